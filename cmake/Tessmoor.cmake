@@ -1,0 +1,76 @@
+# Helpers shared by every folder of the package.
+
+set(TESSMOOR_WARNINGS -Wall -Wextra)
+if(TESSMOOR_SANITIZE)
+  set(TESSMOOR_SANITIZER_FLAGS
+      -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_compile_options(${TESSMOOR_SANITIZER_FLAGS})
+  add_link_options(${TESSMOOR_SANITIZER_FLAGS})
+endif()
+
+# A Qt-free library. It links no Qt, so a Qt include in it fails the build, and it is built
+# without fused multiply-add contraction so that results repeat exactly.
+function(tessmoor_model_library name)
+  add_library(${name} STATIC ${ARGN})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE ${TESSMOOR_WARNINGS} -ffp-contract=off)
+endfunction()
+
+# A library with windows: links Qt Widgets and Print Support.
+function(tessmoor_ui_library name)
+  add_library(${name} STATIC ${ARGN})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE ${TESSMOOR_WARNINGS})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  target_link_libraries(${name} PUBLIC Qt6::Widgets Qt6::PrintSupport)
+endfunction()
+
+# A program: a main.cpp of a few lines, built into the common bin folder.
+function(tessmoor_program name)
+  cmake_parse_arguments(P "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${P_SOURCES})
+  target_compile_options(${name} PRIVATE ${TESSMOOR_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${P_LIBS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TESSMOOR_BIN_DIR})
+endfunction()
+
+# A GoogleTest executable registered with CTest. Tests are discovered before the test run,
+# so no test binary runs at build time. Every test runs on the offscreen platform.
+# QT marks a test that needs a QApplication: it gets the package's test main.
+function(tessmoor_test name)
+  cmake_parse_arguments(T "QT" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_compile_options(${name} PRIVATE ${TESSMOOR_WARNINGS})
+  if(T_QT)
+    target_link_libraries(${name} PRIVATE ${T_LIBS} tessmoor_testing GTest::gtest GTest::gmock)
+  else()
+    target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  endif()
+  target_compile_definitions(${name} PRIVATE
+      TESSMOOR_SOURCE_DIR="${PROJECT_SOURCE_DIR}" TESSMOOR_BIN_DIR="${TESSMOOR_BIN_DIR}")
+  gtest_discover_tests(${name}
+      DISCOVERY_MODE PRE_TEST
+      NO_PRETTY_VALUES
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 300)
+endfunction()
+
+# A Google Benchmark executable: built with everything else, run by hand, never a gate.
+function(tessmoor_benchmark name)
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${B_SOURCES})
+  target_compile_options(${name} PRIVATE ${TESSMOOR_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark)
+endfunction()
+
+# Copies shipped data files (example sets) into the bin folder beside the programs.
+function(tessmoor_ship_files target)
+  foreach(f ${ARGN})
+    get_filename_component(fname ${f} NAME)
+    add_custom_command(OUTPUT ${TESSMOOR_BIN_DIR}/${fname}
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${f} ${TESSMOOR_BIN_DIR}/${fname}
+        DEPENDS ${f})
+    list(APPEND outs ${TESSMOOR_BIN_DIR}/${fname})
+  endforeach()
+  add_custom_target(${target} ALL DEPENDS ${outs})
+endfunction()

@@ -1,0 +1,341 @@
+#include "common/core/page_layout.h"
+
+#include "common/core/numbers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace tessmoor {
+
+namespace {
+
+constexpr double kTwipsPerInch = 1440;
+constexpr double kTwipsPerCentimetre = 568;  // the programs' own value, not 567
+constexpr double kTwipsPerPoint = 20;
+constexpr std::int64_t kPageBorderTwips = 160;
+constexpr double kTopMarginAllowanceTwips = 280;
+
+std::int32_t clampToInt32(std::int64_t v) {
+    if (v > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+    if (v < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(v);
+}
+
+// Nearest whole number, halves to even; a value beyond any page (or NaN) saturates.
+std::int64_t roundWide(double x) {
+    if (std::isnan(x)) return 0;
+    constexpr double limit = 4.0e18;
+    if (x > limit) return static_cast<std::int64_t>(limit);
+    if (x < -limit) return -static_cast<std::int64_t>(limit);
+    return roundHalfEven(x).value_or(0);
+}
+
+// Division with the remainder dropped (toward zero), as whole-number division does.
+std::int64_t truncWide(double x) {
+    if (std::isnan(x)) return 0;
+    constexpr double limit = 4.0e18;
+    if (x > limit) return static_cast<std::int64_t>(limit);
+    if (x < -limit) return -static_cast<std::int64_t>(limit);
+    return static_cast<std::int64_t>(std::trunc(x));
+}
+
+bool isMargin(SizeBox box) { return box == SizeBox::TopMargin || box == SizeBox::BottomMargin; }
+
+}  // namespace
+
+PrinterMetrics PrinterMetrics::fromDevice(double pageWidthPixels, double pageHeightPixels,
+                                          double dpiX, double dpiY) {
+    PrinterMetrics m;
+    m.twipsPerPixelX = kTwipsPerInch / dpiX;
+    m.twipsPerPixelY = kTwipsPerInch / dpiY;
+    m.pageWidthTwips = roundWide(pageWidthPixels * m.twipsPerPixelX) - kPageBorderTwips;
+    m.pageHeightTwips = roundWide(pageHeightPixels * m.twipsPerPixelY) - kPageBorderTwips;
+    return m;
+}
+
+PageLayout::PageLayout(PrintHostState& host, const PrinterMetrics& metrics)
+    : host_(host), metrics_(metrics) {}
+
+bool PageLayout::load(double width, double height, double topMargin, double bottomMargin) {
+    const double values[4] = {width, height, topMargin, bottomMargin};
+    for (int i = 0; i < 4; ++i) {
+        shown_[i] = formatNumber(values[i], "#0.0#", host_.DecimalCommaFlag);
+        accepted_[i] = shown_[i];
+    }
+    figWidthUnits_ = width;
+    figHeightUnits_ = height;
+    topMargin_ = topMargin;
+    bottomMargin_ = bottomMargin;
+    twipsPerUnit_ = 0;
+    cursorTwips_ = 0;
+    sheetFresh_ = true;
+    setUnits(LengthUnit::Centimetre);
+    return layoutFigure(shown_);
+}
+
+void PageLayout::setUnits(LengthUnit unit) {
+    unit_ = unit;
+    const double oldTwipsPerUnit = twipsPerUnit_;
+    switch (unit) {
+    case LengthUnit::Centimetre: twipsPerUnit_ = kTwipsPerCentimetre; break;
+    case LengthUnit::Inch: twipsPerUnit_ = kTwipsPerInch; break;
+    case LengthUnit::Point: twipsPerUnit_ = kTwipsPerPoint; break;
+    case LengthUnit::PrinterPixel: twipsPerUnit_ = metrics_.twipsPerPixelX; break;
+    }
+    if (unit == LengthUnit::PrinterPixel) {
+        pixelsPerUnitX_ = 1;
+        pixelsPerUnitY_ = 1;
+    } else {
+        pixelsPerUnitX_ = twipsPerUnit_ / metrics_.twipsPerPixelX;
+        pixelsPerUnitY_ = twipsPerUnit_ / metrics_.twipsPerPixelY;
+    }
+    maxWidth_ = static_cast<double>(metrics_.pageWidthTwips) / twipsPerUnit_;
+    if (oldTwipsPerUnit != 0) {
+        topMargin_ *= oldTwipsPerUnit / twipsPerUnit_;
+        bottomMargin_ *= oldTwipsPerUnit / twipsPerUnit_;
+    }
+    availableHeight_ =
+        static_cast<double>(metrics_.pageHeightTwips - cursorTwips_) / twipsPerUnit_ - bottomMargin_;
+    if (oldTwipsPerUnit != 0) {
+        textOf(shown_, SizeBox::Width) = formatForUnit(host_.PrintFigWidth / pixelsPerUnitX_);
+        textOf(shown_, SizeBox::Height) = formatForUnit(host_.PrintFigHeight / pixelsPerUnitY_);
+        textOf(shown_, SizeBox::TopMargin) = formatForUnit(topMargin_);
+        textOf(shown_, SizeBox::BottomMargin) = formatForUnit(bottomMargin_);
+        accepted_ = shown_;
+    }
+}
+
+bool PageLayout::readBox(SizeBox box, std::string_view text, double& value) const {
+    const BoxVerdict verdict = checkBox(box, text);
+    if (verdict == BoxVerdict::NotANumber || verdict == BoxVerdict::NotPositive) return false;
+    value = parseLocaleNumber(text, host_.DecimalCommaFlag).value_or(0);
+    return true;
+}
+
+bool PageLayout::layoutFigure(const SizeTexts& shown) {
+    double* const values[4] = {&figWidthUnits_, &figHeightUnits_, &topMargin_, &bottomMargin_};
+    for (int i = 0; i < 4; ++i) {
+        if (readBox(static_cast<SizeBox>(i), shown[i], *values[i])) accepted_[i] = shown[i];
+        shown_[i] = accepted_[i];
+    }
+
+    const std::int64_t width = roundWide(figWidthUnits_ * pixelsPerUnitX_);
+    const std::int64_t height = roundWide(figHeightUnits_ * pixelsPerUnitY_);
+    host_.PrintFigWidth = clampToInt32(width);
+    host_.PrintFigHeight = clampToInt32(height);
+
+    const std::int64_t leftTwips = roundWide(
+        (static_cast<double>(metrics_.pageWidthTwips) - static_cast<double>(width) * metrics_.twipsPerPixelX) / 2);
+    host_.PrintFigLeft = clampToInt32(truncWide(static_cast<double>(leftTwips) / metrics_.twipsPerPixelX));
+
+    if (sheetFresh_) {
+        cursorTwips_ = roundWide(topMargin_ * twipsPerUnit_ - kTopMarginAllowanceTwips);
+        host_.PrintFigTop = clampToInt32(truncWide(static_cast<double>(cursorTwips_) / metrics_.twipsPerPixelY));
+    }
+
+    availableHeight_ =
+        static_cast<double>(truncWide(static_cast<double>(metrics_.pageHeightTwips - cursorTwips_) / twipsPerUnit_)) -
+        bottomMargin_;
+
+    textOf(shown_, SizeBox::Width) = formatForUnit(host_.PrintFigWidth / pixelsPerUnitX_);
+    textOf(shown_, SizeBox::Height) = formatForUnit(host_.PrintFigHeight / pixelsPerUnitY_);
+    textOf(accepted_, SizeBox::Width) = textOf(shown_, SizeBox::Width);
+    textOf(accepted_, SizeBox::Height) = textOf(shown_, SizeBox::Height);
+    return availableHeight_ <= 0;
+}
+
+BoxVerdict PageLayout::checkBox(SizeBox box, std::string_view text) const {
+    const std::optional<double> value = parseLocaleNumber(text, host_.DecimalCommaFlag);
+    if (!value || !std::isfinite(*value)) return BoxVerdict::NotANumber;
+    if (*value < 0 || (*value == 0 && !isMargin(box))) return BoxVerdict::NotPositive;
+    if (*value == 0) return BoxVerdict::AcceptWithoutLayout;
+    const bool over = box == SizeBox::Width
+                          ? *value * twipsPerUnit_ > static_cast<double>(metrics_.pageWidthTwips)
+                          : *value > availableHeight_;
+    return over ? BoxVerdict::OverLimit : BoxVerdict::Accept;
+}
+
+void PageLayout::storeText(SizeBox box, std::string_view text) {
+    double value = 0;
+    if (!readBox(box, text, value)) return;
+    textOf(accepted_, box) = std::string(text);
+    textOf(shown_, box) = std::string(text);
+}
+
+std::string PageLayout::formatForUnit(double value) const {
+    return formatNumber(value, unit_ == LengthUnit::PrinterPixel ? "####0" : "###0.0#",
+                        host_.DecimalCommaFlag);
+}
+
+std::string PageLayout::maxWidthLabel() const { return "max " + formatForUnit(maxWidth_); }
+
+std::string PageLayout::maxHeightLabel() const { return "max " + formatForUnit(availableHeight_); }
+
+std::int32_t PageLayout::pageWidthPixels() const {
+    return clampToInt32(truncWide(static_cast<double>(metrics_.pageWidthTwips) / metrics_.twipsPerPixelX));
+}
+
+std::int32_t PageLayout::pixelsAcross(double twips) const {
+    return clampToInt32(truncWide(twips / metrics_.twipsPerPixelX));
+}
+
+std::int32_t PageLayout::pixelsDown(double twips) const {
+    return clampToInt32(truncWide(twips / metrics_.twipsPerPixelY));
+}
+
+std::int32_t PageLayout::centredX(double widthPixels) const {
+    const std::int64_t w = roundWide(widthPixels);
+    std::int64_t x = host_.PrintFigLeft + (host_.PrintFigWidth - w) / 2;
+    if (x < 0) x = (pageWidthPixels() - w) / 2;
+    if (x < 0) x = 0;
+    return clampToInt32(x);
+}
+
+void PageLayout::moveCursorTwips(std::int64_t twips) {
+    cursorTwips_ += twips;
+    host_.PrintFigTop = clampToInt32(truncWide(static_cast<double>(cursorTwips_) / metrics_.twipsPerPixelY));
+}
+
+void PageLayout::setCursorPixels(std::int64_t y) {
+    host_.PrintFigTop = clampToInt32(y);
+    cursorTwips_ = roundWide(static_cast<double>(host_.PrintFigTop) * metrics_.twipsPerPixelY);
+}
+
+PageLayout::SheetPosition PageLayout::sheetPosition() const {
+    return {cursorTwips_, host_.PrintFigTop, sheetFresh_};
+}
+
+void PageLayout::restoreSheetPosition(const SheetPosition& position) {
+    cursorTwips_ = position.cursorTwips;
+    host_.PrintFigTop = position.figTop;
+    sheetFresh_ = position.sheetFresh;
+}
+
+}  // namespace tessmoor
+
+namespace tessmoor {
+
+namespace {
+
+constexpr const char* kTextFontName = "Times New Roman Cyr";
+constexpr double kTextPoints = 10;
+
+// A header typed on several lines of its box is printed as one line.
+std::string oneLine(std::string_view text) {
+    std::string line;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            line += ' ';
+        } else {
+            line += c;
+        }
+    }
+    return line;
+}
+
+}  // namespace
+
+PageComposer::PageComposer(PageLayout& layout, Canvas& page)
+    : layout_(layout), host_(layout.host()), page_(page) {
+    page_.setScalePixels();
+}
+
+void PageComposer::setTextFont(double points) {
+    page_.setFont(FontSpec{kTextFontName, points, false});
+}
+
+void PageComposer::printLine(std::int32_t x, std::int32_t y, std::string_view text) {
+    page_.setCurrentPosition(x, y);
+    page_.print(text, TextEnd::sameLine);
+}
+
+void PageComposer::printHeader(std::string_view text, const FontSpec& font) {
+    const std::string line = oneLine(text);
+    page_.setFont(FontSpec{font.name, font.size, false});
+    const std::int32_t x = layout_.centredX(page_.textWidth(line));
+    if (!layout_.sheetFresh()) layout_.setCursorPixels(std::int64_t{host_.PrintFigTop} + layout_.pixelsDown(400));
+    if (!line.empty()) {
+        printLine(x, host_.PrintFigTop, line);
+        layout_.moveCursorTwips(1000);
+    }
+    setTextFont(kTextPoints);
+}
+
+void PageComposer::printLegend(const LegendText& legend) {
+    constexpr double kSampleTwips = 400;
+    constexpr double kSampleDropTwips = 130;
+    const auto measure = [&] {
+        double w = page_.textWidth(legend.lead);
+        for (const LegendSample& s : legend.samples) w += page_.textWidth(s.text);
+        // room for the samples: 1200 twips for the usual two
+        w += layout_.pixelsAcross(600.0 * static_cast<double>(legend.samples.size()));
+        return static_cast<double>(roundWide(w));
+    };
+    setTextFont(kTextPoints);
+    double width = measure();
+    if (width > 1.2 * host_.PrintFigWidth) {
+        setTextFont(9);
+        width = measure();
+    }
+    const std::int32_t x = layout_.centredX(width);
+    const std::int32_t top = host_.PrintFigTop;
+    const std::int32_t drop = layout_.pixelsDown(kSampleDropTwips);
+    const std::int32_t sampleLength = layout_.pixelsAcross(kSampleTwips);
+    printLine(x, top, legend.lead);
+    for (const LegendSample& s : legend.samples) {
+        const double from = page_.currentX();
+        page_.setPenWidth(std::max(1, s.penWidth));
+        page_.line(from, top + drop, from + sampleLength, top + drop);
+        page_.setCurrentPosition(from + sampleLength, top);
+        page_.print(s.text, TextEnd::sameLine);
+    }
+    page_.setPenWidth(1);
+    layout_.moveCursorTwips(450);
+}
+
+void PageComposer::printCaption(std::string_view text, bool captionChecked, bool valuesChecked,
+                                CaptionLimit limit) {
+    const PrinterMetrics& m = layout_.metrics();
+    const double limitPixels =
+        limit.boxWidthFactor > 0
+            ? limit.boxWidthFactor * host_.PrintFigWidth
+            : layout_.pixelsAcross(
+                  (static_cast<double>(m.pageWidthTwips) + host_.PrintFigWidth * m.twipsPerPixelX) / 2);
+    double points = 12;
+    setTextFont(points);
+    while (points > 10 && page_.textWidth(text) > limitPixels) setTextFont(--points);
+    const std::int32_t x = layout_.centredX(page_.textWidth(text));
+    layout_.setCursorPixels(std::int64_t{host_.PrintFigTop} + host_.PrintFigHeight + layout_.pixelsDown(600));
+    if (captionChecked && !text.empty()) {
+        printLine(x, host_.PrintFigTop, text);
+        if (!valuesChecked) layout_.moveCursorTwips(1000);
+    }
+    setTextFont(kTextPoints);
+}
+
+void PageComposer::printValuesLine(std::string_view text, bool valuesChecked) {
+    setTextFont(8);
+    const std::int32_t x = layout_.centredX(page_.textWidth(text));
+    if (!valuesChecked) return;
+    layout_.setCursorPixels(std::int64_t{host_.PrintFigTop} + layout_.pixelsDown(350));
+    printLine(x, host_.PrintFigTop, text);
+    layout_.moveCursorTwips(1000);
+}
+
+void PageComposer::drawFrame(std::int32_t lineWidth) {
+    setTextFont(kTextPoints);
+    page_.setFillStyle(FillStyle::transparent);
+    page_.setPenWidth(std::max(1, lineWidth - 1));
+    const double left = host_.PrintFigLeft;
+    const double top = host_.PrintFigTop;
+    page_.box(left, top, left + host_.PrintFigWidth, top + host_.PrintFigHeight, BoxFill::outline,
+              colors::black);
+    page_.setPenWidth(1);
+    page_.setFillStyle(FillStyle::solid);
+    page_.setFillColor(colors::white);
+}
+
+}  // namespace tessmoor

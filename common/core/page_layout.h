@@ -1,0 +1,178 @@
+#pragma once
+// The layout of a printed sheet, built from the top down: an optional header, then for each
+// figure an optional legend line, the figure box, an optional caption and an optional line of
+// parameter values, each placed below the previous one by a vertical cursor. Several figures
+// follow one another until the sheet is sent.
+//
+// Lengths: a twip is 1/1440 inch. The cursor is kept in twips; page positions are printer
+// pixels, a twip distance becoming pixels by division by the printer's twips per pixel with the
+// remainder dropped. Twips per pixel is the printer's real value 1440 / dpi (2.4 at 600 dpi),
+// never rounded to a whole number. The user gives sizes and margins in centimetres (568 twips,
+// the programs' own value), inches, points or printer pixels.
+
+#include "common/core/canvas.h"
+#include "common/core/print_host.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tessmoor {
+
+enum class LengthUnit { Centimetre = 1, Inch = 2, Point = 3, PrinterPixel = 4 };
+
+// What the layout needs of the printer, read once when the dialog loads.
+struct PrinterMetrics {
+    double twipsPerPixelX = 2.0;
+    double twipsPerPixelY = 2.0;
+    std::int64_t pageWidthTwips = 0;  // the printable page less 160 twips
+    std::int64_t pageHeightTwips = 0;
+
+    // From a printable page of the given size in device pixels and the printer's resolution.
+    static PrinterMetrics fromDevice(double pageWidthPixels, double pageHeightPixels, double dpiX,
+                                     double dpiY);
+};
+
+// The dialog's four size boxes: figure width and height, top and bottom margin.
+enum class SizeBox { Width = 0, Height = 1, TopMargin = 2, BottomMargin = 3 };
+
+using SizeTexts = std::array<std::string, 4>;
+
+inline std::string& textOf(SizeTexts& texts, SizeBox box) { return texts[static_cast<int>(box)]; }
+inline const std::string& textOf(const SizeTexts& texts, SizeBox box) {
+    return texts[static_cast<int>(box)];
+}
+
+// What a box's text means when the box is left.
+enum class BoxVerdict {
+    Accept,              // a usable value: lay the figure out with it
+    AcceptWithoutLayout, // a margin of 0: kept, laid out with the next layout
+    OverLimit,           // beyond the page or the room left: ask before accepting
+    NotPositive,         // a size of 0 or less, or a negative margin
+    NotANumber,
+};
+
+class PageLayout {
+public:
+    PageLayout(PrintHostState& host, const PrinterMetrics& metrics);
+
+    PrintHostState& host() { return host_; }
+
+    // The first layout of a loaded dialog: the boxes show the given sizes in centimetres, the
+    // sheet is fresh, the units are set and the figure laid out. True when the sheet has no room.
+    bool load(double width, double height, double topMargin, double bottomMargin);
+
+    // A unit chosen: sizes are carried over through printer pixels, margins by the ratio of the
+    // units; the boxes and the "max" labels are rewritten.
+    void setUnits(LengthUnit unit);
+
+    // Lays the figure out from the boxes' texts: size, centred left edge, and on a fresh sheet the
+    // cursor from the top margin. A text that is not a usable value keeps the last accepted one.
+    // True when the room left below the cursor is 0 or less.
+    bool layoutFigure(const SizeTexts& shown);
+
+    // Whether the text typed into a box is accepted (the over-limit question aside).
+    BoxVerdict checkBox(SizeBox box, std::string_view text) const;
+    // The box's text was accepted without a new layout (a margin of 0, or an over-limit value the
+    // user let stand): it becomes the box's last accepted text.
+    void storeText(SizeBox box, std::string_view text);
+
+    // What the four boxes and the two "max" labels show now.
+    const SizeTexts& boxTexts() const { return shown_; }
+    const SizeTexts& lastAccepted() const { return accepted_; }
+    std::string maxWidthLabel() const;
+    std::string maxHeightLabel() const;
+
+    LengthUnit unit() const { return unit_; }
+    bool sheetFresh() const { return sheetFresh_; }
+    void setSheetFresh(bool fresh) { sheetFresh_ = fresh; }
+    std::int64_t cursorTwips() const { return cursorTwips_; }
+    double availableHeight() const { return availableHeight_; }
+    double twipsPerUnit() const { return twipsPerUnit_; }
+    const PrinterMetrics& metrics() const { return metrics_; }
+
+    // The page's width in whole printer pixels.
+    std::int32_t pageWidthPixels() const;
+    // A distance in twips as whole printer pixels across or down, the remainder dropped.
+    std::int32_t pixelsAcross(double twips) const;
+    std::int32_t pixelsDown(double twips) const;
+
+    // The centring rule for a text element w pixels wide: centred on the figure box; when that
+    // starts left of the page, centred on the page; when that does too, at 0.
+    std::int32_t centredX(double widthPixels) const;
+
+    // Cursor moves. Every move is made on the cursor in twips and copied into PrintFigTop.
+    void moveCursorTwips(std::int64_t twips);
+    // PrintFigTop put on a pixel line, the cursor in twips following it.
+    void setCursorPixels(std::int64_t y);
+
+    // Saved and restored around a figure that is removed from the sheet again.
+    struct SheetPosition {
+        std::int64_t cursorTwips = 0;
+        std::int32_t figTop = 0;
+        bool sheetFresh = true;
+    };
+    SheetPosition sheetPosition() const;
+    void restoreSheetPosition(const SheetPosition& position);
+
+private:
+    std::string formatForUnit(double value) const;
+    bool readBox(SizeBox box, std::string_view text, double& value) const;
+
+    PrintHostState& host_;
+    PrinterMetrics metrics_;
+    LengthUnit unit_ = LengthUnit::Centimetre;
+    double twipsPerUnit_ = 0;  // 0 until the first unit is set
+    double pixelsPerUnitX_ = 0;
+    double pixelsPerUnitY_ = 0;
+    double maxWidth_ = 0;
+    double figWidthUnits_ = 0;
+    double figHeightUnits_ = 0;
+    double topMargin_ = 0;
+    double bottomMargin_ = 0;
+    double availableHeight_ = 0;
+    std::int64_t cursorTwips_ = 0;
+    bool sheetFresh_ = true;
+    SizeTexts shown_;
+    SizeTexts accepted_;
+};
+
+// How a caption too wide for its limit is set smaller (12, then 11, then 10 points): the limit is
+// the mean of the page width and the box width, or a multiple of the box width.
+struct CaptionLimit {
+    double boxWidthFactor = 0;  // 0: the mean of page and box width
+};
+
+// Draws the text elements and the frame of a figure on the page and moves the sheet's cursor.
+// Every text is one line in "Times New Roman Cyr", not bold, placed by the centring rule; the
+// page is in pixel scale.
+class PageComposer {
+public:
+    PageComposer(PageLayout& layout, Canvas& page);
+
+    // At the cursor (moved 400 twips down first on a used sheet); the cursor then moves 1000
+    // twips down. An empty header prints nothing and moves nothing but the 400 twips.
+    void printHeader(std::string_view text, const FontSpec& font);
+    // Lead text, then each sample line (400 twips long, 130 twips below the text's top) with its
+    // text; 9 points instead of 10 when wider than 1.2 box widths. The cursor moves 450 twips.
+    void printLegend(const LegendText& legend);
+    // 600 twips below the box; the cursor moves there, and 1000 twips further after a printed
+    // caption that no values line follows.
+    void printCaption(std::string_view text, bool captionChecked, bool valuesChecked,
+                      CaptionLimit limit = {});
+    // 350 twips below the cursor, in 8 points; the cursor then moves 1000 twips further.
+    void printValuesLine(std::string_view text, bool valuesChecked);
+    // The rectangle around the box, PrintLineWidth - 1 pixels wide and at least 1.
+    void drawFrame(std::int32_t lineWidth);
+
+private:
+    void setTextFont(double points);
+    void printLine(std::int32_t x, std::int32_t y, std::string_view text);
+
+    PageLayout& layout_;
+    PrintHostState& host_;
+    Canvas& page_;
+};
+
+}  // namespace tessmoor

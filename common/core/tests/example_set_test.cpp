@@ -1,0 +1,373 @@
+#include "common/core/example_set.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <array>
+#include <clocale>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <locale>
+#include <vector>
+
+namespace tessmoor {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A record of a made-up program: three option flags on one line, then three reals.
+struct FlagsAndReals {
+    std::array<std::int16_t, 3> flags{};
+    std::array<double, 3> reals{};
+    friend bool operator==(const FlagsAndReals&, const FlagsAndReals&) = default;
+};
+
+class FlagsAndRealsCodec final : public TypedExampleCodec<FlagsAndReals> {
+protected:
+    Result<FlagsAndReals> read(RecordReader& reader, std::int16_t) const override {
+        FlagsAndReals v;
+        for (auto& flag : v.flags) {
+            auto item = reader.readInt16();
+            if (!item) return item.error();
+            flag = item.value();
+        }
+        for (auto& real : v.reals) {
+            auto item = reader.readReal();
+            if (!item) return item.error();
+            real = item.value();
+        }
+        return v;
+    }
+    void write(RecordWriter& writer, const FlagsAndReals& v) const override {
+        writer.integers({v.flags[0], v.flags[1], v.flags[2]});
+        for (double real : v.reals) writer.real(real);
+    }
+};
+
+// A record that opens with a count item: the number of bodies, then one real per body.
+struct Bodies {
+    std::vector<double> masses;
+    friend bool operator==(const Bodies&, const Bodies&) = default;
+};
+
+class BodiesCodec final : public TypedExampleCodec<Bodies> {
+public:
+    bool recordsBeginWithCount() const override { return true; }
+
+protected:
+    std::int64_t count(const Bodies& v) const override { return static_cast<std::int64_t>(v.masses.size()); }
+    Result<Bodies> read(RecordReader& reader, std::int16_t countItem) const override {
+        if (countItem < 0 || countItem > 19) return classicError(errors::overflow);
+        Bodies v;
+        for (int i = 0; i < countItem; ++i) {
+            auto mass = reader.readReal();
+            if (!mass) return mass.error();
+            v.masses.push_back(mass.value());
+        }
+        return v;
+    }
+    void write(RecordWriter& writer, const Bodies& v) const override {
+        for (double mass : v.masses) writer.real(mass);
+    }
+};
+
+const FlagsAndRealsCodec flagsCodec;
+const ExampleSetFormat flagsFormat{"$x1", &flagsCodec};
+const BodiesCodec bodiesCodec;
+const ExampleSetFormat bodiesFormat{"$1$", &bodiesCodec};
+
+ExampleSet smallSet() {
+    ExampleSet set;
+    set.SetName = "Тест";
+    set.examples.push_back({" Первый", "Две\nстроки", FlagsAndReals{{-1, 0, 1}, {0.5, -0.25, 90}}});
+    set.examples.push_back({" Second", "", FlagsAndReals{{0, -1, 12}, {1.5, 0, -3}}});
+    return set;
+}
+
+// The small set's file, worked out by hand from the frame's rules: Windows-1251 texts in
+// quotes, integers in 14-column zones with a sign position and a trailing blank, reals with
+// a point and no zero before it, CR LF everywhere, the comment's own line break included.
+const std::string smallSetBytes =
+    "\"$x1\"\r\n"
+    "\"\xD2\xE5\xF1\xF2\"\r\n"                                 // "Тест"
+    " 1 \r\n"                                                  // last index
+    "\" \xCF\xE5\xF0\xE2\xFB\xE9\"\r\n"                        // " Первый"
+    "\"\xC4\xE2\xE5\r\n\xF1\xF2\xF0\xEE\xEA\xE8\"\r\n"         // "Две" CR LF "строки"
+    "-1             0             1 \r\n"
+    " .5\r\n"
+    "-.25\r\n"
+    " 90\r\n"
+    "\" Second\"\r\n"
+    "\"\"\r\n"
+    " 0            -1             12 \r\n"
+    " 1.5\r\n"
+    " 0\r\n"
+    "-3\r\n";
+
+void expectSameExamples(const ExampleSet& actual, const ExampleSet& expected) {
+    ASSERT_EQ(actual.examples.size(), expected.examples.size());
+    for (std::size_t i = 0; i < expected.examples.size(); ++i) {
+        SCOPED_TRACE("example " + std::to_string(i));
+        const Example& a = actual.examples[i];
+        const Example& e = expected.examples[i];
+        EXPECT_EQ(a.name, e.name);
+        EXPECT_EQ(a.comment, e.comment);
+        const auto* av = exampleValues<FlagsAndReals>(a);
+        ASSERT_NE(av, nullptr);
+        EXPECT_EQ(*av, *exampleValues<FlagsAndReals>(e));
+    }
+}
+
+const ExampleSet& loadedSet(const ExampleSetLoad& load) {
+    if (const auto* error = std::get_if<ExampleSetLoadError>(&load)) {
+        ADD_FAILURE() << "not loaded: " << error->error.withNumber();
+        static const ExampleSet none;
+        return none;
+    }
+    return std::get<ExampleSet>(load);
+}
+
+class ExampleSetFileTest : public testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+        folder_ = fs::temp_directory_path() /
+                  ("tessmoor-example-set-" + std::to_string(::getpid()) + "-" + info->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    fs::path writeFile(const std::string& name, const std::string& bytes) const {
+        const fs::path path = folder_ / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+    static std::string fileBytes(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    fs::path folder_;
+};
+
+TEST_F(ExampleSetFileTest, WritesTheGoldenBytesOfASmallSetAndReadsThemBack) {
+    const auto encoded = encodeExampleSet(smallSet(), flagsFormat);
+    ASSERT_TRUE(encoded.ok()) << encoded.error().withNumber();
+    EXPECT_EQ(encoded.value(), smallSetBytes);
+
+    const fs::path path = folder_ / "quessa3.dat";
+    ASSERT_EQ(saveExampleSet(path, smallSet(), flagsFormat), std::nullopt);
+    EXPECT_EQ(fileBytes(path), smallSetBytes);
+
+    const ExampleSetLoad load = loadExampleSet(path, flagsFormat);
+    const ExampleSet& set = loadedSet(load);
+    EXPECT_EQ(set.SetFileName, path.string());
+    EXPECT_EQ(set.SetName, "Тест");
+    EXPECT_EQ(set.LastIndex(), 1);
+    EXPECT_FALSE(set.SetModified);
+    expectSameExamples(set, smallSet());
+}
+
+TEST_F(ExampleSetFileTest, LastIndexFollowsTheExamplesAndAnEmptySetRoundTrips) {
+    ExampleSet set = smallSet();
+    set.examples.pop_back();
+    EXPECT_EQ(set.LastIndex(), 0);
+
+    set.examples.clear();
+    const auto encoded = encodeExampleSet(set, flagsFormat);
+    ASSERT_TRUE(encoded.ok());
+    EXPECT_EQ(encoded.value(), "\"$x1\"\r\n\"\xD2\xE5\xF1\xF2\"\r\n-1 \r\n");
+    const ExampleSetLoad load = parseExampleSet(encoded.value(), flagsFormat);
+    EXPECT_EQ(loadedSet(load).LastIndex(), -1);
+}
+
+TEST_F(ExampleSetFileTest, RecordsThatOpenWithACountItemRoundTrip) {
+    ExampleSet set;
+    set.SetName = "Planets";
+    set.examples.push_back({" Three", "c", Bodies{{1e-3, 0.5, 2}}});
+    set.examples.push_back({" None", "", Bodies{}});
+    const auto encoded = encodeExampleSet(set, bodiesFormat);
+    ASSERT_TRUE(encoded.ok());
+    EXPECT_EQ(encoded.value(),
+              "\"$1$\"\r\n\"Planets\"\r\n 1 \r\n"
+              " 3 \r\n\" Three\"\r\n\"c\"\r\n .001\r\n .5\r\n 2\r\n"
+              " 0 \r\n\" None\"\r\n\"\"\r\n");
+
+    const ExampleSetLoad load = parseExampleSet(encoded.value(), bodiesFormat);
+    const ExampleSet& back = loadedSet(load);
+    ASSERT_EQ(back.examples.size(), 2u);
+    EXPECT_EQ(back.examples[0].name, " Three");
+    EXPECT_EQ(*exampleValues<Bodies>(back.examples[0]), (Bodies{{1e-3, 0.5, 2}}));
+    EXPECT_EQ(*exampleValues<Bodies>(back.examples[1]), Bodies{});
+}
+
+TEST_F(ExampleSetFileTest, CommentLineBreaksOfAnyFileKindReadAsOneValue) {
+    struct Case {
+        const char* name;
+        std::string commentInFile;
+    };
+    const Case cases[] = {
+        {"CR LF as written", "a\r\nb\r\n\r\nc"},
+        {"LF only", "a\nb\n\nc"},
+        {"CR only", "a\rb\r\rc"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = "\"$x1\"\r\n\"s\"\r\n 0 \r\n\" n\"\r\n\"" + c.commentInFile +
+                                 "\"\r\n 0  0  0 \r\n 1\r\n 2\r\n 3\r\n";
+        const ExampleSetLoad load = parseExampleSet(file, flagsFormat);
+        const ExampleSet& set = loadedSet(load);
+        ASSERT_EQ(set.examples.size(), 1u);
+        EXPECT_EQ(set.examples[0].comment, "a\nb\n\nc");
+
+        const auto again = encodeExampleSet(set, flagsFormat);
+        ASSERT_TRUE(again.ok());
+        EXPECT_NE(again.value().find("\"a\r\nb\r\n\r\nc\"\r\n"), std::string::npos);
+    }
+}
+
+TEST_F(ExampleSetFileTest, OtherLayoutsOfTheSameValuesReadAlike) {
+    const std::string layouts[] = {
+        // integers one per line, reals sharing a line, unquoted magic
+        "$x1\r\n\"Тест\"\r\n1\r\n\" Первый\"\r\n\"Две\r\nстроки\"\r\n-1\r\n0\r\n1\r\n.5 -.25 90\r\n"
+        "\" Second\"\r\n\"\"\r\n0\r\n-1\r\n12\r\n1.5 0 -3\r\n",
+        // commas between values, LF line ends, UTF-8 texts
+        "\"$x1\",\"Тест\",1\n\" Первый\",\"Две\nстроки\",-1,0,1,0.5,-0.25,9E1\n\" Second\",\"\",0,-1,12,1.5,0,-3\n",
+    };
+    for (const std::string& file : layouts) {
+        SCOPED_TRACE(file);
+        const ExampleSetLoad load = parseExampleSet(file, flagsFormat);
+        const ExampleSet& set = loadedSet(load);
+        EXPECT_EQ(set.SetName, "Тест");
+        expectSameExamples(set, smallSet());
+    }
+}
+
+struct RefusedFileCase {
+    const char* name;
+    std::string bytes;
+    ExampleSetLoadError::Kind kind;
+    int number;  // the read fault's number; 0 for a refused magic
+};
+
+TEST_F(ExampleSetFileTest, RefusesABadFileWithItsFaultAndLeavesTheFileAsItWas) {
+    const std::string head = "\"$x1\"\r\n\"s\"\r\n 0 \r\n\" n\"\r\n\"c\"\r\n";
+    const RefusedFileCase cases[] = {
+        {"another program's magic", "\"$22\"\r\n\"s\"\r\n-1 \r\n", ExampleSetLoadError::Kind::wrongMagic, 0},
+        {"magic in other letter case", "\"$X1\"\r\n\"s\"\r\n-1 \r\n", ExampleSetLoadError::Kind::wrongMagic, 0},
+        {"empty file", "", ExampleSetLoadError::Kind::wrongMagic, 0},
+        {"plain text file", "Hello, world\r\n", ExampleSetLoadError::Kind::wrongMagic, 0},
+        {"record cut short", head + " 0  0  0 \r\n 1\r\n", ExampleSetLoadError::Kind::unreadable,
+         errors::inputPastEnd},
+        {"fewer records than the last index", "\"$x1\"\r\n\"s\"\r\n 5 \r\n\" n\"\r\n\"c\"\r\n 0 0 0\r\n1\r\n2\r\n3\r\n",
+         ExampleSetLoadError::Kind::unreadable, errors::inputPastEnd},
+        {"junk where a real is due", head + " 0  0  0 \r\n 1\r\nabc\r\n 3\r\n", ExampleSetLoadError::Kind::unreadable,
+         errors::typeMismatch},
+        {"junk where the last index is due", "\"$x1\"\r\n\"s\"\r\nmany\r\n", ExampleSetLoadError::Kind::unreadable,
+         errors::typeMismatch},
+        {"flag beyond 16 bits", head + " 40000  0  0 \r\n 1\r\n 2\r\n 3\r\n", ExampleSetLoadError::Kind::unreadable,
+         errors::overflow},
+        {"last index below -1", "\"$x1\"\r\n\"s\"\r\n-2 \r\n", ExampleSetLoadError::Kind::unreadable, 9},
+        {"last index at the 16-bit limit with one record", "\"$x1\"\r\n\"s\"\r\n 32767 \r\n\" n\"\r\n\"c\"\r\n 0 0 0\r\n1\r\n2\r\n3\r\n",
+         ExampleSetLoadError::Kind::unreadable, errors::inputPastEnd},
+        {"quote left open", "\"$x1\"\r\n\"s\r\n-1 \r\n", ExampleSetLoadError::Kind::unreadable, errors::inputPastEnd},
+        {"comment longer than any the manager keeps",
+         "\"$x1\"\r\n\"s\"\r\n 0 \r\n\" n\"\r\n\"" + std::string(maxExampleTextBytes + 1, 'x') + "\"\r\n 0 0 0\r\n1\r\n2\r\n3\r\n",
+         ExampleSetLoadError::Kind::unreadable, 14},
+    };
+    for (const RefusedFileCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path path = writeFile("refused.dat", c.bytes);
+        const ExampleSetLoad load = loadExampleSet(path, flagsFormat);
+        const auto* error = std::get_if<ExampleSetLoadError>(&load);
+        ASSERT_NE(error, nullptr);
+        EXPECT_EQ(error->kind, c.kind);
+        if (c.kind == ExampleSetLoadError::Kind::unreadable) {
+            EXPECT_EQ(error->error.number, c.number);
+            EXPECT_FALSE(error->error.description.empty());
+        }
+        EXPECT_EQ(fileBytes(path), c.bytes);
+    }
+}
+
+TEST_F(ExampleSetFileTest, AMissingFileIsToldApartFromAnUnreadableOne) {
+    const ExampleSetLoad missing = loadExampleSet(folder_ / "quessa1.dat", flagsFormat);
+    ASSERT_TRUE(std::holds_alternative<ExampleSetLoadError>(missing));
+    EXPECT_EQ(std::get<ExampleSetLoadError>(missing).kind, ExampleSetLoadError::Kind::fileMissing);
+
+    fs::create_directories(folder_ / "folder.dat");
+    const ExampleSetLoad folder = loadExampleSet(folder_ / "folder.dat", flagsFormat);
+    ASSERT_TRUE(std::holds_alternative<ExampleSetLoadError>(folder));
+    EXPECT_EQ(std::get<ExampleSetLoadError>(folder).kind, ExampleSetLoadError::Kind::unreadable);
+}
+
+TEST_F(ExampleSetFileTest, AFailedSaveLeavesTheOldFileWhole) {
+    const std::string oldBytes = "\"$x1\"\r\n\"old\"\r\n-1 \r\n";
+    const fs::path path = writeFile("quessa3.dat", oldBytes);
+
+    struct Case {
+        const char* name;
+        ExampleSet set;
+        int number;
+    };
+    ExampleSet foreignLetters = smallSet();
+    foreignLetters.examples[1].comment = "漢字";
+    ExampleSet quoted = smallSet();
+    quoted.examples[0].name = " say \"hi\"";
+    ExampleSet otherRecord = smallSet();
+    otherRecord.examples[0].values = Bodies{{1}};
+    ExampleSet notANumber = smallSet();
+    std::any_cast<FlagsAndReals&>(notANumber.examples[1].values).reals[2] = std::nan("");
+    const Case cases[] = {
+        {"a letter Windows-1251 lacks", foreignLetters, errors::invalidArgument},
+        {"a double quote in a name", quoted, errors::invalidArgument},
+        {"values of another program", otherRecord, errors::typeMismatch},
+        {"a real that is not a number", notANumber, errors::overflow},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto fault = saveExampleSet(path, c.set, flagsFormat);
+        ASSERT_TRUE(fault.has_value());
+        EXPECT_EQ(fault->number, c.number);
+        EXPECT_EQ(fileBytes(path), oldBytes);
+    }
+
+    const auto noFolder = saveExampleSet(folder_ / "gone" / "quessa3.dat", smallSet(), flagsFormat);
+    ASSERT_TRUE(noFolder.has_value());
+    EXPECT_EQ(noFolder->number, errors::pathNotFound);
+    EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(folder_), {}), std::vector<fs::path>{path});
+}
+
+// A locale that writes decimals with a comma, as Russian and German ones do.
+struct CommaDecimals : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+};
+
+TEST_F(ExampleSetFileTest, ACommaLocaleStillWritesPoints) {
+    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
+    std::string cLocaleBefore = std::setlocale(LC_NUMERIC, nullptr);
+    bool cCommaLocale = false;
+    for (const char* name : {"ru_RU.UTF-8", "de_DE.UTF-8", "ru_RU.CP1251"}) {
+        if (std::setlocale(LC_NUMERIC, name)) {
+            cCommaLocale = true;
+            break;
+        }
+    }
+    if (!cCommaLocale) std::cout << "[ INFO     ] no comma locale installed for the C library; iostreams only\n";
+
+    const auto encoded = encodeExampleSet(smallSet(), flagsFormat);
+    const ExampleSetLoad load = encoded.ok() ? parseExampleSet(encoded.value(), flagsFormat) : ExampleSetLoad{};
+
+    std::setlocale(LC_NUMERIC, cLocaleBefore.c_str());
+    std::locale::global(before);
+
+    ASSERT_TRUE(encoded.ok());
+    EXPECT_EQ(encoded.value(), smallSetBytes);
+    expectSameExamples(loadedSet(load), smallSet());
+}
+
+}  // namespace
+}  // namespace tessmoor

@@ -1,0 +1,400 @@
+#include "common/core/page_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/core/recording_canvas.h"
+
+namespace tessmoor {
+namespace {
+
+// An A4 page (11906 x 16838 twips) less the 160-twip border.
+PrinterMetrics a4At(double dpi) {
+    PrinterMetrics m;
+    m.twipsPerPixelX = 1440 / dpi;
+    m.twipsPerPixelY = 1440 / dpi;
+    m.pageWidthTwips = 11906 - 160;
+    m.pageHeightTwips = 16838 - 160;
+    return m;
+}
+
+struct LoadedLayout {
+    explicit LoadedLayout(double dpi, bool decimalComma = false) : layout(host, a4At(dpi)) {
+        host.DecimalCommaFlag = decimalComma;
+        noRoom = layout.load(12, 10, 2.5, 2.5);
+    }
+    PrintHostState host;
+    PageLayout layout;
+    bool noRoom = false;
+};
+
+TEST(PageLayoutLoad, BoxesShowTheDefaultsAndTheFigureIsLaidOutFromThem) {
+    LoadedLayout p(720);
+    EXPECT_FALSE(p.noRoom);
+    EXPECT_EQ(p.layout.boxTexts(), (SizeTexts{"12.0", "10.0", "2.5", "2.5"}));
+    EXPECT_EQ(p.host.PrintFigWidth, 3408);  // 12 x 568 / 2
+    EXPECT_EQ(p.host.PrintFigHeight, 2840);
+    EXPECT_EQ(p.host.PrintFigLeft, 1232);  // round((11746 - 6816) / 2) = 2465 twips, 1232.5 dropped to 1232
+    EXPECT_EQ(p.layout.cursorTwips(), 1140);  // 2.5 x 568 - 280
+    EXPECT_EQ(p.host.PrintFigTop, 570);
+    EXPECT_EQ(p.layout.maxHeightLabel(), "max 24.5");  // (16678 - 1140) div 568 = 27, less 2.5
+    EXPECT_EQ(p.layout.maxWidthLabel(), "max 20.68");
+}
+
+// At 600 dpi a printer pixel is 2.4 twips; a rounded 2 would make everything 20 % larger.
+TEST(PageLayoutLoad, TwipsPerPixelIsTheRealValueAt600Dpi) {
+    LoadedLayout p(600);
+    EXPECT_EQ(p.host.PrintFigWidth, 2840);   // 12 x 568 / 2.4
+    EXPECT_EQ(p.host.PrintFigHeight, 2367);  // 10 x 568 / 2.4 = 2366.67
+    EXPECT_EQ(p.host.PrintFigTop, 475);      // 1140 / 2.4
+    EXPECT_EQ(p.host.PrintFigLeft, 1027);    // round((11746 - 2840 x 2.4) / 2) = 2465 twips / 2.4
+    EXPECT_EQ(p.layout.boxTexts()[0], "12.0");
+}
+
+TEST(PageLayoutLoad, DecimalCommaLocaleWritesCommas) {
+    LoadedLayout p(720, true);
+    EXPECT_EQ(p.layout.boxTexts(), (SizeTexts{"12,0", "10,0", "2,5", "2,5"}));
+    EXPECT_EQ(p.layout.maxHeightLabel(), "max 24,5");
+}
+
+struct UnitCase {
+    std::string name;
+    LengthUnit unit;
+    SizeTexts boxes;
+    std::string maxWidth;
+};
+
+class PageLayoutUnits : public ::testing::TestWithParam<UnitCase> {};
+
+// Sizes are carried from one unit to the next through printer pixels (2 twips each here),
+// margins by the ratio of the units.
+TEST_P(PageLayoutUnits, SwitchingFromCentimetresRewritesBoxesAndLabels) {
+    const UnitCase& c = GetParam();
+    LoadedLayout p(720);
+    p.layout.setUnits(c.unit);
+    EXPECT_EQ(p.layout.boxTexts(), c.boxes);
+    EXPECT_EQ(p.layout.maxWidthLabel(), c.maxWidth);
+    p.layout.setUnits(LengthUnit::Centimetre);
+    EXPECT_EQ(p.layout.boxTexts(), (SizeTexts{"12.0", "10.0", "2.5", "2.5"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Units, PageLayoutUnits,
+    ::testing::Values(UnitCase{"inch", LengthUnit::Inch, {"4.73", "3.94", "0.99", "0.99"}, "max 8.16"},
+                      UnitCase{"point", LengthUnit::Point, {"340.8", "284.0", "71.0", "71.0"}, "max 587.3"},
+                      UnitCase{"pixel", LengthUnit::PrinterPixel, {"3408", "2840", "710", "710"}, "max 5873"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(PageLayoutFigure, NonNumberOrZeroSizeKeepsTheLastLayout) {
+    LoadedLayout p(720);
+    for (const char* bad : {"", "abc", "0", ",", "1.2.3"}) {
+        SCOPED_TRACE(bad);
+        SizeTexts typed = p.layout.boxTexts();
+        typed[0] = bad;
+        typed[1] = "5";
+        p.layout.layoutFigure(typed);
+        EXPECT_EQ(p.host.PrintFigWidth, 3408);
+        EXPECT_EQ(p.host.PrintFigHeight, 1420);
+        EXPECT_EQ(p.layout.boxTexts()[0], "12.0");
+        EXPECT_EQ(p.layout.lastAccepted()[0], "12.0");
+    }
+}
+
+TEST(PageLayoutFigure, HugeAcceptedWidthStaysWideAndStaysCentredOnThePage) {
+    LoadedLayout p(720);
+    SizeTexts typed = p.layout.boxTexts();
+    typed[0] = "9999.9";
+    p.layout.layoutFigure(typed);
+    EXPECT_EQ(p.host.PrintFigWidth, 2839972);  // 9999.9 x 284
+    EXPECT_LT(p.host.PrintFigLeft, 0);
+    EXPECT_EQ(p.host.PrintFigLeft, -1417049);  // round((11746 - 2839972 x 2) / 2) / 2, half dropped
+    EXPECT_EQ(p.layout.centredX(100), 2887);
+    EXPECT_EQ(p.layout.centredX(9000), 0);  // wider than the page: at 0
+}
+
+TEST(PageLayoutFigure, NoRoomLeftIsReportedWhenTheCursorPassesTheBottomMargin) {
+    LoadedLayout p(720);
+    SizeTexts typed = p.layout.boxTexts();
+    typed[2] = "27.5";  // 15620 - 280 twips: (16678 - 15340) div 568 = 2, less 2.5
+    EXPECT_TRUE(p.layout.layoutFigure(typed));
+    EXPECT_EQ(p.layout.maxHeightLabel(), "max -0.5");
+}
+
+TEST(PageLayoutFigure, OnAUsedSheetTheTopMarginNoLongerMovesTheCursor) {
+    LoadedLayout p(720);
+    p.layout.setSheetFresh(false);
+    p.layout.moveCursorTwips(5000);
+    SizeTexts typed = p.layout.boxTexts();
+    typed[2] = "1.0";
+    p.layout.layoutFigure(typed);
+    EXPECT_EQ(p.layout.cursorTwips(), 6140);
+    EXPECT_EQ(p.host.PrintFigTop, 3070);
+}
+
+TEST(PageLayoutCursor, HeaderMovesFromTheFirstCursorByAThousandTwips) {
+    LoadedLayout p(720);
+    p.layout.moveCursorTwips(1000);
+    EXPECT_EQ(p.layout.cursorTwips(), 2140);
+    EXPECT_EQ(p.host.PrintFigTop, 1070);
+}
+
+TEST(PageLayoutCursor, PixelLineAndTwipsFollowEachOtherAt600Dpi) {
+    LoadedLayout p(600);
+    p.layout.setCursorPixels(476);
+    EXPECT_EQ(p.layout.cursorTwips(), 1142);  // 476 x 2.4 = 1142.4
+    p.layout.moveCursorTwips(1000);
+    EXPECT_EQ(p.host.PrintFigTop, 892);  // 2142 / 2.4 = 892.5
+    EXPECT_EQ(p.layout.pixelsDown(600), 250);
+    EXPECT_EQ(p.layout.pixelsAcross(130), 54);  // 54.17 dropped
+}
+
+struct CentringCase {
+    std::string name;
+    double width;
+    std::int32_t x;
+};
+
+class PageLayoutCentring : public ::testing::TestWithParam<CentringCase> {};
+
+TEST_P(PageLayoutCentring, TextIsCentredOnTheBoxElseOnThePageElseAtZero) {
+    LoadedLayout p(720);  // box 1232 .. 4640, page 5873 pixels wide
+    EXPECT_EQ(p.layout.centredX(GetParam().width), GetParam().x);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Widths, PageLayoutCentring,
+    ::testing::Values(CentringCase{"narrow", 408, 1232 + 1500}, CentringCase{"oddWidthDropsHalf", 409, 1232 + 1499},
+                      CentringCase{"widerThanBox", 5000, 1232 - 796}, CentringCase{"widerThanBoxSpan", 5875, 0},
+                      CentringCase{"roundsWidthHalfEven", 408.5, 1232 + 1500}),
+    [](const auto& info) { return info.param.name; });
+
+struct VerdictCase {
+    std::string name;
+    SizeBox box;
+    std::string text;
+    BoxVerdict verdict;
+};
+
+class PageLayoutVerdicts : public ::testing::TestWithParam<VerdictCase> {};
+
+TEST_P(PageLayoutVerdicts, LeavingABoxJudgesItsText) {
+    const VerdictCase& c = GetParam();
+    LoadedLayout p(720);  // page 20.68 cm wide, 24.5 cm of room
+    EXPECT_EQ(p.layout.checkBox(c.box, c.text), c.verdict);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, PageLayoutVerdicts,
+    ::testing::Values(VerdictCase{"widthWithin", SizeBox::Width, "20.6", BoxVerdict::Accept},
+                      VerdictCase{"widthBeyondPage", SizeBox::Width, "20.7", BoxVerdict::OverLimit},
+                      VerdictCase{"widthZero", SizeBox::Width, "0", BoxVerdict::NotPositive},
+                      VerdictCase{"widthEmpty", SizeBox::Width, "", BoxVerdict::NotANumber},
+                      VerdictCase{"heightBeyondRoom", SizeBox::Height, "24.6", BoxVerdict::OverLimit},
+                      VerdictCase{"heightComma", SizeBox::Height, "1,5", BoxVerdict::NotANumber},
+                      VerdictCase{"topMarginZero", SizeBox::TopMargin, "0", BoxVerdict::AcceptWithoutLayout},
+                      VerdictCase{"bottomMarginBeyondRoom", SizeBox::BottomMargin, "30", BoxVerdict::OverLimit},
+                      VerdictCase{"marginLetters", SizeBox::BottomMargin, "x", BoxVerdict::NotANumber}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(PageLayoutSheet, PositionRestoredAfterARemovedFigure) {
+    LoadedLayout p(720);
+    const PageLayout::SheetPosition before = p.layout.sheetPosition();
+    p.layout.setSheetFresh(false);
+    p.layout.moveCursorTwips(4000);
+    p.layout.restoreSheetPosition(before);
+    EXPECT_TRUE(p.layout.sheetFresh());
+    EXPECT_EQ(p.layout.cursorTwips(), 1140);
+    EXPECT_EQ(p.host.PrintFigTop, 570);
+}
+
+TEST(PrinterMetricsFromDevice, PageLessBorderAndRealTwipsPerPixel) {
+    const PrinterMetrics m = PrinterMetrics::fromDevice(4961, 7016, 600, 600);
+    EXPECT_DOUBLE_EQ(m.twipsPerPixelX, 2.4);
+    EXPECT_EQ(m.pageWidthTwips, 11906 - 160);  // 4961 x 2.4 = 11906.4
+    EXPECT_EQ(m.pageHeightTwips, 16838 - 160);  // 7016 x 2.4 = 16838.4
+}
+
+}  // namespace
+}  // namespace tessmoor
+
+namespace tessmoor {
+namespace {
+
+// The composer draws on a recording canvas with fixed text metrics: at 2 twips per pixel a
+// character is 6 pixels wide per point of font size, and a line is 12 pixels high per point.
+struct ComposedSheet {
+    ComposedSheet() : layout(host, a4At(720)), page(5873, 8339, 2.0), composer(layout, page) {
+        layout.load(12, 10, 2.5, 2.5);
+    }
+    std::vector<CanvasOp> texts() const { return page.opsOfKind(OpKind::text); }
+
+    PrintHostState host;
+    PageLayout layout;
+    RecordingCanvas page;
+    PageComposer composer;
+};
+
+const FontSpec kHeaderFont{"Times New Roman Cyr", 15, false};
+
+TEST(PageComposerHeader, FirstHeaderStandsAtTheTopMarginCentredOnTheBox) {
+    ComposedSheet s;
+    s.composer.printHeader("quessel", kHeaderFont);
+    const auto texts = s.texts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, "quessel");
+    EXPECT_EQ(texts[0].state.font, kHeaderFont);
+    EXPECT_EQ(texts[0].points[0], (CanvasPoint{1232 + (3408 - 630) / 2, 570}));  // 7 x 90 pixels wide
+    EXPECT_EQ(s.layout.cursorTwips(), 2140);
+    EXPECT_EQ(s.host.PrintFigTop, 1070);
+    EXPECT_EQ(s.page.state().font.size, 10);
+}
+
+TEST(PageComposerHeader, OnAUsedSheetTheHeaderIsPlaced400TwipsLower) {
+    ComposedSheet s;
+    s.layout.setSheetFresh(false);
+    s.composer.printHeader("A\r\nB", kHeaderFont);
+    ASSERT_EQ(s.texts().size(), 1u);
+    EXPECT_EQ(s.texts()[0].text, "A B");
+    EXPECT_EQ(s.texts()[0].points[0].y, 770);
+    EXPECT_EQ(s.layout.cursorTwips(), 2540);
+}
+
+TEST(PageComposerHeader, EmptyHeaderPrintsNothingAndKeepsTheCursorOnAFreshSheet) {
+    ComposedSheet s;
+    s.composer.printHeader("", kHeaderFont);
+    EXPECT_TRUE(s.texts().empty());
+    EXPECT_EQ(s.layout.cursorTwips(), 1140);
+}
+
+LegendText twoSampleLegend() {
+    return LegendText{"Legend:", {{2, "  - a,"}, {3, "  - b."}}};
+}
+
+TEST(PageComposerLegend, SamplesFollowTheirTextsAndTheCursorMoves450Twips) {
+    ComposedSheet s;
+    s.composer.printLegend(twoSampleLegend());
+    // 7 + 6 + 6 characters at 60 pixels, and 600 pixels of samples: 1740 wide
+    const std::int32_t x = 1232 + (3408 - 1740) / 2;
+    const auto texts = s.texts();
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0].points[0], (CanvasPoint{double(x), 570}));
+    const auto lines = s.page.opsOfKind(OpKind::line);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].points[0], (CanvasPoint{double(x + 420), 635}));  // 130 twips below the top
+    EXPECT_EQ(lines[0].points[1], (CanvasPoint{double(x + 620), 635}));  // 400 twips long
+    EXPECT_EQ(lines[0].state.penWidth, 2);
+    EXPECT_EQ(texts[1].points[0], (CanvasPoint{double(x + 620), 570}));
+    EXPECT_EQ(lines[1].points[0].x, x + 620 + 360);
+    EXPECT_EQ(lines[1].state.penWidth, 3);
+    EXPECT_EQ(texts[2].points[0].x, x + 620 + 360 + 200);
+    EXPECT_EQ(s.layout.cursorTwips(), 1590);
+    EXPECT_EQ(s.host.PrintFigTop, 795);
+}
+
+TEST(PageComposerLegend, LegendWiderThanABoxAndAFifthIsSetIn9Points) {
+    ComposedSheet s;
+    SizeTexts typed = s.layout.boxTexts();
+    typed[0] = "5";  // 1420 pixels: the 1740-pixel legend passes 1.2 x 1420 = 1704
+    s.layout.layoutFigure(typed);
+    s.composer.printLegend(twoSampleLegend());
+    EXPECT_EQ(s.texts()[0].state.font.size, 9);
+}
+
+TEST(PageComposerCaption, CaptionStands600TwipsBelowTheBoxAndShrinksWhenTooWide) {
+    struct Case {
+        const char* name;
+        std::size_t chars;
+        double points;
+    };
+    // The limit is the mean of page and box: (11746 + 6816) / 2 twips = 4640 pixels.
+    for (const Case c : {Case{"fits", 64, 12}, Case{"eleven", 65, 11}, Case{"ten", 71, 10}, Case{"tooWide", 90, 10}}) {
+        SCOPED_TRACE(c.name);
+        ComposedSheet s;
+        s.composer.printCaption(std::string(c.chars, 'x'), true, false);
+        ASSERT_EQ(s.texts().size(), 1u);
+        EXPECT_EQ(s.texts()[0].state.font.size, c.points);
+        EXPECT_EQ(s.texts()[0].points[0].y, 570 + 2840 + 300);
+        EXPECT_EQ(s.layout.cursorTwips(), 3710 * 2 + 1000);
+    }
+}
+
+TEST(PageComposerCaption, UncheckedCaptionStillMovesBelowTheBox) {
+    ComposedSheet s;
+    s.composer.printCaption("Fig. 1", false, false);
+    EXPECT_TRUE(s.texts().empty());
+    EXPECT_EQ(s.host.PrintFigTop, 3710);
+}
+
+TEST(PageComposerValues, ValuesLineFollowsTheCaption350TwipsLowerIn8Points) {
+    ComposedSheet s;
+    s.composer.printCaption("Fig. 1", true, true);
+    s.composer.printValuesLine("(m/M = 0.5)", true);
+    const auto texts = s.texts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[1].state.font.size, 8);
+    EXPECT_EQ(texts[1].points[0].y, 3710 + 175);
+    EXPECT_EQ(texts[1].points[0].x, 1232 + (3408 - 11 * 48) / 2);
+    EXPECT_EQ(s.layout.cursorTwips(), 3885 * 2 + 1000);
+}
+
+TEST(PageComposerValues, UncheckedValuesLinePrintsNothing) {
+    ComposedSheet s;
+    s.composer.printValuesLine("(m/M = 0.5)", false);
+    EXPECT_TRUE(s.texts().empty());
+    EXPECT_EQ(s.layout.cursorTwips(), 1140);
+}
+
+TEST(PageComposerFrame, FrameIsOnePixelNarrowerThanTheLineWidthAndAtLeastOne) {
+    for (const auto& [lineWidth, frameWidth] : {std::pair{1, 1}, std::pair{2, 1}, std::pair{4, 3}}) {
+        SCOPED_TRACE(lineWidth);
+        ComposedSheet s;
+        s.composer.drawFrame(lineWidth);
+        const auto boxes = s.page.opsOfKind(OpKind::box);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].state.penWidth, frameWidth);
+        EXPECT_EQ(boxes[0].state.fillStyle, FillStyle::transparent);
+        EXPECT_EQ(boxes[0].points[0], (CanvasPoint{1232, 570}));
+        EXPECT_EQ(boxes[0].points[1], (CanvasPoint{1232 + 3408, 570 + 2840}));
+        EXPECT_EQ(s.page.state().fillStyle, FillStyle::solid);
+    }
+}
+
+}  // namespace
+}  // namespace tessmoor
+
+namespace tessmoor {
+namespace {
+
+struct ProgressCase {
+    std::string name;
+    std::int64_t target;
+    std::int64_t interval;
+};
+
+class ReplayProgressInterval : public ::testing::TestWithParam<ProgressCase> {};
+
+// The bar moves every round(0.1 x target) ticks, halves to even; a target of 5 ticks or fewer
+// shows no progress instead of dividing by zero.
+TEST_P(ReplayProgressInterval, EveryTenthOfTheRunAndNoneForVeryShortRuns) {
+    const ProgressCase& c = GetParam();
+    EXPECT_EQ(progressInterval(c.target), c.interval);
+    for (std::int64_t tick = 1; tick <= 3 * std::max<std::int64_t>(c.interval, 1); ++tick) {
+        EXPECT_EQ(isProgressTick(tick, c.target), c.interval > 0 && tick % c.interval == 0) << tick;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, ReplayProgressInterval,
+    ::testing::Values(ProgressCase{"hundred", 100, 10}, ProgressCase{"five", 5, 0}, ProgressCase{"one", 1, 0},
+                      ProgressCase{"zero", 0, 0}, ProgressCase{"six", 6, 1}, ProgressCase{"fifteen", 15, 2},
+                      ProgressCase{"twentyFive", 25, 2},
+                      // fifty revolutions of 1632 ticks: far past what 16 bits could count
+                      ProgressCase{"fiftyRevolutions", 81600, 8160}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace tessmoor

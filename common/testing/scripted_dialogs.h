@@ -1,0 +1,85 @@
+#pragma once
+// The dialogs service of tests: it records every call and returns the answers the test
+// queued, in order. A dialog with no answer waiting fails the test with its text, and one of
+// another kind than the answer waiting fails it too; both then get a harmless answer
+// (Cancel, No or Ok; no text, no file, no printer, no menu item). Answers still queued when
+// the service goes fail the test as well.
+
+#include "common/ui/dialogs.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace tessmoor {
+
+enum class DialogKind { Message, Input, OpenFile, SaveFile, Printer, PopupMenu };
+const char* dialogKindName(DialogKind kind);
+
+struct DialogCall {
+    DialogKind kind = DialogKind::Message;
+    QString text;    // message text, input prompt; empty for the others
+    QString title;   // title of a box or file dialog
+    Dialogs::Icon icon = Dialogs::Icon::None;
+    Dialogs::Buttons buttons = Dialogs::Buttons::Ok;
+    QString defaultText;  // input default, file dialog's initial path
+    QString filter;       // file dialog's filter
+    QStringList items;    // pop-up menu: the items' texts, "-" for a separator
+};
+
+class ScriptedDialogs final : public Dialogs {
+public:
+    ScriptedDialogs() = default;
+    ~ScriptedDialogs() override;
+    ScriptedDialogs(const ScriptedDialogs&) = delete;
+    ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
+
+    // Queued answers. `whileShown` runs before the answer returns, as a user acting while
+    // the dialog is up would.
+    void answerMessage(Answer answer, std::function<void()> whileShown = {});
+    void answerInput(std::optional<QString> text);
+    void answerOpenFile(std::optional<QString> path);
+    void answerSaveFile(std::optional<QString> path);
+    // `setUp` prepares the chosen printer (a PDF file name, for instance).
+    void answerPrinter(bool accepted, std::function<void(QPrinter&)> setUp = {});
+    // The item whose object name (or else text) is `item`; no value dismisses the menu.
+    void answerMenu(std::optional<QString> item);
+
+    const std::vector<DialogCall>& calls() const { return calls_; }
+    std::size_t pendingAnswers() const { return answers_.size(); }
+    // Every call recorded so far is forgotten.
+    void clearCalls() { calls_.clear(); }
+
+    Answer message(const QString& text, const QString& title, Icon icon, Buttons buttons) override;
+    std::optional<QString> inputText(const QString& prompt, const QString& title,
+                                     const QString& defaultText) override;
+    std::optional<QString> openFileName(const QString& title, const QString& filter,
+                                        const QString& initialPath) override;
+    std::optional<QString> saveFileName(const QString& title, const QString& filter,
+                                        const QString& initialPath) override;
+    bool choosePrinter(QPrinter& printer) override;
+    QAction* popupMenu(const QPoint& globalPos, const QList<QAction*>& actions) override;
+
+private:
+    struct QueuedAnswer {
+        DialogKind kind = DialogKind::Message;
+        Answer answer = Answer::Ok;
+        std::optional<QString> text;
+        bool accepted = false;
+        std::function<void()> whileShown;
+        std::function<void(QPrinter&)> setUpPrinter;
+    };
+
+    static QueuedAnswer queued(DialogKind kind);
+    // The answer waiting for `call`, or none (the test has then failed).
+    std::optional<QueuedAnswer> take(const DialogCall& call);
+
+    std::vector<DialogCall> calls_;
+    std::deque<QueuedAnswer> answers_;
+};
+
+}  // namespace tessmoor

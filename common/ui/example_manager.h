@@ -1,0 +1,264 @@
+#pragma once
+// The example manager: the window `Examples` through which the user of a simulation program
+// picks a prepared example and runs it, switches between the program's basic, extended and
+// custom sets, and builds a custom set of his own (create from the current settings, rename
+// and comment, move, remove, save, save as). One implementation serves every program that
+// keeps examples; what differs between them is an ExampleManagerConfig and the program's
+// ExampleManagerHost.
+
+#include "common/core/example_set.h"
+
+#include <QRectF>
+#include <QString>
+#include <QWidget>
+
+#include <any>
+#include <filesystem>
+#include <initializer_list>
+#include <optional>
+#include <utility>
+
+class QAction;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace tessmoor {
+
+class AppContext;
+
+// Every text the window shows. The defaults are those of the binary-star program; another
+// program overrides the ones it words differently. In message texts, "{file}" stands for a
+// set's file, "{set}" for the set's name, "{name}" for an example's name, "{number}" and
+// "{count}" for a command-line number and the number of examples; each is put in once, so a
+// file name holding braces or percent signs is shown as it is.
+struct ExampleManagerTexts {
+    ExampleManagerTexts();
+
+    QString caption;
+    QString title;
+    QString setsHeading;
+    QString commentHeading;
+    QString firstSetLabel;
+    QString basicOption, extendedOption, customOption;
+    QString okButton, cancelButton;
+    // Shown in `Label_Examples` for the basic, extended and custom set.
+    QString basicSetLabel, extendedSetLabel, customSetLabel;
+
+    QString fileMenu, openItem, saveItem, saveAsItem;
+    QString editMenu, renameItem, upItem, downItem, removeItem, createItem;
+    QString optionsMenu, basicItem, extendedItem, customItem;
+    QString helpMenu, exitMenu;
+
+    QString openDialogTitle, saveDialogTitle;
+
+    QString missingBasicQuestion, missingBasicTitle;
+    QString saveQuestion, saveTitle;
+    QString notModifiedInfo, notModifiedTitle;
+    QString askSaveQuestion, askSaveTitle;
+    QString askOtherFileQuestion, askOtherFileTitle;
+    QString setNamePrompt, setNameTitle;
+    QString renamePrompt, renameTitle;
+    QString removeQuestion, removeTitle;
+    QString createPrompt, createTitle, createProposedName;
+    QString commentPlaceholder;
+    QString helpText, helpTitle;
+    // A save aimed at one of the shipped sets, which the program never writes over.
+    QString shippedSetRefused, shippedSetRefusedTitle;
+    // A command-line number that names no example of the set.
+    QString noSuchExample, noSuchExampleTitle;
+};
+
+struct ExampleManagerConfig {
+    // The magic and the record codec of the program's set files; the codec must outlive the
+    // manager.
+    ExampleSetFormat format;
+    // The program's own three sets, named without a folder: they live in the program's
+    // folder. The basic and extended sets are shipped and never written over.
+    QString basicFile;
+    QString extendedFile;
+    QString customFile;
+
+    ExampleManagerTexts texts;
+
+    // The window's place and client size, in twips.
+    QRectF geometryTwips{768, 1620, 6492, 7224};
+    // Some programs put the window's left edge at the middle of the screen instead.
+    bool leftAtHalfScreenWidth = false;
+
+    // After an example has been applied the manager hides (the program shows its own
+    // window), or stays on screen.
+    bool hideAfterApply = true;
+    // After the example of the command line has run, the manager hides or stays shown.
+    bool stayShownAfterCommandLine = false;
+    // Closing the window while the set holds unsaved changes offers to save them and then
+    // closes, or offers to save them and keeps the window on screen.
+    bool stayOpenAfterAskingToSave = false;
+    // A read error hides the window, or leaves it on screen.
+    bool hideOnReadError = true;
+    // Showing the window first checks that some set file is there.
+    bool checkSetFilesOnShow = true;
+    // The basic and extended options are refused while a comment is edited (otherwise the
+    // edit is finished first, as Ok finishes it).
+    bool refuseShippedSetsWhileEditing = false;
+    // The set label reads "<set name> (<number of examples>)" after a load, an edit or a
+    // removal.
+    bool setLabelShowsCount = false;
+    // After a removal the first row is selected, or the row above the removed one.
+    bool selectRowAboveAfterRemove = false;
+    // Close restarts the program's run before the parameter panel is shown.
+    bool restartOnClose = false;
+};
+
+// What the manager needs of its program.
+class ExampleManagerHost {
+public:
+    enum class ApplyTrigger { okButton, doubleClick, commandLine };
+
+    virtual ~ExampleManagerHost() = default;
+
+    // Puts `example` into the program's state and starts it the program's way: a double
+    // click or a command-line number runs it at once, Ok may stop at the program's panel.
+    // Returns the fault's description when the program cannot take the values; the manager
+    // then says that the example is corrupted and stays on screen.
+    virtual std::optional<QString> applyExample(const Example& example, ApplyTrigger trigger) = 0;
+
+    // The values of a new example, taken from the program's current settings.
+    virtual std::any createExample() = 0;
+
+    // Shows the program's parameter panel: after Close, and when the user does not look for
+    // a missing basic set.
+    virtual void showParameterPanel() = 0;
+
+    // Restarts the program's run (before the panel, for programs whose config asks for it).
+    virtual void restartRun() {}
+
+    // The help topic that F1 opens in the manager.
+    virtual int helpTopic() const = 0;
+
+    // A set name too wide for its label beeps when this says so (the program's sounds option).
+    virtual bool beepsOnLongSetName() const { return false; }
+};
+
+class ExampleManager : public QWidget {
+public:
+    ExampleManager(AppContext& ctx, ExampleManagerConfig config, ExampleManagerHost& host,
+                   QWidget* parent = nullptr);
+    ~ExampleManager() override;
+
+    // The program's Examples command: shows the window without blocking the program,
+    // reading the basic set first the first time.
+    void showManager();
+
+    enum class CommandLineStart { ran, notRun, notLoaded };
+    // The start-up with a number on the command line: reads the basic set and runs example
+    // `argument` (1 for the first) as a double click would, then hides the manager (or keeps
+    // it shown, as the config says). A number outside 1 to the number of examples, or text
+    // that is no number, runs nothing and says so; `notRun` also when the program refused the
+    // example. `notLoaded`: the basic set is missing and the user did not look for it (the
+    // panel has been shown).
+    CommandLineStart startFromCommandLine(const QString& argument);
+
+    // When the program quits: a comment being edited is dropped, as Close drops it, and a set
+    // with unsaved changes is offered for saving.
+    void prepareToQuit();
+
+    const ExampleSet& exampleSet() const { return set_; }
+    bool customSetActive() const { return customSetActive_; }
+    bool editingComment() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    enum class ShownSet { basic, extended, custom };
+    enum class LoadOutcome { loaded, missing, refused, failed };
+    enum class WriteOutcome { saved, cancelled, failed };
+
+    // Window and menus (example_manager.cpp).
+    void buildWindow();
+    void buildMenus();
+    QAction* addItem(QMenu& menu, const char* name, const QString& caption, void (ExampleManager::*handler)());
+    bool ensureLoaded();
+    void checkSetFilesOnShow();
+    bool askToFindBasicSet();
+    void updateCommands();
+    void showSetLabel(const QString& text);
+    void showSetName();
+    void fillList();
+    void selectRow(int row);
+    void onRowSelected(int row);
+    void onDoubleClick();
+    void onOk();
+    void onCancel();
+    void closeByUser();
+    bool applySelected(ExampleManagerHost::ApplyTrigger trigger);
+    void showExamplesHelp();
+    // `text` with each "{key}" of `values` put in, in one pass.
+    static QString fillIn(const QString& text, std::initializer_list<std::pair<QString, QString>> values);
+    std::filesystem::path pathOf(const QString& fileName) const;
+
+    // Sets and files (example_manager_files.cpp).
+    LoadOutcome loadSet(const QString& fileName);
+    void chooseBasicSet();
+    void chooseExtendedSet();
+    void chooseShippedSet(ShownSet which);
+    void chooseCustomSet();
+    bool selectCustomSet();
+    void openExampleSet();
+    void save();
+    void saveAsCommand();
+    bool askSaveChanges();
+    bool saveSet();
+    bool saveSetAs();
+    WriteOutcome writeSet(const QString& fileName);
+    bool isShippedSet(const QString& fileName) const;
+    bool setFileExists(const QString& fileName) const;
+    void restoreSetOptions();
+
+    // Editing the custom set (example_manager_edit.cpp).
+    void openCommentEditor(const QString& text, bool selectAll);
+    void finishEditIfOpen();
+    void finishEdit();
+    void dropEdit();
+    void renameExample();
+    void moveUp();
+    void moveDown();
+    void swapWithRow(int row, int other);
+    void removeExample();
+    void createExample();
+
+    AppContext& ctx_;
+    const ExampleManagerConfig config_;
+    ExampleManagerHost& host_;
+
+    ExampleSet set_;
+    bool loaded_ = false;
+    bool customSetActive_ = false;
+    bool creatingExample_ = false;
+    int editIndex_ = -1;
+    QString commentBeforeEdit_;
+    ShownSet checkedOption_ = ShownSet::basic;
+
+    QLabel* labelTitle_ = nullptr;
+    QLabel* labelExamples_ = nullptr;
+    QListWidget* list_ = nullptr;
+    QRadioButton* optionBasic_ = nullptr;
+    QRadioButton* optionExtended_ = nullptr;
+    QRadioButton* optionCustom_ = nullptr;
+    QPushButton* commandOk_ = nullptr;
+    QPushButton* commandCancel_ = nullptr;
+    QLabel* labelComment_ = nullptr;
+    QPlainTextEdit* textComment_ = nullptr;
+    QMenu* menuEdit_ = nullptr;
+    QAction* itemRename_ = nullptr;
+    QAction* itemUp_ = nullptr;
+    QAction* itemDown_ = nullptr;
+    QAction* itemRemove_ = nullptr;
+};
+
+}  // namespace tessmoor

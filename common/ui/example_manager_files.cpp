@@ -1,0 +1,273 @@
+// The example manager's sets: reading a set, switching between the program's three sets,
+// opening a file, and the save questions and writes.
+
+#include "common/ui/example_manager.h"
+
+#include "common/ui/app_context.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRadioButton>
+
+namespace tessmoor {
+
+namespace {
+
+const QString setFileFilter = QStringLiteral("Data files (*.dat);;All files (*.*)");
+
+// The file a path names, so that two spellings of one file compare equal.
+QString fileIdentity(const QString& path) {
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+}  // namespace
+
+bool ExampleManager::setFileExists(const QString& fileName) const {
+    return !fileName.isEmpty() && QFileInfo(ctx_.pathInProgramFolder(fileName)).isFile();
+}
+
+bool ExampleManager::isShippedSet(const QString& fileName) const {
+    if (fileName.isEmpty()) return false;
+    const QString target = fileIdentity(ctx_.pathInProgramFolder(fileName));
+    return target == fileIdentity(ctx_.pathInProgramFolder(config_.basicFile)) ||
+           target == fileIdentity(ctx_.pathInProgramFolder(config_.extendedFile));
+}
+
+ExampleManager::LoadOutcome ExampleManager::loadSet(const QString& fileName) {
+    ExampleSetLoad load = loadExampleSet(pathOf(fileName), config_.format);
+    if (const auto* error = std::get_if<ExampleSetLoadError>(&load)) {
+        switch (error->kind) {
+        case ExampleSetLoadError::Kind::fileMissing:
+            ctx_.dialogs().message(QStringLiteral("File <") + fileName + QStringLiteral("> (with examples data) not found."),
+                                   QStringLiteral("Examples"), Dialogs::Icon::Warning, Dialogs::Buttons::Ok);
+            return LoadOutcome::missing;
+        case ExampleSetLoadError::Kind::wrongMagic:
+            ctx_.dialogs().message(QStringLiteral("The file <") + fileName +
+                                       QStringLiteral("> is either corrupted or irrelevant.  Choose another file."),
+                                   QStringLiteral("Open Examples"), Dialogs::Icon::Critical, Dialogs::Buttons::Ok);
+            return LoadOutcome::refused;
+        case ExampleSetLoadError::Kind::unreadable:
+            ctx_.dialogs().message(QString::fromStdString(error->error.withNumber()), QStringLiteral("Examples"),
+                                   Dialogs::Icon::Warning, Dialogs::Buttons::Ok);
+            if (config_.hideOnReadError) hide();
+            return LoadOutcome::failed;
+        }
+    }
+    set_ = std::get<ExampleSet>(std::move(load));
+    set_.SetFileName = fileName.toStdString();
+    set_.SetModified = false;
+    fillList();
+    showSetName();
+    updateCommands();
+    return LoadOutcome::loaded;
+}
+
+void ExampleManager::restoreSetOptions() {
+    QRadioButton* checked = checkedOption_ == ShownSet::basic      ? optionBasic_
+                            : checkedOption_ == ShownSet::extended ? optionExtended_
+                                                                   : optionCustom_;
+    checked->setChecked(true);
+}
+
+void ExampleManager::chooseBasicSet() {
+    optionBasic_->setChecked(true);
+    chooseShippedSet(ShownSet::basic);
+}
+
+void ExampleManager::chooseExtendedSet() {
+    optionExtended_->setChecked(true);
+    chooseShippedSet(ShownSet::extended);
+}
+
+void ExampleManager::chooseShippedSet(ShownSet which) {
+    if (editingComment()) {
+        if (config_.refuseShippedSetsWhileEditing) {
+            restoreSetOptions();
+            return;
+        }
+        finishEdit();
+    }
+    if (!askSaveChanges()) {
+        restoreSetOptions();
+        return;
+    }
+    const bool basic = which == ShownSet::basic;
+    switch (loadSet(basic ? config_.basicFile : config_.extendedFile)) {
+    case LoadOutcome::loaded:
+        customSetActive_ = false;
+        checkedOption_ = which;
+        showSetLabel(basic ? config_.texts.basicSetLabel : config_.texts.extendedSetLabel);
+        break;
+    case LoadOutcome::refused:
+        openExampleSet();
+        break;
+    case LoadOutcome::missing:
+    case LoadOutcome::failed:
+        restoreSetOptions();
+        break;
+    }
+    updateCommands();
+}
+
+void ExampleManager::chooseCustomSet() {
+    finishEditIfOpen();
+    if (selectCustomSet()) checkedOption_ = ShownSet::custom;
+    updateCommands();
+}
+
+bool ExampleManager::selectCustomSet() {
+    if (!askSaveChanges()) {
+        restoreSetOptions();
+        return false;
+    }
+    if (!customSetActive_) {
+        if (setFileExists(config_.customFile)) {
+            switch (loadSet(config_.customFile)) {
+            case LoadOutcome::loaded:
+                break;
+            case LoadOutcome::refused:
+                openExampleSet();
+                return false;
+            case LoadOutcome::missing:
+            case LoadOutcome::failed:
+                restoreSetOptions();
+                return false;
+            }
+        } else {
+            // The examples shown so far start the custom set, which is saved to its own file,
+            // never to the shipped file they came from.
+            set_.SetFileName = config_.customFile.toStdString();
+        }
+        customSetActive_ = true;
+    }
+    showSetLabel(config_.texts.customSetLabel);
+    updateCommands();
+    return true;
+}
+
+void ExampleManager::openExampleSet() {
+    finishEditIfOpen();
+    customSetActive_ = true;
+    if (!selectCustomSet()) return;
+    const QString setFile = QString::fromStdString(set_.SetFileName);
+    QString proposed = setFile.isEmpty() ? ctx_.programFolder() : ctx_.pathInProgramFolder(setFile);
+    for (;;) {
+        const auto chosen = ctx_.dialogs().openFileName(config_.texts.openDialogTitle, setFileFilter, proposed);
+        if (!chosen) break;
+        // A file refused for its magic line is never taken as the set's file; the dialog opens again.
+        if (loadSet(*chosen) != LoadOutcome::refused) break;
+        proposed = *chosen;
+    }
+    updateCommands();
+}
+
+void ExampleManager::save() {
+    finishEditIfOpen();
+    if (!set_.SetModified) {
+        ctx_.dialogs().message(config_.texts.notModifiedInfo, config_.texts.notModifiedTitle,
+                               Dialogs::Icon::Information, Dialogs::Buttons::Ok);
+        return;
+    }
+    const auto answer = ctx_.dialogs().message(
+        fillIn(config_.texts.saveQuestion,
+               {{"set", QString::fromStdString(set_.SetName)}, {"file", QString::fromStdString(set_.SetFileName)}}),
+        config_.texts.saveTitle, Dialogs::Icon::Question, Dialogs::Buttons::YesNo);
+    if (answer == Dialogs::Answer::Yes) {
+        saveSet();
+    } else {
+        saveSetAs();
+    }
+}
+
+void ExampleManager::saveAsCommand() {
+    finishEditIfOpen();
+    saveSetAs();
+}
+
+bool ExampleManager::askSaveChanges() {
+    if (!set_.SetModified) return true;
+    const QString setFile = QString::fromStdString(set_.SetFileName);
+    const auto wantsSave = ctx_.dialogs().message(
+        fillIn(config_.texts.askSaveQuestion, {{"set", QString::fromStdString(set_.SetName)}, {"file", setFile}}),
+        config_.texts.askSaveTitle, Dialogs::Icon::Question, Dialogs::Buttons::YesNo);
+    if (wantsSave != Dialogs::Answer::Yes) return true;
+    // A save the user asked for and then cancelled, or that failed, keeps the set on screen.
+    if (setFile.isEmpty() || isShippedSet(setFile)) return saveSetAs();
+    const auto otherFile =
+        ctx_.dialogs().message(fillIn(config_.texts.askOtherFileQuestion, {{"file", setFile}}),
+                               config_.texts.askOtherFileTitle, Dialogs::Icon::Question, Dialogs::Buttons::YesNo);
+    return otherFile == Dialogs::Answer::Yes ? saveSetAs() : saveSet();
+}
+
+bool ExampleManager::saveSet() {
+    const QString setFile = QString::fromStdString(set_.SetFileName);
+    if (setFile.isEmpty()) return saveSetAs();
+    if (isShippedSet(setFile)) {
+        ctx_.dialogs().message(fillIn(config_.texts.shippedSetRefused, {{"file", setFile}}),
+                               config_.texts.shippedSetRefusedTitle, Dialogs::Icon::Warning, Dialogs::Buttons::Ok);
+        return saveSetAs();
+    }
+    switch (writeSet(setFile)) {
+    case WriteOutcome::saved:
+        return true;
+    case WriteOutcome::cancelled:
+        return false;
+    case WriteOutcome::failed:
+        break;
+    }
+    return saveSetAs();
+}
+
+bool ExampleManager::saveSetAs() {
+    if (!set_.SetModified) {
+        ctx_.dialogs().message(config_.texts.notModifiedInfo, config_.texts.notModifiedTitle,
+                               Dialogs::Icon::Information, Dialogs::Buttons::Ok);
+        return false;
+    }
+    const QString setFile = QString::fromStdString(set_.SetFileName);
+    QString proposed = setFile.isEmpty() ? ctx_.programFolder() : ctx_.pathInProgramFolder(setFile);
+    for (;;) {
+        const auto chosen = ctx_.dialogs().saveFileName(config_.texts.saveDialogTitle, setFileFilter, proposed);
+        if (!chosen) return false;
+        QString path = *chosen;
+        if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".dat");
+        proposed = path;
+        if (isShippedSet(path)) {
+            ctx_.dialogs().message(fillIn(config_.texts.shippedSetRefused, {{"file", path}}),
+                                   config_.texts.shippedSetRefusedTitle, Dialogs::Icon::Warning, Dialogs::Buttons::Ok);
+            continue;
+        }
+        switch (writeSet(path)) {
+        case WriteOutcome::saved:
+            return true;
+        case WriteOutcome::cancelled:
+            return false;
+        case WriteOutcome::failed:
+            break;
+        }
+    }
+}
+
+ExampleManager::WriteOutcome ExampleManager::writeSet(const QString& fileName) {
+    const auto answer = ctx_.dialogs().inputText(config_.texts.setNamePrompt, config_.texts.setNameTitle,
+                                                  QString::fromStdString(set_.SetName));
+    if (!answer) return WriteOutcome::cancelled;
+    if (!answer->isEmpty()) {
+        std::string name = answer->toStdString();
+        replaceDoubleQuotes(name);
+        set_.SetName = name;
+    }
+    if (const auto fault = saveExampleSet(pathOf(fileName), set_, config_.format)) {
+        ctx_.dialogs().message(QString::fromStdString(fault->withNumber()) +
+                                   QStringLiteral(".  You can try to save examples in another file."),
+                               QStringLiteral("Examples"), Dialogs::Icon::Warning, Dialogs::Buttons::Ok);
+        return WriteOutcome::failed;
+    }
+    set_.SetFileName = fileName.toStdString();
+    set_.SetModified = false;
+    return WriteOutcome::saved;
+}
+
+}  // namespace tessmoor

@@ -1,0 +1,288 @@
+#include "common/ui/numeric_entry.h"
+
+#include "common/core/numbers.h"
+#include "common/ui/app_context.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QValidator>
+
+#include <cmath>
+#include <utility>
+
+namespace tessmoor {
+
+// Guards everything that reaches the text other than typed keys (paste, drop, input methods,
+// undo): an edit is taken only when its text could have been typed. Texts written by code
+// pass as they are.
+class NumericEntry::TextValidator final : public QValidator {
+public:
+    TextValidator(NumericEntry& entry, QObject* parent) : QValidator(parent), entry_(entry) {}
+
+    State validate(QString& input, int&) const override {
+        if (entry_.writing_ > 0) return Acceptable;
+        if (!entry_.isTypable(input)) {
+            entry_.lastRejection_ = EntryRefusal::Key;
+            return Invalid;
+        }
+        const int limit = entry_.config_.maxLength;
+        if (limit > 0 && input.size() > limit && input.size() >= entry_.shownText_.size()) {
+            entry_.lastRejection_ = EntryRefusal::TooLong;
+            return Invalid;
+        }
+        return Acceptable;
+    }
+
+private:
+    NumericEntry& entry_;
+};
+
+NumericEntry::NumericEntry(AppContext& ctx, QLineEdit& box, QScrollBar* bar, NumericEntryConfig config,
+                           NumericEntryHooks hooks, QObject* parent)
+    : QObject(parent),
+      ctx_(ctx),
+      box_(box),
+      bar_(bar),
+      config_(std::move(config)),
+      hooks_(std::move(hooks)),
+      validator_(new TextValidator(*this, this)),
+      lastValidText_(box.text()),
+      shownText_(box.text()) {
+    box_.setValidator(validator_);
+    box_.installEventFilter(this);
+    connect(&box_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        shownText_ = text;
+        if (hooks_.changed) hooks_.changed(*this, text);
+    });
+    connect(&box_, &QLineEdit::inputRejected, this, [this] { refuse(lastRejection_); });
+    if (bar_) {
+        const QSignalBlocker quiet(bar_);
+        bar_->setRange(config_.barMinimum, config_.barMaximum);
+        bar_->setSingleStep(config_.barSmallChange);
+        bar_->setPageStep(config_.barLargeChange);
+        bar_->setTracking(true);
+        connect(bar_, &QScrollBar::valueChanged, this, &NumericEntry::barMoved);
+    }
+}
+
+QString NumericEntry::text() const { return box_.text(); }
+
+std::optional<double> NumericEntry::value() const {
+    return parseLocaleNumber(box_.text().toStdString(), decimalComma());
+}
+
+std::optional<double> NumericEntry::testedValue() const {
+    if (hooks_.storedValue) return hooks_.storedValue();
+    return value();
+}
+
+void NumericEntry::setText(const QString& text) {
+    lastValidText_ = text;
+    ++writing_;
+    box_.setText(text);
+    --writing_;
+}
+
+void NumericEntry::writeValue(double value, const QString& pattern) {
+    if (pattern.isEmpty()) return;
+    setText(QString::fromStdString(formatNumber(value, pattern.toStdString(), decimalComma())));
+}
+
+void NumericEntry::setBarPosition(int position) {
+    if (bar_) bar_->setValue(position);
+}
+
+void NumericEntry::setBarToValue(double value) {
+    if (!bar_) return;
+    if (const std::optional<int> position = heldBarPosition(value * config_.factor, bar_->minimum(), bar_->maximum())) {
+        bar_->setValue(*position);
+    }
+}
+
+void NumericEntry::validate() {
+    if (validating_) return;
+    validating_ = true;
+    if (hooks_.validate) {
+        hooks_.validate(*this);
+    } else {
+        standardValidation();
+    }
+    validating_ = false;
+}
+
+void NumericEntry::standardValidation() {
+    const bool readable = value().has_value();
+    if (!readable && !hooks_.storedValue) {
+        restoreLastValidText();
+        refuse(EntryRefusal::Unreadable);
+        return;
+    }
+    const double tested = *testedValue();
+    std::optional<double> bound;
+    const std::optional<EntryMessage>* message = nullptr;
+    if (config_.minimum && tested < *config_.minimum) {
+        bound = config_.minimum;
+        message = &config_.belowMessage;
+    } else if (config_.maximum && tested > *config_.maximum) {
+        bound = config_.maximum;
+        message = &config_.aboveMessage;
+    }
+    // The stored value of an emptied box is the last one typed, which may be out of range:
+    // only a value in range is shown again untested.
+    if (!readable && !bound && !config_.unreadableFormat.isEmpty()) {
+        writeValue(tested, config_.unreadableFormat);
+        return;
+    }
+    if (!bound) {
+        setBarToValue(tested);
+        writeValue(tested, config_.acceptedFormat);
+        return;
+    }
+    if (*message) warn(**message);
+    if (config_.clampToRange) {
+        setBarToValue(*bound);
+        writeValue(*bound, config_.clampedFormat.isEmpty() ? config_.acceptedFormat : config_.clampedFormat);
+    }
+    returnFocus();
+}
+
+void NumericEntry::warn(const EntryMessage& message) {
+    ctx_.dialogs().message(message.text, message.title, Dialogs::Icon::Warning);
+}
+
+void NumericEntry::returnFocus() { box_.setFocus(Qt::OtherFocusReason); }
+
+void NumericEntry::restoreLastValidText() { setText(lastValidText_); }
+
+bool NumericEntry::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &box_) return false;
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            enter();
+            return true;
+        }
+        if (key->key() == Qt::Key_Backspace) return false;
+        // Shortcuts (copy, cut, paste, undo) go to the box; what they make passes the validator.
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+        const QString typed = key->text();
+        if (typed.size() != 1 || !typed.front().isPrint()) return false;
+        return !keyAccepted(typed.front());
+    }
+    case QEvent::FocusIn:
+        hasFocus_ = true;
+        firstKeyPending_ = config_.firstDigitReplaces;
+        return false;
+    case QEvent::FocusOut:
+        focusLost(static_cast<QFocusEvent*>(event)->reason());
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool NumericEntry::decimalComma() const { return ctx_.decimalComma(); }
+
+QChar NumericEntry::separator() const { return decimalComma() ? QLatin1Char(',') : QLatin1Char('.'); }
+
+bool NumericEntry::isTypable(const QString& text) const {
+    const QChar sep = separator();
+    qsizetype i = (config_.allowMinus && text.startsWith(QLatin1Char('-'))) ? 1 : 0;
+    bool separatorSeen = false;
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) continue;
+        if (c == sep && !separatorSeen) {
+            separatorSeen = true;
+            continue;
+        }
+        return false;
+    }
+    return true;
+}
+
+bool NumericEntry::fitsLength(int addedLength) const {
+    if (config_.maxLength <= 0) return true;
+    const qsizetype after = box_.text().size() - box_.selectedText().size() + addedLength;
+    return after <= config_.maxLength;
+}
+
+bool NumericEntry::keyAccepted(QChar key) {
+    const QString text = box_.text();
+    const int caret = box_.cursorPosition();
+    const bool isDigit = key >= QLatin1Char('0') && key <= QLatin1Char('9');
+    const bool replaceText = firstKeyPending_ && isDigit && caret == 0;
+    firstKeyPending_ = false;
+
+    if (isDigit) {
+        if (config_.allowMinus && caret == 0 && !box_.hasSelectedText() && text.startsWith(QLatin1Char('-'))) {
+            refuse(EntryRefusal::Key);
+            return false;
+        }
+        if (replaceText) {
+            setText(QString());
+            return true;
+        }
+    } else if (key == separator()) {
+        if (text.contains(key)) {
+            if (config_.secondSeparatorWarning) warn(*config_.secondSeparatorWarning);
+            refuse(EntryRefusal::Key);
+            return false;
+        }
+    } else if (key == QLatin1Char('-')) {
+        if (!config_.allowMinus || caret != 0 || text.startsWith(QLatin1Char('-'))) {
+            refuse(EntryRefusal::Key);
+            return false;
+        }
+    } else {
+        refuse(EntryRefusal::Key);
+        return false;
+    }
+    if (!fitsLength(1)) {
+        refuse(EntryRefusal::TooLong);
+        return false;
+    }
+    return true;
+}
+
+void NumericEntry::enter() {
+    if (validating_) return;
+    if (hooks_.enterPressed) {
+        hooks_.enterPressed(*this);
+    } else {
+        validate();
+    }
+}
+
+void NumericEntry::focusLost(Qt::FocusReason reason) {
+    if (!hasFocus_) return;
+    hasFocus_ = false;
+    // Another window taking the focus, or a menu popping up, is no leaving of the box.
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
+    const QWidget* next = QApplication::focusWidget();
+    if (!next || next == &box_ || next->window() != box_.window()) return;
+    validate();
+}
+
+void NumericEntry::barMoved(int position) {
+    if (config_.barFormat.isEmpty() || config_.factor == 0) return;
+    writeValue(position * (1.0 / config_.factor), config_.barFormat);
+}
+
+void NumericEntry::refuse(EntryRefusal why) {
+    if (hooks_.refused) hooks_.refused(why);
+}
+
+std::optional<int> heldBarPosition(double scaled, int minimum, int maximum) {
+    if (std::isnan(scaled)) return std::nullopt;
+    if (scaled >= maximum) return maximum;
+    if (scaled <= minimum) return minimum;
+    return static_cast<int>(*roundHalfEven(scaled));
+}
+
+}  // namespace tessmoor

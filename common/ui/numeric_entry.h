@@ -1,0 +1,176 @@
+#pragma once
+// A numeric text box paired with a horizontal scroll bar, the way every input panel of the
+// package enters a quantity.
+//
+// Typing: digits, one decimal separator of the locale's kind (the context's decimal-comma
+// answer), a minus only at the start of a box that takes negative values (and no digit in
+// front of it), Backspace and Enter; every other key is dropped. A paste or drop is taken only when the text it makes could have been
+// typed. A length limit refuses keys and pastes that would make the text longer.
+//
+// The bar's position is the value times a factor; moving the bar writes position / factor
+// into the box with the bar's format. The box's change hook runs on every change of its text,
+// typed or written, as the programs' Change handlers do.
+//
+// Validation runs on Enter (the focus stays) and when the focus moves from the box to another
+// control of the same window; not when the window itself loses the focus, and not again while
+// it runs (while its own message is shown). The standard validation takes a range, formats
+// and messages; programs whose rules are special give their own validation, built from the
+// same operations (warn, setBarToValue, writeValue, returnFocus).
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QLineEdit;
+class QScrollBar;
+
+namespace tessmoor {
+
+class AppContext;
+class NumericEntry;
+
+// A warning box of a numeric box: its text and title, shown with the warning icon.
+struct EntryMessage {
+    QString text;
+    QString title;
+};
+
+struct NumericEntryConfig {
+    // Typing.
+    bool allowMinus = false;  // a minus may be typed at the start
+    int maxLength = 0;        // the longest text the user can make; 0 for no limit
+    // Shown when the locale's separator is typed into a text that holds one; without it the
+    // key is dropped silently.
+    std::optional<EntryMessage> secondSeparatorWarning;
+    // The first digit typed at the start of the box after it gets the focus replaces the text.
+    bool firstDigitReplaces = false;
+
+    // The scroll bar: its range and steps, position = value x factor, and the format of the
+    // text it writes.
+    int barMinimum = 0;
+    int barMaximum = 0;
+    int barSmallChange = 1;
+    int barLargeChange = 10;
+    double factor = 1.0;
+    QString barFormat;
+
+    // The standard validation. A value below `minimum` or above `maximum` shows the message
+    // of that side (if any), is clamped to the bound when `clampToRange` (else the value and
+    // text stay, only the warning is shown) and the focus goes back to the box. The texts
+    // written use `acceptedFormat`, or `clampedFormat` after a clamp when it is given. A text
+    // that is no number (empty, a lone "-" or separator) shows the stored value again with
+    // `unreadableFormat` when it is given and the value is in range; otherwise the stored
+    // value is tested like any.
+    std::optional<double> minimum;
+    std::optional<double> maximum;
+    std::optional<EntryMessage> belowMessage;
+    std::optional<EntryMessage> aboveMessage;
+    bool clampToRange = true;
+    QString acceptedFormat;
+    QString clampedFormat;
+    QString unreadableFormat;
+};
+
+// Why the box refused an input; a program that beeps on bad input beeps here.
+enum class EntryRefusal {
+    Key,        // a key or paste that could not have been typed there
+    TooLong,    // the text would pass the length limit
+    Unreadable  // validation found no number and put the last valid text back
+};
+
+struct NumericEntryHooks {
+    // The box's Change: every change of the text, typed or written by code.
+    std::function<void(NumericEntry&, const QString& text)> changed;
+    // The value validation tests: the program's stored value, which its change hook keeps in
+    // step with the text. Without it the value of the text is tested, and a text that is no
+    // number brings the last valid text back.
+    std::function<double()> storedValue;
+    // Replaces the standard validation.
+    std::function<void(NumericEntry&)> validate;
+    // What Enter does; validation unless given.
+    std::function<void(NumericEntry&)> enterPressed;
+    // Every refused input.
+    std::function<void(EntryRefusal)> refused;
+};
+
+class NumericEntry : public QObject {
+public:
+    // The entry works on `box` and `bar` (the bar may be null) and must not outlive them: give
+    // it the box or its window as parent. It sets the bar's range and steps from `config`
+    // without writing the box.
+    NumericEntry(AppContext& ctx, QLineEdit& box, QScrollBar* bar, NumericEntryConfig config,
+                 NumericEntryHooks hooks = {}, QObject* parent = nullptr);
+
+    // The rules may change while the program runs (a bound that follows an option); the bar's
+    // range and steps are the bar's own once the entry is made.
+    NumericEntryConfig& config() { return config_; }
+    QLineEdit& box() { return box_; }
+    QScrollBar* bar() { return bar_; }
+
+    QString text() const;
+    // The text read in the user's locale; no value for a text that is no number.
+    std::optional<double> value() const;
+    // The value validation tests: the stored value when the program gives one, else value().
+    std::optional<double> testedValue() const;
+    // The text last written by code, which bad input brings back.
+    QString lastValidText() const { return lastValidText_; }
+
+    // Writes by code: they run the change hook and become the last valid text.
+    void setText(const QString& text);
+    void writeValue(double value, const QString& pattern);
+    // Moves the bar, whose change (only when the position changes) writes the box with the
+    // bar's format.
+    void setBarPosition(int position);
+    // Bar := value x factor held between the bar's minimum and maximum; a NaN leaves it.
+    void setBarToValue(double value);
+
+    // The box's validation, as Enter and leaving run it; ignored while it already runs.
+    void validate();
+    bool isValidating() const { return validating_; }
+    // The config's rule, for a validation hook that adds to it.
+    void standardValidation();
+
+    // Pieces of a validation.
+    void warn(const EntryMessage& message);
+    void returnFocus();
+    void restoreLastValidText();
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    class TextValidator;
+    friend class TextValidator;
+
+    bool decimalComma() const;
+    QChar separator() const;
+    bool isTypable(const QString& text) const;
+    bool keyAccepted(QChar key);
+    bool fitsLength(int addedLength) const;
+    void enter();
+    void focusLost(Qt::FocusReason reason);
+    void barMoved(int position);
+    void refuse(EntryRefusal why);
+
+    AppContext& ctx_;
+    QLineEdit& box_;
+    QScrollBar* bar_;
+    NumericEntryConfig config_;
+    NumericEntryHooks hooks_;
+    TextValidator* validator_;
+    QString lastValidText_;
+    QString shownText_;
+    int writing_ = 0;
+    bool validating_ = false;
+    bool hasFocus_ = false;
+    bool firstKeyPending_ = false;
+    EntryRefusal lastRejection_ = EntryRefusal::Key;
+};
+
+// The bar position for a scaled value held between the bar's ends: `maximum` when the value is
+// not below it, `minimum` when not above it, else the value rounded half to even. No value
+// for NaN.
+std::optional<int> heldBarPosition(double scaled, int minimum, int maximum);
+
+}  // namespace tessmoor

@@ -1,0 +1,61 @@
+#pragma once
+// A picture area of a window: a canvas that keeps its own image. Drawing goes into a
+// persistent 32-bit RGB image, and the widget only ever paints that image, so covering and
+// uncovering the window, or any other repaint, shows exactly what was drawn. Each drawing call
+// asks to repaint only the rectangle it drew into.
+//
+// The image follows the widget's size: on a change it keeps its content at the top left
+// corner and fills new room with the back colour. Twips per pixel is 1440 over the screen's
+// logical dpi.
+
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+#include <optional>
+
+#include "common/ui/qt_canvas_painter.h"
+
+namespace tessmoor {
+
+class PictureBox : public QWidget, public QtCanvasPainter {
+    Q_OBJECT
+
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+    ~PictureBox() override;
+
+    // The picture's font is the canvas font; QWidget's own stays reachable through QWidget.
+    using QtCanvasPainter::setFont;
+
+    int pixelWidth() const override { return width(); }
+    int pixelHeight() const override { return height(); }
+    double twipsPerPixelX() const override;
+    double twipsPerPixelY() const override;
+
+    // The colour of a pixel of the image; nothing outside the picture.
+    std::optional<Color> pixel(int x, int y) const;
+    // A copy of the image as it stands.
+    QImage snapshot() const;
+
+protected:
+    // Called for every rectangle a drawing call changed; asks Qt to repaint it.
+    virtual void requestRepaint(const QRect& area);
+
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+    QPainter* beginDrawing() override;
+    QImage* exclusiveOrTarget() override { return &image_; }
+    void drawn(const QRect& area) override { requestRepaint(area); }
+    const QPaintDevice* metricsDevice() const override { return this; }
+
+private:
+    // Brings the image to the widget's size; the image is never shared, so the painter that
+    // stays open on it between calls always draws into the pixels this widget shows.
+    void fitImage() const;
+
+    mutable QImage image_;
+    mutable QPainter painter_;
+};
+
+}  // namespace tessmoor

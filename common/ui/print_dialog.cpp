@@ -1,0 +1,356 @@
+#include "common/ui/print_dialog.h"
+
+#include "common/core/numbers.h"
+#include "common/ui/app_context.h"
+#include "common/ui/busy_cursor.h"
+#include "common/ui/numeric_entry.h"
+#include "common/ui/print_dialog_sheet.h"
+#include "common/ui/print_dialog_widgets.h"
+#include "common/ui/printer_sheet.h"
+#include "common/ui/window_kit.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+
+#include <algorithm>
+
+namespace tessmoor {
+
+namespace {
+
+constexpr Color kGrey = fromBgr(0xC0C0C0);
+
+QString fromUtf8(const std::string& s) { return QString::fromStdString(s); }
+
+const QString kPrintSetupTitle = QStringLiteral("Print Setup");
+
+QString genericHelpText() {
+    return QStringLiteral(
+        "Чтобы вывести на печать траектории планеты и спутника, "
+        "введите ширину и высоту рисунка и поля (выбрав "
+        "привычные вам единицы длины).  Выберите также "
+        "толщину линий (в пикселах).  При желании Вы можете "
+        "добавить заголовок ко всему листу и/или подпись к рисунку. "
+        "Для этого впечатайте нужный текст в соответствующие поля. "
+        "Можно добавить также легенду и значения параметров "
+        "моделируемой системы.  Затем нажмите кнопку 'Начать'. "
+        "После завершения моделирования нажмите кнопку 'Закончить', "
+        "чтобы сохранить рисунок в памяти компьютера. "
+        "\n\n"
+        "Вы можете поместить несколько рисунков на один лист. "
+        "Когда все рисунки будут сохранены в памяти компьютера, "
+        "можно послать весь лист на принтер, нажав кнопку 'Печать'. ");
+}
+
+QString printHintText() {
+    return QStringLiteral(
+        "Чтобы распечатать траектории, в меню <Вид> выберите какую-либо "
+        "одну систему отсчета (которая будет отображена на рисунке), "
+        "затем выполните моделирование в течение желаемого промежутка времени, "
+        "и затем выберите в меню <Файл> пункт <Печать>. ");
+}
+
+void setTextBoxEnabled(QTextEdit* box, bool enabled) {
+    box->setEnabled(enabled);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Text, enabled ? Qt::black : QColor(0xC0, 0xC0, 0xC0));
+    box->setPalette(palette);
+}
+
+}  // namespace
+
+PrintDialog::PrintDialog(AppContext& ctx, PrintHost& host, PrintDialogConfig config)
+    : QWidget(nullptr),
+      ctx_(ctx),
+      host_(host),
+      state_(host.printState()),
+      replayHost_(dynamic_cast<ReplayPrintHost*>(&host)),
+      liveHost_(dynamic_cast<LivePrintHost*>(&host)),
+      config_(std::move(config)) {
+    if (config_.helpText.isEmpty()) config_.helpText = genericHelpText();
+    if (config_.noViewText.isEmpty()) config_.noViewText = printHintText();
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printerSheet_ = std::make_unique<PrinterSheet>(*printer_);
+    buildForm();
+}
+
+PrintDialog::~PrintDialog() = default;
+
+// ---- What the host uses.
+
+bool PrintDialog::showDialog() {
+    if (!loaded_ && !load()) return false;
+    show();
+    setNormalState();
+    return true;
+}
+
+void PrintDialog::setNormalState() {
+    setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+}
+
+void PrintDialog::hideDialog() { hide(); }
+
+void PrintDialog::setStatus(Color back, const QString& text) {
+    pictureGo_->setBackColor(back);
+    pictureGo_->showStatus(text);
+}
+
+void PrintDialog::enableEject(bool enabled) { commandEject_->setEnabled(enabled); }
+
+Canvas* PrintDialog::page() { return sheet_.get(); }
+
+// ---- Load.
+
+bool PrintDialog::load() {
+    BusyCursor busy;
+    if (config_.choosePrinterAtLoad && !ctx_.dialogs().choosePrinter(*printer_)) {
+        cancelPrinting();
+        return false;
+    }
+    // Figures kept on the sheet from before an unload stay where they are.
+    std::optional<PageLayout::SheetPosition> waiting;
+    if (layout_ && sheet_ && !sheet_->empty()) waiting = layout_->sheetPosition();
+    if (!measurePrinter(waiting.has_value())) {
+        noPrinter();
+        return false;
+    }
+    progressSpan_ = static_cast<int>(TwipsScale::ofScreen().toTwipsX(std::max(0, pictureGo_->width() - 2)));
+    checkHeader_->setChecked(true);
+    textHeader_->setPlainText(config_.headerText);
+    textCaption_->setPlainText(config_.captionText);
+    setTextBoxEnabled(textHeader_, true);
+    setTextBoxEnabled(textCaption_, true);
+    state_.PrintLineWidth = 2;
+    labelThickness_->setText(QStringLiteral("2"));
+    if (checkInertial_) {
+        checkInertial_->setChecked(config_.inertialAtLoad);
+        checkRelative_->setChecked(config_.relativeAtLoad);
+    }
+    unitOptions_[0]->setChecked(true);
+    loaded_ = true;
+    bool noRoom = layout_->load(config_.defaultWidth, config_.defaultHeight, config_.defaultTopMargin,
+                                config_.defaultBottomMargin);
+    if (waiting) {
+        layout_->restoreSheetPosition(*waiting);
+        noRoom = layout_->layoutFigure(layout_->boxTexts());
+    }
+    showLayout();
+    if (noRoom) {
+        ctx_.dialogs().message(QStringLiteral("Недостаточно места на листе для следующего рисунка!"),
+                               config_.noRoomTitle, Dialogs::Icon::Critical);
+    }
+    setIdleAppearance();
+    updateLegendBox();
+    return true;
+}
+
+// The printable page and the printer's real twips per pixel. A sheet still holding figures
+// keeps the resolution they were laid out in; sending maps them onto the printer.
+bool PrintDialog::measurePrinter(bool keepSheet) {
+    if (!printer_->isValid()) return false;
+    const int width = printerSheet_->pixelWidth();
+    const int height = printerSheet_->pixelHeight();
+    if (width <= 0 || height <= 0) return false;
+    PrinterMetrics metrics = PrinterMetrics::fromDevice(width, height, 1440 / printerSheet_->twipsPerPixelX(),
+                                                        1440 / printerSheet_->twipsPerPixelY());
+    if (metrics.pageWidthTwips <= 0 || metrics.pageHeightTwips <= 0) return false;
+    if (keepSheet) metrics = layout_->metrics();
+    layout_ = std::make_unique<PageLayout>(state_, metrics);
+    if (!keepSheet) {
+        sheet_ = std::make_unique<DeferredSheet>(*printerSheet_, metrics.twipsPerPixelX, metrics.twipsPerPixelY);
+    }
+    return true;
+}
+
+void PrintDialog::noPrinter() {
+    hide();
+    const Dialogs::Answer answer = ctx_.dialogs().message(
+        QStringLiteral("Your system printer not detected.\nNow instead of printing the plots \n"
+                       "you can write the data to an ASCII \nfile in order to use it later on."),
+        QStringLiteral("Printer Job"), Dialogs::Icon::Critical, Dialogs::Buttons::OkCancel);
+    if (answer == Dialogs::Answer::Ok && replayHost_) {
+        state_.PrintWriteData = true;
+        running_ = true;
+        replayHost_->exportTrajectoryFile();
+        running_ = false;
+        state_.PrintWriteData = false;
+    }
+    hide();
+}
+
+// ---- Units, boxes and layout.
+
+void PrintDialog::chooseUnit(LengthUnit unit) {
+    if (!loaded_) return;
+    layout_->setUnits(unit);
+    showLayout();
+}
+
+// The boxes and labels show what the layout holds.
+void PrintDialog::showLayout() {
+    for (int i = 0; i < 4; ++i) {
+        const QString text = fromUtf8(layout_->boxTexts()[i]);
+        if (sizeEntries_[i]->text() != text || sizeEntries_[i]->lastValidText() != text) sizeEntries_[i]->setText(text);
+    }
+    labelMaxX_->setText(fromUtf8(layout_->maxWidthLabel()));
+    labelMaxY_->setText(fromUtf8(layout_->maxHeightLabel()));
+    setMarginBoxEnabled(layout_->sheetFresh());
+}
+
+void PrintDialog::layoutFigure() {
+    SizeTexts typed;
+    for (int i = 0; i < 4; ++i) typed[i] = sizeEntries_[i]->text().toStdString();
+    const bool noRoom = layout_->layoutFigure(typed);
+    showLayout();
+    if (noRoom) {
+        ctx_.dialogs().message(QStringLiteral("Недостаточно места на листе для следующего рисунка!"),
+                               config_.noRoomTitle, Dialogs::Icon::Critical);
+    }
+}
+
+void PrintDialog::validateBox(SizeBox box, NumericEntry& entry) {
+    if (!loaded_) return;
+    const QString text = entry.text();
+    const auto restore = [&] { entry.setText(fromUtf8(textOf(layout_->lastAccepted(), box))); };
+    const auto message = [this](const QString& what, Dialogs::Buttons buttons = Dialogs::Buttons::Ok) {
+        return ctx_.dialogs().message(what, kPrintSetupTitle, Dialogs::Icon::Critical, buttons);
+    };
+    switch (layout_->checkBox(box, text.toStdString())) {
+    case BoxVerdict::NotANumber:
+        message(QStringLiteral("You should input some value in the box!"));
+        restore();
+        entry.returnFocus();
+        return;
+    case BoxVerdict::NotPositive:
+        message(QStringLiteral("You should input some nonzero value in the box!"));
+        restore();
+        entry.returnFocus();
+        return;
+    case BoxVerdict::AcceptWithoutLayout:
+        layout_->storeText(box, text.toStdString());
+        entry.setText(text);
+        return;
+    case BoxVerdict::OverLimit: {
+        const QString question = box == SizeBox::Width
+                                     ? QStringLiteral("This value is beyond the limit.  Proceed anyhow?")
+                                     : QStringLiteral("Not sufficient space on the paper sheet. Proceed anyhow?");
+        const Dialogs::Answer answer = message(question, Dialogs::Buttons::YesNoCancel);
+        if (answer == Dialogs::Answer::No) {
+            entry.returnFocus();
+            return;
+        }
+        if (answer != Dialogs::Answer::Yes) {
+            restore();
+            return;
+        }
+        break;
+    }
+    case BoxVerdict::Accept: break;
+    }
+    entry.setText(text);
+    layoutFigure();
+}
+
+bool PrintDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == textCaption_ && event->type() == QEvent::FocusOut) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) checkCaptionWidth();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void PrintDialog::checkCaptionWidth() {
+    if (!loaded_) return;
+    printerSheet_->setScalePixels();
+    printerSheet_->setFont(FontSpec{"Times New Roman Cyr", 10, false});
+    const double width = printerSheet_->textWidth(textCaption_->toPlainText().toStdString()) *
+                         printerSheet_->twipsPerPixelX() / layout_->metrics().twipsPerPixelX;
+    if (width <= 1.5 * layout_->pageWidthPixels()) return;
+    const Dialogs::Answer answer = ctx_.dialogs().message(QStringLiteral("Caption too long!"), QStringLiteral("Caption"),
+                                                          Dialogs::Icon::Warning, Dialogs::Buttons::OkCancel);
+    if (answer == Dialogs::Answer::Ok) textCaption_->setFocus(Qt::OtherFocusReason);
+}
+
+void PrintDialog::headerChecked(bool checked) { setTextBoxEnabled(textHeader_, checked); }
+
+void PrintDialog::captionChecked(bool checked) { setTextBoxEnabled(textCaption_, checked); }
+
+void PrintDialog::spinUp() {
+    if (state_.PrintLineWidth < config_.maxLineWidth) ++state_.PrintLineWidth;
+    labelThickness_->setText(QString::number(state_.PrintLineWidth));
+    updateLegendBox();
+}
+
+void PrintDialog::spinDown() {
+    if (state_.PrintLineWidth > 1) --state_.PrintLineWidth;
+    labelThickness_->setText(QString::number(state_.PrintLineWidth));
+    updateLegendBox();
+}
+
+void PrintDialog::updateLegendBox() {
+    if (checkLegend_ && config_.legendNeedsWideLines) checkLegend_->setEnabled(state_.PrintLineWidth > 1);
+}
+
+// A printer chosen later is used from then on; the sheet keeps the layout it was begun with.
+void PrintDialog::choosePrinter() {
+    if (!ctx_.dialogs().choosePrinter(*printer_)) cancelPrinting();
+}
+
+void PrintDialog::showHelp() {
+    ctx_.dialogs().message(config_.helpText, config_.helpTitle, Dialogs::Icon::Information);
+}
+
+void PrintDialog::setIdleAppearance() {
+    setStatus(kGrey, QString());
+    pictureGo_->clearProgress();
+    commandPrint_->setEnabled(true);
+    if (commandEnd_) commandEnd_->setEnabled(false);
+    setMarginBoxEnabled(layout_->sheetFresh());
+    if (checkWrite_) checkWrite_->setChecked(false);
+    state_.PrintWriteData = false;
+}
+
+void PrintDialog::setMarginBoxEnabled(bool enabled) {
+    QLineEdit* top = sizeBoxes_[static_cast<int>(SizeBox::TopMargin)];
+    top->setEnabled(enabled);
+    QPalette palette = top->palette();
+    palette.setColor(QPalette::Text, enabled ? Qt::black : QColor(0xC0, 0xC0, 0xC0));
+    top->setPalette(palette);
+}
+
+bool PrintDialog::beepsOnOverlongText() const {
+    switch (config_.overlongBeep) {
+    case OverlongBeep::Never: return false;
+    case OverlongBeep::WhenSoundsOn: return state_.SoundsFlag;
+    case OverlongBeep::Always: return true;
+    }
+    return false;
+}
+
+// The next show loads the dialog afresh. Figures not yet sent stay on the sheet.
+void PrintDialog::unload() {
+    hide();
+    loaded_ = false;
+}
+
+// ---- Window events.
+
+void PrintDialog::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    cancelPrinting();
+    if (config_.closeBoxUnloads && !running_ && !state_.PrintActive && !state_.PrintWriteData && isHidden()) unload();
+}
+
+void PrintDialog::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized)) cancelPrinting();
+}
+
+}  // namespace tessmoor

@@ -1,0 +1,247 @@
+#pragma once
+// The print-layout dialog `PrintSet`: one window through which every printing program lays its
+// figures out on a sheet (units, size, margins, line width, header, legend, caption, values
+// line, frame), draws them, and sends the sheet to the printer. What differs between the
+// programs is its configuration (PrintDialogConfig); the figure itself comes from the host
+// (common/core/print_host.h).
+//
+// The sheet is composed in memory and goes to the printer only when it is sent (Eject), so a
+// figure stopped with Close is taken off the sheet again and never printed, while the figures
+// finished before it stay.
+//
+// The dialog is a window of its own, shown beside the host's windows. While a replay or an
+// export runs inside Start, user input reaches only End and Close (and the boxes they ask).
+
+#include "common/core/canvas.h"
+#include "common/core/page_layout.h"
+#include "common/core/print_host.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPrinter;
+class QPushButton;
+class QRadioButton;
+class QTextEdit;
+class QAction;
+
+namespace tessmoor {
+
+class AppContext;
+class DeferredSheet;
+class NumericEntry;
+class PrinterSheet;
+class SpinButton;
+class StatusStrip;
+
+enum class PrintFlow {
+    Replay,          // Start re-runs the host's simulation on the page
+    Live,            // Start arms printing; the host's own run draws on the page
+    RecordedStretch  // Start arms printing; the host records a stretch and replays it itself
+};
+
+// When a box's text grows past six characters and is put back.
+enum class OverlongBeep { Never, WhenSoundsOn, Always };
+
+// The Eject button after the sheet has been sent.
+enum class EjectAfterSend { StaysEnabled, Disabled, Untouched };
+
+// The order of the two texts of the sending-failure message.
+enum class EjectErrorOrder { ProblemFirst, DescriptionFirst };
+
+// The defaults are those of the generic dialog (quessel's); every other host sets what its own
+// description says.
+struct PrintDialogConfig {
+    PrintFlow flow = PrintFlow::Replay;
+
+    QString windowCaption = QStringLiteral(" Печать рисунков (lindaro)");
+    QString headerText = QStringLiteral("quessel");
+    QString captionText = QStringLiteral("Рис. 1.  Траектория планеты, обращающейся вокруг двойной звезды");
+    FontSpec headerFont{"Times New Roman Cyr", 15, false};
+    QString startCaption = QStringLiteral("Начать");
+    QString endCaption = QStringLiteral("Закончить");
+
+    // Figure size and margins at load, in centimetres.
+    double defaultWidth = 12;
+    double defaultHeight = 10;
+    double defaultTopMargin = 2.5;
+    double defaultBottomMargin = 2.5;
+
+    int maxLineWidth = 4;  // the line-width spin stops here; it always stops at 1
+
+    // Which controls exist.
+    bool hasLegendBox = true;
+    bool hasWriteBox = true;    // "Данные в файл"
+    bool hasValuesBox = true;   // "Значения параметров"
+    bool hasEndButton = true;   // "Закончить"
+    bool hasPictureBoxes = false;  // "Инерциальная (геоцентрич.)" and "Связанная со станцией"
+    bool inertialAtLoad = true;
+    bool relativeAtLoad = false;
+
+    // The legend box is usable only while the line width is above 1 (the live hosts).
+    bool legendNeedsWideLines = false;
+    CaptionLimit captionLimit;
+
+    OverlongBeep overlongBeep = OverlongBeep::Never;
+    // The close box runs Close and then unloads the dialog (the next show loads it afresh), or
+    // runs Close and keeps it loaded.
+    bool closeBoxUnloads = true;
+    EjectAfterSend ejectAfterSend = EjectAfterSend::StaysEnabled;
+    EjectErrorOrder ejectErrorOrder = EjectErrorOrder::ProblemFirst;
+    bool choosePrinterAtLoad = true;
+    // Close drops everything not yet sent, earlier figures of the sheet included.
+    bool closeAbandonsSheet = false;
+
+    QString noRoomTitle = QStringLiteral("Печать графиков");
+    QString doneStatus = QStringLiteral("Готово");
+    QString helpTitle = QStringLiteral("Печать траекторий");
+    QString helpText;  // the generic help text when empty
+    // Shown when Start finds no single-frame view selected (replay hosts).
+    QString noViewText;  // quessel's print hint when empty
+};
+
+class PrintDialog : public QWidget {
+public:
+    PrintDialog(AppContext& ctx, PrintHost& host, PrintDialogConfig config);
+    ~PrintDialog() override;
+
+    // ---- What the host uses.
+
+    // Loads the dialog on first use (printer choice, defaults, first layout) and shows it
+    // without blocking the host's windows. False when the load failed or was cancelled; the
+    // dialog is then hidden.
+    bool showDialog();
+    void setNormalState();
+    void hideDialog();
+    bool isLoaded() const { return loaded_; }
+    // A replay or an export is running inside Start.
+    bool isBusy() const { return running_; }
+
+    // The finish doorbell (`Picture_Link`): replay: the end-early question; live: the figure is
+    // finished and a data file closed; recorded stretch: the recorded figure is finished.
+    void ringFinish();
+    // The reset doorbell (`Picture_Go`): units and layout recomputed, idle appearance.
+    void ringReset();
+    // The status strip's colour and text, as a host shows it around its own printing.
+    void setStatus(Color back, const QString& text);
+    void enableEject(bool enabled = true);
+
+    // The sheet the host draws its figure on while PrintActive is set, in printer pixels. Null
+    // before the dialog is loaded.
+    Canvas* page();
+
+    // For tests and for hosts that want to know where the sheet stands.
+    const PageLayout* layout() const { return layout_.get(); }
+    const DeferredSheet* sheet() const { return sheet_.get(); }
+    QPrinter& printer() { return *printer_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Building the form (print_dialog_form.cpp).
+    void buildForm();
+    void buildWhatToPrint(QWidget* frame);
+    void buildSizes(QWidget* frame);
+    void buildAfterPrint(QWidget* frame);
+    void connectControls();
+
+    // Load, units, boxes and the small handlers (print_dialog.cpp).
+    bool load();
+    bool measurePrinter(bool keepSheet);
+    void noPrinter();
+    void chooseUnit(LengthUnit unit);
+    void showLayout();
+    void layoutFigure();
+    void validateBox(SizeBox box, NumericEntry& entry);
+    void checkCaptionWidth();
+    void headerChecked(bool checked);
+    void captionChecked(bool checked);
+    void spinUp();
+    void spinDown();
+    void choosePrinter();
+    void showHelp();
+    void setIdleAppearance();
+    void setMarginBoxEnabled(bool enabled);
+    void updateLegendBox();
+    bool beepsOnOverlongText() const;
+    void unload();
+
+    // Start, End, Close, reset and Eject (print_dialog_run.cpp).
+    void printStart();
+    void replayStart();
+    void exportStart();
+    void liveStart();
+    void printHeaderIfChecked();
+    void printLegendIfChecked();
+    void finishReplayFigure();
+    void dropStoppedFigure(const PageLayout::SheetPosition& before, bool headerWasChecked);
+    void advanceProgress();
+    void endClicked();
+    void confirmEarlyEnd();
+    void finishLiveFigure();
+    void finishRecordedFigure();
+    void cancelPrinting();
+    void resetPrintDialog();
+    void ejectSheet();
+    bool sendSheet();
+    void reportPrinterProblem(const QString& description);
+    friend class DialogReplayProgress;
+
+    AppContext& ctx_;
+    PrintHost& host_;
+    PrintHostState& state_;
+    ReplayPrintHost* replayHost_;  // the host in its flow's kind
+    LivePrintHost* liveHost_;
+    PrintDialogConfig config_;
+
+    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<PrinterSheet> printerSheet_;
+    std::unique_ptr<DeferredSheet> sheet_;
+    std::unique_ptr<PageLayout> layout_;
+
+    bool loaded_ = false;
+    bool running_ = false;    // a replay or an export inside Start
+    bool stopped_ = false;    // Close confirmed during the run
+    int progressSpan_ = 0;  // the status strip's inner width, in twips
+    int progressStep_ = 0;
+    int progressFill_ = 0;
+    int progressPercent_ = 0;
+
+    // Controls.
+    QCheckBox* checkHeader_ = nullptr;
+    QTextEdit* textHeader_ = nullptr;
+    QCheckBox* checkCaption_ = nullptr;
+    QTextEdit* textCaption_ = nullptr;
+    QCheckBox* checkLegend_ = nullptr;
+    QCheckBox* checkValues_ = nullptr;
+    QCheckBox* checkFrame_ = nullptr;
+    QCheckBox* checkInertial_ = nullptr;
+    QCheckBox* checkRelative_ = nullptr;
+    QLabel* labelThickness_ = nullptr;
+    SpinButton* spinThickness_ = nullptr;
+    QRadioButton* unitOptions_[4] = {};
+    QLineEdit* sizeBoxes_[4] = {};
+    NumericEntry* sizeEntries_[4] = {};
+    QLabel* labelMaxX_ = nullptr;
+    QLabel* labelMaxY_ = nullptr;
+    QPushButton* commandPrinter_ = nullptr;
+    QCheckBox* checkWrite_ = nullptr;
+    QPushButton* commandPrint_ = nullptr;
+    QPushButton* commandEnd_ = nullptr;
+    StatusStrip* pictureGo_ = nullptr;
+    QPushButton* commandEject_ = nullptr;
+    QPushButton* commandCancel_ = nullptr;
+    QWidget* pictureLink_ = nullptr;
+    QAction* mnuClose_ = nullptr;
+    QAction* mnuHelp_ = nullptr;
+};
+
+}  // namespace tessmoor

@@ -1,0 +1,398 @@
+// Start, End, Close, the doorbells and the sending of the sheet.
+
+#include "common/ui/print_dialog.h"
+
+#include "common/core/numbers.h"
+#include "common/ui/app_context.h"
+#include "common/ui/busy_cursor.h"
+#include "common/ui/print_dialog_sheet.h"
+#include "common/ui/print_dialog_widgets.h"
+#include "common/ui/printer_sheet.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace tessmoor {
+
+namespace {
+
+constexpr Color kGrey = fromBgr(0xC0C0C0);
+constexpr Color kBlue = fromBgr(0xFF0000);
+const QString kPrintTitle = QStringLiteral("Печать траекторий");
+
+bool isChecked(const QCheckBox* box) { return box && box->isChecked(); }
+
+}  // namespace
+
+class DialogReplayProgress final : public ReplayProgress {
+public:
+    explicit DialogReplayProgress(PrintDialog& dialog) : dialog_(dialog) {}
+    void advanceProgress() override { dialog_.advanceProgress(); }
+
+private:
+    PrintDialog& dialog_;
+};
+
+// ---- Start.
+
+void PrintDialog::printStart() {
+    if (!loaded_ || running_) return;
+    if (config_.flow != PrintFlow::Replay) {
+        liveStart();
+    } else if (state_.PrintWriteData) {
+        exportStart();
+    } else {
+        replayStart();
+    }
+}
+
+void PrintDialog::printHeaderIfChecked() {
+    if (!checkHeader_->isChecked()) return;
+    PageComposer(*layout_, *sheet_).printHeader(textHeader_->toPlainText().toStdString(), config_.headerFont);
+    checkHeader_->setChecked(false);
+    headerChecked(false);
+}
+
+void PrintDialog::printLegendIfChecked() {
+    if (!isChecked(checkLegend_) || !checkLegend_->isEnabled()) return;
+    if (config_.legendNeedsWideLines && state_.PrintLineWidth <= 1) return;
+    PageComposer(*layout_, *sheet_).printLegend(host_.legendText());
+}
+
+void PrintDialog::exportStart() {
+    if (!replayHost_) return;
+    BusyCursor busy;
+    commandPrint_->setEnabled(false);
+    if (commandEnd_) commandEnd_->setEnabled(true);
+    pictureGo_->showStatus(QString());
+    running_ = true;
+    stopped_ = false;
+    {
+        ReplayInputGuard guard(*this, {commandEnd_, commandCancel_});
+        mnuHelp_->setEnabled(false);
+        replayHost_->exportTrajectoryFile();
+        mnuHelp_->setEnabled(true);
+    }
+    running_ = false;
+    state_.PrintWriteData = false;
+    if (checkWrite_) checkWrite_->setChecked(false);
+    if (stopped_) {
+        setIdleAppearance();
+        return;
+    }
+    setStatus(kBlue, QStringLiteral("Ready"));
+    if (commandEnd_) commandEnd_->setEnabled(false);
+    commandPrint_->setEnabled(true);
+    layoutFigure();
+}
+
+void PrintDialog::replayStart() {
+    if (!replayHost_) return;
+    if (!replayHost_->hasSelectedView()) {
+        ctx_.dialogs().message(config_.noViewText, kPrintTitle, Dialogs::Icon::Information);
+        return;
+    }
+    BusyCursor busy;
+    commandPrint_->setEnabled(false);
+    if (commandEnd_) commandEnd_->setEnabled(true);
+    pictureGo_->showStatus(QString());
+    state_.PrintActive = true;
+    state_.PrintPageDirty = true;
+
+    const PageLayout::SheetPosition before = layout_->sheetPosition();
+    const bool headerWasChecked = checkHeader_->isChecked();
+    sheet_->beginFigure();
+    printHeaderIfChecked();
+    layout_->setSheetFresh(false);
+    layoutFigure();
+    printLegendIfChecked();
+
+    replayHost_->fitScaleAndOrigin();
+    progressStep_ = static_cast<int>(roundHalfEven(0.1 * progressSpan_).value_or(0));
+    progressPercent_ = 0;
+    progressFill_ = 0;
+    replayHost_->resetBodiesForReplay();
+    replayHost_->printInitialScene(*sheet_);
+    pictureGo_->setBackColor(colors::white);
+    pictureGo_->showProgress(0, progressSpan_, QString(), colors::blue);
+    replayHost_->clearRunCounters();
+
+    running_ = true;
+    stopped_ = false;
+    {
+        ReplayInputGuard guard(*this, {commandEnd_, commandCancel_});
+        mnuHelp_->setEnabled(false);
+        DialogReplayProgress progress(*this);
+        while (state_.PrintActive) replayHost_->replayStep(*sheet_, progress);
+        mnuHelp_->setEnabled(true);
+    }
+    running_ = false;
+    if (stopped_) {
+        dropStoppedFigure(before, headerWasChecked);
+        return;
+    }
+    finishReplayFigure();
+}
+
+void PrintDialog::finishReplayFigure() {
+    if (commandEnd_) commandEnd_->setEnabled(false);
+    replayHost_->mapBodiesToPage();
+    replayHost_->printFinalScene(*sheet_);
+    PageComposer composer(*layout_, *sheet_);
+    if (state_.PrintFrameFlag) composer.drawFrame(state_.PrintLineWidth);
+    composer.printCaption(textCaption_->toPlainText().toStdString(), checkCaption_->isChecked(),
+                          isChecked(checkValues_), config_.captionLimit);
+    if (isChecked(checkValues_)) composer.printValuesLine(host_.valuesLine(), true);
+    sheet_->keepFigure();
+    pictureGo_->clearProgress();
+    setStatus(kBlue, config_.doneStatus);
+    commandEject_->setEnabled(true);
+    replayHost_->clearSingleFrameViews();
+    state_.NoViewFlag = true;
+    layoutFigure();
+    replayHost_->resetSimulationState();
+}
+
+// A figure stopped with Close is taken off the sheet: the sheet, its cursor and the header box
+// are as they were before Start, and nothing of it will be sent.
+void PrintDialog::dropStoppedFigure(const PageLayout::SheetPosition& before, bool headerWasChecked) {
+    sheet_->dropFigure();
+    layout_->restoreSheetPosition(before);
+    state_.PrintPageDirty = !sheet_->empty();
+    if (headerWasChecked) {
+        checkHeader_->setChecked(true);
+        headerChecked(true);
+    }
+    layoutFigure();
+    setIdleAppearance();
+}
+
+// Every tenth of the run: the bar grows, the percentage turns white past a half, and pending
+// events run once so that End and Close can act.
+void PrintDialog::advanceProgress() {
+    progressFill_ += progressStep_;
+    progressPercent_ += 10;
+    const Color textColor = progressPercent_ > 50 ? colors::white : colors::blue;
+    pictureGo_->showProgress(progressFill_, progressSpan_, QStringLiteral(" %1%").arg(progressPercent_), textColor);
+    ctx_.processEvents();
+}
+
+void PrintDialog::liveStart() {
+    if (!liveHost_) return;
+    BusyCursor busy;
+    commandPrint_->setEnabled(false);
+    if (commandEnd_) commandEnd_->setEnabled(true);
+    setStatus(kBlue, QString());
+    if (checkWrite_ && state_.PrintWriteData) {
+        if (!liveHost_->openDataFile()) {
+            commandPrint_->setEnabled(true);
+            state_.PrintWriteData = false;
+            checkWrite_->setChecked(false);
+        }
+        return;
+    }
+    printHeaderIfChecked();
+    layout_->setSheetFresh(false);
+    layoutFigure();
+    printLegendIfChecked();
+    state_.PrintActive = true;
+    if (config_.flow == PrintFlow::RecordedStretch) {
+        commandEject_->setEnabled(false);
+        state_.PrintInertialFlag = isChecked(checkInertial_);
+        state_.PrintRelativeFlag = isChecked(checkRelative_);
+    }
+    setStatus(kBlue, QStringLiteral("Продолжайте..."));
+    liveHost_->ringStart();
+}
+
+// ---- End.
+
+void PrintDialog::endClicked() { ringFinish(); }
+
+void PrintDialog::ringFinish() {
+    if (!loaded_) return;
+    switch (config_.flow) {
+    case PrintFlow::Replay: confirmEarlyEnd(); break;
+    case PrintFlow::Live: finishLiveFigure(); break;
+    case PrintFlow::RecordedStretch: finishRecordedFigure(); break;
+    }
+}
+
+void PrintDialog::confirmEarlyEnd() {
+    if (!replayHost_) return;
+    const RunTime reached = replayHost_->reachedTime();
+    const RunTime& target = state_.PrintTargetTime;
+    const QString question = QStringLiteral("Вы занесли в память траекторию для интервала времени ") +
+                             QString::number(reached.periods) + QStringLiteral(" лет ") +
+                             QString::number(reached.marks) +
+                             QStringLiteral(" месяцев, хотя заданная продолжительность составляет ") +
+                             QString::number(target.periods) + QStringLiteral(" лет ") +
+                             QString::number(target.marks) +
+                             QStringLiteral(" месяцев.  Вы действительно хотите закончить сейчас?");
+    if (ctx_.dialogs().message(question, kPrintTitle, Dialogs::Icon::Question, Dialogs::Buttons::YesNo) ==
+        Dialogs::Answer::Yes) {
+        state_.PrintActive = false;
+        state_.PrintWriteData = false;
+    }
+}
+
+void PrintDialog::finishLiveFigure() {
+    if (state_.PrintWriteData && liveHost_) {
+        liveHost_->closeDataFile();
+        state_.PrintWriteData = false;
+    }
+    if (state_.PrintActive) {
+        PageComposer composer(*layout_, *sheet_);
+        if (state_.PrintFrameFlag) composer.drawFrame(state_.PrintLineWidth);
+        composer.printCaption(textCaption_->toPlainText().toStdString(), checkCaption_->isChecked(),
+                              isChecked(checkValues_), config_.captionLimit);
+        if (isChecked(checkValues_)) composer.printValuesLine(host_.valuesLine(), true);
+        state_.PrintPageDirty = true;
+        setStatus(kBlue, config_.doneStatus);
+        commandEject_->setEnabled(true);
+        if (commandEnd_) commandEnd_->setEnabled(false);
+        commandPrint_->setEnabled(true);
+        layoutFigure();
+    }
+    state_.PrintActive = false;
+}
+
+void PrintDialog::finishRecordedFigure() {
+    if (state_.PrintPageDirty) commandEject_->setEnabled(true);
+    if (state_.PrintActive) {
+        state_.PrintActive = false;
+        PageComposer(*layout_, *sheet_)
+            .printCaption(textCaption_->toPlainText().toStdString(), checkCaption_->isChecked(), false,
+                          config_.captionLimit);
+        setStatus(kBlue, config_.doneStatus);
+        commandPrint_->setEnabled(true);
+        commandEject_->setEnabled(true);
+        layoutFigure();
+    }
+    state_.PrintActive = false;
+}
+
+// ---- Close.
+
+void PrintDialog::cancelPrinting() {
+    if (config_.flow != PrintFlow::Replay) {
+        state_.PrintActive = false;
+        if (config_.closeAbandonsSheet && sheet_) {
+            sheet_->clearAll();
+            state_.PrintPageDirty = false;
+        }
+        hide();
+        return;
+    }
+    if (state_.PrintActive || state_.PrintWriteData) {
+        const Dialogs::Answer answer =
+            ctx_.dialogs().message(QStringLiteral("Вы действительно хотите прекратить печать рисунка"), kPrintTitle,
+                                   Dialogs::Icon::Question, Dialogs::Buttons::YesNo);
+        if (answer != Dialogs::Answer::Yes) {
+            setNormalState();
+            return;
+        }
+        const bool exporting = state_.PrintWriteData && running_;
+        state_.PrintActive = false;
+        state_.PrintWriteData = false;
+        if (!running_) state_.PrintPageDirty = sheet_ && !sheet_->empty();
+        stopped_ = running_;
+        if (exporting) replayHost_->abandonExport();
+        hide();
+        if (replayHost_) {
+            replayHost_->resetSimulationState();
+            replayHost_->showHostWindow();
+        }
+        return;
+    }
+    if (!replayHost_) {
+        hide();
+        return;
+    }
+    replayHost_->flagNoViewSelected();
+    if (state_.NoViewFlag) {
+        replayHost_->showParameterPanel();
+    } else {
+        replayHost_->showHostWindow();
+    }
+    hide();
+}
+
+// ---- The reset doorbell.
+
+void PrintDialog::ringReset() { resetPrintDialog(); }
+
+void PrintDialog::resetPrintDialog() {
+    if (!loaded_ || running_) return;
+    layout_->setUnits(layout_->unit());
+    layoutFigure();
+    setStatus(kGrey, QString());
+    pictureGo_->clearProgress();
+    commandPrint_->setEnabled(true);
+    if (commandEnd_) commandEnd_->setEnabled(false);
+    if (checkLegend_) {
+        checkLegend_->setEnabled(true);
+        updateLegendBox();
+    }
+    if (checkWrite_) checkWrite_->setChecked(false);
+    if (config_.flow != PrintFlow::RecordedStretch) state_.PrintWriteData = false;
+}
+
+// ---- Eject.
+
+void PrintDialog::ejectSheet() {
+    if (!loaded_ || running_) return;
+    if (config_.flow != PrintFlow::Replay && state_.PrintWriteData) {
+        if (liveHost_) liveHost_->closeDataFile();
+        state_.PrintWriteData = false;
+        return;
+    }
+    if (config_.flow == PrintFlow::RecordedStretch) {
+        if (!state_.PrintPageDirty) return;
+        state_.PrintPageDirty = false;
+        commandEject_->setEnabled(false);
+    }
+    if (layout_->sheetFresh()) {
+        layoutFigure();
+        return;
+    }
+    if (config_.flow == PrintFlow::Replay && !state_.PrintPageDirty) return;
+    sendSheet();
+}
+
+bool PrintDialog::sendSheet() {
+    BusyCursor busy;
+    setStatus(kBlue, QStringLiteral("Подождите ..."));
+    ctx_.processEvents();
+    sheet_->drawOnto(*printerSheet_);
+    printerSheet_->newPage();
+    const bool sent = printerSheet_->endDocument();
+    if (!sent) reportPrinterProblem(QString::fromStdString(printerSheet_->error().value_or(std::string())));
+    sheet_->clearAll();
+    setStatus(kGrey, QString());
+    commandPrint_->setEnabled(true);
+    layout_->setSheetFresh(true);
+    state_.PrintPageDirty = false;
+    if (config_.flow != PrintFlow::Replay) state_.PrintActive = false;
+    if (config_.flow != PrintFlow::RecordedStretch) layoutFigure();
+    setMarginBoxEnabled(layout_->sheetFresh());
+    switch (config_.ejectAfterSend) {
+    case EjectAfterSend::StaysEnabled: commandEject_->setEnabled(true); break;
+    case EjectAfterSend::Disabled: commandEject_->setEnabled(false); break;
+    case EjectAfterSend::Untouched: break;
+    }
+    return sent;
+}
+
+void PrintDialog::reportPrinterProblem(const QString& description) {
+    const QString problem = QStringLiteral("There was a problem printing to your system printer!");
+    const QString text = config_.ejectErrorOrder == EjectErrorOrder::ProblemFirst
+                             ? problem + QLatin1Char('\n') + description
+                             : description + QLatin1Char('\n') + problem;
+    ctx_.dialogs().message(text, QStringLiteral("Print Job"), Dialogs::Icon::Warning);
+}
+
+}  // namespace tessmoor

@@ -1,0 +1,91 @@
+#pragma once
+// The sheet of the print-layout dialog, kept in memory until it is sent: every drawing call is
+// recorded in printer pixels with the state it was drawn with, figure by figure, so that a
+// figure stopped before its end can be taken off the sheet again. Text is measured on the
+// printer itself. Sending draws the kept calls onto the printer's canvas, consecutive segments
+// of one pen joined into one polyline.
+
+#include "common/core/canvas.h"
+#include "common/core/recording_canvas.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace tessmoor {
+
+class DeferredSheet final : public Canvas {
+public:
+    // `device` measures text and gives the page's size; `twipsPerPixelX/Y` are those of the
+    // layout, which the recorded pixels keep even when a printer of another resolution is
+    // chosen before the sheet is sent.
+    DeferredSheet(Canvas& device, double twipsPerPixelX, double twipsPerPixelY);
+
+    int pixelWidth() const override;
+    int pixelHeight() const override;
+    double twipsPerPixelX() const override { return twipsPerPixelX_; }
+    double twipsPerPixelY() const override { return twipsPerPixelY_; }
+
+    // Figures. Calls made after beginFigure() belong to the open figure until keepFigure()
+    // or dropFigure().
+    void beginFigure();
+    void keepFigure();
+    void dropFigure();
+    bool figureOpen() const { return figureStart_.has_value(); }
+    // Nothing kept or drawn on the sheet.
+    bool empty() const { return ops_.empty(); }
+    std::size_t callCount() const { return ops_.size(); }
+    void clearAll();
+
+    // Draws everything onto `target`, mapping the sheet's pixels to the target's when its
+    // resolution differs.
+    void drawOnto(Canvas& target) const;
+
+protected:
+    void paintClear() override {}
+    void paintLine(CanvasPoint from, CanvasPoint to, Color color) override;
+    void paintPolyline(std::span<const CanvasPoint> points, Color color) override;
+    void paintBox(CanvasPoint corner1, CanvasPoint corner2, BoxFill fill, Color color) override;
+    void paintCircle(CanvasPoint centre, double radius, Color color) override;
+    void paintArc(CanvasPoint centre, double radius, double startAngle, double endAngle,
+                  Color color) override;
+    void paintPoint(CanvasPoint at, Color color) override;
+    void paintText(CanvasPoint topLeft, std::string_view text) override;
+    double textPixelWidth(std::string_view text) const override;
+    double textPixelHeight(std::string_view text) const override;
+
+private:
+    struct Op {
+        OpKind kind = OpKind::line;
+        std::uint32_t state = 0;
+        Color color;
+        std::uint32_t firstPoint = 0;
+        std::uint32_t pointCount = 0;
+        double radius = 0;
+        double startAngle = 0;
+        double endAngle = 0;
+        BoxFill boxFill = BoxFill::outline;
+        std::uint32_t text = 0;
+    };
+    struct Mark {
+        std::size_t ops = 0, points = 0, states = 0, texts = 0;
+    };
+
+    Op& add(OpKind kind, Color color, std::span<const CanvasPoint> points);
+    void applyState(Canvas& target, const DrawState& state) const;
+    double measureScale() const;
+
+    Canvas& device_;
+    double twipsPerPixelX_;
+    double twipsPerPixelY_;
+    std::vector<Op> ops_;
+    std::vector<CanvasPoint> points_;
+    std::vector<DrawState> states_;
+    std::vector<std::string> texts_;
+    std::optional<Mark> figureStart_;
+};
+
+}  // namespace tessmoor

@@ -1,0 +1,98 @@
+#include "common/ui/qt_dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPrintDialog>
+
+#include <utility>
+#include <vector>
+
+namespace tessmoor {
+
+namespace {
+
+QMessageBox::Icon qtIcon(Dialogs::Icon icon) {
+    switch (icon) {
+    case Dialogs::Icon::Information: return QMessageBox::Information;
+    case Dialogs::Icon::Warning: return QMessageBox::Warning;
+    case Dialogs::Icon::Critical: return QMessageBox::Critical;
+    case Dialogs::Icon::Question: return QMessageBox::Question;
+    case Dialogs::Icon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+using ButtonPair = std::pair<QMessageBox::StandardButton, Dialogs::Answer>;
+
+std::vector<ButtonPair> buttonsOf(Dialogs::Buttons buttons) {
+    using A = Dialogs::Answer;
+    switch (buttons) {
+    case Dialogs::Buttons::Ok: return {{QMessageBox::Ok, A::Ok}};
+    case Dialogs::Buttons::OkCancel: return {{QMessageBox::Ok, A::Ok}, {QMessageBox::Cancel, A::Cancel}};
+    case Dialogs::Buttons::YesNo: return {{QMessageBox::Yes, A::Yes}, {QMessageBox::No, A::No}};
+    case Dialogs::Buttons::YesNoCancel:
+        return {{QMessageBox::Yes, A::Yes}, {QMessageBox::No, A::No}, {QMessageBox::Cancel, A::Cancel}};
+    case Dialogs::Buttons::RetryCancel:
+        return {{QMessageBox::Retry, A::Retry}, {QMessageBox::Cancel, A::Cancel}};
+    case Dialogs::Buttons::AbortRetryIgnore:
+        return {{QMessageBox::Abort, A::Abort}, {QMessageBox::Retry, A::Retry}, {QMessageBox::Ignore, A::Ignore}};
+    }
+    return {{QMessageBox::Ok, A::Ok}};
+}
+
+QWidget* dialogParent() { return QApplication::activeWindow(); }
+
+}  // namespace
+
+Dialogs::Answer QtDialogs::message(const QString& text, const QString& title, Icon icon, Buttons buttons) {
+    QMessageBox box(qtIcon(icon), title, text, QMessageBox::NoButton, dialogParent());
+    const std::vector<ButtonPair> pairs = buttonsOf(buttons);
+    for (const auto& [button, answer] : pairs) box.addButton(button);
+    box.setDefaultButton(pairs.front().first);
+    const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
+    for (const auto& [button, answer] : pairs) {
+        if (button == pressed) return answer;
+    }
+    // Closed by its frame: the box's escape answer.
+    return pairs.size() == 1 ? pairs.front().second : pairs.back().second;
+}
+
+std::optional<QString> QtDialogs::inputText(const QString& prompt, const QString& title,
+                                            const QString& defaultText) {
+    QInputDialog dialog(dialogParent());
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultText);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue();
+}
+
+std::optional<QString> QtDialogs::openFileName(const QString& title, const QString& filter,
+                                               const QString& initialPath) {
+    const QString path = QFileDialog::getOpenFileName(dialogParent(), title, initialPath, filter);
+    if (path.isEmpty()) return std::nullopt;
+    return path;
+}
+
+std::optional<QString> QtDialogs::saveFileName(const QString& title, const QString& filter,
+                                               const QString& initialPath) {
+    const QString path = QFileDialog::getSaveFileName(dialogParent(), title, initialPath, filter);
+    if (path.isEmpty()) return std::nullopt;
+    return path;
+}
+
+bool QtDialogs::choosePrinter(QPrinter& printer) {
+    QPrintDialog dialog(&printer, dialogParent());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QAction* QtDialogs::popupMenu(const QPoint& globalPos, const QList<QAction*>& actions) {
+    QMenu menu;
+    menu.addActions(actions);
+    return menu.exec(globalPos);
+}
+
+}  // namespace tessmoor

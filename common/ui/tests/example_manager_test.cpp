@@ -1,0 +1,750 @@
+#include "common/ui/example_manager.h"
+
+#include "common/testing/test_app_context.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace tessmoor {
+namespace {
+
+using Answer = Dialogs::Answer;
+using Icon = Dialogs::Icon;
+using Buttons = Dialogs::Buttons;
+using Trigger = ExampleManagerHost::ApplyTrigger;
+
+// The values of a made-up program: one option flag and one real.
+struct Values {
+    std::int16_t flag = 0;
+    double speed = 0;
+    friend bool operator==(const Values&, const Values&) = default;
+};
+
+class ValuesCodec final : public TypedExampleCodec<Values> {
+protected:
+    Result<Values> read(RecordReader& reader, std::int16_t) const override {
+        const auto flag = reader.readInt16();
+        if (!flag) return flag.error();
+        const auto speed = reader.readReal();
+        if (!speed) return speed.error();
+        return Values{flag.value(), speed.value()};
+    }
+    void write(RecordWriter& writer, const Values& v) const override {
+        writer.integer(v.flag);
+        writer.real(v.speed);
+    }
+};
+
+const ValuesCodec codec;
+
+class FakeHost final : public ExampleManagerHost {
+public:
+    struct Applied {
+        std::string name;
+        Trigger trigger;
+    };
+
+    std::optional<QString> applyExample(const Example& example, Trigger trigger) override {
+        if (fault) return fault;
+        applied.push_back({example.name, trigger});
+        return std::nullopt;
+    }
+    std::any createExample() override { return current; }
+    void showParameterPanel() override { ++panelShown; }
+    void restartRun() override { ++restarts; }
+    int helpTopic() const override { return 88; }
+    bool beepsOnLongSetName() const override { return sounds; }
+
+    std::vector<Applied> applied;
+    std::optional<QString> fault;
+    Values current{-1, 1.25};
+    int panelShown = 0;
+    int restarts = 0;
+    bool sounds = false;
+};
+
+ExampleManagerConfig binaryStarConfig() {
+    ExampleManagerConfig config;
+    config.format = ExampleSetFormat{"$22", &codec};
+    config.basicFile = QStringLiteral("quessa1.dat");
+    config.extendedFile = QStringLiteral("quessa2.dat");
+    config.customFile = QStringLiteral("quessa3.dat");
+    return config;
+}
+
+const QString notModifiedText = QStringLiteral(
+    "Для сохранения примеров в файле, сначала Вы должны модифицировать пользовательский набор примеров, "
+    "используя пункт меню 'Редактирование'. ");
+
+class ExampleManagerTest : public testing::Test {
+protected:
+    void TearDown() override { manager.reset(); }
+
+    QString path(const QString& file) const { return QDir(ctx.programFolder()).filePath(file); }
+
+    // A set file whose examples have the given names; each comment is "<name> comment".
+    void writeSet(const QString& file, const std::string& setName, const std::vector<std::string>& names) {
+        ExampleSet set;
+        set.SetName = setName;
+        std::int16_t flag = 0;
+        for (const std::string& name : names) set.examples.push_back({name, name + " comment", Values{flag++, 0.5}});
+        ASSERT_EQ(saveExampleSet(QFile::encodeName(path(file)).toStdString(), set, binaryStarConfig().format),
+                  std::nullopt);
+    }
+    void writeShippedSets() {
+        writeSet(QStringLiteral("quessa1.dat"), "Основной", {" Один", " Два", " Три", " Четыре", " Пять"});
+        writeSet(QStringLiteral("quessa2.dat"), "Расширенный", {" Шесть", " Семь"});
+    }
+    QByteArray bytes(const QString& file) const {
+        QFile f(path(file));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    ExampleSet readBack(const QString& file) const {
+        ExampleSetLoad load = loadExampleSet(QFile::encodeName(path(file)).toStdString(), binaryStarConfig().format);
+        if (auto* set = std::get_if<ExampleSet>(&load)) return *set;
+        ADD_FAILURE() << file.toStdString() << " does not read back";
+        return {};
+    }
+
+    ExampleManager& make(ExampleManagerConfig config = binaryStarConfig()) {
+        manager = std::make_unique<ExampleManager>(ctx, std::move(config), host);
+        return *manager;
+    }
+    ExampleManager& shown(ExampleManagerConfig config = binaryStarConfig()) {
+        make(std::move(config)).showManager();
+        return *manager;
+    }
+
+    template <class T>
+    T* child(const char* name) const {
+        T* found = manager->findChild<T*>(QString::fromLatin1(name));
+        if (!found) ADD_FAILURE() << "no " << name;
+        return found;
+    }
+    void trigger(const char* item) { child<QAction>(item)->trigger(); }
+    void click(const char* button) { child<QAbstractButton>(button)->click(); }
+    QListWidget& list() const { return *child<QListWidget>("List1"); }
+    QStringList rows() const {
+        QStringList names;
+        for (int i = 0; i < list().count(); ++i) names << list().item(i)->text();
+        return names;
+    }
+    void selectRow(int row) { QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, rowCentre(row)); }
+    // A double click as the mouse makes it: a click, then the double-click event.
+    void doubleClickRow(int row) {
+        QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, rowCentre(row));
+        QTest::mouseDClick(list().viewport(), Qt::LeftButton, {}, rowCentre(row));
+    }
+    QPoint rowCentre(int row) const { return list().visualItemRect(list().item(row)).center(); }
+    QString comment() const { return child<QLabel>("Label_Comment")->text(); }
+    bool editorShown() const { return !child<QPlainTextEdit>("Text_Comment")->isHidden(); }
+    const DialogCall& lastCall() { return ctx.scripted().calls().back(); }
+
+    // Custom set started from the basic set's examples (no quessa3.dat yet) and one example
+    // created with `comment`.
+    void makeCustomSetWithNewExample(const QString& comment) {
+        click("Option_Custom");
+        ctx.scripted().answerInput(QStringLiteral("Новый пример"));
+        trigger("Mnu_Create");
+        child<QPlainTextEdit>("Text_Comment")->setPlainText(comment);
+        click("Command_OK");
+    }
+
+    TestAppContext ctx;
+    FakeHost host;
+    std::unique_ptr<ExampleManager> manager;
+};
+
+TEST_F(ExampleManagerTest, ShowsTheBasicSetWithItsFirstComment) {
+    writeShippedSets();
+    shown();
+    EXPECT_TRUE(manager->isVisible());
+    EXPECT_EQ(manager->windowTitle(), QStringLiteral(" Примеры "));
+    EXPECT_EQ(rows(), QStringList({" Один", " Два", " Три", " Четыре", " Пять"}));
+    EXPECT_EQ(list().currentRow(), 0);
+    EXPECT_EQ(comment(), QStringLiteral(" Один comment"));
+    EXPECT_EQ(child<QLabel>("Label_Examples")->text(), QStringLiteral("Основной набор примеров"));
+    EXPECT_TRUE(child<QRadioButton>("Option_Basic")->isChecked());
+    EXPECT_FALSE(child<QAction>("Mnu_Edit")->isEnabled());
+    EXPECT_FALSE(editorShown());
+
+    selectRow(2);
+    EXPECT_EQ(comment(), QStringLiteral(" Три comment"));
+    EXPECT_EQ(manager->exampleSet().SetFileName, "quessa1.dat");
+    EXPECT_FALSE(manager->exampleSet().SetModified);
+}
+
+TEST_F(ExampleManagerTest, AMissingBasicSetOffersTheOpenDialog) {
+    const QString question = QStringLiteral("Файл quessa1.dat с примерами не найден.Попытаетесь найти его самостоятельно?");
+    ctx.scripted().answerMessage(Answer::No);
+    shown();
+    EXPECT_EQ(lastCall().text, question);
+    EXPECT_EQ(lastCall().title, QStringLiteral("Примеры"));
+    EXPECT_EQ(lastCall().buttons, Buttons::YesNo);
+    EXPECT_FALSE(manager->isVisible());
+    EXPECT_EQ(host.panelShown, 1);
+
+    writeSet(QStringLiteral("mine.dat"), "Мой набор", {" Мой"});
+    ctx.scripted().answerMessage(Answer::Yes);
+    ctx.scripted().answerOpenFile(path(QStringLiteral("mine.dat")));
+    manager->showManager();
+    EXPECT_EQ(lastCall().kind, DialogKind::OpenFile);
+    EXPECT_EQ(lastCall().filter, QStringLiteral("Data files (*.dat);;All files (*.*)"));
+    EXPECT_TRUE(manager->isVisible());
+    EXPECT_EQ(rows(), QStringList({" Мой"}));
+    EXPECT_EQ(child<QLabel>("Label_Examples")->text(), QStringLiteral("Мой набор"));
+    EXPECT_TRUE(manager->customSetActive());
+    EXPECT_TRUE(child<QAction>("Mnu_Edit")->isEnabled());
+}
+
+TEST_F(ExampleManagerTest, OkAndDoubleClickApplyTheSelectedExampleToTheHost) {
+    writeShippedSets();
+    shown();
+    selectRow(1);
+    click("Command_OK");
+    ASSERT_EQ(host.applied.size(), 1u);
+    EXPECT_EQ(host.applied[0].name, " Два");
+    EXPECT_EQ(host.applied[0].trigger, Trigger::okButton);
+    EXPECT_FALSE(manager->isVisible());
+
+    manager->showManager();
+    doubleClickRow(3);
+    ASSERT_EQ(host.applied.size(), 2u);
+    EXPECT_EQ(host.applied[1].name, " Четыре");
+    EXPECT_EQ(host.applied[1].trigger, Trigger::doubleClick);
+
+    host.fault = QStringLiteral("Overflow");
+    manager->showManager();
+    ctx.scripted().answerMessage(Answer::Ok);
+    click("Command_OK");
+    EXPECT_EQ(lastCall().text, QStringLiteral("This example data is corrupted!  Overflow"));
+    EXPECT_EQ(lastCall().title, QStringLiteral("Examples"));
+    EXPECT_EQ(lastCall().icon, Icon::Warning);
+    EXPECT_TRUE(manager->isVisible());
+}
+
+TEST_F(ExampleManagerTest, ADoubleClickWhileACommentIsEditedFinishesTheEditAndAppliesNothing) {
+    writeShippedSets();
+    shown();
+    click("Option_Custom");
+    selectRow(2);
+    ctx.scripted().answerInput(QStringLiteral(" Три"));
+    trigger("Mnu_Edit_Name");
+    ASSERT_TRUE(editorShown());
+
+    selectRow(0);
+    EXPECT_EQ(list().currentRow(), 2) << "the edited example stays selected";
+    EXPECT_EQ(list().selectedItems(), QList<QListWidgetItem*>{list().item(2)});
+
+    child<QPlainTextEdit>("Text_Comment")->setPlainText(QStringLiteral("Новый \"текст\""));
+    doubleClickRow(4);
+    EXPECT_FALSE(editorShown());
+    EXPECT_TRUE(host.applied.empty());
+    EXPECT_EQ(list().currentRow(), 2);
+    EXPECT_EQ(manager->exampleSet().examples[2].comment, "Новый 'текст'");
+    EXPECT_EQ(comment(), QStringLiteral("Новый 'текст'"));
+    EXPECT_TRUE(manager->exampleSet().SetModified);
+}
+
+struct CommandLineCase {
+    const char* name;
+    const char* argument;
+    const char* appliedName;  // null when nothing runs
+};
+
+TEST_F(ExampleManagerTest, TheCommandLineNumberRunsThatExampleOnlyWhenTheSetHoldsIt) {
+    const CommandLineCase cases[] = {
+        {"third of five", "3", " Три"},
+        {"last of five", "5", " Пять"},
+        {"first", " 1 ", " Один"},
+        {"a half rounds to the even row", "2.5", " Три"},
+        {"zero", "0", nullptr},
+        {"negative", "-2", nullptr},
+        {"beyond the set", "6", nullptr},
+        {"not a number", "abc", nullptr},
+        {"number with letters", "3x", nullptr},
+    };
+    writeShippedSets();
+    for (const CommandLineCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.applied.clear();
+        make();
+        if (!c.appliedName) ctx.scripted().answerMessage(Answer::Ok);
+        const auto start = manager->startFromCommandLine(QString::fromUtf8(c.argument));
+        EXPECT_FALSE(manager->isVisible());
+        if (c.appliedName) {
+            EXPECT_EQ(start, ExampleManager::CommandLineStart::ran);
+            ASSERT_EQ(host.applied.size(), 1u);
+            EXPECT_EQ(host.applied[0].name, c.appliedName);
+            EXPECT_EQ(host.applied[0].trigger, Trigger::commandLine);
+        } else {
+            EXPECT_EQ(start, ExampleManager::CommandLineStart::notRun);
+            EXPECT_TRUE(host.applied.empty());
+            EXPECT_EQ(lastCall().text, QStringLiteral("Пример с номером ") + QString::fromUtf8(c.argument).trimmed() +
+                                           QStringLiteral(" в наборе не найден. Число примеров в наборе: 5. "));
+        }
+    }
+}
+
+TEST_F(ExampleManagerTest, AProgramThatKeepsTheManagerShownAfterTheCommandLine) {
+    writeShippedSets();
+    ExampleManagerConfig config = binaryStarConfig();
+    config.stayShownAfterCommandLine = true;
+    config.hideAfterApply = false;
+    make(config);
+    EXPECT_EQ(manager->startFromCommandLine(QStringLiteral("2")), ExampleManager::CommandLineStart::ran);
+    EXPECT_TRUE(manager->isVisible());
+    EXPECT_EQ(list().currentRow(), 1);
+}
+
+TEST_F(ExampleManagerTest, CreateStoresANewExampleFromTheCurrentSettings) {
+    writeShippedSets();
+    shown();
+    click("Option_Custom");
+    EXPECT_EQ(child<QLabel>("Label_Examples")->text(), QStringLiteral("Модифицированный набор"));
+    EXPECT_EQ(manager->exampleSet().SetFileName, "quessa3.dat") << "never the shipped file it started from";
+    ASSERT_TRUE(child<QAction>("Mnu_Edit")->isEnabled());
+
+    ctx.scripted().answerInput(QStringLiteral("   Ab\"c"));
+    trigger("Mnu_Create");
+    const DialogCall& prompt = ctx.scripted().calls().back();
+    EXPECT_EQ(prompt.title, QStringLiteral("Примеры"));
+    EXPECT_EQ(prompt.defaultText, QStringLiteral("Новый пример"));
+    EXPECT_TRUE(prompt.text.startsWith(QStringLiteral("Вы можете добавить к списку новый пример, сохранив")));
+    EXPECT_EQ(rows().last(), QStringLiteral(" Ab'c"));
+    EXPECT_EQ(list().currentRow(), 5);
+    ASSERT_TRUE(editorShown());
+    auto* editor = child<QPlainTextEdit>("Text_Comment");
+    EXPECT_EQ(editor->toPlainText(), QStringLiteral("Впишите здесь свой комментарий к этому примеру:"));
+    EXPECT_EQ(editor->textCursor().selectedText(), editor->toPlainText());
+
+    editor->setPlainText(QStringLiteral("Первая строка\nвторая"));
+    click("Command_OK");
+    const ExampleSet& set = manager->exampleSet();
+    ASSERT_EQ(set.LastIndex(), 5);
+    EXPECT_EQ(set.examples[5].name, " Ab'c");
+    EXPECT_EQ(set.examples[5].comment, "Первая строка\nвторая");
+    EXPECT_EQ(*exampleValues<Values>(set.examples[5]), host.current);
+    EXPECT_TRUE(set.SetModified);
+    EXPECT_FALSE(editorShown());
+}
+
+TEST_F(ExampleManagerTest, CancellingACreationRemovesTheRowButTheSetStaysModified) {
+    writeShippedSets();
+    shown();
+    click("Option_Custom");
+    ctx.scripted().answerInput(std::nullopt);
+    trigger("Mnu_Create");
+    ctx.scripted().answerInput(QStringLiteral("   "));
+    trigger("Mnu_Create");
+    EXPECT_EQ(rows().size(), 5);
+    EXPECT_FALSE(manager->exampleSet().SetModified);
+
+    ctx.scripted().answerInput(QStringLiteral("Новый пример"));
+    trigger("Mnu_Create");
+    click("Command_Cancel");
+    EXPECT_FALSE(editorShown());
+    EXPECT_EQ(rows().size(), 5);
+    EXPECT_EQ(manager->exampleSet().examples.size(), 5u);
+    EXPECT_TRUE(manager->exampleSet().SetModified);
+    EXPECT_TRUE(manager->isVisible());
+}
+
+TEST_F(ExampleManagerTest, RenameStoresOneLeadingBlankAndKeepsTheNameOnAnEmptyAnswer) {
+    writeShippedSets();
+    shown();
+    click("Option_Custom");
+    selectRow(1);
+
+    ctx.scripted().answerInput(QString());
+    trigger("Mnu_Edit_Name");
+    EXPECT_EQ(lastCall().text, QStringLiteral("Отредактируйте название выбранного примера, а затем текст Вашего "
+                                              "комментария к нему: "));
+    EXPECT_EQ(lastCall().title, QStringLiteral("Examples"));
+    EXPECT_EQ(lastCall().defaultText, QStringLiteral(" Два"));
+    EXPECT_TRUE(editorShown()) << "the comment editor opens all the same";
+    click("Command_OK");
+    EXPECT_EQ(rows()[1], QStringLiteral(" Два"));
+    EXPECT_FALSE(manager->exampleSet().SetModified) << "neither name nor comment changed";
+
+    ctx.scripted().answerInput(std::nullopt);
+    trigger("Mnu_Edit_Name");
+    EXPECT_FALSE(editorShown()) << "Cancel ends the command";
+
+    ctx.scripted().answerInput(QStringLiteral("    Второй \"пример\""));
+    trigger("Mnu_Edit_Name");
+    click("Command_Cancel");
+    EXPECT_EQ(rows()[1], QStringLiteral(" Второй 'пример'"));
+    EXPECT_EQ(manager->exampleSet().examples[1].name, " Второй 'пример'");
+    EXPECT_EQ(manager->exampleSet().examples[1].comment, " Два comment");
+    EXPECT_TRUE(manager->exampleSet().SetModified);
+}
+
+TEST_F(ExampleManagerTest, MoveExchangesNeighboursAndDoesNothingAtTheEnds) {
+    writeShippedSets();
+    shown();
+    click("Option_Custom");
+
+    selectRow(0);
+    trigger("Mnu_Up");
+    selectRow(4);
+    trigger("Mnu_Down");
+    EXPECT_EQ(rows(), QStringList({" Один", " Два", " Три", " Четыре", " Пять"}));
+    EXPECT_FALSE(manager->exampleSet().SetModified);
+
+    selectRow(1);
+    trigger("Mnu_Up");
+    EXPECT_EQ(list().currentRow(), 0);
+    EXPECT_EQ(comment(), QStringLiteral(" Два comment"));
+    trigger("Mnu_Down");
+    trigger("Mnu_Down");
+    EXPECT_EQ(rows(), QStringList({" Один", " Три", " Два", " Четыре", " Пять"}));
+    EXPECT_EQ(list().currentRow(), 2);
+    const ExampleSet& set = manager->exampleSet();
+    EXPECT_EQ(set.examples[1].name, " Три");
+    EXPECT_EQ(set.examples[2].comment, " Два comment");
+    EXPECT_EQ(exampleValues<Values>(set.examples[2])->flag, 1);
+    EXPECT_TRUE(set.SetModified);
+}
+
+TEST_F(ExampleManagerTest, RemoveAsksThenDropsTheExampleDownToAnEmptySet) {
+    writeSet(QStringLiteral("quessa1.dat"), "Два примера", {" Первый", " Второй"});
+    shown();
+    click("Option_Custom");
+    selectRow(1);
+
+    ctx.scripted().answerMessage(Answer::Cancel);
+    trigger("Mnu_Remove");
+    EXPECT_EQ(lastCall().text, QStringLiteral("Вы действительно хотите удалить пример \n\n< Второй>?"));
+    EXPECT_EQ(lastCall().title, QStringLiteral("Удаление примера - подтверждение"));
+    EXPECT_EQ(lastCall().buttons, Buttons::OkCancel);
+    EXPECT_EQ(rows().size(), 2);
+
+    ctx.scripted().answerMessage(Answer::Ok);
+    trigger("Mnu_Remove");
+    EXPECT_EQ(rows(), QStringList({" Первый"}));
+    EXPECT_EQ(list().currentRow(), 0);
+    EXPECT_EQ(comment(), QStringLiteral(" Первый comment"));
+    EXPECT_TRUE(manager->exampleSet().SetModified);
+
+    ctx.scripted().answerMessage(Answer::Ok);
+    trigger("Mnu_Remove");
+    EXPECT_TRUE(rows().isEmpty());
+    EXPECT_EQ(manager->exampleSet().LastIndex(), -1);
+    EXPECT_EQ(comment(), QString());
+    EXPECT_FALSE(child<QPushButton>("Command_OK")->isEnabled());
+    for (const char* item : {"Mnu_Edit_Name", "Mnu_Up", "Mnu_Down", "Mnu_Remove"}) {
+        EXPECT_FALSE(child<QAction>(item)->isEnabled()) << item;
+    }
+    EXPECT_TRUE(child<QAction>("Mnu_Create")->isEnabled());
+
+    ctx.scripted().answerMessage(Answer::Yes);
+    ctx.scripted().answerInput(QString());
+    trigger("Mnu_Save");
+    EXPECT_EQ(readBack(QStringLiteral("quessa3.dat")).LastIndex(), -1) << "an empty set saves and reloads";
+}
+
+TEST_F(ExampleManagerTest, SaveWritesTheCustomSetAfterAskingItsName) {
+    writeShippedSets();
+    shown();
+    ctx.scripted().answerMessage(Answer::Ok);
+    trigger("Mnu_Save");
+    EXPECT_EQ(lastCall().text, notModifiedText);
+    EXPECT_EQ(lastCall().icon, Icon::Information);
+    ctx.scripted().answerMessage(Answer::Ok);
+    trigger("Mnu_SaveAs");
+    EXPECT_EQ(lastCall().text, notModifiedText);
+
+    makeCustomSetWithNewExample(QStringLiteral("две\nстроки"));
+    ctx.scripted().answerMessage(Answer::Yes);
+    ctx.scripted().answerInput(QStringLiteral("Мой \"лучший\" набор"));
+    trigger("Mnu_Save");
+    const auto& calls = ctx.scripted().calls();
+    const DialogCall& question = calls[calls.size() - 2];
+    EXPECT_EQ(question.text, QStringLiteral("Вы внесли изменения в пользовательский набор примеров <<Основной>>, "
+                                            "который хранится в файле <quessa3.dat>. Хотите сохранить модифицированный "
+                                            "набор, записав его поверх этого файла? "));
+    EXPECT_EQ(lastCall().text, QStringLiteral("Type in the box below a name for the new set of examples: "));
+    EXPECT_EQ(lastCall().title, QStringLiteral("Save Examples"));
+    EXPECT_EQ(lastCall().defaultText, QStringLiteral("Основной"));
+    EXPECT_FALSE(manager->exampleSet().SetModified);
+    EXPECT_EQ(manager->exampleSet().SetName, "Мой 'лучший' набор");
+
+    const ExampleSet back = readBack(QStringLiteral("quessa3.dat"));
+    EXPECT_EQ(back.SetName, "Мой 'лучший' набор");
+    ASSERT_EQ(back.examples.size(), 6u);
+    EXPECT_EQ(back.examples[5].name, " Новый пример");
+    EXPECT_EQ(back.examples[5].comment, "две\nстроки");
+    EXPECT_EQ(*exampleValues<Values>(back.examples[5]), host.current);
+    EXPECT_TRUE(bytes(QStringLiteral("quessa3.dat")).contains("\"\xE4\xE2\xE5\r\n\xF1\xF2\xF0\xEE\xEA\xE8\"\r\n"))
+        << "the comment's line break is CR LF inside one pair of quotes";
+}
+
+TEST_F(ExampleManagerTest, CancelOnTheSetNamePromptSavesNothing) {
+    writeShippedSets();
+    shown();
+    makeCustomSetWithNewExample(QStringLiteral("c"));
+    ctx.scripted().answerMessage(Answer::Yes);
+    ctx.scripted().answerInput(std::nullopt);
+    trigger("Mnu_Save");
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("quessa3.dat"))));
+    EXPECT_TRUE(manager->exampleSet().SetModified);
+}
+
+TEST_F(ExampleManagerTest, SaveAsWritesToTheChosenFileAddingTheDefaultExtension) {
+    writeShippedSets();
+    shown();
+    makeCustomSetWithNewExample(QStringLiteral("c"));
+    ctx.scripted().answerSaveFile(path(QStringLiteral("lesson")));
+    ctx.scripted().answerInput(QString());
+    trigger("Mnu_SaveAs");
+    EXPECT_EQ(manager->exampleSet().SetFileName, path(QStringLiteral("lesson.dat")).toStdString());
+    EXPECT_FALSE(manager->exampleSet().SetModified);
+    EXPECT_EQ(readBack(QStringLiteral("lesson.dat")).examples.size(), 6u);
+    EXPECT_EQ(readBack(QStringLiteral("lesson.dat")).SetName, "Основной") << "an empty answer keeps the name";
+}
+
+TEST_F(ExampleManagerTest, TheShippedSetsAreNeverWrittenOver) {
+    writeShippedSets();
+    const QByteArray basicBytes = bytes(QStringLiteral("quessa1.dat"));
+    shown();
+
+    // A cancelled Open enters the custom state with the basic set still shown.
+    ctx.scripted().answerOpenFile(std::nullopt);
+    trigger("Mnu_Open");
+    EXPECT_TRUE(manager->customSetActive());
+    EXPECT_EQ(manager->exampleSet().SetFileName, "quessa1.dat");
+    selectRow(1);
+    trigger("Mnu_Up");
+
+    // Save over the shown file: refused, and the Save dialog offered; a shipped file chosen
+    // there is refused too.
+    ctx.scripted().answerMessage(Answer::Yes);
+    ctx.scripted().answerMessage(Answer::Ok);
+    ctx.scripted().answerSaveFile(path(QStringLiteral("quessa2.dat")));
+    ctx.scripted().answerMessage(Answer::Ok);
+    ctx.scripted().answerSaveFile(std::nullopt);
+    trigger("Mnu_Save");
+    const auto& calls = ctx.scripted().calls();
+    EXPECT_EQ(calls[calls.size() - 4].text,
+              QStringLiteral("Файл <quessa1.dat> содержит набор примеров, поставляемый с программой, и не может быть "
+                             "изменен. Сохраните Ваш набор примеров в другом файле. "));
+    EXPECT_EQ(calls[calls.size() - 2].text,
+              QStringLiteral("Файл <") + path(QStringLiteral("quessa2.dat")) +
+                  QStringLiteral("> содержит набор примеров, поставляемый с программой, и не может быть изменен. "
+                                 "Сохраните Ваш набор примеров в другом файле. "));
+
+    // Leaving the set: Yes goes straight to the Save dialog.
+    ctx.scripted().answerMessage(Answer::Yes);
+    ctx.scripted().answerSaveFile(std::nullopt);
+    click("Option_Extended");
+    EXPECT_EQ(calls[calls.size() - 2].text,
+              QStringLiteral("Вы внесли изменения в модифицируемый набор примеров <<Основной>>, который хранится в "
+                             "файле <quessa1.dat>. Хотите записать измененный набор примеров на диск? "));
+    EXPECT_EQ(lastCall().kind, DialogKind::SaveFile);
+
+    EXPECT_EQ(bytes(QStringLiteral("quessa1.dat")), basicBytes);
+    EXPECT_TRUE(manager->exampleSet().SetModified);
+    EXPECT_EQ(rows().first(), QStringLiteral(" Два")) << "a cancelled save keeps the modified set on screen";
+    EXPECT_TRUE(child<QRadioButton>("Option_Basic")->isChecked());
+}
+
+TEST_F(ExampleManagerTest, AFailedSaveKeepsTheOldFileAndOffersAnotherOne) {
+    writeShippedSets();
+    writeSet(QStringLiteral("quessa3.dat"), "Мой", {" Старый"});
+    const QByteArray oldBytes = bytes(QStringLiteral("quessa3.dat"));
+    shown();
+    click("Option_Custom");
+    ctx.scripted().answerInput(QStringLiteral("Новый"));
+    trigger("Mnu_Create");
+    child<QPlainTextEdit>("Text_Comment")->setPlainText(QStringLiteral("漢字"));
+    click("Command_OK");
+
+    ctx.scripted().answerMessage(Answer::Yes);
+    ctx.scripted().answerInput(QString());
+    ctx.scripted().answerMessage(Answer::Ok);
+    ctx.scripted().answerSaveFile(std::nullopt);
+    trigger("Mnu_Save");
+    const auto& calls = ctx.scripted().calls();
+    const DialogCall& failure = calls[calls.size() - 2];
+    EXPECT_TRUE(failure.text.endsWith(QStringLiteral(" (Error  5).  You can try to save examples in another file.")))
+        << failure.text.toStdString();
+    EXPECT_EQ(failure.title, QStringLiteral("Examples"));
+    EXPECT_EQ(failure.icon, Icon::Warning);
+    EXPECT_EQ(lastCall().kind, DialogKind::SaveFile);
+    EXPECT_EQ(bytes(QStringLiteral("quessa3.dat")), oldBytes);
+    EXPECT_TRUE(manager->exampleSet().SetModified);
+}
+
+TEST_F(ExampleManagerTest, AFileRefusedForItsMagicIsNeverTakenAsTheSetsFile) {
+    writeShippedSets();
+    QFile foreign(path(QStringLiteral("foreign.dat")));
+    ASSERT_TRUE(foreign.open(QIODevice::WriteOnly));
+    foreign.write("\"$2\"\r\n\"Other program\"\r\n-1 \r\n");
+    foreign.close();
+    const QByteArray foreignBytes = bytes(QStringLiteral("foreign.dat"));
+    shown();
+    click("Option_Custom");
+    ctx.scripted().answerOpenFile(path(QStringLiteral("foreign.dat")));
+    ctx.scripted().answerMessage(Answer::Ok);
+    ctx.scripted().answerOpenFile(std::nullopt);
+    trigger("Mnu_Open");
+    const auto& calls = ctx.scripted().calls();
+    const DialogCall& refusal = calls[calls.size() - 2];
+    EXPECT_EQ(refusal.text, QStringLiteral("The file <") + path(QStringLiteral("foreign.dat")) +
+                                QStringLiteral("> is either corrupted or irrelevant.  Choose another file."));
+    EXPECT_EQ(refusal.title, QStringLiteral("Open Examples"));
+    EXPECT_EQ(refusal.icon, Icon::Critical);
+    EXPECT_EQ(lastCall().kind, DialogKind::OpenFile) << "the Open dialog comes again";
+    EXPECT_EQ(rows().size(), 5);
+    EXPECT_EQ(manager->exampleSet().SetFileName, "quessa3.dat");
+
+    selectRow(1);
+    trigger("Mnu_Up");
+    ctx.scripted().answerMessage(Answer::Yes);
+    ctx.scripted().answerInput(QString());
+    trigger("Mnu_Save");
+    EXPECT_EQ(bytes(QStringLiteral("foreign.dat")), foreignBytes);
+    EXPECT_EQ(readBack(QStringLiteral("quessa3.dat")).examples[0].name, " Два");
+}
+
+TEST_F(ExampleManagerTest, ABrokenOrMissingFileChangesNothing) {
+    writeShippedSets();
+    QFile broken(path(QStringLiteral("quessa2.dat")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("\"$22\"\r\n\"Cut\"\r\n 1 \r\n\" A\"\r\n\"\"\r\n 0 \r\n 1.5\r\n\" B\"\r\n");
+    broken.close();
+    shown();
+    click("Option_Custom");
+    selectRow(2);
+    trigger("Mnu_Down");
+
+    ctx.scripted().answerMessage(Answer::No);
+    ctx.scripted().answerMessage(Answer::Ok);
+    click("Option_Extended");
+    EXPECT_EQ(lastCall().text, QStringLiteral("Input past end of file (Error  62)"));
+    EXPECT_EQ(lastCall().title, QStringLiteral("Examples"));
+    EXPECT_FALSE(manager->isVisible());
+    EXPECT_EQ(rows()[3], QStringLiteral(" Три"));
+    EXPECT_TRUE(manager->customSetActive());
+    EXPECT_TRUE(manager->exampleSet().SetModified);
+    EXPECT_TRUE(child<QRadioButton>("Option_Custom")->isChecked());
+
+    QFile::remove(path(QStringLiteral("quessa1.dat")));
+    ctx.scripted().answerMessage(Answer::No);
+    ctx.scripted().answerMessage(Answer::Ok);
+    trigger("Mnu_Basic");
+    EXPECT_EQ(lastCall().text, QStringLiteral("File <quessa1.dat> (with examples data) not found."));
+    EXPECT_EQ(lastCall().icon, Icon::Warning);
+    EXPECT_TRUE(manager->exampleSet().SetModified) << "a missing file reads nothing and clears nothing";
+    EXPECT_EQ(rows().size(), 5);
+    EXPECT_TRUE(child<QRadioButton>("Option_Custom")->isChecked());
+}
+
+TEST_F(ExampleManagerTest, LeavingAModifiedSetAsksWhetherToSaveIt) {
+    writeShippedSets();
+    shown();
+    makeCustomSetWithNewExample(QStringLiteral("c"));
+
+    // Yes, then No to "another file?": written over its own file, then the basic set shows.
+    ctx.scripted().answerMessage(Answer::Yes);
+    ctx.scripted().answerMessage(Answer::No);
+    ctx.scripted().answerInput(QString());
+    click("Option_Basic");
+    const auto& calls = ctx.scripted().calls();
+    EXPECT_EQ(calls[calls.size() - 2].text,
+              QStringLiteral("Хотите сохранить модифицированный набор примеров в другом файле (не записывая его "
+                             "поверх файла <quessa3.dat>) ?"));
+    EXPECT_EQ(readBack(QStringLiteral("quessa3.dat")).examples.size(), 6u);
+    EXPECT_EQ(rows().size(), 5);
+    EXPECT_FALSE(manager->customSetActive());
+    EXPECT_FALSE(child<QAction>("Mnu_Edit")->isEnabled());
+
+    // No: the changes are dropped with the set.
+    click("Option_Custom");
+    EXPECT_EQ(rows().size(), 6) << "quessa3.dat is read now";
+    selectRow(5);
+    trigger("Mnu_Up");
+    ctx.scripted().answerMessage(Answer::No);
+    click("Option_Extended");
+    EXPECT_EQ(rows(), QStringList({" Шесть", " Семь"}));
+    EXPECT_FALSE(manager->exampleSet().SetModified);
+}
+
+TEST_F(ExampleManagerTest, TheCloseBoxOffersToSaveAndThenHidesOrStays) {
+    writeShippedSets();
+    shown();
+    makeCustomSetWithNewExample(QStringLiteral("c"));
+    ctx.scripted().answerMessage(Answer::No);
+    manager->close();
+    EXPECT_FALSE(manager->isVisible());
+    EXPECT_EQ(host.panelShown, 1);
+    EXPECT_TRUE(manager->exampleSet().SetModified);
+
+    ExampleManagerConfig stays = binaryStarConfig();
+    stays.stayOpenAfterAskingToSave = true;
+    stays.restartOnClose = true;
+    shown(stays);
+    makeCustomSetWithNewExample(QStringLiteral("c"));
+    ctx.scripted().answerMessage(Answer::No);
+    manager->close();
+    EXPECT_TRUE(manager->isVisible());
+    click("Command_Cancel");
+    EXPECT_FALSE(manager->isVisible());
+    EXPECT_EQ(host.restarts, 1);
+    EXPECT_EQ(host.panelShown, 2);
+}
+
+TEST_F(ExampleManagerTest, QuittingOffersAModifiedSetForSaving) {
+    writeShippedSets();
+    shown();
+    makeCustomSetWithNewExample(QStringLiteral("c"));
+    ctx.scripted().answerMessage(Answer::Yes);
+    ctx.scripted().answerMessage(Answer::No);
+    ctx.scripted().answerInput(QString());
+    manager->prepareToQuit();
+    EXPECT_EQ(readBack(QStringLiteral("quessa3.dat")).examples.size(), 6u);
+}
+
+TEST_F(ExampleManagerTest, HelpShowsTheTextAboutTheSetsAndF1TheHostsTopic) {
+    writeShippedSets();
+    shown();
+    ctx.scripted().answerMessage(Answer::Ok);
+    trigger("Mnu_Help");
+    EXPECT_EQ(lastCall().title, QStringLiteral("Примеры"));
+    EXPECT_EQ(lastCall().icon, Icon::Information);
+    EXPECT_TRUE(lastCall().text.startsWith(QStringLiteral("Чтобы запустить любой из примеров, выберите его из списка и "
+                                                          "нажмите 'Ok'. Двойной щелчок")));
+    EXPECT_EQ(lastCall().text.count(QStringLiteral("\n\n")), 5);
+
+    manager->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(manager.get()));
+    QTest::keyClick(&list(), Qt::Key_F1);
+    EXPECT_EQ(ctx.helpTopics(), std::vector<int>{88});
+}
+
+TEST_F(ExampleManagerTest, ASetNameTooWideForItsLabelTakesTheSmallerFontAndBeepsWhenSoundsAreOn) {
+    writeSet(QStringLiteral("quessa1.dat"), "Очень длинное название набора примеров для урока", {" Один"});
+    host.sounds = true;
+    make();
+    ctx.scripted().answerOpenFile(path(QStringLiteral("quessa1.dat")));
+    trigger("Mnu_Open");
+    EXPECT_EQ(child<QLabel>("Label_Examples")->font().pointSizeF(), 8);
+    EXPECT_EQ(ctx.beeps(), 1);
+}
+
+}  // namespace
+}  // namespace tessmoor

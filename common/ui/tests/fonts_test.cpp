@@ -1,0 +1,54 @@
+#include "common/ui/fonts.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QRawFont>
+#include <string>
+
+namespace tessmoor {
+namespace {
+
+struct FontCase {
+    const char* name;
+    const char* programName;
+    const char* family;  // the package installs fonts-dejavu-core
+};
+
+void PrintTo(const FontCase& c, std::ostream* os) { *os << c.name; }
+
+class ProgramFontTest : public ::testing::TestWithParam<FontCase> {};
+
+TEST_P(ProgramFontTest, MapsToAnInstalledFamilyWithCyrillicLetters) {
+    const QFont font = programFont(GetParam().programName, 7.8, true);
+    EXPECT_EQ(QFontInfo(font).family(), GetParam().family);
+    EXPECT_TRUE(font.bold());
+    EXPECT_DOUBLE_EQ(font.pointSizeF(), 7.8);
+
+    const QRawFont raw = QRawFont::fromFont(font);
+    ASSERT_TRUE(raw.isValid());
+    for (QChar letter : QString("Движение в системе центра масс. ЁёЩЪЯ"))
+        EXPECT_TRUE(raw.supportsCharacter(letter)) << int(letter.unicode());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ProgramFontTest,
+    ::testing::Values(FontCase{"TimesNewRomanCyr", "Times New Roman Cyr", "DejaVu Serif"},
+                      FontCase{"TimesNewRoman", "Times New Roman", "DejaVu Serif"},
+                      FontCase{"ArialCyr", "Arial Cyr", "DejaVu Sans"},
+                      FontCase{"MsSansSerif", "MS Sans Serif", "DejaVu Sans"},
+                      FontCase{"MicrosoftSansSerif", "Microsoft Sans Serif", "DejaVu Sans"},
+                      FontCase{"Tahoma", "Tahoma", "DejaVu Sans"},
+                      FontCase{"UnknownName", "Wingdings", "DejaVu Sans"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ProgramFont, KeepsSizeAndWeightAndFallsBackOnABadSize) {
+    const QFont header = programFont(FontSpec{"Times New Roman Cyr", 15, false});
+    EXPECT_DOUBLE_EQ(header.pointSizeF(), 15);
+    EXPECT_FALSE(header.bold());
+    EXPECT_DOUBLE_EQ(programFont("Arial Cyr", 0).pointSizeF(), 8.25);
+    EXPECT_DOUBLE_EQ(programFont("Arial Cyr", -4).pointSizeF(), 8.25);
+}
+
+}  // namespace
+}  // namespace tessmoor

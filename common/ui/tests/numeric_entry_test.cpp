@@ -1,0 +1,627 @@
+#include "common/ui/numeric_entry.h"
+
+#include "common/core/numbers.h"
+#include "common/testing/test_app_context.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace tessmoor {
+
+void PrintTo(EntryRefusal why, std::ostream* os) {
+    *os << (why == EntryRefusal::Key ? "Key" : why == EntryRefusal::TooLong ? "TooLong" : "Unreadable");
+}
+
+namespace {
+
+// A window holding one numeric box with its bar, and a button to move the focus to.
+class EntryWindow : public ::testing::Test {
+protected:
+    EntryWindow() {
+        window_.setObjectName(QStringLiteral("Form_Test"));
+        box_ = new QLineEdit(&window_);
+        box_->setObjectName(QStringLiteral("Text_Value"));
+        bar_ = new QScrollBar(Qt::Horizontal, &window_);
+        bar_->setObjectName(QStringLiteral("Scroll_Value"));
+        button_ = new QPushButton(QStringLiteral("O&k"), &window_);
+        button_->setObjectName(QStringLiteral("Command_Ok"));
+        box_->setGeometry(0, 0, 60, 20);
+        bar_->setGeometry(70, 0, 90, 20);
+        button_->setGeometry(0, 30, 60, 25);
+    }
+
+    void make(NumericEntryConfig config, NumericEntryHooks hooks = {}) {
+        hooks.refused = [this](EntryRefusal why) { refusals_.push_back(why); };
+        entry_ = new NumericEntry(ctx_, *box_, bar_, std::move(config), std::move(hooks), &window_);
+    }
+
+    // The window shown and active with the focus in the box, as when the user works in it.
+    void focusBox() {
+        window_.show();
+        window_.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+        box_->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(box_->hasFocus());
+    }
+
+    void startWith(const QString& text, int caret) {
+        entry_->setText(text);
+        box_->setCursorPosition(caret);
+    }
+
+    void type(const QString& keys) { QTest::keyClicks(box_, keys); }
+    void enter() { QTest::keyClick(box_, Qt::Key_Return); }
+
+    void paste(const QString& text) {
+        QApplication::clipboard()->setText(text);
+        box_->paste();
+    }
+
+    TestAppContext ctx_;
+    QWidget window_;
+    QLineEdit* box_ = nullptr;
+    QScrollBar* bar_ = nullptr;
+    QPushButton* button_ = nullptr;
+    NumericEntry* entry_ = nullptr;
+    std::vector<EntryRefusal> refusals_;
+};
+
+// ---- Typing and pasting
+
+struct KeyCase {
+    const char* name;
+    bool decimalComma;
+    bool allowMinus;
+    const char* start;
+    int caret;
+    const char* keys;
+    const char* expected;
+};
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+
+class NumericKeys : public EntryWindow, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(NumericKeys, PassOnlyWhatMakesANumber) {
+    const KeyCase& c = GetParam();
+    ctx_.setDecimalComma(c.decimalComma);
+    NumericEntryConfig config;
+    config.allowMinus = c.allowMinus;
+    make(config);
+    startWith(QString::fromUtf8(c.start), c.caret);
+    type(QString::fromUtf8(c.keys));
+    EXPECT_EQ(box_->text(), QString::fromUtf8(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NumericKeys,
+    ::testing::Values(KeyCase{"DigitsAndOnePoint", false, false, "", 0, "1.5", "1.5"},
+                      KeyCase{"SecondPointRefused", false, false, "", 0, "1.5.2", "1.52"},
+                      KeyCase{"CommaInAPointLocaleDropped", false, false, "", 0, "1,5", "15"},
+                      KeyCase{"PointInACommaLocaleDropped", true, false, "", 0, "1.5", "15"},
+                      KeyCase{"SecondCommaRefused", true, false, "", 0, "1,5,2", "1,52"},
+                      KeyCase{"LettersAndBlanksDropped", false, false, "", 0, "1a b2e", "12"},
+                      KeyCase{"MinusRefusedInAnUnsignedBox", false, false, "", 0, "-5", "5"},
+                      KeyCase{"MinusAtTheStartOfASignedBox", false, true, "", 0, "-5", "-5"},
+                      KeyCase{"MinusRefusedAfterDigits", false, true, "", 0, "5-", "5"},
+                      KeyCase{"MinusTypedInFrontOfDigits", false, true, "25", 0, "-", "-25"},
+                      KeyCase{"SecondMinusRefused", false, true, "-5", 0, "-", "-5"},
+                      KeyCase{"DigitInFrontOfAMinusRefused", false, true, "-5", 0, "3", "-5"},
+                      KeyCase{"DigitAfterTheMinusPasses", false, true, "-5", 1, "3", "-35"}),
+    [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+TEST_F(EntryWindow, BackspacePasses) {
+    make({});
+    startWith(QStringLiteral("12"), 2);
+    QTest::keyClick(box_, Qt::Key_Backspace);
+    EXPECT_EQ(box_->text(), QStringLiteral("1"));
+}
+
+TEST_F(EntryWindow, TheLengthLimitRefusesKeysThatWouldPassIt) {
+    NumericEntryConfig config;
+    config.maxLength = 4;
+    make(config);
+    type(QStringLiteral("123456"));
+    EXPECT_EQ(box_->text(), QStringLiteral("1234"));
+    EXPECT_EQ(refusals_, (std::vector<EntryRefusal>{EntryRefusal::TooLong, EntryRefusal::TooLong}));
+
+    box_->selectAll();
+    type(QStringLiteral("9"));
+    EXPECT_EQ(box_->text(), QStringLiteral("9"));
+}
+
+struct PasteCase {
+    const char* name;
+    bool allowMinus;
+    const char* start;
+    int caret;
+    const char* pasted;
+    const char* expected;
+    std::optional<EntryRefusal> refusal;
+};
+void PrintTo(const PasteCase& c, std::ostream* os) { *os << c.name; }
+
+class NumericPaste : public EntryWindow, public ::testing::WithParamInterface<PasteCase> {};
+
+TEST_P(NumericPaste, IsFilteredAsTypingIs) {
+    const PasteCase& c = GetParam();
+    NumericEntryConfig config;
+    config.allowMinus = c.allowMinus;
+    config.maxLength = 6;
+    make(config);
+    startWith(QString::fromUtf8(c.start), c.caret);
+    paste(QString::fromUtf8(c.pasted));
+    EXPECT_EQ(box_->text(), QString::fromUtf8(c.expected));
+    if (c.refusal) {
+        EXPECT_EQ(refusals_, std::vector<EntryRefusal>{*c.refusal});
+    } else {
+        EXPECT_TRUE(refusals_.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NumericPaste,
+    ::testing::Values(PasteCase{"ANumber", false, "", 0, "12.5", "12.5", std::nullopt},
+                      PasteCase{"ANonNumber", false, "7", 1, "abc", "7", EntryRefusal::Key},
+                      PasteCase{"ASecondSeparator", false, "1.5", 3, ".2", "1.5", EntryRefusal::Key},
+                      PasteCase{"ACommaInAPointLocale", false, "", 0, "1,5", "", EntryRefusal::Key},
+                      PasteCase{"ADigitInFrontOfAMinus", true, "-5", 0, "3", "-5", EntryRefusal::Key},
+                      PasteCase{"PastTheLengthLimit", false, "1.5", 3, "2345", "1.5", EntryRefusal::TooLong}),
+    [](const ::testing::TestParamInfo<PasteCase>& info) { return std::string(info.param.name); });
+
+TEST_F(EntryWindow, TheChangeHookFollowsEveryKeystrokeAndEveryWrite) {
+    std::vector<QString> seen;
+    NumericEntryHooks hooks;
+    hooks.changed = [&](NumericEntry&, const QString& text) { seen.push_back(text); };
+    make({}, hooks);
+    type(QStringLiteral("1.5"));
+    entry_->setText(QStringLiteral("2.0"));
+    EXPECT_EQ(seen, (std::vector<QString>{QStringLiteral("1"), QStringLiteral("1."), QStringLiteral("1.5"),
+                                          QStringLiteral("2.0")}));
+}
+
+// A change hook may write into its own box: an emptied speed box becomes 0.00 at once.
+TEST_F(EntryWindow, AChangeHookCanRewriteItsOwnBox) {
+    NumericEntryHooks hooks;
+    hooks.changed = [](NumericEntry& e, const QString& text) {
+        if (text.isEmpty()) e.writeValue(0, QStringLiteral("0.00"));
+    };
+    make({}, hooks);
+    startWith(QStringLiteral("5"), 1);
+    QTest::keyClick(box_, Qt::Key_Backspace);
+    EXPECT_EQ(box_->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(entry_->lastValidText(), QStringLiteral("0.00"));
+}
+
+TEST_F(EntryWindow, TheFirstDigitAfterTheFocusCanReplaceTheText) {
+    NumericEntryConfig config;
+    config.firstDigitReplaces = true;
+    make(config);
+    entry_->setText(QStringLiteral("12.0"));
+    focusBox();
+    box_->setCursorPosition(0);
+    type(QStringLiteral("1"));
+    EXPECT_EQ(box_->text(), QStringLiteral("1"));
+    box_->setCursorPosition(0);
+    type(QStringLiteral("2"));
+    EXPECT_EQ(box_->text(), QStringLiteral("21"));
+}
+
+TEST_F(EntryWindow, ASecondSeparatorCanBeAnsweredWithAWarning) {
+    NumericEntryConfig config;
+    config.secondSeparatorWarning = EntryMessage{QStringLiteral("The decimal delimiter already present!"),
+                                                 QStringLiteral("Warning!")};
+    make(config);
+    ctx_.scripted().answerMessage(Dialogs::Answer::Ok);
+    type(QStringLiteral("1.5."));
+    EXPECT_EQ(box_->text(), QStringLiteral("1.5"));
+    ASSERT_EQ(ctx_.scripted().calls().size(), 1u);
+    EXPECT_EQ(ctx_.scripted().calls()[0].text, QStringLiteral("The decimal delimiter already present!"));
+    EXPECT_EQ(ctx_.scripted().calls()[0].icon, Dialogs::Icon::Warning);
+}
+
+// ---- The bar and the standard validation, on a box whose change hook keeps a stored value.
+
+class RatioBox : public EntryWindow {
+protected:
+    void makeRatio(NumericEntryConfig config) {
+        NumericEntryHooks hooks;
+        hooks.changed = [this](NumericEntry& e, const QString&) {
+            if (const std::optional<double> v = e.value()) stored_ = *v;
+        };
+        hooks.storedValue = [this] { return stored_; };
+        make(std::move(config), hooks);
+        entry_->setBarPosition(5000);
+    }
+
+    static NumericEntryConfig ratioConfig() {
+        NumericEntryConfig c;
+        c.barMinimum = 0;
+        c.barMaximum = 10000;
+        c.barSmallChange = 10;
+        c.barLargeChange = 100;
+        c.factor = 10000;
+        c.barFormat = QStringLiteral("0.0###");
+        c.minimum = 0;
+        c.maximum = 1;
+        c.aboveMessage = EntryMessage{QStringLiteral("Отношение не больше 1."), QStringLiteral("Отношение")};
+        c.acceptedFormat = QStringLiteral("0.0####");
+        c.clampedFormat = QStringLiteral("0.0#####");
+        c.unreadableFormat = QStringLiteral("0.0#####");
+        return c;
+    }
+
+    double stored_ = 0;
+};
+
+TEST_F(RatioBox, TheBarWritesItsValueOverTheFactorWithItsFormat) {
+    makeRatio(ratioConfig());
+    EXPECT_EQ(box_->text(), QStringLiteral("0.5"));
+    bar_->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(box_->text(), QStringLiteral("0.501"));
+    EXPECT_DOUBLE_EQ(stored_, 0.501);
+}
+
+TEST_F(RatioBox, TheBarWritesTheLocalesSeparator) {
+    ctx_.setDecimalComma(true);
+    makeRatio(ratioConfig());
+    EXPECT_EQ(box_->text(), QStringLiteral("0,5"));
+}
+
+TEST_F(RatioBox, AnOutOfRangeValueIsClampedWithItsMessageAndTheBarMoves) {
+    makeRatio(ratioConfig());
+    focusBox();
+    box_->selectAll();
+    type(QStringLiteral("1.5"));
+    ctx_.scripted().answerMessage(Dialogs::Answer::Ok);
+    enter();
+
+    ASSERT_EQ(ctx_.scripted().calls().size(), 1u);
+    const DialogCall& call = ctx_.scripted().calls()[0];
+    EXPECT_EQ(call.text, QStringLiteral("Отношение не больше 1."));
+    EXPECT_EQ(call.title, QStringLiteral("Отношение"));
+    EXPECT_EQ(call.icon, Dialogs::Icon::Warning);
+    EXPECT_EQ(box_->text(), QStringLiteral("1.0"));
+    EXPECT_EQ(bar_->value(), 10000);
+    EXPECT_DOUBLE_EQ(stored_, 1.0);
+    EXPECT_TRUE(box_->hasFocus());
+}
+
+// The bar holds the value only to its resolution; the box keeps the exact value.
+TEST_F(RatioBox, AnAcceptedValueSetsTheBarAndKeepsItsExactText) {
+    makeRatio(ratioConfig());
+    box_->selectAll();
+    type(QStringLiteral("0.123456"));
+    enter();
+    EXPECT_EQ(bar_->value(), 1235);
+    EXPECT_EQ(box_->text(), QStringLiteral("0.12346"));
+    EXPECT_DOUBLE_EQ(stored_, 0.12346);
+    EXPECT_TRUE(ctx_.scripted().calls().empty());
+}
+
+TEST_F(RatioBox, AnEmptyBoxShowsTheStoredValueAgain) {
+    makeRatio(ratioConfig());
+    box_->selectAll();
+    QTest::keyClick(box_, Qt::Key_Backspace);
+    enter();
+    EXPECT_EQ(box_->text(), QStringLiteral("0.5"));
+    EXPECT_EQ(bar_->value(), 5000);
+}
+
+// Huge numbers clamp; digits past what a double holds read as no number, and the value the
+// box last read is tested instead.
+TEST_F(RatioBox, AnEnormousNumberIsClampedOrLeftUnreadableWithoutOverflow) {
+    makeRatio(ratioConfig());
+    ctx_.scripted().answerMessage(Dialogs::Answer::Ok);
+    box_->selectAll();
+    type(QStringLiteral("1") + QString(300, QLatin1Char('0')));
+    enter();
+    EXPECT_EQ(box_->text(), QStringLiteral("1.0"));
+    EXPECT_EQ(bar_->value(), 10000);
+
+    // Each keystroke stores what the text reads until the digits no longer fit a double.
+    ctx_.scripted().answerMessage(Dialogs::Answer::Ok);
+    box_->selectAll();
+    type(QString(400, QLatin1Char('9')));
+    enter();
+    EXPECT_EQ(box_->text(), QStringLiteral("1.0"));
+    EXPECT_DOUBLE_EQ(stored_, 1.0);
+    EXPECT_EQ(ctx_.scripted().calls().size(), 2u);
+}
+
+// Typing 5 stores 5; emptying the box keeps it stored. Leaving must not accept it untested.
+TEST_F(RatioBox, AnEmptiedBoxDoesNotKeepAnOutOfRangeValueTypedBefore) {
+    makeRatio(ratioConfig());
+    box_->selectAll();
+    type(QStringLiteral("5"));
+    QTest::keyClick(box_, Qt::Key_Backspace);
+    ctx_.scripted().answerMessage(Dialogs::Answer::Ok);
+    enter();
+    EXPECT_EQ(ctx_.scripted().calls().size(), 1u);
+    EXPECT_EQ(box_->text(), QStringLiteral("1.0"));
+    EXPECT_DOUBLE_EQ(stored_, 1.0);
+}
+
+struct ClampCase {
+    const char* name;
+    const char* typed;
+    const char* text;
+    int bar;
+    bool warned;
+};
+void PrintTo(const ClampCase& c, std::ostream* os) { *os << c.name; }
+
+class SpeedBox : public RatioBox, public ::testing::WithParamInterface<ClampCase> {};
+
+TEST_P(SpeedBox, ClampsToTheNearerBound) {
+    NumericEntryConfig c = ratioConfig();
+    c.barMinimum = 3000;
+    c.barMaximum = 13000;
+    c.minimum = 0.3;
+    c.maximum = 1.3;
+    c.belowMessage = c.aboveMessage = EntryMessage{QStringLiteral("От 0.3 до 1.3."), QStringLiteral("Скорость")};
+    c.acceptedFormat = c.clampedFormat = QStringLiteral("0.0##");
+    makeRatio(c);
+    if (GetParam().warned) ctx_.scripted().answerMessage(Dialogs::Answer::Ok);
+    box_->selectAll();
+    type(QString::fromUtf8(GetParam().typed));
+    enter();
+    EXPECT_EQ(box_->text(), QString::fromUtf8(GetParam().text));
+    EXPECT_EQ(bar_->value(), GetParam().bar);
+    EXPECT_EQ(ctx_.scripted().calls().size(), GetParam().warned ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SpeedBox,
+                         ::testing::Values(ClampCase{"Below", "0.1", "0.3", 3000, true},
+                                           ClampCase{"Above", "1.5", "1.3", 13000, true},
+                                           ClampCase{"AtTheLowerBound", "0.3", "0.3", 3000, false},
+                                           ClampCase{"Inside", "1.0005", "1.001", 10005, false}),
+                         [](const ::testing::TestParamInfo<ClampCase>& info) { return std::string(info.param.name); });
+
+// Typing may go past the bar's end: the bar then stands at its end, the box at the value.
+TEST_F(RatioBox, TheBarIsHeldBetweenItsEndsWhileTheValueGoesFurther) {
+    NumericEntryConfig c = ratioConfig();
+    c.barMaximum = 15000;
+    c.maximum = 10;
+    c.aboveMessage = EntryMessage{QStringLiteral("До 10."), QStringLiteral("Скорость планеты")};
+    c.acceptedFormat = c.clampedFormat = QStringLiteral("#0.0########");
+    makeRatio(c);
+    box_->selectAll();
+    type(QStringLiteral("5"));
+    enter();
+    EXPECT_EQ(bar_->value(), 15000);
+    EXPECT_EQ(box_->text(), QStringLiteral("5.0"));
+
+    ctx_.scripted().answerMessage(Dialogs::Answer::Ok);
+    box_->selectAll();
+    type(QStringLiteral("12"));
+    enter();
+    EXPECT_EQ(bar_->value(), 15000);
+    EXPECT_EQ(box_->text(), QStringLiteral("10.0"));
+    EXPECT_DOUBLE_EQ(stored_, 10.0);
+}
+
+TEST_F(RatioBox, ABoxThatOnlyWarnsKeepsItsValue) {
+    NumericEntryConfig c = ratioConfig();
+    c.allowMinus = true;
+    c.barMinimum = -18000;
+    c.barMaximum = 18000;
+    c.factor = 100;
+    c.barFormat = c.acceptedFormat = QStringLiteral("##0.0");
+    c.minimum = -180;
+    c.maximum = 180;
+    c.aboveMessage = EntryMessage{QStringLiteral("От -180 до 180 градусов"), QStringLiteral("Угол")};
+    c.clampToRange = false;
+    makeRatio(c);
+    focusBox();
+    box_->selectAll();
+    type(QStringLiteral("200"));
+    ctx_.scripted().answerMessage(Dialogs::Answer::Ok);
+    button_->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(ctx_.scripted().calls().size(), 1u);
+    EXPECT_EQ(box_->text(), QStringLiteral("200"));
+    EXPECT_EQ(bar_->value(), 5000);
+    EXPECT_TRUE(box_->hasFocus());
+}
+
+TEST_F(EntryWindow, WithoutAStoredValueAnUnreadableTextBringsBackTheLastValidOne) {
+    make({});
+    entry_->setText(QStringLiteral("2.5"));
+    box_->selectAll();
+    QTest::keyClick(box_, Qt::Key_Backspace);
+    type(QStringLiteral("."));
+    enter();
+    EXPECT_EQ(box_->text(), QStringLiteral("2.5"));
+    EXPECT_EQ(refusals_, std::vector<EntryRefusal>{EntryRefusal::Unreadable});
+}
+
+// ---- A box with rules of its own: the lower bound and its message depend on an option of
+// the program, and a value above the upper bound leaves the bar where it is.
+
+class DistanceBox : public EntryWindow {
+protected:
+    DistanceBox() {
+        NumericEntryConfig c;
+        c.barMaximum = 30000;
+        c.factor = 1000;
+        c.barFormat = QStringLiteral("##0.0####");
+        NumericEntryHooks hooks;
+        hooks.changed = [this](NumericEntry& e, const QString&) {
+            if (const std::optional<double> v = e.value()) distance_ = *v;
+        };
+        hooks.storedValue = [this] { return distance_; };
+        hooks.validate = [this](NumericEntry& e) {
+            const QString format = QStringLiteral("#0.0########");
+            if (distance_ > 10) {
+                e.warn({QStringLiteral("Не больше 10."), QStringLiteral("Расстояние до планеты")});
+                distance_ = 10;
+                e.writeValue(distance_, format);
+                e.returnFocus();
+            } else if (distance_ < 0.05 && fromAStar_) {
+                e.warn({QStringLiteral("Between 0.05 and 10."), QStringLiteral("Distance")});
+                distance_ = 0.05;
+                e.setBarToValue(distance_);
+                e.writeValue(distance_, format);
+                e.returnFocus();
+            } else {
+                e.setBarToValue(distance_);
+                e.writeValue(distance_, format);
+            }
+        };
+        make(c, hooks);
+        entry_->setBarPosition(240);
+    }
+
+    void enterDistance(const QString& typed) {
+        box_->selectAll();
+        type(typed);
+        enter();
+    }
+
+    double distance_ = 0;
+    bool fromAStar_ = true;
+};
+
+TEST_F(DistanceBox, AboveTheUpperBoundTheBarStays) {
+    ctx_.scripted().answerMessage(Dialogs::Answer::Ok);
+    enterDistance(QStringLiteral("12"));
+    EXPECT_EQ(ctx_.scripted().calls().at(0).title, QStringLiteral("Расстояние до планеты"));
+    EXPECT_EQ(box_->text(), QStringLiteral("10.0"));
+    EXPECT_EQ(bar_->value(), 240);
+    EXPECT_DOUBLE_EQ(distance_, 10.0);
+}
+
+TEST_F(DistanceBox, TheLowerBoundFollowsTheProgramsOption) {
+    ctx_.scripted().answerMessage(Dialogs::Answer::Ok);
+    enterDistance(QStringLiteral("0.01"));
+    EXPECT_EQ(ctx_.scripted().calls().at(0).title, QStringLiteral("Distance"));
+    EXPECT_EQ(box_->text(), QStringLiteral("0.05"));
+    EXPECT_EQ(bar_->value(), 50);
+
+    fromAStar_ = false;
+    enterDistance(QStringLiteral("0.01"));
+    EXPECT_EQ(ctx_.scripted().calls().size(), 1u);
+    EXPECT_EQ(box_->text(), QStringLiteral("0.01"));
+    EXPECT_EQ(bar_->value(), 10);
+}
+
+// ---- When validation runs.
+
+TEST_F(RatioBox, LeavingForAnotherControlOfTheWindowValidates) {
+    makeRatio(ratioConfig());
+    focusBox();
+    box_->selectAll();
+    type(QStringLiteral("1.5"));
+    ctx_.scripted().answerMessage(Dialogs::Answer::Ok);
+    QTest::mouseClick(button_, Qt::LeftButton);
+    EXPECT_EQ(ctx_.scripted().calls().size(), 1u);
+    EXPECT_EQ(box_->text(), QStringLiteral("1.0"));
+    EXPECT_TRUE(box_->hasFocus());
+}
+
+// The focus comes back to the first box before the second ever had it: the second box, whose
+// own text is out of range, must not validate.
+TEST_F(RatioBox, TheFocusSentBackLeavesTheNextBoxUnvalidated) {
+    makeRatio(ratioConfig());
+    auto* next = new QLineEdit(&window_);
+    next->setGeometry(0, 60, 60, 20);
+    NumericEntryConfig nextConfig = ratioConfig();
+    nextConfig.aboveMessage = EntryMessage{QStringLiteral("Second box"), QStringLiteral("Second")};
+    auto* nextEntry = new NumericEntry(ctx_, *next, nullptr, nextConfig, {}, &window_);
+    nextEntry->setText(QStringLiteral("7"));
+
+    focusBox();
+    box_->selectAll();
+    type(QStringLiteral("1.5"));
+    ctx_.scripted().answerMessage(Dialogs::Answer::Ok);
+    next->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(ctx_.scripted().calls().size(), 1u);
+    EXPECT_EQ(ctx_.scripted().calls()[0].title, QStringLiteral("Отношение"));
+    EXPECT_TRUE(box_->hasFocus());
+}
+
+TEST_F(RatioBox, AcceptedValueLetsTheFocusMoveOn) {
+    makeRatio(ratioConfig());
+    focusBox();
+    box_->selectAll();
+    type(QStringLiteral("0.25"));
+    button_->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(bar_->value(), 2500);
+    EXPECT_TRUE(button_->hasFocus());
+}
+
+TEST_F(RatioBox, AnotherWindowTakingTheFocusDoesNotValidate) {
+    makeRatio(ratioConfig());
+    focusBox();
+    box_->selectAll();
+    type(QStringLiteral("1.5"));
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_FALSE(box_->hasFocus());
+    EXPECT_TRUE(ctx_.scripted().calls().empty());
+    EXPECT_EQ(box_->text(), QStringLiteral("1.5"));
+}
+
+TEST_F(RatioBox, ValidationDoesNotRunAgainWhileItsMessageIsShown) {
+    makeRatio(ratioConfig());
+    focusBox();
+    box_->selectAll();
+    type(QStringLiteral("1.5"));
+    ctx_.scripted().answerMessage(Dialogs::Answer::Ok, [this] {
+        enter();
+        box_->setFocus(Qt::MouseFocusReason);
+        button_->setFocus(Qt::TabFocusReason);
+    });
+    enter();
+    EXPECT_EQ(ctx_.scripted().calls().size(), 1u);
+    EXPECT_EQ(box_->text(), QStringLiteral("1.0"));
+}
+
+TEST_F(RatioBox, EnterCanBeGivenAnotherAction) {
+    NumericEntryHooks hooks;
+    hooks.enterPressed = [this](NumericEntry&) { button_->setFocus(Qt::OtherFocusReason); };
+    hooks.changed = [this](NumericEntry& e, const QString&) {
+        if (const std::optional<double> v = e.value()) stored_ = *v;
+    };
+    hooks.storedValue = [this] { return stored_; };
+    make(ratioConfig(), hooks);
+    focusBox();
+    type(QStringLiteral("0.75"));
+    enter();
+    EXPECT_TRUE(button_->hasFocus());
+    EXPECT_EQ(bar_->value(), 7500);
+}
+
+struct HeldCase {
+    const char* name;
+    double scaled;
+    std::optional<int> position;
+};
+void PrintTo(const HeldCase& c, std::ostream* os) { *os << c.name; }
+
+class HeldBarPosition : public ::testing::TestWithParam<HeldCase> {};
+
+TEST_P(HeldBarPosition, RoundsHalfToEvenInsideTheEnds) {
+    EXPECT_EQ(heldBarPosition(GetParam().scaled, -100, 1500), GetParam().position);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HeldBarPosition,
+                         ::testing::Values(HeldCase{"Inside", 12.4, 12}, HeldCase{"HalfToEven", 12.5, 12},
+                                           HeldCase{"HalfToEvenUp", 13.5, 14}, HeldCase{"AtMaximum", 1500, 1500},
+                                           HeldCase{"PastMaximum", 1e300, 1500}, HeldCase{"BelowMinimum", -1e9, -100},
+                                           HeldCase{"NaN", std::nan(""), std::nullopt}),
+                         [](const ::testing::TestParamInfo<HeldCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tessmoor

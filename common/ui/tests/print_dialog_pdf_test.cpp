@@ -1,0 +1,169 @@
+// Prints through the dialog to a PDF at 600 dpi, where a printer pixel is 2.4 twips, and reads
+// the sheet back: the words with `pdftotext -bbox`, the frame from a rendering by `pdftoppm`.
+
+#include "common/ui/print_dialog.h"
+
+#include "common/testing/test_app_context.h"
+#include "common/ui/tests/print_dialog_fakes.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+namespace tessmoor {
+namespace {
+
+constexpr double kPointsPerPixel = 72.0 / 600.0;
+constexpr double kMarginPoints = 10 / 25.4 * 72;  // the printer's 10 mm page margins
+
+struct Word {
+    QString text;
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+};
+
+std::vector<Word> wordsOf(const QString& pdf) {
+    const QString html = pdf + QStringLiteral(".html");
+    QProcess::execute(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, html});
+    QFile file(html);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QString text = QString::fromUtf8(file.readAll());
+    static const QRegularExpression word(QString::fromLatin1(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    std::vector<Word> words;
+    for (auto it = word.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        words.push_back({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                         m.captured(4).toDouble()});
+    }
+    return words;
+}
+
+std::optional<Word> find(const std::vector<Word>& words, const QString& text) {
+    for (const Word& w : words) {
+        if (w.text == text) return w;
+    }
+    return std::nullopt;
+}
+
+// Page points of a printer pixel, measured from the paper's top left corner.
+double pagePoints(double pixels) { return kMarginPoints + pixels * kPointsPerPixel; }
+
+class PrintDialogPdfTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pdfPath = ctx.programFolder() + QStringLiteral("/figure.pdf");
+        ctx.scripted().answerPrinter(true, [this](QPrinter& p) { testing::setUpPdfPrinter(p, pdfPath); });
+        dialog = std::make_unique<PrintDialog>(ctx, host, PrintDialogConfig{});
+        ASSERT_TRUE(dialog->showDialog());
+    }
+    template <class T>
+    T* child(const char* name) const {
+        return dialog->findChild<T*>(QString::fromLatin1(name));
+    }
+
+    TestAppContext ctx;
+    testing::FakeReplayHost host;
+    std::unique_ptr<PrintDialog> dialog;
+    QString pdfPath;
+};
+
+TEST_F(PrintDialogPdfTest, ElementsLandWhereThePageCompositionPutsThemAt600Dpi) {
+    child<QCheckBox>("Check_Legend")->setChecked(true);
+    child<QCheckBox>("Check_Values")->click();
+    child<QCheckBox>("Check_Frame")->click();
+    for (int i = 0; i < 2; ++i) child<QWidget>("Spin_Thickness")->findChild<QAbstractButton*>("Up")->click();
+    host.state.PrintTargetTime = RunTime{0, 3, 50};
+    child<QPushButton>("Command_Print")->click();
+    ASSERT_EQ(host.state.PrintFigWidth, 2840);   // 12 cm: 12 x 568 / 2.4
+    ASSERT_EQ(host.state.PrintFigHeight, 2367);  // 10 cm
+    child<QPushButton>("Command_Eject")->click();
+    ASSERT_TRUE(QFile::exists(pdfPath));
+
+    const std::vector<Word> words = wordsOf(pdfPath);
+    // Cursor in twips, and its line in printer pixels (2.4 twips each):
+    //   header at 2.5 cm less 280 twips = 1140 twips, 475 pixels;
+    //   legend 1000 twips lower, 2140 twips, 891 pixels;
+    //   figure box 450 twips lower, 2590 twips, 1079 pixels, 2367 pixels high;
+    //   caption 600 twips (250 pixels) below the box, 3696 pixels;
+    //   values line 350 twips (145 pixels) below the caption, 3841 pixels.
+    struct Expected {
+        const char* word;
+        double topPixels;
+    };
+    const double boxCentre = pagePoints(host.state.PrintFigLeft + host.state.PrintFigWidth / 2.0);
+    for (const Expected e : {Expected{"quessel", 475}, Expected{"Легенда:", 891}, Expected{"Рис.", 3696},
+                             Expected{"(отношение", 3841}}) {
+        SCOPED_TRACE(e.word);
+        const std::optional<Word> w = find(words, QString::fromUtf8(e.word));
+        ASSERT_TRUE(w.has_value());
+        EXPECT_NEAR(w->yMin, pagePoints(e.topPixels), 1.0);
+    }
+    const Word header = *find(words, QStringLiteral("quessel"));
+    EXPECT_NEAR((header.xMin + header.xMax) / 2, boxCentre, 1.0);
+
+    // The frame: line width 4 gives a 3-pixel rectangle around the box.
+    const QString png = ctx.programFolder() + QStringLiteral("/figure");
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-gray"), QStringLiteral("-png"),
+                       QStringLiteral("-singlefile"), pdfPath, png});
+    const QImage page(png + QStringLiteral(".png"));
+    ASSERT_FALSE(page.isNull());
+    const double scale = 150.0 / 72.0;
+    const auto dark = [&](double xPoints, double yPoints) {
+        for (int dx = -2; dx <= 2; ++dx) {
+            for (int dy = -2; dy <= 2; ++dy) {
+                if (qGray(page.pixel(static_cast<int>(xPoints * scale) + dx, static_cast<int>(yPoints * scale) + dy)) <
+                    128)
+                    return true;
+            }
+        }
+        return false;
+    };
+    const double left = pagePoints(host.state.PrintFigLeft);
+    const double right = pagePoints(host.state.PrintFigLeft + host.state.PrintFigWidth);
+    const double top = pagePoints(1079);
+    const double bottom = pagePoints(1079 + 2367);
+    const double midX = (left + right) / 2 + 37;  // off the fake figure's diagonal
+    const double midY = (top + bottom) / 2 + 37;
+    EXPECT_TRUE(dark(left, midY));
+    EXPECT_TRUE(dark(right, midY));
+    EXPECT_TRUE(dark(midX, top));
+    EXPECT_TRUE(dark(midX, bottom));
+    EXPECT_FALSE(dark(left - 10, midY));
+    EXPECT_FALSE(dark(midX, top - 10));
+    // A rounded 2 twips per pixel would have put the box's top 1079 x 0.4 / 1440 inch lower.
+    EXPECT_FALSE(dark(midX, pagePoints(1079 * 1.2)));
+}
+
+TEST_F(PrintDialogPdfTest, FigureTooLargeForThePageGivesItsMessageAndPrintsNothing) {
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    auto* height = child<QLineEdit>("Text_Height");
+    height->setFocus(Qt::MouseFocusReason);
+    height->selectAll();
+    QTest::keyClick(height, Qt::Key_Delete);
+    QTest::keyClicks(height, QStringLiteral("40"));
+    ctx.scripted().answerMessage(Dialogs::Answer::Cancel);
+    child<QLineEdit>("Text_Width")->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(ctx.scripted().calls().size(), 2u);  // the printer choice, then the question
+    EXPECT_EQ(ctx.scripted().calls()[1].text, "Not sufficient space on the paper sheet. Proceed anyhow?");
+    EXPECT_EQ(ctx.scripted().calls()[1].title, "Print Setup");
+    EXPECT_EQ(height->text(), "10.0");
+    EXPECT_EQ(host.state.PrintFigHeight, 2367);
+    child<QPushButton>("Command_Eject")->click();
+    EXPECT_FALSE(QFile::exists(pdfPath));
+    EXPECT_TRUE(dialog->layout()->sheetFresh());
+}
+
+}  // namespace
+}  // namespace tessmoor

@@ -1,0 +1,682 @@
+#include "common/ui/print_dialog.h"
+
+#include "common/testing/test_app_context.h"
+#include "common/ui/print_dialog_sheet.h"
+#include "common/ui/print_dialog_widgets.h"
+#include "common/ui/tests/print_dialog_fakes.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace tessmoor {
+namespace {
+
+using testing::FakeLiveHost;
+using testing::FakeReplayHost;
+
+const QString kPrintTitle = QStringLiteral("Печать траекторий");
+
+class PrintDialogTest : public ::testing::Test {
+protected:
+    void load(PrintDialogConfig config = {}) {
+        pdfPath = ctx.programFolder() + QStringLiteral("/sheet.pdf");
+        ctx.scripted().answerPrinter(true, [this](QPrinter& p) { testing::setUpPdfPrinter(p, pdfPath); });
+        dialog = std::make_unique<PrintDialog>(ctx, host, config);
+        ASSERT_TRUE(dialog->showDialog());
+        ctx.scripted().clearCalls();
+    }
+
+    template <class T>
+    T* child(const char* name) const {
+        T* w = dialog->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QPushButton* button(const char* name) const { return child<QPushButton>(name); }
+    QCheckBox* check(const char* name) const { return child<QCheckBox>(name); }
+    QLineEdit* box(const char* name) const { return child<QLineEdit>(name); }
+    StatusStrip* strip() const { return child<StatusStrip>("Picture_Go"); }
+    QLabel* ready() const { return child<QLabel>("Label_Ready"); }
+
+    void startReplay(std::int64_t targetTicks) {
+        host.state.PrintTargetTime = RunTime{0, 3, targetTicks};
+        button("Command_Print")->click();
+    }
+
+    // Types `text` into a box and leaves it for the next box, as a user does.
+    void typeAndLeave(const char* name, const QString& text, const char* next) {
+        activate();
+        QLineEdit* b = box(name);
+        b->setFocus(Qt::MouseFocusReason);
+        b->selectAll();
+        QTest::keyClick(b, Qt::Key_Delete);
+        QTest::keyClicks(b, text);
+        box(next)->setFocus(Qt::TabFocusReason);
+    }
+
+    void activate() {
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    }
+
+    TestAppContext ctx;
+    FakeReplayHost host;
+    std::unique_ptr<PrintDialog> dialog;
+    QString pdfPath;
+};
+
+TEST_F(PrintDialogTest, LoadShowsDefaultsIdleAndTheFirstLayout) {
+    load();
+    EXPECT_EQ(dialog->objectName(), "PrintSet");
+    EXPECT_EQ(dialog->windowTitle(), " Печать рисунков (lindaro)");
+    EXPECT_EQ(box("Text_Width")->text(), "12.0");
+    EXPECT_EQ(box("Text_Height")->text(), "10.0");
+    EXPECT_EQ(box("Text_Margin")->text(), "2.5");
+    EXPECT_EQ(box("Text_MarginB")->text(), "2.5");
+    EXPECT_EQ(child<QLabel>("Label_Thickness")->text(), "2");
+    EXPECT_EQ(child<QTextEdit>("Text_Header")->toPlainText(), "quessel");
+    EXPECT_EQ(child<QTextEdit>("Text_Caption")->toPlainText(),
+              "Рис. 1.  Траектория планеты, обращающейся вокруг двойной звезды");
+    EXPECT_TRUE(check("Check_Header")->isChecked());
+    EXPECT_TRUE(child<QRadioButton>("Option_cm")->isChecked());
+    EXPECT_TRUE(button("Command_Print")->isEnabled());
+    EXPECT_FALSE(button("Command_End")->isEnabled());
+    EXPECT_TRUE(ready()->isHidden());
+    EXPECT_EQ(strip()->backColor(), fromBgr(0xC0C0C0));
+    // 12 cm at 600 dpi: 2840 printer pixels, and 2.5 cm less 280 twips from the top.
+    EXPECT_EQ(host.state.PrintFigWidth, 2840);
+    EXPECT_EQ(host.state.PrintFigTop, 475);
+}
+
+TEST_F(PrintDialogTest, CancellingThePrinterChoiceAtLoadShowsNothing) {
+    ctx.scripted().answerPrinter(false);
+    dialog = std::make_unique<PrintDialog>(ctx, host, PrintDialogConfig{});
+    EXPECT_FALSE(dialog->showDialog());
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(dialog->isLoaded());
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"flagNoView", "hostWindow"}));
+}
+
+TEST_F(PrintDialogTest, UnitsCarryTheFigureThroughPrinterPixels) {
+    load();
+    child<QRadioButton>("Option_inch")->click();
+    EXPECT_EQ(box("Text_Width")->text(), "4.73");
+    EXPECT_EQ(box("Text_Margin")->text(), "0.99");
+    child<QRadioButton>("Option_pixel")->click();
+    EXPECT_EQ(box("Text_Width")->text(), "2840");
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^max \\d+$")).match(child<QLabel>("Label_maxX")->text()).hasMatch());
+    child<QRadioButton>("Option_cm")->click();
+    EXPECT_EQ(box("Text_Width")->text(), "12.0");
+    EXPECT_EQ(box("Text_Margin")->text(), "2.5");
+}
+
+TEST_F(PrintDialogTest, ZeroOrUnreadableSizeGivesItsMessageAndKeepsTheLastText) {
+    load();
+    struct Case {
+        const char* typed;
+        const char* message;
+    };
+    for (const Case c : {Case{"0", "You should input some nonzero value in the box!"},
+                         Case{".", "You should input some value in the box!"}}) {
+        SCOPED_TRACE(c.typed);
+        ctx.scripted().clearCalls();
+        ctx.scripted().answerMessage(Dialogs::Answer::Ok);
+        typeAndLeave("Text_Width", QString::fromLatin1(c.typed), "Text_Height");
+        ASSERT_EQ(ctx.scripted().calls().size(), 1u);
+        EXPECT_EQ(ctx.scripted().calls()[0].text, c.message);
+        EXPECT_EQ(ctx.scripted().calls()[0].title, "Print Setup");
+        EXPECT_EQ(box("Text_Width")->text(), "12.0");
+        EXPECT_EQ(host.state.PrintFigWidth, 2840);
+    }
+}
+
+TEST_F(PrintDialogTest, AMarginOfZeroIsKeptWithoutAMessage) {
+    load();
+    typeAndLeave("Text_MarginB", "0", "Text_Width");
+    EXPECT_TRUE(ctx.scripted().calls().empty());
+    EXPECT_EQ(box("Text_MarginB")->text(), "0");
+}
+
+TEST_F(PrintDialogTest, OverLimitWidthAsksAndOnlyYesLaysItOut) {
+    load();
+    struct Case {
+        Dialogs::Answer answer;
+        const char* shown;
+        std::int32_t width;
+    };
+    for (const Case c : {Case{Dialogs::Answer::No, "25", 2840}, Case{Dialogs::Answer::Cancel, "12.0", 2840},
+                         Case{Dialogs::Answer::Yes, "25.0", 5917}}) {
+        SCOPED_TRACE(c.shown);
+        ctx.scripted().clearCalls();
+        ctx.scripted().answerMessage(c.answer);
+        typeAndLeave("Text_Width", "25", "Text_Height");
+        ASSERT_FALSE(ctx.scripted().calls().empty());
+        EXPECT_EQ(ctx.scripted().calls()[0].text, "This value is beyond the limit.  Proceed anyhow?");
+        EXPECT_EQ(ctx.scripted().calls()[0].buttons, Dialogs::Buttons::YesNoCancel);
+        EXPECT_EQ(box("Text_Width")->text(), c.shown);
+        EXPECT_EQ(host.state.PrintFigWidth, c.width);
+        if (c.answer == Dialogs::Answer::No) {
+            box("Text_Width")->setText("12.0");
+            box("Text_Width")->setFocus();
+        }
+    }
+}
+
+TEST_F(PrintDialogTest, BoxesTakeOneSeparatorOfTheLocaleAndAtMostSixCharacters) {
+    ctx.setDecimalComma(true);
+    host.state.DecimalCommaFlag = true;
+    load();
+    EXPECT_EQ(box("Text_Width")->text(), "12,0");
+    activate();
+    QLineEdit* width = box("Text_Width");
+    width->setFocus(Qt::MouseFocusReason);
+    width->setCursorPosition(4);
+    QTest::keyClick(width, '.');
+    EXPECT_TRUE(ctx.scripted().calls().empty());
+    ctx.scripted().answerMessage(Dialogs::Answer::Ok);
+    QTest::keyClick(width, ',');
+    ASSERT_EQ(ctx.scripted().calls().size(), 1u);
+    EXPECT_EQ(ctx.scripted().calls()[0].text, "The decimal delimiter already present!");
+    EXPECT_EQ(ctx.scripted().calls()[0].title, "Warning!");
+    QTest::keyClicks(width, "559");
+    EXPECT_EQ(width->text(), "12,055");
+    EXPECT_EQ(ctx.beeps(), 0);
+}
+
+TEST_F(PrintDialogTest, HostsThatBeepDoSoOnASeventhCharacter) {
+    PrintDialogConfig config;
+    config.overlongBeep = OverlongBeep::Always;
+    load(config);
+    activate();
+    QLineEdit* width = box("Text_Width");
+    width->setFocus(Qt::MouseFocusReason);
+    width->setCursorPosition(4);
+    QTest::keyClicks(width, "123");
+    EXPECT_EQ(width->text(), "12.012");
+    EXPECT_EQ(ctx.beeps(), 1);
+}
+
+TEST_F(PrintDialogTest, LineWidthSpinStopsAtOneAndAtTheHostsLimit) {
+    load();
+    QToolButton* up = child<SpinButton>("Spin_Thickness")->upButton();
+    QToolButton* down = child<SpinButton>("Spin_Thickness")->downButton();
+    for (int i = 0; i < 5; ++i) up->click();
+    EXPECT_EQ(host.state.PrintLineWidth, 4);
+    EXPECT_EQ(child<QLabel>("Label_Thickness")->text(), "4");
+    for (int i = 0; i < 5; ++i) down->click();
+    EXPECT_EQ(host.state.PrintLineWidth, 1);
+    EXPECT_TRUE(check("Check_Legend")->isEnabled());
+}
+
+TEST_F(PrintDialogTest, ReplayRunsTheHostInOrderAndFinishesTheFigure) {
+    load();
+    check("Check_Frame")->click();
+    startReplay(100);
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"fit", "resetBodies", "initialScene", "clearCounters", "map",
+                                                    "finalScene", "clearViews", "resetSimulation"}));
+    EXPECT_EQ(host.progressTicks, (std::vector<std::int64_t>{10, 20, 30, 40, 50, 60, 70, 80, 90}));
+    EXPECT_EQ(strip()->progressText(), "");
+    EXPECT_EQ(strip()->backColor(), fromBgr(0xFF0000));
+    EXPECT_FALSE(ready()->isHidden());
+    EXPECT_EQ(ready()->text(), "Готово");
+    EXPECT_FALSE(button("Command_Print")->isEnabled());
+    EXPECT_FALSE(button("Command_End")->isEnabled());
+    EXPECT_TRUE(button("Command_Eject")->isEnabled());
+    EXPECT_FALSE(check("Check_Header")->isChecked());
+    EXPECT_FALSE(child<QTextEdit>("Text_Header")->isEnabled());
+    EXPECT_FALSE(box("Text_Margin")->isEnabled());
+    EXPECT_TRUE(host.state.NoViewFlag);
+    EXPECT_TRUE(host.state.PrintPageDirty);
+    EXPECT_FALSE(host.state.PrintActive);
+    EXPECT_EQ(ctx.processEventsCalls(), 9);
+    EXPECT_FALSE(dialog->sheet()->empty());
+}
+
+TEST_F(PrintDialogTest, ProgressTextTurnsWhiteFromSixtyPercent) {
+    load();
+    std::vector<std::pair<QString, Color>> seen;
+    ctx.setProcessEventsHook([&] { seen.emplace_back(strip()->progressText(), strip()->progressTextColor()); });
+    startReplay(100);
+    ASSERT_EQ(seen.size(), 9u);
+    EXPECT_EQ(seen[4], std::make_pair(QStringLiteral(" 50%"), colors::blue));
+    EXPECT_EQ(seen[5], std::make_pair(QStringLiteral(" 60%"), colors::white));
+    EXPECT_EQ(seen[8].first, " 90%");
+}
+
+TEST_F(PrintDialogTest, VeryShortReplayShowsNoProgressAndStillFinishes) {
+    load();
+    for (std::int64_t target : {1, 5}) {
+        SCOPED_TRACE(target);
+        host.calls.clear();
+        host.progressTicks.clear();
+        host.viewSelected = true;
+        button("Command_Eject")->click();
+        startReplay(target);
+        EXPECT_TRUE(host.progressTicks.empty());
+        EXPECT_EQ(ready()->text(), "Готово");
+    }
+}
+
+TEST_F(PrintDialogTest, EndAskedDuringTheReplayFinishesAtTheMomentReachedOnYes) {
+    load();
+    host.reached = RunTime{2, 3, 0};
+    int asked = 0;
+    ctx.setProcessEventsHook([&] {
+        if (host.tick != 30) return;
+        ++asked;
+        ctx.scripted().answerMessage(asked == 1 ? Dialogs::Answer::No : Dialogs::Answer::Yes);
+        button("Command_End")->click();
+        if (asked == 1) {
+            EXPECT_TRUE(host.state.PrintActive);
+            ctx.scripted().answerMessage(Dialogs::Answer::Yes);
+            button("Command_End")->click();
+        }
+    });
+    host.state.PrintTargetTime = RunTime{5, 0, 100};
+    button("Command_Print")->click();
+    ASSERT_EQ(ctx.scripted().calls().size(), 2u);
+    EXPECT_EQ(ctx.scripted().calls()[0].text,
+              "Вы занесли в память траекторию для интервала времени 2 лет 3 месяцев, хотя заданная "
+              "продолжительность составляет 5 лет 0 месяцев.  Вы действительно хотите закончить сейчас?");
+    EXPECT_EQ(ctx.scripted().calls()[0].title, kPrintTitle);
+    EXPECT_EQ(ctx.scripted().calls()[0].buttons, Dialogs::Buttons::YesNo);
+    EXPECT_EQ(host.tick, 30);  // the loop stops after the step in progress
+    EXPECT_EQ(ready()->text(), "Готово");
+    EXPECT_NE(std::find(host.calls.begin(), host.calls.end(), "finalScene"), host.calls.end());
+}
+
+TEST_F(PrintDialogTest, CloseConfirmedDuringTheReplayTakesTheFigureOffTheSheet) {
+    load();
+    ctx.setProcessEventsHook([&] {
+        if (host.tick != 40) return;
+        ctx.scripted().answerMessage(Dialogs::Answer::Yes);
+        button("Command_Cancel")->click();
+    });
+    startReplay(100);
+    EXPECT_EQ(ctx.scripted().calls()[0].text, "Вы действительно хотите прекратить печать рисунка");
+    EXPECT_EQ(std::find(host.calls.begin(), host.calls.end(), "finalScene"), host.calls.end());
+    EXPECT_EQ(host.calls.back(), "hostWindow");
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(dialog->sheet()->empty());
+    EXPECT_FALSE(host.state.PrintPageDirty);
+    EXPECT_TRUE(dialog->layout()->sheetFresh());
+    EXPECT_EQ(host.state.PrintFigTop, 475);
+    EXPECT_TRUE(check("Check_Header")->isChecked());
+    EXPECT_TRUE(button("Command_Print")->isEnabled());
+    button("Command_Eject")->click();
+    EXPECT_FALSE(QFile::exists(pdfPath));
+}
+
+TEST_F(PrintDialogTest, StoppedSecondFigureLeavesTheFirstOnTheSheet) {
+    load();
+    startReplay(20);
+    const std::size_t firstFigure = dialog->sheet()->callCount();
+    const std::int32_t cursorAfterFirst = host.state.PrintFigTop;
+    host.viewSelected = true;
+    dialog->ringReset();
+    ctx.setProcessEventsHook([&] {
+        ctx.scripted().answerMessage(Dialogs::Answer::Yes);
+        button("Command_Cancel")->click();
+    });
+    startReplay(20);
+    EXPECT_EQ(dialog->sheet()->callCount(), firstFigure);
+    EXPECT_EQ(host.state.PrintFigTop, cursorAfterFirst);
+    EXPECT_TRUE(host.state.PrintPageDirty);
+    ctx.setProcessEventsHook({});
+    button("Command_Eject")->click();
+    EXPECT_TRUE(QFile::exists(pdfPath));
+}
+
+TEST_F(PrintDialogTest, CloseDeclinedKeepsTheReplayGoing) {
+    load();
+    ctx.setProcessEventsHook([&] {
+        if (host.tick != 50) return;
+        ctx.scripted().answerMessage(Dialogs::Answer::No);
+        button("Command_Cancel")->click();
+    });
+    startReplay(100);
+    EXPECT_EQ(host.tick, 100);
+    EXPECT_EQ(ready()->text(), "Готово");
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(PrintDialogTest, OnlyEndAndCloseTakeInputDuringTheReplay) {
+    load();
+    QWidget other;
+    auto* otherButton = new QPushButton(QStringLiteral("other"), &other);
+    other.show();
+    int otherClicks = 0;
+    QObject::connect(otherButton, &QPushButton::clicked, [&] { ++otherClicks; });
+    bool clicked = false;
+    ctx.setProcessEventsHook([&] {
+        if (clicked) return;
+        clicked = true;
+        QTest::mouseClick(otherButton, Qt::LeftButton);
+        QTest::mouseClick(child<QCheckBox>("Check_Frame"), Qt::LeftButton);
+        ctx.scripted().answerMessage(Dialogs::Answer::No);
+        QTest::mouseClick(button("Command_End"), Qt::LeftButton);
+    });
+    startReplay(100);
+    EXPECT_EQ(otherClicks, 0);
+    EXPECT_FALSE(check("Check_Frame")->isChecked());
+    ASSERT_EQ(ctx.scripted().calls().size(), 1u);  // End asked its question
+    QTest::mouseClick(otherButton, Qt::LeftButton);
+    EXPECT_EQ(otherClicks, 1);
+}
+
+TEST_F(PrintDialogTest, StartWithoutASelectedViewIsRefusedWithTheHint) {
+    load();
+    host.viewSelected = false;
+    ctx.scripted().answerMessage(Dialogs::Answer::Ok);
+    startReplay(100);
+    ASSERT_EQ(ctx.scripted().calls().size(), 1u);
+    EXPECT_TRUE(ctx.scripted().calls()[0].text.startsWith("Чтобы распечатать траектории, в меню <Вид>"));
+    EXPECT_TRUE(host.calls.empty());
+    EXPECT_TRUE(dialog->sheet()->empty());
+}
+
+TEST_F(PrintDialogTest, DataFileStartExportsAndPrintsNothing) {
+    load();
+    check("Check_Write")->click();
+    EXPECT_TRUE(host.state.PrintWriteData);
+    startReplay(100);
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"export"}));
+    EXPECT_FALSE(host.state.PrintWriteData);
+    EXPECT_FALSE(check("Check_Write")->isChecked());
+    EXPECT_EQ(ready()->text(), "Ready");
+    EXPECT_EQ(strip()->backColor(), fromBgr(0xFF0000));
+    EXPECT_TRUE(button("Command_Print")->isEnabled());
+    EXPECT_TRUE(dialog->sheet()->empty());
+    EXPECT_TRUE(dialog->layout()->sheetFresh());
+    host.calls.clear();
+    startReplay(10);
+    EXPECT_EQ(host.calls.front(), "fit");
+}
+
+TEST_F(PrintDialogTest, CloseConfirmedDuringTheExportAbandonsItsFile) {
+    load();
+    check("Check_Write")->click();
+    host.duringExport = [&] {
+        ctx.scripted().answerMessage(Dialogs::Answer::Yes);
+        button("Command_Cancel")->click();
+        EXPECT_FALSE(host.state.PrintWriteData);
+    };
+    startReplay(100);
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"export", "abandonExport", "resetSimulation", "hostWindow"}));
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(ready()->isHidden());
+}
+
+TEST_F(PrintDialogTest, CloseWithTheDataBoxTickedLeavesAFinishedFileAlone) {
+    load();
+    const QString finished = ctx.programFolder() + QStringLiteral("/planet.dat");
+    QFile file(finished);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("X_sat\r\n");
+    file.close();
+    host.state.ExportFilePath = finished.toStdString();
+    check("Check_Write")->click();
+    ctx.scripted().answerMessage(Dialogs::Answer::Yes);
+    button("Command_Cancel")->click();
+    EXPECT_EQ(ctx.scripted().calls()[0].text, "Вы действительно хотите прекратить печать рисунка");
+    EXPECT_TRUE(QFile::exists(finished));
+    EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "abandonExport"), 0);
+    EXPECT_FALSE(host.state.PrintWriteData);
+}
+
+TEST_F(PrintDialogTest, CloseWhenIdleGoesBackToThePanelAfterAFinishedFigure) {
+    load();
+    startReplay(10);
+    host.calls.clear();
+    button("Command_Cancel")->click();
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"flagNoView", "panel"}));
+    EXPECT_FALSE(dialog->isVisible());
+    ASSERT_TRUE(dialog->showDialog());
+    EXPECT_FALSE(button("Command_Print")->isEnabled());  // as it was hidden
+}
+
+TEST_F(PrintDialogTest, CloseWhenIdleWithAViewSelectedShowsTheHostWindowAgain) {
+    load();
+    child<QAction>("Mnu_Close")->trigger();
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"flagNoView", "hostWindow"}));
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(PrintDialogTest, CloseBoxUnloadsWhenIdleAndNeverWhileBusy) {
+    load();
+    ctx.setProcessEventsHook([&] {
+        if (host.tick != 20) return;
+        ctx.scripted().answerMessage(Dialogs::Answer::No);
+        dialog->close();
+        EXPECT_TRUE(dialog->isLoaded());
+        EXPECT_TRUE(dialog->isVisible());
+    });
+    startReplay(100);
+    EXPECT_EQ(ready()->text(), "Готово");
+    dialog->close();
+    EXPECT_FALSE(dialog->isLoaded());
+    ctx.scripted().answerPrinter(true, [this](QPrinter& p) { testing::setUpPdfPrinter(p, pdfPath); });
+    ASSERT_TRUE(dialog->showDialog());
+    EXPECT_TRUE(button("Command_Print")->isEnabled());
+    EXPECT_FALSE(dialog->layout()->sheetFresh());  // the finished figure still waits to be sent
+}
+
+TEST_F(PrintDialogTest, ResetDoorbellMakesTheDialogIdleForTheNextFigure) {
+    load();
+    check("Check_Write")->click();
+    startReplay(10);
+    startReplay(10);
+    check("Check_Write")->click();
+    dialog->ringReset();
+    EXPECT_TRUE(button("Command_Print")->isEnabled());
+    EXPECT_FALSE(button("Command_End")->isEnabled());
+    EXPECT_TRUE(ready()->isHidden());
+    EXPECT_EQ(strip()->backColor(), fromBgr(0xC0C0C0));
+    EXPECT_FALSE(box("Text_Margin")->isEnabled());
+    EXPECT_FALSE(check("Check_Write")->isChecked());
+    EXPECT_FALSE(host.state.PrintWriteData);
+}
+
+TEST_F(PrintDialogTest, FinishDoorbellAsksTheEndQuestionEvenWhenIdle) {
+    load();
+    ctx.scripted().answerMessage(Dialogs::Answer::No);
+    dialog->ringFinish();
+    ASSERT_EQ(ctx.scripted().calls().size(), 1u);
+    EXPECT_TRUE(ctx.scripted().calls()[0].text.startsWith("Вы занесли в память"));
+}
+
+TEST_F(PrintDialogTest, EjectSendsOnlyASheetThatHoldsAFigure) {
+    load();
+    button("Command_Eject")->click();
+    EXPECT_FALSE(QFile::exists(pdfPath));
+    startReplay(10);
+    std::vector<QString> statusWhileSending;
+    ctx.setProcessEventsHook([&] { statusWhileSending.push_back(ready()->text()); });
+    button("Command_Eject")->click();
+    EXPECT_EQ(statusWhileSending, (std::vector<QString>{QStringLiteral("Подождите ...")}));
+    EXPECT_TRUE(QFile::exists(pdfPath));
+    EXPECT_TRUE(dialog->layout()->sheetFresh());
+    EXPECT_FALSE(host.state.PrintPageDirty);
+    EXPECT_TRUE(button("Command_Print")->isEnabled());
+    EXPECT_TRUE(button("Command_Eject")->isEnabled());
+    EXPECT_TRUE(box("Text_Margin")->isEnabled());
+    EXPECT_TRUE(ready()->isHidden());
+    QFile::remove(pdfPath);
+    button("Command_Eject")->click();
+    EXPECT_FALSE(QFile::exists(pdfPath));
+}
+
+TEST_F(PrintDialogTest, SendingFailureIsReportedAndTheSheetIsFreshAgain) {
+    load();
+    dialog->printer().setOutputFileName(ctx.programFolder() + QStringLiteral("/missing/folder/sheet.pdf"));
+    startReplay(10);
+    ctx.scripted().answerMessage(Dialogs::Answer::Ok);
+    button("Command_Eject")->click();
+    ASSERT_EQ(ctx.scripted().calls().size(), 1u);
+    EXPECT_EQ(ctx.scripted().calls()[0].title, "Print Job");
+    EXPECT_EQ(ctx.scripted().calls()[0].icon, Dialogs::Icon::Warning);
+    EXPECT_TRUE(ctx.scripted().calls()[0].text.startsWith("There was a problem printing to your system printer!\n"));
+    EXPECT_TRUE(dialog->layout()->sheetFresh());
+    EXPECT_TRUE(button("Command_Print")->isEnabled());
+}
+
+TEST_F(PrintDialogTest, HelpShowsTheGenericText) {
+    load();
+    ctx.scripted().answerMessage(Dialogs::Answer::Ok);
+    child<QAction>("Mnu_Help")->trigger();
+    ASSERT_EQ(ctx.scripted().calls().size(), 1u);
+    EXPECT_EQ(ctx.scripted().calls()[0].title, kPrintTitle);
+    EXPECT_TRUE(ctx.scripted().calls()[0].text.contains("\n\nВы можете поместить несколько рисунков на один лист. "));
+    EXPECT_TRUE(ctx.scripted().calls()[0].text.endsWith("нажав кнопку 'Печать'. "));
+}
+
+TEST_F(PrintDialogTest, CaptionFarWiderThanThePageWarns) {
+    load();
+    activate();
+    auto* caption = child<QTextEdit>("Text_Caption");
+    caption->setFocus(Qt::MouseFocusReason);
+    caption->setPlainText(QString(400, QLatin1Char('W')));
+    ctx.scripted().answerMessage(Dialogs::Answer::Cancel);
+    box("Text_Width")->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(ctx.scripted().calls().size(), 1u);
+    EXPECT_EQ(ctx.scripted().calls()[0].text, "Caption too long!");
+    EXPECT_EQ(ctx.scripted().calls()[0].title, "Caption");
+}
+
+TEST_F(PrintDialogTest, MinimisingRunsClose) {
+    load();
+    dialog->setWindowState(Qt::WindowMinimized);
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"flagNoView", "hostWindow"}));
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+// ---- The live flow.
+
+class LivePrintDialogTest : public ::testing::Test {
+protected:
+    void load(PrintDialogConfig config) {
+        config.flow = PrintFlow::Live;
+        pdfPath = ctx.programFolder() + QStringLiteral("/live.pdf");
+        ctx.scripted().answerPrinter(true, [this](QPrinter& p) { testing::setUpPdfPrinter(p, pdfPath); });
+        dialog = std::make_unique<PrintDialog>(ctx, host, config);
+        ASSERT_TRUE(dialog->showDialog());
+    }
+    template <class T>
+    T* child(const char* name) const {
+        return dialog->findChild<T*>(QString::fromLatin1(name));
+    }
+
+    TestAppContext ctx;
+    FakeLiveHost host;
+    std::unique_ptr<PrintDialog> dialog;
+    QString pdfPath;
+};
+
+TEST_F(LivePrintDialogTest, StartArmsPrintingAndRingsTheHostEndFinishesTheFigure) {
+    PrintDialogConfig config;
+    config.legendNeedsWideLines = true;
+    config.ejectAfterSend = EjectAfterSend::Disabled;
+    load(config);
+    child<QCheckBox>("Check_Legend")->setChecked(true);
+    child<QPushButton>("Command_Print")->click();
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"ringStart"}));
+    EXPECT_TRUE(host.state.PrintActive);
+    EXPECT_EQ(child<QLabel>("Label_Ready")->text(), "Продолжайте...");
+    ASSERT_NE(dialog->page(), nullptr);
+    dialog->page()->line(host.state.PrintFigLeft, host.state.PrintFigTop, host.state.PrintFigLeft + 100,
+                         host.state.PrintFigTop + 100);
+    dialog->ringFinish();
+    EXPECT_FALSE(host.state.PrintActive);
+    EXPECT_EQ(child<QLabel>("Label_Ready")->text(), "Готово");
+    EXPECT_TRUE(child<QPushButton>("Command_Print")->isEnabled());
+    child<QPushButton>("Command_Eject")->click();
+    EXPECT_TRUE(QFile::exists(pdfPath));
+    EXPECT_FALSE(child<QPushButton>("Command_Eject")->isEnabled());
+}
+
+TEST_F(LivePrintDialogTest, LegendBoxFollowsTheLineWidth) {
+    PrintDialogConfig config;
+    config.legendNeedsWideLines = true;
+    config.maxLineWidth = 6;
+    load(config);
+    auto* spin = child<SpinButton>("Spin_Thickness");
+    spin->downButton()->click();
+    EXPECT_FALSE(child<QCheckBox>("Check_Legend")->isEnabled());
+    spin->upButton()->click();
+    EXPECT_TRUE(child<QCheckBox>("Check_Legend")->isEnabled());
+    for (int i = 0; i < 6; ++i) spin->upButton()->click();
+    EXPECT_EQ(host.state.PrintLineWidth, 6);
+}
+
+TEST_F(LivePrintDialogTest, DataFileStartOpensTheFileAndEndClosesIt) {
+    load(PrintDialogConfig{});
+    child<QCheckBox>("Check_Write")->click();
+    child<QPushButton>("Command_Print")->click();
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"openDataFile"}));
+    EXPECT_FALSE(host.state.PrintActive);
+    dialog->ringFinish();
+    EXPECT_EQ(host.calls.back(), "closeDataFile");
+    EXPECT_FALSE(host.state.PrintWriteData);
+}
+
+TEST_F(LivePrintDialogTest, CloseAbandonsTheUnsentSheetWhereTheHostSaysSo) {
+    PrintDialogConfig config;
+    config.closeAbandonsSheet = true;
+    load(config);
+    child<QPushButton>("Command_Print")->click();
+    dialog->ringFinish();
+    EXPECT_FALSE(dialog->sheet()->empty());
+    child<QPushButton>("Command_Cancel")->click();
+    EXPECT_TRUE(dialog->sheet()->empty());
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(LivePrintDialogTest, RecordedStretchStoresThePictureBoxesAndFinishesWithItsCaption) {
+    PrintDialogConfig config;
+    config.flow = PrintFlow::RecordedStretch;
+    config.hasEndButton = false;
+    config.hasWriteBox = false;
+    config.hasValuesBox = false;
+    config.hasPictureBoxes = true;
+    config.maxLineWidth = 10;
+    config.ejectErrorOrder = EjectErrorOrder::DescriptionFirst;
+    config.flow = PrintFlow::RecordedStretch;
+    pdfPath = ctx.programFolder() + QStringLiteral("/stretch.pdf");
+    ctx.scripted().answerPrinter(true, [this](QPrinter& p) { testing::setUpPdfPrinter(p, pdfPath); });
+    dialog = std::make_unique<PrintDialog>(ctx, host, config);
+    ASSERT_TRUE(dialog->showDialog());
+    EXPECT_EQ(child<QPushButton>("Command_End"), nullptr);
+    EXPECT_EQ(child<QCheckBox>("Check_Write"), nullptr);
+    child<QCheckBox>("Check_Relative")->setChecked(true);
+    child<QPushButton>("Command_Print")->click();
+    EXPECT_TRUE(host.state.PrintInertialFlag);
+    EXPECT_TRUE(host.state.PrintRelativeFlag);
+    EXPECT_FALSE(child<QPushButton>("Command_Eject")->isEnabled());
+    host.state.PrintPageDirty = true;
+    dialog->ringFinish();
+    EXPECT_EQ(child<QLabel>("Label_Ready")->text(), "Готово");
+    EXPECT_TRUE(child<QPushButton>("Command_Eject")->isEnabled());
+    dialog->printer().setOutputFileName(ctx.programFolder() + QStringLiteral("/missing/stretch.pdf"));
+    ctx.scripted().clearCalls();
+    ctx.scripted().answerMessage(Dialogs::Answer::Ok);
+    child<QPushButton>("Command_Eject")->click();
+    ASSERT_EQ(ctx.scripted().calls().size(), 1u);
+    EXPECT_TRUE(ctx.scripted().calls()[0].text.endsWith("\nThere was a problem printing to your system printer!"));
+}
+
+}  // namespace
+}  // namespace tessmoor

@@ -1,0 +1,189 @@
+#include "common/ui/window_kit.h"
+
+#include "common/core/numbers.h"
+#include "common/ui/app_context.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+#include <limits>
+
+namespace tessmoor {
+
+namespace {
+
+constexpr double kFallbackDpi = 96.0;
+
+std::int64_t roundedWide(double x) { return roundHalfEven(x).value_or(0); }
+
+int toInt(std::int64_t v) {
+    return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
+
+const QScreen* screenOrPrimary(const QScreen* screen) {
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+}  // namespace
+
+TwipsScale TwipsScale::ofScreen(const QScreen* screen) {
+    const QScreen* s = screenOrPrimary(screen);
+    if (!s) return TwipsScale(kFallbackDpi, kFallbackDpi);
+    return TwipsScale(s->logicalDotsPerInchX(), s->logicalDotsPerInchY());
+}
+
+std::int64_t TwipsScale::toPixelsX(double twips) const { return roundedWide(twips * dpiX_ / kTwipsPerInch); }
+
+std::int64_t TwipsScale::toPixelsY(double twips) const { return roundedWide(twips * dpiY_ / kTwipsPerInch); }
+
+QRect TwipsScale::toPixels(double left, double top, double width, double height) const {
+    return QRect(toInt(toPixelsX(left)), toInt(toPixelsY(top)), toInt(toPixelsX(width)), toInt(toPixelsY(height)));
+}
+
+ScreenTwips screenSizeTwips(const QScreen* screen) {
+    const QScreen* s = screenOrPrimary(screen);
+    if (!s) return {};
+    const TwipsScale scale = TwipsScale::ofScreen(s);
+    return {roundedWide(scale.toTwipsX(s->geometry().width())), roundedWide(scale.toTwipsY(s->geometry().height()))};
+}
+
+void placeInTwips(QWidget& widget, double left, double top, double width, double height, const TwipsScale& scale) {
+    widget.setGeometry(scale.toPixels(left, top, width, height));
+}
+
+void placeByScreenFraction(QWidget& window, double left, double top, double width, double height,
+                           const ScreenTwips& screen, const TwipsScale& scale) {
+    const auto w = static_cast<double>(screen.width);
+    const auto h = static_cast<double>(screen.height);
+    placeInTwips(window, left * w, top * h, width * w, height * h, scale);
+}
+
+ViewTimer::ViewTimer(AppContext& ctx, QObject* parent) : QObject(parent), ctx_(ctx), timer_(new QTimer(this)) {
+    timer_->setTimerType(Qt::PreciseTimer);
+    connect(timer_, &QTimer::timeout, this, &ViewTimer::tick);
+}
+
+void ViewTimer::setInterval(int milliseconds) { timer_->setInterval(std::max(1, milliseconds)); }
+
+int ViewTimer::interval() const { return timer_->interval(); }
+
+void ViewTimer::start() { timer_->start(); }
+
+void ViewTimer::stop() { timer_->stop(); }
+
+bool ViewTimer::isActive() const { return timer_->isActive(); }
+
+void ViewTimer::tick() {
+    if (ticking_) return;
+    ticking_ = true;
+    if (running_ && !running_()) {
+        stop();
+    } else if (work_) {
+        work_();
+    }
+    if (yieldAfterTick_) ctx_.processEvents();
+    ticking_ = false;
+}
+
+void configureSpeedBar(QScrollBar& bar, int slowestInterval, int smallChange, int largeChange, int value) {
+    bar.setRange(1, std::max(1, slowestInterval));
+    // The slowest setting stands at the left end and the right arrow speeds up.
+    bar.setInvertedAppearance(true);
+    bar.setInvertedControls(true);
+    bar.setSingleStep(smallChange);
+    bar.setPageStep(largeChange);
+    bar.setTracking(true);
+    bar.setValue(value);
+}
+
+void connectSpeedBar(QScrollBar& bar, ViewTimer& timer) {
+    timer.setInterval(bar.value());
+    QObject::connect(&bar, &QScrollBar::valueChanged, &timer, [&timer](int value) { timer.setInterval(value); });
+}
+
+namespace {
+
+class ContextMenuTrigger final : public QObject {
+public:
+    ContextMenuTrigger(AppContext& ctx, QMenu& menu) : QObject(&menu), ctx_(ctx), menu_(&menu) {}
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonRelease) return false;
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::RightButton || !menu_) return false;
+        ctx_.dialogs().popupMenu(mouse->globalPosition().toPoint(), menu_->actions());
+        return true;
+    }
+
+private:
+    AppContext& ctx_;
+    QPointer<QMenu> menu_;
+};
+
+}  // namespace
+
+void installContextMenu(AppContext& ctx, QMenu& menu, std::initializer_list<QWidget*> targets) {
+    auto* trigger = new ContextMenuTrigger(ctx, menu);
+    for (QWidget* target : targets) {
+        if (target) target->installEventFilter(trigger);
+    }
+}
+
+std::int16_t checkFlag(const QAction& item) { return item.isChecked() ? -1 : 0; }
+
+void bindOptionToggle(QAction& item, std::int16_t& flag, std::function<void()> after) {
+    item.setCheckable(true);
+    item.setChecked(flag != 0);
+    QObject::connect(&item, &QAction::triggered, &item, [&item, &flag, after = std::move(after)] {
+        flag = checkFlag(item);
+        if (after) after();
+    });
+}
+
+void bindThickLines(QAction& item, int& lineWidth) {
+    item.setCheckable(true);
+    item.setChecked(lineWidth >= 2);
+    QObject::connect(&item, &QAction::triggered, &item, [&item, &lineWidth] { lineWidth = 1 - checkFlag(item); });
+}
+
+void bindDarkSkyPair(QAction& item, QCheckBox& box, std::int16_t& flag, std::function<void()> applySky) {
+    item.setCheckable(true);
+    item.setChecked(flag != 0);
+    {
+        const QSignalBlocker quiet(&box);
+        box.setChecked(flag != 0);
+    }
+    QObject::connect(&item, &QAction::triggered, &box, [&item, &box, &flag] {
+        flag = checkFlag(item);
+        box.setChecked(flag != 0);
+    });
+    QObject::connect(&box, &QCheckBox::toggled, &item, [&item, &flag, applySky = std::move(applySky)](bool on) {
+        flag = on ? -1 : 0;
+        item.setChecked(on);
+        if (applySky) applySky();
+    });
+}
+
+QString aboutText() {
+    return QStringLiteral(
+        "Kavrelon\n\n"
+        "Пакет учебных программ по небесной механике: двойные звезды, планеты и их спутники, "
+        "законы Кеплера, маневры космических аппаратов, баллистические запуски.");
+}
+
+void showAboutBox(AppContext& ctx) {
+    ctx.dialogs().message(aboutText(), QString::fromUtf8(kAboutTitle), Dialogs::Icon::Information);
+}
+
+}  // namespace tessmoor

@@ -1,0 +1,140 @@
+#pragma once
+// What the programs' windows share: twips and placement, the per-window timer and its speed
+// bar, the context menu on a right click, option items that mirror a -1/0 flag with their
+// check mark, and the About box.
+
+#include <QObject>
+#include <QRect>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <utility>
+
+class QAction;
+class QCheckBox;
+class QMenu;
+class QScreen;
+class QScrollBar;
+class QTimer;
+class QWidget;
+
+namespace tessmoor {
+
+class AppContext;
+
+// ---- Twips: 1440 to the inch, at the screen's logical dots per inch.
+
+inline constexpr double kTwipsPerInch = 1440.0;
+
+class TwipsScale {
+public:
+    TwipsScale(double dpiX, double dpiY) : dpiX_(dpiX), dpiY_(dpiY) {}
+    // The scale of `screen`, the primary screen when null.
+    static TwipsScale ofScreen(const QScreen* screen = nullptr);
+
+    // Pixels, rounded half to even; wide, so that no size overflows.
+    std::int64_t toPixelsX(double twips) const;
+    std::int64_t toPixelsY(double twips) const;
+    double toTwipsX(double pixels) const { return pixels * kTwipsPerInch / dpiX_; }
+    double toTwipsY(double pixels) const { return pixels * kTwipsPerInch / dpiY_; }
+    // A rectangle given in twips (left, top, width, height), in pixels.
+    QRect toPixels(double left, double top, double width, double height) const;
+
+private:
+    double dpiX_;
+    double dpiY_;
+};
+
+// The screen's size in twips, held wide (a 2200-pixel screen is past 32767 twips).
+struct ScreenTwips {
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+};
+ScreenTwips screenSizeTwips(const QScreen* screen = nullptr);
+
+// Places `widget` at a rectangle given in twips; a window's rectangle is its client area.
+void placeInTwips(QWidget& widget, double left, double top, double width, double height,
+                  const TwipsScale& scale = TwipsScale::ofScreen());
+
+// Places a window at fractions of the screen (0.65, 0.05, 0.3, 0.45: the right third, top half).
+void placeByScreenFraction(QWidget& window, double left, double top, double width, double height,
+                           const ScreenTwips& screen = screenSizeTwips(),
+                           const TwipsScale& scale = TwipsScale::ofScreen());
+
+// ---- The per-window timer.
+
+// A window's timer. Each timeout runs tick(), which tests call directly: the window's work
+// runs (or, when the window is not running, the timer stops itself), then pending events run
+// through the context so that commands act between two ticks. A tick never runs inside
+// another.
+class ViewTimer : public QObject {
+public:
+    explicit ViewTimer(AppContext& ctx, QObject* parent = nullptr);
+
+    // The window's work for one tick.
+    void setWork(std::function<void()> work) { work_ = std::move(work); }
+    // The window's running flag; when given and false, a tick stops the timer instead.
+    void setRunning(std::function<bool()> running) { running_ = std::move(running); }
+    // Whether a tick ends by letting pending events run (true unless a window says not).
+    void setYieldAfterTick(bool yield) { yieldAfterTick_ = yield; }
+
+    // Milliseconds between two ticks, at least 1.
+    void setInterval(int milliseconds);
+    int interval() const;
+    void start();
+    void stop();
+    bool isActive() const;
+
+    void tick();
+
+private:
+    AppContext& ctx_;
+    QTimer* timer_;
+    std::function<void()> work_;
+    std::function<bool()> running_;
+    bool yieldAfterTick_ = true;
+    bool ticking_ = false;
+};
+
+// The speed bar runs backwards: its left end is the slowest interval, its right end 1 ms.
+// The bar's value is the interval itself.
+void configureSpeedBar(QScrollBar& bar, int slowestInterval, int smallChange, int largeChange, int value);
+// Sets the timer's interval from the bar now and at every change of the bar.
+void connectSpeedBar(QScrollBar& bar, ViewTimer& timer);
+
+// ---- Context menu.
+
+// A right button released over any of `targets` (the window's client area, its pictures)
+// pops up the items of `menu`, the window's hidden context menu, through the dialogs service.
+// Other buttons do nothing.
+void installContextMenu(AppContext& ctx, QMenu& menu, std::initializer_list<QWidget*> targets);
+
+// ---- Option items.
+
+// -1 when the item carries its check mark, else 0.
+std::int16_t checkFlag(const QAction& item);
+
+// Makes `item` a check item that mirrors `flag` (-1/0): its mark is set from the flag now; a
+// click inverts the mark, stores the new state in the flag and then runs `after`. `flag` must
+// outlive the item.
+void bindOptionToggle(QAction& item, std::int16_t& flag, std::function<void()> after = {});
+
+// The thick-lines item: a click inverts the mark; the line width becomes 2 while it is checked,
+// 1 when not.
+void bindThickLines(QAction& item, int& lineWidth);
+
+// The dark-sky pair: the menu item and the check box both mirror `flag`. A click of the item
+// sets the box, and any change of the box (a click or the item's) stores the flag, sets the
+// item's mark and runs `applySky` (the window's palette and redraw).
+void bindDarkSkyPair(QAction& item, QCheckBox& box, std::int16_t& flag, std::function<void()> applySky);
+
+// ---- About.
+
+inline constexpr char kAboutTitle[] = "О программе";
+QString aboutText();
+// The information box about the package; returns when it is closed.
+void showAboutBox(AppContext& ctx);
+
+}  // namespace tessmoor

@@ -1,0 +1,306 @@
+#include "threebody/draw/magnified_figures.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "common/core/numbers.h"
+#include "threebody/draw/star_field.h"
+
+namespace threebody {
+
+namespace {
+
+using tessmoor::Canvas;
+using tessmoor::DrawMode;
+using tessmoor::FillStyle;
+
+constexpr tessmoor::Color kAxisColor = tessmoor::rgb(0, 128, 128);
+constexpr tessmoor::Color kSphereColor = tessmoor::rgb(255, 0, 0);
+
+std::int32_t Round(double v) { return PixelValue(v); }
+
+PixelPoint& PlanetNow(ThreeBodyState& s, AuxStar star) {
+    return star == AuxStar::Light ? s.LightWinPlanet : s.HeavyWinPlanet;
+}
+PixelPoint PlanetNow(const ThreeBodyState& s, AuxStar star) {
+    return star == AuxStar::Light ? s.LightWinPlanet : s.HeavyWinPlanet;
+}
+PixelPoint PlanetBefore(const ThreeBodyState& s, AuxStar star) {
+    return star == AuxStar::Light ? s.LightWinPlanetPrev : s.HeavyWinPlanetPrev;
+}
+
+Vec2 PlanetFrom(const ThreeBodyState& s, AuxStar star) {
+    return star == AuxStar::Light ? s.PlanetFromLight : Vec2{s.PlanetFromHeavy.x, s.PlanetFromHeavy.y};
+}
+
+void DrawPlanet(Canvas& c, const ThreeBodyState& s, PixelPoint at) {
+    DrawPlanetMarker(c, s, at, s.PlanetDiscRadius, s.PlanetRingRadius);
+    c.setFillStyle(FillStyle::solid);
+}
+
+std::string Ratio(const ThreeBodyState& s, double q) {
+    return tessmoor::formatNumber(q, "0.0#", s.Print.DecimalCommaFlag);
+}
+
+std::optional<PhasePoint> LightArguments(const ThreeBodyState& s) {
+    if (!(s.LightShare > 0.01)) return std::nullopt;
+    const Vec2 w = PlanetVelocityFromLight(s);
+    const double root = std::sqrt(s.LightShare);
+    return PhasePoint{s.PlanetFromLight.x, s.PlanetFromLight.y, w.x / root, w.y / root};
+}
+
+PhasePoint HeavyArguments(const ThreeBodyState& s) {
+    const double root = std::sqrt(s.HeavyShare);
+    const PhasePoint& q = s.PlanetFromHeavy;
+    return {q.x, q.y, q.vx / root, q.vy / root};
+}
+
+// Pixel size and centre of a magnified picture.
+void SetSizeAndCentre(const Canvas& c, PixelSize& size, PixelPoint& centre) {
+    size = {c.pixelWidth(), c.pixelHeight()};
+    centre = {Round(0.5 * size.Width), Round(0.5 * size.Height)};
+}
+
+void KeepIfUsable(float& zoom, double candidate) {
+    const auto z = static_cast<float>(candidate);
+    if (std::isfinite(z) && z > 0) zoom = z;
+}
+
+}  // namespace
+
+double Magnification(float zoom, float viewScale) {
+    return viewScale != 0 ? static_cast<double>(zoom) / static_cast<double>(viewScale) : 0.0;
+}
+
+MagnifiedFigures::MagnifiedFigures(Canvas& light, Canvas& heavy, tessmoor::UniformRandom& random)
+    : light_(light), heavy_(heavy), random_(random) {}
+
+PaneMapping MagnifiedFigures::Mapping(const ThreeBodyState& s, AuxStar star) const {
+    if (star == AuxStar::Light) return {s.LightWinCentre, s.LightWinZoom, IsSet(s.PortraitFlag)};
+    return {s.HeavyWinCentre, s.HeavyWinZoom, IsSet(s.PortraitFlag)};
+}
+
+void MagnifiedFigures::FitLightStarWindow(ThreeBodyState& s) {
+    SetSizeAndCentre(light_, s.LightWinSize, s.LightWinCentre);
+    const double w = s.LightWinSize.Width, h = s.LightWinSize.Height;
+    const double dL = s.LightFrameStart.Distance, dH = s.HeavyFrameStart.Distance;
+    if (dL > 0.01) {
+        KeepIfUsable(s.LightWinZoom, s.HeavyShare * 0.4 * std::min(w, h) / dL);
+    } else if (dH > 0.1) {
+        KeepIfUsable(s.LightWinZoom, s.HeavyShare * 0.7 * h / dH);
+    }
+}
+
+void MagnifiedFigures::FitHeavyStarWindow(ThreeBodyState& s) {
+    SetSizeAndCentre(heavy_, s.HeavyWinSize, s.HeavyWinCentre);
+    const double side = std::min(s.HeavyWinSize.Width, s.HeavyWinSize.Height);
+    const double dL = s.LightFrameStart.Distance, dH = s.HeavyFrameStart.Distance;
+    if (dL > 0.05) {
+        KeepIfUsable(s.HeavyWinZoom, s.HeavyShare * 0.4 * side / dL);
+    } else if (dH > 0) {
+        KeepIfUsable(s.HeavyWinZoom, s.HeavyShare * 0.7 * side / dH);
+    }
+}
+
+void MagnifiedFigures::StartRedraw(Canvas& c, const ThreeBodyState& s, PixelSize size) {
+    c.setScalePixels();
+    c.setDrawMode(DrawMode::copy);
+    c.setPenWidth(1);
+    c.setPenStyle(tessmoor::PenStyle::solid);
+    c.setFontBold(false);
+    c.setBackColor(s.SkyColor);
+    if (IsSet(s.StarsFlag)) {
+        const std::array<Canvas*, 1> picture{&c};
+        DrawStarField(picture, size.Width, size.Height,
+                      StarPairsFor(size.Width * c.twipsPerPixelX(), s.ScreenWidth), random_);
+    } else {
+        c.clear();
+    }
+}
+
+void MagnifiedFigures::DrawCrossLines(Canvas& c, PixelSize size, PixelPoint centre, std::int32_t gap) const {
+    const double w = size.Width, h = size.Height, cx = centre.X, cy = centre.Y;
+    c.line(0.02 * w, cy, cx - gap, cy, kAxisColor);
+    c.line(cx + gap, cy, 0.98 * w, cy, kAxisColor);
+    c.line(cx, 0.02 * h, cx, cy - gap, kAxisColor);
+    c.line(cx, cy + gap, cx, 0.98 * h, kAxisColor);
+}
+
+std::string MagnifiedFigures::RedrawLightStarWindow(ThreeBodyState& s) {
+    Canvas& c = light_;
+    const std::int32_t rl = s.LightDiscRadius;
+    s.LightWinSymbol = {rl, rl + 1};
+    s.LightWinSphereRadius = Round(s.MassScale * s.LightWinZoom);
+    s.LightWinPlanet = s.LightWinPlanetPrev = Mapping(s, AuxStar::Light).ToPixel(s.PlanetFromLight.x, s.PlanetFromLight.y);
+    StartRedraw(c, s, s.LightWinSize);
+    DrawCrossLines(c, s.LightWinSize, s.LightWinCentre, 2 * rl);
+    if (s.MassRatio < 0.25) {
+        c.setPenStyle(tessmoor::PenStyle::dashed);
+        DrawRing(c, s.LightWinCentre, s.LightWinSphereRadius, kSphereColor);
+        c.setPenStyle(tessmoor::PenStyle::solid);
+    }
+    if (IsSet(s.OsculOrbitsFlag)) {
+        if (const auto planet = LightArguments(s)) DrawOsculatingOrbitLight(s, *planet);
+    }
+    std::string caption = LabelLightStarWindow(s);
+    if (s.TickCount == 0 && s.MarksStyle != 0) DrawPlanetTimeMark(c, s, s.LightWinPlanet);
+    c.setDrawMode(DrawMode::exclusiveOr);
+    DrawLightStarMarker(c, s);
+    DrawPlanet(c, s, s.LightWinPlanet);
+    c.setDrawMode(DrawMode::copy);
+    return caption;
+}
+
+std::string MagnifiedFigures::RedrawHeavyStarWindow(ThreeBodyState& s) {
+    Canvas& c = heavy_;
+    const std::int32_t rh = s.HeavyDiscRadius;
+    s.HeavyWinSymbol = {rh, rh + 1, Round(0.75 * rh), Round(0.5 * rh)};
+    s.HeavyWinPlanet = s.HeavyWinPlanetPrev =
+        Mapping(s, AuxStar::Heavy).ToPixel(s.PlanetFromHeavy.x, s.PlanetFromHeavy.y);
+    StartRedraw(c, s, s.HeavyWinSize);
+    DrawCrossLines(c, s.HeavyWinSize, s.HeavyWinCentre, 2 * rh);
+    if (IsSet(s.OsculOrbitsFlag)) {
+        UpdatePlanetFromStars(s);
+        DrawOsculatingOrbitHeavy(s, HeavyArguments(s));
+    }
+    std::string caption = LabelHeavyStarWindow(s);
+    if (s.TickCount == 0 && s.MarksStyle != 0) DrawPlanetTimeMark(c, s, s.HeavyWinPlanet);
+    c.setDrawMode(DrawMode::exclusiveOr);
+    DrawHeavyStarMarker(c, s);
+    DrawPlanet(c, s, s.HeavyWinPlanet);
+    c.setDrawMode(DrawMode::copy);
+    return caption;
+}
+
+std::string MagnifiedFigures::Label(const ThreeBodyState& s, AuxStar star, double viewScale,
+                                    std::string_view caption, std::string_view title, double stripHeight) {
+    Canvas& c = Picture(star);
+    const float zoom = star == AuxStar::Light ? s.LightWinZoom : s.HeavyWinZoom;
+    const std::string q = Ratio(s, Magnification(zoom, static_cast<float>(viewScale)));
+    const PixelSize size = star == AuxStar::Light ? s.LightWinSize : s.HeavyWinSize;
+    c.setDrawMode(DrawMode::copy);
+    c.box(0, 0, size.Width, stripHeight, tessmoor::BoxFill::filled, s.SkyColor);
+    c.setForeColor(s.OutlineColor);
+    c.setCurrentPosition(5, 0);
+    c.print(std::string(title) + q + " : 1)");
+    return std::string(caption) + q + " : 1)";
+}
+
+std::string MagnifiedFigures::LabelLightStarWindow(const ThreeBodyState& s) {
+    const bool pairView = IsSet(s.ViewFlags[view::HelGeo]);
+    const double strip = light_.textHeight("R") + 3;
+    return Label(s, AuxStar::Light, pairView ? s.LightPaneScale : s.SingleViewScale, "Система 2-й звезды (",
+                 "Система легкой звезды (", strip);
+}
+
+std::string MagnifiedFigures::LabelHeavyStarWindow(const ThreeBodyState& s) {
+    const bool pairView = IsSet(s.ViewFlags[view::HelGeo]);
+    return Label(s, AuxStar::Heavy, pairView ? s.HeavyPaneScale : s.SingleViewScale, "Система 1-й звезды (",
+                 "Система тяжелой звезды (", 20);
+}
+
+ConicStyle MagnifiedFigures::AuxConicStyle() { return {ConicLimits{2.5, 10, 0.9, 0.01}, 0.5, true}; }
+
+void MagnifiedFigures::DrawOsculatingOrbitLight(const ThreeBodyState& s, const PhasePoint& planet) {
+    DrawOsculatingOrbit(light_, s, Mapping(s, AuxStar::Light), AuxConicStyle(), planet);
+}
+
+void MagnifiedFigures::DrawOsculatingOrbitHeavy(const ThreeBodyState& s, const PhasePoint& planet) {
+    DrawOsculatingOrbit(heavy_, s, Mapping(s, AuxStar::Heavy), AuxConicStyle(), planet);
+}
+
+bool MagnifiedFigures::DrawCurrentOsculatingOrbit(ThreeBodyState& s, AuxStar star) {
+    std::optional<PhasePoint> planet;
+    if (star == AuxStar::Light) {
+        planet = LightArguments(s);
+    } else {
+        UpdatePlanetFromStars(s);
+        planet = HeavyArguments(s);
+    }
+    if (!planet) return false;
+    const double g = (planet->vx * planet->vx + planet->vy * planet->vy) * std::hypot(planet->x, planet->y);
+    if (!(g < 2)) return false;
+    Canvas& c = Picture(star);
+    // The conic starts at the planet, inside its exclusive-or marker: lift the marker first.
+    c.setDrawMode(DrawMode::exclusiveOr);
+    DrawPlanet(c, s, PlanetNow(s, star));
+    if (star == AuxStar::Light) {
+        DrawOsculatingOrbitLight(s, *planet);
+    } else {
+        DrawOsculatingOrbitHeavy(s, *planet);
+    }
+    c.setDrawMode(DrawMode::exclusiveOr);
+    DrawPlanet(c, s, PlanetNow(s, star));
+    c.setDrawMode(DrawMode::copy);
+    return true;
+}
+
+void MagnifiedFigures::MapPlanet(ThreeBodyState& s) const {
+    for (const AuxStar star : {AuxStar::Light, AuxStar::Heavy}) {
+        const Vec2 q = PlanetFrom(s, star);
+        PlanetNow(s, star) = Mapping(s, star).ToPixel(q.x, q.y);
+    }
+}
+
+void MagnifiedFigures::Step(const ThreeBodyState& s, AuxStar star) {
+    Canvas& c = Picture(star);
+    const PixelPoint before = PlanetBefore(s, star), now = PlanetNow(s, star);
+    c.setDrawMode(DrawMode::exclusiveOr);
+    c.setPenWidth(1);
+    DrawPlanet(c, s, before);
+    if (IsSet(s.TracesFlag)) {
+        c.setDrawMode(DrawMode::copy);
+        c.setPenWidth(s.TraceWidth);
+        c.line(before.X, before.Y, now.X, now.Y, s.PlanetTraceColor);
+        c.setPenWidth(1);
+        c.setDrawMode(DrawMode::exclusiveOr);
+    }
+    DrawPlanet(c, s, now);
+    c.setDrawMode(DrawMode::copy);
+}
+
+void MagnifiedFigures::StepLightStarWindow(const ThreeBodyState& s) { Step(s, AuxStar::Light); }
+void MagnifiedFigures::StepHeavyStarWindow(const ThreeBodyState& s) { Step(s, AuxStar::Heavy); }
+
+void MagnifiedFigures::DrawTimeMark(const ThreeBodyState& s, AuxStar star) {
+    Canvas& c = Picture(star);
+    const PixelPoint now = PlanetNow(s, star);
+    c.setDrawMode(DrawMode::exclusiveOr);
+    DrawPlanet(c, s, now);
+    c.setDrawMode(DrawMode::copy);
+    DrawPlanetTimeMark(c, s, now);
+    c.setDrawMode(DrawMode::exclusiveOr);
+    DrawPlanet(c, s, now);
+    c.setDrawMode(DrawMode::copy);
+}
+
+void MagnifiedFigures::DrawHitMark(const ThreeBodyState& s, AuxStar star) {
+    Canvas& c = Picture(star);
+    const PixelPoint now = PlanetNow(s, star);
+    c.setDrawMode(DrawMode::copy);
+    if (!IsSet(s.BrightPointFlag)) DrawRing(c, now, s.PlanetRingRadius, s.PenColor);
+    DrawDisc(c, now, s.PlanetDiscRadius, s.HitColor, s.OutlineColor);
+}
+
+void MagnifiedFigures::Zoom(ThreeBodyState& s, AuxStar star, ZoomDirection direction) {
+    float& zoom = star == AuxStar::Light ? s.LightWinZoom : s.HeavyWinZoom;
+    KeepIfUsable(zoom, zoom * (direction == ZoomDirection::In ? 1.25f : 0.8f));
+}
+
+void MagnifiedFigures::DrawLightStarMarker(Canvas& c, const ThreeBodyState& s) const {
+    const std::int32_t a = s.LightWinSymbol[0];
+    DrawStarRays(c, s.LightWinCentre, RaysForHeavyDisc(a), a, s.OutlineColor);
+    DrawDisc(c, s.LightWinCentre, a + 1, s.LightStarColor, s.OutlineColor);
+    DrawRing(c, s.LightWinCentre, a, s.OutlineColor);
+    c.setFillStyle(FillStyle::solid);
+}
+
+void MagnifiedFigures::DrawHeavyStarMarker(Canvas& c, const ThreeBodyState& s) const {
+    const auto& r = s.HeavyWinSymbol;
+    DrawStarRays(c, s.HeavyWinCentre, RaysForHeavyDisc(r[0]), r[0], s.OutlineColor);
+    for (const std::int32_t radius : {r[0], r[1], r[2]}) DrawRing(c, s.HeavyWinCentre, radius, s.HeavyStarColor);
+    DrawDisc(c, s.HeavyWinCentre, r[3], s.PlanetColor, s.HeavyStarColor);
+}
+
+}  // namespace threebody

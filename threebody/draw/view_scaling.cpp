@@ -1,0 +1,220 @@
+#include "threebody/draw/view_scaling.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/core/numbers.h"
+
+namespace threebody {
+
+namespace {
+
+std::int32_t Round(double v) { return PixelValue(v); }
+
+bool HasCentrePane(const ViewSpec& spec) {
+    for (int i = 0; i < spec.PaneCount; ++i) {
+        if (spec.Panes[static_cast<std::size_t>(i)].Frame == PaneFrame::Centre) return true;
+    }
+    return false;
+}
+
+// The radii that follow Rh: the light disc from MassScale k, the planet disc from the light one.
+void SetLightAndPlanetRadii(ThreeBodyState& s, ViewGeometry& g, float s1) {
+    const double k = std::pow(s.MassRatio, 0.4);
+    s.MassScale = k;
+    s.LightDiscRadius = std::max(Round(s.HeavyDiscRadius * k), 6);
+    s.LightRingRadius = s.LightDiscRadius + 1;
+    s.PlanetDiscRadius = std::max(Round(0.7 * s.LightDiscRadius), 4);
+    s.PlanetRingRadius = s.PlanetDiscRadius + 1;
+    g.StartCircleRadius = Round(k * s1 * s.HeavyShare);
+}
+
+struct PaneFit {
+    float Scale = 0;
+    PixelPoint Origin;
+};
+
+// s = firstFactor along / firstDenominator; when the figure, 2 s secondDenominator across, is
+// wider than the picture across, s = secondFactor across / secondDenominator instead.
+float FitAlong(double along, double across, double firstFactor, double firstDenominator,
+               double secondFactor, double secondDenominator) {
+    if (!(firstDenominator > 0)) return 0;
+    float scale = static_cast<float>(firstFactor * along / firstDenominator);
+    if (scale * 2 * secondDenominator > across) scale = static_cast<float>(secondFactor * across / secondDenominator);
+    return scale;
+}
+
+PaneFit DefaultPaneFit(const ThreeBodyState& s, DefaultFit fit, double W, double H) {
+    const bool portrait = H >= W;
+    const double a = s.BinarySemiMajor, b = s.BinarySemiMinor, dL = s.LightFrameStart.Distance;
+    const double muH = s.HeavyShare, muL = s.LightShare;
+    const bool circular = a == 1;
+    const double along = portrait ? H : W, across = portrait ? W : H;
+    PaneFit f;
+    double scale = 0;
+    switch (fit) {
+    case DefaultFit::HeavyFrame:
+    case DefaultFit::LightFrame: {
+        f.Scale = portrait ? FitAlong(H, W, 0.43, a + dL, 0.45, b + dL) : FitAlong(W, H, 0.45, a + dL, 0.43, b + dL);
+        scale = f.Scale;
+        if (fit == DefaultFit::HeavyFrame) {
+            f.Origin = portrait ? PixelPoint{Round(0.5 * W), Round(0.5 * H - (a - 1) * scale + 14)}
+                                : PixelPoint{Round(0.5 * W - (a - 1) * scale), Round(0.5 * H + 14)};
+        } else {
+            f.Origin = portrait ? PixelPoint{Round(0.5 * W), Round(0.5 * H + std::abs(a - 1) * scale + 14)}
+                                : PixelPoint{Round(0.5 * W + std::abs(a - 1) * scale), Round(0.5 * H + 14)};
+        }
+        break;
+    }
+    case DefaultFit::CentreOfCen:
+        f.Scale = portrait ? FitAlong(H, W, 0.43, 0.5 + dL, 0.45, b * muH + dL)
+                           : FitAlong(W, H, 0.45, a * muH + dL, 0.43, b * muH + dL);
+        scale = f.Scale;
+        f.Origin = portrait ? PixelPoint{Round(0.5 * W), circular ? Round(0.5 * H) : Round(0.5 * H - 0.25 * (muH - muL) * scale)}
+                            : PixelPoint{Round(0.5 * W + 0.5 * (muH - muL) * scale), Round(0.5 * H + 14)};
+        break;
+    case DefaultFit::CentreOfHelCen:
+        f.Scale = FitAlong(along, across, 0.45, 0.5 + dL, 0.45, b * muH + dL);
+        f.Origin = {Round(0.5 * W), portrait && circular ? Round(0.5 * H) : Round(0.5 * H + 14)};
+        break;
+    case DefaultFit::CentreOfGeoCen:
+        f.Scale = FitAlong(along, across, 0.5, 0.5 + dL, 0.5, b * muH + dL);
+        scale = f.Scale;
+        if (portrait) {
+            f.Origin = {Round(0.5 * W), circular ? Round(0.5 * H) : Round(0.5 * H - (muH - muL) * scale)};
+        } else {
+            f.Origin = {circular ? Round(0.5 * W) : Round(0.5 * W - (muH - muL) * scale), Round(0.5 * H + 14)};
+        }
+        break;
+    }
+    return f;
+}
+
+bool HasSize(float extent) { return std::isfinite(extent) && extent > 0; }
+float MiddleOf(float max, float min) {
+    const float m = (max + min) / 2;
+    return std::isfinite(m) ? m : 0.0f;
+}
+
+// 90 % of the tighter direction. `along` is the extent that runs along the picture's height,
+// `across` the one along its width.
+float ExtentsScale(float along, float across, double W, double H, float current) {
+    const bool alongHasSize = HasSize(along), acrossHasSize = HasSize(across);
+    if (alongHasSize && acrossHasSize) {
+        if (W <= 0 || H <= 0) return 0;
+        const float pictureRatio = static_cast<float>(W) / static_cast<float>(H);
+        return pictureRatio >= across / along ? static_cast<float>(0.9 * H / along)
+                                               : static_cast<float>(0.9 * W / across);
+    }
+    if (alongHasSize) return static_cast<float>(0.9 * H / along);
+    if (acrossHasSize) return static_cast<float>(0.9 * W / across);
+    return current;
+}
+
+PaneFit ExtentsPaneFit(const FrameExtents& e, double W, double H, float current) {
+    const float dx = e.MaxX - e.MinX, dy = e.MaxY - e.MinY;
+    const float mx = MiddleOf(e.MaxX, e.MinX), my = MiddleOf(e.MaxY, e.MinY);
+    PaneFit f;
+    if (H >= W) {
+        f.Scale = ExtentsScale(dy, dx, W, H, current);
+        f.Origin = {Round(0.5 * W - mx * static_cast<double>(f.Scale)), Round(0.5 * H + my * static_cast<double>(f.Scale))};
+    } else {
+        f.Scale = ExtentsScale(dx, dy, W, H, current);
+        f.Origin = {Round(0.5 * W + my * static_cast<double>(f.Scale)), Round(0.5 * H + mx * static_cast<double>(f.Scale))};
+    }
+    return f;
+}
+
+void StartFit(ThreeBodyState& s, ViewGeometry& g, PixelSize picture) {
+    g.Picture = {std::max(picture.Width, 0), std::max(picture.Height, 0)};
+    s.PortraitFlag = AsFlag(g.Picture.Height >= g.Picture.Width);
+}
+
+}  // namespace
+
+RayLengths RaysForHeavyDisc(std::int32_t heavyDiscRadius) {
+    const std::int32_t outer = Round(1.4 * heavyDiscRadius);
+    return {2 * heavyDiscRadius, outer, Round(0.5 * outer)};
+}
+
+float& PaneScale(ThreeBodyState& s, PaneScaleField field) {
+    switch (field) {
+    case PaneScaleField::Heavy: return s.HeavyPaneScale;
+    case PaneScaleField::Light: return s.LightPaneScale;
+    case PaneScaleField::Centre: return s.CentrePaneScale;
+    case PaneScaleField::Single: break;
+    }
+    return s.SingleViewScale;
+}
+
+float PaneScale(const ThreeBodyState& s, PaneScaleField field) {
+    return PaneScale(const_cast<ThreeBodyState&>(s), field);
+}
+
+PaneMapping MappingOf(const ThreeBodyState& s, const ViewGeometry& g, const ViewSpec& spec, int pane) {
+    const auto i = static_cast<std::size_t>(pane);
+    return {g.PaneOrigin[i], PaneScale(s, spec.Panes[i].Scale), IsSet(s.PortraitFlag)};
+}
+
+float FirstPaneScale(const ThreeBodyState& s, const ViewSpec& spec) { return PaneScale(s, spec.Panes[0].Scale); }
+
+void SetMarkerSizesFromFit(ThreeBodyState& s, ViewGeometry& g, float s1, HeavyDiscRule rule) {
+    if (rule == HeavyDiscRule::CentreDefault) {
+        s.HeavyDiscRadius = std::max(Round(0.05 * s1), 8);
+    } else {
+        s.HeavyDiscRadius = std::max(std::min(Round(0.07 * s1), 12), 8);
+    }
+    s.HeavyRing2Radius = s.HeavyDiscRadius + 1;
+    s.HeavyRing3Radius = Round(0.75 * s.HeavyDiscRadius);
+    s.HeavyCoreRadius = Round(0.5 * s.HeavyDiscRadius);
+    SetLightAndPlanetRadii(s, g, s1);
+    g.Rays = RaysForHeavyDisc(s.HeavyDiscRadius);
+}
+
+void FitDefaultScale(ThreeBodyState& s, ViewGeometry& g, const ViewSpec& spec, PixelSize picture) {
+    StartFit(s, g, picture);
+    for (int i = 0; i < spec.PaneCount; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const PaneFit f = DefaultPaneFit(s, spec.Panes[k].Fit, g.Picture.Width, g.Picture.Height);
+        PaneScale(s, spec.Panes[k].Scale) = f.Scale;
+        g.PaneOrigin[k] = f.Origin;
+    }
+    SetMarkerSizesFromFit(s, g, FirstPaneScale(s, spec),
+                          spec.Index == view::Cen ? HeavyDiscRule::CentreDefault : HeavyDiscRule::Fit);
+}
+
+void FitScaleToExtents(ThreeBodyState& s, ViewGeometry& g, const ViewSpec& spec, PixelSize picture) {
+    StartFit(s, g, picture);
+    for (int i = 0; i < spec.PaneCount; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        float& scale = PaneScale(s, spec.Panes[k].Scale);
+        const FrameExtents& e = s.Extents[static_cast<std::size_t>(ExtentsSlot(spec.Panes[k].Frame))];
+        const PaneFit f = ExtentsPaneFit(e, g.Picture.Width, g.Picture.Height, scale);
+        scale = f.Scale;
+        g.PaneOrigin[k] = f.Origin;
+    }
+    SetMarkerSizesFromFit(s, g, FirstPaneScale(s, spec), HeavyDiscRule::Fit);
+}
+
+bool ChoosesExtentsFit(const ThreeBodyState& s) {
+    if (s.PreRunFlag != 0) return true;
+    return !(s.MarkCount < s.MarksPerPeriod / 2.0 && s.PeriodCount == 0);
+}
+
+void ZoomScales(ThreeBodyState& s, ViewGeometry& g, const ViewSpec& spec, ZoomDirection direction) {
+    const float factor = direction == ZoomDirection::In ? 1.25f : 0.8f;
+    for (int i = 0; i < spec.PaneCount; ++i) {
+        float& scale = PaneScale(s, spec.Panes[static_cast<std::size_t>(i)].Scale);
+        const float zoomed = scale * factor;
+        if (std::isfinite(zoomed) && zoomed > 0) scale = zoomed;
+    }
+    const float s1 = FirstPaneScale(s, spec);
+    const std::int32_t rh = Round(0.07 * s1);
+    const bool noUpperLimit = spec.Index == view::Cen && direction == ZoomDirection::Out;
+    s.HeavyDiscRadius = std::max(noUpperLimit ? rh : std::min(rh, 12), 8);
+    s.HeavyRing2Radius = s.HeavyDiscRadius - 1;
+    SetLightAndPlanetRadii(s, g, s1);
+    if (HasCentrePane(spec)) g.Rays = RaysForHeavyDisc(s.HeavyDiscRadius);
+}
+
+}  // namespace threebody

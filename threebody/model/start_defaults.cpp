@@ -1,0 +1,39 @@
+#include "threebody/model/start_defaults.h"
+
+#include <cmath>
+
+namespace threebody {
+
+void SetStartOptions(ThreeBodyState& s) {
+    s.StarsFlag = kTrue;
+    s.DarkSkyFlag = kTrue;
+    s.TracesFlag = kTrue;
+    s.OsculOrbitsFlag = kTrue;
+    s.MarksStyle = 12;
+    s.Print.SoundsFlag = true;
+    s.LightAuxFlag = kFalse;
+    s.HeavyAuxFlag = kFalse;
+    s.OriginCentreFlag = kTrue;
+    s.TraceWidth = 1;
+    s.TicksPerMark = 150;
+    s.MarksPerPeriod = 12;
+    s.SubstepsPerTick = 85;
+}
+
+void SetDefaultInputs(ThreeBodyState& s) {
+    s.MassRatio = 0.5;
+    s.InputAngle = 0;
+    s.StarSpeed = 1;
+    s.InputDistance = 0.24;
+    s.InputSpeed = 1;
+    s.InputDirection = 90;
+    s.HeavyRadius = 0.015;
+    s.LightRadius = 0.015;
+    s.HeavyShare = 1 / 1.5;
+    s.LightShare = 0.5 / 1.5;
+    s.BinarySemiMajor = 1;
+    s.BinarySemiMinor = std::abs(s.StarSpeed);
+    s.BinaryPeriod = 2 * kPi;
+}
+
+}  // namespace threebody

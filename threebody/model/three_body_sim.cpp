@@ -1,0 +1,37 @@
+#include "threebody/model/three_body_sim.h"
+
+#include <utility>
+
+namespace threebody {
+
+ThreeBodySim::ThreeBodySim(ThreeBodyState initial) : state_(std::move(initial)) {}
+
+bool ThreeBodySim::InitialStateFromInputs() { return threebody::InitialStateFromInputs(state_); }
+
+void ThreeBodySim::ConvertInputOrigin() { threebody::ConvertInputOrigin(state_); }
+
+void ThreeBodySim::PrecomputeExtents() { threebody::PrecomputeExtents(state_); }
+
+void ThreeBodySim::ComputeStepCountsForExample() {
+    threebody::ComputeStepCountsForExample(state_);
+}
+
+bool ThreeBodySim::ApplyParameters() {
+    ThreeBodyState& s = state_;
+    if (!InputsAreUsable(s)) return false;
+    // The shares come first: the start about a star depends on them, and a panel may have
+    // left them from a rounded text of the mass ratio.
+    ComputeMassShares(s);
+    ComputeBinaryElements(s);
+    InitialStateFromInputs();
+    ResetSimulationState(s);
+    ComputeStepCountsForAccept(s);
+    s.PreRunFlag = s.CentreFrameStart.Distance > 2 ? 0 : 1;
+    if (s.PreRunFlag == 1) PrecomputeExtents();
+    ComputeTimeStep(s);
+    s.NewParamsFlag = kTrue;
+    s.SavedMoment = {};
+    return true;
+}
+
+}  // namespace threebody

@@ -1,0 +1,58 @@
+#pragma once
+// The simulation module of the three-body programs: the record and the operations on it.
+//
+// Operations every program runs as they are are free functions on ThreeBodyState (their
+// headers are included below). The operations a program built on this one replaces under the
+// same name are virtual members of ThreeBodySim; window code holds a ThreeBodySim& and so runs
+// the program's own version. lindaro derives from ThreeBodySim, keeps its additions to the
+// record in its derived class, and overrides these members.
+
+#include "threebody/model/extents.h"
+#include "threebody/model/initial_state.h"
+#include "threebody/model/leapfrog.h"
+#include "threebody/model/run_reset.h"
+#include "threebody/model/sky_colors.h"
+#include "threebody/model/start_defaults.h"
+#include "threebody/model/step_counts.h"
+#include "threebody/model/three_body_state.h"
+#include "threebody/model/view_selection.h"
+
+namespace threebody {
+
+class ThreeBodySim {
+public:
+    explicit ThreeBodySim(ThreeBodyState initial = {});
+    virtual ~ThreeBodySim() = default;
+    ThreeBodySim(const ThreeBodySim&) = delete;
+    ThreeBodySim& operator=(const ThreeBodySim&) = delete;
+
+    ThreeBodyState& state() { return state_; }
+    const ThreeBodyState& state() const { return state_; }
+
+    // TestBodyStart and the frame-start values from the inputs (threebody::
+    // InitialStateFromInputs). False when the inputs were refused and nothing changed.
+    virtual bool InitialStateFromInputs();
+
+    // The entered start re-expressed about the origin whose flag is now set
+    // (threebody::ConvertInputOrigin).
+    virtual void ConvertInputOrigin();
+
+    // The pre-run that records Extents (threebody::PrecomputeExtents).
+    virtual void PrecomputeExtents();
+
+    // The step counts after an example was applied (threebody::ComputeStepCountsForExample).
+    virtual void ComputeStepCountsForExample();
+
+    // The model's part of accepting the parameter panel, in this order: the mass shares and
+    // the binary's elements, InitialStateFromInputs, ResetSimulationState, the accept's step
+    // counts, PreRunFlag (1, or 0 when the planet starts farther than 2 from the centre of
+    // mass) with the pre-run when it is 1, ComputeTimeStep, NewParamsFlag set and SavedMoment
+    // cleared. The window part (frame checks, showing the view, the step items) is the
+    // panel's. Inputs that cannot start a run (InputsAreUsable) change nothing and give false.
+    virtual bool ApplyParameters();
+
+private:
+    ThreeBodyState state_;
+};
+
+}  // namespace threebody

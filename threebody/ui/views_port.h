@@ -1,0 +1,122 @@
+#pragma once
+// The seam between the parameter panel and start-up on one side and the six main view windows
+// with their two auxiliary windows on the other.
+//
+// ViewsPort is what the panel and the start-up ask of the view windows; the program owns one
+// and calls nothing else of them. ViewsHost is what the view windows ask of the program (the
+// panel, the end of the program, the About box, the sky colours). Neither side includes the
+// other's windows.
+
+#include <optional>
+#include <vector>
+
+#include "common/core/colors.h"
+
+namespace tessmoor {
+class AppContext;
+class UniformRandom;
+}
+
+namespace threebody {
+
+class ThreeBodySim;
+
+class ViewsPort {
+public:
+    virtual ~ViewsPort() = default;
+
+    // Sets the fore colour `pen` and the back colour `sky` of the eleven view pictures, creating
+    // the eight windows hidden if they do not exist yet (their load sets each timer's interval
+    // from its speed bar). The program has already written the colour fields of the state.
+    virtual void ApplySkyColorsToPictures(tessmoor::Color pen, tessmoor::Color sky) = 0;
+
+    // Hides every main window that is visible.
+    virtual void HideMainWindows() = 0;
+
+    // Hides the light-star (Form_Geo) and heavy-star (Form_Hel) auxiliary windows.
+    virtual void HideAuxWindows() = 0;
+
+    // Shows the main window of `viewIndex` (threebody::view), in the normal window state when
+    // `normalState`; the window does not start its view yet.
+    virtual void ShowMainWindow(int viewIndex, bool normalState) = 0;
+
+    // The doorbell of a main window (its Picture1): starts the view of `viewIndex` from the
+    // state, resetting and redrawing when NewParamsFlag asks for it. A program built on this
+    // one supplies its own view windows and so its own version.
+    virtual void StartViewAfterApply(int viewIndex) = 0;
+
+    // Enables the step items "&Увеличение" and "У&меньшение" of all six main windows.
+    virtual void EnableStepItems() = 0;
+};
+
+// What the view windows ask of the program.
+class ViewsHost {
+public:
+    virtual ~ViewsHost() = default;
+
+    virtual ThreeBodySim& sim() = 0;
+    virtual tessmoor::AppContext& context() = 0;
+    // The program's one generator of the star fields: every picture continues its sequence.
+    virtual tessmoor::UniformRandom& random() = 0;
+
+    // Shows the parameter panel in the normal window state and takes its snapshot for Cancel;
+    // the view window that asked stays as it is.
+    virtual void ShowSettingsPanel() = 0;
+
+    // Shows the example manager.
+    virtual void ShowExampleManager() = 0;
+
+    // Ends the program at once; no window is asked.
+    virtual void QuitProgram() = 0;
+
+    // The information box about the package, titled "О программе"; returns when it is closed.
+    virtual void ShowAboutBox() = 0;
+
+    // The colour fields from DarkSkyFlag, then the fore and back colours of the view pictures.
+    virtual void ApplySkyColors() = 0;
+};
+
+// A ViewsPort that only records what it was asked, for the time before the view windows exist
+// and for tests of the panel and the start-up.
+class RecordingViewsPort final : public ViewsPort {
+public:
+    enum class Op { ApplySkyColors, HideMainWindows, HideAuxWindows, ShowMainWindow, StartView, EnableStepItems };
+
+    struct Call {
+        Op op;
+        int viewIndex = -1;  // ShowMainWindow and StartView only
+        bool normalState = false;  // ShowMainWindow only
+        friend bool operator==(const Call&, const Call&) = default;
+    };
+
+    void ApplySkyColorsToPictures(tessmoor::Color pen, tessmoor::Color sky) override {
+        calls_.push_back({Op::ApplySkyColors});
+        pen_ = pen;
+        sky_ = sky;
+    }
+    void HideMainWindows() override {
+        calls_.push_back({Op::HideMainWindows});
+        shownView_.reset();
+    }
+    void HideAuxWindows() override { calls_.push_back({Op::HideAuxWindows}); }
+    void ShowMainWindow(int viewIndex, bool normalState) override {
+        calls_.push_back({Op::ShowMainWindow, viewIndex, normalState});
+        shownView_ = viewIndex;
+    }
+    void StartViewAfterApply(int viewIndex) override { calls_.push_back({Op::StartView, viewIndex}); }
+    void EnableStepItems() override { calls_.push_back({Op::EnableStepItems}); }
+
+    const std::vector<Call>& calls() const { return calls_; }
+    void clear() { calls_.clear(); }
+    // The main window shown last and not hidden since.
+    std::optional<int> shownView() const { return shownView_; }
+    tessmoor::Color pictureForeColor() const { return pen_; }
+    tessmoor::Color pictureBackColor() const { return sky_; }
+
+private:
+    std::vector<Call> calls_;
+    std::optional<int> shownView_;
+    tessmoor::Color pen_, sky_;
+};
+
+}  // namespace threebody

@@ -148,7 +148,13 @@ float& PaneScale(ThreeBodyState& s, PaneScaleField field) {
 }
 
 float PaneScale(const ThreeBodyState& s, PaneScaleField field) {
-    return PaneScale(const_cast<ThreeBodyState&>(s), field);
+    switch (field) {
+    case PaneScaleField::Heavy: return s.HeavyPaneScale;
+    case PaneScaleField::Light: return s.LightPaneScale;
+    case PaneScaleField::Centre: return s.CentrePaneScale;
+    case PaneScaleField::Single: break;
+    }
+    return s.SingleViewScale;
 }
 
 PaneMapping MappingOf(const ThreeBodyState& s, const ViewGeometry& g, const ViewSpec& spec, int pane) {

@@ -1,0 +1,62 @@
+#include "threebody/ui/program.h"
+
+#include "common/ui/app_context.h"
+#include "common/ui/window_kit.h"
+#include "threebody/model/sky_colors.h"
+#include "threebody/model/start_defaults.h"
+
+namespace threebody {
+
+ThreeBodyProgram::ThreeBodyProgram(tessmoor::AppContext& ctx, ViewsFactory makeViews,
+                                   std::unique_ptr<ThreeBodySim> sim, PanelFactory makePanel)
+    : ctx_(ctx), sim_(sim ? std::move(sim) : std::make_unique<ThreeBodySim>()) {
+    views_ = makeViews ? makeViews(*this) : std::make_unique<RecordingViewsPort>();
+    panel_ = makePanel ? makePanel(*this, *views_)
+                       : std::make_unique<SettingsPanel>(*this, *views_, QuesselPanelProfile());
+}
+
+ThreeBodyProgram::~ThreeBodyProgram() = default;
+
+void ThreeBodyProgram::Main() {
+    ThreeBodyState& s = sim_->state();
+    s.Print.DecimalCommaFlag = ctx_.decimalComma();
+    SetStartOptions(s);
+    panel_->Load();
+    const QStringList arguments = ctx_.arguments();
+    if (!arguments.isEmpty() && RunCommandLineExample(arguments)) return;
+    s.PreRunFlag = 0;
+    panel_->ShowPanel();
+}
+
+bool ThreeBodyProgram::RunCommandLineExample(const QStringList& arguments) {
+    return StartExampleFromCommandLine(exampleManager(), arguments);
+}
+
+tessmoor::ExampleManager& ThreeBodyProgram::exampleManager() {
+    if (!examples_) {
+        examplesHost_ = std::make_unique<QuesselExamplesHost>(
+            *sim_, QuesselExamplesHost::PanelHooks{[this] { panel_->ShowPanel(); },
+                                                   [this] { panel_->RefreshSettingsPanel(); }});
+        examples_ = std::make_unique<tessmoor::ExampleManager>(ctx_, QuesselExampleManagerConfig(), *examplesHost_);
+    }
+    return *examples_;
+}
+
+void ThreeBodyProgram::ShowSettingsPanel() { panel_->ShowPanel(); }
+
+void ThreeBodyProgram::ShowExampleManager() { exampleManager().showManager(); }
+
+void ThreeBodyProgram::QuitProgram() {
+    if (examples_) examples_->prepareToQuit();
+    ctx_.quit(0);
+}
+
+void ThreeBodyProgram::ShowAboutBox() { tessmoor::showAboutBox(ctx_); }
+
+void ThreeBodyProgram::ApplySkyColors() {
+    ThreeBodyState& s = sim_->state();
+    threebody::ApplySkyColors(s);
+    views_->ApplySkyColorsToPictures(s.PenColor, s.SkyColor);
+}
+
+}  // namespace threebody

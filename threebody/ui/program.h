@@ -1,0 +1,72 @@
+#pragma once
+// The program object of quessel: the simulation, the parameter panel and the seam to the view
+// windows, with the start-up and the program-wide operations the windows call.
+
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+#include "common/core/uniform_random.h"
+#include "common/ui/example_manager.h"
+#include "threebody/model/three_body_sim.h"
+#include "threebody/ui/settings_panel.h"
+#include "threebody/ui/quessel_examples_host.h"
+#include "threebody/ui/views_port.h"
+
+namespace tessmoor {
+class AppContext;
+}
+
+namespace threebody {
+
+class ThreeBodyProgram : public ViewsHost {
+public:
+    // Builds the view windows' side of the seam for the program. Without one the program runs
+    // with a RecordingViewsPort (no view windows).
+    using ViewsFactory = std::function<std::unique_ptr<ViewsPort>(ViewsHost&)>;
+    // Builds the parameter panel; quessel's panel with its profile when not given.
+    using PanelFactory = std::function<std::unique_ptr<SettingsPanel>(ViewsHost&, ViewsPort&)>;
+
+    explicit ThreeBodyProgram(tessmoor::AppContext& ctx, ViewsFactory makeViews = {},
+                              std::unique_ptr<ThreeBodySim> sim = {}, PanelFactory makePanel = {});
+    ~ThreeBodyProgram() override;
+    ThreeBodyProgram(const ThreeBodyProgram&) = delete;
+    ThreeBodyProgram& operator=(const ThreeBodyProgram&) = delete;
+
+    // The start-up: the locale's decimal separator, the option and step defaults, the panel's
+    // load with its accept, then the command-line example or the panel in front of the view.
+    virtual void Main();
+
+    SettingsPanel& settingsPanel() { return *panel_; }
+    ViewsPort& views() { return *views_; }
+
+    // ViewsHost.
+    ThreeBodySim& sim() override { return *sim_; }
+    tessmoor::AppContext& context() override { return ctx_; }
+    tessmoor::UniformRandom& random() override { return random_; }
+    void ShowSettingsPanel() override;
+    void ShowExampleManager() override;
+    void QuitProgram() override;
+    void ShowAboutBox() override;
+    void ApplySkyColors() override;
+
+protected:
+    // Runs the example the command line names; false when it runs none, and the panel is then
+    // shown as without arguments.
+    virtual bool RunCommandLineExample(const QStringList& arguments);
+    // The example manager with this program's sets, made at first use.
+    virtual tessmoor::ExampleManager& exampleManager();
+
+private:
+    tessmoor::AppContext& ctx_;
+    std::unique_ptr<ThreeBodySim> sim_;
+    tessmoor::UniformRandom random_;
+    std::unique_ptr<ViewsPort> views_;
+    std::unique_ptr<SettingsPanel> panel_;
+    // Declared after the panel, whose operations the host calls, so they go first.
+    std::unique_ptr<QuesselExamplesHost> examplesHost_;
+    std::unique_ptr<tessmoor::ExampleManager> examples_;
+};
+
+}  // namespace threebody

@@ -1,0 +1,131 @@
+#pragma once
+// The parameter panel Form_Settings: the binary star and the planet's start, entered in eight
+// text boxes with scroll bars, the origin they are entered about, the frames to display, and
+// the accept that starts the chosen view.
+//
+// The panel is loaded once and then shown and hidden by the program. Its activation (the
+// snapshot for Cancel, the star field and the preview) runs when the program shows it, never
+// from a Qt activation event. A program built on this one derives from the panel and replaces
+// the operations it has its own versions of; its texts and limits are its profile.
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "threebody/model/three_body_sim.h"
+#include "threebody/ui/settings_panel_profile.h"
+#include "threebody/ui/views_port.h"
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QRadioButton;
+
+namespace tessmoor {
+class NumericEntry;
+}
+
+namespace threebody {
+
+class SettingsPreviewPicture;
+
+class SettingsPanel : public QWidget {
+public:
+    SettingsPanel(ViewsHost& host, ViewsPort& views, const SettingsPanelProfile& profile,
+                  QWidget* parent = nullptr);
+    ~SettingsPanel() override;
+
+    // The load at start-up: the sky colours, the default selection and inputs, then the panel
+    // shown and its doorbell rung (which accepts once while AutoOkFlag is not set).
+    virtual void Load();
+    // Shows the panel in the normal window state, in front, and runs its activation.
+    void ShowPanel();
+    // The activation: the snapshot for Cancel, the star field, the start and the preview.
+    virtual void Activate();
+
+    // The doorbell (Picture1): the controls from the state; accepts once while AutoOkFlag is
+    // not set, and sets it.
+    void RefreshSettingsPanel();
+    // OK: the model's accept, the frames, and the chosen view window started.
+    virtual void ApplyParameters();
+    // "Закрыть": the inputs of the last activation put back, then accepted.
+    virtual void RestoreParameters();
+    // A click of an origin option (origin::Light, origin::Heavy or origin::Centre).
+    virtual void ConvertInputOrigin(int clickedOrigin);
+    virtual void DrawSettingsPreview();
+    void DrawSettingsStarField();
+
+    void ReadFrameChecks();
+    void SyncFrameControls();
+    virtual void ReadOriginOptions();
+    virtual void ValidateDistanceInput();
+
+    using Snapshot = std::array<double, kPanelFieldCount>;
+    const Snapshot& PanelSnapshot() const { return snapshot_; }
+    bool PanelActiveFlag() const { return panelActive_; }
+
+protected:
+    // The Change of a box: the stored value follows the text, with what depends on it.
+    virtual void OnBoxChanged(PanelField field, const QString& text);
+
+    // The stored value a field's box shows.
+    double& FieldValue(PanelField field);
+    tessmoor::NumericEntry& Entry(PanelField field) { return *entries_[static_cast<int>(field)]; }
+    // Bar and box from `value` as the refresh does: the bar held within its range, the value
+    // put back after the bar's own write, then the box written with `format`.
+    void ShowField(PanelField field, double value, const QString& format);
+    // The text of a box as a number in the locale; none for a text that is no finite number.
+    std::optional<double> ReadNumber(const QString& text) const;
+
+    // The preview's star field, or a clear picture when the stars are off, as its background.
+    void RedrawPreviewBackground();
+    // Opens the first selected view window; false when no view is selected.
+    bool OpenSelectedView();
+    void ShowDistanceCaption();
+    void SetOriginOption(int origin);
+
+    ThreeBodyState& state() { return host_.sim().state(); }
+    ThreeBodySim& sim() { return host_.sim(); }
+
+    void closeEvent(QCloseEvent* event) override;
+
+    ViewsHost& host_;
+    ViewsPort& views_;
+    const SettingsPanelProfile& profile_;
+
+    QMenuBar* menuBar_ = nullptr;
+    QWidget* client_ = nullptr;
+    SettingsPreviewPicture* preview_ = nullptr;
+    QWidget* doorbell_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    QLabel* distanceCaption_ = nullptr;
+    QLabel* unitsCaption_ = nullptr;
+    QCheckBox* checkCenter_ = nullptr;
+    QCheckBox* checkGeo_ = nullptr;
+    QCheckBox* checkHelio_ = nullptr;
+    QRadioButton* optionCenter_ = nullptr;
+    QRadioButton* optionGeo_ = nullptr;
+    QRadioButton* optionHelio_ = nullptr;
+    std::array<tessmoor::NumericEntry*, kPanelFieldCount> entries_{};
+
+private:
+    void BuildForm();
+    void BuildEntryRows();
+    void BuildMenus();
+    QAction* AddOption(QMenu& menu, const char* name, const QString& text, bool checked,
+                       std::function<void(bool)> apply);
+    void ToggleDarkSky();
+    // Validates the box that holds the focus, as leaving it for OK would.
+    void ValidateFocusedBox();
+
+    Snapshot snapshot_{};
+    bool panelActive_ = false;
+};
+
+}  // namespace threebody

@@ -1,0 +1,190 @@
+// The panel as a whole: load, activation, the doorbell, OK, Cancel and the frame choice.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <limits>
+
+#include "common/ui/app_context.h"
+#include "common/ui/busy_cursor.h"
+#include "common/ui/numeric_entry.h"
+#include "common/ui/window_kit.h"
+#include "threebody/draw/settings_preview.h"
+#include "threebody/model/start_defaults.h"
+#include "threebody/model/view_selection.h"
+#include "threebody/ui/settings_panel.h"
+#include "threebody/ui/settings_preview_widget.h"
+
+namespace threebody {
+
+namespace {
+
+// The order in which the doorbell writes the rows.
+constexpr std::array<PanelField, kPanelFieldCount> kRefreshOrder{
+    PanelField::Mass,        PanelField::StarSpeed, PanelField::Distance,    PanelField::Angle,
+    PanelField::PlanetSpeed, PanelField::Direction, PanelField::LightRadius, PanelField::HeavyRadius};
+
+std::int32_t HeldTwips(std::int64_t twips) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(twips, 0, std::numeric_limits<std::int32_t>::max()));
+}
+
+bool IsTwoPane(int viewIndex) { return viewIndex >= view::HelCen; }
+// These two windows cover the screen; the panel leaves before they show.
+bool CoversPanel(int viewIndex) { return viewIndex == view::HelGeo || viewIndex == view::GeoCen; }
+
+}  // namespace
+
+void SettingsPanel::Load() {
+    tessmoor::BusyCursor busy;
+    ThreeBodyState& s = state();
+    // Recorded before the first view opens, so that it is placed on the real screen.
+    const tessmoor::ScreenTwips screen = tessmoor::screenSizeTwips();
+    s.ScreenWidth = HeldTwips(screen.width);
+    s.ScreenHeight = HeldTwips(screen.height);
+    host_.ApplySkyColors();
+    s.ViewIndex = view::Helio;
+    s.AuxWindowCode = 3;
+    s.OriginIndex = origin::Light;
+    DecodeViewSelection(s);
+    unitsCaption_->setText(profile_.unitsCaption);
+    SetDefaultInputs(s);
+    ShowPanel();
+    RefreshSettingsPanel();
+}
+
+void SettingsPanel::ShowPanel() {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+    Activate();
+}
+
+void SettingsPanel::Activate() {
+    tessmoor::BusyCursor busy;
+    panelActive_ = false;
+    for (int i = 0; i < kPanelFieldCount; ++i) snapshot_[i] = FieldValue(static_cast<PanelField>(i));
+    RedrawPreviewBackground();
+    sim().InitialStateFromInputs();
+    SyncFrameControls();
+    DrawSettingsPreview();
+    panelActive_ = true;
+}
+
+void SettingsPanel::RedrawPreviewBackground() {
+    const ThreeBodyState& s = state();
+    preview_->setBackColor(s.SkyColor);
+    if (IsSet(s.StarsFlag)) {
+        DrawSettingsStarField();
+    } else {
+        preview_->clear();
+    }
+    preview_->keepAsBackground();
+}
+
+void SettingsPanel::DrawSettingsStarField() { threebody::DrawSettingsStarField(*preview_, host_.random()); }
+
+void SettingsPanel::DrawSettingsPreview() {
+    preview_->clearToBackground();
+    threebody::DrawSettingsPreview(*preview_, state());
+}
+
+void SettingsPanel::RefreshSettingsPanel() {
+    tessmoor::BusyCursor busy;
+    SyncFrameControls();
+    panelActive_ = false;
+    for (const PanelField field : kRefreshOrder) {
+        ShowField(field, FieldValue(field), profile_.rows[static_cast<int>(field)].refreshFormat);
+    }
+    panelActive_ = true;
+    sim().InitialStateFromInputs();
+    if (state().AutoOkFlag != kTrue) {
+        ApplyParameters();
+        state().AutoOkFlag = kTrue;
+    }
+}
+
+void SettingsPanel::ApplyParameters() {
+    tessmoor::BusyCursor busy;
+    if (!sim().ApplyParameters()) {
+        host_.context().dialogs().message(profile_.inputsUnusable.text, profile_.inputsUnusable.title,
+                                          tessmoor::Dialogs::Icon::Critical);
+        return;
+    }
+    ReadFrameChecks();
+    const bool opened = OpenSelectedView();
+    views_.EnableStepItems();
+    state().SavedMoment = {};
+    // With no view to show, the panel stays: it is the only way on.
+    if (opened) hide();
+}
+
+bool SettingsPanel::OpenSelectedView() {
+    ThreeBodyState& s = state();
+    views_.HideMainWindows();
+    const std::optional<int> selected = FirstSelectedView(s);
+    if (!selected) return false;
+    const int v = *selected;
+    if (IsTwoPane(v)) {
+        views_.HideAuxWindows();
+        s.LightAuxFlag = kFalse;
+        s.HeavyAuxFlag = kFalse;
+        if (CoversPanel(v)) hide();
+    }
+    views_.ShowMainWindow(v, !CoversPanel(v));
+    views_.StartViewAfterApply(v);
+    return true;
+}
+
+void SettingsPanel::RestoreParameters() {
+    panelActive_ = false;
+    for (int i = 0; i < kPanelFieldCount; ++i) entries_[i]->setBarToValue(snapshot_[i]);
+    for (int i = 0; i < kPanelFieldCount; ++i) {
+        entries_[i]->writeValue(snapshot_[i], profile_.rows[i].cancelFormat);
+    }
+    for (int i = 0; i < kPanelFieldCount; ++i) FieldValue(static_cast<PanelField>(i)) = snapshot_[i];
+    panelActive_ = true;
+    DrawSettingsPreview();
+    ApplyParameters();
+}
+
+void SettingsPanel::ReadFrameChecks() {
+    const FrameChecks checks{checkHelio_->isChecked(), checkGeo_->isChecked(), checkCenter_->isChecked()};
+    const FrameChoice choice = ApplyFrameChecks(state(), checks);
+    if (choice == FrameChoice::Accepted) return;
+    const QString& text = choice == FrameChoice::TooMany ? profile_.tooManyFrames : profile_.noFrame;
+    host_.context().dialogs().message(text, profile_.framesTitle, tessmoor::Dialogs::Icon::Critical);
+}
+
+void SettingsPanel::SyncFrameControls() {
+    const ThreeBodyState& s = state();
+    const FrameChecks checks = FrameChecksFromViews(s);
+    checkHelio_->setChecked(checks.Helio);
+    checkGeo_->setChecked(checks.Geo);
+    checkCenter_->setChecked(checks.Center);
+    if (IsSet(s.OriginLightFlag)) {
+        SetOriginOption(origin::Light);
+    } else if (IsSet(s.OriginCentreFlag)) {
+        SetOriginOption(origin::Centre);
+    } else if (IsSet(s.OriginHeavyFlag)) {
+        SetOriginOption(origin::Heavy);
+    }
+    ShowDistanceCaption();
+}
+
+void SettingsPanel::SetOriginOption(int originCode) {
+    switch (originCode) {
+    case origin::Light: optionGeo_->setChecked(true); return;
+    case origin::Centre: optionCenter_->setChecked(true); return;
+    default: optionHelio_->setChecked(true); return;
+    }
+}
+
+void SettingsPanel::ShowDistanceCaption() {
+    distanceCaption_->setText(IsSet(state().OriginCentreFlag) ? profile_.distanceCaptionCentre
+                                                              : profile_.distanceCaptionStar);
+}
+
+}  // namespace threebody

@@ -1,0 +1,141 @@
+// The eight entry rows: what a change of a box stores, and the distance box's validation.
+
+#include <QApplication>
+#include <QLineEdit>
+
+#include <cmath>
+
+#include "common/core/numbers.h"
+#include "common/ui/app_context.h"
+#include "common/ui/numeric_entry.h"
+#include "threebody/model/initial_state.h"
+#include "threebody/model/run_reset.h"
+#include "threebody/ui/settings_panel.h"
+
+namespace threebody {
+
+namespace {
+
+// Stars' speeds from this one on are stored as typed but start no recomputation: the binary
+// would hardly be bound.
+constexpr double kLargestRecomputedStarSpeed = 1.35;
+// A distance typed beyond this gets no pre-run: the planet is far outside the binary.
+constexpr double kPreRunDistanceLimit = 3;
+
+}  // namespace
+
+double& SettingsPanel::FieldValue(PanelField field) {
+    ThreeBodyState& s = state();
+    switch (field) {
+    case PanelField::Mass: return s.MassRatio;
+    case PanelField::StarSpeed: return s.StarSpeed;
+    case PanelField::Distance: return s.InputDistance;
+    case PanelField::Angle: return s.InputAngle;
+    case PanelField::PlanetSpeed: return s.InputSpeed;
+    case PanelField::Direction: return s.InputDirection;
+    case PanelField::HeavyRadius: return s.HeavyRadius;
+    case PanelField::LightRadius: return s.LightRadius;
+    }
+    return s.MassRatio;
+}
+
+std::optional<double> SettingsPanel::ReadNumber(const QString& text) const {
+    const std::optional<double> value =
+        tessmoor::parseLocaleNumber(text.toStdString(), host_.context().decimalComma());
+    if (!value || !std::isfinite(*value)) return std::nullopt;
+    return value;
+}
+
+void SettingsPanel::ShowField(PanelField field, double value, const QString& format) {
+    tessmoor::NumericEntry& entry = Entry(field);
+    entry.setBarToValue(value);
+    FieldValue(field) = value;
+    entry.writeValue(value, format);
+}
+
+void SettingsPanel::OnBoxChanged(PanelField field, const QString& text) {
+    ThreeBodyState& s = state();
+    if (field == PanelField::StarSpeed && text.isEmpty()) {
+        Entry(field).writeValue(0, QStringLiteral("0.00"));
+        return;
+    }
+    // An empty box, a lone "-" or separator, leaves the stored value as it was.
+    const std::optional<double> value = ReadNumber(text);
+    if (!value) return;
+    const auto redraw = [this] {
+        if (panelActive_) DrawSettingsPreview();
+    };
+    switch (field) {
+    case PanelField::Mass:
+        s.MassRatio = *value;
+        ComputeMassShares(s);
+        sim().InitialStateFromInputs();
+        redraw();
+        return;
+    case PanelField::StarSpeed:
+        s.StarSpeed = *value;
+        if (*value < kLargestRecomputedStarSpeed) {
+            ComputeBinaryElements(s);
+            sim().InitialStateFromInputs();
+            redraw();
+        }
+        return;
+    case PanelField::Distance:
+        s.InputDistance = *value;
+        if (*value > kPreRunDistanceLimit) s.PreRunFlag = 0;
+        if (!IsSet(s.OriginCentreFlag) && *value < profile_.minStarDistance) return;
+        sim().InitialStateFromInputs();
+        redraw();
+        return;
+    case PanelField::Angle:
+        s.InputAngle = *value;
+        sim().InitialStateFromInputs();
+        redraw();
+        return;
+    case PanelField::Direction:
+        s.InputDirection = WrapDegrees(*value);
+        sim().InitialStateFromInputs();
+        redraw();
+        return;
+    case PanelField::PlanetSpeed:
+        s.InputSpeed = *value;
+        sim().InitialStateFromInputs();
+        redraw();
+        return;
+    case PanelField::HeavyRadius:
+        s.HeavyRadius = *value;
+        return;
+    case PanelField::LightRadius:
+        s.LightRadius = *value;
+        return;
+    }
+}
+
+void SettingsPanel::ValidateDistanceInput() {
+    ThreeBodyState& s = state();
+    tessmoor::NumericEntry& entry = Entry(PanelField::Distance);
+    const double d = s.InputDistance;
+    if (d > profile_.maxDistance) {
+        entry.warn(profile_.distanceTooFar);
+        s.InputDistance = profile_.maxDistance;
+        entry.writeValue(profile_.maxDistance, profile_.distanceFormat);
+        entry.returnFocus();
+        return;
+    }
+    if (!IsSet(s.OriginCentreFlag) && d < profile_.minStarDistance) {
+        entry.warn(profile_.distanceTooNear);
+        ShowField(PanelField::Distance, profile_.minStarDistance, profile_.distanceFormat);
+        entry.returnFocus();
+        return;
+    }
+    ShowField(PanelField::Distance, d, profile_.distanceFormat);
+}
+
+void SettingsPanel::ValidateFocusedBox() {
+    const QWidget* focused = QApplication::focusWidget();
+    for (tessmoor::NumericEntry* entry : entries_) {
+        if (&entry->box() == focused) entry->validate();
+    }
+}
+
+}  // namespace threebody

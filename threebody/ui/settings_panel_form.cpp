@@ -1,0 +1,193 @@
+// The panel's window and controls, placed in twips as the profile gives them.
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "common/ui/fonts.h"
+#include "common/ui/numeric_entry.h"
+#include "common/ui/window_kit.h"
+#include "threebody/ui/settings_panel.h"
+#include "threebody/ui/settings_preview_widget.h"
+
+namespace threebody {
+
+namespace {
+
+// Within the frame of the origin options.
+constexpr int kOptionLeft = 120;
+constexpr int kOptionWidth = 4560;
+constexpr int kChoiceHeight = 255;
+constexpr int kCheckWidth = 2295;
+
+// An entry row: the caption over the units, the box, the bar.
+constexpr int kRowLabelLeft = 2760;
+constexpr int kRowLabelWidth = 2500;
+constexpr int kRowLabelHeight = 225;
+constexpr int kBoxLeft = 5280;
+constexpr int kBoxWidth = 855;
+constexpr int kBarLeft = 6120;
+constexpr int kBarWidth = 1335;
+constexpr int kRowHeight = 285;
+
+const QColor kMaroon(128, 0, 0);
+
+void Colour(QWidget& w, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = w.palette();
+    palette.setColor(role, colour);
+    w.setPalette(palette);
+}
+
+QLabel* MakeLabel(QWidget* parent, const LabelSpec& spec) {
+    auto* label = new QLabel(spec.text, parent);
+    label->setObjectName(QString::fromLatin1(spec.name));
+    label->setWordWrap(true);
+    tessmoor::placeInTwips(*label, spec.left, spec.top, spec.width, spec.height);
+    return label;
+}
+
+}  // namespace
+
+SettingsPanel::SettingsPanel(ViewsHost& host, ViewsPort& views, const SettingsPanelProfile& profile,
+                             QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      host_(host),
+      views_(views),
+      profile_(profile) {
+    setObjectName(QStringLiteral("Form_Settings"));
+    setWindowTitle(profile_.windowCaption);
+    setFont(tessmoor::programFont("MS Sans Serif", 7.8, true));
+    BuildForm();
+    BuildEntryRows();
+    BuildMenus();
+
+    const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
+    const int menuHeight = menuBar_->sizeHint().height();
+    const QRect clientArea = scale.toPixels(0, 0, profile_.widthTwips, profile_.heightTwips);
+    client_->setGeometry(0, menuHeight, clientArea.width(), clientArea.height());
+    menuBar_->setGeometry(0, 0, clientArea.width(), menuHeight);
+    setFixedSize(clientArea.width(), clientArea.height() + menuHeight);
+    const QRect place = scale.toPixels(profile_.leftTwips, profile_.topTwips, 1, 1);
+    move(place.topLeft());
+}
+
+SettingsPanel::~SettingsPanel() = default;
+
+void SettingsPanel::BuildForm() {
+    menuBar_ = new QMenuBar(this);
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("SettingsClient"));
+
+    preview_ = new SettingsPreviewPicture(client_);
+    preview_->setObjectName(QStringLiteral("Pic_Settings"));
+    tessmoor::placeInTwips(*preview_, 120, 120, 2295, 3015);
+    preview_->setBackColor(tessmoor::colors::black);
+    preview_->clear();
+
+    QLabel* title = MakeLabel(client_, profile_.title);
+    title->setAlignment(Qt::AlignCenter);
+    title->setWordWrap(false);
+    title->setFont(tessmoor::programFont("Tahoma", 9));
+    title->setAutoFillBackground(true);
+    Colour(*title, QPalette::WindowText, QColor(0, 0, 192));
+    Colour(*title, QPalette::Window, QColor(255, 255, 128));
+
+    Colour(*MakeLabel(client_, profile_.framesPrompt), QPalette::WindowText, kMaroon);
+
+    QLabel* parameters = MakeLabel(client_, profile_.parametersTitle);
+    parameters->setAlignment(Qt::AlignCenter);
+    Colour(*parameters, QPalette::WindowText, kMaroon);
+
+    std::array<QCheckBox**, 3> checks{&checkCenter_, &checkGeo_, &checkHelio_};
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        const ChoiceSpec& spec = profile_.frameChecks[i];
+        auto* box = new QCheckBox(spec.text, client_);
+        box->setObjectName(QString::fromLatin1(spec.name));
+        tessmoor::placeInTwips(*box, 120, spec.top, kCheckWidth, kChoiceHeight);
+        *checks[i] = box;
+    }
+
+    okButton_ = new QPushButton(profile_.okText, client_);
+    okButton_->setObjectName(QStringLiteral("Command_Ok"));
+    okButton_->setToolTip(profile_.okTip);
+    tessmoor::placeInTwips(*okButton_, 240, 5280, 975, 375);
+    connect(okButton_, &QPushButton::clicked, this, [this] {
+        ValidateFocusedBox();
+        ApplyParameters();
+    });
+
+    cancelButton_ = new QPushButton(profile_.cancelText, client_);
+    cancelButton_->setObjectName(QStringLiteral("Command_Cancel"));
+    cancelButton_->setToolTip(profile_.cancelTip);
+    tessmoor::placeInTwips(*cancelButton_, 1440, 5280, 975, 375);
+    connect(cancelButton_, &QPushButton::clicked, this, [this] { RestoreParameters(); });
+
+    // The doorbell is rung by code only (RefreshSettingsPanel); it never takes the focus.
+    doorbell_ = new QWidget(client_);
+    doorbell_->setObjectName(QStringLiteral("Picture1"));
+    doorbell_->setFocusPolicy(Qt::NoFocus);
+    tessmoor::placeInTwips(*doorbell_, profile_.doorbellLeft, profile_.doorbellTop, 135, 135);
+
+    auto* frame = new QGroupBox(profile_.originFrameCaption, client_);
+    frame->setObjectName(QStringLiteral("Frame3D1"));
+    frame->setToolTip(profile_.originFrameTip);
+    tessmoor::placeInTwips(*frame, 2640, 1560, 4812, 1212);
+    const std::array<int, 3> origins{origin::Centre, origin::Light, origin::Heavy};
+    std::array<QRadioButton**, 3> options{&optionCenter_, &optionGeo_, &optionHelio_};
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        const ChoiceSpec& spec = profile_.originOptions[i];
+        auto* option = new QRadioButton(spec.text, frame);
+        option->setObjectName(QString::fromLatin1(spec.name));
+        tessmoor::placeInTwips(*option, kOptionLeft, spec.top, kOptionWidth, kChoiceHeight);
+        const int originCode = origins[i];
+        connect(option, &QRadioButton::clicked, this, [this, originCode] { ConvertInputOrigin(originCode); });
+        *options[i] = option;
+    }
+}
+
+void SettingsPanel::BuildEntryRows() {
+    const QFont unitsFont = tessmoor::programFont("Tahoma", 7.8);
+    for (int i = 0; i < kPanelFieldCount; ++i) {
+        const EntryRowSpec& row = profile_.rows[i];
+        const auto field = static_cast<PanelField>(i);
+
+        auto* caption = new QLabel(row.caption, client_);
+        caption->setObjectName(QString::fromLatin1(row.captionName));
+        tessmoor::placeInTwips(*caption, kRowLabelLeft, row.top - 60, kRowLabelWidth, kRowLabelHeight);
+        auto* units = new QLabel(row.units, client_);
+        units->setObjectName(QString::fromLatin1(row.unitsName));
+        units->setFont(unitsFont);
+        tessmoor::placeInTwips(*units, kRowLabelLeft, row.top + 165, kRowLabelWidth, kRowLabelHeight);
+        if (field == PanelField::Distance) distanceCaption_ = caption;
+        if (field == PanelField::PlanetSpeed) unitsCaption_ = units;
+
+        auto* box = new QLineEdit(client_);
+        box->setObjectName(QString::fromLatin1(row.boxName));
+        box->setToolTip(row.tip);
+        tessmoor::placeInTwips(*box, kBoxLeft, row.top, kBoxWidth, kRowHeight);
+        auto* bar = new QScrollBar(Qt::Horizontal, client_);
+        bar->setObjectName(QString::fromLatin1(row.barName));
+        tessmoor::placeInTwips(*bar, kBarLeft, row.top, kBarWidth, kRowHeight);
+
+        tessmoor::NumericEntryHooks hooks;
+        hooks.changed = [this, field](tessmoor::NumericEntry&, const QString& text) { OnBoxChanged(field, text); };
+        hooks.storedValue = [this, field] { return FieldValue(field); };
+        if (field == PanelField::Distance)
+            hooks.validate = [this](tessmoor::NumericEntry&) { ValidateDistanceInput(); };
+        entries_[i] = new tessmoor::NumericEntry(host_.context(), *box, bar, row.entry, std::move(hooks), box);
+    }
+}
+
+void SettingsPanel::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    host_.QuitProgram();
+}
+
+}  // namespace threebody

@@ -1,0 +1,47 @@
+// The origin about which the planet's start is entered.
+
+#include <QLabel>
+#include <QRadioButton>
+
+#include "common/ui/app_context.h"
+#include "threebody/ui/settings_panel.h"
+
+namespace threebody {
+
+namespace {
+
+// The rows the origin change rewrites.
+constexpr std::array<PanelField, 4> kOriginRows{PanelField::Distance, PanelField::Angle, PanelField::PlanetSpeed,
+                                                PanelField::Direction};
+
+}  // namespace
+
+void SettingsPanel::ConvertInputOrigin(int clickedOrigin) {
+    ThreeBodyState& s = state();
+    if (clickedOrigin == origin::Light && s.MassRatio < profile_.minLightOriginRatio) {
+        host_.context().dialogs().message(profile_.lightOriginRefused.text, profile_.lightOriginRefused.title,
+                                          tessmoor::Dialogs::Icon::Critical);
+        const int fallback = IsSet(s.OriginHeavyFlag) ? origin::Heavy : origin::Centre;
+        SetOriginOption(fallback);
+        ConvertInputOrigin(fallback);
+        return;
+    }
+    panelActive_ = false;
+    ReadOriginOptions();
+    sim().ConvertInputOrigin();
+    for (const PanelField field : kOriginRows) {
+        ShowField(field, FieldValue(field), profile_.rows[static_cast<int>(field)].originFormat);
+    }
+    panelActive_ = true;
+    DrawSettingsPreview();
+}
+
+void SettingsPanel::ReadOriginOptions() {
+    ThreeBodyState& s = state();
+    s.OriginLightFlag = AsFlag(optionGeo_->isChecked());
+    s.OriginHeavyFlag = AsFlag(optionHelio_->isChecked());
+    s.OriginCentreFlag = AsFlag(optionCenter_->isChecked());
+    ShowDistanceCaption();
+}
+
+}  // namespace threebody

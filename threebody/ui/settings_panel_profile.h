@@ -1,0 +1,96 @@
+#pragma once
+// What the parameter panels of the three-body programs say and allow: captions, tips, the
+// ranges of the eight entry fields with their formats and messages, the messages of the frame
+// and origin choices. The panel's code is one; each program gives its profile.
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+#include "common/ui/numeric_entry.h"
+
+namespace threebody {
+
+// The eight entry fields in the order of their rows on the panel.
+enum class PanelField { Mass, StarSpeed, Distance, Angle, PlanetSpeed, Direction, HeavyRadius, LightRadius };
+inline constexpr int kPanelFieldCount = 8;
+
+// One row: a caption and a units label, the text box and its scroll bar, all at `top` twips.
+struct EntryRowSpec {
+    const char* captionName;  // object names
+    const char* unitsName;
+    const char* boxName;
+    const char* barName;
+    int top;
+    QString caption;  // empty for a label whose text the panel sets
+    QString units;
+    QString tip;
+    // Typing, the bar, and the validation when the box is left (see NumericEntryConfig).
+    tessmoor::NumericEntryConfig entry;
+    // The formats the refresh, the origin change and the cancel write the box with; empty
+    // where that operation leaves the box alone.
+    QString refreshFormat;
+    QString originFormat;
+    QString cancelFormat;
+};
+
+struct LabelSpec {
+    const char* name;
+    int left, top, width, height;
+    QString text;
+};
+
+struct ChoiceSpec {
+    const char* name;
+    int top;  // twips
+    QString text;
+};
+
+struct SettingsPanelProfile {
+    QString windowCaption;
+    int widthTwips, heightTwips;
+    int leftTwips, topTwips;
+
+    LabelSpec title;            // "Начальная конфигурация" under the preview
+    LabelSpec framesPrompt;     // above the frame check boxes
+    LabelSpec parametersTitle;  // over the entry rows
+    std::array<ChoiceSpec, 3> frameChecks;  // Check_Center, Check_Geo, Check_Helio
+    QString okText, okTip, cancelText, cancelTip;
+    int doorbellLeft, doorbellTop;  // Picture1, twips
+    QString originFrameCaption, originFrameTip;
+    std::array<ChoiceSpec, 3> originOptions;  // Option_Center, Option_Geo, Option_Helio
+
+    std::array<EntryRowSpec, kPanelFieldCount> rows;  // by PanelField
+
+    // The distance box: above the largest distance, and nearer a star than allowed.
+    double maxDistance;
+    double minStarDistance;
+    tessmoor::EntryMessage distanceTooFar;
+    tessmoor::EntryMessage distanceTooNear;
+    QString distanceFormat;
+
+    QString distanceCaptionCentre;  // Label_Distance with the centre of mass as origin
+    QString distanceCaptionStar;    // and with a star
+    QString unitsCaption;           // Label_Units as the panel is loaded
+
+    // The light star as origin needs at least this mass ratio.
+    double minLightOriginRatio;
+    tessmoor::EntryMessage lightOriginRefused;
+
+    QString framesTitle;
+    QString tooManyFrames;
+    QString noFrame;
+
+    // The accept refused inputs that cannot start a run (only values that bypassed the boxes'
+    // validation can be such).
+    tessmoor::EntryMessage inputsUnusable;
+
+    int howToHelpTopic;
+    int physicsHelpTopic;
+};
+
+// quessel's panel.
+const SettingsPanelProfile& QuesselPanelProfile();
+
+}  // namespace threebody

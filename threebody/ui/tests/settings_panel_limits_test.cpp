@@ -1,0 +1,263 @@
+// The entry rows of the panel: every limit with its message, the box and the bar after it, and
+// the keys and pastes the boxes refuse.
+
+#include <QApplication>
+#include <QClipboard>
+
+#include <optional>
+
+#include "threebody/ui/tests/settings_panel_test_support.h"
+
+namespace threebody::testing {
+namespace {
+
+struct LimitCase {
+    const char* name;
+    const char* box;
+    const char* bar;
+    bool aboutCentre;  // the centre of mass as origin instead of the light star
+    const char* typed;
+    const char* message;  // none when the value is accepted
+    const char* title;
+    const char* shown;
+    int position;
+    PanelField field;
+    double stored;
+};
+
+const char* const kMassText =
+    "Допустимые значения лежат в интервале от  0 до 1 (в последнем случае массы звезд одинаковы). ";
+const char* const kStarSpeedText =
+    "Допустимые значения лежат в интервале от 0.3 до 1.3 единиц невозмущенной круговой скорости.";
+const char* const kFarText =
+    "Допустимые значения расстояния не должны превышать 10 (в единицах расстояния между звездами).";
+const char* const kNearText = "Admissible values are between 0.05 and 10 (in units of the Planet -- Star distance).";
+const char* const kPlanetSpeedText =
+    "Допустимые значения лежат в интервале от  0 до 10 единиц невозмущенной круговой скорости.";
+const char* const kHeavyRadiusText =
+    "Допустимые значения лежат в интервале от  0.01 до 0.1 (в единицах расстояния между звездами).";
+const char* const kLightRadiusText =
+    "Допустимые значения лежат в интервале от  0.005 до 0.1 (в единицах расстояния между звездами).";
+
+const LimitCase kLimitCases[] = {
+    {"MassAboveOne", "Text_Mass", "Scroll_Mass", false, "1.5", kMassText, "Масса второй звезды", "1.0", 10000,
+     PanelField::Mass, 1},
+    {"MassKeepsFiveDecimals", "Text_Mass", "Scroll_Mass", false, "0.123456", nullptr, nullptr, "0.12346", 1235,
+     PanelField::Mass, 0.12346},
+    {"StarSpeedAbove", "Text_Velpl", "Scroll_Velpl", false, "1.5", kStarSpeedText, "Скорость планеты", "1.3", 13000,
+     PanelField::StarSpeed, 1.3},
+    {"StarSpeedBelow", "Text_Velpl", "Scroll_Velpl", false, "0.1", kStarSpeedText, "Скорость планеты", "0.3", 3000,
+     PanelField::StarSpeed, 0.3},
+    {"DistanceAboveTenKeepsTheBar", "Text_Distance", "Scroll_Distance", false, "12", kFarText,
+     "Расстояние до планеты", "10.0", 240, PanelField::Distance, 10},
+    {"DistanceNearAStar", "Text_Distance", "Scroll_Distance", false, "0.01", kNearText, "Distance of the Satellite",
+     "0.05", 50, PanelField::Distance, 0.05},
+    {"DistanceNearTheCentreIsAccepted", "Text_Distance", "Scroll_Distance", true, "0.01", nullptr, nullptr, "0.01",
+     10, PanelField::Distance, 0.01},
+    {"DistanceBeyondTheBarHoldsItAtItsEnd", "Text_Distance", "Scroll_Distance", false, "35", kFarText,
+     "Расстояние до планеты", "10.0", 240, PanelField::Distance, 10},
+    {"PlanetSpeedAboveTen", "Text_Velsat", "Scroll_Velsat", false, "12", kPlanetSpeedText, "Скорость планеты",
+     "10.0", 15000, PanelField::PlanetSpeed, 10},
+    {"PlanetSpeedBeyondTheBar", "Text_Velsat", "Scroll_Velsat", false, "3", nullptr, nullptr, "3.0", 15000,
+     PanelField::PlanetSpeed, 3},
+    {"AngleWrapsWithoutMessage", "Text_Angle", "Scroll_Angle", false, "200", nullptr, nullptr, "-160.0", -16000,
+     PanelField::Angle, -160},
+    {"DirectionWrapsWithoutMessage", "Text_Angvel", "Scroll_Angvel", false, "-270", nullptr, nullptr, "90.0", 9000,
+     PanelField::Direction, 90},
+    {"HeavyRadiusAbove", "Text_StarRadius", "Scroll_StarRadius", false, "0.2", kHeavyRadiusText, "Радиус звезды",
+     "0.1", 10000, PanelField::HeavyRadius, 0.1},
+    {"HeavyRadiusBelow", "Text_StarRadius", "Scroll_StarRadius", false, "0.001", kHeavyRadiusText, "Радиус звезды",
+     "0.01", 1000, PanelField::HeavyRadius, 0.01},
+    {"LightRadiusBelow", "Text_PlanetRadius", "Scroll_PlanetRadius", false, "0.001", kLightRadiusText,
+     "Радиус звезды", "0.005", 500, PanelField::LightRadius, 0.005},
+    {"LightRadiusAbove", "Text_PlanetRadius", "Scroll_PlanetRadius", false, "0.5", kLightRadiusText,
+     "Радиус звезды", "0.1", 10000, PanelField::LightRadius, 0.1},
+};
+
+class PanelLimits : public StartedQuessel, public ::testing::WithParamInterface<LimitCase> {};
+
+double Stored(const ThreeBodyState& s, PanelField field) {
+    switch (field) {
+    case PanelField::Mass: return s.MassRatio;
+    case PanelField::StarSpeed: return s.StarSpeed;
+    case PanelField::Distance: return s.InputDistance;
+    case PanelField::Angle: return s.InputAngle;
+    case PanelField::PlanetSpeed: return s.InputSpeed;
+    case PanelField::Direction: return s.InputDirection;
+    case PanelField::HeavyRadius: return s.HeavyRadius;
+    case PanelField::LightRadius: return s.LightRadius;
+    }
+    return 0;
+}
+
+TEST_P(PanelLimits, ClampsWithItsMessageAndMovesTheBar) {
+    const LimitCase& c = GetParam();
+    if (c.aboutCentre) find<QRadioButton>("Option_Center").click();
+    if (c.message) answerOk();
+    typeAndEnter(c.box, QString::fromUtf8(c.typed));
+    if (c.message) {
+        expectMessage(QString::fromUtf8(c.message), QString::fromUtf8(c.title), tessmoor::Dialogs::Icon::Warning);
+    } else {
+        EXPECT_TRUE(ctx_.scripted().calls().empty());
+    }
+    EXPECT_EQ(box(c.box).text(), QString::fromUtf8(c.shown));
+    EXPECT_EQ(bar(c.bar).value(), c.position);
+    EXPECT_DOUBLE_EQ(Stored(state(), c.field), c.stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(EntryRows, PanelLimits, ::testing::ValuesIn(kLimitCases),
+                         [](const ::testing::TestParamInfo<LimitCase>& info) { return info.param.name; });
+
+TEST_F(StartedQuessel, LeavingABoxForAnotherControlValidatesIt) {
+    panel().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel()));
+    QLineEdit& mass = box("Text_Mass");
+    mass.setFocus(Qt::MouseFocusReason);
+    mass.selectAll();
+    QTest::keyClicks(&mass, QStringLiteral("1.5"));
+    answerOk();
+    box("Text_Velpl").setFocus(Qt::MouseFocusReason);
+    expectMessage(QString::fromUtf8(kMassText), QStringLiteral("Масса второй звезды"),
+                  tessmoor::Dialogs::Icon::Warning);
+    EXPECT_EQ(mass.text(), QStringLiteral("1.0"));
+    EXPECT_TRUE(mass.hasFocus()) << "back to the box";
+}
+
+TEST_F(StartedQuessel, DraggingABarWritesItsBoxAndTheStoredValue) {
+    bar("Scroll_Distance").setValue(30000);
+    EXPECT_EQ(box("Text_Distance").text(), QStringLiteral("30.0"));
+    EXPECT_DOUBLE_EQ(state().InputDistance, 30);
+    EXPECT_EQ(state().PreRunFlag, 0) << "a distance beyond 3 gets no pre-run";
+    bar("Scroll_Velsat").setValue(15000);
+    EXPECT_EQ(box("Text_Velsat").text(), QStringLiteral("1.5"));
+    EXPECT_DOUBLE_EQ(state().InputSpeed, 1.5);
+}
+
+TEST_F(StartedQuessel, TypingChangesTheStartAtOnce) {
+    const PhasePoint before = state().TestBodyStart;
+    QLineEdit& angle = box("Text_Angle");
+    angle.selectAll();
+    QTest::keyClicks(&angle, QStringLiteral("90"));
+    EXPECT_DOUBLE_EQ(state().InputAngle, 90);
+    // A quarter turn about the light star at (0, 2/3): the planet moves from above it to its right.
+    EXPECT_NEAR(state().TestBodyStart.x, before.x + 0.24, 1e-12);
+    EXPECT_NEAR(state().TestBodyStart.y, before.y - 0.24, 1e-12);
+}
+
+TEST_F(StartedQuessel, FastStarsAreStoredButNotRecomputedUntilValidated) {
+    QLineEdit& starSpeed = box("Text_Velpl");
+    selectAllFromStart(starSpeed);
+    QTest::keyClicks(&starSpeed, QStringLiteral("1.4"));
+    EXPECT_DOUBLE_EQ(state().StarSpeed, 1.4);
+    EXPECT_DOUBLE_EQ(state().BinarySemiMajor, 1) << "from 1.35 on nothing is recomputed";
+    answerOk();
+    QTest::keyClick(&starSpeed, Qt::Key_Return);
+    // Clamped to 1.3: a = 1/(2 - 1.69).
+    EXPECT_NEAR(state().BinarySemiMajor, 1 / (2 - 1.69), 1e-12);
+}
+
+TEST_F(StartedQuessel, EmptiedBoxesKeepTheStoredValue) {
+    QLineEdit& mass = box("Text_Mass");
+    mass.selectAll();
+    QTest::keyClick(&mass, Qt::Key_Backspace);
+    EXPECT_EQ(mass.text(), QString());
+    EXPECT_DOUBLE_EQ(state().MassRatio, 0.5);
+    QTest::keyClick(&mass, Qt::Key_Return);
+    EXPECT_EQ(mass.text(), QStringLiteral("0.5"));
+
+    QLineEdit& angle = box("Text_Angle");
+    selectAllFromStart(angle);
+    QTest::keyClicks(&angle, QStringLiteral("-"));
+    EXPECT_EQ(angle.text(), QStringLiteral("-"));
+    EXPECT_DOUBLE_EQ(state().InputAngle, 0);
+    QTest::keyClick(&angle, Qt::Key_Return);
+    EXPECT_EQ(angle.text(), QStringLiteral("0.0"));
+
+    QLineEdit& starSpeed = box("Text_Velpl");
+    starSpeed.selectAll();
+    QTest::keyClick(&starSpeed, Qt::Key_Backspace);
+    EXPECT_EQ(starSpeed.text(), QStringLiteral("0.00")) << "an emptied stars' speed reads as 0";
+    EXPECT_DOUBLE_EQ(state().StarSpeed, 0);
+}
+
+TEST_F(StartedQuessel, LoneSeparatorIsSkippedAndRestoredOnEnter) {
+    QLineEdit& speed = box("Text_Velsat");
+    speed.selectAll();
+    QTest::keyClick(&speed, Qt::Key_Backspace);
+    QTest::keyClicks(&speed, QStringLiteral("."));
+    EXPECT_EQ(speed.text(), QStringLiteral("."));
+    EXPECT_DOUBLE_EQ(state().InputSpeed, 1);
+    QTest::keyClick(&speed, Qt::Key_Return);
+    EXPECT_EQ(speed.text(), QStringLiteral("1.0"));
+}
+
+struct KeyCase {
+    const char* name;
+    const char* box;
+    const char* start;
+    int caret;
+    const char* keys;
+    const char* result;
+};
+
+const KeyCase kKeyCases[] = {
+    {"LetterRefused", "Text_Mass", "0.5", 3, "a", "0.5"},
+    {"CommaRefusedInAPointLocale", "Text_Mass", "0", 1, ",", "0"},
+    {"SecondSeparatorRefused", "Text_Distance", "0.5", 3, ".1", "0.51"},
+    {"MinusRefusedInUnsignedBox", "Text_Velsat", "1", 0, "-", "1"},
+    {"MinusAcceptedAtTheStartOfTheAngle", "Text_Angle", "45", 0, "-", "-45"},
+    {"MinusAcceptedAtTheStartOfTheDirection", "Text_Angvel", "45", 0, "-", "-45"},
+    {"MinusRefusedInsideTheAngle", "Text_Angle", "45", 1, "-", "45"},
+    {"SecondMinusRefused", "Text_Angle", "-45", 0, "-", "-45"},
+    {"DigitRefusedInFrontOfTheMinus", "Text_Angvel", "-45", 0, "1", "-45"},
+};
+
+class PanelKeys : public StartedQuessel, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(PanelKeys, KeyFilter) {
+    const KeyCase& c = GetParam();
+    QLineEdit& b = box(c.box);
+    b.setText(QString::fromLatin1(c.start));
+    b.setCursorPosition(c.caret);
+    QTest::keyClicks(&b, QString::fromLatin1(c.keys));
+    EXPECT_EQ(b.text(), QString::fromLatin1(c.result));
+    EXPECT_EQ(ctx_.beeps(), 0) << "the panel never beeps";
+}
+
+INSTANTIATE_TEST_SUITE_P(EntryRows, PanelKeys, ::testing::ValuesIn(kKeyCases),
+                         [](const ::testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
+
+TEST_F(StartedQuessel, PastedTextIsTakenOnlyWhenItCouldHaveBeenTyped) {
+    QLineEdit& mass = box("Text_Mass");
+    mass.selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("0.3x"));
+    mass.paste();
+    EXPECT_EQ(mass.text(), QStringLiteral("0.5"));
+    QApplication::clipboard()->setText(QStringLiteral("-0.3"));
+    mass.selectAll();
+    mass.paste();
+    EXPECT_EQ(mass.text(), QStringLiteral("0.5"));
+    QApplication::clipboard()->setText(QStringLiteral("0.3"));
+    mass.selectAll();
+    mass.paste();
+    EXPECT_EQ(mass.text(), QStringLiteral("0.3"));
+    EXPECT_DOUBLE_EQ(state().MassRatio, 0.3);
+}
+
+TEST_F(QuesselBeforeStart, CommaLocaleTakesACommaAndRefusesAPoint) {
+    ctx_.setDecimalComma(true);
+    start();
+    QLineEdit& distance = box("Text_Distance");
+    distance.selectAll();
+    QTest::keyClicks(&distance, QStringLiteral("0.3"));
+    EXPECT_EQ(distance.text(), QStringLiteral("03"));
+    distance.selectAll();
+    QTest::keyClicks(&distance, QStringLiteral("0,3"));
+    EXPECT_DOUBLE_EQ(state().InputDistance, 0.3);
+    QTest::keyClick(&distance, Qt::Key_Return);
+    EXPECT_EQ(distance.text(), QStringLiteral("0,3"));
+    EXPECT_EQ(bar("Scroll_Distance").value(), 300);
+}
+
+}  // namespace
+}  // namespace threebody::testing

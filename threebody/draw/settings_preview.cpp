@@ -157,7 +157,7 @@ SettingsPreviewLayout LayOutSettingsPreview(const ThreeBodyState& s, int width, 
     return at;
 }
 
-SettingsPreviewLayout DrawSettingsPreview(Canvas& c, ThreeBodyState& s) {
+SettingsPreviewLayout DrawSettingsPreview(Canvas& c, ThreeBodyState& s, bool lightBodyRays) {
     const int W = c.pixelWidth(), H = c.pixelHeight();
     const SettingsPreviewLayout at = LayOutSettingsPreview(s, W, H);
     const SymbolSizes z = SizesFor(s, H);
@@ -208,7 +208,7 @@ SettingsPreviewLayout DrawSettingsPreview(Canvas& c, ThreeBodyState& s) {
 
     // Gaps in the cross arms, so the exclusive-or arms below stand out on any background.
     CrossArms(c, x0, yh, 2 * z.t, z.t, s.SkyColor);
-    CrossArms(c, x0, yl, 2 * z.D, z.t, s.SkyColor);
+    if (lightBodyRays) CrossArms(c, x0, yl, 2 * z.D, z.t, s.SkyColor);
 
     c.setDrawMode(DrawMode::exclusiveOr);
     CrossArms(c, x0, yh, 2 * z.t, z.t, s.HeavyStarColor);
@@ -218,8 +218,10 @@ SettingsPreviewLayout DrawSettingsPreview(Canvas& c, ThreeBodyState& s) {
     c.circle(x0, yh, Round(0.75 * z.t), s.HeavyStarColor);
     Disc(c, x0, yh, Round(0.5 * z.t), s.PlanetColor, s.HeavyStarColor);
 
-    CrossArms(c, x0, yl, 2 * z.D, z.t, s.OutlineColor);
-    DiagonalRays(c, x0, yl, z.F, z.G, s.OutlineColor);
+    if (lightBodyRays) {
+        CrossArms(c, x0, yl, 2 * z.D, z.t, s.OutlineColor);
+        DiagonalRays(c, x0, yl, z.F, z.G, s.OutlineColor);
+    }
     Disc(c, x0, yl, z.D, s.LightStarColor, s.OutlineColor);
     c.circle(x0, yl, z.D - 1, s.OutlineColor);
 

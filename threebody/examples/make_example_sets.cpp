@@ -1,10 +1,27 @@
-// Writes quessel's shipped example sets into the folder given as the only argument, with the
-// program's own writer, so the files always follow the record layout the program reads.
+// Writes the shipped example sets of quessel and lindaro into the folder given as the only
+// argument, with each program's own writer, so the files always follow the record layout the
+// program reads.
 
 #include <filesystem>
 #include <iostream>
+#include <vector>
 
+#include "threebody/examples/lindaro_sets.h"
 #include "threebody/examples/quessel_sets.h"
+
+namespace {
+
+template <class Example>
+bool Write(const std::filesystem::path& folder, std::span<const threebody::ShippedSetOf<Example>> sets,
+           const tessmoor::ExampleSetFormat& format) {
+    if (const auto fault = threebody::WriteShippedSets(folder, sets, format)) {
+        std::cerr << "make_example_sets: " << fault->first.string() << ": " << fault->second.withNumber() << "\n";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -12,14 +29,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path folder = argv[1];
-    for (const threebody::quessel::ShippedSet& shipped : threebody::quessel::ShippedSets()) {
-        const auto path = folder / shipped.fileName;
-        const auto fault = tessmoor::saveExampleSet(path, threebody::quessel::ToExampleSet(shipped),
-                                                    threebody::quessel::ExampleFormat());
-        if (fault) {
-            std::cerr << "make_example_sets: " << path.string() << ": " << fault->withNumber() << "\n";
-            return 1;
-        }
+    std::vector<threebody::ShippedSetOf<threebody::quessel::ShippedExample>> quessel;
+    for (const threebody::quessel::ShippedSet& s : threebody::quessel::ShippedSets()) {
+        quessel.push_back({s.fileName, s.setName, s.examples});
     }
-    return 0;
+    const bool written =
+        Write<threebody::quessel::ShippedExample>(folder, quessel, threebody::quessel::ExampleFormat()) &&
+        Write(folder, threebody::lindaro::ShippedSets(), threebody::lindaro::ExampleFormat());
+    return written ? 0 : 1;
 }

@@ -105,15 +105,22 @@ bool InitialStateFromInputs(ThreeBodyState& s) {
 }
 
 void ConvertInputOrigin(ThreeBodyState& s) {
+    const double speed = ReexpressStartAboutOrigin(s);
+    const double d = s.InputDistance;
+    const double share = IsSet(s.OriginLightFlag) ? s.LightShare : s.HeavyShare;
+    const double entered = IsSet(s.OriginCentreFlag) ? (d < 1 ? speed : speed * std::sqrt(d))
+                                                     : speed / std::sqrt(share / d);
+    if (std::isfinite(entered)) s.InputSpeed = entered;
+}
+
+double ReexpressStartAboutOrigin(ThreeBodyState& s) {
     const PhasePoint& p = s.TestBodyStart;
     Vec2 place{}, velocity{};
     FrameStart* f = &s.HeavyFrameStart;
-    double share = s.HeavyShare;
     if (IsSet(s.OriginLightFlag)) {
         place = LightStarStart(s);
         velocity = LightStarStartVelocity(s);
         f = &s.LightFrameStart;
-        share = s.LightShare;
         f->Distance = DistanceFrom(p, place);
     } else if (IsSet(s.OriginCentreFlag)) {
         f = &s.CentreFrameStart;
@@ -130,10 +137,6 @@ void ConvertInputOrigin(ThreeBodyState& s) {
     s.InputAngle = f->AngleDegrees;
 
     const double wx = p.vx - velocity.x, wy = p.vy - velocity.y;
-    const double speed = Length(wx, wy);
-    const double entered = IsSet(s.OriginCentreFlag) ? (d < 1 ? speed : speed * std::sqrt(d))
-                                                     : speed / std::sqrt(share / d);
-    if (std::isfinite(entered)) s.InputSpeed = entered;
 
     double phi = PositionAngle(wx, wy) - theta;
     if (phi > kPi) {
@@ -144,6 +147,7 @@ void ConvertInputOrigin(ThreeBodyState& s) {
     f->DirectionRadians = phi;
     f->DirectionDegrees = ToDegrees(phi);
     s.InputDirection = f->DirectionDegrees;
+    return Length(wx, wy);
 }
 
 }  // namespace threebody

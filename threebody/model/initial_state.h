@@ -27,9 +27,16 @@ double PositionAngle(double dx, double dy);
 bool InitialStateFromInputs(ThreeBodyState& s);
 
 // Re-expresses TestBodyStart about the origin whose flag is now set, so the planet keeps its
-// place and velocity: InputDistance, InputAngle, InputSpeed and InputDirection, and the angle
-// and direction (radians and degrees) of that origin's FrameStart. Reads the frame-start
-// distances the last InitialStateFromInputs left.
+// place and velocity: ReexpressStartAboutOrigin, then InputSpeed in units of the circular
+// speed about that origin (the speed V relative to it: V/sqrt(share/d) about a star; about the
+// centre of mass V for d < 1, else V*sqrt(d)); a speed that cannot be expressed so (d = 0)
+// leaves InputSpeed as it was.
 void ConvertInputOrigin(ThreeBodyState& s);
+
+// The part of ConvertInputOrigin that does not depend on the program's speed units:
+// InputDistance, InputAngle and InputDirection, and the angle and direction (radians and
+// degrees) of the origin's FrameStart. Reads the frame-start distances the last
+// InitialStateFromInputs left. Returns the planet's speed relative to the new origin.
+double ReexpressStartAboutOrigin(ThreeBodyState& s);
 
 }  // namespace threebody

@@ -51,16 +51,6 @@ struct ExampleRecord {
     friend bool operator==(const ExampleRecord&, const ExampleRecord&) = default;
 };
 
-// Reads and writes ExampleRecord in the layout above. Reading takes any grouping of the values
-// into lines and refuses only what the file frame refuses (text where a number is due, an
-// integer beyond 16 bits); whether the values make sense is ExampleRecordFault's question,
-// asked when the example is applied.
-class ExampleCodec final : public tessmoor::TypedExampleCodec<ExampleRecord> {
-protected:
-    tessmoor::Result<ExampleRecord> read(tessmoor::RecordReader& reader, std::int16_t countItem) const override;
-    void write(tessmoor::RecordWriter& writer, const ExampleRecord& record) const override;
-};
-
 // The magic "$22" with the codec; the codec lives as long as the program.
 const tessmoor::ExampleSetFormat& ExampleFormat();
 

@@ -29,6 +29,13 @@ public:
     ThreeBodyState& state() { return state_; }
     const ThreeBodyState& state() const { return state_; }
 
+    // The start-up's option and step defaults (threebody::SetStartOptions).
+    virtual void SetStartOptions();
+
+    // The parameter panel's default inputs with what follows from them
+    // (threebody::SetDefaultInputs).
+    virtual void SetDefaultInputs();
+
     // TestBodyStart and the frame-start values from the inputs (threebody::
     // InitialStateFromInputs). False when the inputs were refused and nothing changed.
     virtual bool InitialStateFromInputs();

@@ -4,11 +4,13 @@
 
 #include "common/ui/app_context.h"
 #include "threebody/ui/program.h"
+#include "threebody/ui/views/quessel_views.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     tessmoor::QtAppContext ctx;
-    threebody::ThreeBodyProgram program(ctx);
+    threebody::ThreeBodyProgram program(
+        ctx, [](threebody::ViewsHost& host) { return std::make_unique<threebody::QuesselViews>(host); });
     program.Main();
     return ctx.exec();
 }

@@ -3,7 +3,6 @@
 #include "common/ui/app_context.h"
 #include "common/ui/window_kit.h"
 #include "threebody/model/sky_colors.h"
-#include "threebody/model/start_defaults.h"
 
 namespace threebody {
 
@@ -18,14 +17,17 @@ ThreeBodyProgram::ThreeBodyProgram(tessmoor::AppContext& ctx, ViewsFactory makeV
 ThreeBodyProgram::~ThreeBodyProgram() = default;
 
 void ThreeBodyProgram::Main() {
-    ThreeBodyState& s = sim_->state();
-    s.Print.DecimalCommaFlag = ctx_.decimalComma();
-    SetStartOptions(s);
+    if (StartUp()) return;
+    sim_->state().PreRunFlag = 0;
+    panel_->ShowPanel();
+}
+
+bool ThreeBodyProgram::StartUp() {
+    sim_->state().Print.DecimalCommaFlag = ctx_.decimalComma();
+    sim_->SetStartOptions();
     panel_->Load();
     const QStringList arguments = ctx_.arguments();
-    if (!arguments.isEmpty() && RunCommandLineExample(arguments)) return;
-    s.PreRunFlag = 0;
-    panel_->ShowPanel();
+    return !arguments.isEmpty() && RunCommandLineExample(arguments);
 }
 
 bool ThreeBodyProgram::RunCommandLineExample(const QStringList& arguments) {
@@ -45,6 +47,18 @@ tessmoor::ExampleManager& ThreeBodyProgram::exampleManager() {
 void ThreeBodyProgram::ShowSettingsPanel() { panel_->ShowPanel(); }
 
 void ThreeBodyProgram::ShowExampleManager() { exampleManager().showManager(); }
+
+void ThreeBodyProgram::PrintCurrentView(int viewIndex) {
+    if (!printHost_) {
+        QuesselPrintWindows windows;
+        windows.pauseRun = [this](int v) { views_->PauseRun(v); };
+        windows.hideViewWindow = [this](int) { views_->HideMainWindows(); };
+        windows.showViewWindow = [this](int v) { views_->ShowMainWindow(v, true); };
+        windows.showParameterPanel = [this] { ShowSettingsPanel(); };
+        printHost_ = std::make_unique<QuesselPrintHost>(ctx_, sim_->state(), std::move(windows));
+    }
+    printHost_->PrintMenuClicked(viewIndex);
+}
 
 void ThreeBodyProgram::QuitProgram() {
     if (examples_) examples_->prepareToQuit();

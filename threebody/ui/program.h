@@ -12,6 +12,7 @@
 #include "threebody/model/three_body_sim.h"
 #include "threebody/ui/settings_panel.h"
 #include "threebody/ui/quessel_examples_host.h"
+#include "threebody/ui/quessel_print_host.h"
 #include "threebody/ui/views_port.h"
 
 namespace tessmoor {
@@ -47,11 +48,16 @@ public:
     tessmoor::UniformRandom& random() override { return random_; }
     void ShowSettingsPanel() override;
     void ShowExampleManager() override;
+    void PrintCurrentView(int viewIndex) override;
     void QuitProgram() override;
     void ShowAboutBox() override;
     void ApplySkyColors() override;
 
 protected:
+    // The start-up's steps common to the programs on this framework: the locale's decimal
+    // separator, the sim's option and step defaults, the panel's load with its accept, then the
+    // command-line example. True when that example ran; the program's Main then stops.
+    bool StartUp();
     // Runs the example the command line names; false when it runs none, and the panel is then
     // shown as without arguments.
     virtual bool RunCommandLineExample(const QStringList& arguments);
@@ -67,6 +73,7 @@ private:
     // Declared after the panel, whose operations the host calls, so they go first.
     std::unique_ptr<QuesselExamplesHost> examplesHost_;
     std::unique_ptr<tessmoor::ExampleManager> examples_;
+    std::unique_ptr<QuesselPrintHost> printHost_;
 };
 
 }  // namespace threebody

@@ -99,6 +99,7 @@ protected:
     const SettingsPanelProfile& profile_;
 
     QMenuBar* menuBar_ = nullptr;
+    QMenu* optionsMenu_ = nullptr;
     QWidget* client_ = nullptr;
     SettingsPreviewPicture* preview_ = nullptr;
     QWidget* doorbell_ = nullptr;
@@ -118,6 +119,7 @@ private:
     void BuildForm();
     void BuildEntryRows();
     void BuildMenus();
+    void BuildMarksMenu(QMenu& options);
     QAction* AddOption(QMenu& menu, const char* name, const QString& text, bool checked,
                        std::function<void(bool)> apply);
     void ToggleDarkSky();

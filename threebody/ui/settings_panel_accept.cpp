@@ -49,7 +49,7 @@ void SettingsPanel::Load() {
     s.OriginIndex = origin::Light;
     DecodeViewSelection(s);
     unitsCaption_->setText(profile_.unitsCaption);
-    SetDefaultInputs(s);
+    sim().SetDefaultInputs();
     ShowPanel();
     RefreshSettingsPanel();
 }
@@ -183,8 +183,10 @@ void SettingsPanel::SetOriginOption(int originCode) {
 }
 
 void SettingsPanel::ShowDistanceCaption() {
-    distanceCaption_->setText(IsSet(state().OriginCentreFlag) ? profile_.distanceCaptionCentre
-                                                              : profile_.distanceCaptionStar);
+    const ThreeBodyState& s = state();
+    distanceCaption_->setText(IsSet(s.OriginLightFlag)    ? profile_.distanceCaptionLight
+                              : IsSet(s.OriginCentreFlag) ? profile_.distanceCaptionCentre
+                                                          : profile_.distanceCaptionStar);
 }
 
 }  // namespace threebody

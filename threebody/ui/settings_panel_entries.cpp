@@ -19,8 +19,6 @@ namespace {
 // Stars' speeds from this one on are stored as typed but start no recomputation: the binary
 // would hardly be bound.
 constexpr double kLargestRecomputedStarSpeed = 1.35;
-// A distance typed beyond this gets no pre-run: the planet is far outside the binary.
-constexpr double kPreRunDistanceLimit = 3;
 
 }  // namespace
 
@@ -56,7 +54,7 @@ void SettingsPanel::ShowField(PanelField field, double value, const QString& for
 void SettingsPanel::OnBoxChanged(PanelField field, const QString& text) {
     ThreeBodyState& s = state();
     if (field == PanelField::StarSpeed && text.isEmpty()) {
-        Entry(field).writeValue(0, QStringLiteral("0.00"));
+        if (profile_.emptyStarSpeedShowsZero) Entry(field).writeValue(0, QStringLiteral("0.00"));
         return;
     }
     // An empty box, a lone "-" or separator, leaves the stored value as it was.
@@ -82,7 +80,7 @@ void SettingsPanel::OnBoxChanged(PanelField field, const QString& text) {
         return;
     case PanelField::Distance:
         s.InputDistance = *value;
-        if (*value > kPreRunDistanceLimit) s.PreRunFlag = 0;
+        if (profile_.noPreRunBeyond && *value > *profile_.noPreRunBeyond) s.PreRunFlag = 0;
         if (!IsSet(s.OriginCentreFlag) && *value < profile_.minStarDistance) return;
         sim().InitialStateFromInputs();
         redraw();

@@ -43,6 +43,7 @@ void SettingsPanel::BuildMenus() {
     connect(examples, &QAction::triggered, this, [this] { host_.ShowExampleManager(); });
 
     QMenu* options = menuBar_->addMenu(QStringLiteral("&Опции"));
+    optionsMenu_ = options;
     AddOption(*options, "Mnu_Dark", QStringLiteral("&Черное небо"), IsSet(s.DarkSkyFlag), [this](bool on) {
         state().DarkSkyFlag = AsFlag(on);
         ToggleDarkSky();
@@ -54,7 +55,7 @@ void SettingsPanel::BuildMenus() {
         st.BrightPointFlag = AsFlag(on);
         st.PlanetColor = on ? st.BrightPointColor : st.HitColor;
     });
-    AddOption(*options, "Mnu_Oscul", QStringLiteral("&Оскул. орбита"), IsSet(s.OsculOrbitsFlag),
+    AddOption(*options, "Mnu_Oscul", profile_.osculText, IsSet(s.OsculOrbitsFlag),
               [this](bool on) { state().OsculOrbitsFlag = AsFlag(on); });
     AddOption(*options, "Mnu_Traces", QStringLiteral("&Следы"), IsSet(s.TracesFlag),
               [this](bool on) { state().TracesFlag = AsFlag(on); });
@@ -63,7 +64,23 @@ void SettingsPanel::BuildMenus() {
     AddOption(*options, "Mnu_Sounds", QStringLiteral("З&вуки"), s.Print.SoundsFlag,
               [this](bool on) { state().Print.SoundsFlag = on; });
 
-    QMenu* marks = options->addMenu(QStringLiteral("&Метки времени"));
+    if (profile_.marksPerRevolutionMenu) BuildMarksMenu(*options);
+
+    const auto showHowTo = [this] { tessmoor::showHelpTopic(host_.context(), profile_.howToHelpTopic); };
+    if (!profile_.helpItems) {
+        QAction* help = menuBar_->addAction(QStringLiteral("&Помощь"));
+        help->setObjectName(QStringLiteral("Mnu_Help"));
+        connect(help, &QAction::triggered, this, showHowTo);
+        return;
+    }
+    QMenu* help = menuBar_->addMenu(QStringLiteral("&Помощь"));
+    connect(AddItem(*help, "Mnu_How", QStringLiteral("&Как ...")), &QAction::triggered, this, showHowTo);
+    connect(AddItem(*help, "Mnu_Physics", QStringLiteral("&Помощь по физике ")), &QAction::triggered, this,
+            [this] { tessmoor::showHelpTopic(host_.context(), profile_.physicsHelpTopic); });
+}
+
+void SettingsPanel::BuildMarksMenu(QMenu& options) {
+    QMenu* marks = options.addMenu(QStringLiteral("&Метки времени"));
     const std::array<std::pair<const char*, const char*>, 5> marksItems{{{"Mnu_m0", "&Нет меток"},
                                                                           {"Mnu_m1", "&Каждый оборот"},
                                                                           {"Mnu_m2", "1/2 &оборота"},
@@ -75,12 +92,6 @@ void SettingsPanel::BuildMenus() {
         connect(AddItem(*marks, marksItems[i].first, QString::fromUtf8(marksItems[i].second)), &QAction::triggered,
                 this, [this, n] { SelectPanelTimeMarks(state(), n); });
     }
-
-    QMenu* help = menuBar_->addMenu(QStringLiteral("&Помощь"));
-    connect(AddItem(*help, "Mnu_How", QStringLiteral("&Как ...")), &QAction::triggered, this,
-            [this] { tessmoor::showHelpTopic(host_.context(), profile_.howToHelpTopic); });
-    connect(AddItem(*help, "Mnu_Physics", QStringLiteral("&Помощь по физике ")), &QAction::triggered, this,
-            [this] { tessmoor::showHelpTopic(host_.context(), profile_.physicsHelpTopic); });
 }
 
 void SettingsPanel::ToggleDarkSky() {

@@ -135,9 +135,12 @@ SettingsPanelProfile MakeQuesselProfile() {
         QStringLiteral("Admissible values are between 0.05 and 10 (in units of the Planet -- Star distance)."),
         QStringLiteral("Distance of the Satellite")};
     p.distanceFormat = QStringLiteral("#0.0########");
+    p.noPreRunBeyond = 3;
+    p.emptyStarSpeedShowsZero = true;
 
     p.distanceCaptionCentre = QStringLiteral("Расст. планета - центр м.:");
     p.distanceCaptionStar = QStringLiteral("Расст. планета -- звезда:");
+    p.distanceCaptionLight = p.distanceCaptionStar;
     p.unitsCaption = QStringLiteral("(в ед. круговой скор. планеты)");
 
     p.minLightOriginRatio = 0.01;
@@ -152,6 +155,9 @@ SettingsPanelProfile MakeQuesselProfile() {
     p.inputsUnusable = {QStringLiteral("Введенные значения не позволяют начать расчет. Проверьте параметры."),
                         QStringLiteral("Ввод параметров")};
 
+    p.osculText = QStringLiteral("&Оскул. орбита");
+    p.marksPerRevolutionMenu = true;
+    p.helpItems = true;
     p.howToHelpTopic = 100;
     p.physicsHelpTopic = 88;
     return p;

@@ -69,9 +69,15 @@ struct SettingsPanelProfile {
     tessmoor::EntryMessage distanceTooFar;
     tessmoor::EntryMessage distanceTooNear;
     QString distanceFormat;
+    // A typed distance beyond this clears PreRunFlag (no pre-run for a start far outside the
+    // pair); none: typing never touches the flag.
+    std::optional<double> noPreRunBeyond;
+    // An emptied box of the light body's speed is written "0.00", or else left empty.
+    bool emptyStarSpeedShowsZero;
 
-    QString distanceCaptionCentre;  // Label_Distance with the centre of mass as origin
-    QString distanceCaptionStar;    // and with a star
+    QString distanceCaptionLight;   // Label_Distance with the light body as origin
+    QString distanceCaptionCentre;  // with the centre of mass
+    QString distanceCaptionStar;    // with the heavy body
     QString unitsCaption;           // Label_Units as the panel is loaded
 
     // The light star as origin needs at least this mass ratio.
@@ -86,6 +92,13 @@ struct SettingsPanelProfile {
     // validation can be such).
     tessmoor::EntryMessage inputsUnusable;
 
+    QString osculText;  // Mnu_Oscul
+    // The Options menu ends with the submenu of the time marks per revolution; a program
+    // without it adds its own marks item.
+    bool marksPerRevolutionMenu;
+    // The Help menu holds the how-to item and the physics item; without them the menu title
+    // Mnu_Help is itself the item that opens the how-to topic.
+    bool helpItems;
     int howToHelpTopic;
     int physicsHelpTopic;
 };

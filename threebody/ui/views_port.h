@@ -47,6 +47,9 @@ public:
 
     // Enables the step items "&Увеличение" and "У&меньшение" of all six main windows.
     virtual void EnableStepItems() = 0;
+
+    // Pauses the run of the main window of `viewIndex` if it is going (before printing).
+    virtual void PauseRun(int viewIndex) = 0;
 };
 
 // What the view windows ask of the program.
@@ -66,6 +69,9 @@ public:
     // Shows the example manager.
     virtual void ShowExampleManager() = 0;
 
+    // The Print item of the main window of `viewIndex`.
+    virtual void PrintCurrentView(int viewIndex) = 0;
+
     // Ends the program at once; no window is asked.
     virtual void QuitProgram() = 0;
 
@@ -80,11 +86,11 @@ public:
 // and for tests of the panel and the start-up.
 class RecordingViewsPort final : public ViewsPort {
 public:
-    enum class Op { ApplySkyColors, HideMainWindows, HideAuxWindows, ShowMainWindow, StartView, EnableStepItems };
+    enum class Op { ApplySkyColors, HideMainWindows, HideAuxWindows, ShowMainWindow, StartView, EnableStepItems, PauseRun };
 
     struct Call {
         Op op;
-        int viewIndex = -1;  // ShowMainWindow and StartView only
+        int viewIndex = -1;  // ShowMainWindow, StartView and PauseRun only
         bool normalState = false;  // ShowMainWindow only
         friend bool operator==(const Call&, const Call&) = default;
     };
@@ -105,6 +111,7 @@ public:
     }
     void StartViewAfterApply(int viewIndex) override { calls_.push_back({Op::StartView, viewIndex}); }
     void EnableStepItems() override { calls_.push_back({Op::EnableStepItems}); }
+    void PauseRun(int viewIndex) override { calls_.push_back({Op::PauseRun, viewIndex}); }
 
     const std::vector<Call>& calls() const { return calls_; }
     void clear() { calls_.clear(); }

@@ -1,0 +1,132 @@
+#pragma once
+// quessel's printed figure: the motion shown in one single-frame view, re-run from time zero on a
+// printer page inside the figure box the print-layout dialog has laid out (PrintFigLeft, Top,
+// Width, Height of the state's print fields, printer pixels). Everything is drawn in black on
+// white: the initial scene (axes, the stars' orbits, the planet's osculating orbit, markers),
+// then every tick of the run with the traces and time marks, then the final markers.
+//
+// The frame drawn is the centre of mass when its view is selected, else the heavy star's, else
+// the light star's. Its recorded extents are fitted to the box: their centre on the box's centre,
+// nine tenths of the box in the tighter direction, turned a quarter turn when the extents and
+// the box differ in orientation (one wider than high, the other not). With s = FigureScale
+// (printer pixels per unit length) and (x0, y0) the origin body's page position, a frame vector
+// (X, Y) lies on the page at
+//   upright: (x0 + X s, y0 - Y s);     turned: (x0 - Y s, y0 - X s).
+//
+// The replay runs on the program's one simulation state with its integrator, one chunk of
+// SubstepsPerTick substeps per tick exactly as the screen run did, so the printed trace is the
+// one the screen showed. It draws the ticks 1 to the target's tick count, and stops earlier
+// when the planet reaches a star.
+//
+// Consecutive trace segments of one body are drawn as one polyline; a polyline is ended before
+// anything else is drawn over it, so the page shows what drawing segment by segment would.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "common/core/canvas.h"
+#include "common/core/print_host.h"
+#include "threebody/draw/pane_mapping.h"
+#include "threebody/draw/view_spec.h"
+#include "threebody/model/three_body_state.h"
+
+namespace threebody {
+
+// Page positions of the bodies, printer pixels.
+struct BodiesOnPage {
+    PixelPoint Heavy, Light, Planet, Centre;
+};
+
+// Radii of the printed markers, printer pixels.
+struct PrintedMarkerRadii {
+    std::int32_t Heavy = 0;   // round(0.1 FigureScale), held within 15..80
+    std::int32_t Light = 0;   // round(Heavy MassScale), at least 10
+    std::int32_t Planet = 0;  // round(0.7 Light), at least 7
+};
+
+// A rectangle of the page, printer pixels.
+struct PageBox {
+    double Left = 0, Top = 0, Right = 0, Bottom = 0;
+    bool StrictlyInside(tessmoor::CanvasPoint p) const {
+        return p.x > Left && p.x < Right && p.y > Top && p.y < Bottom;
+    }
+};
+
+// The frame the print shows for the state's view flags: centre of mass, else heavy star, else
+// light star; none when no single-frame view is selected.
+std::optional<PaneFrame> PrintedFrameOf(const ThreeBodyState& s);
+
+class PrintedFigure {
+public:
+    explicit PrintedFigure(ThreeBodyState& s);
+
+    // FigureScale, the orientation, the origin body's page position and the marker radii for
+    // the figure box, from the selected frame's extents. Does nothing with no frame selected.
+    void FitScaleAndOrigin();
+
+    // The bodies at time zero (the body values of the run's reset); the counters, the saved
+    // moment and the time step are left as they are.
+    void ResetBodiesForReplay();
+
+    // The page positions of the bodies from the state.
+    void MapBodiesToPage();
+
+    void PrintInitialScene(tessmoor::Canvas& page);
+
+    // One timer tick of the replay: the run advanced, its traces and marks drawn. Clears
+    // PrintActive when the target's tick has been drawn or the planet reaches a star. Moves the
+    // progress bar at every tenth of the run before the target.
+    void ReplayStep(tessmoor::Canvas& page, tessmoor::ReplayProgress& progress);
+
+    // The markers where the run stands now.
+    void PrintFinalScene(tessmoor::Canvas& page);
+
+    std::optional<PaneFrame> Frame() const { return frame_; }
+    float FigureScale() const { return figureScale_; }
+    bool ExtentsPortrait() const { return extentsPortrait_; }
+    bool BoxPortrait() const { return boxPortrait_; }
+    const BodiesOnPage& OnPage() const { return onPage_; }
+    const PrintedMarkerRadii& Radii() const { return radii_; }
+    // Frame vectors to page pixels from the origin body's page position.
+    PaneMapping PageMapping() const;
+    // The box that clips the printed osculating orbits about a body at `origin`.
+    PageBox OsculatingClipBox(tessmoor::CanvasPoint origin) const;
+
+private:
+    struct Trace {
+        std::vector<tessmoor::CanvasPoint> points;
+        int penWidth = 1;
+    };
+
+    PixelPoint& OriginOnPage();
+    void FlushTraces(tessmoor::Canvas& page);
+    void ExtendTrace(Trace& trace, PixelPoint from, PixelPoint to, int penWidth);
+    void StartFigureDrawing(tessmoor::Canvas& page);
+    void DrawAxes(tessmoor::Canvas& page, PixelPoint through);
+    void DrawSphereAndRadius(tessmoor::Canvas& page);
+    // A Kepler orbit about `origin`: rho = k p / (1 + e cos t) in the frame vector
+    // (rho sin t, rho cos t), t = 0 .. 2 pi in 500 steps, p and e those of the binary; `mirrored`
+    // takes -e, which puts the near point on the -y side.
+    void DrawConicOrbit(tessmoor::Canvas& page, double k, bool mirrored, PixelPoint origin);
+    void PrintOsculatingOrbit(tessmoor::Canvas& page, PixelPoint origin, const PhasePoint& planet);
+    void PrintStarSymbol(tessmoor::Canvas& page, PixelPoint centre, std::int32_t radius, int width);
+    void DoubleCircle(tessmoor::Canvas& page, PixelPoint centre, std::int32_t radius);
+    void DrawTimeMark(tessmoor::Canvas& page);
+    void CountMark();
+    void PrintSavedMomentOrbit(tessmoor::Canvas& page);
+    PhasePoint PlanetAboutHeavy() const;
+    PhasePoint PlanetAboutLight() const;
+
+    ThreeBodyState& s_;
+    std::optional<PaneFrame> frame_;
+    float figureScale_ = 0;
+    bool extentsPortrait_ = true;
+    bool boxPortrait_ = true;
+    BodiesOnPage onPage_;
+    PrintedMarkerRadii radii_;
+    std::array<Trace, 3> traces_;  // planet, light star, heavy star
+};
+
+}  // namespace threebody

@@ -1,0 +1,188 @@
+// lindaro's shipped example sets as the build wrote them into the bin folder: they hold the
+// source table, every example survives the program's round trips, and every example does what
+// its comment tells when the program runs it.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "threebody/examples/lindaro_sets.h"
+#include "threebody/examples/tests/shipped_sets_test_support.h"
+#include "threebody/model/tests/lindaro_test_support.h"
+#include "threebody/model/tests/model_test_support.h"
+
+namespace threebody::lindaro {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::RecordOf;
+
+TEST(LindaroShippedSets, TheBinFolderHoldsTheSourceTableAsTheProgramWritesIt) {
+    for (const ShippedSet& shipped : ShippedSets()) testing::ExpectShippedFileHoldsTheTable(shipped, ExampleFormat());
+}
+
+TEST(LindaroShippedSets, TheExtendedSetOpensWithTheBasicExamplesAndEveryNameIsDistinct) {
+    EXPECT_STREQ(ShippedSets()[0].fileName, "lindaro1.dat");
+    EXPECT_STREQ(ShippedSets()[1].fileName, "lindaro2.dat");
+    testing::ExpectBasicAndExtendedSets(ShippedSets(), 8);
+}
+
+TEST(LindaroShippedSets, EveryExampleComesBackFromTheProgramAndFromAFileUnchanged) {
+    const fs::path folder = fs::temp_directory_path() / ("tessmoor-lindaro-sets-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    for (const ShippedSet& shipped : ShippedSets()) {
+        SCOPED_TRACE(shipped.fileName);
+        const tessmoor::ExampleSet loaded = testing::LoadSetFile(testing::kShippedFolder / shipped.fileName,
+                                                                 ExampleFormat());
+        for (const tessmoor::Example& example : loaded.examples) {
+            SCOPED_TRACE(example.name);
+            LindaroSim sim;
+            testing::RunLindaroStartUp(sim);
+            ASSERT_EQ(ApplyExampleRecord(sim, RecordOf<ExampleRecord>(example)), std::nullopt);
+            EXPECT_TRUE(sim.ApplyParameters());
+            ExampleRecord expected = RecordOf<ExampleRecord>(example);
+            expected.CurrentHelpContext = kPhysicsHelpTopic;
+            EXPECT_EQ(CreateExampleRecord(sim), expected);
+        }
+        testing::ExpectSaveAndReloadKeepTheSet(loaded, shipped, ExampleFormat(), folder / kCustomSetFile);
+    }
+    fs::remove_all(folder);
+}
+
+// What the satellite did in a run, tick by tick.
+struct RunRecord {
+    testing::RunEnd end;
+    double yearsRun = 0;
+    bool startsInsideSphere = false;
+    bool alwaysInsideSphere = true;
+    double farthestFromPlanet = 0;   // in radii of the sphere of influence
+    double endHeliocentricEnergy = 0;
+    double longestStayMonths = 0;    // inside the sphere, in one piece
+    double turnsDuringLongestStay = 0;
+    bool alwaysNearPlanetsOrbit = true;  // within 0.1 separation of the planet's distance from the star
+    bool alwaysAhead = true, everAhead = false, everBehind = false;
+};
+
+// The angle from b to a, brought into -pi..pi.
+double TurnBetween(double a, double b) {
+    double d = a - b;
+    if (d > kPi) d -= 2 * kPi;
+    if (d < -kPi) d += 2 * kPi;
+    return d;
+}
+
+// Runs `record` as the program runs an example the user double-clicked: the start-up, the
+// example into the state, the panel's automatic accept, the view's reset, then ticks until a
+// fall or an escape ends it or `years` years of the planet have passed.
+RunRecord RunAsDoubleClicked(const ExampleRecord& record, int years) {
+    LindaroSim sim;
+    testing::RunLindaroStartUp(sim);
+    ThreeBodyState& s = sim.state();
+    RunRecord run;
+    if (ApplyExampleRecord(sim, record)) {
+        ADD_FAILURE() << "refused";
+        return run;
+    }
+    EXPECT_TRUE(sim.ApplyParameters());
+    ResetSimulationState(s);
+
+    const double sphere = s.MassScale;
+    const std::int64_t ticksPerMonth = s.TicksPerMark;
+    std::int64_t tick = 0, stay = 0;
+    double turns = 0, lastAngle = 0;
+    const auto look = [&](const testing::TickView& at) {
+        const PhasePoint& p = s.TestBodyState;
+        const bool inside = at.fromLight < sphere;
+        if (tick++ == 0) run.startsInsideSphere = inside;
+        run.alwaysInsideSphere = run.alwaysInsideSphere && inside;
+        run.farthestFromPlanet = std::max(run.farthestFromPlanet, at.fromLight / sphere);
+        const double angle = std::atan2(p.x - at.light.x, p.y - at.light.y);
+        if (inside) {
+            if (stay > 0) turns += TurnBetween(angle, lastAngle) / (2 * kPi);
+            ++stay;
+            if (stay > run.longestStayMonths * ticksPerMonth) {
+                run.longestStayMonths = static_cast<double>(stay) / ticksPerMonth;
+                run.turnsDuringLongestStay = std::abs(turns);
+            }
+        } else {
+            stay = 0;
+            turns = 0;
+        }
+        lastAngle = angle;
+        const bool nearOrbit = std::abs(at.fromHeavy - at.separation) < 0.1 * at.separation;
+        run.alwaysNearPlanetsOrbit = run.alwaysNearPlanetsOrbit && nearOrbit && !inside;
+        run.alwaysAhead = run.alwaysAhead && at.ahead && nearOrbit;
+        run.everAhead = run.everAhead || at.ahead;
+        run.everBehind = run.everBehind || !at.ahead;
+        // Energy per unit mass about the star (mass HeavyShare), which moves at -LightShare v.
+        const Vec2 v = s.RelativeVelocity;
+        const double ux = p.vx + s.LightShare * v.x, uy = p.vy + s.LightShare * v.y;
+        run.endHeliocentricEnergy = 0.5 * (ux * ux + uy * uy) - s.HeavyShare / at.fromHeavy;
+    };
+    run.end = testing::WatchRun(s, testing::TicksPerRevolution(s) * years, look);
+    run.yearsRun = static_cast<double>(run.end.ticks) / testing::TicksPerRevolution(s);
+    return run;
+}
+
+class LindaroShippedExampleRun : public ::testing::TestWithParam<ShippedExample> {};
+
+TEST_P(LindaroShippedExampleRun, DoesWhatItsCommentTells) {
+    const ShippedExample& e = GetParam();
+    const RunRecord run = RunAsDoubleClicked(e.record, e.years);
+    ASSERT_TRUE(run.end.finite) << "not a number after " << run.yearsRun << " years";
+    const bool noEnd = !run.end.cutShort();
+    switch (e.outcome) {
+    case ExpectedOutcome::StaysWithPlanet:
+        EXPECT_TRUE(noEnd);
+        EXPECT_TRUE(run.alwaysInsideSphere) << "went out to " << run.farthestFromPlanet << " sphere radii";
+        break;
+    case ExpectedOutcome::LeavesPlanet:
+        EXPECT_TRUE(noEnd);
+        EXPECT_TRUE(run.startsInsideSphere);
+        EXPECT_GT(run.farthestFromPlanet, 2);
+        EXPECT_LT(run.endHeliocentricEnergy, 0) << "bound to the star";
+        break;
+    case ExpectedOutcome::CapturedForAWhile:
+        EXPECT_TRUE(noEnd);
+        EXPECT_FALSE(run.startsInsideSphere);
+        EXPECT_GE(run.longestStayMonths, e.capturedMonths);
+        EXPECT_GE(run.turnsDuringLongestStay, 1.5);
+        EXPECT_FALSE(run.alwaysInsideSphere) << "let go again";
+        break;
+    case ExpectedOutcome::FallsOnPlanet:
+        EXPECT_TRUE(run.end.fellOnLight) << "after " << run.yearsRun << " years";
+        break;
+    case ExpectedOutcome::FallsOnStar:
+        EXPECT_TRUE(run.end.fellOnHeavy) << "after " << run.yearsRun << " years";
+        break;
+    case ExpectedOutcome::Escapes:
+        EXPECT_TRUE(run.end.escaped) << "after " << run.yearsRun << " years";
+        EXPECT_FALSE(run.end.fellOnLight || run.end.fellOnHeavy);
+        break;
+    case ExpectedOutcome::StaysNearLeadingPoint:
+        EXPECT_TRUE(noEnd);
+        EXPECT_TRUE(run.alwaysAhead);
+        break;
+    case ExpectedOutcome::ShuttlesAlongPlanetsOrbit:
+        EXPECT_TRUE(noEnd);
+        EXPECT_TRUE(run.alwaysNearPlanetsOrbit);
+        EXPECT_TRUE(run.everAhead && run.everBehind);
+        break;
+    }
+    if (noEnd) {
+        EXPECT_DOUBLE_EQ(run.yearsRun, e.years);
+    }
+}
+
+// The extended set holds every shipped example.
+INSTANTIATE_TEST_SUITE_P(ExtendedSet, LindaroShippedExampleRun,
+                         ::testing::ValuesIn(ShippedSets()[1].examples.begin(), ShippedSets()[1].examples.end()),
+                         [](const ::testing::TestParamInfo<ShippedExample>& info) {
+                             return "Example" + std::to_string(info.index + 1);
+                         });
+
+}  // namespace
+}  // namespace threebody::lindaro

@@ -1,0 +1,16 @@
+// lindaro: a star, a planet that circles it and a massless satellite.
+
+#include <QApplication>
+
+#include "common/ui/app_context.h"
+#include "threebody/ui/lindaro_program.h"
+#include "threebody/ui/views/quessel_views.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    tessmoor::QtAppContext ctx;
+    threebody::LindaroProgram program(
+        ctx, [](threebody::ViewsHost& host) { return std::make_unique<threebody::QuesselViews>(host); });
+    program.Main();
+    return ctx.exec();
+}

@@ -1,0 +1,226 @@
+// One timer tick of quessel's heavy-star view at the default settings (the integration chunk
+// and the drawing into the persistent pictures, the magnified windows included), beside the
+// same integration with a plain drawing of the same segments and markers straight onto images
+// of the same sizes. Run on the offscreen platform.
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <tuple>
+#include <memory>
+
+#include "common/core/uniform_random.h"
+#include "common/ui/app_context.h"
+#include "common/ui/picture_box.h"
+#include "common/ui/window_kit.h"
+#include "threebody/draw/pane_mapping.h"
+#include "threebody/model/three_body_sim.h"
+#include "threebody/ui/views/magnified_window.h"
+#include "threebody/ui/views/quessel_views.h"
+#include "threebody/ui/views/view_window.h"
+
+namespace {
+
+using namespace threebody;
+
+class BenchHost final : public ViewsHost {
+public:
+    ThreeBodySim& sim() override { return sim_; }
+    tessmoor::AppContext& context() override { return ctx_; }
+    tessmoor::UniformRandom& random() override { return random_; }
+    void ShowSettingsPanel() override {}
+    void ShowExampleManager() override {}
+    void PrintCurrentView(int) override {}
+    void QuitProgram() override {}
+    void ShowAboutBox() override {}
+    void ApplySkyColors() override {
+        threebody::ApplySkyColors(sim_.state());
+        if (views) views->ApplySkyColorsToPictures(sim_.state().PenColor, sim_.state().SkyColor);
+    }
+    QuesselViews* views = nullptr;
+
+private:
+    ThreeBodySim sim_;
+    tessmoor::QtAppContext ctx_;
+    tessmoor::UniformRandom random_;
+};
+
+// quessel just started: the heavy-star view with both magnified windows, paused at t = 0.
+struct StartedViews {
+    StartedViews() : views(host) {
+        host.views = &views;
+        ThreeBodyState& s = host.sim().state();
+        const tessmoor::ScreenTwips screen = tessmoor::screenSizeTwips();
+        s.ScreenWidth = static_cast<std::int32_t>(screen.width);
+        s.ScreenHeight = static_cast<std::int32_t>(screen.height);
+        host.ApplySkyColors();
+        host.sim().ApplyParameters();
+        views.ShowMainWindow(view::Helio, true);
+        views.StartViewAfterApply(view::Helio);
+        QApplication::processEvents();
+    }
+    ViewWindow& window() { return views.window(view::Helio); }
+    ThreeBodyState& state() { return host.sim().state(); }
+    bool ended() {
+        const auto& h = state().HitFlags;
+        return IsSet(h[0]) || IsSet(h[1]) || IsSet(h[2]);
+    }
+    // After a fall or an escape: from t = 0 again, running, with the timer left to the caller.
+    void Rearm() {
+        window().RestartRun();
+        if (!window().running()) window().ToggleRun();
+        window().timer().stop();
+    }
+
+    BenchHost host;
+    QuesselViews views;
+};
+
+// The tick alone, timed by hand: the pending repaints it asks for are let run between two
+// ticks, untimed, as the timer does after each tick.
+void BM_SimulationTick(benchmark::State& st) {
+    StartedViews app;
+    for (auto _ : st) {
+        const auto start = std::chrono::steady_clock::now();
+        app.window().SimulationTick();
+        const auto end = std::chrono::steady_clock::now();
+        st.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        QApplication::processEvents();
+        if (app.ended()) app.Rearm();
+    }
+    st.counters["substeps"] = app.state().SubstepsPerTick;
+}
+BENCHMARK(BM_SimulationTick)->UseManualTime();
+
+// The timer's own tick: the simulation tick, then the pending events, which repaint the
+// rectangles the tick drew into.
+void BM_TimerTick(benchmark::State& st) {
+    StartedViews app;
+    app.Rearm();
+    for (auto _ : st) {
+        app.window().timer().tick();
+        if (app.ended()) {
+            st.PauseTiming();
+            app.Rearm();
+            st.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_TimerTick);
+
+void BM_Substeps(benchmark::State& st) {
+    StartedViews app;
+    for (auto _ : st) {
+        AdvanceLeapfrog(app.state());
+        if (app.ended()) {
+            st.PauseTiming();
+            ResetSimulationState(app.state());
+            st.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_Substeps);
+
+// The same tick drawn plainly: exclusive-or discs, rings and rays drawn directly with Qt's
+// raster operation through one open painter per image (no care for pixels covered twice), and
+// copy-mode trace segments.
+class PlainPane {
+public:
+    explicit PlainPane(QSize size) : image_(size, QImage::Format_RGB32) {
+        image_.fill(Qt::black);
+        painter_.begin(&image_);
+    }
+
+    void Marker(QPoint at, int disc, int ring, bool rays) {
+        painter_.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        painter_.setPen(QColor(255, 255, 255));
+        painter_.setBrush(QColor(255, 0, 0));
+        painter_.drawEllipse(at, disc, disc);
+        painter_.setBrush(Qt::NoBrush);
+        painter_.drawEllipse(at, ring, ring);
+        if (!rays) return;
+        const int a = 2 * disc, d1 = (14 * disc) / 10, d2 = d1 / 2;
+        for (const QPoint dir : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+            painter_.drawLine(at + dir * a, at + dir * disc);
+        }
+        for (const QPoint dir : {QPoint(1, 1), QPoint(-1, 1), QPoint(1, -1), QPoint(-1, -1)}) {
+            painter_.drawLine(at + dir * d1, at + dir * d2);
+        }
+    }
+    void Segment(QPoint from, QPoint to, QColor color) {
+        painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter_.setPen(color);
+        painter_.drawLine(from, to);
+    }
+
+private:
+    QImage image_;
+    QPainter painter_;
+};
+
+void BM_PlainTick(benchmark::State& st) {
+    StartedViews app;
+    ThreeBodyState& s = app.state();
+    ViewWindow& w = app.window();
+    PlainPane pane(w.picture(0).size());
+    PlainPane light(app.views.magnifiedWindow(AuxStar::Light).picture().size());
+    PlainPane heavy(app.views.magnifiedWindow(AuxStar::Heavy).picture().size());
+    const PaneMapping m = w.figure().Mapping(s, 0);
+    const auto pixel = [](const PaneMapping& map, double x, double y) {
+        const PixelPoint p = map.ToPixel(x, y);
+        return QPoint(p.X, p.Y);
+    };
+    const PaneMapping lightMap{s.LightWinCentre, s.LightWinZoom, IsSet(s.PortraitFlag)};
+    const PaneMapping heavyMap{s.HeavyWinCentre, s.HeavyWinZoom, IsSet(s.PortraitFlag)};
+    QPoint star = pixel(m, s.StarSeparation.x, s.StarSeparation.y);
+    QPoint planet = pixel(m, s.PlanetFromHeavy.x, s.PlanetFromHeavy.y);
+    QPoint lightPlanet = pixel(lightMap, s.PlanetFromLight.x, s.PlanetFromLight.y);
+    QPoint heavyPlanet = pixel(heavyMap, s.PlanetFromHeavy.x, s.PlanetFromHeavy.y);
+    const int rp = s.PlanetDiscRadius, rl = s.LightDiscRadius;
+    for (auto _ : st) {
+        AdvanceLeapfrog(s);
+        UpdatePlanetFromStars(s);
+        const QPoint starNow = pixel(m, s.StarSeparation.x, s.StarSeparation.y);
+        const QPoint planetNow = pixel(m, s.PlanetFromHeavy.x, s.PlanetFromHeavy.y);
+        pane.Marker(star, rl, rl + 1, true);
+        pane.Marker(planet, rp, rp + 1, false);
+        pane.Segment(star, starNow, Qt::cyan);
+        pane.Segment(planet, planetNow, Qt::yellow);
+        pane.Marker(starNow, rl, rl + 1, true);
+        pane.Marker(planetNow, rp, rp + 1, false);
+        const QPoint lightNow = pixel(lightMap, s.PlanetFromLight.x, s.PlanetFromLight.y);
+        const QPoint heavyNow = pixel(heavyMap, s.PlanetFromHeavy.x, s.PlanetFromHeavy.y);
+        for (auto [aux, before, now] : {std::tuple{&light, lightPlanet, lightNow}, std::tuple{&heavy, heavyPlanet, heavyNow}}) {
+            aux->Marker(before, rp, rp + 1, false);
+            aux->Segment(before, now, Qt::yellow);
+            aux->Marker(now, rp, rp + 1, false);
+        }
+        star = starNow;
+        planet = planetNow;
+        lightPlanet = lightNow;
+        heavyPlanet = heavyNow;
+        if (app.ended()) {
+            st.PauseTiming();
+            ResetSimulationState(s);
+            st.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_PlainTick);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The program object of lindaro: the shared program of the three-body framework with lindaro's
+// simulation, parameter panel and example manager.
+
+#include <memory>
+
+#include "threebody/model/lindaro_sim.h"
+#include "threebody/ui/lindaro_examples_host.h"
+#include "threebody/ui/lindaro_settings_panel.h"
+#include "threebody/ui/program.h"
+
+namespace threebody {
+
+class LindaroProgram final : public ThreeBodyProgram {
+public:
+    explicit LindaroProgram(tessmoor::AppContext& ctx, ViewsFactory makeViews = {});
+    ~LindaroProgram() override;
+
+    // The shared start-up (lindaro's options, counts and defaults, the panel's load with its
+    // accept, the command-line example); without an example the panel is shown again in front
+    // of the view. PreRunFlag stays as the accept left it.
+    void Main() override;
+
+    LindaroSim& lindaroSim() { return static_cast<LindaroSim&>(sim()); }
+    LindaroSettingsPanel& lindaroPanel() { return static_cast<LindaroSettingsPanel&>(settingsPanel()); }
+
+    // A set with unsaved changes is offered for saving first.
+    void QuitProgram() override;
+
+protected:
+    tessmoor::ExampleManager& exampleManager() override;
+
+private:
+    // Declared after nothing the host calls: the panel belongs to the base and goes last.
+    std::unique_ptr<LindaroExamplesHost> examplesHost_;
+    std::unique_ptr<tessmoor::ExampleManager> examples_;
+};
+
+}  // namespace threebody

@@ -1,0 +1,77 @@
+// quessel as a whole: the start-up with the real view windows, and the windows reaching the
+// program's print and example services.
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include "common/testing/test_app_context.h"
+#include "common/ui/window_kit.h"
+#include "threebody/ui/program.h"
+#include "threebody/ui/views/quessel_views.h"
+#include "threebody/ui/views/view_window.h"
+
+namespace threebody {
+namespace {
+
+using tessmoor::Dialogs;
+
+class QuesselProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(tessmoor::copyShippedFiles(ctx_, {QStringLiteral("quessa1.dat"), QStringLiteral("quessa2.dat")}));
+        program_ = std::make_unique<ThreeBodyProgram>(ctx_, [this](ViewsHost& host) {
+            auto views = std::make_unique<QuesselViews>(host);
+            views_ = views.get();
+            return views;
+        });
+        program_->Main();
+    }
+    void TearDown() override { program_.reset(); }
+
+    ViewWindow& shown() {
+        ViewWindow* w = views_->shownWindow();
+        if (!w) throw std::runtime_error("no view window is shown");
+        return *w;
+    }
+
+    tessmoor::TestAppContext ctx_;
+    std::unique_ptr<ThreeBodyProgram> program_;
+    QuesselViews* views_ = nullptr;
+};
+
+TEST_F(QuesselProgram, StartsWithTheHeavyStarViewBehindThePanel) {
+    EXPECT_EQ(shown().objectName(), QStringLiteral("Form_Helio"));
+    EXPECT_TRUE(shown().isVisible());
+    EXPECT_TRUE(program_->settingsPanel().isVisible());
+    EXPECT_TRUE(ctx_.scripted().calls().empty());
+}
+
+TEST_F(QuesselProgram, RunningViewAdvancesAndItsPrintItemPausesAndAsksAboutTheInterval) {
+    ViewWindow& view = shown();
+    view.findChild<QPushButton*>(QStringLiteral("Command_Go"))->click();
+    ASSERT_TRUE(view.running());
+    for (int i = 0; i < 200; ++i) view.timer().tick();
+    EXPECT_EQ(program_->sim().state().TickCount, 200);
+
+    ctx_.scripted().answerMessage(Dialogs::Answer::No);
+    view.findChild<QAction*>(QStringLiteral("Mnu_Print"))->trigger();
+    EXPECT_FALSE(view.running()) << "printing pauses the run first";
+    ASSERT_EQ(ctx_.scripted().calls().size(), 1u);
+    EXPECT_EQ(ctx_.scripted().calls()[0].icon, Dialogs::Icon::Question);
+    EXPECT_EQ(program_->sim().state().TickCount, 200) << "declining the interval leaves the run as it was";
+}
+
+TEST_F(QuesselProgram, ExamplesItemOfAViewOpensTheExampleManagerOnTheBasicSet) {
+    shown().findChild<QAction*>(QStringLiteral("Mnu_Examples"))->trigger();
+    QWidget* manager = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("Examples")) manager = w;
+    ASSERT_NE(manager, nullptr);
+    EXPECT_TRUE(manager->isVisible());
+}
+
+}  // namespace
+}  // namespace threebody

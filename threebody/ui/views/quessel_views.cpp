@@ -1,0 +1,209 @@
+#include "threebody/ui/views/quessel_views.h"
+
+#include "common/ui/picture_box.h"
+#include "threebody/model/three_body_sim.h"
+#include "threebody/ui/views/magnified_window.h"
+#include "threebody/ui/views/view_window.h"
+
+namespace threebody {
+
+namespace {
+
+bool IsSingleFrame(int viewIndex) { return viewIndex == view::Helio || viewIndex == view::Planet || viewIndex == view::Cen; }
+
+}  // namespace
+
+QuesselViews::QuesselViews(ViewsHost& host, const ViewsProfile& profile, PictureFactory pictures)
+    : host_(host), profile_(profile), pictures_(std::move(pictures)) {}
+
+QuesselViews::~QuesselViews() = default;
+
+ThreeBodyState& QuesselViews::state() { return host_.sim().state(); }
+
+tessmoor::PictureBox* QuesselViews::makePicture(QWidget* parent) {
+    return pictures_ ? pictures_(parent) : new tessmoor::PictureBox(parent);
+}
+
+void QuesselViews::ensureWindows() {
+    if (creating_ || light_) return;
+    creating_ = true;
+    light_ = std::make_unique<MagnifiedWindow>(*this, AuxStar::Light, profile_.light);
+    heavy_ = std::make_unique<MagnifiedWindow>(*this, AuxStar::Heavy, profile_.heavy);
+    magnified_ = createMagnifiedFigures(light_->picture(), heavy_->picture());
+    for (int i = 0; i < view::Count; ++i) {
+        auto& w = windows_[static_cast<std::size_t>(i)];
+        w = createWindow(i);
+        std::array<tessmoor::Canvas*, 2> panes{&w->picture(0), nullptr};
+        if (w->paneCount() == 2) panes[1] = &w->picture(1);
+        w->setFigure(createFigure(i, panes));
+    }
+    creating_ = false;
+}
+
+std::unique_ptr<ViewWindow> QuesselViews::createWindow(int viewIndex) {
+    return std::make_unique<ViewWindow>(*this, viewIndex, profile_.windows[static_cast<std::size_t>(viewIndex)]);
+}
+
+std::unique_ptr<ViewFigure> QuesselViews::createFigure(int viewIndex, std::array<tessmoor::Canvas*, 2> panes) {
+    return std::make_unique<ViewFigure>(viewIndex, panes, *magnified_, host_.random());
+}
+
+std::unique_ptr<MagnifiedFigures> QuesselViews::createMagnifiedFigures(tessmoor::Canvas& light,
+                                                                       tessmoor::Canvas& heavy) {
+    return std::make_unique<MagnifiedFigures>(light, heavy, host_.random());
+}
+
+ViewWindow& QuesselViews::window(int viewIndex) {
+    ensureWindows();
+    if (viewIndex < 0 || viewIndex >= view::Count) viewIndex = view::Helio;
+    return *windows_[static_cast<std::size_t>(viewIndex)];
+}
+
+MagnifiedWindow& QuesselViews::magnifiedWindow(AuxStar star) {
+    ensureWindows();
+    return star == AuxStar::Light ? *light_ : *heavy_;
+}
+
+MagnifiedFigures& QuesselViews::magnifiedFigures() {
+    ensureWindows();
+    return *magnified_;
+}
+
+ViewWindow* QuesselViews::shownWindow() {
+    ensureWindows();
+    for (auto& w : windows_) {
+        if (w->isVisible()) return w.get();
+    }
+    return nullptr;
+}
+
+void QuesselViews::ApplySkyColorsToPictures(tessmoor::Color pen, tessmoor::Color sky) {
+    ensureWindows();
+    const auto paint = [pen, sky](tessmoor::PictureBox& p) {
+        p.setForeColor(pen);
+        p.setBackColor(sky);
+    };
+    paint(light_->picture());
+    paint(heavy_->picture());
+    for (auto& w : windows_) {
+        for (int i = 0; i < w->paneCount(); ++i) paint(w->picture(i));
+    }
+}
+
+void QuesselViews::HideMainWindows() {
+    ensureWindows();
+    for (auto& w : windows_) {
+        w->StopRun();
+        if (w->isVisible()) w->hide();
+    }
+}
+
+void QuesselViews::HideAuxWindows() {
+    HideAuxWindow(AuxStar::Light);
+    HideAuxWindow(AuxStar::Heavy);
+}
+
+void QuesselViews::ShowMainWindow(int viewIndex, bool normalState) { window(viewIndex).ShowWindow(normalState); }
+
+void QuesselViews::StartViewAfterApply(int viewIndex) { window(viewIndex).StartViewAfterApply(); }
+
+void QuesselViews::PauseRun(int viewIndex) { window(viewIndex).PauseIfRunning(); }
+
+void QuesselViews::EnableStepItems() {
+    ensureWindows();
+    for (auto& w : windows_) w->EnableStepItems();
+}
+
+void QuesselViews::SwitchView(ViewWindow& from, int to) {
+    if (to < 0 || to >= view::Count || to == from.viewIndex()) return;
+    ThreeBodyState& s = state();
+    const int fromIndex = from.viewIndex();
+    from.PauseIfRunning();
+    from.hide();
+    s.ViewFlags[static_cast<std::size_t>(fromIndex)] = kFalse;
+
+    bool hide = false;
+    if (IsSingleFrame(fromIndex)) {
+        if (to == view::HelGeo || to == view::HelCen) {
+            s.HeavyAuxFlag = kFalse;
+            s.LightAuxFlag = kFalse;
+            hide = true;
+        } else if (to == view::GeoCen) {
+            hide = true;
+        }
+    } else if (!IsSingleFrame(to)) {
+        hide = fromIndex == view::HelCen || fromIndex == view::GeoCen;
+    }
+    if (hide) HideAuxWindows();
+
+    s.ViewFlags[static_cast<std::size_t>(to)] = kTrue;
+    ViewWindow& target = window(to);
+    target.ShowWindow(true);
+    target.StartViewAfterApply();
+}
+
+bool QuesselViews::AuxShown(AuxStar star) { return magnifiedWindow(star).isVisible(); }
+
+AuxReach QuesselViews::ShownAndWanted() {
+    const AuxReach wanted = Wanted();
+    return {wanted.Light && AuxShown(AuxStar::Light), wanted.Heavy && AuxShown(AuxStar::Heavy)};
+}
+
+AuxReach QuesselViews::Wanted() {
+    const ThreeBodyState& s = state();
+    return {IsSet(s.LightAuxFlag), IsSet(s.HeavyAuxFlag)};
+}
+
+void QuesselViews::ToggleAuxWindow(AuxStar star, bool wanted) {
+    (star == AuxStar::Light ? state().LightAuxFlag : state().HeavyAuxFlag) = AsFlag(wanted);
+    if (!wanted) {
+        HideAuxWindow(star);
+        return;
+    }
+    ShowAuxWindow(star);
+    FitAuxWindow(star);
+    RedrawAuxWindow(star);
+}
+
+void QuesselViews::CloseAuxWindow(AuxStar star) {
+    HideAuxWindow(star);
+    (star == AuxStar::Light ? state().LightAuxFlag : state().HeavyAuxFlag) = kFalse;
+    for (const int v : {view::Helio, view::Cen, view::Planet}) window(v).SetAuxItemChecked(star, false);
+}
+
+void QuesselViews::ShowAuxWindow(AuxStar star) { magnifiedWindow(star).ShowWindow(); }
+
+void QuesselViews::HideAuxWindow(AuxStar star) {
+    MagnifiedWindow& w = magnifiedWindow(star);
+    if (w.isVisible()) w.hide();
+}
+
+void QuesselViews::FitAuxWindow(AuxStar star) {
+    MagnifiedFigures& figures = magnifiedFigures();
+    if (star == AuxStar::Light) {
+        figures.FitLightStarWindow(state());
+    } else {
+        figures.FitHeavyStarWindow(state());
+    }
+}
+
+void QuesselViews::RedrawAuxWindow(AuxStar star) {
+    ThreeBodyState& s = state();
+    MagnifiedWindow& w = magnifiedWindow(star);
+    const bool twoPaneSelected =
+        IsSet(s.ViewFlags[view::HelCen]) || IsSet(s.ViewFlags[view::HelGeo]) || IsSet(s.ViewFlags[view::GeoCen]);
+    if (star == AuxStar::Heavy && !w.isVisible() && !twoPaneSelected) ShowAuxWindow(star);
+    if (w.isMinimized()) w.setWindowState(w.windowState() & ~Qt::WindowMinimized);
+    MagnifiedFigures& figures = magnifiedFigures();
+    w.setWindowTitle(QString::fromStdString(star == AuxStar::Light ? figures.RedrawLightStarWindow(s)
+                                                                   : figures.RedrawHeavyStarWindow(s)));
+}
+
+void QuesselViews::LabelAuxWindow(AuxStar star) {
+    ThreeBodyState& s = state();
+    MagnifiedFigures& figures = magnifiedFigures();
+    magnifiedWindow(star).setWindowTitle(QString::fromStdString(
+        star == AuxStar::Light ? figures.LabelLightStarWindow(s) : figures.LabelHeavyStarWindow(s)));
+}
+
+}  // namespace threebody

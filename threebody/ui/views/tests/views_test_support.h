@@ -1,0 +1,138 @@
+#pragma once
+// A program around the view windows for their tests: the simulation, a test context with
+// scripted dialogs, the star-field generator, and pictures that record what they are asked to
+// repaint and the texts printed into them.
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRect>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "common/core/uniform_random.h"
+#include "common/testing/test_app_context.h"
+#include "common/ui/picture_box.h"
+#include "common/ui/window_kit.h"
+#include "threebody/model/three_body_sim.h"
+#include "threebody/ui/views/magnified_window.h"
+#include "threebody/ui/views/quessel_views.h"
+#include "threebody/ui/views/view_window.h"
+
+namespace threebody::testing {
+
+class RecordingPicture final : public tessmoor::PictureBox {
+public:
+    using tessmoor::PictureBox::PictureBox;
+
+    std::vector<QRect> repaints;
+    std::vector<std::string> texts;
+
+    void forget() {
+        repaints.clear();
+        texts.clear();
+    }
+
+protected:
+    void requestRepaint(const QRect& area) override {
+        repaints.push_back(area);
+        tessmoor::PictureBox::requestRepaint(area);
+    }
+    void paintText(tessmoor::CanvasPoint topLeft, std::string_view text) override {
+        texts.emplace_back(text);
+        tessmoor::PictureBox::paintText(topLeft, text);
+    }
+};
+
+class FakeViewsHost final : public ViewsHost {
+public:
+    ThreeBodySim& sim() override { return sim_; }
+    tessmoor::AppContext& context() override { return ctx; }
+    tessmoor::UniformRandom& random() override { return random_; }
+    void ShowSettingsPanel() override { ++settingsShown; }
+    void ShowExampleManager() override { ++examplesShown; }
+    void PrintCurrentView(int viewIndex) override { printed.push_back(viewIndex); }
+    void QuitProgram() override { ++quits; }
+    void ShowAboutBox() override { ++aboutShown; }
+    void ApplySkyColors() override {
+        threebody::ApplySkyColors(sim_.state());
+        if (views) views->ApplySkyColorsToPictures(sim_.state().PenColor, sim_.state().SkyColor);
+    }
+
+    tessmoor::TestAppContext ctx;
+    QuesselViews* views = nullptr;
+    int settingsShown = 0;
+    int examplesShown = 0;
+    std::vector<int> printed;
+    int quits = 0;
+    int aboutShown = 0;
+
+private:
+    ThreeBodySim sim_;
+    tessmoor::UniformRandom random_;
+};
+
+class ViewsFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        views_ = std::make_unique<QuesselViews>(host_, QuesselViewsProfile(), [](QWidget* parent) {
+            return new RecordingPicture(parent);
+        });
+        host_.views = views_.get();
+        const tessmoor::ScreenTwips screen = tessmoor::screenSizeTwips();
+        state().ScreenWidth = static_cast<std::int32_t>(screen.width);
+        state().ScreenHeight = static_cast<std::int32_t>(screen.height);
+        host_.ApplySkyColors();
+    }
+
+    ThreeBodyState& state() { return host_.sim().state(); }
+    QuesselViews& views() { return *views_; }
+    ViewWindow& win(int viewIndex) { return views_->window(viewIndex); }
+    MagnifiedWindow& aux(AuxStar star) { return views_->magnifiedWindow(star); }
+
+    // What the parameter panel's accept does with the views: the model's part, then the
+    // window `viewIndex` alone shown and its view started.
+    void Accept(int viewIndex) {
+        ViewFlagsOnly(viewIndex);
+        ASSERT_TRUE(host_.sim().ApplyParameters());
+        views_->HideMainWindows();
+        if (viewIndex >= view::HelCen) {
+            views_->HideAuxWindows();
+            state().LightAuxFlag = state().HeavyAuxFlag = kFalse;
+        }
+        views_->ShowMainWindow(viewIndex, true);
+        views_->StartViewAfterApply(viewIndex);
+        views_->EnableStepItems();
+        state().SavedMoment = {};
+    }
+
+    void ViewFlagsOnly(int viewIndex) {
+        for (int i = 0; i < view::Count; ++i) state().ViewFlags[static_cast<std::size_t>(i)] = AsFlag(i == viewIndex);
+    }
+
+    template <class T = QAction>
+    static T& Find(QWidget& window, const char* name) {
+        T* found = window.findChild<T*>(QString::fromLatin1(name));
+        if (!found) throw std::runtime_error("no " + std::string(name) + " in " + window.objectName().toStdString());
+        return *found;
+    }
+
+    static RecordingPicture& Picture(QWidget& window, const char* name) {
+        return Find<RecordingPicture>(window, name);
+    }
+
+    void Ticks(ViewWindow& w, int n) {
+        for (int i = 0; i < n; ++i) w.SimulationTick();
+    }
+
+    FakeViewsHost host_;
+    std::unique_ptr<QuesselViews> views_;
+};
+
+}  // namespace threebody::testing

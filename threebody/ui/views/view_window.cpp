@@ -1,0 +1,370 @@
+// The main view window: its controls, menus and window events.
+
+#include "threebody/ui/views/view_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "common/ui/app_context.h"
+#include "common/ui/fonts.h"
+#include "common/ui/picture_box.h"
+#include "common/ui/window_kit.h"
+#include "threebody/ui/views/quessel_views.h"
+#include "threebody/ui/views/window_frame.h"
+
+namespace threebody {
+
+namespace {
+
+// Design sizes of the windows (outer, twips) and of their pictures.
+constexpr TwipsSize kSingleDesign{6300, 7116};
+constexpr TwipsSize kTwoPaneDesign{11400, 7068};
+constexpr TwipsRect kSinglePicture{120, 600, 6015, 6375};
+constexpr std::array<TwipsRect, 2> kTwoPanePictures{{{120, 600, 5535, 6375}, {5760, 600, 5535, 6375}}};
+
+constexpr tessmoor::Color kCounterBackground = tessmoor::fromBgr(0x80FFFF);
+
+void Place(QWidget& w, const TwipsRect& r) { tessmoor::placeInTwips(w, r.Left, r.Top, r.Width, r.Height); }
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    const QRect at = tessmoor::TwipsScale::ofScreen().toPixels(left, top, 0, 0);
+    label->move(at.topLeft());
+    label->adjustSize();
+    return label;
+}
+
+void SetTextColor(QWidget& w, tessmoor::Color c) {
+    QPalette palette = w.palette();
+    palette.setColor(QPalette::WindowText, QColor(c.r, c.g, c.b));
+    w.setPalette(palette);
+}
+
+QMenu* AddSubmenu(QWidget* owner, QMenu* into, QMenuBar* bar, const char* name, const QString& text) {
+    auto* menu = new QMenu(text, owner);
+    menu->setObjectName(QString::fromLatin1(name));
+    menu->menuAction()->setObjectName(QString::fromLatin1(name));
+    if (into) into->addMenu(menu);
+    if (bar) bar->addMenu(menu);
+    return menu;
+}
+
+}  // namespace
+
+ViewWindow::ViewWindow(QuesselViews& views, int viewIndex, const ViewWindowProfile& profile)
+    : views_(views), viewIndex_(viewIndex), profile_(profile) {
+    setObjectName(QString::fromLatin1(ViewSpecOf(viewIndex).Form.data(), ViewSpecOf(viewIndex).Form.size()));
+    setWindowTitle(profile.caption);
+    setFont(tessmoor::programFont("MS Sans Serif", 7.8, true));
+    client_ = new ClientAreaWidget([this] { clientResized(); }, this);
+    client_->setObjectName(QStringLiteral("ClientArea"));
+    setCentralWidget(client_);
+    helpContext_ = views.profile().physicsHelpTopic;
+
+    timer_ = new tessmoor::ViewTimer(views.host().context(), this);
+    timer_->setObjectName(QStringLiteral("Timer1"));
+    timer_->setWork([this] { SimulationTick(); });
+    timer_->setRunning([this] { return running(); });
+
+    buildToolRow();
+    buildPictures();
+    buildMenus();
+    buildContextMenu();
+    resize(ClientPixelsOfOuter(isTwoPane() ? kTwoPaneDesign : kSingleDesign, tessmoor::TwipsScale::ofScreen()));
+}
+
+ViewWindow::~ViewWindow() = default;
+
+bool ViewWindow::isTwoPane() const { return ViewSpecOf(viewIndex_).PaneCount == 2; }
+
+int ViewWindow::paneCount() const { return ViewSpecOf(viewIndex_).PaneCount; }
+
+tessmoor::PictureBox& ViewWindow::picture(int pane) { return *pictures_[static_cast<std::size_t>(pane == 1 ? 1 : 0)]; }
+
+void ViewWindow::setFigure(std::unique_ptr<ViewFigure> figure) { figure_ = std::move(figure); }
+
+ThreeBodyState& ViewWindow::state() { return views_.state(); }
+
+void ViewWindow::buildToolRow() {
+    const auto button = [this](const char* name, const QString& text, const QString& tip, int left) {
+        auto* b = new QPushButton(text, client_);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setToolTip(tip);
+        b->setFocusPolicy(Qt::TabFocus);
+        Place(*b, {left, 120, 975, 375});
+        return b;
+    };
+    go_ = button("Command_Go", QStringLiteral("&Пуск"), profile_.goTip, 120);
+    auto* restart = button("Command_Restart", QStringLiteral("&Рестарт"),
+                           QStringLiteral(" Восстановить начальное состояние "), 1320);
+    auto* erase = button("Command_Erase", QStringLiteral("&Стереть"), QStringLiteral(" Стереть старые траектории "), 2520);
+    connect(go_, &QPushButton::clicked, this, [this] { ToggleRun(); });
+    connect(restart, &QPushButton::clicked, this, [this] { RestartRun(); });
+    connect(erase, &QPushButton::clicked, this, [this] { EraseTraces(); });
+
+    SetTextColor(*MakeLabel(client_, "Label1", QStringLiteral("Замедлить"), 3540, 360), tessmoor::colors::blue);
+    speed_ = new QScrollBar(Qt::Horizontal, client_);
+    speed_->setObjectName(QStringLiteral("Scroll_Speed"));
+    Place(*speed_, {3720, 120, 1455, 240});
+    tessmoor::configureSpeedBar(*speed_, 100, 5, 10, 20);
+    tessmoor::connectSpeedBar(*speed_, *timer_);
+    QLabel* faster = MakeLabel(client_, "Label2", QStringLiteral("Ускорить"), 4620, 360);
+    faster->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    SetTextColor(*faster, tessmoor::colors::red);
+    MakeLabel(client_, "Label3", views_.profile().counterCaption, 5496, 0);
+
+    years_ = new QLabel(QStringLiteral("0"), client_);
+    years_->setObjectName(QStringLiteral("Label_Years"));
+    years_->setAlignment(Qt::AlignCenter);
+    years_->setFont(tessmoor::programFont("MS Sans Serif", 10.8, true));
+    years_->setAutoFillBackground(true);
+    QPalette palette = years_->palette();
+    palette.setColor(QPalette::Window, QColor(kCounterBackground.r, kCounterBackground.g, kCounterBackground.b));
+    years_->setPalette(palette);
+    Place(*years_, {5520, 240, 615, 285});
+
+    // A named place only: the program starts the view by calling StartViewAfterApply.
+    auto* doorbell = new QWidget(client_);
+    doorbell->setObjectName(QStringLiteral("Picture1"));
+    doorbell->setFocusPolicy(Qt::NoFocus);
+    Place(*doorbell, {6120, 0, 135, 135});
+}
+
+void ViewWindow::buildPictures() {
+    const ViewSpec& spec = ViewSpecOf(viewIndex_);
+    for (int i = 0; i < spec.PaneCount; ++i) {
+        tessmoor::PictureBox* p = views_.makePicture(client_);
+        const std::string_view name = spec.Panes[static_cast<std::size_t>(i)].Picture;
+        p->setObjectName(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+        p->setFont(tessmoor::FontSpec{"MS Sans Serif", 7.8, true});
+        p->setBackColor(tessmoor::colors::black);
+        p->setForeColor(tessmoor::colors::white);
+        Place(*p, spec.PaneCount == 1 ? kSinglePicture : kTwoPanePictures[static_cast<std::size_t>(i)]);
+        pictures_[static_cast<std::size_t>(i)] = p;
+    }
+}
+
+QAction* ViewWindow::addItem(QMenu& menu, const char* name, const QString& text) {
+    auto* item = new QAction(text, &menu);
+    item->setObjectName(QString::fromLatin1(name));
+    menu.addAction(item);
+    return item;
+}
+
+void ViewWindow::buildMenus() {
+    QMenuBar* bar = menuBar();
+    const auto barItem = [this, bar](const char* name, const QString& text) {
+        auto* item = new QAction(text, this);
+        item->setObjectName(QString::fromLatin1(name));
+        bar->addAction(item);
+        return item;
+    };
+
+    QMenu* file = AddSubmenu(this, nullptr, bar, "Mnu_File", QStringLiteral("&Файл"));
+    connect(addItem(*file, "Mnu_Print", QStringLiteral("&Печать")), &QAction::triggered, this,
+            [this] { views_.host().PrintCurrentView(viewIndex()); });
+    connect(addItem(*file, "Mnu_Exit", QStringLiteral("&Выход")), &QAction::triggered, this,
+            [this] { views_.host().QuitProgram(); });
+    connect(barItem("Mnu_Examples", profile_.examplesText), &QAction::triggered, this, [this] { OpenExamples(); });
+    connect(barItem("Mnu_Settings", QStringLiteral("Вво&д")), &QAction::triggered, this, [this] { OpenSettings(); });
+    buildOptionsMenu(*AddSubmenu(this, nullptr, bar, "Mnu_Options", QStringLiteral("&Опции")));
+    buildViewMenu(*AddSubmenu(this, nullptr, bar, "Mnu_View", QStringLiteral("В&ид")));
+
+    QMenu* zoom = AddSubmenu(this, nullptr, bar, "Mnu_Zoom", QStringLiteral("&Масштаб"));
+    connect(addItem(*zoom, "Mnu_Out", QStringLiteral("Уменьшить")), &QAction::triggered, this,
+            [this] { ZoomStep(ZoomDirection::Out); });
+    connect(addItem(*zoom, "Mnu_In", QStringLiteral("Увеличить")), &QAction::triggered, this,
+            [this] { ZoomStep(ZoomDirection::In); });
+    zoom->addSeparator();
+    connect(addItem(*zoom, "Mnu_Rescale", QStringLiteral("Пересчитать")), &QAction::triggered, this,
+            [this] { RescaleFromExtents(); });
+    connect(addItem(*zoom, "Mnu_InScale", QStringLiteral("Исходный")), &QAction::triggered, this,
+            [this] { RestoreOriginalScale(); });
+
+    connect(barItem("Mnu_Close", QStringLiteral("&Выход")), &QAction::triggered, this,
+            [this] { views_.host().QuitProgram(); });
+
+    QMenu* help = AddSubmenu(this, nullptr, bar, "Mnu_Help", QStringLiteral("&Помощь"));
+    connect(addItem(*help, "Mnu_How", profile_.howText), &QAction::triggered, this,
+            [this] { ShowHelp(views_.profile().howToHelpTopic); });
+    connect(addItem(*help, "Mnu_Physics", QStringLiteral("Помощь по &физике")), &QAction::triggered, this,
+            [this] { ShowHelp(views_.profile().physicsHelpTopic); });
+    help->addSeparator();
+    connect(addItem(*help, "Mnu_About", QStringLiteral("&О программе ...")), &QAction::triggered, this,
+            [this] { views_.host().ShowAboutBox(); });
+}
+
+void ViewWindow::buildOptionsMenu(QMenu& options) {
+    ThreeBodyState& s = state();
+    for (const OptionItem option : profile_.optionOrder) {
+        QAction* item = nullptr;
+        switch (option) {
+        case OptionItem::Dark:
+            item = addItem(options, "Mnu_Dark", QStringLiteral("&Черное небо"));
+            tessmoor::bindOptionToggle(*item, s.DarkSkyFlag, [this] { DarkSkyToggled(); });
+            break;
+        case OptionItem::Stars:
+            item = addItem(options, "Mnu_Stars", QStringLiteral("&Звезды на небе"));
+            tessmoor::bindOptionToggle(*item, s.StarsFlag, [this] { StarsToggled(); });
+            break;
+        case OptionItem::Head:
+            item = addItem(options, "Mnu_Head", QStringLiteral("&Яркая точка"));
+            tessmoor::bindOptionToggle(*item, s.BrightPointFlag, [this] { BrightPointToggled(); });
+            break;
+        case OptionItem::Oscul:
+            item = addItem(options, "Mnu_Oscul", QStringLiteral("&Оскул. орбита"));
+            tessmoor::bindOptionToggle(*item, s.OsculOrbitsFlag);
+            break;
+        case OptionItem::Traces:
+            item = addItem(options, "Mnu_Traces", QStringLiteral("&Следы"));
+            tessmoor::bindOptionToggle(*item, s.TracesFlag);
+            break;
+        case OptionItem::Thick:
+            item = addItem(options, "Mnu_Thick", QStringLiteral("&Жирные следы"));
+            item->setCheckable(true);
+            item->setChecked(s.TraceWidth != 1);
+            connect(item, &QAction::triggered, this, [this, item] { state().TraceWidth = item->isChecked() ? 2 : 1; });
+            break;
+        }
+        options_[static_cast<std::size_t>(option)] = item;
+    }
+
+    QMenu* marks = AddSubmenu(this, &options, nullptr, "Mnu_Marks", profile_.marksText);
+    const struct {
+        const char* name;
+        QString text;
+        int marks;
+    } kMarks[] = {{"Mnu_m0", QStringLiteral("&Нет меток"), 0},
+                  {"Mnu_m1", QStringLiteral("&Каждый оборот"), 1},
+                  {"Mnu_m2", QStringLiteral("1/2 &оборота"), 2},
+                  {"Mnu_m6", profile_.m6Text, 6},
+                  {"Mnu_m12", QStringLiteral("1/12 оборот&а"), 12}};
+    for (const auto& m : kMarks) {
+        const int n = m.marks;
+        connect(addItem(*marks, m.name, m.text), &QAction::triggered, this, [this, n] { SelectTimeMarks(n); });
+    }
+    options.addSeparator();
+    connect(addItem(options, "Mnu_Reverse", profile_.reverseText), &QAction::triggered, this,
+            [this] { ReverseMotion(); });
+    QMenu* change = AddSubmenu(this, &options, nullptr, "Mnu_Change", profile_.changeText);
+    increase_ = addItem(*change, "Mnu_Increase", QStringLiteral("&Увеличение"));
+    decrease_ = addItem(*change, "Mnu_Decrease", QStringLiteral("У&меньшение"));
+    connect(increase_, &QAction::triggered, this, [this] { IncreaseStep(); });
+    connect(decrease_, &QAction::triggered, this, [this] { DecreaseStep(); });
+}
+
+void ViewWindow::buildViewMenu(QMenu& viewMenu) {
+    for (const MenuEntry& entry : profile_.auxItems) {
+        QAction* item = addItem(viewMenu, entry.name, entry.text);
+        const AuxStar star = QByteArray(entry.name) == "Mnu_Geo" ? AuxStar::Light : AuxStar::Heavy;
+        item->setCheckable(true);
+        item->setChecked(true);
+        auxItems_[star == AuxStar::Light ? 0 : 1] = item;
+        connect(item, &QAction::triggered, this,
+                [this, star](bool checked) { views_.ToggleAuxWindow(star, checked); });
+    }
+    QMenu* frames = &viewMenu;
+    if (!profile_.framesText.isEmpty()) frames = AddSubmenu(this, &viewMenu, nullptr, "Mnu_Frames", profile_.framesText);
+    for (const MenuEntry& entry : profile_.frameItems) {
+        if (!entry.name) {
+            frames->addSeparator();
+            continue;
+        }
+        const int to = ViewOfMenuItem(entry.name);
+        connect(addItem(*frames, entry.name, entry.text), &QAction::triggered, this,
+                [this, to] { views_.SwitchView(*this, to); });
+    }
+}
+
+void ViewWindow::buildContextMenu() {
+    context_ = new QMenu(QStringLiteral("Context Menu"), this);
+    context_->setObjectName(QStringLiteral("Menu_Context"));
+    const auto item = [this](const char* name, const QString& text, auto run) {
+        connect(addItem(*context_, name, text), &QAction::triggered, this, run);
+    };
+    item("Menu_StartPause", QStringLiteral("Пуск / Пауза"), [this] { ToggleRun(); });
+    item(profile_.restartContextName, QStringLiteral("Рестарт"), [this] { RestartRun(); });
+    item("Menu_Erase", QStringLiteral("Стереть"), [this] { EraseTraces(); });
+    item("Menu_Reverse", QStringLiteral("Реверс"), [this] { ReverseMotion(); });
+    item("Menu_Examples", QStringLiteral("Примеры"), [this] { OpenExamples(); });
+    item("Menu_Settings", QStringLiteral("Ввод данных"), [this] { OpenSettings(); });
+    item("Menu_Exit", QStringLiteral("Выход"), [this] { views_.host().QuitProgram(); });
+    tessmoor::installContextMenu(views_.host().context(), *context_, {client_, pictures_[0], pictures_[1]});
+}
+
+void ViewWindow::ShowWindow(bool normalState) {
+    if (!placed_) {
+        const ThreeBodyState& s = state();
+        tessmoor::ScreenTwips screen = tessmoor::screenSizeTwips();
+        if (s.ScreenWidth > 0 && s.ScreenHeight > 0) screen = {s.ScreenWidth, s.ScreenHeight};
+        const double w = static_cast<double>(screen.width), h = static_cast<double>(screen.height);
+        const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
+        const auto outer = TwipsSize{static_cast<std::int32_t>((isTwoPane() ? 0.9 : 0.6) * w),
+                                     static_cast<std::int32_t>(0.9 * h)};
+        const QSize clientSize = ClientPixelsOfOuter(outer, scale);
+        const QRect at = scale.toPixels(0.05 * w, 0.05 * h, 0, 0);
+        setGeometry(at.left(), at.top(), clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
+    }
+    if (normalState) setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    show();
+    placed_ = true;
+}
+
+void ViewWindow::clientResized() {
+    if (isMinimized()) return;
+    const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
+    const TwipsSize outer = OuterTwipsOfClient(client_->size(), scale);
+    if (const auto fixed = MainWindowMinimumFix(outer); fixed && !fixingSize_) {
+        fixingSize_ = true;
+        resize(size() + (ClientPixelsOfOuter(*fixed, scale) - client_->size()));
+        fixingSize_ = false;
+        return;
+    }
+    layOutPictures(outer);
+    if (placed_ && figure_) {
+        figure_->ChooseScale(state());
+        figure_->RedrawView(state());
+    }
+}
+
+void ViewWindow::layOutPictures(TwipsSize outer) {
+    const MainWindowPictures layout = LayOutMainWindow(outer, isTwoPane());
+    for (int i = 0; i < layout.Count; ++i) {
+        Place(*pictures_[static_cast<std::size_t>(i)], layout.Pictures[static_cast<std::size_t>(i)]);
+    }
+}
+
+void ViewWindow::Activated() { helpContext_ = views_.profile().physicsHelpTopic; }
+
+bool ViewWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) Activated();
+    return QMainWindow::event(event);
+}
+
+void ViewWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && running()) ToggleRun();
+}
+
+void ViewWindow::closeEvent(QCloseEvent* event) {
+    // The program hides its windows and never closes them: a close is the user's close box.
+    event->ignore();
+    views_.host().QuitProgram();
+}
+
+void ViewWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        views_.host().context().showHelp(helpContext_);
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+}  // namespace threebody

@@ -1,0 +1,157 @@
+#pragma once
+// A main view window of the three-body programs: one class for the six windows, driven by the
+// window table of the figures (panes and frames) and the program's window profile (texts).
+//
+// The window has the tool row (start and pause, restart, erase, the speed bar, the revolution
+// counter), its menus and hidden context menu, one or two pictures that keep their image, and
+// its timer. Its figure draws the panes; the window runs the simulation: the view's start,
+// start and pause, restart, erase, reversal, the timer tick, the options, time marks and step
+// items, zoom and resize.
+//
+// The program's calls (show, start the view, hide) are the only way in: Qt's activation of the
+// window, which happens whenever the user comes back from another program or window, neither
+// redraws nor resets anything. Every operation a program built on this one replaces under the
+// same name is a virtual member.
+
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+
+#include "threebody/draw/view_figure.h"
+#include "threebody/draw/window_layout.h"
+#include "threebody/ui/views/view_window_profile.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QScrollBar;
+
+namespace tessmoor {
+class PictureBox;
+class ViewTimer;
+}  // namespace tessmoor
+
+namespace threebody {
+
+class ClientAreaWidget;
+class QuesselViews;
+
+class ViewWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    ViewWindow(QuesselViews& views, int viewIndex, const ViewWindowProfile& profile);
+    ~ViewWindow() override;
+
+    int viewIndex() const { return viewIndex_; }
+    bool isTwoPane() const;
+    bool running() const { return IsSet(runningFlag_); }
+    bool placed() const { return placed_; }
+    int helpContext() const { return helpContext_; }
+
+    tessmoor::PictureBox& picture(int pane);
+    int paneCount() const;
+    ViewFigure& figure() { return *figure_; }
+    tessmoor::ViewTimer& timer() { return *timer_; }
+    // The figure over this window's pictures, made by the set after the window.
+    void setFigure(std::unique_ptr<ViewFigure> figure);
+
+    // Shows the window; its first show places it at fractions of the screen.
+    void ShowWindow(bool normalState);
+    // Ends a going run without drawing, for a window the program is about to hide.
+    void StopRun();
+    // The pause of the commands that leave the window: ToggleRun when the run is going.
+    void PauseIfRunning();
+
+    // Run control.
+    virtual void StartViewAfterApply();
+    virtual void ToggleRun();
+    virtual void RestartRun();
+    virtual void EraseTraces();
+    virtual void ReverseMotion();
+    virtual void SimulationTick();
+
+    // Options menu.
+    virtual void SelectTimeMarks(int marksPerPeriod);
+    virtual void IncreaseStep();
+    virtual void DecreaseStep();
+    // Check marks of the option items (and of the magnified windows' items) from the state.
+    virtual void SyncOptionChecks();
+    void SetAuxItemChecked(AuxStar star, bool checked);
+    void EnableStepItems();
+
+    // Qt's activation of the window (the user coming back to it): sets the help topic F1
+    // opens, and nothing else.
+    virtual void Activated();
+
+    // Zoom menu.
+    virtual void ZoomStep(ZoomDirection direction);
+    virtual void RescaleFromExtents();
+    virtual void RestoreOriginalScale();
+
+protected:
+    ThreeBodyState& state();
+    QuesselViews& views() { return views_; }
+    void SetHelpContext(int topic) { helpContext_ = topic; }
+    const ViewWindowProfile& profile() const { return profile_; }
+
+    // Building blocks of the operations above.
+    void SetCounterLabel();
+    void EnableGo();
+    void SetRunning(bool running);
+    // The magnified windows as the start of a view after a reset shows them.
+    virtual void ShowWantedAuxWindows();
+    // The end of a revolution at a time mark: the restart by the tick limit, or the count.
+    // Returns false when the run was restarted.
+    bool EndRevolution();
+    // The options' further effects.
+    virtual void DarkSkyToggled();
+    virtual void StarsToggled();
+    virtual void BrightPointToggled();
+    void ShowHelp(int topic);
+    void OpenExamples();
+    void OpenSettings();
+
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void buildToolRow();
+    void buildPictures();
+    void buildMenus();
+    void buildOptionsMenu(QMenu& options);
+    void buildViewMenu(QMenu& viewMenu);
+    void buildContextMenu();
+    QAction* addItem(QMenu& menu, const char* name, const QString& text);
+    void clientResized();
+    void layOutPictures(TwipsSize outer);
+
+    QuesselViews& views_;
+    const int viewIndex_;
+    const ViewWindowProfile& profile_;
+    std::unique_ptr<ViewFigure> figure_;
+
+    ClientAreaWidget* client_ = nullptr;
+    std::array<tessmoor::PictureBox*, 2> pictures_{};
+    QPushButton* go_ = nullptr;
+    QLabel* years_ = nullptr;
+    QScrollBar* speed_ = nullptr;
+    tessmoor::ViewTimer* timer_ = nullptr;
+    QMenu* context_ = nullptr;
+    QAction* increase_ = nullptr;
+    QAction* decrease_ = nullptr;
+    QAction* thick_ = nullptr;
+    std::array<QAction*, 6> options_{};  // by OptionItem
+    std::array<QAction*, 2> auxItems_{};  // light (Mnu_Geo), heavy (Mnu_Hel)
+
+    Flag runningFlag_ = kFalse;
+    bool placed_ = false;
+    bool fixingSize_ = false;
+    int helpContext_ = 0;
+};
+
+}  // namespace threebody

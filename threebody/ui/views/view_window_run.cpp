@@ -1,0 +1,171 @@
+// The run of a main view window: the start of a view, start and pause, restart, erase,
+// reversal and the timer tick with its time marks, revolutions and endings.
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <cstdlib>
+
+#include "common/ui/app_context.h"
+#include "common/ui/window_kit.h"
+#include "threebody/draw/pane_mapping.h"
+#include "threebody/model/leapfrog.h"
+#include "threebody/model/run_reset.h"
+#include "threebody/ui/views/magnified_window.h"
+#include "threebody/ui/views/quessel_views.h"
+#include "threebody/ui/views/view_window.h"
+
+namespace threebody {
+
+namespace {
+
+bool AnyHit(const ThreeBodyState& s) {
+    return IsSet(s.HitFlags[hit::LightStar]) || IsSet(s.HitFlags[hit::HeavyStar]) || IsSet(s.HitFlags[hit::Escape]);
+}
+
+}  // namespace
+
+void ViewWindow::SetCounterLabel() { years_->setText(QString::number(state().PeriodCount)); }
+
+void ViewWindow::EnableGo() { go_->setEnabled(true); }
+
+void ViewWindow::SetRunning(bool on) {
+    runningFlag_ = AsFlag(on);
+    go_->setText(on ? QStringLiteral("&Пауза") : QStringLiteral("&Пуск"));
+    if (on) {
+        timer_->start();
+    } else {
+        timer_->stop();
+    }
+}
+
+void ViewWindow::StopRun() {
+    if (running()) SetRunning(false);
+}
+
+void ViewWindow::PauseIfRunning() {
+    if (running()) ToggleRun();
+}
+
+void ViewWindow::ShowWantedAuxWindows() {
+    const ThreeBodyState& s = state();
+    for (const AuxStar star : {AuxStar::Light, AuxStar::Heavy}) {
+        if (!IsSet(star == AuxStar::Light ? s.LightAuxFlag : s.HeavyAuxFlag)) continue;
+        views_.ShowAuxWindow(star);
+        views_.FitAuxWindow(star);
+        views_.RedrawAuxWindow(star);
+    }
+}
+
+void ViewWindow::StartViewAfterApply() {
+    ThreeBodyState& s = state();
+    const Flag wasPortrait = s.PortraitFlag;
+    const bool heavyFrameWindow = viewIndex_ == view::Helio;
+    if (heavyFrameWindow) {
+        EnableGo();
+        SetCounterLabel();
+    }
+    SyncOptionChecks();
+    figure_->ChooseScale(s);
+    const bool reset = s.PortraitFlag != wasPortrait || IsSet(s.NewParamsFlag);
+    if (heavyFrameWindow) {
+        // Qt activates a window whenever the user comes back to it, so the redraw belongs to
+        // the start of the view, not to the activation; it draws with the scale just chosen.
+        if (reset) {
+            ResetSimulationState(s);
+            SetCounterLabel();
+        }
+        figure_->RedrawView(s);
+        if (reset) {
+            ShowWantedAuxWindows();
+            s.NewParamsFlag = kFalse;
+        }
+        return;
+    }
+    if (reset) {
+        ResetSimulationState(s);
+        ShowWantedAuxWindows();
+        s.NewParamsFlag = kFalse;
+    }
+    ComputeTimeStep(s);
+    EnableGo();
+    SetCounterLabel();
+    figure_->RedrawView(s);
+}
+
+void ViewWindow::ToggleRun() {
+    ThreeBodyState& s = state();
+    if (IsSet(s.OsculOrbitsFlag)) {
+        if (!isTwoPane() && s.SavedMoment.ticks == 0) {
+            s.SavedMoment = {s.PeriodCount, s.MarkCount, s.TickCount};
+        }
+        figure_->DrawRunToggleOrbits(s, views_.Wanted());
+    }
+    SetRunning(!running());
+}
+
+void ViewWindow::RestartRun() {
+    ThreeBodyState& s = state();
+    ResetSimulationState(s);
+    figure_->RedrawView(s);
+    EnableGo();
+    SetCounterLabel();
+    const AuxReach reach = views_.ShownAndWanted();
+    if (reach.Light) views_.RedrawAuxWindow(AuxStar::Light);
+    if (reach.Heavy) views_.RedrawAuxWindow(AuxStar::Heavy);
+}
+
+void ViewWindow::EraseTraces() {
+    ThreeBodyState& s = state();
+    figure_->RedrawView(s);
+    if (!IsSet(s.OsculOrbitsFlag) || !running() || viewIndex_ == view::Planet) return;
+    MagnifiedFigures& magnified = views_.magnifiedFigures();
+    const AuxReach reach = views_.ShownAndWanted();
+    if (reach.Heavy) magnified.DrawCurrentOsculatingOrbit(s, AuxStar::Heavy);
+    if (isTwoPane() && reach.Light) magnified.DrawCurrentOsculatingOrbit(s, AuxStar::Light);
+}
+
+void ViewWindow::ReverseMotion() {
+    ThreeBodyState& s = state();
+    s.RelativeVelocity = {-s.RelativeVelocity.x, -s.RelativeVelocity.y};
+    s.TestBodyState.vx = -s.TestBodyState.vx;
+    s.TestBodyState.vy = -s.TestBodyState.vy;
+    s.MarkCount += s.TimeDirection;
+    s.TimeDirection = static_cast<Flag>(-s.TimeDirection);
+}
+
+bool ViewWindow::EndRevolution() {
+    ThreeBodyState& s = state();
+    if (std::llabs(s.TickCount) > profile_.restartLimit) {
+        RestartRun();
+        return false;
+    }
+    if (s.TickCount != 0) s.PeriodCount += s.TimeDirection;
+    SetCounterLabel();
+    s.MarkCount = 0;
+    SetTraceColorsForPeriod(s);
+    return true;
+}
+
+void ViewWindow::SimulationTick() {
+    ThreeBodyState& s = state();
+    s.TickCount += s.TimeDirection;
+    AdvanceLeapfrog(s);
+    const AuxReach reach = views_.ShownAndWanted();
+    if (AnyHit(s)) {
+        if (s.Print.SoundsFlag) views_.host().context().beep();
+        go_->setText(QStringLiteral("&Пуск"));
+        go_->setEnabled(false);
+        figure_->DrawStep(s, reach);
+        runningFlag_ = kFalse;
+        figure_->DrawRunEnding(s, reach);
+        return;
+    }
+    figure_->DrawStep(s, reach);
+    if (s.TickCount % s.TicksPerMark != 0) return;
+    s.MarkCount += s.TimeDirection;
+    if (s.MarkCount % s.MarksPerPeriod == 0 && !EndRevolution()) return;
+    if (s.MarksStyle != 0) figure_->DrawTimeMark(s, reach);
+}
+
+}  // namespace threebody

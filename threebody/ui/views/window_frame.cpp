@@ -1,0 +1,39 @@
+#include "threebody/ui/views/window_frame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "common/ui/window_kit.h"
+
+namespace threebody {
+
+namespace {
+
+std::int32_t ToInt32(double v) {
+    if (!(v > 0)) return 0;
+    return static_cast<std::int32_t>(std::min<double>(std::round(v), std::numeric_limits<std::int32_t>::max()));
+}
+
+int ToPixels(std::int64_t v) {
+    return static_cast<int>(std::clamp<std::int64_t>(v, 0, std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+TwipsSize OuterTwipsOfClient(QSize clientPixels, const tessmoor::TwipsScale& scale) {
+    return {ToInt32(scale.toTwipsX(clientPixels.width()) + kFrameTwipsX),
+            ToInt32(scale.toTwipsY(clientPixels.height()) + kFrameTwipsY)};
+}
+
+QSize ClientPixelsOfOuter(TwipsSize outer, const tessmoor::TwipsScale& scale) {
+    return {ToPixels(scale.toPixelsX(static_cast<double>(outer.Width) - kFrameTwipsX)),
+            ToPixels(scale.toPixelsY(static_cast<double>(outer.Height) - kFrameTwipsY))};
+}
+
+void ClientAreaWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (resized_) resized_();
+}
+
+}  // namespace threebody

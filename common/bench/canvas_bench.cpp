@@ -39,6 +39,32 @@ void BM_XorDiscDrawAndErase(benchmark::State& state) {
 }
 BENCHMARK(BM_XorDiscDrawAndErase);
 
+// Rings and discs of other sizes and pens: a star's rings, a focus, a wide marker, and a
+// circle too large for its rows to be kept.
+void BM_XorCircleDrawAndErase(benchmark::State& state) {
+    PictureBox picture;
+    prepare(picture);
+    picture.setDrawMode(DrawMode::exclusiveOr);
+    picture.setPenWidth(static_cast<int>(state.range(1)));
+    picture.setFillStyle(state.range(2) != 0 ? FillStyle::solid : FillStyle::transparent);
+    picture.setFillColor(colors::red);
+    const double radius = static_cast<double>(state.range(0));
+    int i = 0;
+    for (auto _ : state) {
+        const double x = 150 + (i * 7) % 500, y = 150 + (i * 3) % 300;
+        picture.circle(x, y, radius, colors::white);
+        picture.circle(x, y, radius, colors::white);
+        ++i;
+    }
+    state.counters["circles/s"] = benchmark::Counter(2.0 * state.iterations(), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_XorCircleDrawAndErase)
+    ->ArgNames({"radius", "pen", "filled"})
+    ->Args({8, 1, 0})
+    ->Args({8, 2, 1})
+    ->Args({40, 1, 1})
+    ->Args({100, 1, 0});
+
 // A trace segment of about five pixels, the length a step moves a body.
 void BM_ShortLineSegments(benchmark::State& state) {
     PictureBox picture;

@@ -1,6 +1,7 @@
 #include "common/ui/picture_box.h"
 
 #include <QPaintEvent>
+#include <algorithm>
 #include <cmath>
 
 namespace tessmoor {
@@ -9,6 +10,18 @@ namespace {
 
 constexpr double kTwipsPerInch = 1440.0;
 constexpr double kInchesPerMeter = 1.0 / 0.0254;
+// Beyond this many separate rectangles they go to Qt at once, so gathering stays cheap.
+constexpr std::size_t kMostPendingRepaints = 32;
+
+qint64 areaOf(const QRect& r) { return qint64{r.width()} * r.height(); }
+
+// Repainting the bounding box of two rectangles (neither empty) costs no more than repainting
+// both apart.
+bool worthJoining(const QRect& a, const QRect& b) {
+    const qint64 width = qint64{std::max(a.right(), b.right())} - std::min(a.left(), b.left()) + 1;
+    const qint64 height = qint64{std::max(a.bottom(), b.bottom())} - std::min(a.top(), b.top()) + 1;
+    return width * height <= areaOf(a) + areaOf(b);
+}
 
 }  // namespace
 
@@ -65,7 +78,38 @@ QImage PictureBox::snapshot() const {
     return image_.copy();
 }
 
-void PictureBox::requestRepaint(const QRect& area) { update(area); }
+void PictureBox::requestRepaint(const QRect& area) {
+    if (area.isEmpty()) return;
+    QRect joined = area;
+    for (std::size_t i = 0; i < pendingRepaints_.size();) {
+        if (!worthJoining(pendingRepaints_[i], joined)) {
+            ++i;
+            continue;
+        }
+        joined |= pendingRepaints_[i];
+        pendingRepaints_[i] = pendingRepaints_.back();
+        pendingRepaints_.pop_back();
+        // The larger rectangle may now join one passed over.
+        i = 0;
+    }
+    if (pendingRepaints_.size() >= kMostPendingRepaints) flushRepaints();
+    pendingRepaints_.push_back(joined);
+    if (!flushQueued_) {
+        flushQueued_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                flushQueued_ = false;
+                flushRepaints();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void PictureBox::flushRepaints() {
+    for (const QRect& r : pendingRepaints_) update(r);
+    pendingRepaints_.clear();
+}
 
 void PictureBox::paintEvent(QPaintEvent* event) {
     fitImage();

@@ -2,7 +2,9 @@
 // A picture area of a window: a canvas that keeps its own image. Drawing goes into a
 // persistent 32-bit RGB image, and the widget only ever paints that image, so covering and
 // uncovering the window, or any other repaint, shows exactly what was drawn. Each drawing call
-// asks to repaint only the rectangle it drew into.
+// reports the rectangle it drew into; the picture gathers them and asks Qt once, when control
+// returns to the event loop, to repaint those rectangles, neighbours joined where their
+// bounding box is no larger than the two together.
 //
 // The image follows the widget's size: on a change it keeps its content at the top left
 // corner and fills new room with the back colour. Twips per pixel is 1440 over the screen's
@@ -12,6 +14,7 @@
 #include <QPainter>
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 #include "common/ui/qt_canvas_painter.h"
 
@@ -38,7 +41,7 @@ public:
     QImage snapshot() const;
 
 protected:
-    // Called for every rectangle a drawing call changed; asks Qt to repaint it.
+    // Called for every rectangle a drawing call changed; gathers it for the next repaint.
     virtual void requestRepaint(const QRect& area);
 
     void paintEvent(QPaintEvent* event) override;
@@ -53,9 +56,13 @@ private:
     // Brings the image to the widget's size; the image is never shared, so the painter that
     // stays open on it between calls always draws into the pixels this widget shows.
     void fitImage() const;
+    // Hands the gathered rectangles to Qt.
+    void flushRepaints();
 
     mutable QImage image_;
     mutable QPainter painter_;
+    std::vector<QRect> pendingRepaints_;
+    bool flushQueued_ = false;
 };
 
 }  // namespace tessmoor

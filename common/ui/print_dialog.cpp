@@ -143,7 +143,7 @@ bool PrintDialog::load() {
     }
     showLayout();
     if (noRoom) {
-        ctx_.dialogs().message(QStringLiteral("Недостаточно места на листе для следующего рисунка!"),
+        ctx_.dialogs().message(config_.noRoomText,
                                config_.noRoomTitle, Dialogs::Icon::Critical);
     }
     setIdleAppearance();
@@ -210,7 +210,7 @@ void PrintDialog::layoutFigure() {
     const bool noRoom = layout_->layoutFigure(typed);
     showLayout();
     if (noRoom) {
-        ctx_.dialogs().message(QStringLiteral("Недостаточно места на листе для следующего рисунка!"),
+        ctx_.dialogs().message(config_.noRoomText,
                                config_.noRoomTitle, Dialogs::Icon::Critical);
     }
 }

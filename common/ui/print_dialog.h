@@ -97,6 +97,7 @@ struct PrintDialogConfig {
     // Close drops everything not yet sent, earlier figures of the sheet included.
     bool closeAbandonsSheet = false;
 
+    QString noRoomText = QStringLiteral("Недостаточно места на листе для следующего рисунка!");
     QString noRoomTitle = QStringLiteral("Печать графиков");
     QString doneStatus = QStringLiteral("Готово");
     QString helpTitle = QStringLiteral("Печать траекторий");

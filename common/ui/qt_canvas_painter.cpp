@@ -16,7 +16,7 @@ namespace {
 
 // End points beyond this are cut to the device before rasterizing.
 constexpr double kLineLimit = 32767.0;
-constexpr double kRadiusLimit = 1e6;
+constexpr double kRadiusLimit = CircleRaster::kMaxRadius;
 // Stand-in for an infinite coordinate while cutting a line.
 constexpr double kFar = 1e18;
 
@@ -228,14 +228,46 @@ void QtCanvasPainter::paintBox(CanvasPoint corner1, CanvasPoint corner2, BoxFill
     });
 }
 
+const CircleRaster& QtCanvasPainter::circleRaster(int radius, int penWidth) {
+    constexpr std::size_t kKept = 8;
+    const auto same = [&](const CircleRaster& c) { return c.radius() == radius && c.penWidth() == penWidth; };
+    const auto found = std::find_if(circles_.rbegin(), circles_.rend(), same);
+    if (found != circles_.rend()) return *found;
+    if (circles_.size() == kKept) circles_.erase(circles_.begin());
+    return circles_.emplace_back(radius, penWidth);
+}
+
+bool QtCanvasPainter::rasterCircle(QPoint c, int r, Color color) {
+    const int width = state().penWidth;
+    if ((width != 1 && width != 2) || state().penStyle != PenStyle::solid) return false;
+    QImage* image = exclusiveOrTarget();
+    if (!image) return false;
+    const CircleRaster& circle = circleRaster(r, width);
+    const QRect area = QRect(QPoint(c.x() + circle.first(), c.y() + circle.first()),
+                             QPoint(c.x() + circle.last(), c.y() + circle.last())) &
+                       deviceRect();
+    if (area.isEmpty()) return true;
+    if (!beginDrawing()) return true;
+    if (image->depth() != 32 || !image->rect().contains(area)) return false;
+    const PixelBuffer pixels{reinterpret_cast<std::uint32_t*>(image->bits()), image->bytesPerLine() / 4,
+                             image->width(), image->height()};
+    std::optional<std::uint32_t> fill;
+    if (state().fillStyle == FillStyle::solid) fill = toRgb32(state().fillColor);
+    drawRasterCircle(pixels, c.x(), c.y(), circle, exclusiveOr() ? PixelOp::exclusiveOr : PixelOp::set,
+                     toRgb32(color), fill);
+    drawn(area);
+    return true;
+}
+
 void QtCanvasPainter::paintCircle(CanvasPoint centre, double radius, Color color) {
     const int m = margin();
     if (!(radius <= kRadiusLimit)) return;
-    if (centre.x + radius + m < 0 || centre.x - radius - m > pixelWidth() || centre.y + radius + m < 0 ||
-        centre.y - radius - m > pixelHeight())
+    if (!(centre.x + radius + m >= 0 && centre.x - radius - m <= pixelWidth() && centre.y + radius + m >= 0 &&
+          centre.y - radius - m <= pixelHeight()))
         return;
     const QPoint c = toPixel(centre);
     const int r = toPixel(radius);
+    if (rasterCircle(c, r, color)) return;
     const QRect bounds = QRect(c.x() - r, c.y() - r, 2 * r + 1, 2 * r + 1).adjusted(-m, -m, m, m);
     drawOnDevice(bounds, false, [&](QPainter& p) {
         p.setPen(pen(color, Stroke::closed));

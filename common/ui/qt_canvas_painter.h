@@ -4,7 +4,9 @@
 // for exact exclusive-or drawing, and learns which pixels each call touched.
 //
 // Exclusive-or drawing. A line, a dot or a filled box is drawn straight onto the image with
-// the XOR raster operation: each covers every pixel once. Anything with a fill and an outline,
+// the XOR raster operation: each covers every pixel once. A circle of a solid pen one or two
+// pixels wide is rasterized into the image's pixels by raster_circle.h, in copy mode as well,
+// so that a marker costs no painter state and no layer. Anything else with a fill and an outline,
 // several segments, or text is first drawn in copy mode into a transparent scratch layer over
 // its bounding rectangle, and the covered pixels of the layer are then XORed into the image,
 // so that a pixel where the outline meets the fill, or two segments meet, is changed once.
@@ -17,8 +19,10 @@
 #include <QImage>
 #include <QPainter>
 #include <QRect>
+#include <vector>
 
 #include "common/core/canvas.h"
+#include "common/ui/raster_circle.h"
 
 class QPaintDevice;
 
@@ -31,8 +35,9 @@ protected:
     // An active painter on the device, or nullptr when the device cannot draw now (a picture
     // of zero size, a printer that failed to start).
     virtual QPainter* beginDrawing() = 0;
-    // The image behind the painter, for exact exclusive-or drawing; nullptr draws every call
-    // in copy mode. It must not be shared with any other QImage.
+    // The image behind the painter, for exact exclusive-or drawing and for circles rasterized
+    // straight into its pixels; nullptr draws every call with the painter, in copy mode. It must
+    // not be shared with any other QImage.
     virtual QImage* exclusiveOrTarget() { return nullptr; }
     // Every pixel a call changed lies inside `area` (device pixels, within the device).
     virtual void drawn(const QRect& area) { (void)area; }
@@ -67,9 +72,15 @@ private:
     // Draws `draw` on the device in the current mode, then reports `bounds`.
     template <class Draw>
     void drawOnDevice(const QRect& bounds, bool directXor, Draw draw);
+    // Draws a circle of a solid one- or two-pixel pen straight into the image; false leaves it
+    // to the painter.
+    bool rasterCircle(QPoint c, int r, Color color);
+    const CircleRaster& circleRaster(int radius, int penWidth);
     template <class Draw>
     void renderThroughScratch(QImage& target, const QRect& area, Draw draw);
 
+    // The rasters of the last few circles worked out, the newest last: the markers of a view.
+    std::vector<CircleRaster> circles_;
     QImage scratch_;
     QPainter scratchPainter_;
     mutable QFont font_;

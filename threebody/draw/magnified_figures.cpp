@@ -62,15 +62,15 @@ void SetSizeAndCentre(const Canvas& c, PixelSize& size, PixelPoint& centre) {
     centre = {Round(0.5 * size.Width), Round(0.5 * size.Height)};
 }
 
-void KeepIfUsable(float& zoom, double candidate) {
-    const auto z = static_cast<float>(candidate);
-    if (std::isfinite(z) && z > 0) zoom = z;
-}
-
 }  // namespace
 
 double Magnification(float zoom, float viewScale) {
     return viewScale != 0 ? static_cast<double>(zoom) / static_cast<double>(viewScale) : 0.0;
+}
+
+void MagnifiedFigures::KeepZoomIfUsable(float& zoom, double candidate) {
+    const auto z = static_cast<float>(candidate);
+    if (std::isfinite(z) && z > 0) zoom = z;
 }
 
 MagnifiedFigures::MagnifiedFigures(Canvas& light, Canvas& heavy, tessmoor::UniformRandom& random)
@@ -86,9 +86,9 @@ void MagnifiedFigures::FitLightStarWindow(ThreeBodyState& s) {
     const double w = s.LightWinSize.Width, h = s.LightWinSize.Height;
     const double dL = s.LightFrameStart.Distance, dH = s.HeavyFrameStart.Distance;
     if (dL > 0.01) {
-        KeepIfUsable(s.LightWinZoom, s.HeavyShare * 0.4 * std::min(w, h) / dL);
+        KeepZoomIfUsable(s.LightWinZoom, s.HeavyShare * 0.4 * std::min(w, h) / dL);
     } else if (dH > 0.1) {
-        KeepIfUsable(s.LightWinZoom, s.HeavyShare * 0.7 * h / dH);
+        KeepZoomIfUsable(s.LightWinZoom, s.HeavyShare * 0.7 * h / dH);
     }
 }
 
@@ -97,9 +97,9 @@ void MagnifiedFigures::FitHeavyStarWindow(ThreeBodyState& s) {
     const double side = std::min(s.HeavyWinSize.Width, s.HeavyWinSize.Height);
     const double dL = s.LightFrameStart.Distance, dH = s.HeavyFrameStart.Distance;
     if (dL > 0.05) {
-        KeepIfUsable(s.HeavyWinZoom, s.HeavyShare * 0.4 * side / dL);
+        KeepZoomIfUsable(s.HeavyWinZoom, s.HeavyShare * 0.4 * side / dL);
     } else if (dH > 0) {
-        KeepIfUsable(s.HeavyWinZoom, s.HeavyShare * 0.7 * side / dH);
+        KeepZoomIfUsable(s.HeavyWinZoom, s.HeavyShare * 0.7 * side / dH);
     }
 }
 
@@ -121,6 +121,11 @@ void MagnifiedFigures::StartRedraw(Canvas& c, const ThreeBodyState& s, PixelSize
 
 void MagnifiedFigures::DrawCrossLines(Canvas& c, PixelSize size, PixelPoint centre, std::int32_t gap) const {
     const double w = size.Width, h = size.Height, cx = centre.X, cy = centre.Y;
+    if (gap == 0) {
+        c.line(0.02 * w, cy, 0.98 * w, cy, kAxisColor);
+        c.line(cx, 0.02 * h, cx, 0.98 * h, kAxisColor);
+        return;
+    }
     c.line(0.02 * w, cy, cx - gap, cy, kAxisColor);
     c.line(cx + gap, cy, 0.98 * w, cy, kAxisColor);
     c.line(cx, 0.02 * h, cx, cy - gap, kAxisColor);
@@ -174,14 +179,15 @@ std::string MagnifiedFigures::RedrawHeavyStarWindow(ThreeBodyState& s) {
 }
 
 std::string MagnifiedFigures::Label(const ThreeBodyState& s, AuxStar star, double viewScale,
-                                    std::string_view caption, std::string_view title, double stripHeight) {
+                                    std::string_view caption, std::string_view title, double stripHeight,
+                                    tessmoor::Color titleColor) {
     Canvas& c = Picture(star);
     const float zoom = star == AuxStar::Light ? s.LightWinZoom : s.HeavyWinZoom;
     const std::string q = Ratio(s, Magnification(zoom, static_cast<float>(viewScale)));
     const PixelSize size = star == AuxStar::Light ? s.LightWinSize : s.HeavyWinSize;
     c.setDrawMode(DrawMode::copy);
     c.box(0, 0, size.Width, stripHeight, tessmoor::BoxFill::filled, s.SkyColor);
-    c.setForeColor(s.OutlineColor);
+    c.setForeColor(titleColor);
     c.setCurrentPosition(5, 0);
     c.print(std::string(title) + q + " : 1)");
     return std::string(caption) + q + " : 1)";
@@ -191,16 +197,16 @@ std::string MagnifiedFigures::LabelLightStarWindow(const ThreeBodyState& s) {
     const bool pairView = IsSet(s.ViewFlags[view::HelGeo]);
     const double strip = light_.textHeight("R") + 3;
     return Label(s, AuxStar::Light, pairView ? s.LightPaneScale : s.SingleViewScale, "Система 2-й звезды (",
-                 "Система легкой звезды (", strip);
+                 "Система легкой звезды (", strip, s.OutlineColor);
 }
 
 std::string MagnifiedFigures::LabelHeavyStarWindow(const ThreeBodyState& s) {
     const bool pairView = IsSet(s.ViewFlags[view::HelGeo]);
     return Label(s, AuxStar::Heavy, pairView ? s.HeavyPaneScale : s.SingleViewScale, "Система 1-й звезды (",
-                 "Система тяжелой звезды (", 20);
+                 "Система тяжелой звезды (", 20, s.OutlineColor);
 }
 
-ConicStyle MagnifiedFigures::AuxConicStyle() { return {ConicLimits{2.5, 10, 0.9, 0.01}, 0.5, true}; }
+ConicStyle MagnifiedFigures::AuxConicStyle() const { return {ConicLimits{2.5, 10, 0.9, 0.01}, 0.5, true}; }
 
 void MagnifiedFigures::DrawOsculatingOrbitLight(const ThreeBodyState& s, const PhasePoint& planet) {
     DrawOsculatingOrbit(light_, s, Mapping(s, AuxStar::Light), AuxConicStyle(), planet);
@@ -275,17 +281,17 @@ void MagnifiedFigures::DrawTimeMark(const ThreeBodyState& s, AuxStar star) {
     c.setDrawMode(DrawMode::copy);
 }
 
-void MagnifiedFigures::DrawHitMark(const ThreeBodyState& s, AuxStar star) {
+void MagnifiedFigures::DrawHitMark(const ThreeBodyState& s, AuxStar star, tessmoor::Color outline) {
     Canvas& c = Picture(star);
     const PixelPoint now = PlanetNow(s, star);
     c.setDrawMode(DrawMode::copy);
     if (!IsSet(s.BrightPointFlag)) DrawRing(c, now, s.PlanetRingRadius, s.PenColor);
-    DrawDisc(c, now, s.PlanetDiscRadius, s.HitColor, s.OutlineColor);
+    DrawDisc(c, now, s.PlanetDiscRadius, s.HitColor, outline);
 }
 
 void MagnifiedFigures::Zoom(ThreeBodyState& s, AuxStar star, ZoomDirection direction) {
     float& zoom = star == AuxStar::Light ? s.LightWinZoom : s.HeavyWinZoom;
-    KeepIfUsable(zoom, zoom * (direction == ZoomDirection::In ? 1.25f : 0.8f));
+    KeepZoomIfUsable(zoom, zoom * (direction == ZoomDirection::In ? 1.25f : 0.8f));
 }
 
 void MagnifiedFigures::DrawLightStarMarker(Canvas& c, const ThreeBodyState& s) const {

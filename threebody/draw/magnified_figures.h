@@ -69,8 +69,9 @@ public:
     void StepHeavyStarWindow(const ThreeBodyState& s);
     // A time mark under the planet's marker at its pixel now.
     void DrawTimeMark(const ThreeBodyState& s, AuxStar star);
-    // The planet marked in red where it fell on this window's star.
-    void DrawHitMark(const ThreeBodyState& s, AuxStar star);
+    // The planet marked where it fell on this window's star: its ring in PenColor (unless
+    // BrightPointFlag) and a disc in HitColor outlined in `outline`.
+    void DrawHitMark(const ThreeBodyState& s, AuxStar star, tessmoor::Color outline);
     // Mnu_In / Mnu_Out: the zoom times 1.25 or 0.8 (kept when it would stop being a finite
     // positive number); the caller redraws.
     void Zoom(ThreeBodyState& s, AuxStar star, ZoomDirection direction);
@@ -85,10 +86,18 @@ protected:
 
     // Pieces the derived figures reuse.
     void StartRedraw(tessmoor::Canvas& c, const ThreeBodyState& s, PixelSize size);
+    // The axes through the centre from 2 % to 98 % of the picture, leaving `gap` pixels on
+    // each side of the centre; with no gap each axis is one line.
     void DrawCrossLines(tessmoor::Canvas& c, PixelSize size, PixelPoint centre, std::int32_t gap) const;
+    // Writes the caption's and title's magnification zoom / viewScale ("0.0#"); the title on a
+    // strip of the sky `stripHeight` high, at (5, 0) in `titleColor`.
     std::string Label(const ThreeBodyState& s, AuxStar star, double viewScale, std::string_view caption,
-                      std::string_view title, double stripHeight);
-    static ConicStyle AuxConicStyle();
+                      std::string_view title, double stripHeight, tessmoor::Color titleColor);
+    // The limits and empty focus of the windows' osculating conics: distance 2.5, A 10, e 0.9,
+    // apses from 0.01, focus round(0.5 Rp) filled.
+    virtual ConicStyle AuxConicStyle() const;
+    // Takes `candidate` as the zoom when it is a finite positive number.
+    static void KeepZoomIfUsable(float& zoom, double candidate);
 
 private:
     void Step(const ThreeBodyState& s, AuxStar star);

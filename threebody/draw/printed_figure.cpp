@@ -90,7 +90,7 @@ void PrintedFigure::FitScaleAndOrigin() {
         y0 = box.PrintFigTop + 0.5 * height + midX * figureScale_;
     }
     OriginOnPage() = {PixelValue(x0), PixelValue(y0)};
-    radii_.Heavy = RoundCount(0.1 * figureScale_, 15, 80);
+    radii_.Heavy = RoundCount(HeavyMarkerShare() * figureScale_, 15, 80);
     radii_.Light = RoundCount(radii_.Heavy * s_.MassScale, 10, kLargestRadius);
     radii_.Planet = RoundCount(0.7 * radii_.Light, 7, kLargestRadius);
 }
@@ -336,7 +336,7 @@ void PrintedFigure::ReplayStep(Canvas& page, tessmoor::ReplayProgress& progress)
     }
     PrintSavedMomentOrbit(page);
     if (s_.TickCount % s_.TicksPerMark == 0) {
-        if (s_.MarksStyle != 0) DrawTimeMark(page);
+        if (TimeMarksShown()) DrawTimeMark(page);
         CountMark();
     }
     if (s_.TickCount >= target) {

@@ -1,6 +1,6 @@
 #pragma once
-// quessel's printed figure: the motion shown in one single-frame view, re-run from time zero on a
-// printer page inside the figure box the print-layout dialog has laid out (PrintFigLeft, Top,
+// The printed figure of the three-body programs: the motion shown in one single-frame view,
+// re-run from time zero on a printer page inside the figure box the print-layout dialog has laid out (PrintFigLeft, Top,
 // Width, Height of the state's print fields, printer pixels). Everything is drawn in black on
 // white: the initial scene (axes, the stars' orbits, the planet's osculating orbit, markers),
 // then every tick of the run with the traces and time marks, then the final markers.
@@ -20,6 +20,10 @@
 //
 // Consecutive trace segments of one body are drawn as one polyline; a polyline is ended before
 // anything else is drawn over it, so the page shows what drawing segment by segment would.
+//
+// This is quessel's figure; a program on the same model changes the size of the heavy body's
+// symbol and the rule for the time marks through the two protected hooks
+// (threebody/draw/lindaro_printed_figure.h).
 
 #include <array>
 #include <cstdint>
@@ -41,7 +45,7 @@ struct BodiesOnPage {
 
 // Radii of the printed markers, printer pixels.
 struct PrintedMarkerRadii {
-    std::int32_t Heavy = 0;   // round(0.1 FigureScale), held within 15..80
+    std::int32_t Heavy = 0;   // round(share x FigureScale), held within 15..80
     std::int32_t Light = 0;   // round(Heavy MassScale), at least 10
     std::int32_t Planet = 0;  // round(0.7 Light), at least 7
 };
@@ -61,6 +65,9 @@ std::optional<PaneFrame> PrintedFrameOf(const ThreeBodyState& s);
 class PrintedFigure {
 public:
     explicit PrintedFigure(ThreeBodyState& s);
+    virtual ~PrintedFigure() = default;
+    PrintedFigure(const PrintedFigure&) = delete;
+    PrintedFigure& operator=(const PrintedFigure&) = delete;
 
     // FigureScale, the orientation, the origin body's page position and the marker radii for
     // the figure box, from the selected frame's extents. Does nothing with no frame selected.
@@ -93,6 +100,12 @@ public:
     PaneMapping PageMapping() const;
     // The box that clips the printed osculating orbits about a body at `origin`.
     PageBox OsculatingClipBox(tessmoor::CanvasPoint origin) const;
+
+protected:
+    // The heavy body's symbol radius as a share of FigureScale: quessel's heavy star 0.1.
+    virtual double HeavyMarkerShare() const { return 0.1; }
+    // Whether the replay marks the time marks: in quessel while a marks style is chosen.
+    virtual bool TimeMarksShown() const { return s_.MarksStyle != 0; }
 
 private:
     struct Trace {

@@ -145,7 +145,7 @@ void ViewFigure::DrawStartFigures(Canvas& c, const ThreeBodyState& s, int pane) 
         DrawRing(c, Positions(pane).Light.Now, geometry_.StartCircleRadius, kStartCircleColor);
         c.setPenStyle(tessmoor::PenStyle::solid);
     }
-    if (StartMarkShown(s)) DrawTimeMarkShapes(c, s, pane);
+    if (TimeMarksShown(s)) DrawTimeMarkShapes(c, s, pane);
     c.setFillStyle(FillStyle::solid);
 }
 
@@ -266,9 +266,9 @@ void ViewFigure::DrawRunEnding(ThreeBodyState& s, AuxReach reach) {
         c.print(message);
     }
     if (IsSet(s.HitFlags[hit::LightStar])) {
-        if (reach.Light) magnified_.DrawHitMark(s, AuxStar::Light);
+        if (reach.Light) magnified_.DrawHitMark(s, AuxStar::Light, EndingDiscOutline(s));
     } else if (IsSet(s.HitFlags[hit::HeavyStar])) {
-        if (reach.Heavy) magnified_.DrawHitMark(s, AuxStar::Heavy);
+        if (reach.Heavy) magnified_.DrawHitMark(s, AuxStar::Heavy, EndingDiscOutline(s));
     }
 }
 
@@ -284,7 +284,7 @@ void ViewFigure::DrawRunToggleOrbits(ThreeBodyState& s, AuxReach reach) {
             PutMarkers(s, i);
         }
     }
-    if (PaneCount() > 1) return;
+    if (!OrbitsReachAuxWindows()) return;
     if (reach.Light) magnified_.DrawCurrentOsculatingOrbit(s, AuxStar::Light);
     if (reach.Heavy) magnified_.DrawCurrentOsculatingOrbit(s, AuxStar::Heavy);
 }

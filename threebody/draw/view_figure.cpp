@@ -79,10 +79,18 @@ void ViewFigure::DrawStarSymbol(Canvas& c, const ThreeBodyState& s, PixelPoint a
 }
 
 std::string ViewFigure::EndingMessage(const ThreeBodyState& s) const {
-    if (IsSet(s.HitFlags[hit::LightStar])) return "Планета упала на поверхность легкой звезды ...";
-    if (IsSet(s.HitFlags[hit::HeavyStar])) return "Планета упала на поверхность тяжелой звезды ...";
-    if (IsSet(s.HitFlags[hit::Escape])) return "Планета улетела очень далеко ... ";
+    for (const int flag : {hit::LightStar, hit::HeavyStar, hit::Escape}) {
+        const auto i = static_cast<std::size_t>(flag);
+        if (IsSet(s.HitFlags[i])) return std::string(EndingMessages()[i]);
+    }
     return {};
+}
+
+const ViewFigure::EndingTexts& ViewFigure::EndingMessages() const {
+    static constexpr EndingTexts kTexts{"Планета упала на поверхность легкой звезды ...",
+                                        "Планета упала на поверхность тяжелой звезды ...",
+                                        "Планета улетела очень далеко ... "};
+    return kTexts;
 }
 
 std::string ViewFigure::PaneTitle(const ThreeBodyState& s, int pane) const {
@@ -122,6 +130,10 @@ void ViewFigure::DrawTitleBox(Canvas& c, const ThreeBodyState& s, int pane, cons
         c.setFontBold(firstBold);
         boxWidth = c.textWidth(title) + 3;
     }
+    DrawTitleStrip(c, s, boxWidth, title);
+}
+
+void ViewFigure::DrawTitleStrip(Canvas& c, const ThreeBodyState& s, double boxWidth, const std::string& title) const {
     c.setDrawMode(tessmoor::DrawMode::copy);
     c.box(0, 0, boxWidth, c.textHeight(title) + 3, tessmoor::BoxFill::filled, s.SkyColor);
     c.setForeColor(s.PenColor);
@@ -143,7 +155,7 @@ ConicStyle ViewFigure::ConicStyleOf(int pane) const {
     return {p.Conic, 0.5, p.ConicFocusFilled};
 }
 
-bool ViewFigure::StartMarkShown(const ThreeBodyState& s) const { return s.MarksStyle != 0; }
+bool ViewFigure::TimeMarksShown(const ThreeBodyState& s) const { return s.MarksStyle != 0; }
 
 void ViewFigure::GrowRecordedExtents(ThreeBodyState& s) const {
     GrowExtents(s.Extents[frame::Centre], s.TestBodyState.x, s.TestBodyState.y);
@@ -157,5 +169,7 @@ ViewFigure::TextStrip ViewFigure::EndingStrip(Canvas& c, int) const {
 }
 
 tessmoor::Color ViewFigure::EndingDiscOutline(const ThreeBodyState& s) const { return s.OutlineColor; }
+
+bool ViewFigure::OrbitsReachAuxWindows() const { return PaneCount() == 1; }
 
 }  // namespace threebody

@@ -16,6 +16,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/core/canvas.h"
 #include "common/core/uniform_random.h"
@@ -94,7 +95,7 @@ public:
     // star.
     virtual void DrawRunEnding(ThreeBodyState& s, AuxReach reach);
     // The osculating orbits drawn when the run is started or paused: in the panes about their
-    // stars, and in a single-pane window also in the reached magnified windows.
+    // stars, and where OrbitsReachAuxWindows also in the reached magnified windows.
     virtual void DrawRunToggleOrbits(ThreeBodyState& s, AuxReach reach);
 
     // The heavy star's symbol with the given ray lengths (the window's stored ones for a moving
@@ -102,8 +103,11 @@ public:
     virtual void DrawStarSymbol(tessmoor::Canvas& c, const ThreeBodyState& s, PixelPoint at,
                                 const RayLengths& rays) const;
 
+    // Whether time marks are drawn: at the marks of a run and at its start.
+    virtual bool TimeMarksShown(const ThreeBodyState& s) const;
+
     // The message of the ending, by the first true hit flag; empty when none is set.
-    virtual std::string EndingMessage(const ThreeBodyState& s) const;
+    std::string EndingMessage(const ThreeBodyState& s) const;
     // The title of a pane, by the window table.
     virtual std::string PaneTitle(const ThreeBodyState& s, int pane) const;
 
@@ -113,11 +117,12 @@ protected:
     // The title box and title of a pane; `firstBold` carries the first pane's bold decision.
     virtual void DrawTitleBox(tessmoor::Canvas& c, const ThreeBodyState& s, int pane, const std::string& title,
                               bool& firstBold) const;
+    // The box from (0, 0) to (boxWidth, text height + 3) in the sky colour and the title at
+    // (3, 0) in the pen colour, in the font's weight as set.
+    void DrawTitleStrip(tessmoor::Canvas& c, const ThreeBodyState& s, double boxWidth, const std::string& title) const;
     // The gap the axes leave on each side of the origin; none: the axes cross there.
     virtual std::optional<std::int32_t> AxisGapOf(const ThreeBodyState& s, int pane) const;
     virtual ConicStyle ConicStyleOf(int pane) const;
-    // Whether the start of a run shows its time mark.
-    virtual bool StartMarkShown(const ThreeBodyState& s) const;
     // The extents the step grows: every frame, by the planet's position in it.
     virtual void GrowRecordedExtents(ThreeBodyState& s) const;
     // The strip the ending's message covers, and where the message starts.
@@ -127,6 +132,13 @@ protected:
     };
     virtual TextStrip EndingStrip(tessmoor::Canvas& c, int pane) const;
     virtual tessmoor::Color EndingDiscOutline(const ThreeBodyState& s) const;
+    // The messages of the endings, by the hit flag that ends the run (hit::LightStar,
+    // hit::HeavyStar, hit::Escape).
+    using EndingTexts = std::array<std::string_view, 3>;
+    virtual const EndingTexts& EndingMessages() const;
+    // Whether the start and pause of a run draw the osculating orbits in the reached magnified
+    // windows as well: in a single-pane window.
+    virtual bool OrbitsReachAuxWindows() const;
 
     // Pieces the derived figures reuse.
     int PaneCount() const { return spec_.PaneCount; }

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <iostream>
-#include <vector>
 
 #include "threebody/examples/lindaro_sets.h"
 #include "threebody/examples/quessel_sets.h"
@@ -29,12 +28,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path folder = argv[1];
-    std::vector<threebody::ShippedSetOf<threebody::quessel::ShippedExample>> quessel;
-    for (const threebody::quessel::ShippedSet& s : threebody::quessel::ShippedSets()) {
-        quessel.push_back({s.fileName, s.setName, s.examples});
-    }
-    const bool written =
-        Write<threebody::quessel::ShippedExample>(folder, quessel, threebody::quessel::ExampleFormat()) &&
-        Write(folder, threebody::lindaro::ShippedSets(), threebody::lindaro::ExampleFormat());
+    const bool written = Write(folder, threebody::quessel::ShippedSets(), threebody::quessel::ExampleFormat()) &&
+                         Write(folder, threebody::lindaro::ShippedSets(), threebody::lindaro::ExampleFormat());
     return written ? 0 : 1;
 }

@@ -168,13 +168,7 @@ constexpr std::array<ShippedExample, 8> kFurtherExamples{{
      ExpectedOutcome::StaysWithLightStar, 20},
 }};
 
-constexpr auto kExtendedExamples = [] {
-    std::array<ShippedExample, kBasicExamples.size() + kFurtherExamples.size()> all{};
-    std::size_t i = 0;
-    for (const ShippedExample& e : kBasicExamples) all[i++] = e;
-    for (const ShippedExample& e : kFurtherExamples) all[i++] = e;
-    return all;
-}();
+constexpr auto kExtendedExamples = Joined(kBasicExamples, kFurtherExamples);
 
 constexpr std::array<ShippedSet, 2> kShippedSets{{
     {kBasicSetFile, "Основной набор примеров", kBasicExamples},
@@ -184,13 +178,5 @@ constexpr std::array<ShippedSet, 2> kShippedSets{{
 }  // namespace
 
 std::span<const ShippedSet> ShippedSets() { return kShippedSets; }
-
-tessmoor::ExampleSet ToExampleSet(const ShippedSet& shipped) {
-    tessmoor::ExampleSet set;
-    set.SetFileName = shipped.fileName;
-    set.SetName = shipped.setName;
-    for (const ShippedExample& e : shipped.examples) set.examples.push_back({e.name, e.comment, e.record});
-    return set;
-}
 
 }  // namespace threebody::quessel

@@ -5,9 +5,8 @@
 // and runs every example to check that it does what its comment promises.
 
 #include <span>
-#include <string>
 
-#include "common/core/example_set.h"
+#include "threebody/examples/shipped_set.h"
 #include "threebody/model/quessel_example.h"
 
 namespace threebody::quessel {
@@ -36,16 +35,9 @@ struct ShippedExample {
     int starChanges = 0;
 };
 
-struct ShippedSet {
-    const char* fileName;
-    const char* setName;
-    std::span<const ShippedExample> examples;
-};
+using ShippedSet = ShippedSetOf<ShippedExample>;
 
 // The basic set, then the extended set.
 std::span<const ShippedSet> ShippedSets();
-
-// The set as the manager holds it: each example's name, comment and record.
-tessmoor::ExampleSet ToExampleSet(const ShippedSet& set);
 
 }  // namespace threebody::quessel

@@ -4,13 +4,14 @@
 
 #include "common/ui/app_context.h"
 #include "threebody/ui/lindaro_program.h"
-#include "threebody/ui/views/quessel_views.h"
+#include "threebody/ui/views/lindaro_views.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     tessmoor::QtAppContext ctx;
-    threebody::LindaroProgram program(
-        ctx, [](threebody::ViewsHost& host) { return std::make_unique<threebody::QuesselViews>(host); });
+    threebody::LindaroProgram program(ctx, [](threebody::ViewsHost& host) {
+        return std::make_unique<threebody::LindaroViews>(host, static_cast<threebody::LindaroSim&>(host.sim()));
+    });
     program.Main();
     return ctx.exec();
 }

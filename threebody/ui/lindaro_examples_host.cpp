@@ -1,35 +1,18 @@
 #include "threebody/ui/lindaro_examples_host.h"
 
-#include <utility>
-
 #include "threebody/model/lindaro_example.h"
 
 namespace threebody {
 
-LindaroExamplesHost::LindaroExamplesHost(LindaroSim& sim, PanelHooks hooks) : sim_(sim), hooks_(std::move(hooks)) {}
-
-std::optional<QString> LindaroExamplesHost::applyExample(const tessmoor::Example& example, ApplyTrigger trigger) {
-    const auto* record = tessmoor::exampleValues<lindaro::ExampleRecord>(example);
-    if (!record) return QString::fromStdString(tessmoor::classicError(tessmoor::errors::typeMismatch).description);
-    if (auto fault = lindaro::ApplyExampleRecord(sim_, *record)) return QString::fromStdString(*fault);
-    if (trigger != ApplyTrigger::okButton) sim_.state().AutoOkFlag = kFalse;
-    hooks_.showSettingsPanel();
-    hooks_.refreshSettingsPanel();
-    return std::nullopt;
+ExampleRecordOps LindaroExampleRecordOps(LindaroSim& sim) {
+    return RecordOpsOf<lindaro::ExampleRecord>(
+        [&sim](const lindaro::ExampleRecord& record) { return lindaro::ApplyExampleRecord(sim, record); },
+        [&sim] { return lindaro::CreateExampleRecord(sim); });
 }
 
-std::any LindaroExamplesHost::createExample() { return lindaro::CreateExampleRecord(sim_); }
-
-void LindaroExamplesHost::showParameterPanel() { hooks_.showSettingsPanel(); }
-
-bool LindaroExamplesHost::beepsOnLongSetName() const { return sim_.state().Print.SoundsFlag; }
-
 tessmoor::ExampleManagerConfig LindaroExampleManagerConfig() {
-    tessmoor::ExampleManagerConfig config;
-    config.format = lindaro::ExampleFormat();
-    config.basicFile = QString::fromLatin1(lindaro::kBasicSetFile);
-    config.extendedFile = QString::fromLatin1(lindaro::kExtendedSetFile);
-    config.customFile = QString::fromLatin1(lindaro::kCustomSetFile);
+    tessmoor::ExampleManagerConfig config = SetFilesConfig(lindaro::ExampleFormat(), lindaro::kBasicSetFile,
+                                                           lindaro::kExtendedSetFile, lindaro::kCustomSetFile);
     config.geometryTwips = {732, 2448, 6864, 7020};
     config.stayOpenAfterAskingToSave = true;
 

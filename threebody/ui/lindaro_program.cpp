@@ -1,5 +1,7 @@
 #include "threebody/ui/lindaro_program.h"
 
+#include "threebody/ui/lindaro_print_host.h"
+
 namespace threebody {
 
 LindaroProgram::LindaroProgram(tessmoor::AppContext& ctx, ViewsFactory makeViews)
@@ -16,20 +18,12 @@ void LindaroProgram::Main() {
     settingsPanel().ShowPanel();
 }
 
-void LindaroProgram::QuitProgram() {
-    if (examples_) examples_->prepareToQuit();
-    ThreeBodyProgram::QuitProgram();
-}
+tessmoor::ExampleManagerConfig LindaroProgram::ExampleSetsConfig() { return LindaroExampleManagerConfig(); }
 
-tessmoor::ExampleManager& LindaroProgram::exampleManager() {
-    if (!examples_) {
-        examplesHost_ = std::make_unique<LindaroExamplesHost>(
-            lindaroSim(), LindaroExamplesHost::PanelHooks{[this] { settingsPanel().ShowPanel(); },
-                                                          [this] { settingsPanel().RefreshSettingsPanel(); }});
-        examples_ =
-            std::make_unique<tessmoor::ExampleManager>(context(), LindaroExampleManagerConfig(), *examplesHost_);
-    }
-    return *examples_;
+ExampleRecordOps LindaroProgram::ExampleRecords() { return LindaroExampleRecordOps(lindaroSim()); }
+
+std::unique_ptr<ThreeBodyPrintHost> LindaroProgram::MakePrintHost(ThreeBodyPrintWindows windows) {
+    return std::make_unique<LindaroPrintHost>(context(), lindaroSim(), std::move(windows));
 }
 
 }  // namespace threebody

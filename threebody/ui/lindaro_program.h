@@ -1,6 +1,6 @@
 #pragma once
 // The program object of lindaro: the shared program of the three-body framework with lindaro's
-// simulation, parameter panel and example manager.
+// simulation, parameter panel, example manager and print host.
 
 #include <memory>
 
@@ -24,16 +24,10 @@ public:
     LindaroSim& lindaroSim() { return static_cast<LindaroSim&>(sim()); }
     LindaroSettingsPanel& lindaroPanel() { return static_cast<LindaroSettingsPanel&>(settingsPanel()); }
 
-    // A set with unsaved changes is offered for saving first.
-    void QuitProgram() override;
-
 protected:
-    tessmoor::ExampleManager& exampleManager() override;
-
-private:
-    // Declared after nothing the host calls: the panel belongs to the base and goes last.
-    std::unique_ptr<LindaroExamplesHost> examplesHost_;
-    std::unique_ptr<tessmoor::ExampleManager> examples_;
+    tessmoor::ExampleManagerConfig ExampleSetsConfig() override;
+    ExampleRecordOps ExampleRecords() override;
+    std::unique_ptr<ThreeBodyPrintHost> MakePrintHost(ThreeBodyPrintWindows windows) override;
 };
 
 }  // namespace threebody

@@ -36,13 +36,18 @@ bool ThreeBodyProgram::RunCommandLineExample(const QStringList& arguments) {
 
 tessmoor::ExampleManager& ThreeBodyProgram::exampleManager() {
     if (!examples_) {
-        examplesHost_ = std::make_unique<QuesselExamplesHost>(
-            *sim_, QuesselExamplesHost::PanelHooks{[this] { panel_->ShowPanel(); },
-                                                   [this] { panel_->RefreshSettingsPanel(); }});
-        examples_ = std::make_unique<tessmoor::ExampleManager>(ctx_, QuesselExampleManagerConfig(), *examplesHost_);
+        examplesHost_ = std::make_unique<ThreeBodyExamplesHost>(
+            sim_->state(), ExampleRecords(),
+            ThreeBodyExamplesHost::PanelHooks{[this] { panel_->ShowPanel(); },
+                                              [this] { panel_->RefreshSettingsPanel(); }});
+        examples_ = std::make_unique<tessmoor::ExampleManager>(ctx_, ExampleSetsConfig(), *examplesHost_);
     }
     return *examples_;
 }
+
+tessmoor::ExampleManagerConfig ThreeBodyProgram::ExampleSetsConfig() { return QuesselExampleManagerConfig(); }
+
+ExampleRecordOps ThreeBodyProgram::ExampleRecords() { return QuesselExampleRecordOps(*sim_); }
 
 void ThreeBodyProgram::ShowSettingsPanel() { panel_->ShowPanel(); }
 
@@ -50,14 +55,18 @@ void ThreeBodyProgram::ShowExampleManager() { exampleManager().showManager(); }
 
 void ThreeBodyProgram::PrintCurrentView(int viewIndex) {
     if (!printHost_) {
-        QuesselPrintWindows windows;
+        ThreeBodyPrintWindows windows;
         windows.pauseRun = [this](int v) { views_->PauseRun(v); };
         windows.hideViewWindow = [this](int) { views_->HideMainWindows(); };
         windows.showViewWindow = [this](int v) { views_->ShowMainWindow(v, true); };
         windows.showParameterPanel = [this] { ShowSettingsPanel(); };
-        printHost_ = std::make_unique<QuesselPrintHost>(ctx_, sim_->state(), std::move(windows));
+        printHost_ = MakePrintHost(std::move(windows));
     }
     printHost_->PrintMenuClicked(viewIndex);
+}
+
+std::unique_ptr<ThreeBodyPrintHost> ThreeBodyProgram::MakePrintHost(ThreeBodyPrintWindows windows) {
+    return std::make_unique<QuesselPrintHost>(ctx_, sim_->state(), std::move(windows));
 }
 
 void ThreeBodyProgram::QuitProgram() {

@@ -1,6 +1,8 @@
 #pragma once
-// The program object of quessel: the simulation, the parameter panel and the seam to the view
-// windows, with the start-up and the program-wide operations the windows call.
+// The program object of quessel, and the base of the other programs on the three-body model:
+// the simulation, the parameter panel and the seam to the view windows, with the start-up and
+// the program-wide operations the windows call. A program on the model gives its own sim, panel,
+// example record and print host through the factories and the protected virtuals.
 
 #include <QStringList>
 
@@ -62,7 +64,12 @@ protected:
     // shown as without arguments.
     virtual bool RunCommandLineExample(const QStringList& arguments);
     // The example manager with this program's sets, made at first use.
-    virtual tessmoor::ExampleManager& exampleManager();
+    tessmoor::ExampleManager& exampleManager();
+    // The program's example sets and record, for the manager made at first use; quessel's here.
+    virtual tessmoor::ExampleManagerConfig ExampleSetsConfig();
+    virtual ExampleRecordOps ExampleRecords();
+    // The program's print host, made at the first Print; quessel's here.
+    virtual std::unique_ptr<ThreeBodyPrintHost> MakePrintHost(ThreeBodyPrintWindows windows);
 
 private:
     tessmoor::AppContext& ctx_;
@@ -71,9 +78,9 @@ private:
     std::unique_ptr<ViewsPort> views_;
     std::unique_ptr<SettingsPanel> panel_;
     // Declared after the panel, whose operations the host calls, so they go first.
-    std::unique_ptr<QuesselExamplesHost> examplesHost_;
+    std::unique_ptr<ThreeBodyExamplesHost> examplesHost_;
     std::unique_ptr<tessmoor::ExampleManager> examples_;
-    std::unique_ptr<QuesselPrintHost> printHost_;
+    std::unique_ptr<ThreeBodyPrintHost> printHost_;
 };
 
 }  // namespace threebody

@@ -12,6 +12,7 @@
 
 #include "common/core/recording_canvas.h"
 #include "draw_test_support.h"
+#include "printed_figure_test_support.h"
 #include "threebody/model/extents.h"
 #include "threebody/model/leapfrog.h"
 
@@ -24,15 +25,7 @@ using tessmoor::OpKind;
 using tessmoor::PenStyle;
 using tessmoor::RecordingCanvas;
 
-class RecordedProgress final : public tessmoor::ReplayProgress {
-public:
-    explicit RecordedProgress(const ThreeBodyState& s) : s_(s) {}
-    void advanceProgress() override { ticks.push_back(s_.TickCount); }
-    std::vector<std::int64_t> ticks;
-
-private:
-    const ThreeBodyState& s_;
-};
+using testing::RecordedProgress;
 
 // The default run with its extents recorded over one revolution, shown in one view, and a
 // 12 x 10 cm figure box at 600 dpi.
@@ -41,12 +34,7 @@ ThreeBodyState PrintableState(int viewIndex, std::int32_t boxWidth = 2840, std::
     s.PreRunFlag = 1;
     PrecomputeExtents(s);
     ResetSimulationState(s);
-    s.ViewFlags.fill(kFalse);
-    s.ViewFlags[static_cast<std::size_t>(viewIndex)] = kTrue;
-    s.Print.PrintFigLeft = 300;
-    s.Print.PrintFigTop = 1079;
-    s.Print.PrintFigWidth = boxWidth;
-    s.Print.PrintFigHeight = boxHeight;
+    testing::PlaceFigure(s, viewIndex, 300, 1079, boxWidth, boxHeight);
     return s;
 }
 
@@ -54,22 +42,9 @@ ThreeBodyState PrintableState(int viewIndex, std::int32_t boxWidth = 2840, std::
 // the final scene.
 struct Replay {
     Replay(ThreeBodyState state, tessmoor::RunTime target) : s(std::move(state)) {
-        s.Print.PrintTargetTime = target;
-        figure.FitScaleAndOrigin();
-        figure.ResetBodiesForReplay();
-        figure.PrintInitialScene(page);
-        initialOps = page.ops().size();
-        s.HitFlags = {kFalse, kFalse, kFalse};
-        s.TickCount = 0;
-        s.MarkCount = 0;
-        s.PeriodCount = 0;
-        s.Print.PrintActive = true;
-        while (s.Print.PrintActive) {
-            figure.ReplayStep(page, progress);
-            ++steps;
-        }
-        figure.MapBodiesToPage();
-        figure.PrintFinalScene(page);
+        const testing::ReplayedFigure replayed = testing::ReplayFigure(figure, s, page, progress, target);
+        initialOps = replayed.afterInitialScene;
+        steps = replayed.steps;
     }
 
     // The points of the polylines drawn `penWidth` wide after the initial scene, joined.

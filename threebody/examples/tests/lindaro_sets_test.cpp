@@ -3,10 +3,8 @@
 // its comment tells when the program runs it.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 
 #include "threebody/examples/lindaro_sets.h"
@@ -16,9 +14,6 @@
 
 namespace threebody::lindaro {
 namespace {
-
-namespace fs = std::filesystem;
-using testing::RecordOf;
 
 TEST(LindaroShippedSets, TheBinFolderHoldsTheSourceTableAsTheProgramWritesIt) {
     for (const ShippedSet& shipped : ShippedSets()) testing::ExpectShippedFileHoldsTheTable(shipped, ExampleFormat());
@@ -31,25 +26,15 @@ TEST(LindaroShippedSets, TheExtendedSetOpensWithTheBasicExamplesAndEveryNameIsDi
 }
 
 TEST(LindaroShippedSets, EveryExampleComesBackFromTheProgramAndFromAFileUnchanged) {
-    const fs::path folder = fs::temp_directory_path() / ("tessmoor-lindaro-sets-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    for (const ShippedSet& shipped : ShippedSets()) {
-        SCOPED_TRACE(shipped.fileName);
-        const tessmoor::ExampleSet loaded = testing::LoadSetFile(testing::kShippedFolder / shipped.fileName,
-                                                                 ExampleFormat());
-        for (const tessmoor::Example& example : loaded.examples) {
-            SCOPED_TRACE(example.name);
-            LindaroSim sim;
-            testing::RunLindaroStartUp(sim);
-            ASSERT_EQ(ApplyExampleRecord(sim, RecordOf<ExampleRecord>(example)), std::nullopt);
-            EXPECT_TRUE(sim.ApplyParameters());
-            ExampleRecord expected = RecordOf<ExampleRecord>(example);
-            expected.CurrentHelpContext = kPhysicsHelpTopic;
-            EXPECT_EQ(CreateExampleRecord(sim), expected);
-        }
-        testing::ExpectSaveAndReloadKeepTheSet(loaded, shipped, ExampleFormat(), folder / kCustomSetFile);
-    }
-    fs::remove_all(folder);
+    testing::ExpectEveryExampleComesBack(ShippedSets(), ExampleFormat(), kCustomSetFile, [](const ExampleRecord& record) {
+        LindaroSim sim;
+        testing::RunLindaroStartUp(sim);
+        ASSERT_EQ(ApplyExampleRecord(sim, record), std::nullopt);
+        EXPECT_TRUE(sim.ApplyParameters());
+        ExampleRecord expected = record;
+        expected.CurrentHelpContext = kPhysicsHelpTopic;
+        EXPECT_EQ(CreateExampleRecord(sim), expected);
+    });
 }
 
 // What the satellite did in a run, tick by tick.
@@ -79,15 +64,9 @@ double TurnBetween(double a, double b) {
 // fall or an escape ends it or `years` years of the planet have passed.
 RunRecord RunAsDoubleClicked(const ExampleRecord& record, int years) {
     LindaroSim sim;
-    testing::RunLindaroStartUp(sim);
-    ThreeBodyState& s = sim.state();
     RunRecord run;
-    if (ApplyExampleRecord(sim, record)) {
-        ADD_FAILURE() << "refused";
-        return run;
-    }
-    EXPECT_TRUE(sim.ApplyParameters());
-    ResetSimulationState(s);
+    if (!testing::StartAsDoubleClicked(sim, record, testing::RunLindaroStartUp)) return run;
+    ThreeBodyState& s = sim.state();
 
     const double sphere = s.MassScale;
     const std::int64_t ticksPerMonth = s.TicksPerMark;

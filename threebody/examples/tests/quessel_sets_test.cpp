@@ -3,124 +3,42 @@
 // its comment tells when the program runs it.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <set>
 #include <string>
 
 #include "threebody/examples/quessel_sets.h"
+#include "threebody/examples/tests/shipped_sets_test_support.h"
 #include "threebody/model/tests/model_test_support.h"
 
 namespace threebody::quessel {
 namespace {
 
-namespace fs = std::filesystem;
-
-const fs::path kBinFolder = TESSMOOR_BIN_DIR;
-
-tessmoor::ExampleSet LoadShipped(const ShippedSet& shipped) {
-    tessmoor::ExampleSetLoad load = tessmoor::loadExampleSet(kBinFolder / shipped.fileName, ExampleFormat());
-    if (const auto* error = std::get_if<tessmoor::ExampleSetLoadError>(&load)) {
-        ADD_FAILURE() << shipped.fileName << " not read: " << error->error.withNumber();
-        return {};
-    }
-    return std::get<tessmoor::ExampleSet>(std::move(load));
-}
-
-const ExampleRecord& RecordOf(const tessmoor::Example& example) {
-    const auto* record = tessmoor::exampleValues<ExampleRecord>(example);
-    if (!record) {
-        ADD_FAILURE() << example.name << " holds no quessel record";
-        static const ExampleRecord none;
-        return none;
-    }
-    return *record;
-}
-
-void ExpectSameExamples(const tessmoor::ExampleSet& actual, const ShippedSet& expected) {
-    EXPECT_EQ(actual.SetName, expected.setName);
-    ASSERT_EQ(actual.examples.size(), expected.examples.size());
-    for (std::size_t i = 0; i < expected.examples.size(); ++i) {
-        SCOPED_TRACE(expected.examples[i].name);
-        EXPECT_EQ(actual.examples[i].name, expected.examples[i].name);
-        EXPECT_EQ(actual.examples[i].comment, expected.examples[i].comment);
-        EXPECT_EQ(RecordOf(actual.examples[i]), expected.examples[i].record);
-    }
-}
-
 TEST(ShippedExampleSets, TheBinFolderHoldsTheSourceTableAsTheProgramWritesIt) {
-    for (const ShippedSet& shipped : ShippedSets()) {
-        SCOPED_TRACE(shipped.fileName);
-        ExpectSameExamples(LoadShipped(shipped), shipped);
-
-        const auto bytes = tessmoor::encodeExampleSet(ToExampleSet(shipped), ExampleFormat());
-        ASSERT_TRUE(bytes.ok()) << bytes.error().withNumber();
-        const auto onDisk = tessmoor::readWholeFile(kBinFolder / shipped.fileName);
-        ASSERT_TRUE(onDisk.ok());
-        EXPECT_EQ(onDisk.value(), bytes.value()) << "the shipped file is older than its source";
-    }
+    for (const ShippedSet& shipped : ShippedSets()) testing::ExpectShippedFileHoldsTheTable(shipped, ExampleFormat());
 }
 
 TEST(ShippedExampleSets, TheExtendedSetOpensWithTheBasicExamplesAndEveryNameIsDistinct) {
-    const auto sets = ShippedSets();
-    ASSERT_EQ(sets.size(), 2u);
-    const ShippedSet& basic = sets[0];
-    const ShippedSet& extended = sets[1];
-    EXPECT_STREQ(basic.fileName, "quessa1.dat");
-    EXPECT_STREQ(extended.fileName, "quessa2.dat");
-    EXPECT_GE(basic.examples.size(), 8u);
-    EXPECT_GE(extended.examples.size(), 12u);
-    ASSERT_LT(basic.examples.size(), extended.examples.size());
-    for (std::size_t i = 0; i < basic.examples.size(); ++i) {
-        EXPECT_STREQ(extended.examples[i].name, basic.examples[i].name);
-    }
-    for (const ShippedSet& shipped : sets) {
-        std::set<std::string> names;
-        for (const ShippedExample& e : shipped.examples) {
-            SCOPED_TRACE(e.name);
-            const std::string name = e.name;
-            // A name the manager stores begins with exactly one blank.
-            ASSERT_GE(name.size(), 2u);
-            EXPECT_EQ(name[0], ' ');
-            EXPECT_NE(name[1], ' ');
-            EXPECT_TRUE(names.insert(name).second) << "twice in " << shipped.fileName;
-            EXPECT_NE(std::string(e.comment), "");
-        }
-    }
+    EXPECT_STREQ(ShippedSets()[0].fileName, "quessa1.dat");
+    EXPECT_STREQ(ShippedSets()[1].fileName, "quessa2.dat");
+    EXPECT_GE(ShippedSets()[1].examples.size(), 12u);
+    testing::ExpectBasicAndExtendedSets(ShippedSets(), 8);
 }
 
 TEST(ShippedExampleSets, EveryExampleComesBackFromTheStateAndFromAFileUnchanged) {
-    const fs::path folder = fs::temp_directory_path() / ("tessmoor-quessel-sets-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    for (const ShippedSet& shipped : ShippedSets()) {
-        SCOPED_TRACE(shipped.fileName);
-        const tessmoor::ExampleSet loaded = LoadShipped(shipped);
-        for (const tessmoor::Example& example : loaded.examples) {
-            SCOPED_TRACE(example.name);
-            ThreeBodySim sim;
-            testing::RunStartUp(sim);
-            ASSERT_EQ(ApplyExampleRecord(sim, RecordOf(example)), std::nullopt);
-            EXPECT_TRUE(InputsAreUsable(sim.state()));
-            EXPECT_EQ(CreateExampleRecord(sim.state()), RecordOf(example));
-        }
-
-        const fs::path copy = folder / "quessa3.dat";
-        ASSERT_EQ(tessmoor::saveExampleSet(copy, loaded, ExampleFormat()), std::nullopt);
-        tessmoor::ExampleSetLoad again = tessmoor::loadExampleSet(copy, ExampleFormat());
-        ASSERT_TRUE(std::holds_alternative<tessmoor::ExampleSet>(again));
-        ExpectSameExamples(std::get<tessmoor::ExampleSet>(again), shipped);
-    }
-    fs::remove_all(folder);
+    testing::ExpectEveryExampleComesBack(ShippedSets(), ExampleFormat(), kCustomSetFile, [](const ExampleRecord& record) {
+        ThreeBodySim sim;
+        testing::RunStartUp(sim);
+        ASSERT_EQ(ApplyExampleRecord(sim, record), std::nullopt);
+        EXPECT_TRUE(InputsAreUsable(sim.state()));
+        EXPECT_EQ(CreateExampleRecord(sim.state()), record);
+    });
 }
 
 // What the planet did in a run, tick by tick.
 struct RunRecord {
-    bool finite = true;
-    bool fellOnHeavy = false;
-    bool fellOnLight = false;
-    bool escaped = false;
+    testing::RunEnd end;
     double revolutionsRun = 0;
     bool alwaysNearerHeavy = true;
     bool alwaysNearerLight = true;
@@ -138,54 +56,30 @@ constexpr double kNearStar = 0.35;
 // contact or an escape ends it or `revolutions` binary periods have passed.
 RunRecord RunAsDoubleClicked(const ExampleRecord& record, int revolutions) {
     ThreeBodySim sim;
-    testing::RunStartUp(sim);
-    ThreeBodyState& s = sim.state();
     RunRecord run;
-    if (ApplyExampleRecord(sim, record)) {
-        ADD_FAILURE() << "refused";
-        return run;
-    }
-    EXPECT_TRUE(sim.ApplyParameters());
-    ResetSimulationState(s);
+    if (!testing::StartAsDoubleClicked(sim, record, testing::RunStartUp)) return run;
+    ThreeBodyState& s = sim.state();
 
-    const std::int64_t ticks = testing::TicksPerRevolution(s) * revolutions;
     enum class Star { None, Light, Heavy };
     Star nearStar = Star::None;
-    std::int64_t tick = 0;
-    for (; tick < ticks; ++tick) {
-        AdvanceLeapfrog(s);
+    const auto look = [&](const testing::TickView& at) {
         const PhasePoint& p = s.TestBodyState;
-        const Vec2 r = s.StarSeparation;
-        const Vec2 light{s.HeavyShare * r.x, s.HeavyShare * r.y};
-        const Vec2 heavy{-s.LightShare * r.x, -s.LightShare * r.y};
-        const double separation = std::hypot(r.x, r.y);
-        const double dL = std::hypot(p.x - light.x, p.y - light.y);
-        const double dH = std::hypot(p.x - heavy.x, p.y - heavy.y);
-        if (!std::isfinite(dL) || !std::isfinite(dH) || !std::isfinite(p.vx) || !std::isfinite(p.vy)) {
-            run.finite = false;
-            break;
-        }
-        run.alwaysNearerHeavy = run.alwaysNearerHeavy && dH < dL;
-        run.alwaysNearerLight = run.alwaysNearerLight && dL < dH;
-        run.alwaysOutsideBothStars =
-            run.alwaysOutsideBothStars && std::hypot(p.x, p.y) > std::max(s.HeavyShare, s.LightShare) * separation;
+        run.alwaysNearerHeavy = run.alwaysNearerHeavy && at.fromHeavy < at.fromLight;
+        run.alwaysNearerLight = run.alwaysNearerLight && at.fromLight < at.fromHeavy;
+        run.alwaysOutsideBothStars = run.alwaysOutsideBothStars &&
+                                     std::hypot(p.x, p.y) > std::max(s.HeavyShare, s.LightShare) * at.separation;
         // Ahead of the light star: from it towards the planet about the heavy star in the sense
-        // the binary turns (the sign of r x v), at about one separation from the heavy star.
-        const double turn = r.x * s.RelativeVelocity.y - r.y * s.RelativeVelocity.x;
-        const double ahead = r.x * (p.y - heavy.y) - r.y * (p.x - heavy.x);
-        run.alwaysNearLeadingPoint = run.alwaysNearLeadingPoint && ahead * turn > 0 &&
-                                     std::abs(dH - separation) < 0.1 * separation;
-        const Star near = dL < kNearStar ? Star::Light : dH < kNearStar ? Star::Heavy : Star::None;
+        // the binary turns, at about one separation from the heavy star.
+        run.alwaysNearLeadingPoint = run.alwaysNearLeadingPoint && at.ahead &&
+                                     std::abs(at.fromHeavy - at.separation) < 0.1 * at.separation;
+        const Star near = at.fromLight < kNearStar ? Star::Light : at.fromHeavy < kNearStar ? Star::Heavy : Star::None;
         if (near != Star::None) {
             if (nearStar != Star::None && near != nearStar) ++run.starChanges;
             nearStar = near;
         }
-        run.fellOnLight = IsSet(s.HitFlags[hit::LightStar]);
-        run.fellOnHeavy = IsSet(s.HitFlags[hit::HeavyStar]);
-        run.escaped = IsSet(s.HitFlags[hit::Escape]);
-        if (run.fellOnLight || run.fellOnHeavy || run.escaped) break;
-    }
-    run.revolutionsRun = static_cast<double>(tick) / testing::TicksPerRevolution(s);
+    };
+    run.end = testing::WatchRun(s, testing::TicksPerRevolution(s) * revolutions, look);
+    run.revolutionsRun = static_cast<double>(run.end.ticks) / testing::TicksPerRevolution(s);
     return run;
 }
 
@@ -194,8 +88,8 @@ class ShippedExampleRun : public ::testing::TestWithParam<ShippedExample> {};
 TEST_P(ShippedExampleRun, DoesWhatItsCommentTells) {
     const ShippedExample& e = GetParam();
     const RunRecord run = RunAsDoubleClicked(e.record, e.revolutions);
-    ASSERT_TRUE(run.finite) << "not a number after " << run.revolutionsRun << " revolutions";
-    const bool stays = !run.fellOnHeavy && !run.fellOnLight && !run.escaped;
+    ASSERT_TRUE(run.end.finite) << "not a number after " << run.revolutionsRun << " revolutions";
+    const bool stays = !run.end.fellOnHeavy && !run.end.fellOnLight && !run.end.escaped;
     switch (e.outcome) {
     case ExpectedOutcome::StaysWithHeavyStar:
         EXPECT_TRUE(stays);
@@ -214,14 +108,14 @@ TEST_P(ShippedExampleRun, DoesWhatItsCommentTells) {
         EXPECT_TRUE(run.alwaysNearLeadingPoint);
         break;
     case ExpectedOutcome::FallsOnHeavyStar:
-        EXPECT_TRUE(run.fellOnHeavy) << "after " << run.revolutionsRun << " revolutions";
+        EXPECT_TRUE(run.end.fellOnHeavy) << "after " << run.revolutionsRun << " revolutions";
         break;
     case ExpectedOutcome::FallsOnLightStar:
-        EXPECT_TRUE(run.fellOnLight) << "after " << run.revolutionsRun << " revolutions";
+        EXPECT_TRUE(run.end.fellOnLight) << "after " << run.revolutionsRun << " revolutions";
         break;
     case ExpectedOutcome::Escapes:
-        EXPECT_TRUE(run.escaped) << "after " << run.revolutionsRun << " revolutions";
-        EXPECT_FALSE(run.fellOnHeavy || run.fellOnLight);
+        EXPECT_TRUE(run.end.escaped) << "after " << run.revolutionsRun << " revolutions";
+        EXPECT_FALSE(run.end.fellOnHeavy || run.end.fellOnLight);
         break;
     }
     EXPECT_GE(run.starChanges, e.starChanges);

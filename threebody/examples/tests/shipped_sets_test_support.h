@@ -1,9 +1,11 @@
 #pragma once
 // The checks every program's shipped sets go through, whatever its record: the bin folder holds
 // each set as the program writes it from the source table, the names follow the manager's rule,
-// and a set survives a save and a reload.
+// every example comes back from the program, and a set survives a save and a reload; and the
+// watch over a run of an example.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
@@ -12,6 +14,7 @@
 #include <string>
 
 #include "threebody/examples/shipped_set.h"
+#include "threebody/model/run_reset.h"
 #include "threebody/model/three_body_sim.h"
 
 namespace threebody::testing {
@@ -95,6 +98,43 @@ void ExpectSaveAndReloadKeepTheSet(const tessmoor::ExampleSet& loaded, const Shi
                                    const tessmoor::ExampleSetFormat& format, const std::filesystem::path& copy) {
     ASSERT_EQ(tessmoor::saveExampleSet(copy, loaded, format), std::nullopt);
     ExpectSameExamples(LoadSetFile(copy, format), shipped);
+}
+
+// Every example of the shipped sets, as the bin folder holds them, passes `check` (the
+// program's own round trip of the record through its state), and each set saved in a scratch
+// folder under the custom set's name `customFile` reads back unchanged.
+template <class Example, class Check>
+void ExpectEveryExampleComesBack(std::span<const ShippedSetOf<Example>> sets, const tessmoor::ExampleSetFormat& format,
+                                 const char* customFile, Check check) {
+    namespace fs = std::filesystem;
+    const fs::path folder =
+        fs::temp_directory_path() / ("tessmoor-sets-" + std::to_string(::getpid()) + "-" + customFile);
+    fs::create_directories(folder);
+    for (const ShippedSetOf<Example>& shipped : sets) {
+        SCOPED_TRACE(shipped.fileName);
+        const tessmoor::ExampleSet loaded = LoadSetFile(kShippedFolder / shipped.fileName, format);
+        for (const tessmoor::Example& example : loaded.examples) {
+            SCOPED_TRACE(example.name);
+            check(RecordOf<decltype(Example::record)>(example));
+        }
+        ExpectSaveAndReloadKeepTheSet(loaded, shipped, format, folder / customFile);
+    }
+    fs::remove_all(folder);
+}
+
+// Starts `record` as the program starts an example the user double-clicked: the program's
+// start-up (`startUp`), the record into the program, the panel's automatic accept and the
+// view's reset. False, with a failure, when the program refuses the record.
+template <class Sim, class Record>
+bool StartAsDoubleClicked(Sim& sim, const Record& record, void (*startUp)(Sim&)) {
+    startUp(sim);
+    if (ApplyExampleRecord(sim, record)) {
+        ADD_FAILURE() << "refused";
+        return false;
+    }
+    EXPECT_TRUE(sim.ApplyParameters());
+    ResetSimulationState(sim.state());
+    return true;
 }
 
 // Where the bodies stand after a tick of a run, as the shipped-set tests judge it.

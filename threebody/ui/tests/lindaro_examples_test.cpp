@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 
 #include "threebody/model/lindaro_example.h"
+#include "threebody/ui/tests/examples_test_support.h"
 #include "threebody/ui/tests/lindaro_test_support.h"
 
 namespace threebody::testing {
@@ -137,13 +138,10 @@ TEST_F(LindaroExamples, ANewExampleIsSavedWithTheMagicAndReadsBack) {
 }
 
 TEST_F(LindaroExamples, ARecordTheProgramCannotTakeIsRefusedWithItsReason) {
-    tessmoor::ExampleSet bad;
-    bad.SetName = "Испорченный";
     lindaro::ExampleRecord record;
     record.InputDistance = 0;
-    bad.examples.push_back({" Плохой", "", record});
     const QString path = ctx_.pathInProgramFolder(QStringLiteral("bad.dat"));
-    ASSERT_EQ(tessmoor::saveExampleSet(path.toStdString(), bad, lindaro::ExampleFormat()), std::nullopt);
+    ASSERT_NO_FATAL_FAILURE(WriteOneExampleSet(path, record, lindaro::ExampleFormat()));
     OpenManager();
     ctx_.scripted().answerOpenFile(path);
     InManager<QAction>("Mnu_Open").trigger();

@@ -11,9 +11,6 @@
 namespace threebody::testing {
 namespace {
 
-using Op = RecordingViewsPort::Op;
-using Call = RecordingViewsPort::Call;
-
 TEST_F(StartedLindaro, StartUpOpensTheHeliocentricViewBehindThePanel) {
     const ThreeBodyState& s = state();
     EXPECT_EQ(s.ViewFlags, (std::array<Flag, view::Count>{kTrue, kFalse, kFalse, kFalse, kFalse, kFalse}));
@@ -34,24 +31,13 @@ TEST_F(StartedLindaro, StartUpOpensTheHeliocentricViewBehindThePanel) {
     ExpectNear(s.TestBodyStart, {0, muH + 0.3, std::sqrt(muL / 0.3) + 1.08 * muH, 0}, 1e-12);
     EXPECT_NEAR(s.TestBodyStart.vx, 1.72287, 1e-5);
 
-    const std::vector<Call> expected{{Op::ApplySkyColors},
-                                     {Op::HideMainWindows},
-                                     {Op::ShowMainWindow, view::Helio, true},
-                                     {Op::StartView, view::Helio},
-                                     {Op::EnableStepItems}};
-    EXPECT_EQ(views_->calls(), expected);
+    EXPECT_EQ(views_->calls(), startUpViewCalls());
     EXPECT_TRUE(panel().isVisible()) << "shown again in front of the view";
     EXPECT_TRUE(ctx_.scripted().calls().empty());
 }
 
 TEST_F(StartedLindaro, PanelShowsTheDefaults) {
-    struct Row {
-        const char* box;
-        const char* bar;
-        const char* text;
-        int position;
-    };
-    const Row rows[] = {
+    expectEntries({
         {"Text_Mass", "Scroll_Mass", "0.33333", 3333},
         {"Text_Velpl", "Scroll_Velpl", "1.08", 10800},
         {"Text_Distance", "Scroll_Distance", "0.3", 3000},
@@ -60,12 +46,7 @@ TEST_F(StartedLindaro, PanelShowsTheDefaults) {
         {"Text_Angvel", "Scroll_Angvel", "90.0", 9000},
         {"Text_StarRadius", "Scroll_StarRadius", "0.025", 2500},
         {"Text_PlanetRadius", "Scroll_PlanetRadius", "0.015", 1500},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.box);
-        EXPECT_EQ(box(row.box).text(), QString::fromLatin1(row.text));
-        EXPECT_EQ(bar(row.bar).value(), row.position);
-    }
+    });
     EXPECT_TRUE(find<QCheckBox>("Check_Helio").isChecked());
     EXPECT_FALSE(find<QCheckBox>("Check_Geo").isChecked());
     EXPECT_FALSE(find<QCheckBox>("Check_Center").isChecked());
@@ -113,10 +94,7 @@ TEST_F(StartedLindaro, ClosingThePanelEndsTheProgram) {
 }
 
 TEST_F(LindaroBeforeStart, CommandLineNumberStartsOnThatExampleOfTheBasicSet) {
-    ASSERT_TRUE(copyShippedFiles(ctx_, {QStringLiteral("lindaro1.dat")}));
-    const auto basic = std::get<tessmoor::ExampleSet>(
-        tessmoor::loadExampleSet((ctx_.programFolder() + QStringLiteral("/lindaro1.dat")).toStdString(),
-                                 lindaro::ExampleFormat()));
+    const tessmoor::ExampleSet basic = copiedShippedSet("lindaro1.dat", lindaro::ExampleFormat());
     ASSERT_GE(basic.examples.size(), 3u);
     ctx_.setArguments({QStringLiteral("3")});
     startLindaro();

@@ -16,12 +16,9 @@ class StartedLindaro : public StartedQuessel {
 protected:
     // Runs the start-up, as lindaro's main does.
     void startLindaro() {
-        program_ = std::make_unique<LindaroProgram>(ctx_, [this](ViewsHost&) {
-            auto views = std::make_unique<RecordingViewsPort>();
-            views_ = views.get();
-            return views;
+        start([](tessmoor::AppContext& ctx, ThreeBodyProgram::ViewsFactory views) {
+            return std::make_unique<LindaroProgram>(ctx, std::move(views));
         });
-        program_->Main();
     }
 
     void SetUp() override { startLindaro(); }

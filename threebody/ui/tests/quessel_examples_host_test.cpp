@@ -7,6 +7,7 @@
 #include "common/testing/test_app_context.h"
 #include "threebody/model/quessel_example.h"
 #include "threebody/model/tests/model_test_support.h"
+#include "threebody/ui/tests/examples_test_support.h"
 
 #include <QAction>
 #include <QDir>
@@ -109,7 +110,7 @@ protected:
     int refreshes = 0;
     int accepts = 0;
     Flag autoOkAtRefresh = kTrue;
-    QuesselExamplesHost host{sim, {[this] { ++panelShown; }, [this] { RefreshPanel(); }}};
+    ThreeBodyExamplesHost host{sim.state(), QuesselExampleRecordOps(sim), {[this] { ++panelShown; }, [this] { RefreshPanel(); }}};
     std::unique_ptr<tessmoor::ExampleManager> manager;
 };
 
@@ -220,14 +221,10 @@ TEST_F(QuesselExamplesHostTest, CreateStoresTheCurrentSettingsAndTheSavedSetRead
 }
 
 TEST_F(QuesselExamplesHostTest, ARecordTheProgramCannotTakeIsRefusedAndChangesNothing) {
-    tessmoor::ExampleSet bad;
-    bad.SetName = "Испорченный";
     quessel::ExampleRecord record;
     record.ViewIndex = 7;
-    bad.examples.push_back({" Плохой", "", record});
     const QString path = ctx.pathInProgramFolder(QStringLiteral("bad.dat"));
-    ASSERT_EQ(tessmoor::saveExampleSet(QFile::encodeName(path).toStdString(), bad, quessel::ExampleFormat()),
-              std::nullopt);
+    ASSERT_NO_FATAL_FAILURE(testing::WriteOneExampleSet(path, record, quessel::ExampleFormat()));
 
     Shown();
     ctx.scripted().answerOpenFile(path);

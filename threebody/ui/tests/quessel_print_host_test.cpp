@@ -4,83 +4,32 @@
 
 #include "threebody/ui/quessel_print_host.h"
 
-#include <QCheckBox>
-#include <QDir>
-#include <QFile>
 #include <QImage>
-#include <QPageLayout>
-#include <QPrinter>
-#include <QLabel>
-#include <QProcess>
-#include <QPushButton>
-#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "common/testing/test_app_context.h"
 #include "common/ui/print_dialog_sheet.h"
-#include "common/ui/tests/print_dialog_fakes.h"
 #include "threebody/draw/pane_mapping.h"
 #include "threebody/model/tests/model_test_support.h"
+#include "threebody/ui/tests/print_test_support.h"
 
 namespace threebody {
 namespace {
 
 using tessmoor::Dialogs;
-using tessmoor::DialogCall;
+using testing::Find;
+using testing::FileBytes;
+using testing::FileLines;
+using testing::Word;
+using testing::WordsOf;
 
-const QString kPrintTitle = QStringLiteral("Печать траекторий");
-constexpr double kPointsPerPixel = 72.0 / 600.0;
-
-struct Word {
-    QString text;
-    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
-};
-
-std::vector<Word> WordsOf(const QString& pdf) {
-    const QString html = pdf + QStringLiteral(".html");
-    QProcess::execute(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, html});
-    QFile file(html);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    static const QRegularExpression word(QString::fromLatin1(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
-    std::vector<Word> words;
-    for (auto it = word.globalMatch(QString::fromUtf8(file.readAll())); it.hasNext();) {
-        const auto m = it.next();
-        words.push_back({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                         m.captured(4).toDouble()});
-    }
-    return words;
-}
-
-std::optional<Word> Find(const std::vector<Word>& words, const QString& text) {
-    for (const Word& w : words) {
-        if (w.text == text) return w;
-    }
-    return std::nullopt;
-}
-
-QStringList FileLines(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    QStringList lines = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
-    if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
-    return lines;
-}
-
-QByteArray FileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-class QuesselPrintTest : public ::testing::Test {
+class QuesselPrintTest : public testing::PrintHostTest {
 protected:
     void SetUp() override {
         testing::RunStartUp(sim);
@@ -88,81 +37,12 @@ protected:
         state().MarksPerPeriod = 12;
         ComputeTimeStep(state());
         ResetSimulationState(state());
-        pdfPath = ctx.programFolder() + QStringLiteral("/figure.pdf");
-        QuesselPrintWindows windows;
-        windows.pauseRun = [this](int v) { calls.push_back("pause " + std::to_string(v)); };
-        windows.hideViewWindow = [this](int v) { calls.push_back("hide " + std::to_string(v)); };
-        windows.showViewWindow = [this](int v) { calls.push_back("show " + std::to_string(v)); };
-        windows.showParameterPanel = [this] { calls.push_back("panel"); };
-        windows.runWasReset = [this] { calls.push_back("reset"); };
-        windows.printerAvailable = [this] { return printerAvailable; };
-        host = std::make_unique<QuesselPrintHost>(ctx, state(), windows);
+        host = std::make_unique<QuesselPrintHost>(ctx, state(), RecordingWindows());
     }
 
-    ThreeBodyState& state() { return sim.state(); }
+    ThreeBodyState& state() override { return sim.state(); }
 
-    void SelectView(int viewIndex) {
-        state().ViewFlags.fill(kFalse);
-        state().ViewFlags[static_cast<std::size_t>(viewIndex)] = kTrue;
-    }
-
-    // The view's run from time zero as the window's timer counts it.
-    void RunScreen(std::int64_t ticks) {
-        ThreeBodyState& s = state();
-        for (std::int64_t i = 0; i < ticks; ++i) {
-            ++s.TickCount;
-            AdvanceLeapfrog(s);
-            if (s.TickCount % s.TicksPerMark == 0 && ++s.MarkCount == s.MarksPerPeriod) {
-                ++s.PeriodCount;
-                s.MarkCount = 0;
-            }
-        }
-    }
-
-    // Runs the view `ticks` and opens the dialog from its File > Print with the interval accepted.
-    void OpenDialog(int viewIndex, std::int64_t ticks) {
-        SelectView(viewIndex);
-        RunScreen(ticks);
-        ctx.scripted().answerMessage(Dialogs::Answer::Yes);
-        if (!host->dialog().isLoaded()) {
-            ctx.scripted().answerPrinter(true, [this](QPrinter& p) { tessmoor::testing::setUpPdfPrinter(p, pdfPath); });
-        }
-        host->PrintMenuClicked(viewIndex);
-        ASSERT_TRUE(host->dialog().isVisible());
-        ctx.scripted().clearCalls();
-        calls.clear();
-    }
-
-    template <class T>
-    T* Child(const char* name) const {
-        T* w = host->dialog().findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    QPushButton* Button(const char* name) const { return Child<QPushButton>(name); }
-    QCheckBox* Check(const char* name) const { return Child<QCheckBox>(name); }
-    QString Status() const { return Child<QLabel>("Label_Ready")->text(); }
-
-    // Page points of a printer pixel from the paper's top left corner; the printable area begins
-    // where the printer puts it (Qt takes the 10 mm margins in whole points).
-    double PageX(double pixels) const {
-        return host->dialog().printer().pageLayout().paintRect(QPageLayout::Point).left() + pixels * kPointsPerPixel;
-    }
-    double PageY(double pixels) const {
-        return host->dialog().printer().pageLayout().paintRect(QPageLayout::Point).top() + pixels * kPointsPerPixel;
-    }
-
-    QString DataPath(const char* name) const { return ctx.programFolder() + QLatin1Char('/') + QLatin1String(name); }
-    QStringList FolderFiles() const {
-        return QDir(ctx.programFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    }
-
-    tessmoor::TestAppContext ctx;
     ThreeBodySim sim;
-    std::unique_ptr<QuesselPrintHost> host;
-    std::vector<std::string> calls;
-    bool printerAvailable = true;
-    QString pdfPath;
 };
 
 // ---- The print entry.
@@ -189,7 +69,7 @@ TEST_P(QuesselPrintEntryTest, AsksAboutTheIntervalStoresItAndShowsTheDialog) {
     state().TickCount = c.ticks;
     state().Print.DecimalCommaFlag = c.decimalComma;
     ctx.scripted().answerMessage(Dialogs::Answer::Yes);
-    ctx.scripted().answerPrinter(true, [this](QPrinter& p) { tessmoor::testing::setUpPdfPrinter(p, pdfPath); });
+    AnswerPrinterOnLoad();
     host->PrintMenuClicked(c.viewIndex);
 
     const QString number = QString::fromUtf8(c.number);
@@ -203,16 +83,9 @@ TEST_P(QuesselPrintEntryTest, AsksAboutTheIntervalStoresItAndShowsTheDialog) {
                              "интервала времени, который Вы собираетесь отобразить на рисунке. Лишь после этого нужно "
                              "выбрать пункт меню <Печать>.  Сейчас у Вас выполнено моделирование для ") +
                   number + QStringLiteral(" долей периода обращения.  Устраивает ли Вас такой интервал времени?");
-    ASSERT_GE(ctx.scripted().calls().size(), 1u);
-    const DialogCall& asked = ctx.scripted().calls()[0];
-    EXPECT_EQ(asked.text, question);
-    EXPECT_EQ(asked.title, kPrintTitle);
-    EXPECT_EQ(asked.icon, Dialogs::Icon::Question);
-    EXPECT_EQ(asked.buttons, Dialogs::Buttons::YesNo);
+    ExpectIntervalQuestion(question);
     EXPECT_EQ(state().Print.PrintTargetTime, c.target);
-    std::vector<std::string> expected = {"pause " + std::to_string(c.viewIndex)};
-    if (c.viewIndex != view::Cen) expected.push_back("hide " + std::to_string(c.viewIndex));
-    EXPECT_EQ(calls, expected);
+    EXPECT_EQ(calls, AcceptedEntryCalls(c.viewIndex));
     EXPECT_TRUE(host->dialog().isVisible());
 }
 

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,8 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
+#include "common/core/example_set.h"
 #include "common/testing/test_app_context.h"
 #include "threebody/ui/program.h"
 #include "threebody/ui/settings_panel.h"
@@ -26,13 +31,19 @@ class StartedQuessel : public ::testing::Test {
 protected:
     StartedQuessel() = default;
 
-    // Runs the start-up, as quessel's main does.
-    void start() {
-        program_ = std::make_unique<ThreeBodyProgram>(ctx_, [this](ViewsHost&) {
-            auto views = std::make_unique<RecordingViewsPort>();
-            views_ = views.get();
-            return views;
-        });
+    // Makes a program on the three-body model with the given views factory.
+    using ProgramFactory =
+        std::function<std::unique_ptr<ThreeBodyProgram>(tessmoor::AppContext&, ThreeBodyProgram::ViewsFactory)>;
+
+    // Runs the start-up of the program `make` builds, quessel by default, as its main does, with
+    // a recording views port.
+    void start(const ProgramFactory& make = {}) {
+        ThreeBodyProgram::ViewsFactory views = [this](ViewsHost&) {
+            auto port = std::make_unique<RecordingViewsPort>();
+            views_ = port.get();
+            return port;
+        };
+        program_ = make ? make(ctx_, std::move(views)) : std::make_unique<ThreeBodyProgram>(ctx_, std::move(views));
         program_->Main();
     }
 
@@ -72,6 +83,43 @@ protected:
     }
 
     void answerOk() { ctx_.scripted().answerMessage(tessmoor::Dialogs::Answer::Ok); }
+
+    // A numeric entry as the panel shows it: its box's text and its scroll bar's position.
+    struct EntryRow {
+        const char* box;
+        const char* bar;
+        const char* text;
+        int position;
+    };
+    void expectEntries(std::initializer_list<EntryRow> rows) {
+        for (const EntryRow& row : rows) {
+            SCOPED_TRACE(row.box);
+            EXPECT_EQ(box(row.box).text(), QString::fromLatin1(row.text));
+            EXPECT_EQ(bar(row.bar).value(), row.position);
+        }
+    }
+
+    // The start-up's calls on the view windows: the sky colours, every main window hidden, then
+    // the heavy body's view shown, started and its step items enabled.
+    static std::vector<RecordingViewsPort::Call> startUpViewCalls() {
+        using Op = RecordingViewsPort::Op;
+        return {{Op::ApplySkyColors},
+                {Op::HideMainWindows},
+                {Op::ShowMainWindow, view::Helio, true},
+                {Op::StartView, view::Helio},
+                {Op::EnableStepItems}};
+    }
+
+    // The shipped set `file` copied into the program's folder and read with `format`.
+    tessmoor::ExampleSet copiedShippedSet(const char* file, const tessmoor::ExampleSetFormat& format) {
+        const QString name = QString::fromLatin1(file);
+        EXPECT_TRUE(copyShippedFiles(ctx_, {name}));
+        tessmoor::ExampleSetLoad load = tessmoor::loadExampleSet(
+            QFile::encodeName(ctx_.pathInProgramFolder(name)).toStdString(), format);
+        if (auto* set = std::get_if<tessmoor::ExampleSet>(&load)) return std::move(*set);
+        ADD_FAILURE() << file << " does not read";
+        return {};
+    }
 
     tessmoor::TestAppContext ctx_;
     std::unique_ptr<ThreeBodyProgram> program_;

@@ -12,9 +12,6 @@
 namespace threebody::testing {
 namespace {
 
-using Op = RecordingViewsPort::Op;
-using Call = RecordingViewsPort::Call;
-
 TEST_F(StartedQuessel, StartUpOpensTheHeavyStarViewWithBothMagnifiedWindowsWanted) {
     const ThreeBodyState& s = state();
     EXPECT_EQ(s.ViewFlags, (std::array<Flag, view::Count>{kTrue, kFalse, kFalse, kFalse, kFalse, kFalse}));
@@ -34,12 +31,7 @@ TEST_F(StartedQuessel, StartUpOpensTheHeavyStarViewWithBothMagnifiedWindowsWante
     EXPECT_GT(s.ScreenWidth, 0);
     EXPECT_GT(s.ScreenHeight, 0);
 
-    const std::vector<Call> expected{{Op::ApplySkyColors},
-                                     {Op::HideMainWindows},
-                                     {Op::ShowMainWindow, view::Helio, true},
-                                     {Op::StartView, view::Helio},
-                                     {Op::EnableStepItems}};
-    EXPECT_EQ(views_->calls(), expected);
+    EXPECT_EQ(views_->calls(), startUpViewCalls());
     EXPECT_EQ(views_->pictureBackColor(), tessmoor::colors::black);
     EXPECT_EQ(views_->pictureForeColor(), tessmoor::colors::white);
     EXPECT_TRUE(panel().isVisible()) << "shown again in front of the view";
@@ -47,13 +39,7 @@ TEST_F(StartedQuessel, StartUpOpensTheHeavyStarViewWithBothMagnifiedWindowsWante
 }
 
 TEST_F(StartedQuessel, StartUpFillsThePanelWithTheDefaults) {
-    struct Row {
-        const char* box;
-        const char* bar;
-        const char* text;
-        int position;
-    };
-    const Row rows[] = {
+    expectEntries({
         {"Text_Mass", "Scroll_Mass", "0.5", 5000},
         {"Text_Velpl", "Scroll_Velpl", "1.0", 10000},
         {"Text_Distance", "Scroll_Distance", "0.24", 240},
@@ -62,12 +48,7 @@ TEST_F(StartedQuessel, StartUpFillsThePanelWithTheDefaults) {
         {"Text_Angvel", "Scroll_Angvel", "90.0", 9000},
         {"Text_StarRadius", "Scroll_StarRadius", "0.015", 1500},
         {"Text_PlanetRadius", "Scroll_PlanetRadius", "0.015", 1500},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.box);
-        EXPECT_EQ(box(row.box).text(), QString::fromLatin1(row.text));
-        EXPECT_EQ(bar(row.bar).value(), row.position);
-    }
+    });
     EXPECT_TRUE(find<QCheckBox>("Check_Helio").isChecked());
     EXPECT_FALSE(find<QCheckBox>("Check_Geo").isChecked());
     EXPECT_FALSE(find<QCheckBox>("Check_Center").isChecked());
@@ -88,10 +69,8 @@ TEST_F(QuesselBeforeStart, DecimalCommaLocaleWritesTheBoxesWithCommas) {
 }
 
 TEST_F(QuesselBeforeStart, CommandLineNumberStartsOnThatExampleOfTheBasicSet) {
-    ASSERT_TRUE(copyShippedFiles(ctx_, {QStringLiteral("quessa1.dat")}));
-    const auto basic = std::get<tessmoor::ExampleSet>(
-        tessmoor::loadExampleSet((ctx_.programFolder() + QStringLiteral("/quessa1.dat")).toStdString(),
-                                 quessel::ExampleFormat()));
+    const tessmoor::ExampleSet basic = copiedShippedSet("quessa1.dat", quessel::ExampleFormat());
+    ASSERT_GE(basic.examples.size(), 3u);
     ctx_.setArguments({QStringLiteral("3")});
     start();
     ThreeBodyState copy = state();

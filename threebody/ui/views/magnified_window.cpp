@@ -76,7 +76,8 @@ void MagnifiedWindow::buildMenus() {
     context_->addAction(contextClose);
     context_->addSeparator();
     context_->addAction(contextExit);
-    tessmoor::installContextMenu(views_.host().context(), *context_, {picture_});
+    tessmoor::installContextMenu(views_.host().context(), *context_,
+                                 {picture_, profile_.contextMenuFromWindow ? client_ : nullptr});
 
     for (QAction* a : {erase, contextErase}) connect(a, &QAction::triggered, this, [this] { EraseWindow(); });
     for (QAction* a : {close, contextClose}) {

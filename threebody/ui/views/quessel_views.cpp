@@ -122,24 +122,24 @@ void QuesselViews::SwitchView(ViewWindow& from, int to) {
     from.hide();
     s.ViewFlags[static_cast<std::size_t>(fromIndex)] = kFalse;
 
-    bool hide = false;
-    if (IsSingleFrame(fromIndex)) {
-        if (to == view::HelGeo || to == view::HelCen) {
-            s.HeavyAuxFlag = kFalse;
-            s.LightAuxFlag = kFalse;
-            hide = true;
-        } else if (to == view::GeoCen) {
-            hide = true;
-        }
-    } else if (!IsSingleFrame(to)) {
-        hide = fromIndex == view::HelCen || fromIndex == view::GeoCen;
-    }
-    if (hide) HideAuxWindows();
+    const AuxOnSwitch aux = AuxWindowsOnSwitch(fromIndex, to);
+    if (aux.ClearLight) s.LightAuxFlag = kFalse;
+    if (aux.ClearHeavy) s.HeavyAuxFlag = kFalse;
+    if (aux.Hide) HideAuxWindows();
 
     s.ViewFlags[static_cast<std::size_t>(to)] = kTrue;
     ViewWindow& target = window(to);
     target.ShowWindow(true);
     target.StartViewAfterApply();
+}
+
+QuesselViews::AuxOnSwitch QuesselViews::AuxWindowsOnSwitch(int from, int to) const {
+    if (IsSingleFrame(from)) {
+        if (to == view::HelGeo || to == view::HelCen) return {true, true, true};
+        return {to == view::GeoCen, false, false};
+    }
+    if (IsSingleFrame(to)) return {};
+    return {from == view::HelCen || from == view::GeoCen, false, false};
 }
 
 bool QuesselViews::AuxShown(AuxStar star) { return magnifiedWindow(star).isVisible(); }
@@ -154,14 +154,14 @@ AuxReach QuesselViews::Wanted() {
     return {IsSet(s.LightAuxFlag), IsSet(s.HeavyAuxFlag)};
 }
 
-void QuesselViews::ToggleAuxWindow(AuxStar star, bool wanted) {
+void QuesselViews::ToggleAuxWindow(AuxStar star, bool wanted, bool fit) {
     (star == AuxStar::Light ? state().LightAuxFlag : state().HeavyAuxFlag) = AsFlag(wanted);
     if (!wanted) {
         HideAuxWindow(star);
         return;
     }
     ShowAuxWindow(star);
-    FitAuxWindow(star);
+    if (fit) FitAuxWindow(star);
     RedrawAuxWindow(star);
 }
 

@@ -75,9 +75,9 @@ public:
     AuxReach ShownAndWanted();
     // Those that are wanted, shown or not.
     AuxReach Wanted();
-    // A single-frame window's item of a magnified window: shown, fitted and redrawn when
-    // `wanted`, else hidden; the flag follows.
-    virtual void ToggleAuxWindow(AuxStar star, bool wanted);
+    // A single-frame window's item of a magnified window: shown, fitted (when `fit`) and
+    // redrawn when `wanted`, else hidden; the flag follows.
+    virtual void ToggleAuxWindow(AuxStar star, bool wanted, bool fit);
     // The magnified window closed by the user: hidden, its flag cleared, its item unchecked in
     // the three single-frame windows.
     virtual void CloseAuxWindow(AuxStar star);
@@ -94,6 +94,15 @@ public:
     virtual void LabelAuxWindow(AuxStar star);
 
 protected:
+    // What a move from the view `from` to the view `to` does to the magnified windows: hide
+    // both, and clear the flag of each.
+    struct AuxOnSwitch {
+        bool Hide = false;
+        bool ClearLight = false;
+        bool ClearHeavy = false;
+    };
+    virtual AuxOnSwitch AuxWindowsOnSwitch(int from, int to) const;
+
     // Factories: called once each, when the windows are first wanted.
     virtual std::unique_ptr<ViewWindow> createWindow(int viewIndex);
     virtual std::unique_ptr<ViewFigure> createFigure(int viewIndex, std::array<tessmoor::Canvas*, 2> panes);

@@ -175,7 +175,7 @@ void ViewWindow::buildMenus() {
     connect(barItem("Mnu_Examples", profile_.examplesText), &QAction::triggered, this, [this] { OpenExamples(); });
     connect(barItem("Mnu_Settings", QStringLiteral("Вво&д")), &QAction::triggered, this, [this] { OpenSettings(); });
     buildOptionsMenu(*AddSubmenu(this, nullptr, bar, "Mnu_Options", QStringLiteral("&Опции")));
-    buildViewMenu(*AddSubmenu(this, nullptr, bar, "Mnu_View", QStringLiteral("В&ид")));
+    buildViewMenu(*AddSubmenu(this, nullptr, bar, "Mnu_View", profile_.viewMenuText));
 
     QMenu* zoom = AddSubmenu(this, nullptr, bar, "Mnu_Zoom", QStringLiteral("&Масштаб"));
     connect(addItem(*zoom, "Mnu_Out", QStringLiteral("Уменьшить")), &QAction::triggered, this,
@@ -195,7 +195,7 @@ void ViewWindow::buildMenus() {
     connect(addItem(*help, "Mnu_How", profile_.howText), &QAction::triggered, this,
             [this] { ShowHelp(views_.profile().howToHelpTopic); });
     connect(addItem(*help, "Mnu_Physics", QStringLiteral("Помощь по &физике")), &QAction::triggered, this,
-            [this] { ShowHelp(views_.profile().physicsHelpTopic); });
+            [this] { ShowHelp(PhysicsHelpTopic()); });
     help->addSeparator();
     connect(addItem(*help, "Mnu_About", QStringLiteral("&О программе ...")), &QAction::triggered, this,
             [this] { views_.host().ShowAboutBox(); });
@@ -211,7 +211,7 @@ void ViewWindow::buildOptionsMenu(QMenu& options) {
             tessmoor::bindOptionToggle(*item, s.DarkSkyFlag, [this] { DarkSkyToggled(); });
             break;
         case OptionItem::Stars:
-            item = addItem(options, "Mnu_Stars", QStringLiteral("&Звезды на небе"));
+            item = addItem(options, "Mnu_Stars", profile_.starsText);
             tessmoor::bindOptionToggle(*item, s.StarsFlag, [this] { StarsToggled(); });
             break;
         case OptionItem::Head:
@@ -219,7 +219,7 @@ void ViewWindow::buildOptionsMenu(QMenu& options) {
             tessmoor::bindOptionToggle(*item, s.BrightPointFlag, [this] { BrightPointToggled(); });
             break;
         case OptionItem::Oscul:
-            item = addItem(options, "Mnu_Oscul", QStringLiteral("&Оскул. орбита"));
+            item = addItem(options, "Mnu_Oscul", profile_.osculText);
             tessmoor::bindOptionToggle(*item, s.OsculOrbitsFlag);
             break;
         case OptionItem::Traces:
@@ -227,15 +227,35 @@ void ViewWindow::buildOptionsMenu(QMenu& options) {
             tessmoor::bindOptionToggle(*item, s.TracesFlag);
             break;
         case OptionItem::Thick:
-            item = addItem(options, "Mnu_Thick", QStringLiteral("&Жирные следы"));
+            item = addItem(options, "Mnu_Thick", profile_.thickText);
             item->setCheckable(true);
             item->setChecked(s.TraceWidth != 1);
             connect(item, &QAction::triggered, this, [this, item] { state().TraceWidth = item->isChecked() ? 2 : 1; });
             break;
+        case OptionItem::Marks:
+            if (views_.profile().timeMarksItem == TimeMarksItem::PerRevolutionSubmenu) {
+                buildMarksSubmenu(options);
+            } else {
+                // Checked at the start; the program's window takes its clicks.
+                item = addItem(options, "Mnu_Marks", profile_.marksText);
+                item->setCheckable(true);
+                item->setChecked(true);
+            }
+            break;
         }
         options_[static_cast<std::size_t>(option)] = item;
     }
+    options.addSeparator();
+    connect(addItem(options, "Mnu_Reverse", profile_.reverseText), &QAction::triggered, this,
+            [this] { ReverseMotion(); });
+    QMenu* change = AddSubmenu(this, &options, nullptr, "Mnu_Change", profile_.changeText);
+    increase_ = addItem(*change, "Mnu_Increase", profile_.increaseText);
+    decrease_ = addItem(*change, "Mnu_Decrease", profile_.decreaseText);
+    connect(increase_, &QAction::triggered, this, [this] { IncreaseStep(); });
+    connect(decrease_, &QAction::triggered, this, [this] { DecreaseStep(); });
+}
 
+void ViewWindow::buildMarksSubmenu(QMenu& options) {
     QMenu* marks = AddSubmenu(this, &options, nullptr, "Mnu_Marks", profile_.marksText);
     const struct {
         const char* name;
@@ -250,25 +270,18 @@ void ViewWindow::buildOptionsMenu(QMenu& options) {
         const int n = m.marks;
         connect(addItem(*marks, m.name, m.text), &QAction::triggered, this, [this, n] { SelectTimeMarks(n); });
     }
-    options.addSeparator();
-    connect(addItem(options, "Mnu_Reverse", profile_.reverseText), &QAction::triggered, this,
-            [this] { ReverseMotion(); });
-    QMenu* change = AddSubmenu(this, &options, nullptr, "Mnu_Change", profile_.changeText);
-    increase_ = addItem(*change, "Mnu_Increase", QStringLiteral("&Увеличение"));
-    decrease_ = addItem(*change, "Mnu_Decrease", QStringLiteral("У&меньшение"));
-    connect(increase_, &QAction::triggered, this, [this] { IncreaseStep(); });
-    connect(decrease_, &QAction::triggered, this, [this] { DecreaseStep(); });
 }
 
 void ViewWindow::buildViewMenu(QMenu& viewMenu) {
     for (const MenuEntry& entry : profile_.auxItems) {
         QAction* item = addItem(viewMenu, entry.name, entry.text);
         const AuxStar star = QByteArray(entry.name) == "Mnu_Geo" ? AuxStar::Light : AuxStar::Heavy;
+        const bool fit = star == AuxStar::Heavy || !profile_.lightItemKeepsZoom;
         item->setCheckable(true);
         item->setChecked(true);
         auxItems_[star == AuxStar::Light ? 0 : 1] = item;
         connect(item, &QAction::triggered, this,
-                [this, star](bool checked) { views_.ToggleAuxWindow(star, checked); });
+                [this, star, fit](bool checked) { views_.ToggleAuxWindow(star, checked, fit); });
     }
     QMenu* frames = &viewMenu;
     if (!profile_.framesText.isEmpty()) frames = AddSubmenu(this, &viewMenu, nullptr, "Mnu_Frames", profile_.framesText);
@@ -341,7 +354,9 @@ void ViewWindow::layOutPictures(TwipsSize outer) {
     }
 }
 
-void ViewWindow::Activated() { helpContext_ = views_.profile().physicsHelpTopic; }
+void ViewWindow::Activated() { helpContext_ = PhysicsHelpTopic(); }
+
+int ViewWindow::PhysicsHelpTopic() const { return views_.profile().physicsHelpTopic; }
 
 bool ViewWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) Activated();

@@ -83,8 +83,10 @@ public:
     void EnableStepItems();
 
     // Qt's activation of the window (the user coming back to it): sets the help topic F1
-    // opens, and nothing else.
+    // opens to the physics topic, and nothing else.
     virtual void Activated();
+    // The topic of the physics help.
+    virtual int PhysicsHelpTopic() const;
 
     // Zoom menu.
     virtual void ZoomStep(ZoomDirection direction);
@@ -96,6 +98,9 @@ protected:
     QuesselViews& views() { return views_; }
     void SetHelpContext(int topic) { helpContext_ = topic; }
     const ViewWindowProfile& profile() const { return profile_; }
+    // An item of the Options menu; null when the window has none of that kind (the time
+    // marks' submenu is not an item).
+    QAction* OptionAction(OptionItem item) const { return options_[static_cast<std::size_t>(item)]; }
 
     // Building blocks of the operations above.
     void SetCounterLabel();
@@ -124,6 +129,7 @@ private:
     void buildPictures();
     void buildMenus();
     void buildOptionsMenu(QMenu& options);
+    void buildMarksSubmenu(QMenu& options);
     void buildViewMenu(QMenu& viewMenu);
     void buildContextMenu();
     QAction* addItem(QMenu& menu, const char* name, const QString& text);
@@ -145,7 +151,7 @@ private:
     QAction* increase_ = nullptr;
     QAction* decrease_ = nullptr;
     QAction* thick_ = nullptr;
-    std::array<QAction*, 6> options_{};  // by OptionItem
+    std::array<QAction*, kOptionItemCount> options_{};  // by OptionItem
     std::array<QAction*, 2> auxItems_{};  // light (Mnu_Geo), heavy (Mnu_Hel)
 
     Flag runningFlag_ = kFalse;

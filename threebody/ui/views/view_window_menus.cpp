@@ -90,9 +90,7 @@ void ViewWindow::ZoomStep(ZoomDirection direction) {
     figure_->RedrawView(s);
     for (const AuxStar star : {AuxStar::Light, AuxStar::Heavy}) {
         if (!views_.AuxShown(star)) continue;
-        // The centre-of-mass window redraws the wanted magnified windows; the others only
-        // write the new magnification into their captions and titles.
-        if (viewIndex_ != view::Cen) {
+        if (!profile_.zoomRedrawsAuxWindows) {
             views_.LabelAuxWindow(star);
         } else if (IsSet(star == AuxStar::Light ? s.LightAuxFlag : s.HeavyAuxFlag)) {
             views_.RedrawAuxWindow(star);

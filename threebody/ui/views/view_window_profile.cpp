@@ -8,8 +8,10 @@ namespace {
 
 using O = OptionItem;
 
-constexpr std::array<OptionItem, 6> kUsualOrder{O::Dark, O::Stars, O::Head, O::Oscul, O::Traces, O::Thick};
-constexpr std::array<OptionItem, 6> kHelioOrder{O::Dark, O::Stars, O::Head, O::Traces, O::Thick, O::Oscul};
+constexpr std::array<OptionItem, kOptionItemCount> kUsualOrder{O::Dark,   O::Stars, O::Head, O::Oscul,
+                                                               O::Traces, O::Thick, O::Marks};
+constexpr std::array<OptionItem, kOptionItemCount> kHelioOrder{O::Dark,  O::Stars, O::Head, O::Traces,
+                                                               O::Thick, O::Oscul, O::Marks};
 
 constexpr std::int64_t kCentrePaneLimit = 2'000'000;
 constexpr std::int64_t kStarFrameLimit = 2'000'000'000;
@@ -89,6 +91,8 @@ ViewsProfile MakeQuesselProfile() {
          {"Mnu_HelioCenter", QStringLiteral("&Тяжелой звезды и ц.м.")},
          {"Mnu_HelioGeo", QStringLiteral("Системы &обеих звезд")}},
         how, "Menu_Restart", kCentrePaneLimit, kViewStepLimits[view::GeoCen]};
+    p.windows[view::Helio].viewStartStopsUnlessChanged = true;
+    p.windows[view::Cen].zoomRedrawsAuxWindows = true;
     p.counterCaption = QStringLiteral("Циклы:");
     p.howToHelpTopic = 100;
     p.physicsHelpTopic = 88;

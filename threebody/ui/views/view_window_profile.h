@@ -20,14 +20,20 @@ struct MenuEntry {
     QString text;
 };
 
-// The display options of the Options menu, in the order a window lists them.
-enum class OptionItem { Dark, Stars, Head, Oscul, Traces, Thick };
+// The items of the Options menu before its separator, in the order a window lists them: the
+// display options and the time marks.
+enum class OptionItem { Dark, Stars, Head, Oscul, Traces, Thick, Marks };
+inline constexpr std::size_t kOptionItemCount = 7;
+
+// The time marks item: a submenu of marks per revolution (Mnu_m0 ... Mnu_m12), or one item
+// with a check mark that switches the marks on and off, which the program's window handles.
+enum class TimeMarksItem { PerRevolutionSubmenu, Toggle };
 
 struct ViewWindowProfile {
     QString caption;
     QString goTip;  // Command_Go's tool tip
     QString examplesText;
-    std::array<OptionItem, 6> optionOrder;
+    std::array<OptionItem, kOptionItemCount> optionOrder;
     QString marksText;
     QString m6Text;
     QString reverseText;
@@ -43,6 +49,27 @@ struct ViewWindowProfile {
     // The run starts afresh at the end of a revolution once |TickCount| has passed this.
     std::int64_t restartLimit;
     StepLimits steps;  // the step items' factors and limits
+
+    // Texts that differ between the programs; the defaults are quessel's.
+    QString viewMenuText = QStringLiteral("В&ид");
+    QString starsText = QStringLiteral("&Звезды на небе");
+    QString osculText = QStringLiteral("&Оскул. орбита");
+    QString thickText = QStringLiteral("&Жирные следы");
+    QString increaseText = QStringLiteral("&Увеличение");
+    QString decreaseText = QStringLiteral("У&меньшение");
+
+    // Where a window's handlers differ from the usual ones.
+    // The view's start stops after the scale unless the orientation changed or new parameters
+    // came, and then leaves the time step as it is.
+    bool viewStartStopsUnlessChanged = false;
+    // The zoom items redraw the wanted magnified windows that are shown, instead of writing the
+    // new magnification into their captions and titles.
+    bool zoomRedrawsAuxWindows = false;
+    // The restart redraws the wanted magnified windows shown or not (which shows the heavy-star
+    // window).
+    bool restartRedrawsHiddenAuxWindows = false;
+    // The light-star window's item shows and redraws that window without fitting it anew.
+    bool lightItemKeepsZoom = false;
 };
 
 struct MagnifiedWindowProfile {
@@ -52,6 +79,9 @@ struct MagnifiedWindowProfile {
     int leftTwips, topTwips, widthTwips, heightTwips;  // the design placement
     double screenLeft, screenTop;            // first placement, fractions of the screen
     QString closeText;
+    // The right button pops the context menu up over the window itself too, not only over its
+    // picture.
+    bool contextMenuFromWindow = false;
 };
 
 struct ViewsProfile {
@@ -61,6 +91,9 @@ struct ViewsProfile {
     int physicsHelpTopic;
     MagnifiedWindowProfile light;  // Form_Geo
     MagnifiedWindowProfile heavy;  // Form_Hel
+    TimeMarksItem timeMarksItem = TimeMarksItem::PerRevolutionSubmenu;
+    // The erase command draws the magnified windows' osculating orbits only while the run goes.
+    bool eraseOrbitsOnlyWhileRunning = true;
 };
 
 // quessel's windows.

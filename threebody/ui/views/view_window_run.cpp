@@ -60,15 +60,15 @@ void ViewWindow::ShowWantedAuxWindows() {
 void ViewWindow::StartViewAfterApply() {
     ThreeBodyState& s = state();
     const Flag wasPortrait = s.PortraitFlag;
-    const bool heavyFrameWindow = viewIndex_ == view::Helio;
-    if (heavyFrameWindow) {
+    const bool stopsUnlessChanged = profile_.viewStartStopsUnlessChanged;
+    if (stopsUnlessChanged) {
         EnableGo();
         SetCounterLabel();
     }
     SyncOptionChecks();
     figure_->ChooseScale(s);
     const bool reset = s.PortraitFlag != wasPortrait || IsSet(s.NewParamsFlag);
-    if (heavyFrameWindow) {
+    if (stopsUnlessChanged) {
         // Qt activates a window whenever the user comes back to it, so the redraw belongs to
         // the start of the view, not to the activation; it draws with the scale just chosen.
         if (reset) {
@@ -110,7 +110,7 @@ void ViewWindow::RestartRun() {
     figure_->RedrawView(s);
     EnableGo();
     SetCounterLabel();
-    const AuxReach reach = views_.ShownAndWanted();
+    const AuxReach reach = profile_.restartRedrawsHiddenAuxWindows ? views_.Wanted() : views_.ShownAndWanted();
     if (reach.Light) views_.RedrawAuxWindow(AuxStar::Light);
     if (reach.Heavy) views_.RedrawAuxWindow(AuxStar::Heavy);
 }
@@ -118,7 +118,8 @@ void ViewWindow::RestartRun() {
 void ViewWindow::EraseTraces() {
     ThreeBodyState& s = state();
     figure_->RedrawView(s);
-    if (!IsSet(s.OsculOrbitsFlag) || !running() || viewIndex_ == view::Planet) return;
+    const bool orbits = IsSet(s.OsculOrbitsFlag) && (running() || !views_.profile().eraseOrbitsOnlyWhileRunning);
+    if (!orbits || viewIndex_ == view::Planet) return;
     MagnifiedFigures& magnified = views_.magnifiedFigures();
     const AuxReach reach = views_.ShownAndWanted();
     if (reach.Heavy) magnified.DrawCurrentOsculatingOrbit(s, AuxStar::Heavy);
@@ -165,7 +166,7 @@ void ViewWindow::SimulationTick() {
     if (s.TickCount % s.TicksPerMark != 0) return;
     s.MarkCount += s.TimeDirection;
     if (s.MarkCount % s.MarksPerPeriod == 0 && !EndRevolution()) return;
-    if (s.MarksStyle != 0) figure_->DrawTimeMark(s, reach);
+    if (figure_->TimeMarksShown(s)) figure_->DrawTimeMark(s, reach);
 }
 
 }  // namespace threebody

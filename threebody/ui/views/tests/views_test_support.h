@@ -52,7 +52,10 @@ protected:
 
 class FakeViewsHost final : public ViewsHost {
 public:
-    ThreeBodySim& sim() override { return sim_; }
+    explicit FakeViewsHost(std::unique_ptr<ThreeBodySim> sim = std::make_unique<ThreeBodySim>())
+        : sim_(std::move(sim)) {}
+
+    ThreeBodySim& sim() override { return *sim_; }
     tessmoor::AppContext& context() override { return ctx; }
     tessmoor::UniformRandom& random() override { return random_; }
     void ShowSettingsPanel() override { ++settingsShown; }
@@ -61,8 +64,8 @@ public:
     void QuitProgram() override { ++quits; }
     void ShowAboutBox() override { ++aboutShown; }
     void ApplySkyColors() override {
-        threebody::ApplySkyColors(sim_.state());
-        if (views) views->ApplySkyColorsToPictures(sim_.state().PenColor, sim_.state().SkyColor);
+        threebody::ApplySkyColors(sim_->state());
+        if (views) views->ApplySkyColorsToPictures(sim_->state().PenColor, sim_->state().SkyColor);
     }
 
     tessmoor::TestAppContext ctx;
@@ -74,16 +77,22 @@ public:
     int aboutShown = 0;
 
 private:
-    ThreeBodySim sim_;
+    std::unique_ptr<ThreeBodySim> sim_;
     tessmoor::UniformRandom random_;
 };
 
 class ViewsFixture : public ::testing::Test {
 protected:
+    ViewsFixture() = default;
+    // A program built on the framework: its simulation, and its views from MakeViews.
+    explicit ViewsFixture(std::unique_ptr<ThreeBodySim> sim) : host_(std::move(sim)) {}
+
+    virtual std::unique_ptr<QuesselViews> MakeViews(PictureFactory pictures) {
+        return std::make_unique<QuesselViews>(host_, QuesselViewsProfile(), std::move(pictures));
+    }
+
     void SetUp() override {
-        views_ = std::make_unique<QuesselViews>(host_, QuesselViewsProfile(), [](QWidget* parent) {
-            return new RecordingPicture(parent);
-        });
+        views_ = MakeViews([](QWidget* parent) { return new RecordingPicture(parent); });
         host_.views = views_.get();
         const tessmoor::ScreenTwips screen = tessmoor::screenSizeTwips();
         state().ScreenWidth = static_cast<std::int32_t>(screen.width);

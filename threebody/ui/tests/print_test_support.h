@@ -1,0 +1,210 @@
+#pragma once
+// The fixture of the print host tests: a program's print host with its real print-layout
+// dialog, printing to a 600 dpi PDF file in the test's folder, with the program's windows
+// recorded as calls; and the reading of the PDF's words and of data files.
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/testing/test_app_context.h"
+#include "common/ui/tests/print_dialog_fakes.h"
+#include "threebody/model/leapfrog.h"
+#include "threebody/model/run_reset.h"
+#include "threebody/model/tests/lindaro_test_support.h"
+#include "threebody/ui/lindaro_print_host.h"
+#include "threebody/ui/three_body_print_host.h"
+
+namespace threebody::testing {
+
+inline constexpr double kPointsPerPixel = 72.0 / 600.0;
+
+struct Word {
+    QString text;
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+};
+
+// The words of a PDF file with their boxes in points, as pdftotext -bbox reads them.
+inline std::vector<Word> WordsOf(const QString& pdf) {
+    const QString html = pdf + QStringLiteral(".html");
+    QProcess::execute(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, html});
+    QFile file(html);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    static const QRegularExpression word(QString::fromLatin1(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    std::vector<Word> words;
+    for (auto it = word.globalMatch(QString::fromUtf8(file.readAll())); it.hasNext();) {
+        const auto m = it.next();
+        words.push_back({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                         m.captured(4).toDouble()});
+    }
+    return words;
+}
+
+inline std::optional<Word> Find(const std::vector<Word>& words, const QString& text) {
+    for (const Word& w : words) {
+        if (w.text == text) return w;
+    }
+    return std::nullopt;
+}
+
+// The words of the one line of the page whose top is `top` points (within a point), in order.
+inline QStringList LineAt(const std::vector<Word>& words, double top) {
+    QStringList line;
+    for (const Word& w : words) {
+        if (std::abs(w.yMin - top) < 1.0) line.push_back(w.text);
+    }
+    return line;
+}
+
+inline QStringList FileLines(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QStringList lines = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
+    return lines;
+}
+
+inline QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A program's print host with the windows it calls recorded as "pause v", "hide v", "show v",
+// "panel" and "reset". The test's SetUp makes the program's state and host through MakeHost.
+class PrintHostTest : public ::testing::Test {
+protected:
+    virtual ThreeBodyState& state() = 0;
+
+    // The host goes before the program's state it refers to.
+    void TearDown() override { host.reset(); }
+
+    ThreeBodyPrintWindows RecordingWindows() {
+        pdfPath = ctx.programFolder() + QStringLiteral("/figure.pdf");
+        ThreeBodyPrintWindows windows;
+        windows.pauseRun = [this](int v) { calls.push_back("pause " + std::to_string(v)); };
+        windows.hideViewWindow = [this](int v) { calls.push_back("hide " + std::to_string(v)); };
+        windows.showViewWindow = [this](int v) { calls.push_back("show " + std::to_string(v)); };
+        windows.showParameterPanel = [this] { calls.push_back("panel"); };
+        windows.runWasReset = [this] { calls.push_back("reset"); };
+        windows.printerAvailable = [this] { return printerAvailable; };
+        return windows;
+    }
+
+    void SelectView(int viewIndex) {
+        state().ViewFlags.fill(kFalse);
+        state().ViewFlags[static_cast<std::size_t>(viewIndex)] = kTrue;
+    }
+
+    // The view's run from time zero as the window's timer counts it.
+    void RunScreen(std::int64_t ticks) {
+        ThreeBodyState& s = state();
+        for (std::int64_t i = 0; i < ticks; ++i) {
+            ++s.TickCount;
+            AdvanceLeapfrog(s);
+            if (s.TickCount % s.TicksPerMark == 0 && ++s.MarkCount == s.MarksPerPeriod) {
+                ++s.PeriodCount;
+                s.MarkCount = 0;
+            }
+        }
+    }
+
+    // The printer the dialog's first show chooses: a PDF file at 600 dpi.
+    void AnswerPrinterOnLoad() {
+        if (!host->dialog().isLoaded()) {
+            ctx.scripted().answerPrinter(true, [this](QPrinter& p) { tessmoor::testing::setUpPdfPrinter(p, pdfPath); });
+        }
+    }
+
+    // Runs the view `ticks` and opens the dialog from its File > Print with the interval accepted.
+    void OpenDialog(int viewIndex, std::int64_t ticks) {
+        SelectView(viewIndex);
+        RunScreen(ticks);
+        ctx.scripted().answerMessage(tessmoor::Dialogs::Answer::Yes);
+        AnswerPrinterOnLoad();
+        host->PrintMenuClicked(viewIndex);
+        ASSERT_TRUE(host->dialog().isVisible());
+        ctx.scripted().clearCalls();
+        calls.clear();
+    }
+
+    // The first box asked the interval question `text`, with Yes and No.
+    void ExpectIntervalQuestion(const QString& text) {
+        ASSERT_GE(ctx.scripted().calls().size(), 1u);
+        const tessmoor::DialogCall& asked = ctx.scripted().calls()[0];
+        EXPECT_EQ(asked.text, text);
+        EXPECT_EQ(asked.title, kPrintTitle);
+        EXPECT_EQ(asked.icon, tessmoor::Dialogs::Icon::Question);
+        EXPECT_EQ(asked.buttons, tessmoor::Dialogs::Buttons::YesNo);
+    }
+
+    // The windows' calls of a print entry accepted in the window of `viewIndex`: its run paused,
+    // and the window hidden unless it is the centre-of-mass window.
+    static std::vector<std::string> AcceptedEntryCalls(int viewIndex) {
+        std::vector<std::string> expected = {"pause " + std::to_string(viewIndex)};
+        if (viewIndex != view::Cen) expected.push_back("hide " + std::to_string(viewIndex));
+        return expected;
+    }
+
+    template <class T>
+    T* Child(const char* name) const {
+        T* w = host->dialog().findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QPushButton* Button(const char* name) const { return Child<QPushButton>(name); }
+    QCheckBox* Check(const char* name) const { return Child<QCheckBox>(name); }
+    QString Status() const { return Child<QLabel>("Label_Ready")->text(); }
+
+    // Page points of a printer pixel from the paper's top left corner; the printable area begins
+    // where the printer puts it (Qt takes the 10 mm margins in whole points).
+    double PageX(double pixels) const {
+        return host->dialog().printer().pageLayout().paintRect(QPageLayout::Point).left() + pixels * kPointsPerPixel;
+    }
+    double PageY(double pixels) const {
+        return host->dialog().printer().pageLayout().paintRect(QPageLayout::Point).top() + pixels * kPointsPerPixel;
+    }
+
+    QString DataPath(const char* name) const { return ctx.programFolder() + QLatin1Char('/') + QLatin1String(name); }
+    QStringList FolderFiles() const {
+        return QDir(ctx.programFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+    tessmoor::TestAppContext ctx;
+    std::unique_ptr<ThreeBodyPrintHost> host;
+    std::vector<std::string> calls;
+    bool printerAvailable = true;
+    QString pdfPath;
+};
+
+// lindaro as it starts (100 ticks a month, 12 months a year; m/M 1/3, the planet at 1.08, the
+// satellite 0.3 from it), its run at time zero, with its print host.
+class LindaroPrintTest : public PrintHostTest {
+protected:
+    void SetUp() override {
+        RunLindaroStartUp(sim);
+        ResetSimulationState(state());
+        host = std::make_unique<LindaroPrintHost>(ctx, sim, RecordingWindows());
+    }
+
+    ThreeBodyState& state() override { return sim.state(); }
+    LindaroPrintHost& lindaroHost() { return static_cast<LindaroPrintHost&>(*host); }
+
+    LindaroSim sim;
+};
+
+}  // namespace threebody::testing

@@ -1,0 +1,235 @@
+#include "threebody/ui/three_body_print_host.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
+
+#include "common/core/numbers.h"
+#include "common/ui/app_context.h"
+#include "threebody/model/run_reset.h"
+#include "threebody/model/view_selection.h"
+
+namespace threebody {
+
+namespace {
+
+using tessmoor::Dialogs;
+
+bool IsSingleFrame(int viewIndex) {
+    return viewIndex == view::Helio || viewIndex == view::Planet || viewIndex == view::Cen;
+}
+
+}  // namespace
+
+ThreeBodyPrintHost::ThreeBodyPrintHost(tessmoor::AppContext& ctx, ThreeBodyState& state,
+                                       ThreeBodyPrintWindows windows, tessmoor::PrintDialogConfig config,
+                                       ThreeBodyPrintTexts texts, std::unique_ptr<PrintedFigure> figure)
+    : ctx_(ctx), state_(state), windows_(std::move(windows)), texts_(std::move(texts)), figure_(std::move(figure)) {
+    dialog_ = std::make_unique<tessmoor::PrintDialog>(ctx_, *this, std::move(config));
+}
+
+ThreeBodyPrintHost::~ThreeBodyPrintHost() = default;
+
+// ---- The print entry.
+
+void ThreeBodyPrintHost::PrintMenuClicked(int viewIndex) {
+    if (IsSingleFrame(viewIndex)) {
+        PrintCurrentView(viewIndex);
+    } else {
+        ShowPrintFrameHint();
+    }
+}
+
+bool ThreeBodyPrintHost::PrinterAvailable() {
+    if (windows_.printerAvailable) return windows_.printerAvailable();
+    return dialog_->printer().isValid();
+}
+
+void ThreeBodyPrintHost::PrintCurrentView(int viewIndex) {
+    if (dialog_->isBusy() || !IsSingleFrame(viewIndex)) return;
+    if (!PrinterAvailable()) {
+        ctx_.dialogs().message(QStringLiteral("Перед тем, как производить печать, требуется установить принтер. "
+                                              "Для этого используйте команды 'Настройка', 'Принтеры' "
+                                              "в меню 'Пуск'. "),
+                               kPrintTitle, Dialogs::Icon::Information);
+        return;
+    }
+    if (windows_.pauseRun) windows_.pauseRun(viewIndex);
+    if (state_.TickCount < 0) {
+        const MessageText& refusal = texts_.reversedTime[static_cast<std::size_t>(viewIndex)];
+        ctx_.dialogs().message(refusal.text, refusal.title, Dialogs::Icon::Information);
+        return;
+    }
+    const std::optional<tessmoor::RunTime> target = AcceptInterval(viewIndex);
+    if (!target) return;
+    state_.Print.PrintTargetTime = *target;
+    if (viewIndex != view::Cen) {
+        if (windows_.hideViewWindow) windows_.hideViewWindow(viewIndex);
+        hiddenView_ = viewIndex;
+    }
+    if (dialog_->showDialog()) {
+        DialogShown();
+    } else {
+        showHostWindow();
+    }
+}
+
+std::optional<tessmoor::RunTime> ThreeBodyPrintHost::AcceptInterval(int viewIndex) {
+    const IntervalQuestion question = AskedInterval(viewIndex);
+    if (ctx_.dialogs().message(question.text, kPrintTitle, Dialogs::Icon::Question, Dialogs::Buttons::YesNo) !=
+        Dialogs::Answer::Yes) {
+        return std::nullopt;
+    }
+    return tessmoor::RunTime{question.inPeriods ? state_.PeriodCount : 0, state_.MarkCount, state_.TickCount};
+}
+
+QString ThreeBodyPrintHost::PeriodsQuestion(const QString& interval) {
+    return QStringLiteral("На рисунке будут отображены траектории тел для интервала времени") + interval +
+           QStringLiteral(" (до текущего момента моделирования).   Устраивает ли Вас такой интервал времени? ");
+}
+
+QString ThreeBodyPrintHost::FirstPeriodQuestion(const QString& runSoFar) {
+    return QStringLiteral("Чтобы вывести на печать траектории, нужно предварительно выполнить моделирование для "
+                          "интервала времени, который Вы собираетесь отобразить на рисунке. "
+                          "Лишь после этого нужно выбрать пункт меню <Печать>.  Сейчас у Вас выполнено "
+                          "моделирование для ") +
+           runSoFar + QStringLiteral(".  Устраивает ли Вас такой интервал времени?");
+}
+
+void ThreeBodyPrintHost::ShowPrintFrameHint() {
+    ctx_.dialogs().message(QStringLiteral("Чтобы распечатать траектории, в меню <Вид> выберите какую-либо "
+                                          "одну систему отсчета (которая будет отображена на рисунке), "
+                                          "затем выполните моделирование в течение желаемого промежутка времени, "
+                                          "и затем выберите в меню <Файл> пункт <Печать>. "),
+                           kPrintTitle, Dialogs::Icon::Information);
+}
+
+// ---- Texts of the page.
+
+tessmoor::LegendText ThreeBodyPrintHost::legendText() const {
+    const int width = state_.Print.PrintLineWidth;
+    const PaneFrame frame = PrintedFrameOf(state_).value_or(PaneFrame::Heavy);
+    return {texts_.legendLead,
+            {{width, texts_.legendTestBody}, {width + 1, texts_.legendBodies[static_cast<std::size_t>(frame)]}}};
+}
+
+std::string ThreeBodyPrintHost::valuesLine() const {
+    const bool comma = state_.Print.DecimalCommaFlag;
+    const std::array<std::string, 4>& labels = texts_.valuesLabels;
+    return labels[0] + tessmoor::formatNumber(state_.MassRatio, "0.00#", comma) + labels[1] +
+           tessmoor::formatNumber(state_.StarSpeed, "0.0##", comma) + labels[2] +
+           tessmoor::formatNumber(state_.InputDistance, "0.00#", comma) + labels[3] +
+           tessmoor::formatNumber(state_.InputSpeed, "0.00#", comma) + ")";
+}
+
+// ---- The data file.
+
+void ThreeBodyPrintHost::exportTrajectoryFile() {
+    if (export_) return;
+    Dialogs& dialogs = ctx_.dialogs();
+    for (;;) {
+        const std::optional<QString> name =
+            dialogs.inputText(QStringLiteral("Type a name for the data file:"), QStringLiteral("Write Data to ASCII file"),
+                              QString::fromUtf8(kDefaultDataFileName.data(),
+                                                static_cast<qsizetype>(kDefaultDataFileName.size())));
+        if (!name || name->isEmpty()) return;
+        if (QFileInfo::exists(ctx_.pathInProgramFolder(*name))) {
+            const Dialogs::Answer overwrite =
+                dialogs.message(QStringLiteral("File ") + *name + QStringLiteral(" already exists. Overwrite?"),
+                                QStringLiteral("Write Data in ASCII file"), Dialogs::Icon::Warning,
+                                Dialogs::Buttons::YesNoCancel);
+            if (overwrite == Dialogs::Answer::No) continue;
+            if (overwrite != Dialogs::Answer::Yes) {
+                state_.Print.PrintWriteData = false;
+                return;
+            }
+        }
+        if (ExportTo(*name)) return;
+    }
+}
+
+// The file is written beside its name and takes the name only when complete, so an earlier file
+// of that name stays whole until then, and for good when the export fails or is abandoned.
+bool ThreeBodyPrintHost::ExportTo(const QString& name) {
+    tessmoor::PrintHostState& print = state_.Print;
+    const QString path = ctx_.pathInProgramFolder(name);
+    const auto warn = [&](const tessmoor::FileError& error) {
+        ctx_.dialogs().message(QString::fromStdString(error.description), QStringLiteral("Print Job"),
+                               Dialogs::Icon::Warning);
+    };
+    tessmoor::Result<TrajectoryExport> begun = TrajectoryExport::Begin(
+        state_, std::filesystem::path(QFile::encodeName(path).toStdString()), *texts_.dataFile);
+    if (!begun) {
+        warn(begun.error());
+        return false;
+    }
+    export_.emplace(std::move(begun).value());
+    exportAbandoned_ = false;
+    print.PrintWriteData = true;
+    print.ExportFilePath = path.toStdString();
+    while (!exportAbandoned_ && export_->Going()) {
+        const ExportStepResult step = export_->Step();
+        if (step == ExportStepResult::Collision && print.SoundsFlag) ctx_.beep();
+        if (step == ExportStepResult::MarkEnd) ctx_.processEvents();
+    }
+    if (exportAbandoned_) {
+        export_.reset();
+        print.ExportFilePath.clear();
+        return true;
+    }
+    const std::optional<tessmoor::FileError> error = export_->Finish(print.PrintWriteValues);
+    export_.reset();
+    print.ExportFilePath.clear();
+    if (error) {
+        warn(*error);
+        return false;
+    }
+    print.PrintWriteData = false;
+    return true;
+}
+
+void ThreeBodyPrintHost::abandonExport() {
+    if (!export_) return;
+    export_->Abandon();
+    exportAbandoned_ = true;
+}
+
+// ---- The replay's bookkeeping.
+
+bool ThreeBodyPrintHost::hasSelectedView() const { return PrintedFrameOf(state_).has_value(); }
+
+void ThreeBodyPrintHost::clearRunCounters() {
+    state_.HitFlags = {kFalse, kFalse, kFalse};
+    state_.MarkCount = 0;
+    state_.TickCount = 0;
+    state_.PeriodCount = 0;
+}
+
+tessmoor::RunTime ThreeBodyPrintHost::reachedTime() const {
+    return {state_.PeriodCount, state_.MarkCount, state_.TickCount};
+}
+
+void ThreeBodyPrintHost::clearSingleFrameViews() {
+    for (const int v : {view::Helio, view::Planet, view::Cen}) state_.ViewFlags[static_cast<std::size_t>(v)] = kFalse;
+}
+
+void ThreeBodyPrintHost::flagNoViewSelected() { FlagNoViewSelected(state_); }
+
+void ThreeBodyPrintHost::showParameterPanel() {
+    hiddenView_.reset();
+    if (windows_.showParameterPanel) windows_.showParameterPanel();
+}
+
+void ThreeBodyPrintHost::showHostWindow() {
+    if (!hiddenView_) return;
+    const int view = *hiddenView_;
+    hiddenView_.reset();
+    if (windows_.showViewWindow) windows_.showViewWindow(view);
+}
+
+void ThreeBodyPrintHost::resetSimulationState() {
+    ResetSimulationState(state_);
+    if (windows_.runWasReset) windows_.runWasReset();
+}
+
+}  // namespace threebody

@@ -13,7 +13,7 @@
 #include <array>
 #include <optional>
 
-#include "threebody/draw/view_spec.h"
+#include "threebody/draw/view_table.h"
 #include "threebody/model/three_body_state.h"
 
 namespace threebody {

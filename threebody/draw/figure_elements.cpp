@@ -7,6 +7,19 @@
 
 namespace threebody {
 
+void DrawAxesWithGap(tessmoor::Canvas& c, double w, double h, double cx, double cy, double gap) {
+    constexpr tessmoor::Color axisColor = tessmoor::rgb(0, 128, 128);
+    if (gap == 0) {
+        c.line(0.02 * w, cy, 0.98 * w, cy, axisColor);
+        c.line(cx, 0.02 * h, cx, 0.98 * h, axisColor);
+        return;
+    }
+    c.line(0.02 * w, cy, cx - gap, cy, axisColor);
+    c.line(cx + gap, cy, 0.98 * w, cy, axisColor);
+    c.line(cx, 0.02 * h, cx, cy - gap, axisColor);
+    c.line(cx, cy + gap, cx, 0.98 * h, axisColor);
+}
+
 namespace {
 
 using tessmoor::Canvas;

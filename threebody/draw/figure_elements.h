@@ -9,13 +9,17 @@
 #include "common/core/canvas.h"
 #include "threebody/draw/pane_mapping.h"
 #include "threebody/draw/view_scaling.h"
-#include "threebody/draw/view_spec.h"
+#include "threebody/draw/view_table.h"
 #include "threebody/model/three_body_state.h"
 
 namespace threebody {
 
 // A segment between two unrounded pixel positions, cut to the 16-bit pixel range so that a far
 // end keeps the segment's direction; nothing when no part of it lies in that range.
+// The teal axes through (cx, cy) from 2 % to 98 % of a w x h picture, each broken by `gap` pixels on
+// either side of the crossing (whole lines for a gap of 0).
+void DrawAxesWithGap(tessmoor::Canvas& c, double w, double h, double cx, double cy, double gap);
+
 void DrawClippedSegment(tessmoor::Canvas& c, tessmoor::CanvasPoint from, tessmoor::CanvasPoint to,
                         tessmoor::Color color);
 

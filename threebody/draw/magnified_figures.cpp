@@ -15,7 +15,6 @@ using tessmoor::Canvas;
 using tessmoor::DrawMode;
 using tessmoor::FillStyle;
 
-constexpr tessmoor::Color kAxisColor = tessmoor::rgb(0, 128, 128);
 constexpr tessmoor::Color kSphereColor = tessmoor::rgb(255, 0, 0);
 
 std::int32_t Round(double v) { return PixelValue(v); }
@@ -120,16 +119,7 @@ void MagnifiedFigures::StartRedraw(Canvas& c, const ThreeBodyState& s, PixelSize
 }
 
 void MagnifiedFigures::DrawCrossLines(Canvas& c, PixelSize size, PixelPoint centre, std::int32_t gap) const {
-    const double w = size.Width, h = size.Height, cx = centre.X, cy = centre.Y;
-    if (gap == 0) {
-        c.line(0.02 * w, cy, 0.98 * w, cy, kAxisColor);
-        c.line(cx, 0.02 * h, cx, 0.98 * h, kAxisColor);
-        return;
-    }
-    c.line(0.02 * w, cy, cx - gap, cy, kAxisColor);
-    c.line(cx + gap, cy, 0.98 * w, cy, kAxisColor);
-    c.line(cx, 0.02 * h, cx, cy - gap, kAxisColor);
-    c.line(cx, cy + gap, cx, 0.98 * h, kAxisColor);
+    DrawAxesWithGap(c, size.Width, size.Height, centre.X, centre.Y, gap);
 }
 
 std::string MagnifiedFigures::RedrawLightStarWindow(ThreeBodyState& s) {

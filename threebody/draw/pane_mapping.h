@@ -11,7 +11,7 @@
 // rather than wrapping round to the other side. Curves use the unrounded position.
 
 #include "common/core/canvas.h"
-#include "threebody/draw/view_spec.h"
+#include "threebody/draw/view_table.h"
 #include "threebody/model/three_body_state.h"
 
 namespace threebody {

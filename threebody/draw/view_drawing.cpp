@@ -14,7 +14,6 @@ using tessmoor::Canvas;
 using tessmoor::DrawMode;
 using tessmoor::FillStyle;
 
-constexpr tessmoor::Color kAxisColor = tessmoor::rgb(0, 128, 128);
 constexpr tessmoor::Color kStartCircleColor = tessmoor::rgb(255, 0, 0);
 
 void PrepareForRedraw(Canvas& c, const ThreeBodyState& s) {
@@ -98,17 +97,7 @@ void ViewFigure::DrawAxes(Canvas& c, const ThreeBodyState& s, int pane) const {
     const double w = geometry_.Picture.Width, h = geometry_.Picture.Height;
     const PixelPoint o = geometry_.PaneOrigin[static_cast<std::size_t>(pane)];
     const double cx = o.X, cy = o.Y;
-    const std::optional<std::int32_t> gap = AxisGapOf(s, pane);
-    if (!gap) {
-        c.line(0.02 * w, cy, 0.98 * w, cy, kAxisColor);
-        c.line(cx, 0.02 * h, cx, 0.98 * h, kAxisColor);
-        return;
-    }
-    const double g = *gap;
-    c.line(0.02 * w, cy, cx - g, cy, kAxisColor);
-    c.line(cx + g, cy, 0.98 * w, cy, kAxisColor);
-    c.line(cx, 0.02 * h, cx, cy - g, kAxisColor);
-    c.line(cx, cy + g, cx, 0.98 * h, kAxisColor);
+    DrawAxesWithGap(c, w, h, cx, cy, AxisGapOf(s, pane).value_or(0));
 }
 
 void ViewFigure::DrawFixedMarker(Canvas& c, const ThreeBodyState& s, int pane) const {

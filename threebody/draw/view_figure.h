@@ -23,7 +23,7 @@
 #include "threebody/draw/figure_elements.h"
 #include "threebody/draw/magnified_figures.h"
 #include "threebody/draw/view_scaling.h"
-#include "threebody/draw/view_spec.h"
+#include "threebody/draw/view_table.h"
 #include "threebody/model/three_body_state.h"
 
 namespace threebody {

@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "threebody/draw/pane_mapping.h"
-#include "threebody/draw/view_spec.h"
+#include "threebody/draw/view_table.h"
 #include "threebody/model/three_body_state.h"
 
 namespace threebody {

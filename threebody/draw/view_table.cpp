@@ -1,4 +1,4 @@
-#include "threebody/draw/view_spec.h"
+#include "threebody/draw/view_table.h"
 
 namespace threebody {
 

@@ -10,6 +10,7 @@
 #include "common/testing/test_app_context.h"
 #include "common/ui/window_kit.h"
 #include "threebody/ui/program.h"
+#include "threebody/ui/views/magnified_window.h"
 #include "threebody/ui/views/quessel_views.h"
 #include "threebody/ui/views/view_window.h"
 
@@ -47,6 +48,25 @@ TEST_F(QuesselProgram, StartsWithTheHeavyStarViewBehindThePanel) {
     EXPECT_TRUE(shown().isVisible());
     EXPECT_TRUE(program_->settingsPanel().isVisible());
     EXPECT_TRUE(ctx_.scripted().calls().empty());
+}
+
+TEST(QuesselProgramFromCommandLine, ExampleWithoutMagnifiedWindowsHidesThoseTheStartUpShowed) {
+    tessmoor::TestAppContext ctx;
+    ASSERT_TRUE(tessmoor::copyShippedFiles(ctx, {QStringLiteral("quessa1.dat")}));
+    // Example 3 of the basic set: the centre-of-mass view without magnified windows.
+    ctx.setArguments({QStringLiteral("3")});
+    QuesselViews* views = nullptr;
+    ThreeBodyProgram program(ctx, [&views](ViewsHost& host) {
+        auto made = std::make_unique<QuesselViews>(host);
+        views = made.get();
+        return made;
+    });
+    program.Main();
+    ASSERT_NE(views->shownWindow(), nullptr);
+    EXPECT_EQ(views->shownWindow()->objectName(), QStringLiteral("Form_Cen"));
+    EXPECT_EQ(program.sim().state().AuxWindowCode, 0);
+    EXPECT_FALSE(views->magnifiedWindow(AuxStar::Light).isVisible());
+    EXPECT_FALSE(views->magnifiedWindow(AuxStar::Heavy).isVisible());
 }
 
 TEST_F(QuesselProgram, RunningViewAdvancesAndItsPrintItemPausesAndAsksAboutTheInterval) {

@@ -50,7 +50,11 @@ void ViewWindow::PauseIfRunning() {
 void ViewWindow::ShowWantedAuxWindows() {
     const ThreeBodyState& s = state();
     for (const AuxStar star : {AuxStar::Light, AuxStar::Heavy}) {
-        if (!IsSet(star == AuxStar::Light ? s.LightAuxFlag : s.HeavyAuxFlag)) continue;
+        // A window the new parameters do not want would go on showing the old run's figure.
+        if (!IsSet(star == AuxStar::Light ? s.LightAuxFlag : s.HeavyAuxFlag)) {
+            views_.HideAuxWindow(star);
+            continue;
+        }
         views_.ShowAuxWindow(star);
         views_.FitAuxWindow(star);
         views_.RedrawAuxWindow(star);

@@ -7,6 +7,7 @@
 #include "threebody/draw/conic.h"
 #include "threebody/draw/view_scaling.h"
 #include "threebody/model/leapfrog.h"
+#include "threebody/model/run_reset.h"
 #include "threebody/model/step_counts.h"
 
 namespace threebody {
@@ -95,14 +96,7 @@ void PrintedFigure::FitScaleAndOrigin() {
     radii_.Planet = RoundCount(0.7 * radii_.Light, 7, kLargestRadius);
 }
 
-void PrintedFigure::ResetBodiesForReplay() {
-    s_.StarSeparation = {0, 1};
-    s_.RelativeVelocity = {s_.StarSpeed, 0};
-    s_.TestBodyState = s_.TestBodyStart;
-    const PhasePoint& p = s_.TestBodyState;
-    s_.PlanetFromLight = {p.x, p.y - s_.HeavyShare};
-    s_.PlanetFromHeavy = {p.x, p.y + s_.LightShare, p.vx + s_.LightShare * s_.StarSpeed, p.vy};
-}
+void PrintedFigure::ResetBodiesForReplay() { ResetBodies(s_); }
 
 void PrintedFigure::MapBodiesToPage() {
     if (!frame_) return;

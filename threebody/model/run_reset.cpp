@@ -49,6 +49,10 @@ void ResetSimulationState(ThreeBodyState& s) {
     s.TickCount = 0;
     s.PeriodCount = 0;
     ComputeTimeStep(s);
+    ResetBodies(s);
+}
+
+void ResetBodies(ThreeBodyState& s) {
     s.StarSeparation = {0, 1};
     s.RelativeVelocity = {s.StarSpeed, 0};
     s.TestBodyState = s.TestBodyStart;

@@ -29,4 +29,8 @@ void ComputeTimeStep(ThreeBodyState& s);
 // PlanetFromHeavy from them.
 void ResetSimulationState(ThreeBodyState& s);
 
+// The bodies alone back at t = 0: the binary at its start apse, the planet at TestBodyStart, and
+// the planet's positions relative to the two stars. Counters and time step are left alone.
+void ResetBodies(ThreeBodyState& s);
+
 }  // namespace threebody

@@ -214,7 +214,8 @@ bool NumericEntry::fitsLength(int addedLength) const {
 
 bool NumericEntry::keyAccepted(QChar key) {
     const QString text = box_.text();
-    const int caret = box_.cursorPosition();
+    // Where the typed key lands: the start of the selection it replaces, else the caret.
+    const int caret = box_.hasSelectedText() ? box_.selectionStart() : box_.cursorPosition();
     const bool isDigit = key >= QLatin1Char('0') && key <= QLatin1Char('9');
     const bool replaceText = firstKeyPending_ && isDigit && caret == 0;
     firstKeyPending_ = false;

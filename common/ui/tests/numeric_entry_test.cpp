@@ -119,6 +119,17 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"DigitAfterTheMinusPasses", false, true, "-5", 1, "3", "-35"}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
+TEST_F(EntryWindow, MinusTypedOverTheWholeSelectedTextReplacesIt) {
+    NumericEntryConfig config;
+    config.allowMinus = true;
+    make(config);
+    startWith(QStringLiteral("25"), 2);
+    box_->selectAll();  // the caret ends after the text; the selection starts at 0
+    type(QStringLiteral("-7"));
+    EXPECT_EQ(box_->text(), QStringLiteral("-7"));
+    EXPECT_TRUE(refusals_.empty());
+}
+
 TEST_F(EntryWindow, BackspacePasses) {
     make({});
     startWith(QStringLiteral("12"), 2);

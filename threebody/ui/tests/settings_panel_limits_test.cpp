@@ -146,7 +146,7 @@ TEST_F(StartedQuessel, TypingChangesTheStartAtOnce) {
 
 TEST_F(StartedQuessel, FastStarsAreStoredButNotRecomputedUntilValidated) {
     QLineEdit& starSpeed = box("Text_Velpl");
-    selectAllFromStart(starSpeed);
+    starSpeed.selectAll();
     QTest::keyClicks(&starSpeed, QStringLiteral("1.4"));
     EXPECT_DOUBLE_EQ(state().StarSpeed, 1.4);
     EXPECT_DOUBLE_EQ(state().BinarySemiMajor, 1) << "from 1.35 on nothing is recomputed";
@@ -166,7 +166,7 @@ TEST_F(StartedQuessel, EmptiedBoxesKeepTheStoredValue) {
     EXPECT_EQ(mass.text(), QStringLiteral("0.5"));
 
     QLineEdit& angle = box("Text_Angle");
-    selectAllFromStart(angle);
+    angle.selectAll();
     QTest::keyClicks(&angle, QStringLiteral("-"));
     EXPECT_EQ(angle.text(), QStringLiteral("-"));
     EXPECT_DOUBLE_EQ(state().InputAngle, 0);

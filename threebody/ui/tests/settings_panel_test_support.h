@@ -62,14 +62,10 @@ protected:
     QScrollBar& bar(const char* name) { return find<QScrollBar>(name); }
     QAction& item(const char* name) { return find<QAction>(name); }
 
-    // Selects the whole text with the caret at its start, so that what is typed next replaces
-    // it (a minus too).
-    static void selectAllFromStart(QLineEdit& b) { b.setSelection(b.text().size(), -b.text().size()); }
-
     // Replaces the box's text by typing `keys` and presses Enter, which validates it.
     void typeAndEnter(const char* name, const QString& keys) {
         QLineEdit& b = box(name);
-        selectAllFromStart(b);
+        b.selectAll();
         QTest::keyClicks(&b, keys);
         QTest::keyClick(&b, Qt::Key_Return);
     }

@@ -10,7 +10,6 @@
 // (cx, cy) is (cx + d*sin(theta), cy + d*cos(theta)); a velocity direction phi is measured from
 // the radius vector the same way, so the velocity is V*(sin(theta+phi), cos(theta+phi)).
 //
-// Flags are 16-bit with true = -1 and false = 0, because windows sum and combine them bitwise.
 // Counters, tick counts and step counts are wide; only a value put into a 16-bit place (a
 // scroll position, a file-record field, a pixel handed to a canvas) is clamped, where it is put.
 
@@ -18,18 +17,19 @@
 #include <cstdint>
 
 #include "common/core/colors.h"
+#include "common/core/model_basics.h"
 #include "common/core/print_host.h"
 
 namespace threebody {
 
-using Flag = std::int16_t;
-inline constexpr Flag kTrue = -1;
-inline constexpr Flag kFalse = 0;
-constexpr Flag AsFlag(bool on) { return on ? kTrue : kFalse; }
-constexpr bool IsSet(Flag flag) { return flag != kFalse; }
-
-// The value of pi the programs use for every angle and period.
-inline constexpr double kPi = 3.14159265358979;
+using tessmoor::AsFlag;
+using tessmoor::Flag;
+using tessmoor::IsSet;
+using tessmoor::kFalse;
+using tessmoor::kPi;
+using tessmoor::kTrue;
+using tessmoor::PhasePoint;
+using tessmoor::Vec2;
 
 // Positions of the members of ViewFlags, and the codes of ViewIndex.
 namespace view {
@@ -62,17 +62,6 @@ inline constexpr int Centre = 0;
 inline constexpr int Light = 1;
 inline constexpr int Heavy = 2;
 }  // namespace frame
-
-struct Vec2 {
-    double x = 0, y = 0;
-    friend bool operator==(const Vec2&, const Vec2&) = default;
-};
-
-// Position and velocity of a body.
-struct PhasePoint {
-    double x = 0, y = 0, vx = 0, vy = 0;
-    friend bool operator==(const PhasePoint&, const PhasePoint&) = default;
-};
 
 // The planet's start expressed about one origin. Speed is the absolute speed relative to that
 // origin.

@@ -123,6 +123,14 @@ INSTANTIATE_TEST_SUITE_P(
                      12, 12}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(Merge, PlanetOneKeepsItsPlaceAtTheGeocentricOriginWhenItTakesOver) {
+    PlanetarySim s = WithContact(1, 3);
+    s.BodyMass[1] = 0.001;
+    CompleteMerge(s, MergeRule{.takeOver = TakeOver::WhenNotHeavier, .takesGeoPoint = true});
+    EXPECT_EQ(s.FillColour[1], PaletteColour(12));  // planet 3's colours
+    EXPECT_EQ(s.GeoScreenPoint[1][0].x, 100.0f);
+}
+
 TEST(Merge, StarHeavierPlanetPassesItsColoursToTheStarExceptInHelCen) {
     PlanetarySim s = WithContact(0, 1);
     s.BodyMass[1] = 2;

@@ -161,9 +161,13 @@ void PeriodLawWindow::buildControls() {
     };
     place(go_, 120, 120, 975, 375);
     place(restart_, 1320, 120, 975, 375);
-    place(slower, 2520, 0, 1000, 240);
-    place(faster, 3480, 0, 900, 240);
-    place(speedBar_, 2520, 240, 1692, 255);
+    // The bar is a little wider than at design, so that "Замедлить" and "Ускорить" stand
+    // whole over its two ends.
+    place(speedBar_, 2400, 240, 1980, 255);
+    place(slower, 2400, 0, 1100, 240);
+    place(faster, 3400, 0, 980, 240);
+    faster->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    slower->raise();
     place(sky, 4560, 0, 900, 240);
     place(background_, 4440, 240, 1000, 252);
     place(labelM_, 120, 480, 2300, 240);

@@ -73,8 +73,6 @@ PeriodLawWindow::PeriodLawWindow(tessmoor::AppContext& ctx, PeriodLawShared& sha
     setWindowTitle(QStringLiteral("  sarnith"));
     setFont(tessmoor::programFont("MS Sans Serif", 7.8, true));
     timer_ = new tessmoor::ViewTimer(ctx_, this);
-    timer_->setWork([this] { PeriodLawTick(); });
-    timer_->setRunning([this] { return tessmoor::IsSet(state_.RunningFlag); });
     buildControls();
     behaviours_ = new tessmoor::WindowBehaviours(
         ctx_, *this, periodLawBehaviourConfig(),
@@ -82,7 +80,10 @@ PeriodLawWindow::PeriodLawWindow(tessmoor::AppContext& ctx, PeriodLawShared& sha
          .restart = [this] { Restart(); },
          .isRunning = [this] { return tessmoor::IsSet(state_.RunningFlag); },
          .input = {},
+         .examples = {},
+         .erase = {},
          .close = {}});
+    behaviours_->bindTimerWork(*timer_, tessmoor::TimerVariant::StopsWhenIdle, [this] { PeriodLawTick(); });
     behaviours_->addContextTargets({centralWidget(), picture_});
     behaviours_->bindSpeedBar(*speedBar_, *timer_);
     buildMenus();

@@ -9,17 +9,6 @@ namespace thirdlaw {
 using tessmoor::kPi;
 using tessmoor::Vec2;
 
-StepConstants StepConstantsFor(int stepsPerUnit) {
-    StepConstants c;
-    c.H = 2.0 * kPi / stepsPerUnit;
-    c.HalfH = c.H / 2.0;
-    c.QuarterH2 = c.HalfH * c.HalfH;
-    c.HalfH2 = c.H * c.HalfH;
-    c.SixthH2 = c.H * c.HalfH / 3.0;
-    c.SixthH = c.HalfH / 3.0;
-    return c;
-}
-
 OrbitSetRun MakeOrbitSetRun(OrbitSetKind kind) {
     OrbitSetRun run;
     run.Kind = kind;
@@ -35,18 +24,14 @@ bool IsSequential(const OrbitSetRun& run) {
     }
 }
 
-OrbitBody StartState(const OrbitSetRun& run, const SetOrbit& orbit) {
+KeplerBody StartState(const OrbitSetRun& run, const SetOrbit& orbit) {
     const double r0 = orbit.StartDistance;
-    OrbitBody b;
+    KeplerBody b;
     if (run.Landscape) {
-        b.X = -r0;
-        b.Vy = orbit.Speed;
+        b.start(-r0, 0, 0, orbit.Speed);
     } else {
-        b.Y = r0;
-        b.Vx = orbit.Speed;
+        b.start(0, r0, orbit.Speed, 0);
     }
-    b.R = r0;
-    b.K = -1.0 / (r0 * r0 * r0);
     return b;
 }
 
@@ -63,7 +48,7 @@ double FourthRoot(double t) { return std::sqrt(std::sqrt(t)); }
 
 void SetStepsPerUnit(OrbitSetRun& run, int n) {
     run.StepsPerUnit = static_cast<std::int16_t>(n);
-    run.Constants = StepConstantsFor(n);
+    run.Constants = tessmoor::KeplerStepConstants::forStepsPerUnit(n);
 }
 }  // namespace
 
@@ -83,7 +68,7 @@ void SetupRun(OrbitSetRun& run) {
         // CPsim advances the clock a little with every orbit's step, so that one inner step
         // over all n orbits advances it by 1/N and h.
         run.TimeStep = static_cast<float>(cp ? 1.0 / (double(run.StepsPerUnit) * n) : 1.0 / run.StepsPerUnit);
-        run.PhaseStep = cp ? run.Constants.H / n : run.Constants.H;
+        run.PhaseStep = cp ? run.Constants.h / n : run.Constants.h;
         run.StepsPerRevolution = 0;
         run.Bodies.clear();
         for (const SetOrbit& o : run.List.Orbits) run.Bodies.push_back(StartState(run, o));
@@ -98,7 +83,7 @@ void SetupRun(OrbitSetRun& run) {
     const std::int16_t usual = run.Kind == OrbitSetKind::ARsim ? 6 : 3;
     run.InnerSteps = t > 4 ? 4 : usual;
     run.TimeStep = static_cast<float>(1.0 / run.StepsPerUnit);
-    run.PhaseStep = run.Constants.H;
+    run.PhaseStep = run.Constants.h;
     run.Bodies.assign(1, StartState(run, orbit));
 }
 
@@ -107,13 +92,13 @@ StepEvent InnerStep(OrbitSetRun& run) {
     if (!IsSequential(run)) {
         ++run.StepsSinceMark;
         if (run.Kind == OrbitSetKind::CPsim) {
-            for (OrbitBody& b : run.Bodies) {
-                OrbitStep(b, run.Constants);
+            for (KeplerBody& b : run.Bodies) {
+                tessmoor::KeplerStep(b, run.Constants);
                 run.ElapsedTime += run.TimeStep;
                 run.ReferencePhase += run.PhaseStep;
             }
         } else {
-            for (OrbitBody& b : run.Bodies) OrbitStep(b, run.Constants);
+            for (KeplerBody& b : run.Bodies) tessmoor::KeplerStep(b, run.Constants);
             run.ElapsedTime += run.TimeStep;
             run.ReferencePhase += run.PhaseStep;
         }
@@ -132,7 +117,7 @@ StepEvent InnerStep(OrbitSetRun& run) {
     }
     run.ElapsedTime += run.TimeStep;
     run.ReferencePhase += run.PhaseStep;
-    OrbitStep(run.Bodies.front(), run.Constants);
+    tessmoor::KeplerStep(run.Bodies.front(), run.Constants);
     ++run.StepCount;
     if (++run.StepsSinceMark != run.StepsPerUnit) return StepEvent::None;
     run.StepsSinceMark = 0;

@@ -20,11 +20,12 @@
 
 #include "common/core/model_basics.h"
 #include "thirdlaw/model/orbit_set.h"
-#include "thirdlaw/model/orbit_step.h"
+#include "common/core/kepler_step.h"
 
 namespace thirdlaw {
 
 using tessmoor::Flag;
+using tessmoor::KeplerBody;
 
 struct OrbitSetRun {
     OrbitSetKind Kind = OrbitSetKind::CPsim;
@@ -35,7 +36,7 @@ struct OrbitSetRun {
     double StartPhase = 0;  // phi_0: 0 in portrait, -pi/2 in landscape
 
     std::int16_t StepsPerUnit = 2000;  // N
-    StepConstants Constants;
+    tessmoor::KeplerStepConstants Constants;
     float TimeStep = 0;     // added to the time per orbit step (1/N, or 1/(N n) in CPsim)
     double PhaseStep = 0;   // added to the phase per orbit step (h, or h/n in CPsim)
     float ElapsedTime = 0;  // t, in reference periods
@@ -44,7 +45,7 @@ struct OrbitSetRun {
     std::int16_t InnerSteps = 8;
     std::int64_t StepsPerRevolution = 0;  // sequential runs
     std::int64_t StepCount = 0;           // sequential runs: 0 before the revolution starts or after it ends
-    std::vector<OrbitBody> Bodies;        // one per orbit, or the current orbit's alone
+    std::vector<KeplerBody> Bodies;        // one per orbit, or the current orbit's alone
 
     Flag RunningFlag = tessmoor::kFalse;
     Flag MarksFlag = tessmoor::kTrue;
@@ -58,7 +59,7 @@ OrbitSetRun MakeOrbitSetRun(OrbitSetKind kind);
 bool IsSequential(const OrbitSetRun& run);
 
 // The start state of `orbit` for the run's orientation, with k = -1/r0^3.
-OrbitBody StartState(const OrbitSetRun& run, const SetOrbit& orbit);
+KeplerBody StartState(const OrbitSetRun& run, const SetOrbit& orbit);
 tessmoor::Vec2 ReferencePosition(const OrbitSetRun& run);
 tessmoor::Vec2 ReferenceStart(const OrbitSetRun& run);
 

@@ -34,9 +34,9 @@ long RunRevolution(OrbitSetRun& run) {
     return steps;
 }
 
-void ExpectAt(const OrbitBody& b, tessmoor::Vec2 p, double tol, const std::string& what) {
-    EXPECT_NEAR(b.X, p.x, tol) << what;
-    EXPECT_NEAR(b.Y, p.y, tol) << what;
+void ExpectAt(const tessmoor::KeplerBody& b, tessmoor::Vec2 p, double tol, const std::string& what) {
+    EXPECT_NEAR(b.x, p.x, tol) << what;
+    EXPECT_NEAR(b.y, p.y, tol) << what;
 }
 }  // namespace
 
@@ -100,7 +100,7 @@ TEST(SequentialRevolution, AfterTheLastOrbitTheFirstComesBack) {
 struct StartCase {
     const char* name;
     bool landscape;
-    OrbitBody expected;
+    tessmoor::KeplerBody expected;
     double phase;
 };
 
@@ -113,12 +113,12 @@ TEST_P(PerihelionStart, TurnsWithThePicture) {
     run.List = Single(PerihelionFromSemiAxis(4, 0.6));
     run.Landscape = c.landscape;
     SetupRun(run);
-    const OrbitBody& b = run.Bodies.front();
-    EXPECT_NEAR(b.X, c.expected.X, 1e-15);
-    EXPECT_NEAR(b.Y, c.expected.Y, 1e-15);
-    EXPECT_NEAR(b.Vx, c.expected.Vx, 1e-15);
-    EXPECT_NEAR(b.Vy, c.expected.Vy, 1e-15);
-    EXPECT_NEAR(b.K, -1 / 4.096, 1e-15);
+    const tessmoor::KeplerBody& b = run.Bodies.front();
+    EXPECT_NEAR(b.x, c.expected.x, 1e-15);
+    EXPECT_NEAR(b.y, c.expected.y, 1e-15);
+    EXPECT_NEAR(b.vx, c.expected.vx, 1e-15);
+    EXPECT_NEAR(b.vy, c.expected.vy, 1e-15);
+    EXPECT_NEAR(b.k, -1 / 4.096, 1e-15);
     EXPECT_DOUBLE_EQ(run.ReferencePhase, c.phase);
     const tessmoor::Vec2 ref = ReferencePosition(run);
     EXPECT_NEAR(ref.x, ReferenceStart(run).x, 1e-14);
@@ -126,8 +126,8 @@ TEST_P(PerihelionStart, TurnsWithThePicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, PerihelionStart,
-                         testing::Values(StartCase{"Portrait", false, {0, 1.6, 1, 0, 1.6, 0}, 0.0},
-                                         StartCase{"Landscape", true, {-1.6, 0, 0, 1, 1.6, 0}, -tessmoor::kPi / 2}),
+                         testing::Values(StartCase{"Portrait", false, {0, 1.6, 1, 0, 1.6, 0, 0, 0}, 0.0},
+                                         StartCase{"Landscape", true, {-1.6, 0, 0, 1, 1.6, 0, 0, 0}, -tessmoor::kPi / 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SimultaneousRun, ClockShowsTenPointZeroZeroTwoAfterTenUnits) {
@@ -184,8 +184,8 @@ TEST(SimultaneousRun, MultiplePeriodsMeetAtTheCommonPointWhenTheirPeriodsAllow) 
         for (int i = 0; i < 2000; ++i) InnerStep(run);
         for (int o = 1; o <= 4; ++o) {
             const int period = static_cast<int>(run.List.orbit(o).Period);
-            const OrbitBody& b = run.Bodies[o - 1];
-            const double away = std::hypot(b.X, b.Y - 1.0);
+            const tessmoor::KeplerBody& b = run.Bodies[o - 1];
+            const double away = std::hypot(b.x, b.y - 1.0);
             if (unit % period == 0) {
                 EXPECT_LT(away, 1e-4) << "period " << period << " after " << unit;
             } else {

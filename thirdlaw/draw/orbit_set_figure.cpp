@@ -167,6 +167,8 @@ void DrawOrbitSetBackground(Canvas& c, OrbitSetScene& scene, const OrbitSetRun& 
 }
 
 void DrawSetupFigures(Canvas& c, OrbitSetScene& scene, const OrbitSetRun& run) {
+    // Markers of the run that is left are taken off the picture, which keeps its traces.
+    if (scene.MarkersShown) ToggleMarkers(c, scene);
     ApplyMarkerStyle(scene);
     const OrbitSetGeometry& g = scene.Geometry;
     scene.Current.clear();

@@ -59,8 +59,8 @@ void DrawPredictedOrbits(tessmoor::Canvas& c, const OrbitSetScene& scene, const 
 // Clears the picture and scatters pairs + 1 pairs of stars (a dot of 2, then a dot of 1).
 void DrawStarField(tessmoor::Canvas& c, std::int64_t pairs, tessmoor::UniformRandom& random);
 
-// The picture part of a setup, after the model's: markers' positions at the starts, the rings
-// and the velocity arrows. A running window gets its markers at once, so the next frame finds
+// The picture part of a setup, after the model's: the markers of the run left taken off, their
+// positions at the starts, the rings and the velocity arrows. A running window gets its markers at once, so the next frame finds
 // them where it removes them.
 void DrawSetupFigures(tessmoor::Canvas& c, OrbitSetScene& scene, const OrbitSetRun& run);
 

@@ -326,6 +326,7 @@ TickOutcome OrbitSetTick(Canvas& c, OrbitSetScene& scene, OrbitSetRun& run) {
         DrawFrame(c, scene, run);
         if (sequential && run.StepCount == 0) break;
     }
+    out.TimeShown = run.ElapsedTime;
     if (out.RevolutionEnded) {
         LeaveRevolutionDiscs(c, scene, run);
         SetUpNextOrbit(run);

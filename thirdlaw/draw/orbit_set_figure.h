@@ -73,6 +73,7 @@ void ToggleMarkers(tessmoor::Canvas& c, OrbitSetScene& scene);
 void SwitchBrightPoint(tessmoor::Canvas& c, OrbitSetScene& scene, bool brightPoint);
 
 struct TickOutcome {
+    float TimeShown = 0;           // the time the tick ends with (before a next orbit's setup)
     bool RevolutionEnded = false;  // sequential runs: the next orbit is set up
 };
 

@@ -66,7 +66,7 @@ double ValueOf(const SetOrbit& o, InputQuantity q) { return OrderValue(o, q); }
 }  // namespace
 
 OrbitSetPanel::OrbitSetPanel(tessmoor::AppContext& ctx, OrbitSetWindow& window)
-    : QFrame(&window), ctx_(ctx), window_(window), kind_(window.kind()) {
+    : QFrame(&window.body()), ctx_(ctx), window_(window), kind_(window.kind()) {
     setObjectName("Panel_Settings");
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Raised);

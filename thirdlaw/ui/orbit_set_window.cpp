@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QVBoxLayout>
 
 #include "common/core/numbers.h"
 #include "common/ui/app_context.h"
@@ -107,30 +108,41 @@ void OrbitSetWindow::build() {
     menuBar_ = new QMenuBar(this);
     menuBar_->setNativeMenuBar(false);
 
-    const int top = menuBar_->sizeHint().height();
+    // Everything but the menu bar lies on the body, whose twips start under the menu bar.
+    body_ = new QWidget(this);
+    QWidget* const body = body_;
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(menuBar_);
+    layout->addWidget(body_);
     auto place = [&](QWidget* w, double x, double y, double width, double height) {
-        const QRect r = tessmoor::TwipsScale::ofScreen().toPixels(x, y, width, height);
-        w->setGeometry(r.translated(0, top));
+        w->setGeometry(tessmoor::TwipsScale::ofScreen().toPixels(x, y, width, height));
     };
-    goButton_ = new QPushButton(kStart, this);
+    goButton_ = new QPushButton(kStart, body);
     goButton_->setObjectName("Command_Go");
     place(goButton_, 120, 120, 975, 375);
-    restartButton_ = new QPushButton(kRestart, this);
+    restartButton_ = new QPushButton(kRestart, body);
     restartButton_->setObjectName("Command_Restart");
     place(restartButton_, 1200, 120, 975, 375);
-    auto* slower = new QLabel("Замедлить", this);
+    const QFont small = tessmoor::programFont("MS Sans Serif", 7.8, false);
+    auto* slower = new QLabel("Замедлить", body);
     slower->setObjectName("Label1");
-    place(slower, 2300, 0, 1000, 240);
-    auto* faster = new QLabel("Ускорить", this);
+    slower->setFont(small);
+    slower->setStyleSheet("color: #000080");
+    place(slower, 2250, 0, 1000, 240);
+    auto* faster = new QLabel("Ускорить", body);
     faster->setObjectName("Label2");
+    faster->setFont(small);
+    faster->setStyleSheet("color: #800000");
     faster->setAlignment(Qt::AlignRight);
-    place(faster, 3000, 0, 920, 240);
-    speedBar_ = new QScrollBar(Qt::Horizontal, this);
+    place(faster, 3250, 0, 850, 240);
+    speedBar_ = new QScrollBar(Qt::Horizontal, body);
     speedBar_->setObjectName("Scroll_Speed");
-    place(speedBar_, 2300, 240, 1620, 255);
+    place(speedBar_, 2250, 240, 1850, 255);
 
     auto valueLabel = [&](const char* name, double x, double y, double w, QColor colour) {
-        auto* l = new QLabel(this);
+        auto* l = new QLabel(body);
         l->setObjectName(name);
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, colour);
@@ -139,35 +151,36 @@ void OrbitSetWindow::build() {
         return l;
     };
     if (kind == OrbitSetKind::ARsim) {
-        auto* caption = new QLabel("Время:", this);
-        place(caption, 4100, 0, 1000, 240);
-        timeLabel_ = new QLabel("0.000", this);
+        auto* caption = new QLabel("Время:", body);
+        place(caption, 4250, 0, 1000, 240);
+        timeLabel_ = new QLabel("0.000", body);
         timeLabel_->setObjectName("Label_time");
         timeLabel_->setFrameShape(QFrame::Box);
         timeLabel_->setAlignment(Qt::AlignCenter);
-        place(timeLabel_, 4100, 240, 1000, 255);
+        place(timeLabel_, 4250, 240, 900, 255);
     } else if (kind == OrbitSetKind::CPsim) {
-        auto* caption = new QLabel("Время:", this);
+        auto* caption = new QLabel("Время:", body);
         place(caption, 4300, 60, 900, 240);
         timeLabel_ = valueLabel("Label_PrintTime", 4300, 300, 900, Qt::red);
     } else {
         const char* captions[] = {"Нач. скорость:", "Б. полуось:", "Период:", "Время:"};
         for (int i = 0; i < 4; ++i) {
-            auto* l = new QLabel(captions[i], this);
+            auto* l = new QLabel(captions[i], body);
+            l->setFont(small);
             place(l, 120 + 1200 * i, 540, 1200, 240);
         }
         printedSpeed_ = valueLabel("Label_PrintSpeed", 120, 770, 1100, Qt::black);
         printedAxis_ = valueLabel("Label_PrintAxis", 1320, 770, 1100, Qt::black);
         printedPeriod_ = valueLabel("Label_PrintPeriod", 2520, 770, 1100, Qt::black);
         timeLabel_ = valueLabel("Label_PrintTime", 3720, 770, 1100, Qt::red);
-        auto* fon = new QLabel("Фон:", this);
+        auto* fon = new QLabel("Фон:", body);
         place(fon, 4300, 0, 700, 240);
-        backgroundBox_ = new QCheckBox("черный", this);
+        backgroundBox_ = new QCheckBox("черный", body);
         backgroundBox_->setObjectName("Check_Background");
         place(backgroundBox_, 4150, 240, 1000, 255);
     }
 
-    picture_ = new tessmoor::PictureBox(this);
+    picture_ = new tessmoor::PictureBox(body);
     picture_->setObjectName("Picture1");
     place(picture_, 120, FrameOf(kind).pictureTop, 4935, 6015);
     panel_ = new OrbitSetPanel(ctx_, *this);
@@ -414,9 +427,11 @@ void OrbitSetWindow::switchSkyFromMenu() {
 void OrbitSetWindow::setGoCaption(const QString& text) { goButton_->setText(text); }
 void OrbitSetWindow::setRestartCaption(const QString& text) { restartButton_->setText(text); }
 
-void OrbitSetWindow::showTime() {
+void OrbitSetWindow::showTime() { showTime(run_.ElapsedTime); }
+
+void OrbitSetWindow::showTime(float t) {
     const char* pattern = run_.Kind == OrbitSetKind::ARsim || run_.Kind == OrbitSetKind::CPsim ? "##0.000" : "#0.000";
-    timeLabel_->setText(QString::fromStdString(tessmoor::formatNumber(run_.ElapsedTime, pattern, ctx_.decimalComma())));
+    timeLabel_->setText(QString::fromStdString(tessmoor::formatNumber(t, pattern, ctx_.decimalComma())));
 }
 
 void OrbitSetWindow::showOrbitValues() {
@@ -527,7 +542,7 @@ void OrbitSetWindow::restart() {
 
 void OrbitSetWindow::tick() {
     const TickOutcome out = OrbitSetTick(*picture_, scene_, run_);
-    showTime();
+    showTime(out.TimeShown);
     if (out.RevolutionEnded) endRevolution();
 }
 
@@ -573,11 +588,11 @@ void OrbitSetWindow::applyExample(OrbitExample example) {
 // ---- Sizes.
 
 void OrbitSetWindow::layoutForSize() {
-    const int top = menuBar_->sizeHint().height();
-    menuBar_->setGeometry(0, 0, width(), top);
+    layout()->activate();
     const int left = twipsX(120);
-    const int pictureTop = top + twipsY(FrameOf(run_.Kind).pictureTop);
-    picture_->setGeometry(left, pictureTop, std::max(1, width() - 2 * left), std::max(1, height() - pictureTop - left));
+    const int pictureTop = twipsY(FrameOf(run_.Kind).pictureTop);
+    picture_->setGeometry(left, pictureTop, std::max(1, width() - 2 * left),
+                          std::max(1, body_->height() - pictureTop - left));
     panel_->move(picture_->pos());
 }
 

@@ -78,6 +78,7 @@ public:
     tessmoor::WindowBehaviours& behaviours() { return *behaviours_; }
     int lineWidth() const { return scene_.LineWidth; }
 
+    QWidget& body() { return *body_; }
     // For the panel: the list it edits, and the mode it chose (ARsim).
     OrbitList& orbitList() { return run_.List; }
     void setSequentialMode(bool sequential) { sequentialMode_ = tessmoor::AsFlag(sequential); }
@@ -103,6 +104,7 @@ private:
     void setGoCaption(const QString& text);
     void setRestartCaption(const QString& text);
     void showTime();
+    void showTime(float t);
     void showOrbitValues();
     void applySky();
     void syncOptionMarks();
@@ -121,6 +123,7 @@ private:
     bool resizing_ = false;
 
     QMenuBar* menuBar_ = nullptr;
+    QWidget* body_ = nullptr;
     QPushButton* goButton_ = nullptr;
     QPushButton* restartButton_ = nullptr;
     QScrollBar* speedBar_ = nullptr;

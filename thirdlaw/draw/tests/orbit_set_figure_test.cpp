@@ -219,7 +219,6 @@ TEST_P(NoGhostMarkers, OnlyTheShownMarkersRemainAfterRunsMarksAndRedraws) {
 
     // A setup while running (the sky option) starts again with the markers drawn.
     SetupRun(w.run);
-    w.canvas.forgetOps();
     DrawSetupFigures(w.canvas, w.scene, w.run);
     w.Run(5);
     EXPECT_EQ(OddXorFigures(w.canvas), ShownMarkers(w.scene)) << "after a setup while running";

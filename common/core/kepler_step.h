@@ -46,6 +46,8 @@ struct KeplerBody {
     double r = 1, k = -1;
     double dx = 0, dy = 0;
 
+    friend bool operator==(const KeplerBody&, const KeplerBody&) = default;
+
     // Puts the body at a start state, with k = -1/r0^3 and r = r0 for its distance r0 (> 0).
     void start(double x0, double y0, double vx0, double vy0);
 };

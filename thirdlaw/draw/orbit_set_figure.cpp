@@ -73,7 +73,7 @@ void StartArrow(Canvas& c, const OrbitSetScene& s, PixelPos at, double speed) {
 void Trace(Canvas& c, PixelPos from, PixelPos to, Color color) { c.line(from.x, from.y, to.x, to.y, color); }
 }  // namespace
 
-PixelPos ScreenPoint(const OrbitSetGeometry& g, double x, double y) {
+PixelPos ScreenPointOf(const OrbitSetGeometry& g, double x, double y) {
     return {CInt(g.Cx + x * g.S), CInt(g.Cy - y * g.S)};
 }
 
@@ -172,10 +172,10 @@ void DrawSetupFigures(Canvas& c, OrbitSetScene& scene, const OrbitSetRun& run) {
     ApplyMarkerStyle(scene);
     const OrbitSetGeometry& g = scene.Geometry;
     scene.Current.clear();
-    for (const tessmoor::KeplerBody& b : run.Bodies) scene.Current.push_back(ScreenPoint(g, b.x, b.y));
+    for (const tessmoor::KeplerBody& b : run.Bodies) scene.Current.push_back(ScreenPointOf(g, b.x, b.y));
     scene.Previous = scene.Current;
     const tessmoor::Vec2 ref = ReferenceStart(run);
-    scene.ReferenceCurrent = scene.ReferencePrevious = ScreenPoint(g, ref.x, ref.y);
+    scene.ReferenceCurrent = scene.ReferencePrevious = ScreenPointOf(g, ref.x, ref.y);
     scene.MarkersShown = false;
 
     const bool sequential = IsSequential(run);
@@ -231,10 +231,10 @@ void DrawFrame(Canvas& c, OrbitSetScene& s, const OrbitSetRun& run) {
     const OrbitSetGeometry& g = s.Geometry;
     s.Previous.swap(s.Current);
     s.Current.resize(run.Bodies.size());
-    for (std::size_t i = 0; i < run.Bodies.size(); ++i) s.Current[i] = ScreenPoint(g, run.Bodies[i].x, run.Bodies[i].y);
+    for (std::size_t i = 0; i < run.Bodies.size(); ++i) s.Current[i] = ScreenPointOf(g, run.Bodies[i].x, run.Bodies[i].y);
     s.ReferencePrevious = s.ReferenceCurrent;
     const tessmoor::Vec2 ref = ReferencePosition(run);
-    s.ReferenceCurrent = ScreenPoint(g, ref.x, ref.y);
+    s.ReferenceCurrent = ScreenPointOf(g, ref.x, ref.y);
 
     MarkersAt(c, s, s.Previous, s.ReferencePrevious);
     if (tessmoor::IsSet(s.TracesFlag)) {
@@ -269,13 +269,13 @@ void StampMark(Canvas& c, const OrbitSetScene& s, PixelPos& current, PixelPos& p
 void DrawTimeMarks(Canvas& c, OrbitSetScene& s, const OrbitSetRun& run) {
     const OrbitSetGeometry& g = s.Geometry;
     for (std::size_t i = 0; i < run.Bodies.size(); ++i) {
-        StampMark(c, s, s.Current[i], s.Previous[i], ScreenPoint(g, run.Bodies[i].x, run.Bodies[i].y), s.BodyFill,
+        StampMark(c, s, s.Current[i], s.Previous[i], ScreenPointOf(g, run.Bodies[i].x, run.Bodies[i].y), s.BodyFill,
                   s.Palette.TimeMark);
     }
     if (IsSequential(run)) return;
     // The simultaneous runs have put the reference body back on its start.
     const tessmoor::Vec2 ref = ReferencePosition(run);
-    StampMark(c, s, s.ReferenceCurrent, s.ReferencePrevious, ScreenPoint(g, ref.x, ref.y), s.ReferenceFill,
+    StampMark(c, s, s.ReferenceCurrent, s.ReferencePrevious, ScreenPointOf(g, ref.x, ref.y), s.ReferenceFill,
               s.Palette.ReferenceMarker);
 }
 
@@ -288,9 +288,9 @@ void LeaveRevolutionDiscs(Canvas& c, OrbitSetScene& s, const OrbitSetRun& run) {
     s.Previous = s.Current;
     s.ReferencePrevious = s.ReferenceCurrent;
     const tessmoor::Vec2 ref = ReferencePosition(run);
-    s.ReferenceCurrent = ScreenPoint(g, ref.x, ref.y);
+    s.ReferenceCurrent = ScreenPointOf(g, ref.x, ref.y);
     const tessmoor::KeplerBody start = StartState(run, run.List.current());
-    const PixelPos startPoint = ScreenPoint(g, start.x, start.y);
+    const PixelPos startPoint = ScreenPointOf(g, start.x, start.y);
     s.Current.front() = startPoint;
     c.setDrawMode(DrawMode::copy);
     switch (run.Kind) {

@@ -43,7 +43,7 @@ struct OrbitSetScene {
     bool MarkersShown = false;
 };
 
-PixelPos ScreenPoint(const OrbitSetGeometry& g, double x, double y);
+PixelPos ScreenPointOf(const OrbitSetGeometry& g, double x, double y);
 
 // The palette for the sky.
 void ApplySkyColors(OrbitSetScene& scene, bool darkSky);

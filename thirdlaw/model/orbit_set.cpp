@@ -36,9 +36,9 @@ SetOrbit PerihelionFromPeriod(double t, double e) {
 
 double OrderValue(const SetOrbit& orbit, InputQuantity quantity) {
     switch (quantity) {
-    case InputQuantity::Speed: return orbit.Speed;
-    case InputQuantity::SemiAxis: return orbit.SemiAxis;
-    case InputQuantity::Period: return orbit.Period;
+    case InputQuantity::speed: return orbit.Speed;
+    case InputQuantity::semiMajorAxis: return orbit.SemiAxis;
+    case InputQuantity::period: return orbit.Period;
     }
     throw std::logic_error("unknown input quantity");
 }

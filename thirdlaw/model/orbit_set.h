@@ -13,20 +13,19 @@
 #include <string>
 #include <vector>
 
+#include "thirdlaw/model/period_law_state.h"
+
 namespace thirdlaw {
 
 // The four windows; the first two start every orbit at one common point, the last two each
 // orbit at its own perihelion.
-enum class OrbitSetKind { CPsim, CPseq, ARsim, ARseq };
+enum class OrbitSetKind { CPseq, CPsim, ARseq, ARsim };
 
 constexpr bool StartsAtCommonPoint(OrbitSetKind kind) {
     return kind == OrbitSetKind::CPsim || kind == OrbitSetKind::CPseq;
 }
 // Windows whose orbits run one after another (ARsim only in its sequential mode).
 constexpr bool OwnsCurrentOrbit(OrbitSetKind kind) { return kind != OrbitSetKind::CPsim; }
-
-// The quantity the panel edits; the list is ordered by it.
-enum class InputQuantity : std::int16_t { Speed = -1, SemiAxis = 0, Period = 1 };
 
 struct SetOrbit {
     double Speed = 0;          // v at distance 1 (common point) or v_p at the perihelion
@@ -44,7 +43,8 @@ SetOrbit CommonPointFromPeriod(double t);
 SetOrbit PerihelionFromSemiAxis(double a, double e);
 SetOrbit PerihelionFromPeriod(double t, double e);
 
-// The value of `orbit` that orders the list when `quantity` is edited.
+// The value of `orbit` that orders the list when `quantity` (the quantity the panel edits) is
+// edited.
 double OrderValue(const SetOrbit& orbit, InputQuantity quantity);
 
 // A window's list of orbits, n >= 1, numbered 1 .. n, with the current orbit of the sequential

@@ -39,23 +39,23 @@ QuantityRule RuleOf(OrbitSetKind kind, InputQuantity q) {
     if (kind == OrbitSetKind::CPseq) {
         // The bar always gives the speed; the limits of a and T are those of its ends.
         switch (q) {
-        case InputQuantity::Speed:
+        case InputQuantity::speed:
             return {7000, 27000, 25400, 20000, 0.35, 1.35, kSpeedMessage, "Начальная скорость", "0.35", "1.35"};
-        case InputQuantity::SemiAxis:
+        case InputQuantity::semiMajorAxis:
             return {7000, 27000, 25400, 20000, 0.533, 5.634,
                     "Допустимые значения лежат в интервале от 0.533 до 5.634", "Большая полуось", "0.533", "5.634"};
-        case InputQuantity::Period:
+        case InputQuantity::period:
             return {7000, 27000, 25400, 20000, 0.389, 13.372,
                     "Допустимые значения лежат в интервале от 0.390 до 13.37", "Период обращения", "0.389", "13.372"};
         }
     }
     switch (q) {
-    case InputQuantity::Speed:
+    case InputQuantity::speed:
         return {7000, 27000, 25400, 20000, 0.35, 1.35, kSpeedMessage, "Начальная скорость", "0.35", "1.35"};
-    case InputQuantity::SemiAxis:
+    case InputQuantity::semiMajorAxis:
         return {1650, 24000, 12000, 3000, 0.55, 8, "Допустимые значения лежат в интервале от 0.55 до 8.0",
                 "Большая полуось", "0.55", "8.0"};
-    case InputQuantity::Period:
+    case InputQuantity::period:
         break;
     }
     return {400, 20000, 5000, 1000, 0.4, 20, "Допустимые значения лежат в интервале от 0.4 до 20.0",
@@ -65,7 +65,7 @@ QuantityRule RuleOf(OrbitSetKind kind, InputQuantity q) {
 double ValueOf(const SetOrbit& o, InputQuantity q) { return OrderValue(o, q); }
 }  // namespace
 
-OrbitSetPanel::OrbitSetPanel(tessmoor::AppContext& ctx, OrbitSetWindow& window)
+OrbitSetPanel::OrbitSetPanel(tessmoor::AppContext& ctx, OrbitSetForm& window)
     : QFrame(&window.body()), ctx_(ctx), window_(window), kind_(window.kind()) {
     setObjectName("Panel_Settings");
     setFrameShape(QFrame::Panel);
@@ -211,14 +211,14 @@ void OrbitSetPanel::chooseQuantity(InputQuantity q) {
     if (!changed) return;
     const bool cp = StartsAtCommonPoint(kind_);
     if (cp) {
-        inputLabel_->setText(q == InputQuantity::Speed      ? "Начальная скорость:"
-                             : q == InputQuantity::SemiAxis ? "Большая полуось:"
+        inputLabel_->setText(q == InputQuantity::speed      ? "Начальная скорость:"
+                             : q == InputQuantity::semiMajorAxis ? "Большая полуось:"
                                                             : "Период обращения:");
-        leftLabel_->setText(q == InputQuantity::SemiAxis ? "Скорость:" : "Полуось:");
-        rightLabel_->setText(q == InputQuantity::Period ? "Скорость:" : "Период:");
+        leftLabel_->setText(q == InputQuantity::semiMajorAxis ? "Скорость:" : "Полуось:");
+        rightLabel_->setText(q == InputQuantity::period ? "Скорость:" : "Период:");
     } else {
-        inputLabel_->setText(q == InputQuantity::Period ? "Период обращения:" : "Большая полуось:");
-        upLabel_->setText(q == InputQuantity::Period ? "Большая полуось:" : "Период обращения:");
+        inputLabel_->setText(q == InputQuantity::period ? "Период обращения:" : "Большая полуось:");
+        upLabel_->setText(q == InputQuantity::period ? "Большая полуось:" : "Период обращения:");
     }
     const QuantityRule rule = RuleOf(kind_, q);
     if (kind_ == OrbitSetKind::CPseq && mainBar_->maximum() == rule.barMax) {
@@ -266,11 +266,11 @@ void OrbitSetPanel::eccentricityBarChanged(int position) {
 void OrbitSetPanel::followFrom(double value) {
     const double e = edited_.Eccentricity;
     switch (quantity_) {
-    case InputQuantity::Speed: edited_ = CommonPointFromSpeed(value); break;
-    case InputQuantity::SemiAxis:
+    case InputQuantity::speed: edited_ = CommonPointFromSpeed(value); break;
+    case InputQuantity::semiMajorAxis:
         edited_ = StartsAtCommonPoint(kind_) ? CommonPointFromSemiAxis(value) : PerihelionFromSemiAxis(value, e);
         break;
-    case InputQuantity::Period:
+    case InputQuantity::period:
         edited_ = StartsAtCommonPoint(kind_) ? CommonPointFromPeriod(value) : PerihelionFromPeriod(value, e);
         break;
     }
@@ -281,13 +281,13 @@ void OrbitSetPanel::showDerived() {
     auto show = [comma](QLabel* l, double v) { l->setText(QString::fromStdString(tessmoor::formatNumber(v, "#0.000", comma))); };
     if (StartsAtCommonPoint(kind_)) {
         switch (quantity_) {
-        case InputQuantity::Speed: show(leftValue_, edited_.SemiAxis); show(rightValue_, edited_.Period); break;
-        case InputQuantity::SemiAxis: show(leftValue_, edited_.Speed); show(rightValue_, edited_.Period); break;
-        case InputQuantity::Period: show(leftValue_, edited_.SemiAxis); show(rightValue_, edited_.Speed); break;
+        case InputQuantity::speed: show(leftValue_, edited_.SemiAxis); show(rightValue_, edited_.Period); break;
+        case InputQuantity::semiMajorAxis: show(leftValue_, edited_.Speed); show(rightValue_, edited_.Period); break;
+        case InputQuantity::period: show(leftValue_, edited_.SemiAxis); show(rightValue_, edited_.Speed); break;
         }
         return;
     }
-    show(upValue_, quantity_ == InputQuantity::Period ? edited_.SemiAxis : edited_.Period);
+    show(upValue_, quantity_ == InputQuantity::period ? edited_.SemiAxis : edited_.Period);
     show(leftValue_, edited_.StartDistance);
     show(rightValue_, edited_.Speed);
 }
@@ -302,7 +302,7 @@ void OrbitSetPanel::validateMain(NumericEntry& entry) {
     const std::optional<double> typed = entry.value();
     if (!typed) {
         // Empty, or a separator alone: the current value comes back.
-        const char* pattern = kind_ == OrbitSetKind::ARseq || (kind_ == OrbitSetKind::CPseq && quantity_ != InputQuantity::SemiAxis)
+        const char* pattern = kind_ == OrbitSetKind::ARseq || (kind_ == OrbitSetKind::CPseq && quantity_ != InputQuantity::semiMajorAxis)
                                   ? "0.0######"
                                   : "0.0#####";
         entry.writeValue(ValueOf(edited_, quantity_), pattern);

@@ -21,11 +21,11 @@ class NumericEntry;
 
 namespace thirdlaw {
 
-class OrbitSetWindow;
+class OrbitSetForm;
 
 class OrbitSetPanel : public QFrame {
 public:
-    OrbitSetPanel(tessmoor::AppContext& ctx, OrbitSetWindow& window);
+    OrbitSetPanel(tessmoor::AppContext& ctx, OrbitSetForm& window);
 
     // The quantity the panel edits: at the first choice, or when it changes, the captions
     // follow and (except in CPseq) the bar takes the quantity's range and start value.
@@ -61,9 +61,9 @@ private:
     int twips(double t) const;
 
     tessmoor::AppContext& ctx_;
-    OrbitSetWindow& window_;
+    OrbitSetForm& window_;
     OrbitSetKind kind_;
-    InputQuantity quantity_ = InputQuantity::Speed;
+    InputQuantity quantity_ = InputQuantity::speed;
     SetOrbit edited_;
     bool editedFlag_ = false;
     bool settingBar_ = false;

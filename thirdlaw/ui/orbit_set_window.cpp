@@ -8,7 +8,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QVBoxLayout>
 
 #include "common/core/numbers.h"
 #include "common/ui/app_context.h"
@@ -56,66 +55,32 @@ const char* OrbitSetCaption(OrbitSetKind kind) {
     return "";
 }
 
-const char* OrbitSetObjectName(OrbitSetKind kind) {
-    switch (kind) {
-    case OrbitSetKind::CPsim: return "Form_CPsim";
-    case OrbitSetKind::CPseq: return "Form_CPseq";
-    case OrbitSetKind::ARsim: return "Form_ARsim";
-    case OrbitSetKind::ARseq: return "Form_ARseq";
-    }
-    return "";
-}
-
-int OrbitSetCommandNumber(const QStringList& arguments) {
-    if (arguments.isEmpty()) return 0;
-    // The leading whole number of the text; anything else opens the main window.
-    const QString text = arguments.front().trimmed();
-    int digits = 0;
-    while (digits < text.size() && digits < 3 && text[digits].isDigit()) ++digits;
-    if (digits == 0) return 0;
-    const int n = text.left(digits).toInt();
-    return n >= 1 && n <= 5 ? n : 0;
-}
-
-std::optional<OrbitSetKind> WindowOfCommandNumber(int number) {
-    switch (number) {
-    case 1:
-    case 4: return OrbitSetKind::CPsim;
-    case 2:
-    case 3:
-    case 5: return OrbitSetKind::ARsim;
-    default: return std::nullopt;
-    }
-}
-
-OrbitSetWindow::OrbitSetWindow(tessmoor::AppContext& ctx, OrbitSetKind kind, OrbitSetLinks links, QWidget* parent)
-    : QWidget(parent, Qt::Window), ctx_(ctx), links_(std::move(links)), run_(MakeOrbitSetRun(kind)) {
+OrbitSetForm::OrbitSetForm(OrbitSetKind kind, OrbitSetHost& host)
+    : ctx_(host.ctx), host_(host), shared_(host.shared), run_(MakeOrbitSetRun(kind)) {
     scene_.Kind = kind;
-    setObjectName(OrbitSetObjectName(kind));
+    setObjectName(orbitSetWindowName(kind));
     setWindowTitle(QString::fromUtf8(OrbitSetCaption(kind)));
     setFont(tessmoor::programFont("MS Sans Serif", 7.8, true));
+    // The sequential windows are loaded afresh at each opening.
+    if (kind == OrbitSetKind::CPseq || kind == OrbitSetKind::ARseq) setAttribute(Qt::WA_DeleteOnClose);
     build();
+    load();
 }
 
-OrbitSetWindow::~OrbitSetWindow() = default;
+OrbitSetForm::~OrbitSetForm() = default;
 
-int OrbitSetWindow::twipsX(double t) const { return static_cast<int>(tessmoor::TwipsScale::ofScreen().toPixelsX(t)); }
-int OrbitSetWindow::twipsY(double t) const { return static_cast<int>(tessmoor::TwipsScale::ofScreen().toPixelsY(t)); }
+int OrbitSetForm::twipsX(double t) const { return static_cast<int>(tessmoor::TwipsScale::ofScreen().toPixelsX(t)); }
+int OrbitSetForm::twipsY(double t) const { return static_cast<int>(tessmoor::TwipsScale::ofScreen().toPixelsY(t)); }
 
-void OrbitSetWindow::build() {
+void OrbitSetForm::build() {
     const OrbitSetKind kind = run_.Kind;
     const bool cp = StartsAtCommonPoint(kind);
-    menuBar_ = new QMenuBar(this);
-    menuBar_->setNativeMenuBar(false);
+    menuBar()->setNativeMenuBar(false);
 
     // Everything but the menu bar lies on the body, whose twips start under the menu bar.
     body_ = new QWidget(this);
     QWidget* const body = body_;
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->setMenuBar(menuBar_);
-    layout->addWidget(body_);
+    setCentralWidget(body_);
     auto place = [&](QWidget* w, double x, double y, double width, double height) {
         w->setGeometry(tessmoor::TwipsScale::ofScreen().toPixels(x, y, width, height));
     };
@@ -227,7 +192,7 @@ void OrbitSetWindow::build() {
     setMinimumSize(twipsX(frame.minWidth), twipsY(frame.minHeight));
 }
 
-void OrbitSetWindow::buildMenus() {
+void OrbitSetForm::buildMenus() {
     const OrbitSetKind kind = run_.Kind;
     const bool cp = StartsAtCommonPoint(kind);
     auto item = [](QMenu* menu, const char* name, const QString& text) {
@@ -236,7 +201,7 @@ void OrbitSetWindow::buildMenus() {
         return a;
     };
 
-    QMenu* input = menuBar_->addMenu("Ввод");
+    QMenu* input = menuBar()->addMenu("Ввод");
     input->setObjectName("Mnu_Input");
     QAction* veloc = cp ? item(input, "Mnu_veloc", "Начальная скорость") : nullptr;
     QAction* major = item(input, "Mnu_major", "Большая полуось");
@@ -251,9 +216,9 @@ void OrbitSetWindow::buildMenus() {
         panel_->chooseQuantity(q);
         openPanel();
     };
-    if (veloc) connect(veloc, &QAction::triggered, this, [=] { choose(InputQuantity::Speed, veloc); });
-    connect(major, &QAction::triggered, this, [=] { choose(InputQuantity::SemiAxis, major); });
-    connect(period, &QAction::triggered, this, [=] { choose(InputQuantity::Period, period); });
+    if (veloc) connect(veloc, &QAction::triggered, this, [=] { choose(InputQuantity::speed, veloc); });
+    connect(major, &QAction::triggered, this, [=] { choose(InputQuantity::semiMajorAxis, major); });
+    connect(period, &QAction::triggered, this, [=] { choose(InputQuantity::period, period); });
     connect(change, &QAction::triggered, this, [this] { openPanel(); });
     // Opening "Ввод" pauses the perihelion windows; CPsim opens its panel at once.
     connect(input, &QMenu::aboutToShow, this, [this] {
@@ -265,14 +230,14 @@ void OrbitSetWindow::buildMenus() {
     });
     (cp ? veloc : major)->setChecked(true);
 
-    QMenu* options = menuBar_->addMenu("Опции");
+    QMenu* options = menuBar()->addMenu("Опции");
     options->setObjectName("Mnu_Options");
     QAction* thick = item(options, "Mnu_Thick", "Жирные следы");
     tessmoor::bindThickLines(*thick, scene_.LineWidth);
     QAction* marks = item(options, "Mnu_Marks", "Метки времени");
     tessmoor::bindOptionToggle(*marks, run_.MarksFlag);
     starsItem_ = item(options, "Mnu_Stars", "Звезды на небе");
-    tessmoor::bindOptionToggle(*starsItem_, *links_.StarsFlag, [this] { restart(); });
+    tessmoor::bindOptionToggle(*starsItem_, shared_.StarsFlag, [this] { restart(); });
     const char* theorText = kind == OrbitSetKind::CPsim   ? "Предсказанные орбиты"
                             : kind == OrbitSetKind::ARsim ? "Предсказанная кривая"
                                                           : "Предсказанная орбита";
@@ -280,14 +245,14 @@ void OrbitSetWindow::buildMenus() {
     tessmoor::bindOptionToggle(*theor, run_.TheorFlag, [this] { restart(); });
     darkItem_ = item(options, "Mnu_Dark", "Черное небо");
     if (backgroundBox_) {
-        tessmoor::bindDarkSkyPair(*darkItem_, *backgroundBox_, *links_.DarkSkyFlag, [this] { switchSkyFromMenu(); });
+        tessmoor::bindDarkSkyPair(*darkItem_, *backgroundBox_, shared_.DarkSkyFlag, [this] { switchSkyFromMenu(); });
     } else {
-        tessmoor::bindOptionToggle(*darkItem_, *links_.DarkSkyFlag, [this] { switchSkyFromMenu(); });
+        tessmoor::bindOptionToggle(*darkItem_, shared_.DarkSkyFlag, [this] { switchSkyFromMenu(); });
     }
     headItem_ = item(options, "Mnu_Head", "Яркая точка");
     headItem_->setCheckable(true);
     connect(headItem_, &QAction::triggered, this, [this](bool on) {
-        *links_.BrightPointFlag = tessmoor::AsFlag(on);
+        shared_.BrightPointFlag = tessmoor::AsFlag(on);
         SwitchBrightPoint(*picture_, scene_, on);
     });
     if (IsSequentialWindow(kind)) {
@@ -300,7 +265,7 @@ void OrbitSetWindow::buildMenus() {
     }
 
     if (kind == OrbitSetKind::CPsim || kind == OrbitSetKind::ARsim) {
-        QMenu* examples = menuBar_->addMenu("Примеры");
+        QMenu* examples = menuBar()->addMenu("Примеры");
         examples->setObjectName("Mnu_Examples");
         const auto add = [&](const char* name, OrbitExample ex) {
             connect(item(examples, name, QString::fromUtf8(ExampleCaption(ex))), &QAction::triggered, this,
@@ -315,20 +280,20 @@ void OrbitSetWindow::buildMenus() {
         }
     }
 
-    QAction* help = menuBar_->addAction("Помощь");
+    QAction* help = menuBar()->addAction("Помощь");
     help->setObjectName("Menu_Help");
     connect(help, &QAction::triggered, this, [this] {
         if (run_.Kind == OrbitSetKind::CPsim) behaviours_->setHelpTopic(3);
         behaviours_->showPlainHelp();
     });
-    QAction* close = menuBar_->addAction("Закрыть");
+    QAction* close = menuBar()->addAction("Закрыть");
     close->setObjectName("Menu_CloseWindow");
     connect(close, &QAction::triggered, this, [this] { closeWindow(); });
 }
 
 // ---- Loading, activation, closing.
 
-void OrbitSetWindow::load() {
+void OrbitSetForm::load() {
     tessmoor::BusyCursor busy;
     const OrbitSetKind kind = run_.Kind;
     behaviours_->setHelpTopic(3);
@@ -336,19 +301,19 @@ void OrbitSetWindow::load() {
     run_ = MakeOrbitSetRun(kind);
     sequentialMode_ = kFalse;
     if (auto* sim = panel_->findChild<QAbstractButton*>("Option_Sim")) sim->setChecked(true);
-    panel_->chooseQuantity(StartsAtCommonPoint(kind) ? InputQuantity::Speed : InputQuantity::SemiAxis);
+    panel_->chooseQuantity(StartsAtCommonPoint(kind) ? InputQuantity::speed : InputQuantity::semiMajorAxis);
     scene_.LineWidth = 1;
     if (auto* thick = findChild<QAction*>("Mnu_Thick")) thick->setChecked(false);
     for (const char* name : {"Mnu_Marks", "Mnu_Theor"})
         if (auto* a = findChild<QAction*>(name)) a->setChecked(true);
     if (autoItem_) autoItem_->setChecked(false);
-    if (kind == OrbitSetKind::ARsim && links_.CommandLineNumber == 2) {
+    if (kind == OrbitSetKind::ARsim && host_.commandLineNumber == 2) {
         run_.List = ExampleOrbits(OrbitExample::EqualPeriods);
-    } else if (kind == OrbitSetKind::ARsim && links_.CommandLineNumber == 3) {
+    } else if (kind == OrbitSetKind::ARsim && host_.commandLineNumber == 3) {
         run_.List = ExampleOrbits(OrbitExample::CircularMultiples);
-    } else if (kind == OrbitSetKind::CPsim && links_.CommandLineNumber == 1) {
+    } else if (kind == OrbitSetKind::CPsim && host_.commandLineNumber == 1) {
         run_.List = ExampleOrbits(OrbitExample::MultiplePeriods);
-    } else if (kind == OrbitSetKind::CPsim && links_.CommandLineNumber == 4) {
+    } else if (kind == OrbitSetKind::CPsim && host_.commandLineNumber == 4) {
         run_.List = ExampleOrbits(OrbitExample::LongPeriods);
     }
     panel_->showRows(kind == OrbitSetKind::CPseq ? "#0.0##" : "#0.000");
@@ -356,85 +321,69 @@ void OrbitSetWindow::load() {
     setGoCaption(kStart);
     setRestartCaption(kRestart);
     if (timeLabel_ && kind == OrbitSetKind::ARsim) timeLabel_->setText("0.000");
-    tessmoor::placeByScreenFraction(*this, 0.07, 0.07, 0.45, 0.85);
+    ratioLabelsPending_ = kind == OrbitSetKind::ARsim && host_.commandLineNumber == 3;
     loaded_ = true;
 }
 
-void OrbitSetWindow::open() {
-    if (!loaded_) load();
-    show();
-    raise();
-    activate();
-    // The circular example writes the ratios into the picture it opens with.
-    if (run_.Kind == OrbitSetKind::ARsim && links_.CommandLineNumber == 3) {
-        DrawRatioLabels(*picture_, scene_, run_.List, ctx_.decimalComma());
-        links_.CommandLineNumber = -3;  // once: later showings come from the main window's menu
-    }
-}
-
-void OrbitSetWindow::activate() {
+void OrbitSetForm::activateOrbitSet() {
     syncOptionMarks();
     applySky();
     redrawOrbitSet();
     if (run_.Kind == OrbitSetKind::ARsim) restart();
-}
-
-void OrbitSetWindow::closeWindow() {
-    const int n = std::abs(links_.CommandLineNumber);
-    const bool openedByCommandLine = (run_.Kind == OrbitSetKind::CPsim && (n == 1 || n == 4)) ||
-                                     (run_.Kind == OrbitSetKind::ARsim && (n == 2 || n == 3 || n == 5));
-    if (openedByCommandLine) {
-        ctx_.quit(0);
-        return;
+    // The circular example the command line opened writes its ratios into the first picture.
+    if (ratioLabelsPending_) {
+        DrawRatioLabels(*picture_, scene_, run_.List, ctx_.decimalComma());
+        ratioLabelsPending_ = false;
     }
-    if (isRunning()) go();
-    hide();
-    if (links_.ShowMainWindow) links_.ShowMainWindow();
 }
 
-void OrbitSetWindow::closeEvent(QCloseEvent* event) {
-    event->ignore();
-    closeWindow();
-    // CPseq and ARseq are unloaded by their close box: the next opening loads them afresh.
-    if (IsSequentialWindow(run_.Kind)) loaded_ = false;
+void OrbitSetForm::closeWindow() {
+    if (isRunning()) go();
+    host_.closeOrbitSet(run_.Kind);
+}
+
+void OrbitSetForm::closeEvent(QCloseEvent* event) {
+    if (isRunning()) go();
+    host_.closeOrbitSet(run_.Kind);
+    event->accept();
 }
 
 // ---- Palette, marks and printed values.
 
-void OrbitSetWindow::applySky() {
-    ApplySkyColors(scene_, IsSet(*links_.DarkSkyFlag));
+void OrbitSetForm::applySky() {
+    ApplySkyColors(scene_, IsSet(shared_.DarkSkyFlag));
     picture_->setBackColor(scene_.Palette.Background);
     picture_->setForeColor(scene_.Palette.Text);
 }
 
-void OrbitSetWindow::syncOptionMarks() {
+void OrbitSetForm::syncOptionMarks() {
     const QSignalBlocker b1(starsItem_), b2(darkItem_), b3(headItem_);
-    starsItem_->setChecked(IsSet(*links_.StarsFlag));
-    darkItem_->setChecked(IsSet(*links_.DarkSkyFlag));
-    headItem_->setChecked(IsSet(*links_.BrightPointFlag));
+    starsItem_->setChecked(IsSet(shared_.StarsFlag));
+    darkItem_->setChecked(IsSet(shared_.DarkSkyFlag));
+    headItem_->setChecked(IsSet(shared_.BrightPointFlag));
     if (backgroundBox_) {
         const QSignalBlocker b4(backgroundBox_);
-        backgroundBox_->setChecked(IsSet(*links_.DarkSkyFlag));
+        backgroundBox_->setChecked(IsSet(shared_.DarkSkyFlag));
     }
 }
 
-void OrbitSetWindow::switchSkyFromMenu() {
+void OrbitSetForm::switchSkyFromMenu() {
     // A running window goes on running from the start of its setup.
     applySky();
     redrawOrbitSet();
 }
 
-void OrbitSetWindow::setGoCaption(const QString& text) { goButton_->setText(text); }
-void OrbitSetWindow::setRestartCaption(const QString& text) { restartButton_->setText(text); }
+void OrbitSetForm::setGoCaption(const QString& text) { goButton_->setText(text); }
+void OrbitSetForm::setRestartCaption(const QString& text) { restartButton_->setText(text); }
 
-void OrbitSetWindow::showTime() { showTime(run_.ElapsedTime); }
+void OrbitSetForm::showTime() { showTime(run_.ElapsedTime); }
 
-void OrbitSetWindow::showTime(float t) {
+void OrbitSetForm::showTime(float t) {
     const char* pattern = run_.Kind == OrbitSetKind::ARsim || run_.Kind == OrbitSetKind::CPsim ? "##0.000" : "#0.000";
     timeLabel_->setText(QString::fromStdString(tessmoor::formatNumber(t, pattern, ctx_.decimalComma())));
 }
 
-void OrbitSetWindow::showOrbitValues() {
+void OrbitSetForm::showOrbitValues() {
     if (!printedSpeed_) return;
     const SetOrbit& o = run_.List.current();
     const bool comma = ctx_.decimalComma();
@@ -445,11 +394,11 @@ void OrbitSetWindow::showOrbitValues() {
 
 // ---- The run.
 
-void OrbitSetWindow::setUpRun() {
+void OrbitSetForm::setUpRun() {
     run_.SequentialMode = sequentialMode_;
     run_.Landscape = scene_.Geometry.Landscape;
-    scene_.TracesFlag = *links_.TracesFlag;
-    scene_.BrightPointFlag = *links_.BrightPointFlag;
+    scene_.TracesFlag = shared_.TracesFlag;
+    scene_.BrightPointFlag = shared_.BrightPointFlag;
     SetupRun(run_);
     DrawSetupFigures(*picture_, scene_, run_);
     const bool running = isRunning();
@@ -462,7 +411,7 @@ void OrbitSetWindow::setUpRun() {
     }
 }
 
-void OrbitSetWindow::redrawOrbitSet() {
+void OrbitSetForm::redrawOrbitSet() {
     tessmoor::BusyCursor busy;
     panel_->hide();
     const QSize outer = frameGeometry().size();
@@ -470,7 +419,7 @@ void OrbitSetWindow::redrawOrbitSet() {
     const auto scale = tessmoor::TwipsScale::ofScreen();
     const std::int64_t stars = StarCountOf(run_.Kind, scale.toTwipsX(outer.width()), scale.toTwipsY(outer.height()),
                                            double(screen.width), double(screen.height));
-    DrawOrbitSetBackground(*picture_, scene_, run_, IsSet(*links_.StarsFlag), stars, *links_.Random);
+    DrawOrbitSetBackground(*picture_, scene_, run_, IsSet(shared_.StarsFlag), stars, host_.random);
     if (StartsAtCommonPoint(run_.Kind)) setGoCaption("&Пуск");
     setUpRun();
     if (run_.Kind == OrbitSetKind::CPsim) showTime();
@@ -480,14 +429,14 @@ void OrbitSetWindow::redrawOrbitSet() {
     }
 }
 
-void OrbitSetWindow::pause() {
+void OrbitSetForm::pause() {
     run_.RunningFlag = kFalse;
     timer_->stop();
     setGoCaption(kStart);
     if (IsSequential(run_)) setRestartCaption(kRestart);
 }
 
-void OrbitSetWindow::start() {
+void OrbitSetForm::start() {
     const bool sequential = IsSequential(run_);
     if (run_.Kind != OrbitSetKind::CPsim && !scene_.MarkersShown) {
         ToggleMarkers(*picture_, scene_);
@@ -500,7 +449,7 @@ void OrbitSetWindow::start() {
     timer_->start();
 }
 
-void OrbitSetWindow::go() {
+void OrbitSetForm::go() {
     if (panel_->isVisible()) {
         if (isRunning()) pause();
         acceptPanel();
@@ -513,7 +462,7 @@ void OrbitSetWindow::go() {
     }
 }
 
-void OrbitSetWindow::restart() {
+void OrbitSetForm::restart() {
     const OrbitSetKind kind = run_.Kind;
     if (panel_->isVisible()) {
         run_.RunningFlag = kFalse;
@@ -540,13 +489,13 @@ void OrbitSetWindow::restart() {
     redrawOrbitSet();
 }
 
-void OrbitSetWindow::tick() {
+void OrbitSetForm::tick() {
     const TickOutcome out = OrbitSetTick(*picture_, scene_, run_);
     showTime(out.TimeShown);
     if (out.RevolutionEnded) endRevolution();
 }
 
-void OrbitSetWindow::endRevolution() {
+void OrbitSetForm::endRevolution() {
     timer_->stop();
     setRestartCaption(kRestart);
     setGoCaption(run_.List.CurrentOrbit == 1 ? kStart : kNext);
@@ -555,7 +504,7 @@ void OrbitSetWindow::endRevolution() {
 
 // ---- Panel and examples.
 
-void OrbitSetWindow::openPanel() {
+void OrbitSetForm::openPanel() {
     if (StartsAtCommonPoint(run_.Kind) && isRunning()) {
         run_.RunningFlag = kFalse;
         timer_->stop();
@@ -566,14 +515,14 @@ void OrbitSetWindow::openPanel() {
     panel_->open();
 }
 
-void OrbitSetWindow::acceptPanel() {
+void OrbitSetForm::acceptPanel() {
     panel_->hide();
     if (run_.Kind != OrbitSetKind::CPsim) run_.List.CurrentOrbit = 1;
     redrawOrbitSet();
     if (IsSequentialWindow(run_.Kind) && IsSet(run_.AutostartFlag) && !isRunning()) start();
 }
 
-void OrbitSetWindow::applyExample(OrbitExample example) {
+void OrbitSetForm::applyExample(OrbitExample example) {
     if (run_.Kind == OrbitSetKind::ARsim) {
         run_.RunningFlag = kFalse;
         timer_->stop();
@@ -587,8 +536,7 @@ void OrbitSetWindow::applyExample(OrbitExample example) {
 
 // ---- Sizes.
 
-void OrbitSetWindow::layoutForSize() {
-    layout()->activate();
+void OrbitSetForm::layoutForSize() {
     const int left = twipsX(120);
     const int pictureTop = twipsY(FrameOf(run_.Kind).pictureTop);
     picture_->setGeometry(left, pictureTop, std::max(1, width() - 2 * left),
@@ -596,10 +544,10 @@ void OrbitSetWindow::layoutForSize() {
     panel_->move(picture_->pos());
 }
 
-void OrbitSetWindow::resizeEvent(QResizeEvent* event) {
+void OrbitSetForm::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     layoutForSize();
-    if (!loaded_ || !isVisible() || resizing_) return;
+    if (!loaded_ || !isVisible()) return;
     const bool wasRunning = isRunning();
     if (wasRunning) pause();
     switch (run_.Kind) {
@@ -612,7 +560,7 @@ void OrbitSetWindow::resizeEvent(QResizeEvent* event) {
     }
 }
 
-void OrbitSetWindow::changeEvent(QEvent* event) {
+void OrbitSetForm::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange || !(windowState() & Qt::WindowMinimized)) return;
     if (isRunning()) go();

@@ -4,19 +4,17 @@
 // another beside the reference body, draws into its picture, and edits its list on the hidden
 // input panel.
 
-#include <QWidget>
-
 #include <functional>
 #include <memory>
 
 #include "common/core/uniform_random.h"
 #include "thirdlaw/draw/orbit_set_figure.h"
 #include "thirdlaw/model/orbit_set_run.h"
+#include "thirdlaw/ui/orbit_set_windows.h"
 
 class QAction;
 class QCheckBox;
 class QLabel;
-class QMenuBar;
 class QPushButton;
 class QScrollBar;
 
@@ -31,35 +29,17 @@ namespace thirdlaw {
 
 class OrbitSetPanel;
 
-// What the orbit-set windows share with the rest of the program: its option flags, its star
-// generator, the way back to the main window and the command-line number it was started with.
-struct OrbitSetLinks {
-    tessmoor::Flag* TracesFlag = nullptr;
-    tessmoor::Flag* DarkSkyFlag = nullptr;
-    tessmoor::Flag* StarsFlag = nullptr;
-    tessmoor::Flag* BrightPointFlag = nullptr;
-    tessmoor::UniformRandom* Random = nullptr;
-    std::function<void()> ShowMainWindow;
-    int CommandLineNumber = 0;  // 0 when the program was started without one
-};
-
-// The command-line number that opens an orbit-set window: 1 to 5, else 0.
-int OrbitSetCommandNumber(const QStringList& arguments);
-// The window the command-line number opens (1 and 4 CPsim, 2, 3 and 5 ARsim), if any.
-std::optional<OrbitSetKind> WindowOfCommandNumber(int number);
-
-class OrbitSetWindow : public QWidget {
+class OrbitSetForm final : public OrbitSetWindow {
 public:
-    OrbitSetWindow(tessmoor::AppContext& ctx, OrbitSetKind kind, OrbitSetLinks links, QWidget* parent = nullptr);
-    ~OrbitSetWindow() override;
+    // The window's load: the program then places it, shows it and activates it.
+    OrbitSetForm(OrbitSetKind kind, OrbitSetHost& host);
+    ~OrbitSetForm() override;
 
     OrbitSetKind kind() const { return run_.Kind; }
 
-    // Shows the window from the main window or the command line: its load at the first
-    // showing (and after its close box unloaded it), then its activation.
-    void open();
-    // "Закрыть": ends the program when the command line opened this window, else pauses the
-    // run, hides the window and shows the main window.
+    // The activation, each time the program shows the window: palette, full redraw and set-up.
+    void activateOrbitSet() override;
+    // "Закрыть": pauses the run, then the program ends or shows the main window again.
     void closeWindow();
 
     // The window's operations.
@@ -97,7 +77,6 @@ private:
     void build();
     void buildMenus();
     void load();
-    void activate();
     void pause();
     void start();
     void setUpRun();
@@ -115,14 +94,14 @@ private:
     int twipsY(double twips) const;
 
     tessmoor::AppContext& ctx_;
-    OrbitSetLinks links_;
+    OrbitSetHost& host_;
+    PeriodLawShared& shared_;
+    bool ratioLabelsPending_ = false;
     OrbitSetRun run_;
     OrbitSetScene scene_;
     tessmoor::Flag sequentialMode_ = tessmoor::kFalse;
     bool loaded_ = false;
-    bool resizing_ = false;
 
-    QMenuBar* menuBar_ = nullptr;
     QWidget* body_ = nullptr;
     QPushButton* goButton_ = nullptr;
     QPushButton* restartButton_ = nullptr;
@@ -142,8 +121,7 @@ private:
     tessmoor::WindowBehaviours* behaviours_ = nullptr;
 };
 
-// The captions the windows show.
+// The caption of each window.
 const char* OrbitSetCaption(OrbitSetKind kind);
-const char* OrbitSetObjectName(OrbitSetKind kind);
 
 }  // namespace thirdlaw

@@ -263,7 +263,7 @@ TEST(SequentialTicks, IntegerPeriodLeavesTheReferenceDiscAtItsStart) {
             op.state.fillStyle == tessmoor::FillStyle::solid && op.state.fillColor == w.scene.Palette.ReferenceMarker)
             discs.push_back(op);
     ASSERT_FALSE(discs.empty());
-    const PixelPos refStart = ScreenPoint(w.scene.Geometry, 0, 1);
+    const PixelPos refStart = ScreenPointOf(w.scene.Geometry, 0, 1);
     EXPECT_EQ(discs.back().points[0], (tessmoor::CanvasPoint{double(refStart.x), double(refStart.y)}));
     EXPECT_EQ(w.run.List.CurrentOrbit, 2);
 }

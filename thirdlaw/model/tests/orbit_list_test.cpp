@@ -44,7 +44,7 @@ TEST(OrbitListOrder, DefaultSetOfCPsimAndAnAddedPeriod) {
     EXPECT_EQ(rows[1].substr(0, 5), "1.266");
     EXPECT_EQ(rows[2].substr(0, 5), "1.323");
 
-    EXPECT_EQ(AddOrbit(list, CommonPointFromPeriod(5), InputQuantity::Period), 3);
+    EXPECT_EQ(AddOrbit(list, CommonPointFromPeriod(5), InputQuantity::period), 3);
     EXPECT_EQ(OrbitRows(OrbitSetKind::CPsim, list, false)[2], Row("1.288", "2.924", "5.000"));
     EXPECT_DOUBLE_EQ(list.orbit(4).Period, 8.0);
 }
@@ -52,12 +52,12 @@ TEST(OrbitListOrder, DefaultSetOfCPsimAndAnAddedPeriod) {
 TEST(OrbitListOrder, AnEqualValueGoesAfterTheOrbitsItEquals) {
     OrbitList list = DefaultOrbits(OrbitSetKind::ARsim);
     SetOrbit twin = PerihelionFromPeriod(2, 0.1);
-    EXPECT_EQ(AddOrbit(list, twin, InputQuantity::Period), 3);
+    EXPECT_EQ(AddOrbit(list, twin, InputQuantity::period), 3);
     EXPECT_DOUBLE_EQ(list.orbit(2).Eccentricity, 0.6);
     EXPECT_DOUBLE_EQ(list.orbit(3).Eccentricity, 0.1);
     // Ordered by the speed, a slower orbit goes first whatever its period.
     OrbitList cp = DefaultOrbits(OrbitSetKind::CPseq);
-    EXPECT_EQ(AddOrbit(cp, CommonPointFromSpeed(0.5), InputQuantity::Speed), 1);
+    EXPECT_EQ(AddOrbit(cp, CommonPointFromSpeed(0.5), InputQuantity::speed), 1);
 }
 
 struct RemovalCase {

@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/testing/test_app_context.h"
 #include "thirdlaw/ui/orbit_set_panel.h"
@@ -22,18 +23,24 @@
 
 namespace thirdlaw {
 
+// The window as the program shows it: placed at 7 % of an 800 x 600 screen with 45 % of its
+// width and 85 % of its height, shown, activated. Closing it is recorded.
 struct OrbitSetHarness {
     tessmoor::TestAppContext ctx;
-    tessmoor::Flag traces = tessmoor::kTrue, dark = tessmoor::kTrue, stars = tessmoor::kTrue,
-                   bright = tessmoor::kFalse;
+    PeriodLawShared shared;
     tessmoor::UniformRandom random;
-    int mainWindowShown = 0;
-    std::unique_ptr<OrbitSetWindow> window;
+    std::vector<OrbitSetKind> closed;
+    int quits = 0;
+    OrbitSetHost host{ctx, shared, random, 0, [this](OrbitSetKind k) { closed.push_back(k); }, [this] { ++quits; }};
+    std::unique_ptr<OrbitSetForm> window;
 
     explicit OrbitSetHarness(OrbitSetKind kind, int commandLine = 0) {
-        OrbitSetLinks links{&traces, &dark, &stars, &bright, &random, [this] { ++mainWindowShown; }, commandLine};
-        window = std::make_unique<OrbitSetWindow>(ctx, kind, links);
-        window->open();
+        host.commandLineNumber = commandLine;
+        window = std::make_unique<OrbitSetForm>(kind, host);
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window->setGeometry(56, 42, 360, 510);
+        window->show();
+        window->activateOrbitSet();
     }
 
     template <class T = QWidget>
@@ -70,6 +77,6 @@ struct OrbitSetHarness {
     }
 };
 
-inline std::string KindName(OrbitSetKind kind) { return OrbitSetObjectName(kind); }
+inline std::string KindName(OrbitSetKind kind) { return orbitSetWindowName(kind).toStdString(); }
 
 }  // namespace thirdlaw

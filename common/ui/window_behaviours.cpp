@@ -44,6 +44,33 @@ void WindowBehaviours::bindSpeedBar(QScrollBar& bar, ViewTimer& timer) {
     connectSpeedBar(bar, timer);
 }
 
+void WindowBehaviours::bindTimerWork(ViewTimer& timer, TimerVariant variant, std::function<void()> work) {
+    auto running = [this] { return roles_.isRunning && roles_.isRunning(); };
+    switch (variant) {
+        case TimerVariant::StopsWhenIdle:
+            timer.setRunning(running);
+            timer.setWork(std::move(work));
+            timer.setYieldAfterTick(true);
+            break;
+        case TimerVariant::IdleTickDoesNothing:
+            timer.setRunning({});
+            timer.setWork([running, work = std::move(work)] {
+                if (running()) work();
+            });
+            timer.setYieldAfterTick(false);
+            break;
+        case TimerVariant::IdleTickDoesNothingYieldsWhenRunning:
+            timer.setRunning({});
+            timer.setWork([this, running, work = std::move(work)] {
+                if (!running()) return;
+                work();
+                ctx_.processEvents();
+            });
+            timer.setYieldAfterTick(false);
+            break;
+    }
+}
+
 void WindowBehaviours::pauseIfRunning() {
     if (roles_.isRunning && roles_.isRunning() && roles_.go) roles_.go();
 }
@@ -81,6 +108,8 @@ void WindowBehaviours::run(ContextRole role) {
         case ContextRole::PhysicsHelp: showPhysicsHelp(); break;
         case ContextRole::PlainHelp: showPlainHelp(); break;
         case ContextRole::Input: call(roles_.input); break;
+        case ContextRole::Examples: call(roles_.examples); break;
+        case ContextRole::Erase: call(roles_.erase); break;
         case ContextRole::Close: call(roles_.close); break;
         case ContextRole::Quit: quitProgram(); break;
     }

@@ -35,8 +35,17 @@ enum class ContextRole {
     PhysicsHelp,  // pause, then the program's physics topic
     PlainHelp,    // pause, then the window's current topic
     Input,        // the window's input panel
+    Examples,     // the window's example sets
+    Erase,        // the window's erase (a full redraw of the picture)
     Close,        // the window's close
     Quit          // ends the program
+};
+
+// How a window's timer behaves while the window is not running.
+enum class TimerVariant {
+    StopsWhenIdle,           // an idle tick stops the timer; every tick ends by letting events run
+    IdleTickDoesNothing,     // the timer runs on; an idle tick does nothing; no tick lets events run
+    IdleTickDoesNothingYieldsWhenRunning  // the timer runs on; only a working tick lets events run
 };
 
 struct ContextItem {
@@ -66,6 +75,8 @@ struct WindowRoles {
     std::function<void()> restart;
     std::function<bool()> isRunning;
     std::function<void()> input;
+    std::function<void()> examples;
+    std::function<void()> erase;
     std::function<void()> close;
 };
 
@@ -82,6 +93,8 @@ public:
 
     // Sets up `bar` as the window's speed bar and binds it to `timer`.
     void bindSpeedBar(QScrollBar& bar, ViewTimer& timer);
+    // The timer event: `work` while the window runs; what an idle tick does is the variant's.
+    void bindTimerWork(ViewTimer& timer, TimerVariant variant, std::function<void()> work);
 
     // The topic F1 opens on this window.
     int helpTopic() const { return helpTopic_; }

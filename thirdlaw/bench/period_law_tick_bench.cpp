@@ -2,7 +2,7 @@
 // window's picture, through the window's own tick, against the same work written inline.
 
 #include "common/core/kepler_step.h"
-#include "common/testing/test_app_context.h"
+#include "common/ui/app_context.h"
 #include "common/ui/picture_box.h"
 #include "thirdlaw/ui/period_law_program.h"
 
@@ -12,8 +12,24 @@
 
 namespace {
 
+// A context that answers nothing: the benchmark opens no dialog.
+class BenchContext final : public tessmoor::AppContext {
+public:
+    QString programFolder() const override { return QStringLiteral("."); }
+    QStringList arguments() const override { return {}; }
+    tessmoor::Dialogs& dialogs() override { return dialogs_; }
+    void showHelp(int) override {}
+    void beep() override {}
+    void processEvents() override {}
+    void quit(int) override {}
+    bool decimalComma() const override { return false; }
+
+private:
+    tessmoor::QtDialogs dialogs_;
+};
+
 void BM_PeriodLawWindowTick(benchmark::State& bench) {
-    tessmoor::TestAppContext ctx;
+    BenchContext ctx;
     thirdlaw::PeriodLawProgram program(ctx);
     program.Main(tessmoor::ScreenTwips{15360, 11520});
     thirdlaw::PeriodLawWindow& window = program.mainWindow();
@@ -28,7 +44,7 @@ BENCHMARK(BM_PeriodLawWindowTick);
 // The same steps and drawing written out in one loop: steps, then per frame the two markers
 // moved with the exclusive-or pen and the two trace segments.
 void BM_InlineTick(benchmark::State& bench) {
-    tessmoor::TestAppContext ctx;
+    BenchContext ctx;
     thirdlaw::PeriodLawProgram program(ctx);
     program.Main(tessmoor::ScreenTwips{15360, 11520});
     tessmoor::PictureBox& picture = program.mainWindow().picture();

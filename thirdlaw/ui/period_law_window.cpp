@@ -73,8 +73,6 @@ PeriodLawWindow::PeriodLawWindow(tessmoor::AppContext& ctx, PeriodLawShared& sha
     setWindowTitle(QStringLiteral("  sarnith"));
     setFont(tessmoor::programFont("MS Sans Serif", 7.8, true));
     timer_ = new tessmoor::ViewTimer(ctx_, this);
-    timer_->setWork([this] { PeriodLawTick(); });
-    timer_->setRunning([this] { return tessmoor::IsSet(state_.RunningFlag); });
     buildControls();
     behaviours_ = new tessmoor::WindowBehaviours(
         ctx_, *this, periodLawBehaviourConfig(),
@@ -82,7 +80,10 @@ PeriodLawWindow::PeriodLawWindow(tessmoor::AppContext& ctx, PeriodLawShared& sha
          .restart = [this] { Restart(); },
          .isRunning = [this] { return tessmoor::IsSet(state_.RunningFlag); },
          .input = {},
+         .examples = {},
+         .erase = {},
          .close = {}});
+    behaviours_->bindTimerWork(*timer_, tessmoor::TimerVariant::StopsWhenIdle, [this] { PeriodLawTick(); });
     behaviours_->addContextTargets({centralWidget(), picture_});
     behaviours_->bindSpeedBar(*speedBar_, *timer_);
     buildMenus();
@@ -161,9 +162,13 @@ void PeriodLawWindow::buildControls() {
     };
     place(go_, 120, 120, 975, 375);
     place(restart_, 1320, 120, 975, 375);
-    place(slower, 2520, 0, 1000, 240);
-    place(faster, 3480, 0, 900, 240);
-    place(speedBar_, 2520, 240, 1692, 255);
+    // The bar is a little wider than at design, so that "Замедлить" and "Ускорить" stand
+    // whole over its two ends.
+    place(speedBar_, 2400, 240, 1980, 255);
+    place(slower, 2400, 0, 1100, 240);
+    place(faster, 3400, 0, 980, 240);
+    faster->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    slower->raise();
     place(sky, 4560, 0, 900, 240);
     place(background_, 4440, 240, 1000, 252);
     place(labelM_, 120, 480, 2300, 240);

@@ -142,11 +142,12 @@ void OrbitSetPanel::build() {
         eccBar_->setRange(0, 8000);
         eccBar_->setSingleStep(10);
         eccBar_->setPageStep(100);
-        place(eccBar_, 1200, y + 280, 2400, 300);
+        place(eccBar_, 1200, y + 280, 1950, 300);
         tessmoor::NumericEntryHooks eh;
         eh.changed = [this](NumericEntry&, const QString&) { markEdited(); };
         eh.validate = [this](NumericEntry& e) { validateEccentricity(e); };
         eccEntry_ = new NumericEntry(ctx_, *eccBox_, nullptr, tessmoor::NumericEntryConfig{}, eh, this);
+        eccEntry_->writeValue(0, "0.0##");
         connect(eccBar_, &QScrollBar::valueChanged, this, [this](int p) { eccentricityBarChanged(p); });
         y += 680;
         leftLabel_ = label("Label_Left", "Расстояние:", 120, y, 1800);

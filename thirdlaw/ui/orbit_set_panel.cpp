@@ -147,7 +147,6 @@ void OrbitSetPanel::build() {
         eh.changed = [this](NumericEntry&, const QString&) { markEdited(); };
         eh.validate = [this](NumericEntry& e) { validateEccentricity(e); };
         eccEntry_ = new NumericEntry(ctx_, *eccBox_, nullptr, tessmoor::NumericEntryConfig{}, eh, this);
-        eccEntry_->writeValue(0, "0.0##");
         connect(eccBar_, &QScrollBar::valueChanged, this, [this](int p) { eccentricityBarChanged(p); });
         y += 680;
         leftLabel_ = label("Label_Left", "Расстояние:", 120, y, 1800);
@@ -202,6 +201,7 @@ void OrbitSetPanel::build() {
     connect(findChild<QPushButton*>("Command_Default"), &QPushButton::clicked, this, [this] { loadDefaults(); });
     connect(ok, &QPushButton::clicked, this, [this] { window_.acceptPanel(); });
     setFixedSize(twips(4640), twips(y + 500));
+    if (eccEntry_) eccEntry_->writeValue(0, "0.0##");
 }
 
 double OrbitSetPanel::barFactor() const { return RuleOf(kind_, quantity_).factor; }

@@ -35,7 +35,9 @@ function(tessmoor_program name)
 endfunction()
 
 # A GoogleTest executable registered with CTest. Tests are discovered before the test run,
-# so no test binary runs at build time. Every test runs on the offscreen platform.
+# so no test binary runs at build time, and each is a CTest test of its own; with
+# TESSMOOR_TEST_SHARDS above 0 the executable is registered as that many shards instead.
+# Every test runs on the offscreen platform.
 # QT marks a test that needs a QApplication: it gets the package's test main. SMALL_SCREEN
 # marks one whose windows must fit the smallest screen: its main makes the offscreen screen
 # 800 x 600.
@@ -54,6 +56,18 @@ function(tessmoor_test name)
   endif()
   target_compile_definitions(${name} PRIVATE
       TESSMOOR_SOURCE_DIR="${PROJECT_SOURCE_DIR}" TESSMOOR_BIN_DIR="${TESSMOOR_BIN_DIR}")
+  if(TESSMOOR_TEST_SHARDS GREATER 0)
+    # Each shard is one process running its share of the executable's tests (GoogleTest's own
+    # sharding), so the cost of starting a process (a QApplication, the sanitizers' runtime) is
+    # paid a few times per executable instead of once per test.
+    math(EXPR last "${TESSMOOR_TEST_SHARDS} - 1")
+    foreach(shard RANGE ${last})
+      add_test(NAME ${name}.shard${shard} COMMAND ${name})
+      set_tests_properties(${name}.shard${shard} PROPERTIES TIMEOUT 1800
+          ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${TESSMOOR_TEST_SHARDS};GTEST_SHARD_INDEX=${shard}")
+    endforeach()
+    return()
+  endif()
   gtest_discover_tests(${name}
       DISCOVERY_MODE PRE_TEST
       NO_PRETTY_VALUES
@@ -61,12 +75,17 @@ function(tessmoor_test name)
       PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 300)
 endfunction()
 
-# A Google Benchmark executable: built with everything else, run by hand, never a gate.
+# A Google Benchmark executable: built with everything else, run by hand, never a gate. With
+# TESSMOOR_BENCHMARKS off (the sanitizer build of the test command, whose timings would mean
+# nothing) it is built only when asked for by name.
 function(tessmoor_benchmark name)
   cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${B_SOURCES})
   target_compile_options(${name} PRIVATE ${TESSMOOR_WARNINGS})
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark)
+  if(NOT TESSMOOR_BENCHMARKS)
+    set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
+  endif()
 endfunction()
 
 # Copies shipped data files (example sets) into the bin folder beside the programs.

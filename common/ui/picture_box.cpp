@@ -10,8 +10,10 @@ namespace {
 
 constexpr double kTwipsPerInch = 1440.0;
 constexpr double kInchesPerMeter = 1.0 / 0.0254;
-// Beyond this many separate rectangles they go to Qt at once, so gathering stays cheap.
+// Beyond this many separate rectangles they are folded into the region, so gathering stays cheap.
 constexpr std::size_t kMostPendingRepaints = 32;
+// A display frame at 60 Hz, in milliseconds: the shortest time between two presentations.
+constexpr qint64 kFrameMilliseconds = 16;
 
 qint64 areaOf(const QRect& r) { return qint64{r.width()} * r.height(); }
 
@@ -25,9 +27,12 @@ bool worthJoining(const QRect& a, const QRect& b) {
 
 }  // namespace
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent), presentTimer_(new QTimer(this)) {
     // The image covers the whole widget, so Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    presentTimer_->setSingleShot(true);
+    presentTimer_->setTimerType(Qt::PreciseTimer);
+    connect(presentTimer_, &QTimer::timeout, this, &PictureBox::presentGathered);
 }
 
 PictureBox::~PictureBox() {
@@ -92,24 +97,30 @@ void PictureBox::requestRepaint(const QRect& area) {
         // The larger rectangle may now join one passed over.
         i = 0;
     }
-    if (pendingRepaints_.size() >= kMostPendingRepaints) flushRepaints();
-    pendingRepaints_.push_back(joined);
-    if (!flushQueued_) {
-        flushQueued_ = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                flushQueued_ = false;
-                flushRepaints();
-            },
-            Qt::QueuedConnection);
+    if (pendingRepaints_.size() >= kMostPendingRepaints) {
+        for (const QRect& r : pendingRepaints_) pendingRegion_ += r;
+        pendingRepaints_.clear();
     }
+    pendingRepaints_.push_back(joined);
+    schedulePresentation();
 }
 
-void PictureBox::flushRepaints() {
-    for (const QRect& r : pendingRepaints_) update(r);
-    pendingRepaints_.clear();
+void PictureBox::schedulePresentation() {
+    if (presentTimer_->isActive()) return;
+    const qint64 waited = sincePresented_.isValid() ? sincePresented_.elapsed() : kFrameMilliseconds;
+    presentTimer_->start(static_cast<int>(std::max<qint64>(0, kFrameMilliseconds - waited)));
 }
+
+void PictureBox::presentGathered() {
+    QRegion drawn = std::move(pendingRegion_);
+    pendingRegion_ = QRegion();
+    for (const QRect& r : pendingRepaints_) drawn += r;
+    pendingRepaints_.clear();
+    sincePresented_.start();
+    if (!drawn.isEmpty()) present(drawn);
+}
+
+void PictureBox::present(const QRegion& drawn) { update(drawn); }
 
 void PictureBox::paintEvent(QPaintEvent* event) {
     fitImage();

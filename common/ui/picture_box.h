@@ -2,16 +2,20 @@
 // A picture area of a window: a canvas that keeps its own image. Drawing goes into a
 // persistent 32-bit RGB image, and the widget only ever paints that image, so covering and
 // uncovering the window, or any other repaint, shows exactly what was drawn. Each drawing call
-// reports the rectangle it drew into; the picture gathers them and asks Qt once, when control
-// returns to the event loop, to repaint those rectangles, neighbours joined where their
-// bounding box is no larger than the two together.
+// reports the rectangle it drew into; the picture gathers them (neighbours joined where their
+// bounding box is no larger than the two together) and presents them to Qt as one region, at
+// most once a display frame: a run drawing a thousand ticks a second is shown sixty times a
+// second, and a single drawing as soon as control returns to the event loop.
 //
 // The image follows the widget's size: on a change it keeps its content at the top left
 // corner and fills new room with the back colour. Twips per pixel is 1440 over the screen's
 // logical dpi.
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
+#include <QTimer>
 #include <QWidget>
 #include <optional>
 #include <vector>
@@ -41,8 +45,10 @@ public:
     QImage snapshot() const;
 
 protected:
-    // Called for every rectangle a drawing call changed; gathers it for the next repaint.
+    // Called for every rectangle a drawing call changed; gathers it for the next presentation.
     virtual void requestRepaint(const QRect& area);
+    // Hands Qt the region drawn into since the last presentation, in one repaint request.
+    virtual void present(const QRegion& drawn);
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -56,13 +62,17 @@ private:
     // Brings the image to the widget's size; the image is never shared, so the painter that
     // stays open on it between calls always draws into the pixels this widget shows.
     void fitImage() const;
-    // Hands the gathered rectangles to Qt.
-    void flushRepaints();
+    // Presents what was gathered now; the next presentation waits a display frame.
+    void presentGathered();
+    void schedulePresentation();
 
     mutable QImage image_;
     mutable QPainter painter_;
     std::vector<QRect> pendingRepaints_;
-    bool flushQueued_ = false;
+    // What no longer fitted the list of rectangles.
+    QRegion pendingRegion_;
+    QTimer* presentTimer_;
+    QElapsedTimer sincePresented_;
 };
 
 }  // namespace tessmoor

@@ -9,6 +9,7 @@
 
 #include "common/core/numbers.h"
 #include "common/ui/fonts.h"
+#include "common/ui/raster_line.h"
 
 namespace tessmoor {
 
@@ -183,6 +184,7 @@ void QtCanvasPainter::paintLine(CanvasPoint from, CanvasPoint to, Color color) {
         if (!cutToRect(from, to, -m, -m, pixelWidth() + m, pixelHeight() + m)) return;
     }
     const QPoint a = toPixel(from), b = toPixel(to);
+    if (rasterLine(a, b, color)) return;
     drawOnDevice(spanning(a, b).adjusted(-m, -m, m, m), true, [&](QPainter& p) {
         p.setPen(pen(color, Stroke::open));
         p.drawLine(a, b);
@@ -255,6 +257,21 @@ bool QtCanvasPainter::rasterCircle(QPoint c, int r, Color color) {
     if (state().fillStyle == FillStyle::solid) fill = toRgb32(state().fillColor);
     drawRasterCircle(pixels, c.x(), c.y(), circle, exclusiveOr() ? PixelOp::exclusiveOr : PixelOp::set,
                      toRgb32(color), fill);
+    drawn(area);
+    return true;
+}
+
+bool QtCanvasPainter::rasterLine(QPoint a, QPoint b, Color color) {
+    if (state().penWidth != 1 || state().penStyle != PenStyle::solid || !isStraightRasterLine(a, b)) return false;
+    QImage* image = exclusiveOrTarget();
+    if (!image) return false;
+    const QRect area = spanning(a, b) & deviceRect();
+    if (area.isEmpty()) return true;
+    if (!beginDrawing()) return true;
+    if (image->depth() != 32 || !image->rect().contains(area)) return false;
+    const PixelBuffer pixels{reinterpret_cast<std::uint32_t*>(image->bits()), image->bytesPerLine() / 4,
+                             image->width(), image->height()};
+    drawRasterLine(pixels, a, b, exclusiveOr() ? PixelOp::exclusiveOr : PixelOp::set, toRgb32(color));
     drawn(area);
     return true;
 }

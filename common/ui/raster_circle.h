@@ -22,6 +22,8 @@
 #include <optional>
 #include <vector>
 
+#include "common/ui/pixel_buffer.h"
+
 namespace tessmoor {
 
 // Columns of one row, relative to the centre: outline and inside together cover
@@ -67,16 +69,6 @@ private:
     int last_;
     std::vector<CircleRow> rows_;
 };
-
-// A 32-bit image in memory: `stride` pixels from one row to the next.
-struct PixelBuffer {
-    std::uint32_t* pixels = nullptr;
-    std::ptrdiff_t stride = 0;
-    int width = 0;
-    int height = 0;
-};
-
-enum class PixelOp { set, exclusiveOr };
 
 // Draws the circle about pixel (cx, cy), cut to the buffer: the outline in `outline`, the inside
 // in `fill` when given. Colours are 0xRRGGBB; `set` makes the pixel opaque.

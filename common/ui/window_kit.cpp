@@ -1,6 +1,7 @@
 #include "common/ui/window_kit.h"
 
 #include "common/core/numbers.h"
+#include "common/core/tick_schedule.h"
 #include "common/ui/app_context.h"
 
 #include <QAction>
@@ -123,14 +124,22 @@ void keepCaptionWhole(QWidget& window) { window.installEventFilter(new CaptionKe
 
 ViewTimer::ViewTimer(AppContext& ctx, QObject* parent) : QObject(parent), ctx_(ctx), timer_(new QTimer(this)) {
     timer_->setTimerType(Qt::PreciseTimer);
-    connect(timer_, &QTimer::timeout, this, &ViewTimer::tick);
+    connect(timer_, &QTimer::timeout, this, &ViewTimer::catchUp);
+    clock_.start();
 }
 
-void ViewTimer::setInterval(int milliseconds) { timer_->setInterval(std::max(1, milliseconds)); }
+void ViewTimer::setInterval(int milliseconds) {
+    timer_->setInterval(std::max(1, milliseconds));
+    // A running QTimer restarts with the new interval; so does the schedule.
+    nextDue_ = clock_.nsecsElapsed() + qint64{timer_->interval()} * 1'000'000;
+}
 
 int ViewTimer::interval() const { return timer_->interval(); }
 
-void ViewTimer::start() { timer_->start(); }
+void ViewTimer::start() {
+    timer_->start();
+    nextDue_ = clock_.nsecsElapsed() + qint64{timer_->interval()} * 1'000'000;
+}
 
 void ViewTimer::stop() { timer_->stop(); }
 
@@ -146,6 +155,23 @@ void ViewTimer::tick() {
     }
     if (yieldAfterTick_) ctx_.processEvents();
     ticking_ = false;
+}
+
+void ViewTimer::catchUp() {
+    if (ticking_ || catchingUp_) return;
+    const int interval = timer_->interval();
+    const TickCatchUp run = ticksDue(clock_.nsecsElapsed(), nextDue_, qint64{interval} * 1'000'000,
+                                     std::max(1, kCatchUpMilliseconds / interval));
+    nextDue_ = run.nextDue;
+    catchingUp_ = true;
+    for (std::int64_t i = 0; i < run.ticks; ++i) {
+        // Between two ticks events run as they would between two timeouts, even for a window
+        // whose tick does not let them run itself.
+        if (i > 0 && !yieldAfterTick_) ctx_.processEvents();
+        if (!timer_->isActive()) break;
+        tick();
+    }
+    catchingUp_ = false;
 }
 
 void configureSpeedBar(QScrollBar& bar, int slowestInterval, int smallChange, int largeChange, int interval) {

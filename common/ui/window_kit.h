@@ -3,6 +3,7 @@
 // bar, the context menu on a right click, option items that mirror a -1/0 flag with their
 // check mark, and the About box.
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QRect>
 #include <QString>
@@ -78,12 +79,17 @@ void keepCaptionWhole(QWidget& window);
 
 // ---- The per-window timer.
 
-// A window's timer. Each timeout runs tick(), which tests call directly: the window's work
-// runs (or, when the window is not running, the timer stops itself), then pending events run
-// through the context so that commands act between two ticks. A tick never runs inside
-// another.
+// A window's timer. A tick, which tests call directly, runs the window's work (or, when the
+// window is not running, stops the timer), then lets pending events run through the context so
+// that commands act between two ticks. A tick never runs inside another.
+//
+// A timeout runs the ticks now due (tick_schedule.h), at most those of kCatchUpMilliseconds,
+// so a 1 ms interval gives a thousand ticks a second. Events still run between two ticks of a
+// catch-up, and a tick that paused the window or stopped the timer ends it.
 class ViewTimer : public QObject {
 public:
+    static constexpr int kCatchUpMilliseconds = 20;
+
     explicit ViewTimer(AppContext& ctx, QObject* parent = nullptr);
 
     // The window's work for one tick.
@@ -103,8 +109,15 @@ public:
     void tick();
 
 private:
+    // The system timer's timeout: the ticks now due.
+    void catchUp();
+
     AppContext& ctx_;
     QTimer* timer_;
+    // The run's own clock and, on it, when the next tick is due (nanoseconds).
+    QElapsedTimer clock_;
+    qint64 nextDue_ = 0;
+    bool catchingUp_ = false;
     std::function<void()> work_;
     std::function<bool()> running_;
     bool yieldAfterTick_ = true;

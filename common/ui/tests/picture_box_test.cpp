@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPaintEvent>
 #include <QRegion>
 #include <QTest>
@@ -19,16 +20,21 @@ namespace {
 constexpr int kWidth = 240;
 constexpr int kHeight = 180;
 
-// Keeps what the picture asked to repaint and what Qt then painted.
+// Keeps what the picture asked to repaint, what it presented to Qt and what Qt then painted.
 class WatchedPicture : public PictureBox {
 public:
     QRegion requested;
+    std::vector<QRegion> presented;
     QRegion painted;
 
 protected:
     void requestRepaint(const QRect& area) override {
         requested += area;
         PictureBox::requestRepaint(area);
+    }
+    void present(const QRegion& drawn) override {
+        presented.push_back(drawn);
+        PictureBox::present(drawn);
     }
     void paintEvent(QPaintEvent* event) override {
         painted += event->region();
@@ -241,26 +247,67 @@ TEST(PictureMarker, MarkerMovedAlongItsTraceAndRemovedLeavesTheTraceExact) {
     EXPECT_EQ(moving.snapshot(), traceOnly.snapshot());
 }
 
-TEST(PictureRepaint, QtRepaintsOnlyTheDrawnRectangles) {
+class PictureRepaint : public ::testing::Test {
+protected:
+    void SetUp() override {
+        picture.resize(kWidth, kHeight);
+        picture.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&picture));
+        QTRY_VERIFY(!picture.painted.isEmpty());
+        // Whatever the first paint left to present goes before the test starts.
+        QTest::qWait(2 * kFrame);
+        picture.painted = QRegion();
+        picture.requested = QRegion();
+        picture.presented.clear();
+    }
+    static constexpr int kFrame = 16;
     WatchedPicture picture;
-    picture.resize(kWidth, kHeight);
-    picture.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&picture));
-    QTRY_VERIFY(!picture.painted.isEmpty());
-    picture.painted = QRegion();
-    picture.requested = QRegion();
+};
 
+TEST_F(PictureRepaint, QtRepaintsOnlyTheDrawnRectangles) {
     picture.setDrawMode(DrawMode::exclusiveOr);
     picture.setFillStyle(FillStyle::solid);
     picture.circle(50, 50, 4, colors::white);
     picture.line(150, 100, 160, 104, colors::white);
 
     QTRY_VERIFY(!picture.painted.isEmpty());
-    EXPECT_TRUE(picture.requested.contains(picture.painted.boundingRect().topLeft()));
+    ASSERT_EQ(picture.presented.size(), 1u) << "one region for both drawings";
+    EXPECT_EQ(picture.presented[0], picture.requested) << "the two lie far apart";
     EXPECT_EQ(picture.painted.subtracted(picture.requested), QRegion());
-    EXPECT_LT(picture.painted.boundingRect().width() * picture.painted.boundingRect().height(),
-              kWidth * kHeight);
+    EXPECT_TRUE(picture.painted.contains(QPoint(50, 50)));
+    EXPECT_TRUE(picture.painted.contains(QPoint(155, 102)));
     EXPECT_FALSE(picture.painted.contains(QPoint(100, 75)));
+}
+
+// A run ticking far faster than the display: each tick draws and lets events run, as the
+// window's timer does. The picture presents at most once a display frame, each presentation
+// covering only what was drawn since the one before, and nothing drawn goes unpresented.
+TEST_F(PictureRepaint, ManyTicksArePresentedAtMostOnceAFrameAndNoneIsLost) {
+    QElapsedTimer clock;
+    clock.start();
+    QRegion drawnSincePresented;
+    QRegion drawnInAll;
+    for (int tick = 0; tick < 400; ++tick) {
+        const QRect dot(10 + (tick * 7) % (kWidth - 20), 10 + (tick * 13) % (kHeight - 20), 2, 2);
+        const std::size_t before = picture.presented.size();
+        picture.requested = QRegion();
+        picture.point(dot.right(), dot.bottom(), rgb(tick % 256, 200, 40));
+        drawnSincePresented += picture.requested;
+        drawnInAll += picture.requested;
+        QCoreApplication::processEvents();
+        if (picture.presented.size() > before) {
+            ASSERT_EQ(picture.presented.size(), before + 1);
+            EXPECT_EQ(picture.presented.back(), drawnSincePresented) << "tick " << tick;
+            drawnSincePresented = QRegion();
+        }
+    }
+    const qint64 elapsed = clock.elapsed();
+    QTest::qWait(2 * kFrame);
+    ASSERT_FALSE(picture.presented.empty());
+    EXPECT_LE(static_cast<qint64>(picture.presented.size()), elapsed / kFrame + 2);
+    QRegion presented;
+    for (const QRegion& r : picture.presented) presented += r;
+    EXPECT_EQ(presented, drawnInAll);
 }
 
 struct PixelRule {

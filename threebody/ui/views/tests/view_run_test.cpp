@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QTest>
+
 #include "threebody/ui/views/tests/views_test_support.h"
 
 namespace threebody::testing {
@@ -261,24 +263,38 @@ TEST_F(ViewTickTest, RestartWhileRunningDrawsTheStartAndGoesOn) {
     EXPECT_TRUE(w.running());
 }
 
-TEST_F(ViewTickTest, TickRepaintsOnlyTheRectanglesItDrewInto) {
+// The presented region covers only the rectangles the tick drew into, each of them small.
+TEST_F(ViewTickTest, TickPresentsOnlyTheRectanglesItDrewInto) {
+    constexpr int kFrame = 16;
     for (const int v : {view::Helio, view::HelGeo}) {
         Accept(v);
         ViewWindow& w = win(v);
         Ticks(w, 3);
+        // What earlier ticks drew is presented before the tick watched.
+        QTest::qWait(2 * kFrame);
         for (int i = 0; i < w.paneCount(); ++i) static_cast<RecordingPicture&>(w.picture(i)).forget();
         auto& geo = static_cast<RecordingPicture&>(aux(AuxStar::Light).picture());
         geo.forget();
         w.SimulationTick();
+        QTest::qWait(2 * kFrame);
         for (int i = 0; i < w.paneCount(); ++i) {
             SCOPED_TRACE(w.picture(i).objectName().toStdString() + " of " + w.objectName().toStdString());
-            const auto& rects = static_cast<RecordingPicture&>(w.picture(i)).repaints;
+            const auto& picture = static_cast<RecordingPicture&>(w.picture(i));
             const QRect whole = w.picture(i).rect();
-            ASSERT_FALSE(rects.empty());
-            for (const QRect& r : rects) {
+            ASSERT_FALSE(picture.repaints.empty());
+            QRegion drawn;
+            long long drawnArea = 0;
+            for (const QRect& r : picture.repaints) {
                 EXPECT_LT(r.width() * r.height(), whole.width() * whole.height() / 50) << r.x() << "," << r.y();
                 EXPECT_TRUE(whole.contains(r));
+                drawn += r;
+                drawnArea += r.width() * r.height();
             }
+            EXPECT_EQ(drawn.subtracted(picture.presented), QRegion()) << "drawn but not presented";
+            // Neighbours are joined only where their bounding box is no larger than the two.
+            long long presentedArea = 0;
+            for (const QRect& r : picture.presented) presentedArea += r.width() * r.height();
+            EXPECT_LE(presentedArea, drawnArea) << "presented beyond what the tick drew";
         }
         if (v == view::Helio) {
             EXPECT_FALSE(geo.repaints.empty()) << "the shown magnified window is stepped";

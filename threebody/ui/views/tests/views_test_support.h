@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRect>
+#include <QRegion>
 
 #include <gtest/gtest.h>
 
@@ -32,10 +33,12 @@ public:
     using tessmoor::PictureBox::PictureBox;
 
     std::vector<QRect> repaints;
+    QRegion presented;
     std::vector<std::string> texts;
 
     void forget() {
         repaints.clear();
+        presented = QRegion();
         texts.clear();
     }
 
@@ -43,6 +46,10 @@ protected:
     void requestRepaint(const QRect& area) override {
         repaints.push_back(area);
         tessmoor::PictureBox::requestRepaint(area);
+    }
+    void present(const QRegion& drawn) override {
+        presented += drawn;
+        tessmoor::PictureBox::present(drawn);
     }
     void paintText(tessmoor::CanvasPoint topLeft, std::string_view text) override {
         texts.emplace_back(text);

@@ -137,7 +137,7 @@ TEST_F(StartedMorvane, GeocentricWindowKeepsTheSpeedBarInItsRange) {
     sim().SubstepsPerTick = 169;  // two Increase steps from 75
     item(*shown(), "Mnu_Geo").trigger();
     PlanetViewWindow& geo = *shown();
-    EXPECT_EQ(child<QScrollBar>(geo, "Scroll_Speed").value(), 100);
+    EXPECT_EQ(tessmoor::speedBarInterval(child<QScrollBar>(geo, "Scroll_Speed")), 100);
     EXPECT_EQ(geo.timer().interval(), 100);
 }
 

@@ -93,7 +93,7 @@ void PlanetViewWindow::Activate() {
     activating_ = false;
     ScaleView();
     ComputeTimeStep(s);
-    RedrawWindow();
+    RedrawWindow(true);
 }
 
 void PlanetViewWindow::RingDoorbell() {

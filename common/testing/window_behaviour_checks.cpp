@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include "common/ui/window_kit.h"
+
 namespace tessmoor {
 
 void PrintTo(const BehaviourCheck& check, std::ostream* os) { *os << check.name; }
@@ -72,6 +74,7 @@ void speedBarTowardItsRightEndSpeedsTheRunUp(WindowUnderTest& w) {
     ASSERT_NE(bar, nullptr);
     w.window->show();
     EXPECT_EQ(w.timerInterval(), speedBarInterval(*bar));
+    EXPECT_EQ(w.timerInterval(), w.behaviours->config().speedValue);
     setSpeedBarInterval(*bar, w.behaviours->config().slowestInterval / 2);
     const int start = w.timerInterval();
     clickScrollBarPart(*bar, QStyle::SC_ScrollBarAddLine);

@@ -122,11 +122,19 @@ public:
     }
 
     void window(const QWidget& w, QSize screen) {
-        const QSize outer = w.size() + kWindowFrame;
+        const QSize outer = w.size() + frameAllowance(w);
         if (outer.width() > screen.width())
             fault(w, w.windowTitle(), QStringLiteral("the screen's width"), outer.width(), screen.width());
         if (outer.height() > screen.height())
             fault(w, w.windowTitle(), QStringLiteral("the screen's height"), outer.height(), screen.height());
+        const QRect frame(w.pos(), outer);
+        if (outer.width() <= screen.width() && outer.height() <= screen.height() &&
+            !QRect(QPoint(0, 0), screen).contains(frame)) {
+            const bool across = frame.left() < 0 || frame.right() >= screen.width();
+            fault(w, w.windowTitle(),
+                  QStringLiteral("a place on the screen (it is at %1, %2),").arg(w.x()).arg(w.y()),
+                  across ? frame.right() + 1 : frame.bottom() + 1, across ? screen.width() : screen.height());
+        }
         const int caption = titleBarWidth(w.windowTitle());
         if (caption > w.width()) fault(w, w.windowTitle(), QStringLiteral("its title bar"), caption, w.width());
     }

@@ -1,12 +1,15 @@
 #pragma once
 // The check every program's window tests run over its windows and dialogs: each text that a
 // label, check box, option button, push button, frame caption, menu bar or window caption
-// shows has the room it needs, and each window fits an 800 x 600 screen with its frame.
+// shows has the room it needs, and each window, with its frame, fits an 800 x 600 screen and
+// stands on it.
 
 #include <QList>
 #include <QSize>
 #include <QString>
 #include <QStringList>
+
+#include "common/ui/window_kit.h"
 
 class QWidget;
 
@@ -14,8 +17,6 @@ namespace tessmoor {
 
 // The smallest screen the programs are made for.
 inline constexpr QSize kSmallestScreen{800, 600};
-// What a desktop's window frame adds around a window's own area (borders and title bar).
-inline constexpr QSize kWindowFrame{8, 30};
 
 // One line per fault found in `windows` and every widget in them that is not hidden, naming
 // the window, the widget, its text, the room it needs and the room it has. Empty when all fit.

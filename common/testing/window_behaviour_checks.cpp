@@ -1,5 +1,8 @@
 #include "common/testing/window_behaviour_checks.h"
 
+#include "common/testing/scroll_bar_gestures.h"
+#include "common/ui/window_kit.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -7,6 +10,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QStyle>
 #include <QTest>
 #include <QWidget>
 
@@ -63,16 +67,26 @@ void otherButtonsOpenNothing(WindowUnderTest& w) {
     EXPECT_TRUE(w.ctx->scripted().calls().empty());
 }
 
-void speedBarSetsTheIntervalFromTheSlowEndToOneMillisecond(WindowUnderTest& w) {
+// Through the real bar: its right arrow and the trough right of its thumb speed the run up, the
+// left arrow slows it down, and its ends are the slowest interval and 1 ms.
+void speedBarTowardItsRightEndSpeedsTheRunUp(WindowUnderTest& w) {
     auto* bar = w.window->findChild<QScrollBar*>(QStringLiteral("Scroll_Speed"));
     ASSERT_NE(bar, nullptr);
+    w.window->show();
     EXPECT_EQ(w.timerInterval(), speedBarInterval(*bar));
     EXPECT_EQ(w.timerInterval(), w.behaviours->config().speedValue);
-    // The left end is the slowest setting, the right end 1 ms.
-    bar->setValue(bar->minimum());
-    EXPECT_EQ(w.timerInterval(), w.behaviours->config().slowestInterval);
-    bar->setValue(bar->maximum());
-    EXPECT_EQ(w.timerInterval(), 1);
+    setSpeedBarInterval(*bar, w.behaviours->config().slowestInterval / 2);
+    const int start = w.timerInterval();
+    clickScrollBarPart(*bar, QStyle::SC_ScrollBarAddLine);
+    EXPECT_EQ(w.timerInterval(), start - bar->singleStep()) << "the right arrow";
+    clickScrollBarPart(*bar, QStyle::SC_ScrollBarSubLine);
+    EXPECT_EQ(w.timerInterval(), start) << "the left arrow";
+    clickScrollBarPart(*bar, QStyle::SC_ScrollBarAddPage);
+    EXPECT_EQ(w.timerInterval(), start - bar->pageStep()) << "the trough right of the thumb";
+    QTest::keyClick(bar, Qt::Key_Home);
+    EXPECT_EQ(w.timerInterval(), w.behaviours->config().slowestInterval) << "the left end";
+    QTest::keyClick(bar, Qt::Key_End);
+    EXPECT_EQ(w.timerInterval(), 1) << "the right end";
 }
 
 void startPauseAndRestartItemsDriveTheRun(WindowUnderTest& w) {
@@ -170,7 +184,7 @@ const std::vector<BehaviourCheck>& sharedBehaviourChecks() {
     static const std::vector<BehaviourCheck> checks{
         {"RightClickOnTheWindowOrItsPictureShowsTheContextMenu", rightClickShowsTheContextMenu},
         {"LeftAndMiddleClicksOpenNothing", otherButtonsOpenNothing},
-        {"SpeedBarSetsTheIntervalFromTheSlowEndToOneMillisecond", speedBarSetsTheIntervalFromTheSlowEndToOneMillisecond},
+        {"SpeedBarTowardItsRightEndSpeedsTheRunUp", speedBarTowardItsRightEndSpeedsTheRunUp},
         {"StartPauseAndRestartItemsDriveTheRun", startPauseAndRestartItemsDriveTheRun},
         {"HelpItemsPauseARunningWindowAndOpenTheirTopic", helpItemsPauseARunningWindowAndOpenTheirTopic},
         {"F1OpensTheWindowsOwnTopic", f1OpensTheWindowsOwnTopic},

@@ -57,6 +57,10 @@ ExampleManager::ExampleManager(AppContext& ctx, ExampleManagerConfig config, Exa
     setFont(windowFont());
     buildWindow();
     buildMenus();
+    // Placed once its menu bar is in, so that the whole window is kept on a small screen.
+    const QRectF& g = config_.geometryTwips;
+    const double left = config_.leftAtHalfScreenWidth ? static_cast<double>(screenSizeTwips().width) / 2 : g.left();
+    moveOnScreenInTwips(*this, left, g.top());
 
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [this] { ctx_.showHelp(host_.helpTopic()); });
@@ -166,8 +170,6 @@ void ExampleManager::buildWindow() {
     layout->setSpacing(0);
     layout->addWidget(client);
 
-    const double left = config_.leftAtHalfScreenWidth ? static_cast<double>(screenSizeTwips().width) / 2 : g.left();
-    move(static_cast<int>(scale.toPixelsX(left)), static_cast<int>(scale.toPixelsY(g.top())));
 }
 
 QAction* ExampleManager::addItem(QMenu& menu, const char* name, const QString& caption,

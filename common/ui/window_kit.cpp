@@ -71,7 +71,7 @@ void moveOnScreenInTwips(QWidget& window, double left, double top, const TwipsSc
         const QRect area = screen->availableGeometry();
         // A window never shown nor resized has no size of its own yet: its layout's size stands for it.
         const bool sized = window.isVisible() || window.testAttribute(Qt::WA_Resized);
-        const QSize size = sized ? window.frameGeometry().size() : window.sizeHint();
+        const QSize size = (sized ? window.size() : window.sizeHint()) + frameAllowance(window);
         at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - size.width())));
         at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - size.height())));
     }
@@ -96,23 +96,43 @@ public:
 
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::Show) apply();
+        // A widened window that its own layout then makes wider still stays on the screen too.
+        if (event->type() == QEvent::Resize && widened_) keepOnScreen();
         return false;
     }
 
 private:
     // Widens a narrower window; the user may still make it narrower by hand.
     void apply() {
-        int width = titleBarWidth(window_.windowTitle());
-        if (const QScreen* screen = window_.screen()) {
-            width = std::min(width, screen->availableGeometry().width() - (window_.frameGeometry().width() - window_.width()));
+        const int width = titleBarWidth(window_.windowTitle());
+        if (window_.width() < width) {
+            const QScreen* screen = window_.screen();
+            const int room = screen ? screen->availableGeometry().width() - frameAllowance(window_).width() : width;
+            widened_ = true;
+            window_.resize(std::min(width, room), window_.height());
         }
-        if (window_.width() < width) window_.resize(width, window_.height());
+        if (widened_) keepOnScreen();
+    }
+
+    // Moves the window left as far as its frame passes the screen's right edge.
+    void keepOnScreen() {
+        const QScreen* screen = window_.screen();
+        if (!screen) return;
+        const QRect area = screen->availableGeometry();
+        const int overhang = window_.x() + window_.width() + frameAllowance(window_).width() - (area.right() + 1);
+        if (overhang > 0) window_.move(std::max(area.left(), window_.x() - overhang), window_.y());
     }
 
     QWidget& window_;
+    bool widened_ = false;
 };
 
 }  // namespace
+
+QSize frameAllowance(const QWidget& window) {
+    const QSize real = window.frameGeometry().size() - window.size();
+    return window.isVisible() && !real.isNull() ? real : kWindowFrame;
+}
 
 int titleBarWidth(const QString& caption) {
     QFont font = QApplication::font();

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -58,6 +59,13 @@ ScreenTwips screenSizeTwips(const QScreen* screen = nullptr);
 // Places `widget` at a rectangle given in twips; a window's rectangle is its client area.
 void placeInTwips(QWidget& widget, double left, double top, double width, double height,
                   const TwipsScale& scale = TwipsScale::ofScreen());
+
+// What a desktop's window frame adds around a window's own area (borders and title bar), for a
+// window not yet shown, whose frame is not known.
+inline constexpr QSize kWindowFrame{8, 30};
+// What the frame adds to `window`: the desktop's real frame once the window has one, else
+// kWindowFrame.
+QSize frameAllowance(const QWidget& window);
 
 // Moves a window's outer top-left corner to a point given in twips, held so that the whole
 // window stays on the screen's available area.

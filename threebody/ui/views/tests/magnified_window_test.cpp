@@ -4,6 +4,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 
+#include <algorithm>
+
 #include "threebody/ui/views/tests/views_test_support.h"
 #include "threebody/ui/views/window_frame.h"
 
@@ -26,8 +28,14 @@ TEST_F(MagnifiedWindowTest, SingleFrameViewShowsBothWindowsWithTheirMagnificatio
     EXPECT_EQ(&heavy.picture(), &Picture(heavy, "Pic_Hel"));
     EXPECT_EQ(state().LightWinSize.Width, light.picture().width());
     const int screenWidth = tessmoor::TwipsScale::ofScreen().toPixelsX(state().ScreenWidth);
-    EXPECT_NEAR(light.geometry().x(), 0.65 * screenWidth, 1);
-    EXPECT_NEAR(heavy.geometry().x(), 0.65 * screenWidth, 1);
+    // At 0.65 of the screen's width, as wide as the caption needs, moved left only as far as
+    // keeping the frame on the screen needs.
+    for (MagnifiedWindow* w : {&light, &heavy}) {
+        EXPECT_GE(w->width(), tessmoor::titleBarWidth(w->windowTitle()));
+        const int keptOnScreen = screenWidth - w->width() - tessmoor::frameAllowance(*w).width();
+        EXPECT_NEAR(w->x(), std::min(0.65 * screenWidth, double(keptOnScreen)), 1);
+        EXPECT_LE(w->frameGeometry().right() + 1, screenWidth);
+    }
     EXPECT_LT(heavy.y(), light.y());
 }
 

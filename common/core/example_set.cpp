@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/core/atomic_save.h"
+#include "common/core/text_encoding.h"
 
 namespace tessmoor {
 
@@ -41,11 +42,15 @@ std::string withCrLfBreaks(std::string_view text) {
     return out;
 }
 
+// A text held unquoted in a file may hold a double quote, which no text item can be written
+// with: it is stored as every text the user types is, with an apostrophe in its place.
 Result<std::string> readExampleText(RecordReader& reader) {
     auto text = reader.readText();
     if (!text) return text.error();
     if (text.value().size() > maxExampleTextBytes) return outOfStringSpace();
-    return withLfBreaks(text.value());
+    std::string stored = withLfBreaks(text.value());
+    replaceDoubleQuotes(stored);
+    return stored;
 }
 
 Result<Example> readExample(RecordReader& reader, const ExampleRecordCodec& codec) {
@@ -96,6 +101,16 @@ ExampleSetLoad parseExampleSet(std::string_view fileBytes, const ExampleSetForma
         if (!example) return unreadable(example.error());
         set.examples.push_back(std::move(example).value());
     }
+    // Whole records after the last one the index counts are the user's examples all the same
+    // (a file edited by hand, an index left behind): they are read too, so that the next save
+    // keeps them, and counted for the caller to tell. What follows that is no record is left.
+    const std::size_t listed = set.examples.size();
+    while (set.examples.size() < maxExamples && !reader.atEnd()) {
+        auto example = readExample(reader, *format.codec);
+        if (!example) break;
+        set.examples.push_back(std::move(example).value());
+    }
+    set.UnindexedOnLoad = static_cast<int>(set.examples.size() - listed);
     return set;
 }
 
@@ -123,7 +138,14 @@ Result<std::string> encodeExampleSet(const ExampleSet& set, const ExampleSetForm
         writer.text(withCrLfBreaks(example.comment));
         if (auto fault = codec.writeValues(writer, example.values)) return *fault;
     }
-    return writer.finish();
+    auto bytes = writer.finish();
+    // The reader takes a file for UTF-8 where its bytes look like Cyrillic UTF-8; a set whose
+    // Windows-1251 bytes happen to do so would come back changed, so it is not written.
+    if (bytes && !readsBackAsWindows1251(bytes.value())) {
+        return FileError{errors::invalidArgument,
+                         "A text item cannot be written: in the file it would read back as other letters"};
+    }
+    return bytes;
 }
 
 std::optional<FileError> saveExampleSet(const std::filesystem::path& path, const ExampleSet& set,

@@ -47,7 +47,7 @@ struct RunRecord {
     bool alwaysInsideSphere = true;
     double farthestFromPlanet = 0;   // in radii of the sphere of influence
     double endHeliocentricEnergy = 0;
-    // The first stay inside the sphere: when it began, how long it lasted in one piece, how
+    // The first stay inside the sphere: when it began, how long it lasted without a break, how
     // often the satellite went round the planet meanwhile; then whether it went out beyond
     // twice the sphere's radius and whether it ever came back inside.
     double firstEntryMonths = -1;

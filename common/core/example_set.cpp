@@ -139,12 +139,11 @@ Result<std::string> encodeExampleSet(const ExampleSet& set, const ExampleSetForm
         if (auto fault = codec.writeValues(writer, example.values)) return *fault;
     }
     auto bytes = writer.finish();
-    // The reader takes a file for UTF-8 where its bytes look like Cyrillic UTF-8; a set whose
-    // Windows-1251 bytes happen to do so would come back changed, so it is not written.
-    if (bytes && !readsBackAsWindows1251(bytes.value())) {
-        return FileError{errors::invalidArgument,
-                         "A text item cannot be written: in the file it would read back as other letters"};
-    }
+    // The reader takes a file for UTF-8 where its bytes look like Cyrillic UTF-8. A set whose
+    // Windows-1251 bytes happen to (an upper-case Р or С before a symbol of 0x80-0xBF, and no
+    // other letter beyond ASCII) is written as UTF-8 with a byte-order mark instead, which
+    // reads back as the same text; every other set is written in Windows-1251.
+    if (bytes && !readsBackAsWindows1251(bytes.value())) return "\xEF\xBB\xBF" + windows1251ToUtf8(bytes.value());
     return bytes;
 }
 

@@ -139,8 +139,9 @@ ExampleSetLoad parseExampleSet(std::string_view fileBytes, const ExampleSetForma
 ExampleSetLoad loadExampleSet(const std::filesystem::path& path, const ExampleSetFormat& format);
 
 // The bytes of the file for `set`: the last index written is the number of examples minus
-// one, comments' line breaks become CR LF. An item that cannot be written is an error, and so
-// is a set whose bytes would read back as UTF-8 (see decodeTextFile).
+// one, comments' line breaks become CR LF. An item that cannot be written is an error. The
+// file is Windows-1251, except for a set whose Windows-1251 bytes would read back as other
+// letters (see decodeTextFile): that one is written as UTF-8 with a byte-order mark.
 Result<std::string> encodeExampleSet(const ExampleSet& set, const ExampleSetFormat& format);
 
 // Writes `set` to `path` through an atomic save: on any failure the file at `path` is as it

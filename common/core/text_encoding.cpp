@@ -120,8 +120,8 @@ bool isCyrillicLetter(char32_t c) { return c >= 0x0400 && c <= 0x04FF; }
 
 // True when every character beyond ASCII is one the code page has and at least one of them
 // is a Cyrillic letter: what a Russian text saved as UTF-8 looks like. Bytes written in
-// Windows-1251 pass only in a contrived case (every letter but an upper-case Р or С followed by
-// a symbol of 0x80-0xBF), which the set writer refuses to produce.
+// Windows-1251 pass only in a contrived case (no letter beyond ASCII but an upper-case Р, С, Т
+// or У followed by a symbol of 0x80-0xBF), which the set writer writes with a byte-order mark.
 bool readsAsCyrillicUtf8(std::string_view bytes) {
     bool anyCyrillic = false;
     std::size_t pos = 0;

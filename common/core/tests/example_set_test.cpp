@@ -406,20 +406,19 @@ TEST_F(ExampleSetFileTest, RecordsBeyondTheLastIndexAreKeptAndCounted) {
 }
 
 // The program writes Windows-1251. A name whose bytes would also read as Cyrillic UTF-8 (the
-// capital "Р" before "°" is UTF-8 for "а") cannot come back as it was written: the save says so
-// and keeps the old file.
-TEST_F(ExampleSetFileTest, ASetThatWouldReadBackAsOtherLettersIsNotWritten) {
-    const std::string oldBytes = "\"$x1\"\r\n\"old\"\r\n-1 \r\n";
-    const fs::path path = writeFile("quessa3.dat", oldBytes);
+// capital "Р" before "°" is UTF-8 for "а") is written as UTF-8 with a byte-order mark, so that
+// it comes back as it was; any other name keeps the file in Windows-1251.
+TEST_F(ExampleSetFileTest, ASetThatWouldReadBackAsOtherLettersIsWrittenSoThatItReadsBack) {
+    const fs::path path = folder_ / "quessa3.dat";
     ExampleSet set;
     set.SetName = "Р°";
-    const auto fault = saveExampleSet(path, set, flagsFormat);
-    ASSERT_TRUE(fault.has_value());
-    EXPECT_EQ(fault->number, errors::invalidArgument);
-    EXPECT_EQ(fileBytes(path), oldBytes);
+    ASSERT_EQ(saveExampleSet(path, set, flagsFormat), std::nullopt);
+    EXPECT_EQ(fileBytes(path).substr(0, 3), "\xEF\xBB\xBF");
+    EXPECT_EQ(loadedSet(loadExampleSet(path, flagsFormat)).SetName, "Р°");
 
     set.SetName = " Д° ЖЁ";
     ASSERT_EQ(saveExampleSet(path, set, flagsFormat), std::nullopt);
+    EXPECT_EQ(fileBytes(path).substr(0, 10), "\"$x1\"\r\n\" \xC4");
     EXPECT_EQ(loadedSet(loadExampleSet(path, flagsFormat)).SetName, " Д° ЖЁ");
 }
 

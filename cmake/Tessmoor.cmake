@@ -1,6 +1,15 @@
 # Helpers shared by every folder of the package.
 
 set(TESSMOOR_WARNINGS -Wall -Wextra)
+option(TESSMOOR_FUZZ "Build the libFuzzer targets (clang only; run by hand)" OFF)
+if(TESSMOOR_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "TESSMOOR_FUZZ needs clang: configure with -DCMAKE_CXX_COMPILER=clang++")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 if(TESSMOOR_SANITIZE)
   set(TESSMOOR_SANITIZER_FLAGS
       -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer)
@@ -73,6 +82,19 @@ function(tessmoor_test name)
       NO_PRETTY_VALUES
       DISCOVERY_TIMEOUT 60
       PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 300)
+endfunction()
+
+# A libFuzzer target, run by hand (see the README); built only with TESSMOOR_FUZZ on, which
+# needs clang and instruments everything it links for the fuzzer's coverage.
+function(tessmoor_fuzzer name)
+  if(NOT TESSMOOR_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(F "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${F_SOURCES})
+  target_compile_options(${name} PRIVATE ${TESSMOOR_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${F_LIBS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
 endfunction()
 
 # A Google Benchmark executable: built with everything else, run by hand, never a gate. With

@@ -63,13 +63,18 @@ Result<AtomicSave> AtomicSave::begin(const std::filesystem::path& target) {
     if (target.filename().empty()) return classicError(errors::pathFileAccess);
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
     struct stat folderStatus {};
-    if (::stat(folder.c_str(), &folderStatus) != 0 || !S_ISDIR(folderStatus.st_mode)) {
-        return classicError(errors::pathNotFound);
+    if (::stat(folder.c_str(), &folderStatus) != 0) {
+        return errno == EACCES ? folderNotSearchable() : classicError(errors::pathNotFound);
     }
+    if (!S_ISDIR(folderStatus.st_mode)) return classicError(errors::pathNotFound);
 
     struct stat targetStatus {};
     const bool targetExists = ::stat(target.c_str(), &targetStatus) == 0;
+    if (!targetExists && errno == EACCES) return folderNotSearchable();
     if (targetExists) {
+        if (S_ISDIR(targetStatus.st_mode)) return notAFile("a folder");
+        if (S_ISFIFO(targetStatus.st_mode)) return notAFile("a pipe");
+        if (S_ISCHR(targetStatus.st_mode) || S_ISBLK(targetStatus.st_mode)) return notAFile("a device");
         if (!S_ISREG(targetStatus.st_mode)) return classicError(errors::pathFileAccess);
         if (::access(target.c_str(), W_OK) != 0) return errorOf(errno);
     }

@@ -17,8 +17,9 @@ namespace tessmoor {
 class AtomicSave {
 public:
     // Creates the temporary file. Fails when the folder does not exist ("Path not found",
-    // 76), cannot be written ("Permission denied", 70, or "Path/File access error", 75),
-    // or when the target exists and is not a writable regular file (70 or 75).
+    // 76), may not be searched (70, folderNotSearchable), cannot be written ("Permission
+    // denied", 70, or "Path/File access error", 75), or when the target exists and is not a
+    // writable regular file (70, or 75 saying what stands there instead: notAFile).
     static Result<AtomicSave> begin(const std::filesystem::path& target);
 
     AtomicSave(AtomicSave&& other) noexcept;

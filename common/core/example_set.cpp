@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/core/atomic_save.h"
+#include "common/core/text_encoding.h"
 
 namespace tessmoor {
 
@@ -41,11 +42,15 @@ std::string withCrLfBreaks(std::string_view text) {
     return out;
 }
 
+// A text held unquoted in a file may hold a double quote, which no text item can be written
+// with: it is stored as every text the user types is, with an apostrophe in its place.
 Result<std::string> readExampleText(RecordReader& reader) {
     auto text = reader.readText();
     if (!text) return text.error();
     if (text.value().size() > maxExampleTextBytes) return outOfStringSpace();
-    return withLfBreaks(text.value());
+    std::string stored = withLfBreaks(text.value());
+    replaceDoubleQuotes(stored);
+    return stored;
 }
 
 Result<Example> readExample(RecordReader& reader, const ExampleRecordCodec& codec) {
@@ -96,6 +101,16 @@ ExampleSetLoad parseExampleSet(std::string_view fileBytes, const ExampleSetForma
         if (!example) return unreadable(example.error());
         set.examples.push_back(std::move(example).value());
     }
+    // Whole records after the last one the index counts are the user's examples all the same
+    // (a file edited by hand, an index left behind): they are read too, so that the next save
+    // keeps them, and counted for the caller to tell. What follows that is no record is left.
+    const std::size_t listed = set.examples.size();
+    while (set.examples.size() < maxExamples && !reader.atEnd()) {
+        auto example = readExample(reader, *format.codec);
+        if (!example) break;
+        set.examples.push_back(std::move(example).value());
+    }
+    set.UnindexedOnLoad = static_cast<int>(set.examples.size() - listed);
     return set;
 }
 
@@ -123,7 +138,13 @@ Result<std::string> encodeExampleSet(const ExampleSet& set, const ExampleSetForm
         writer.text(withCrLfBreaks(example.comment));
         if (auto fault = codec.writeValues(writer, example.values)) return *fault;
     }
-    return writer.finish();
+    auto bytes = writer.finish();
+    // The reader takes a file for UTF-8 where its bytes look like Cyrillic UTF-8. A set whose
+    // Windows-1251 bytes happen to (an upper-case Р or С before a symbol of 0x80-0xBF, and no
+    // other letter beyond ASCII) is written as UTF-8 with a byte-order mark instead, which
+    // reads back as the same text; every other set is written in Windows-1251.
+    if (bytes && !readsBackAsWindows1251(bytes.value())) return "\xEF\xBB\xBF" + windows1251ToUtf8(bytes.value());
+    return bytes;
 }
 
 std::optional<FileError> saveExampleSet(const std::filesystem::path& path, const ExampleSet& set,

@@ -7,7 +7,8 @@
 //   program's values.
 // The frame is common; each program supplies the codec of its values. Reading parses into a
 // new set, so a refused or broken file changes nothing; writing goes through an atomic save,
-// so a failed write leaves the old file whole.
+// so a failed write leaves the old file whole. Whatever set a load gives, a save of it writes
+// a file that reads back to the same set.
 
 #include <any>
 #include <cstdint>
@@ -40,6 +41,9 @@ struct ExampleSet {
     std::vector<Example> examples;
     // The set differs from its file: set by every edit, cleared by a load and a save.
     bool SetModified = false;
+    // Examples the file held after the last one its index line counts, read all the same; set
+    // by a load, for the caller to tell the user.
+    int UnindexedOnLoad = 0;
 
     int LastIndex() const { return static_cast<int>(examples.size()) - 1; }
 };
@@ -120,10 +124,14 @@ using ExampleSetLoad = std::variant<ExampleSet, ExampleSetLoadError>;
 // as "Out of string space", so a damaged file cannot fill the list with megabytes of text.
 inline constexpr std::size_t maxExampleTextBytes = 65535;
 
+// The most examples a set can hold: its last index is a 16-bit integer.
+inline constexpr std::size_t maxExamples = 32768;
+
 // Reads a set from the bytes of a file. The set's SetFileName is left empty and SetModified
 // clear. The magic is compared exactly, letter case included; any later fault (text where a
 // number is due, a number out of range, the end of the file before the last record, a last
-// index below -1) refuses the whole file.
+// index below -1) refuses the whole file. Whole records after the last indexed one are read
+// as well and counted in UnindexedOnLoad. A double quote in a text becomes an apostrophe.
 ExampleSetLoad parseExampleSet(std::string_view fileBytes, const ExampleSetFormat& format);
 
 // Reads the set file at `path`; SetFileName becomes `path`. A file that is not there is
@@ -131,7 +139,9 @@ ExampleSetLoad parseExampleSet(std::string_view fileBytes, const ExampleSetForma
 ExampleSetLoad loadExampleSet(const std::filesystem::path& path, const ExampleSetFormat& format);
 
 // The bytes of the file for `set`: the last index written is the number of examples minus
-// one, comments' line breaks become CR LF. An item that cannot be written is an error.
+// one, comments' line breaks become CR LF. An item that cannot be written is an error. The
+// file is Windows-1251, except for a set whose Windows-1251 bytes would read back as other
+// letters (see decodeTextFile): that one is written as UTF-8 with a byte-order mark.
 Result<std::string> encodeExampleSet(const ExampleSet& set, const ExampleSetFormat& format);
 
 // Writes `set` to `path` through an atomic save: on any failure the file at `path` is as it

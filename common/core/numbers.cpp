@@ -221,7 +221,16 @@ std::optional<double> parseLocaleNumber(std::string_view text, bool decimalComma
     return readPointNumber(pointText);
 }
 
-std::string writeReal(double value) { return writeGeneral(value, 15, false); }
+std::string writeReal(double value) {
+    std::string text = writeGeneral(value, 15, false);
+    // Rounded to 15 digits, the doubles from 1.797693134862315E+308 up would be written above
+    // the largest double, which no reader takes back: the largest 15-digit value below it
+    // stands for them.
+    if (std::isfinite(value) && std::holds_alternative<NumberTextError>(parsePointNumber(text))) {
+        text = value < 0 ? "-1.79769313486231E+308" : " 1.79769313486231E+308";
+    }
+    return text;
+}
 
 std::string writeGeneral(double value, int significantDigits, bool decimalComma) {
     if (!std::isfinite(value)) return nonFiniteText(value, " ");

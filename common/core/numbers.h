@@ -46,7 +46,9 @@ std::optional<double> parseLocaleNumber(std::string_view text, bool decimalComma
 // negative one, at most 15 significant digits, a point as separator, no zero before the
 // point below 1 in magnitude (0.5 -> " .5", -0.25 -> "-.25", 90 -> " 90").
 // The exponent form ("1E-05", "1.5E+20") is used below 1E-04 and from 1E+15 on in magnitude.
-// NaN and infinities give " NaN", " Inf" and "-Inf", which no reader takes as a number.
+// NaN and infinities give " NaN", " Inf" and "-Inf", which no reader takes as a number. Every
+// finite value gives a text that reads back: the largest doubles, which 15 digits would round
+// above the range, are written as +-1.79769313486231E+308.
 std::string writeReal(double value);
 
 // The same general form with `significantDigits` (1 to 17) and the locale's separator: 7

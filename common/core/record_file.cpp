@@ -108,10 +108,21 @@ void RecordWriter::refuse(FileError error) {
 }
 
 Result<std::string> readWholeFile(const std::filesystem::path& path, std::size_t maxBytes) {
+    namespace fs = std::filesystem;
     std::error_code ec;
-    const auto status = std::filesystem::status(path, ec);
-    if (status.type() == std::filesystem::file_type::not_found) return classicError(errors::fileNotFound);
-    if (ec || status.type() != std::filesystem::file_type::regular) return classicError(errors::pathFileAccess);
+    const auto status = fs::status(path, ec);
+    switch (status.type()) {
+    case fs::file_type::not_found: return classicError(errors::fileNotFound);
+    case fs::file_type::regular: break;
+    case fs::file_type::directory: return notAFile("a folder");
+    case fs::file_type::fifo: return notAFile("a pipe");
+    case fs::file_type::block:
+    case fs::file_type::character: return notAFile("a device");
+    case fs::file_type::socket: return notAFile("a socket");
+    default:
+        if (ec == std::errc::permission_denied) return folderNotSearchable();
+        return classicError(errors::pathFileAccess);
+    }
     const auto size = std::filesystem::file_size(path, ec);
     if (ec) return classicError(errors::pathFileAccess);
     if (size > maxBytes) return classicError(errors::outOfMemory);

@@ -65,9 +65,11 @@ private:
     std::optional<FileError> error_;
 };
 
-// The whole content of a file. Missing: "File not found" (53); a folder or another kind
-// of non-regular file, or one that cannot be opened or read: "Path/File access error" (75)
-// or "Permission denied" (70); larger than `maxBytes`: "Out of memory" (7).
+// The whole content of a file. Missing: "File not found" (53); a folder, pipe, device or
+// socket at the name: "Path/File access error" (75) saying which (notAFile), never opened, so
+// a pipe cannot hold the program up; a folder on the way that may not be searched: "Permission
+// denied" (70, folderNotSearchable); a file that cannot be opened or read: 75 or 70; larger
+// than `maxBytes`: "Out of memory" (7).
 Result<std::string> readWholeFile(const std::filesystem::path& path,
                                   std::size_t maxBytes = 64u << 20);
 

@@ -52,6 +52,17 @@ inline FileError classicError(int number) {
     }
 }
 
+// Something other than a file stands at the name (`what`: "a folder", "a pipe", "a device"),
+// said in the error's description so that the message tells what is wrong.
+inline FileError notAFile(const std::string& what) {
+    return {errors::pathFileAccess, "Path/File access error: " + what + " has this name, not a file"};
+}
+
+// A folder on the way to the file may not be searched, so whether the file is there is unknown.
+inline FileError folderNotSearchable() {
+    return {errors::permissionDenied, "Permission denied: a folder on the way to the file may not be searched"};
+}
+
 // Either a value or the error that prevented it.
 template <class T>
 class [[nodiscard]] Result {

@@ -114,11 +114,58 @@ std::optional<std::string> utf8ToWindows1251(std::string_view utf8) {
     return out;
 }
 
+namespace {
+
+bool isCyrillicLetter(char32_t c) { return c >= 0x0400 && c <= 0x04FF; }
+
+// True when every character beyond ASCII is one the code page has and at least one of them
+// is a Cyrillic letter: what a Russian text saved as UTF-8 looks like. Bytes written in
+// Windows-1251 pass only in a contrived case (no letter beyond ASCII but an upper-case Р, С, Т
+// or У followed by a symbol of 0x80-0xBF), which the set writer writes with a byte-order mark.
+bool readsAsCyrillicUtf8(std::string_view bytes) {
+    bool anyCyrillic = false;
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        const auto c = nextCharacter(bytes, pos);
+        if (!c) return false;
+        if (*c < 0x80) continue;
+        if (!byteOfCharacter(*c)) return false;
+        anyCyrillic = anyCyrillic || isCyrillicLetter(*c);
+    }
+    return anyCyrillic;
+}
+
+// UTF-8 as it stands, each character the code page lacks made a question mark, so that every
+// text read can be written again.
+std::string withinCodePage(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        const auto c = nextCharacter(utf8, pos);
+        if (!c) return out;
+        if (byteOfCharacter(*c)) {
+            appendUtf8(out, *c);
+        } else {
+            out += '?';
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 std::string decodeTextFile(std::string_view bytes) {
     constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-    if (bytes.substr(0, byteOrderMark.size()) == byteOrderMark) bytes.remove_prefix(byteOrderMark.size());
-    if (isValidUtf8(bytes)) return std::string(bytes);
+    if (bytes.substr(0, byteOrderMark.size()) == byteOrderMark) {
+        bytes.remove_prefix(byteOrderMark.size());
+        if (isValidUtf8(bytes)) return withinCodePage(bytes);
+        return windows1251ToUtf8(bytes);
+    }
+    if (readsAsCyrillicUtf8(bytes)) return std::string(bytes);
     return windows1251ToUtf8(bytes);
 }
+
+bool readsBackAsWindows1251(std::string_view bytes) { return decodeTextFile(bytes) == windows1251ToUtf8(bytes); }
 
 }  // namespace tessmoor

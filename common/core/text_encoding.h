@@ -19,11 +19,17 @@ std::string windows1251ToUtf8(std::string_view bytes);
 // No value when `utf8` is not well-formed or holds a character the code page lacks.
 std::optional<std::string> utf8ToWindows1251(std::string_view utf8);
 
-// The text of a file that may have been saved in either encoding, as UTF-8. A leading UTF-8
-// byte-order mark is dropped; then well-formed UTF-8 is taken as it is, anything else as
-// Windows-1251. A Russian text in Windows-1251 practically never passes as UTF-8: its lower-
-// case letters are bytes 0xE0-0xFF, which UTF-8 allows only as the start of a three- or
-// four-byte sequence whose further bytes would all have to lie in 0x80-0xBF.
+// The text of a file that may have been saved in either encoding, as UTF-8. The programs
+// write Windows-1251, so a file is read as UTF-8 only where it cannot be taken for their own:
+// - it begins with a UTF-8 byte-order mark (dropped) and is well-formed UTF-8 after it; a
+//   character the code page lacks then becomes "?", so that what is read can be saved again;
+// - or it is well-formed UTF-8 without a mark whose characters beyond ASCII are all ones the
+//   code page has, at least one of them a Cyrillic letter.
+// Anything else is Windows-1251. So " \xC4\xB0 \xC6\xA8" (" Д° ЖЁ" in Windows-1251, also well-formed
+// UTF-8 for the Latin "İ" and "ƨ") reads back as the Cyrillic the program wrote.
 std::string decodeTextFile(std::string_view bytes);
+
+// True when `bytes`, written in Windows-1251, read back by decodeTextFile as the same text.
+bool readsBackAsWindows1251(std::string_view bytes);
 
 }  // namespace tessmoor

@@ -9,6 +9,9 @@
 #include <QFileInfo>
 #include <QRadioButton>
 
+#include <filesystem>
+#include <system_error>
+
 namespace tessmoor {
 
 namespace {
@@ -24,8 +27,12 @@ QString fileIdentity(const QString& path) {
 
 }  // namespace
 
+// Anything at the name counts: a folder, pipe or device there, or a folder on the way that may
+// not be searched, is then read and refused with what is wrong, not reported as missing.
 bool ExampleManager::setFileExists(const QString& fileName) const {
-    return !fileName.isEmpty() && QFileInfo(ctx_.pathInProgramFolder(fileName)).isFile();
+    if (fileName.isEmpty()) return false;
+    std::error_code ec;
+    return std::filesystem::status(pathOf(fileName), ec).type() != std::filesystem::file_type::not_found;
 }
 
 bool ExampleManager::isShippedSet(const QString& fileName) const {
@@ -61,6 +68,15 @@ ExampleManager::LoadOutcome ExampleManager::loadSet(const QString& fileName) {
     fillList();
     showSetName();
     updateCommands();
+    if (set_.UnindexedOnLoad > 0) {
+        const auto held = QString::number(set_.examples.size());
+        ctx_.dialogs().message(
+            QStringLiteral("The file <") + fileName + QStringLiteral("> holds ") + held +
+                QStringLiteral(" examples, but its index line counts only ") +
+                QString::number(set_.examples.size() - static_cast<std::size_t>(set_.UnindexedOnLoad)) +
+                QStringLiteral(".  All ") + held + QStringLiteral(" are shown; saving the set writes the right count."),
+            QStringLiteral("Examples"), Dialogs::Icon::Warning, Dialogs::Buttons::Ok);
+    }
     return LoadOutcome::loaded;
 }
 

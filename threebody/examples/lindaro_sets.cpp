@@ -69,8 +69,8 @@ constexpr std::array<ShippedExample, 8> kBasicExamples{{
      "оборота, а затем снова уходит на орбиту вокруг звезды. Такие временные захваты наблюдались у комет, "
      "пролетавших около Юпитера.",
      {.ViewIndex = view::Planet, .AuxWindowCode = 2, .OriginIndex = origin::Light, .MassRatio = 0.01,
-      .StarSpeed = 1, .InputDistance = 0.2, .InputAngle = 135, .InputSpeed = 0.75},
-     ExpectedOutcome::CapturedForAWhile, 3, 6},
+      .StarSpeed = 1, .InputDistance = 0.2, .InputAngle = -165, .InputSpeed = 1.4, .InputDirection = 145},
+     ExpectedOutcome::CapturedForAWhile, 3, 5},
 
     {" Падение на звезду",
      "Спутник запущен около звезды: на расстоянии 0.5 от нее со скоростью 0.2 (в единицах круговой "

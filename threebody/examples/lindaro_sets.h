@@ -16,7 +16,7 @@ namespace threebody::lindaro {
 enum class ExpectedOutcome {
     StaysWithPlanet,            // inside the planet's sphere of influence at every tick
     LeavesPlanet,               // starts inside the sphere, goes beyond twice its radius, stays bound to the star
-    CapturedForAWhile,          // starts outside the sphere, then circles the planet inside it for a while
+    CapturedForAWhile,          // starts outside the sphere, is drawn in at once, circles the planet, then leaves for good
     FallsOnPlanet,
     FallsOnStar,
     Escapes,                    // goes farther than 20 from the star or the planet
@@ -32,7 +32,8 @@ struct ShippedExample {
     // Years within which the outcome shows (a fall, an escape, the satellite lost or captured),
     // or over which it holds (the satellite stays).
     int years;
-    // CapturedForAWhile: the months the satellite stays inside the sphere at least.
+    // CapturedForAWhile: the months the satellite stays inside the sphere at least, from its
+    // first entry on.
     int capturedMonths = 0;
 };
 

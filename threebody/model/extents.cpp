@@ -54,18 +54,17 @@ void RunPreRunTicks(ThreeBodyState& s, std::int64_t ticks) {
         GrowExtents(s.Extents[frame::Centre], p.x, p.y);
         GrowExtents(s.Extents[frame::Heavy], s.PlanetFromHeavy.x, s.PlanetFromHeavy.y);
         GrowExtents(s.Extents[frame::Light], s.PlanetFromLight.x, s.PlanetFromLight.y);
+        if (IsSet(s.HitFlags[hit::LightStar]) || IsSet(s.HitFlags[hit::HeavyStar]) || IsSet(s.HitFlags[hit::Escape])) {
+            return;
+        }
     }
 }
 
 void PrecomputeExtents(ThreeBodyState& s) {
-    const std::int32_t substeps = std::max(s.SubstepsPerTick, std::int32_t{1});
-    s.SubstepsPerTick = 1;
     ResetSimulationState(s);
     InitExtents(s);
-    ComputeTimeStep(s);
     const std::int64_t periods = std::max<std::int64_t>(s.PreRunFlag, 0);
     RunPreRunTicks(s, std::int64_t{s.TicksPerMark} * s.MarksPerPeriod * periods);
-    s.SubstepsPerTick = substeps;
 }
 
 }  // namespace threebody

@@ -21,15 +21,17 @@ void GrowExtents(FrameExtents& e, double x, double y);
 // each grown by the planet's start in that frame.
 void InitExtents(ThreeBodyState& s);
 
-// `ticks` calls of AdvanceLeapfrog, each followed by PlanetFromHeavy and PlanetFromLight from
-// the new state and the growth of every frame by the planet's position in it. A hit does not
-// stop it: the state then stays at the last substep before contact.
+// Up to `ticks` ticks of the run, each an AdvanceLeapfrog of SubstepsPerTick substeps followed
+// by PlanetFromHeavy and PlanetFromLight from the new state and the growth of every frame by
+// the planet's position in it. Like the run, it ends after the tick that brings a contact or
+// an escape, so the extents hold the path the run draws and nothing beyond it.
 void RunPreRunTicks(ThreeBodyState& s, std::int64_t ticks);
 
-// The pre-run: with one substep per tick, reset, InitExtents, then TicksPerMark x
-// MarksPerPeriod x PreRunFlag ticks (that many binary periods; none for PreRunFlag 0).
-// SubstepsPerTick is restored; the time step and the state are left at the pre-run's end, for
-// the caller's own reset. A busy pointer, if wanted, is the caller's.
+// The pre-run: reset (with the run's own time step), InitExtents, then TicksPerMark x
+// MarksPerPeriod x PreRunFlag ticks (that many binary periods; none for PreRunFlag 0), step for
+// step as the run will go: a pre-run with coarser steps would miss a close passage that the
+// run meets, or meet one the run misses. The state is left at the pre-run's end, for the
+// caller's own reset. A busy pointer, if wanted, is the caller's.
 void PrecomputeExtents(ThreeBodyState& s);
 
 }  // namespace threebody

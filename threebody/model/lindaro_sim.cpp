@@ -146,16 +146,12 @@ void InitYearExtents(ThreeBodyState& s) {
 
 void LindaroSim::PrecomputeExtents() {
     ThreeBodyState& s = state();
-    const std::int32_t substeps = std::max(s.SubstepsPerTick, std::int32_t{1});
-    s.SubstepsPerTick = 1;
     // Wide: the step items can raise TicksPerMark to 1024, and a product in 16 bits would pass
     // its range from 2731 ticks a month.
     const std::int64_t ticks = std::int64_t{s.TicksPerMark} * s.MarksPerPeriod;
-    ComputeTimeStep(s);
     ResetSimulationState(s);
     InitYearExtents(s);
     RunPreRunTicks(s, ticks);
-    s.SubstepsPerTick = substeps;
 }
 
 void LindaroSim::ComputeStepCountsForExample() {

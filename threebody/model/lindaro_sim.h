@@ -98,10 +98,10 @@ public:
     // planet) stays.
     void ConvertInputOrigin() override;
 
-    // The pre-run over one year at one substep a tick, TicksPerMark x MarksPerPeriod ticks:
-    // the time step, the reset, the initial extents (InitYearExtents), then the ticks with
-    // every frame grown by the satellite. SubstepsPerTick is restored; the time step and the
-    // state stay at the end of the year, for the view's own reset.
+    // The pre-run over one year, TicksPerMark x MarksPerPeriod ticks stepped as the run steps
+    // them: the reset (with the run's time step), the initial extents (InitYearExtents), then
+    // the ticks with every frame grown by the satellite, up to a contact or an escape. The
+    // state stays where the pre-run ended, for the view's own reset.
     void PrecomputeExtents() override;
 
     // 100 ticks a month and 12 months a year whatever the example holds; the mass shares and

@@ -17,6 +17,7 @@ void EncodeViewSelection(ThreeBodyState& s) {
 
 void DecodeViewSelection(ThreeBodyState& s) {
     for (int i = 0; i < view::Count; ++i) s.ViewFlags[i] = AsFlag(i == s.ViewIndex);
+    if (s.ViewIndex >= 0 && s.ViewIndex < view::Count) s.Print.NoViewFlag = false;
     s.OriginLightFlag = AsFlag(s.OriginIndex == origin::Light);
     s.OriginHeavyFlag = AsFlag(s.OriginIndex == origin::Heavy);
     s.OriginCentreFlag = AsFlag(s.OriginIndex == origin::Centre);
@@ -35,7 +36,8 @@ void FlagNoViewSelected(ThreeBodyState& s) {
 
 FrameChecks FrameChecksFromViews(const ThreeBodyState& s) {
     const auto on = [&](int v) { return IsSet(s.ViewFlags[v]); };
-    return {on(view::Helio) || on(view::HelCen) || on(view::HelGeo) || s.Print.NoViewFlag,
+    const bool noView = s.Print.NoViewFlag && !FirstSelectedView(s).has_value();
+    return {on(view::Helio) || on(view::HelCen) || on(view::HelGeo) || noView,
             on(view::Planet) || on(view::HelGeo) || on(view::GeoCen),
             on(view::Cen) || on(view::HelCen) || on(view::GeoCen)};
 }
@@ -51,6 +53,7 @@ FrameChoice ApplyFrameChecks(ThreeBodyState& s, FrameChecks checks) {
         selected = !checks.Center ? view::HelGeo : !checks.Geo ? view::HelCen : view::GeoCen;
     }
     for (int i = 0; i < view::Count; ++i) s.ViewFlags[i] = AsFlag(i == selected);
+    s.Print.NoViewFlag = false;
     return FrameChoice::Accepted;
 }
 

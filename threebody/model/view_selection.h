@@ -16,7 +16,8 @@ void EncodeViewSelection(ThreeBodyState& s);
 
 // Codes to flags: ViewFlags holds only the member ViewIndex (none outside 0..5), the origin
 // flags only the one of OriginIndex (none outside 0..2); LightAuxFlag and HeavyAuxFlag follow
-// AuxWindowCode 0..3 and stay as they were for any other code.
+// AuxWindowCode 0..3 and stay as they were for any other code. A view selected this way ends
+// the no-view state a finished print figure left.
 void DecodeViewSelection(ThreeBodyState& s);
 
 // Sets NoViewFlag when none of the six ViewFlags is set; it never clears it.
@@ -31,13 +32,15 @@ struct FrameChecks {
 };
 
 // The check boxes that show ViewFlags: each box is checked when a selected view shows its
-// frame; NoViewFlag counts as the heavy-star frame.
+// frame; while no view is selected, NoViewFlag counts as the heavy-star frame.
 FrameChecks FrameChecksFromViews(const ThreeBodyState& s);
 
 enum class FrameChoice { Accepted, TooMany, NoneChosen };
 
 // One or two checked frames select the matching view alone in ViewFlags (Accepted). Three or
 // none leave ViewFlags as they were; the panel then tells the user and opens the previous view.
+// An accepted choice clears NoViewFlag: the no-view state of a finished print figure ends
+// with the user's next choice of frames.
 FrameChoice ApplyFrameChecks(ThreeBodyState& s, FrameChecks checks);
 
 // The view the accept opens: the first set member of ViewFlags in the order heavy star, centre

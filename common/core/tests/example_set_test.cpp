@@ -1,6 +1,7 @@
 #include "common/core/example_set.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <locale>
 #include <vector>
 
@@ -339,6 +341,124 @@ TEST_F(ExampleSetFileTest, AFailedSaveLeavesTheOldFileWhole) {
     ASSERT_TRUE(noFolder.has_value());
     EXPECT_EQ(noFolder->number, errors::pathNotFound);
     EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(folder_), {}), std::vector<fs::path>{path});
+}
+
+// Whatever a load accepts, a save writes back and a second load gives again.
+TEST_F(ExampleSetFileTest, WhatALoadAcceptsASaveWritesBack) {
+    const double largest = std::numeric_limits<double>::max();
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> names;
+        std::vector<std::array<double, 3>> reals;
+    };
+    const Case cases[] = {
+        // 15 digits of the largest doubles round above the range: the save must not write that.
+        {"reals next to the largest double",
+         "\"$x1\"\r\n\"s\"\r\n 0 \r\n\" n\"\r\n\"\"\r\n 0 0 0\r\n1.7976931348623157E+308\r\n"
+         "-1.797693134862315E+308\r\n 1.79769313486231E+308\r\n",
+         {" n"}, {{largest, -1.797693134862315e308, 1.79769313486231e308}}},
+        // Unquoted, a text may hold a double quote; stored, it holds an apostrophe, as typed
+        // texts do, so that the set can be saved.
+        {"a double quote in unquoted texts",
+         "\"$x1\"\r\nset \"one\"\r\n 0 \r\n say \"hi\"\r\nit's \"fine\"\r\n 0 0 0\r\n1\r\n2\r\n3\r\n",
+         {"say 'hi'"}, {{1, 2, 3}}},
+        // The index line counts one example; the file holds three whole ones and a broken end.
+        {"more records than the last index counts",
+         "\"$x1\"\r\n\"s\"\r\n 0 \r\n\" a\"\r\n\"\"\r\n 0 0 0\r\n1\r\n2\r\n3\r\n\" b\"\r\n\"\"\r\n 0 0 0\r\n4\r\n5\r\n"
+         "6\r\n\" c\"\r\n\"\"\r\n 0 0 0\r\n7\r\n8\r\n9\r\n\" d\"\r\n",
+         {" a", " b", " c"}, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ExampleSetLoad firstLoad = parseExampleSet(c.bytes, flagsFormat);
+        const ExampleSet& first = loadedSet(firstLoad);
+        ASSERT_EQ(first.examples.size(), c.names.size());
+        for (std::size_t i = 0; i < c.names.size(); ++i) {
+            EXPECT_EQ(first.examples[i].name, c.names[i]);
+            EXPECT_EQ(exampleValues<FlagsAndReals>(first.examples[i])->reals, c.reals[i]);
+        }
+        const fs::path path = folder_ / "quessa3.dat";
+        ASSERT_EQ(saveExampleSet(path, first, flagsFormat), std::nullopt);
+        const ExampleSetLoad secondLoad = loadExampleSet(path, flagsFormat);
+        const ExampleSet& second = loadedSet(secondLoad);
+        EXPECT_EQ(second.SetName, first.SetName);
+        EXPECT_EQ(second.UnindexedOnLoad, 0);
+        ASSERT_EQ(second.examples.size(), first.examples.size());
+        for (std::size_t i = 0; i < first.examples.size(); ++i) {
+            EXPECT_EQ(second.examples[i].name, first.examples[i].name);
+            EXPECT_EQ(second.examples[i].comment, first.examples[i].comment);
+            const auto& before = exampleValues<FlagsAndReals>(first.examples[i])->reals;
+            const auto& after = exampleValues<FlagsAndReals>(second.examples[i])->reals;
+            for (std::size_t k = 0; k < before.size(); ++k) EXPECT_NEAR(after[k], before[k], 1e-14 * std::fabs(before[k]));
+        }
+    }
+}
+
+TEST_F(ExampleSetFileTest, RecordsBeyondTheLastIndexAreKeptAndCounted) {
+    std::string indexedOne = smallSetBytes;
+    indexedOne.replace(indexedOne.find(" 1 \r\n"), 3, " 0 ");
+    const ExampleSetLoad load = parseExampleSet(indexedOne, flagsFormat);
+    const ExampleSet& set = loadedSet(load);
+    expectSameExamples(set, smallSet());
+    EXPECT_EQ(set.UnindexedOnLoad, 1);
+    EXPECT_EQ(loadedSet(parseExampleSet(smallSetBytes, flagsFormat)).UnindexedOnLoad, 0);
+}
+
+// The program writes Windows-1251. A name whose bytes would also read as Cyrillic UTF-8 (the
+// capital "Р" before "°" is UTF-8 for "а") is written as UTF-8 with a byte-order mark, so that
+// it comes back as it was; any other name keeps the file in Windows-1251.
+TEST_F(ExampleSetFileTest, ASetThatWouldReadBackAsOtherLettersIsWrittenSoThatItReadsBack) {
+    const fs::path path = folder_ / "quessa3.dat";
+    ExampleSet set;
+    set.SetName = "Р°";
+    ASSERT_EQ(saveExampleSet(path, set, flagsFormat), std::nullopt);
+    EXPECT_EQ(fileBytes(path).substr(0, 3), "\xEF\xBB\xBF");
+    EXPECT_EQ(loadedSet(loadExampleSet(path, flagsFormat)).SetName, "Р°");
+
+    set.SetName = " Д° ЖЁ";
+    ASSERT_EQ(saveExampleSet(path, set, flagsFormat), std::nullopt);
+    EXPECT_EQ(fileBytes(path).substr(0, 10), "\"$x1\"\r\n\" \xC4");
+    EXPECT_EQ(loadedSet(loadExampleSet(path, flagsFormat)).SetName, " Д° ЖЁ");
+}
+
+// A folder, a pipe or a device where the set should be is read as nothing, and the message
+// says which of them stands there; so does a save aimed at one.
+TEST_F(ExampleSetFileTest, WhatStandsWhereTheSetShouldBeIsNamed) {
+    fs::create_directories(folder_ / "folder.dat");
+    ASSERT_EQ(::mkfifo((folder_ / "pipe.dat").c_str(), 0600), 0);
+    struct Case {
+        const char* name;
+        fs::path path;
+        const char* what;
+    };
+    for (const Case& c : {Case{"folder", folder_ / "folder.dat", "a folder"}, Case{"pipe", folder_ / "pipe.dat", "a pipe"},
+                          Case{"device", "/dev/null", "a device"}}) {
+        SCOPED_TRACE(c.name);
+        const ExampleSetLoad load = loadExampleSet(c.path, flagsFormat);
+        const auto* error = std::get_if<ExampleSetLoadError>(&load);
+        ASSERT_NE(error, nullptr);
+        EXPECT_EQ(error->kind, ExampleSetLoadError::Kind::unreadable);
+        EXPECT_EQ(error->error, notAFile(c.what));
+        EXPECT_NE(error->error.withNumber().find(c.what), std::string::npos);
+        if (c.path.string() != "/dev/null") {
+            EXPECT_EQ(saveExampleSet(c.path, smallSet(), flagsFormat), notAFile(c.what));
+        }
+    }
+}
+
+TEST_F(ExampleSetFileTest, AFolderThatMayNotBeSearchedIsToldAsSuch) {
+    if (::geteuid() == 0) GTEST_SKIP() << "the superuser searches every folder";
+    writeFile("quessa3.dat", smallSetBytes);
+    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_write);
+    const ExampleSetLoad load = loadExampleSet(folder_ / "quessa3.dat", flagsFormat);
+    const auto saved = saveExampleSet(folder_ / "quessa3.dat", smallSet(), flagsFormat);
+    const auto savedBelow = saveExampleSet(folder_ / "inner" / "x.dat", smallSet(), flagsFormat);
+    fs::permissions(folder_, fs::perms::owner_all);
+    ASSERT_TRUE(std::holds_alternative<ExampleSetLoadError>(load));
+    EXPECT_EQ(std::get<ExampleSetLoadError>(load).error, folderNotSearchable());
+    EXPECT_EQ(saved, folderNotSearchable());
+    EXPECT_EQ(savedBelow, folderNotSearchable());
 }
 
 // A locale that writes decimals with a comma, as Russian and German ones do.

@@ -202,7 +202,9 @@ TEST(WriteReal, WritesTheLocaleFreeGeneralForm) {
         {"small in exponent form", 0.00001, " 1E-05"},
         {"small with digits", -1.25e-7, "-1.25E-07"},
         {"three-digit exponent", 1e-300, " 1E-300"},
-        {"largest double", std::numeric_limits<double>::max(), " 1.79769313486232E+308"},
+        // Fifteen digits would round it above the range; the largest 15-digit value below stands in.
+        {"largest double", std::numeric_limits<double>::max(), " 1.79769313486231E+308"},
+        {"least double", std::numeric_limits<double>::lowest(), "-1.79769313486231E+308"},
         {"rounding carries into the exponent", 999999999999999.9, " 1E+15"},
         {"nan", nan, " NaN"},
         {"minus infinity", -inf, "-Inf"},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -400,6 +401,51 @@ TEST(TextEncoding, TellsUtf8FromWindows1251) {
         SCOPED_TRACE(bytes);
         EXPECT_FALSE(isValidUtf8(bytes));
         EXPECT_FALSE(utf8ToWindows1251(bytes).has_value());
+    }
+}
+
+struct DecodeCase {
+    const char* name;
+    std::string bytes;
+    std::string text;
+};
+
+// UTF-8 is read only where the bytes cannot be the program's own Windows-1251.
+TEST(TextEncoding, ReadsUtf8OnlyWhereTheFileCannotBeWindows1251) {
+    const DecodeCase cases[] = {
+        // Windows-1251 " Д° ЖЁ" is also well-formed UTF-8 for " İ ƨ".
+        {"Windows-1251 that is well-formed UTF-8 of Latin letters", "\" \xC4\xB0 \xC6\xA8\"", "\" Д° ЖЁ\""},
+        {"Windows-1251 that is well-formed UTF-8 of a Greek letter", "\xCE\xB1", "О±"},
+        {"Russian UTF-8", "\"Пример «один» №1\"", "\"Пример «один» №1\""},
+        {"UTF-8 without a Cyrillic letter", "caf\xC3\xA9", "cafГ©"},
+        {"UTF-8 with a letter the code page lacks", "Пример é", windows1251ToUtf8("Пример é")},
+        {"byte-order mark and Latin letters", "\xEF\xBB\xBF" "café", "caf?"},
+        {"byte-order mark and a sign the code page lacks", "\xEF\xBB\xBF" "√2 Пример", "?2 Пример"},
+        {"byte-order mark before Windows-1251", "\xEF\xBB\xBF\xCF\xF0\xE8\xEC\xE5\xF0", "Пример"},
+        {"plain ASCII", "plain", "plain"},
+    };
+    for (const DecodeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(decodeTextFile(c.bytes), c.text);
+    }
+    EXPECT_TRUE(readsBackAsWindows1251(*utf8ToWindows1251("\" Д° ЖЁ\" Пример")));
+    EXPECT_FALSE(readsBackAsWindows1251(*utf8ToWindows1251("Р°")));  // UTF-8 for "а"
+}
+
+// Every finite real the writer takes, the reader takes back, to 15 digits.
+TEST(RecordWriter, EveryFiniteRealReadsBack) {
+    const double largest = std::numeric_limits<double>::max();
+    for (const double value : {largest, -largest, std::nextafter(largest, 0.0), 1.797693134862315e308, 1e308,
+                               std::numeric_limits<double>::min(), std::numeric_limits<double>::denorm_min(), -0.1}) {
+        SCOPED_TRACE(value);
+        RecordWriter w;
+        w.real(value);
+        const auto bytes = w.finish();
+        ASSERT_TRUE(bytes.ok());
+        RecordReader r(bytes.value());
+        const auto back = r.readReal();
+        ASSERT_TRUE(back.ok()) << bytes.value();
+        EXPECT_NEAR(back.value(), value, 1e-14 * std::fabs(value));
     }
 }
 

@@ -654,6 +654,48 @@ TEST_F(ExampleManagerTest, ABrokenOrMissingFileChangesNothing) {
     EXPECT_TRUE(child<QRadioButton>("Option_Custom")->isChecked());
 }
 
+// The index line counts two examples, the file holds three: all three are shown, the user is
+// told, and the next save keeps all three with the right count.
+TEST_F(ExampleManagerTest, ExamplesBeyondTheIndexLineAreShownToldAndSaved) {
+    writeShippedSets();
+    QFile custom(path(QStringLiteral("quessa3.dat")));
+    ASSERT_TRUE(custom.open(QIODevice::WriteOnly));
+    custom.write("\"$22\"\r\n\"Mine\"\r\n 1 \r\n\" A\"\r\n\"\"\r\n 0 \r\n 1\r\n\" B\"\r\n\"\"\r\n 0 \r\n 2\r\n"
+                 "\" C\"\r\n\"\"\r\n 0 \r\n 3\r\n");
+    custom.close();
+    shown();
+    ctx.scripted().answerMessage(Answer::Ok);
+    click("Option_Custom");
+    EXPECT_EQ(rows(), QStringList({" A", " B", " C"}));
+    EXPECT_EQ(lastCall().text, QStringLiteral("The file <quessa3.dat> holds 3 examples, but its index line counts only 2.  "
+                                              "All 3 are shown; saving the set writes the right count."));
+    EXPECT_EQ(lastCall().title, QStringLiteral("Examples"));
+    EXPECT_EQ(lastCall().icon, Icon::Warning);
+
+    trigger("Mnu_Down");
+    ctx.scripted().answerMessage(Answer::Yes);
+    ctx.scripted().answerInput(QStringLiteral("Mine"));
+    trigger("Mnu_Save");
+    const ExampleSet saved = readBack(QStringLiteral("quessa3.dat"));
+    EXPECT_EQ(saved.UnindexedOnLoad, 0);
+    ASSERT_EQ(saved.examples.size(), 3u);
+    EXPECT_EQ(saved.examples[1].name, " A");
+}
+
+// A folder where the custom set's file should be is not a missing set to start afresh: the
+// user is told what stands there, and the set shown stays.
+TEST_F(ExampleManagerTest, AFolderInPlaceOfTheCustomSetIsToldAsAFolder) {
+    writeShippedSets();
+    ASSERT_TRUE(QDir(ctx.programFolder()).mkdir(QStringLiteral("quessa3.dat")));
+    shown();
+    ctx.scripted().answerMessage(Answer::Ok);
+    click("Option_Custom");
+    EXPECT_EQ(lastCall().text,
+              QStringLiteral("Path/File access error: a folder has this name, not a file (Error  75)"));
+    EXPECT_FALSE(manager->customSetActive());
+    EXPECT_TRUE(child<QRadioButton>("Option_Basic")->isChecked());
+}
+
 TEST_F(ExampleManagerTest, LeavingAModifiedSetAsksWhetherToSaveIt) {
     writeShippedSets();
     shown();

@@ -63,7 +63,7 @@ TEST(PrintedPageRecord, DefaultSetUpPrintsTheRecordedCalls) {
 
     const std::uint64_t fingerprint = Fingerprint(page.ops());
     constexpr std::size_t kRecordedCalls = 27;
-    constexpr std::uint64_t kRecordedFingerprint = 12651293918928251646ull;
+    constexpr std::uint64_t kRecordedFingerprint = 1047893381834438392ull;
     EXPECT_EQ(page.ops().size(), kRecordedCalls);
     EXPECT_EQ(fingerprint, kRecordedFingerprint);
     if (fingerprint != kRecordedFingerprint) {

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 
 #include "threebody/examples/lindaro_sets.h"
 #include "threebody/examples/tests/three_body_run_watch.h"
+#include "threebody/model/extents.h"
 #include "threebody/model/tests/lindaro_test_support.h"
 #include "threebody/model/tests/model_test_support.h"
 
@@ -45,8 +47,14 @@ struct RunRecord {
     bool alwaysInsideSphere = true;
     double farthestFromPlanet = 0;   // in radii of the sphere of influence
     double endHeliocentricEnergy = 0;
-    double longestStayMonths = 0;    // inside the sphere, in one piece
-    double turnsDuringLongestStay = 0;
+    // The first stay inside the sphere: when it began, how long it lasted without a break, how
+    // often the satellite went round the planet meanwhile; then whether it went out beyond
+    // twice the sphere's radius and whether it ever came back inside.
+    double firstEntryMonths = -1;
+    double firstStayMonths = 0;
+    double turnsDuringFirstStay = 0;
+    bool wentFarAfterStay = false;
+    bool cameBackAfterStay = false;
     bool alwaysNearPlanetsOrbit = true;  // within 0.1 separation of the planet's distance from the star
     bool alwaysAhead = true, everAhead = false, everBehind = false;
 };
@@ -69,8 +77,9 @@ RunRecord RunAsDoubleClicked(const ExampleRecord& record, int years) {
     ThreeBodyState& s = sim.state();
 
     const double sphere = s.MassScale;
-    const std::int64_t ticksPerMonth = s.TicksPerMark;
-    std::int64_t tick = 0, stay = 0;
+    const double ticksPerMonth = s.TicksPerMark;
+    enum class Stay { Before, Inside, After } stay = Stay::Before;
+    std::int64_t tick = 0, entered = 0;
     double turns = 0, lastAngle = 0;
     const auto look = [&](const testing::TickView& at) {
         const PhasePoint& p = s.TestBodyState;
@@ -79,16 +88,19 @@ RunRecord RunAsDoubleClicked(const ExampleRecord& record, int years) {
         run.alwaysInsideSphere = run.alwaysInsideSphere && inside;
         run.farthestFromPlanet = std::max(run.farthestFromPlanet, at.fromLight / sphere);
         const double angle = std::atan2(p.x - at.light.x, p.y - at.light.y);
-        if (inside) {
-            if (stay > 0) turns += TurnBetween(angle, lastAngle) / (2 * kPi);
-            ++stay;
-            if (stay > run.longestStayMonths * ticksPerMonth) {
-                run.longestStayMonths = static_cast<double>(stay) / ticksPerMonth;
-                run.turnsDuringLongestStay = std::abs(turns);
-            }
-        } else {
-            stay = 0;
-            turns = 0;
+        if (stay == Stay::Before && inside) {
+            stay = Stay::Inside;
+            entered = tick;
+            run.firstEntryMonths = static_cast<double>(tick) / ticksPerMonth;
+        } else if (stay == Stay::Inside && inside) {
+            turns += TurnBetween(angle, lastAngle) / (2 * kPi);
+        } else if (stay == Stay::Inside) {
+            stay = Stay::After;
+            run.firstStayMonths = static_cast<double>(tick - entered) / ticksPerMonth;
+            run.turnsDuringFirstStay = std::abs(turns);
+        } else if (stay == Stay::After) {
+            run.wentFarAfterStay = run.wentFarAfterStay || at.fromLight > 2 * sphere;
+            run.cameBackAfterStay = run.cameBackAfterStay || inside;
         }
         lastAngle = angle;
         const bool nearOrbit = std::abs(at.fromHeavy - at.separation) < 0.1 * at.separation;
@@ -127,9 +139,17 @@ TEST_P(LindaroShippedExampleRun, DoesWhatItsCommentTells) {
     case ExpectedOutcome::CapturedForAWhile:
         EXPECT_TRUE(noEnd);
         EXPECT_FALSE(run.startsInsideSphere);
-        EXPECT_GE(run.longestStayMonths, e.capturedMonths);
-        EXPECT_GE(run.turnsDuringLongestStay, 1.5);
-        EXPECT_FALSE(run.alwaysInsideSphere) << "let go again";
+        // It passes the planet at the start: drawn into the sphere within the first month.
+        EXPECT_GE(run.firstEntryMonths, 0) << "never captured";
+        EXPECT_LE(run.firstEntryMonths, 1);
+        EXPECT_GE(run.firstStayMonths, e.capturedMonths);
+        // "Nearly two turns" about the planet while captured.
+        EXPECT_GE(run.turnsDuringFirstStay, 1.5);
+        EXPECT_LE(run.turnsDuringFirstStay, 2);
+        // Then let go for good: out beyond twice the sphere and never back, bound to the star.
+        EXPECT_TRUE(run.wentFarAfterStay);
+        EXPECT_FALSE(run.cameBackAfterStay);
+        EXPECT_LT(run.endHeliocentricEnergy, 0);
         break;
     case ExpectedOutcome::FallsOnPlanet:
         EXPECT_TRUE(run.end.fellOnLight) << "after " << run.yearsRun << " years";
@@ -153,6 +173,34 @@ TEST_P(LindaroShippedExampleRun, DoesWhatItsCommentTells) {
     }
     if (noEnd) {
         EXPECT_DOUBLE_EQ(run.yearsRun, e.years);
+    }
+}
+
+// The picture of an example opens scaled to the extents the accept's pre-run leaves: the
+// planet's orbit bounds grown by the satellite's place at each tick of the first year, as the
+// run draws it, up to a fall or an escape that ends the run.
+TEST(LindaroShippedSets, EveryExampleOpensScaledToThePathItsFirstYearDraws) {
+    for (const ShippedExample& e : ShippedSets()[1].examples) {
+        SCOPED_TRACE(e.name);
+        LindaroSim sim;
+        ASSERT_TRUE(testing::StartAsDoubleClicked(sim, e.record, testing::RunLindaroStartUp));
+        ThreeBodyState& s = sim.state();
+        const std::array<FrameExtents, 3> opened = s.Extents;
+
+        InitYearExtents(s);
+        std::array<FrameExtents, 3> drawn = s.Extents;
+        const testing::RunEnd end =
+            testing::WatchRun(s, testing::TicksPerRevolution(s), [&](const testing::TickView& at) {
+                const PhasePoint& p = s.TestBodyState;
+                GrowExtents(drawn[frame::Centre], p.x, p.y);
+                GrowExtents(drawn[frame::Heavy], p.x - at.heavy.x, p.y - at.heavy.y);
+                GrowExtents(drawn[frame::Light], p.x - at.light.x, p.y - at.light.y);
+            });
+        ASSERT_TRUE(end.finite);
+        for (int f : {frame::Centre, frame::Heavy, frame::Light}) {
+            SCOPED_TRACE(f);
+            testing::ExpectNear(opened[static_cast<std::size_t>(f)], drawn[static_cast<std::size_t>(f)], 1e-5);
+        }
     }
 }
 

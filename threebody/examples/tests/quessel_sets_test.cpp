@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
 #include "threebody/examples/quessel_sets.h"
 #include "threebody/examples/tests/three_body_run_watch.h"
+#include "threebody/model/extents.h"
 #include "threebody/model/tests/model_test_support.h"
 
 namespace threebody::quessel {
@@ -121,6 +123,38 @@ TEST_P(ShippedExampleRun, DoesWhatItsCommentTells) {
     EXPECT_GE(run.starChanges, e.starChanges);
     if (stays) {
         EXPECT_DOUBLE_EQ(run.revolutionsRun, e.revolutions);
+    }
+}
+
+// The picture of an example opens scaled to the extents the accept's pre-run leaves: the
+// binary's own bounds grown by the planet's place at each tick of the first revolution, as the
+// run draws it, up to a contact or an escape that ends the run. A pre-run that strays from the
+// run's path (misses a contact the run meets) would scale the picture to where the planet
+// never goes.
+TEST(ShippedExampleSets, EveryExampleOpensScaledToThePathItsFirstRevolutionDraws) {
+    for (const ShippedExample& e : ShippedSets()[1].examples) {
+        SCOPED_TRACE(e.name);
+        ThreeBodySim sim;
+        ASSERT_TRUE(testing::StartAsDoubleClicked(sim, e.record, testing::RunStartUp));
+        ThreeBodyState& s = sim.state();
+        // A planet far from the centre gets no pre-run: its picture opens at the default scale.
+        if (s.PreRunFlag == 0) continue;
+        const std::array<FrameExtents, 3> opened = s.Extents;
+
+        InitExtents(s);
+        std::array<FrameExtents, 3> drawn = s.Extents;
+        const testing::RunEnd end =
+            testing::WatchRun(s, testing::TicksPerRevolution(s), [&](const testing::TickView& at) {
+                const PhasePoint& p = s.TestBodyState;
+                GrowExtents(drawn[frame::Centre], p.x, p.y);
+                GrowExtents(drawn[frame::Heavy], p.x - at.heavy.x, p.y - at.heavy.y);
+                GrowExtents(drawn[frame::Light], p.x - at.light.x, p.y - at.light.y);
+            });
+        ASSERT_TRUE(end.finite);
+        for (int f : {frame::Centre, frame::Heavy, frame::Light}) {
+            SCOPED_TRACE(f);
+            testing::ExpectNear(opened[static_cast<std::size_t>(f)], drawn[static_cast<std::size_t>(f)], 1e-5);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 // Cost of one integrator substep at the start-up configuration (85 substeps a tick), beside a
-// plain loop of the same drift-kick-drift scheme on eight local doubles.
+// plain loop of the same drift-kick-drift scheme on eight local doubles; and of the accept's
+// pre-run over one revolution.
 
 #include <benchmark/benchmark.h>
 
@@ -88,6 +89,18 @@ void PlainLoop(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(PlainLoop);
+
+// The accept's pre-run of the start-up configuration: one revolution stepped as the run steps
+// it (136 ticks a mark, 12 marks, 85 substeps a tick), the delay an accept adds.
+void PreRunOneRevolution(benchmark::State& state) {
+    threebody::ThreeBodyState s = StartUpState();
+    s.PreRunFlag = 1;
+    for (auto _ : state) {
+        threebody::PrecomputeExtents(s);
+        benchmark::DoNotOptimize(s.Extents);
+    }
+}
+BENCHMARK(PreRunOneRevolution)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

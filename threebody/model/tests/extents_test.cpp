@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "threebody/model/leapfrog.h"
 #include "threebody/model/tests/model_test_support.h"
 
 namespace threebody {
@@ -58,9 +59,9 @@ TEST(PreRun, OneRevolutionRecordsThePlanetsWholePath) {
     EXPECT_EQ(s.Extents[frame::Light], none.Extents[frame::Light]);
 }
 
-TEST(PreRun, RunsExactlyOneBinaryPeriodAtOneSubstepPerTick) {
+TEST(PreRun, RunsExactlyOneBinaryPeriodWithTheRunsOwnSteps) {
     const ThreeBodyState s = DefaultPreRun(1);
-    const double dt = s.BinaryPeriod / (136 * 12);
+    const double dt = s.BinaryPeriod / (136 * 12 * 85);
     EXPECT_EQ(s.SubstepsPerTick, 85);
     EXPECT_DOUBLE_EQ(s.TimeStep, dt);
     EXPECT_EQ(s.TickCount, 0);
@@ -75,7 +76,9 @@ TEST(PreRun, RunsExactlyOneBinaryPeriodAtOneSubstepPerTick) {
                         1e-15);
 }
 
-TEST(PreRun, AHitEndsNothingButTheMotion) {
+// A planet dropped onto the light star from rest: the pre-run ends with the contact, as the
+// run does, and its extents stop where the planet stopped.
+TEST(PreRun, EndsAtTheContactTheRunMeets) {
     ThreeBodyState s;
     s.TicksPerMark = 136;
     s.PreRunFlag = 1;
@@ -85,6 +88,18 @@ TEST(PreRun, AHitEndsNothingButTheMotion) {
     PrecomputeExtents(s);
     EXPECT_EQ(s.HitFlags[hit::LightStar], kTrue);
     EXPECT_EQ(s.SubstepsPerTick, 85);
+    const PhasePoint stopped = s.TestBodyState;
+
+    ThreeBodyState run = s;
+    ResetSimulationState(run);
+    std::int64_t ticks = 0;
+    while (!testing::AnyHit(run) && ticks < 136 * 12) {
+        AdvanceLeapfrog(run);
+        ++ticks;
+    }
+    EXPECT_EQ(run.HitFlags[hit::LightStar], kTrue);
+    EXPECT_EQ(run.TestBodyState, stopped);
+    EXPECT_LT(ticks, 136 * 12);
 }
 
 TEST(GrowExtents, ComparesInSinglePrecision) {

@@ -260,7 +260,8 @@ TEST_F(LindaroModel, PreRunCoversOneYearAndLeavesItsTimeStep) {
         s().SubstepsPerTick = 7;
         sim_.PrecomputeExtents();
         EXPECT_EQ(s().SubstepsPerTick, 7);
-        EXPECT_DOUBLE_EQ(s().TimeStep, s().BinaryPeriod / c.ticksPerMonth / 12);
+        // The run's own step: the pre-run goes the way the run will.
+        EXPECT_DOUBLE_EQ(s().TimeStep, s().BinaryPeriod / c.ticksPerMonth / 12 / 7);
         // One whole year: the planet is back at its start.
         ExpectNear(s().StarSeparation, {0, 1}, 2e-3);
         // Every frame took in where the satellite went, up to the year's end.

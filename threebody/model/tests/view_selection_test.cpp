@@ -140,6 +140,31 @@ TEST(FrameChecks, NoViewCountsAsTheHeavyStarFrame) {
     EXPECT_EQ(FirstSelectedView(s), std::nullopt);
 }
 
+// A finished print figure clears the views and sets NoViewFlag; the next choice of frames,
+// by the panel or by an example, is the user's own and owes nothing to the print.
+TEST(FrameChecks, TheNoViewStateOfAPrintEndsWithTheNextChoice) {
+    for (const ChecksCase& c : {ChecksCase{"centre", {false, false, true}, view::Cen},
+                                ChecksCase{"lightAndCentre", {false, true, true}, view::GeoCen}}) {
+        SCOPED_TRACE(c.name);
+        ThreeBodyState s;
+        s.ViewFlags = {};
+        s.Print.NoViewFlag = true;
+        EXPECT_EQ(ApplyFrameChecks(s, c.checks), FrameChoice::Accepted);
+        EXPECT_FALSE(s.Print.NoViewFlag);
+        EXPECT_EQ(FrameChecksFromViews(s), c.checks);
+        EXPECT_EQ(ApplyFrameChecks(s, FrameChecksFromViews(s)), FrameChoice::Accepted);
+        EXPECT_EQ(FirstSelectedView(s), c.view);
+
+        ThreeBodyState example;
+        example.ViewFlags = {};
+        example.Print.NoViewFlag = true;
+        example.ViewIndex = static_cast<std::int16_t>(c.view);
+        DecodeViewSelection(example);
+        EXPECT_FALSE(example.Print.NoViewFlag);
+        EXPECT_EQ(FrameChecksFromViews(example), c.checks);
+    }
+}
+
 TEST(FirstSelectedView, PrefersSingleFramesInTheAcceptsOrder) {
     ThreeBodyState s;
     s.ViewFlags = {kFalse, kTrue, kTrue, kFalse, kTrue, kFalse};

@@ -16,6 +16,7 @@
 
 #include "common/ui/print_dialog_sheet.h"
 #include "threebody/draw/frame_bodies.h"
+#include "threebody/model/view_selection.h"
 #include "threebody/model/tests/model_test_support.h"
 #include "threebody/ui/tests/print_test_support.h"
 
@@ -289,6 +290,19 @@ TEST_F(QuesselPrintTest, CloseAfterAFinishedFigureLeadsBackToTheParameterPanel) 
     EXPECT_EQ(calls, std::vector<std::string>{"panel"});
     EXPECT_TRUE(state().Print.NoViewFlag);
     EXPECT_FALSE(host->dialog().isVisible());
+}
+
+// The panel's next accept chooses a view; from then on the dialog's Close brings that view's
+// window back, as it did before any figure was printed.
+TEST_F(QuesselPrintTest, AViewChosenAfterAFinishedFigureIsTheOneCloseBringsBack) {
+    OpenDialog(view::Planet, 100);
+    Button("Command_Print")->click();
+    Button("Command_Cancel")->click();
+    ASSERT_EQ(ApplyFrameChecks(state(), FrameChecks{false, true, false}), FrameChoice::Accepted);
+    OpenDialog(view::Planet, 100);
+    Button("Command_Cancel")->click();
+    EXPECT_EQ(calls, std::vector<std::string>{"show 1"});
+    EXPECT_FALSE(state().Print.NoViewFlag);
 }
 
 // ---- The data file.

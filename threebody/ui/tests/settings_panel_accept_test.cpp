@@ -94,6 +94,33 @@ TEST_F(PanelFrames, PanelShowsTheSelectedViewAsItsChecks) {
     EXPECT_TRUE(find<QCheckBox>("Check_Center").isChecked());
 }
 
+// A finished print figure leaves no view selected and NoViewFlag set, so the panel shows the
+// heavy-star frame once; the frames the user then chooses are the ones that open, every time.
+TEST_F(PanelFrames, FramesChosenAfterAPrintedFigureAreTheOnesThatOpen) {
+    struct Case {
+        const char* name;
+        bool geo, center;
+        int view;
+    };
+    for (const Case& c : {Case{"Centre", false, true, view::Cen}, Case{"LightAndCentre", true, true, view::GeoCen}}) {
+        SCOPED_TRACE(c.name);
+        state().ViewFlags = {};
+        state().Print.NoViewFlag = true;
+        program_->ShowSettingsPanel();
+        EXPECT_TRUE(find<QCheckBox>("Check_Helio").isChecked());
+        check(false, c.geo, c.center);
+        ok();
+        EXPECT_EQ(views_->shownView(), c.view);
+        for (int again = 0; again < 2; ++again) {
+            program_->ShowSettingsPanel();
+            EXPECT_FALSE(find<QCheckBox>("Check_Helio").isChecked());
+            ok();
+            EXPECT_EQ(views_->shownView(), c.view);
+            EXPECT_FALSE(panel().isVisible());
+        }
+    }
+}
+
 TEST_F(PanelFrames, NoSelectedViewAtAllKeepsThePanelOpen) {
     state().ViewFlags = {};
     check(false, false, false);

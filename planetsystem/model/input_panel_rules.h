@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "planetsystem/model/planetary_sim.h"
+
 namespace planetsystem {
 
 // The unperturbed two-body orbit of a planet started at distance r (AU) with speed v (units
@@ -38,9 +40,6 @@ bool IsNearDuplicate(double listedDistance, double listedPosition, double distan
 // Angle in degrees brought into -180 to 180 (180 stays 180, -180 stays -180), whatever its size.
 double NormaliseDegrees(double degrees);
 
-// The most planets the panel takes: what an example record holds.
-inline constexpr int kMaxPanelPlanets = 19;
-
 // The preview's scale and disc sizes, in pixels.
 struct PreviewSizes {
     double Scale = 0;      // pixels per AU
@@ -54,11 +53,6 @@ struct PreviewBody {
     double Distance = 0;  // entered starting distance, AU
     double Mass = 0;      // star masses
     double Radius = 0;    // AU
-};
-
-// Limits of the disc sizes (the screen's DiscSizeLimits).
-struct DiscLimits {
-    int StarMax = 9, StarMin = 5, PlanetMax = 6, PlanetMin = 2;
 };
 
 // ScalePreview: the preview fits the farthest starting distance (at least 0.2 AU) into 0.45 of

@@ -17,6 +17,7 @@
 
 #include "common/core/example_set.h"
 #include "common/core/model_basics.h"
+#include "planetsystem/model/planetary_sim.h"
 
 namespace planetsystem {
 
@@ -29,7 +30,7 @@ inline constexpr char kExtendedSetFile[] = "morvane2.dat";
 inline constexpr char kCustomSetFile[] = "morvane3.dat";
 
 // The most planets a record holds.
-inline constexpr int kMaxExamplePlanets = 19;
+inline constexpr int kMaxExamplePlanets = kMaxPlanets;
 
 // One planet of an example.
 struct ExamplePlanet {

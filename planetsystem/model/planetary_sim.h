@@ -1,0 +1,168 @@
+#pragma once
+// The whole simulation of morvane in one record: a star (body 0) and up to 19 planets (bodies
+// 1..PlanetCount) under their mutual gravity, with the step counts, counters, colours, marker
+// sizes and options that every view window, the configuration panel, the example manager and
+// the print replay read and write.
+//
+// Units: G = 1, masses in star masses (the star has mass 1 after a reset), lengths in AU.
+// Positions and velocities are held in the centre-of-mass frame, x to the right, y upwards.
+// Angles are measured from +y towards +x; a direction of -90 degrees moves against the clock.
+
+#include <array>
+#include <cstdint>
+
+#include "common/core/colors.h"
+#include "common/core/model_basics.h"
+
+namespace planetsystem {
+
+using tessmoor::Color;
+using tessmoor::Flag;
+using tessmoor::kFalse;
+using tessmoor::kTrue;
+using tessmoor::IsSet;
+
+// The room of an example record; the palette bands also give valid colours only this far.
+inline constexpr int kMaxPlanets = 19;
+inline constexpr int kMaxBodies = kMaxPlanets + 1;
+
+template <class T>
+using PerBody = std::array<T, kMaxBodies>;
+
+struct BodyPhase {
+    double x = 0, y = 0, vx = 0, vy = 0;
+    friend bool operator==(const BodyPhase&, const BodyPhase&) = default;
+};
+
+// A frame position, held in single precision as the pictures use it.
+struct FramePoint {
+    float x = 0, y = 0;
+    friend bool operator==(const FramePoint&, const FramePoint&) = default;
+};
+
+// Pixel points of one body in one picture: [0] the current point, [1] the previous one.
+using ScreenPoints = std::array<FramePoint, 2>;
+
+// What the configuration panel entered for one planet, and what the reset derives from it.
+struct PlanetStart {
+    double Distance = 0;        // r0 [AU]
+    double PositionRadians = 0;
+    double PositionDegrees = 0;  // angle of the radius vector from +y towards +x
+    double Speed = 0;            // in units of the circular speed sqrt((1 + m) / r0)
+    double SpeedAbsolute = 0;    // Speed * sqrt(1 + m)
+    double DirectionRadians = 0;
+    double DirectionDegrees = 0;  // angle of the velocity from the radius vector
+    double X = 0, Y = 0, Vx = 0, Vy = 0;  // heliocentric start [AU, AU per time unit]
+    friend bool operator==(const PlanetStart&, const PlanetStart&) = default;
+};
+
+// The seven entry values of the configuration panel.
+struct PlanetEntry {
+    double Mass = 0;         // m / M
+    double StarRadius = 0;   // [AU]
+    double RadiusRatio = 0;  // planet radius / star radius
+    double Distance = 0;     // [AU]
+    double Position = 0;     // [degrees]
+    double Speed = 0;        // [circular speeds]
+    double Direction = 0;    // [degrees]
+    friend bool operator==(const PlanetEntry&, const PlanetEntry&) = default;
+};
+
+// Marker disc limits in pixels, chosen from the screen width at start-up.
+struct DiscLimits {
+    std::int16_t StarMax = 9, StarMin = 5, PlanetMax = 6, PlanetMin = 2;
+    friend bool operator==(const DiscLimits&, const DiscLimits&) = default;
+};
+
+// Frame codes; FrameMode is the sum of the codes of the frames shown.
+namespace frame {
+inline constexpr std::int16_t Helio = 1;
+inline constexpr std::int16_t Center = 3;
+inline constexpr std::int16_t HelCen = 4;
+inline constexpr std::int16_t Geo = 5;
+inline constexpr std::int16_t HelGeo = 6;
+inline constexpr std::int16_t CenGeo = 8;
+}  // namespace frame
+
+struct PlanetarySim {
+    float ViewScale = 0;  // pixels per AU of the single-frame picture being drawn
+    std::array<float, 3> ViewNormScale{};  // scale / smaller side, origin x / width, origin y / height
+
+    std::int16_t PlanetCount = 0;
+    std::int16_t StartPlanetCount = 0;
+
+    PerBody<double> BodyMass{};
+    PerBody<double> BodyMassBackup{};
+    PerBody<double> BodyRadius{};  // [AU]
+    PerBody<double> BodyRadiusBackup{};
+
+    PlanetEntry PlanetInputs{};
+
+    PerBody<std::int16_t> DiscSizeView{}, DiscSizePreview{}, DiscSizeHelioPane{}, DiscSizeGeoPane{};
+    PerBody<std::int16_t> RingSizeView{}, RingSizePreview{}, RingSizeHelioPane{}, RingSizeGeoPane{};
+
+    double TotalMass = 0;
+    PerBody<BodyPhase> BodyState{};
+    PerBody<FramePoint> HelioPosition{};  // minus the star
+    PerBody<FramePoint> GeoPosition{};    // minus planet 1
+    PerBody<ScreenPoints> HelioScreenPoint{};
+    PerBody<ScreenPoints> CenterScreenPoint{};
+    PerBody<ScreenPoints> GeoScreenPoint{};
+
+    // Index 1..StartPlanetCount; merges never shorten it.
+    PerBody<PlanetStart> PlanetInitialConditions{};
+
+    BodyPhase CentreOfMass{};
+
+    double YearLength = 0;  // unperturbed period of planet 1 [time units]
+    double TimeStep = 0, HalfTimeStep = 0, HalfTimeStepSquared = 0;
+
+    std::int16_t CollisionLow = 0;   // the survivor of a contact
+    std::int16_t CollisionHigh = 0;  // the body removed
+    // The step counts are held wide and kept at 1 or more: merges raise TicksPerMark by up to
+    // 2.5 times, which a 16-bit count cannot take.
+    std::int32_t SubstepsPerTick = 50;
+    std::int32_t MarksPerYear = 6;
+    std::int32_t TicksPerMark = 300;
+    std::int32_t TickCounter = 0;
+    std::int16_t MarkCounter = 0;
+    std::int32_t YearCounter = 0;  // wide: 2e9 ticks at 1800 ticks a year are a million years
+    std::int16_t TimeDirection = 1;
+    std::int16_t TraceWidth = 1;
+    std::int16_t CurrentHelpContext = 9;
+    std::int32_t ScreenWidth = 0, ScreenHeight = 0;  // [twips]
+    std::int16_t FrameMode = frame::Helio;
+    Flag TracesFlag = kTrue;
+    std::int16_t MarksStyle = 6;
+    std::int16_t ZoomExponent = 2;
+    Flag OsculOrbitsFlag = kTrue;
+    Flag SoundsFlag = kFalse;
+    Flag DecimalCommaFlag = kFalse;
+    Flag DarkSkyFlag = kTrue;
+    Flag StarsFlag = kTrue;
+
+    PerBody<Color> FillColour{}, FillColourBackup{};
+    PerBody<Color> TraceColour{}, TraceColourBackup{};
+    PerBody<Color> MarkColour{}, MarkColourBackup{};
+    Color SkyColour{};
+    Color DrawingColour{};  // texts on the view pictures: white on a dark sky, black on a light one
+    Color OrbitColour{};
+    Color MarkerLineColour{};
+    Color MarkRingColour{};
+
+    Flag PlanetCollision = kFalse;
+    Flag StarCollision = kFalse;
+
+    // Print host state, filled by the print entry.
+    Flag PrintActive = kFalse;
+    std::int16_t PrintTargetYears = 0;
+    std::int16_t PrintTargetMarks = 0;
+    std::int32_t PrintTargetTicks = 0;
+    Flag PrintPageDirty = kFalse;
+
+    DiscLimits DiscSizeLimits{};
+
+    friend bool operator==(const PlanetarySim&, const PlanetarySim&) = default;
+};
+
+}  // namespace planetsystem

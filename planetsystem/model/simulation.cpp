@@ -1,0 +1,179 @@
+#include "planetsystem/model/simulation.h"
+
+#include <cmath>
+#include <limits>
+
+#include "common/core/numbers.h"
+#include "planetsystem/model/colours.h"
+
+namespace planetsystem {
+
+using tessmoor::kPi;
+
+std::int32_t KeepCount(double value) {
+    const auto rounded = tessmoor::roundHalfEven(value);
+    if (!rounded || *rounded < 1) return 1;
+    if (*rounded > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(*rounded);
+}
+
+void ResetSimulation(PlanetarySim& s) {
+    s.TimeDirection = 1;
+    s.PlanetCollision = kFalse;
+    s.StarCollision = kFalse;
+    s.TickCounter = 0;
+    s.MarkCounter = 0;
+    s.YearCounter = 0;
+    s.CentreOfMass = {};
+    s.BodyMass[0] = 1;
+    s.BodyRadius[0] = s.PlanetInputs.StarRadius;
+    s.StartPlanetCount = s.PlanetCount;
+    const int n = s.PlanetCount;
+    for (int i = 0; i <= n; ++i) {
+        s.BodyMassBackup[i] = s.BodyMass[i];
+        s.BodyRadiusBackup[i] = s.BodyRadius[i];
+    }
+
+    PerBody<BodyPhase> helio{};
+    double total = s.BodyMass[0];
+    BodyPhase sums{};
+    for (int i = 1; i <= n; ++i) {
+        PlanetStart& p = s.PlanetInitialConditions[i];
+        p.PositionRadians = p.PositionDegrees / 180 * kPi;
+        p.DirectionRadians = p.DirectionDegrees / 180 * kPi;
+        p.X = p.Distance * std::sin(p.PositionRadians);
+        p.Y = p.Distance * std::cos(p.PositionRadians);
+        p.SpeedAbsolute = p.Speed * std::sqrt(s.BodyMass[0] + s.BodyMass[i]);
+        p.Vx = p.SpeedAbsolute * std::sin(p.PositionRadians + p.DirectionRadians) / std::sqrt(p.Distance);
+        p.Vy = p.SpeedAbsolute * std::cos(p.PositionRadians + p.DirectionRadians) / std::sqrt(p.Distance);
+        helio[i] = {p.X, p.Y, p.Vx, p.Vy};
+        const double m = s.BodyMass[i];
+        total += m;
+        sums.x += m * p.X;
+        sums.y += m * p.Y;
+        sums.vx += m * p.Vx;
+        sums.vy += m * p.Vy;
+    }
+    s.TotalMass = total;
+    s.CentreOfMass = {sums.x / total, sums.y / total, sums.vx / total, sums.vy / total};
+    for (int i = 0; i <= n; ++i) {
+        s.HelioPosition[i] = {static_cast<float>(helio[i].x), static_cast<float>(helio[i].y)};
+        s.BodyState[i] = {helio[i].x - s.CentreOfMass.x, helio[i].y - s.CentreOfMass.y,
+                          helio[i].vx - s.CentreOfMass.vx, helio[i].vy - s.CentreOfMass.vy};
+    }
+    UpdateGeoPositions(s);
+}
+
+void ComputeYear(PlanetarySim& s) {
+    if (s.PlanetCount >= 1) {
+        const PlanetStart& p1 = s.PlanetInitialConditions[1];
+        const double r1 = p1.Distance;
+        const double s1 = p1.Speed;
+        const double a = s1 < 1.3 ? r1 / (2 - s1 * s1) : 10 * r1;
+        const double perMark = 1500 / (0.7 * s.PlanetCount + 1) / s.MarksPerYear;
+        s.YearLength = 2 * kPi * std::sqrt(a * a * a) / std::sqrt(s.BodyMass[0] + s.BodyMass[1]);
+        s.TicksPerMark = KeepCount(perMark * std::sqrt(a));
+        double total = 0;
+        for (int i = 0; i <= s.PlanetCount; ++i) total += s.BodyMass[i];
+        if (total > 1.5) {
+            s.YearLength = 2 * kPi * r1 / std::sqrt(total);
+            s.TicksPerMark = KeepCount(perMark * std::sqrt(r1));
+        }
+    }
+    ComputeTimeStep(s);
+}
+
+void ComputeTimeStep(PlanetarySim& s) {
+    if (s.TicksPerMark < 1) s.TicksPerMark = 1;
+    if (s.MarksPerYear < 1) s.MarksPerYear = 1;
+    if (s.SubstepsPerTick < 1) s.SubstepsPerTick = 1;
+    s.TimeStep = s.YearLength / s.TicksPerMark / s.MarksPerYear / s.SubstepsPerTick;
+    s.HalfTimeStep = 0.5 * s.TimeStep;
+    s.HalfTimeStepSquared = s.TimeStep * (0.5 * s.TimeStep);
+}
+
+void RestoreInitialSet(PlanetarySim& s) {
+    s.PlanetCount = s.StartPlanetCount;
+    s.BodyMass = {};
+    s.BodyRadius = {};
+    s.BodyState = {};
+    s.HelioPosition = {};
+    s.GeoPosition = {};
+    s.HelioScreenPoint = {};
+    s.CenterScreenPoint = {};
+    s.GeoScreenPoint = {};
+    s.FillColour = {};
+    s.TraceColour = {};
+    s.MarkColour = {};
+    for (auto* sizes : {&s.DiscSizeView, &s.DiscSizePreview, &s.DiscSizeHelioPane, &s.DiscSizeGeoPane,
+                        &s.RingSizeView, &s.RingSizePreview, &s.RingSizeHelioPane, &s.RingSizeGeoPane})
+        *sizes = {};
+    for (int i = 0; i <= s.PlanetCount; ++i) {
+        s.BodyMass[i] = s.BodyMassBackup[i];
+        s.BodyRadius[i] = s.BodyRadiusBackup[i];
+    }
+    AssignPlanetColours(s);
+    ComputeYear(s);
+}
+
+void StorePlanetInputs(PlanetarySim& s, int i) {
+    const PlanetEntry& in = s.PlanetInputs;
+    s.BodyMass[i] = in.Mass;
+    PlanetStart& p = s.PlanetInitialConditions[i];
+    p.Distance = in.Distance;
+    p.PositionDegrees = in.Position;
+    p.Speed = in.Speed;
+    p.DirectionDegrees = in.Direction;
+    s.BodyRadius[i] = in.RadiusRatio * in.StarRadius;
+}
+
+AddOutcome AddPlanet(PlanetarySim& s) {
+    if (s.PlanetCount >= kMaxPlanets) return AddOutcome::TooManyPlanets;
+    s.PlanetCount += 1;
+    StorePlanetInputs(s, s.PlanetCount);
+    return AddOutcome::Added;
+}
+
+void ReverseTime(PlanetarySim& s) {
+    for (int i = 0; i <= s.PlanetCount; ++i) {
+        s.BodyState[i].vx = -s.BodyState[i].vx;
+        s.BodyState[i].vy = -s.BodyState[i].vy;
+    }
+    s.MarkCounter += s.TimeDirection;
+    s.TimeDirection = -s.TimeDirection;
+}
+
+void UpdateHelioPositions(PlanetarySim& s) {
+    const BodyPhase& star = s.BodyState[0];
+    for (int i = 0; i <= s.PlanetCount; ++i)
+        s.HelioPosition[i] = {static_cast<float>(s.BodyState[i].x - star.x),
+                              static_cast<float>(s.BodyState[i].y - star.y)};
+}
+
+void UpdateGeoPositions(PlanetarySim& s) {
+    const BodyPhase origin = s.PlanetCount >= 1 ? s.BodyState[1] : BodyPhase{};
+    for (int i = 0; i <= s.PlanetCount; ++i)
+        s.GeoPosition[i] = {static_cast<float>(s.BodyState[i].x - origin.x),
+                            static_cast<float>(s.BodyState[i].y - origin.y)};
+}
+
+}  // namespace planetsystem
+
+namespace planetsystem {
+
+void SetStartOptions(PlanetarySim& s, std::int32_t screenWidthTwips, std::int32_t screenHeightTwips,
+                     bool decimalComma) {
+    s.FrameMode = frame::Helio;
+    s.StarsFlag = kTrue;
+    s.DarkSkyFlag = kTrue;
+    s.OsculOrbitsFlag = kTrue;
+    s.TracesFlag = kTrue;
+    s.TraceWidth = 1;
+    s.CurrentHelpContext = 9;
+    s.DecimalCommaFlag = tessmoor::AsFlag(decimalComma);
+    s.ScreenWidth = screenWidthTwips;
+    s.ScreenHeight = screenHeightTwips;
+    s.DiscSizeLimits = screenWidthTwips < 15001 ? DiscLimits{9, 5, 6, 2} : DiscLimits{12, 6, 9, 3};
+}
+
+}  // namespace planetsystem

@@ -1,7 +1,10 @@
 #include "planetsystem/model/morvane_example.h"
 
 #include <array>
+#include <algorithm>
 #include <cmath>
+
+#include "planetsystem/model/simulation.h"
 
 namespace planetsystem {
 
@@ -97,6 +100,53 @@ std::optional<std::string> ExampleRecordFault(const ExampleRecord& r) {
         if (!(p.Radius > 0) || !std::isfinite(p.Radius)) return "A planet's radius must be above zero.";
     }
     return std::nullopt;
+}
+
+std::optional<std::string> ApplyExampleRecord(PlanetarySim& s, const ExampleRecord& r) {
+    if (auto fault = ExampleRecordFault(r)) return fault;
+    s.PlanetCount = static_cast<std::int16_t>(r.Planets.size());
+    s.FrameMode = r.FrameMode;
+    s.OsculOrbitsFlag = r.OsculOrbitsFlag;
+    s.MarksStyle = r.MarksStyle;
+    s.TracesFlag = r.TracesFlag;
+    s.CurrentHelpContext = r.CurrentHelpContext;
+    s.ZoomExponent = r.ZoomExponent;
+    s.PlanetInputs.StarRadius = r.StarRadius;
+    s.PlanetInitialConditions = {};
+    for (int i = 1; i <= s.PlanetCount; ++i) {
+        const ExamplePlanet& p = r.Planets[static_cast<std::size_t>(i - 1)];
+        PlanetEntry& in = s.PlanetInputs;
+        in.Mass = p.Mass;
+        in.Distance = p.Distance;
+        in.Position = p.Position;
+        in.Speed = p.Speed;
+        in.Direction = p.Direction;
+        in.RadiusRatio = p.Radius / r.StarRadius;
+        StorePlanetInputs(s, i);
+        s.BodyRadius[i] = p.Radius;
+    }
+    s.BodyRadius[0] = r.StarRadius;
+    if (r.MarksStyle > 0) s.MarksPerYear = r.MarksStyle;
+    return std::nullopt;
+}
+
+ExampleRecord CreateExampleRecord(const PlanetarySim& s) {
+    ExampleRecord r;
+    r.FrameMode = s.FrameMode;
+    r.OsculOrbitsFlag = s.OsculOrbitsFlag;
+    r.MarksStyle = s.MarksStyle;
+    r.TracesFlag = s.TracesFlag;
+    r.CurrentHelpContext = s.CurrentHelpContext;
+    r.ZoomExponent = s.ZoomExponent;
+    r.StarRadius = s.PlanetInputs.StarRadius;
+    const bool merged = s.PlanetCount < s.StartPlanetCount;
+    const int count = std::min<int>(merged ? s.StartPlanetCount : s.PlanetCount, kMaxExamplePlanets);
+    for (int i = 1; i <= count; ++i) {
+        const PlanetStart& start = s.PlanetInitialConditions[i];
+        r.Planets.push_back({merged ? s.BodyMassBackup[i] : s.BodyMass[i], start.Distance, start.PositionDegrees,
+                             start.Speed, start.DirectionDegrees, merged ? s.BodyRadiusBackup[i] : s.BodyRadius[i]});
+    }
+    return r;
 }
 
 }  // namespace planetsystem

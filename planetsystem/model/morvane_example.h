@@ -67,4 +67,16 @@ const tessmoor::ExampleSetFormat& ExampleFormat();
 // radius above zero) are faults.
 std::optional<std::string> ExampleRecordFault(const ExampleRecord& record);
 
+// ApplyExampleRecord: the record into the simulation at once or not at all. The codes and the
+// star radius, then every planet through the entry values (its radius as a share of the star
+// radius) and StorePlanetInputs, so that the entry values hold the last planet, as the panel
+// shows it; MarksPerYear := MarksStyle when that is above 0. A record with a fault changes
+// nothing and gives its description. The caller assigns the colours and resets.
+std::optional<std::string> ApplyExampleRecord(PlanetarySim& s, const ExampleRecord& record);
+
+// A new record from the configuration the run started from: the planets of the last reset (so
+// that merges in the run are not taken for the user's planets), at most the first 19 of them;
+// the simulation itself is left alone.
+ExampleRecord CreateExampleRecord(const PlanetarySim& s);
+
 }  // namespace planetsystem

@@ -5,6 +5,7 @@
 
 #include "common/core/model_basics.h"
 #include "common/core/numbers.h"
+#include "planetsystem/draw/osculating_orbit.h"
 
 namespace planetsystem {
 
@@ -14,7 +15,6 @@ using tessmoor::Canvas;
 using tessmoor::Color;
 
 constexpr Color kAxisColour = tessmoor::rgb(0, 128, 128);
-constexpr float kTwoPiOver500 = 0.01256637061435916f;
 
 int Round(double x) { return tessmoor::roundToInt16(x); }
 
@@ -72,66 +72,19 @@ PreviewLayout LayoutPreview(const PlanetarySim& s, int width, int height) {
 }
 
 void DrawPreviewOrbit(Canvas& c, const PreviewLayout& l, const PlanetarySim& s, float x, float y, double vx, double vy) {
-    const double cross = x * vy - y * vx;
-    const float sigma = cross > 0 ? 1.0f : (cross < 0 ? -1.0f : 0.0f);
-    float phi;
-    if (y > 0) {
-        phi = static_cast<float>(std::atan(x / y));
-    } else if (y < 0) {
-        phi = static_cast<float>(std::atan(x / y) + tessmoor::kPi);
-    } else {
-        phi = x > 0 ? 1.5707964f : -1.5707964f;
-    }
-    const float r = static_cast<float>(std::sqrt(double(x) * x + double(y) * y));
-    const float v = static_cast<float>(std::sqrt(vx * vx + vy * vy));
-    if (v == 0 || r == 0) return;
-    const float d = v * v * r;
-    if (!(d < 2)) return;
-    const float a = r / (2 - d);
-    if (a > 40) return;
-    const float f = d - 1;
-    const float g = static_cast<float>(sigma * (x * vx + y * vy) / r / v);
-    float e = std::sqrt(f * f + (1 - f * f) * g * g);
-    if (e > 0.95f) return;
-    const float h = std::sqrt(std::max(0.0f, 1 - g * g));
-    if (g == 0 && v == static_cast<float>(1 / std::sqrt(double(r)))) e = 0;
-    const float apo = a * (1 + e);
-    const float peri = a * (1 - e);
-    const float p = (1 + e) * peri;
-    const float k = h * h - 1 / d;
-    // k = 0 puts the planet at an end of the latus rectum: the arctangent's limit, +-pi/2.
-    float omega = (g != 0 && h < 1) ? static_cast<float>(std::atan(-h * g / k)) : 0.0f;
-    if (k < 0) omega = static_cast<float>(tessmoor::kPi + omega);
-
-    const double scale = l.Sizes.Scale;
-    const auto pointAt = [&](float tau) {
-        const double rho = p / (1 + e * std::cos(double(tau) + omega));
-        return tessmoor::CanvasPoint{l.CentreX + rho * scale * std::sin(phi + double(tau)),
-                                     l.CentreY - rho * scale * std::cos(phi + double(tau))};
-    };
-    tessmoor::CanvasPoint last = pointAt(0);
-    c.point(last.x, last.y, s.MarkerLineColour);
-    float tau = 0;
-    std::vector<tessmoor::CanvasPoint> chords{last};
-    for (int j = 1; j <= 500; ++j) {
-        tau -= kTwoPiOver500 * sigma;
-        chords.push_back(pointAt(tau));
-    }
-    c.polyline(chords, s.OrbitColour);
-    if (e > 0.01f) {
-        const double apse = phi - omega;
-        const double px = l.CentreX + peri * scale * std::sin(apse), py = l.CentreY - peri * scale * std::cos(apse);
-        const double ax = l.CentreX - apo * scale * std::sin(apse), ay = l.CentreY + apo * scale * std::cos(apse);
-        const double focus = 2.0 * a * e;
-        const double fx = l.CentreX - focus * scale * std::sin(apse), fy = l.CentreY + focus * scale * std::cos(apse);
-        // The ring shows the empty focus over the apse line, filled with the preview's black sky,
-        // also where the focus falls on an axis.
-        c.line(ax, ay, px, py, s.OrbitColour);
-        c.setFillStyle(tessmoor::FillStyle::solid);
-        c.setFillColor(tessmoor::colors::black);
-        c.circle(fx, fy, 3, s.OrbitColour);
-        c.setFillStyle(tessmoor::FillStyle::transparent);
-    }
+    OrbitPicture picture;
+    picture.originX = l.CentreX;
+    picture.originY = l.CentreY;
+    picture.scale = l.Sizes.Scale;
+    picture.width = l.Width;
+    picture.height = l.Height;
+    picture.maxSemiMajor = 40;
+    picture.maxEccentricity = 0.95f;
+    picture.orbitColour = s.OrbitColour;
+    picture.markerLineColour = s.MarkerLineColour;
+    // The empty focus's ring is filled with the preview's black sky.
+    picture.skyColour = tessmoor::colors::black;
+    DrawOsculatingOrbit(c, picture, x, y, vx, vy);
 }
 
 void RedrawPreview(Canvas& c, const PreviewLayout& l, const PlanetarySim& s, tessmoor::UniformRandom& random) {

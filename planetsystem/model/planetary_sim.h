@@ -128,7 +128,7 @@ struct PlanetarySim {
     std::int16_t MarkCounter = 0;
     std::int32_t YearCounter = 0;  // wide: 2e9 ticks at 1800 ticks a year are a million years
     std::int16_t TimeDirection = 1;
-    std::int16_t TraceWidth = 1;
+    int TraceWidth = 1;  // 1, or 2 while thick lines are on
     std::int16_t CurrentHelpContext = 9;
     std::int32_t ScreenWidth = 0, ScreenHeight = 0;  // [twips]
     std::int16_t FrameMode = frame::Helio;

@@ -49,7 +49,8 @@ MergeOutcome CompleteMerge(PlanetarySim& s, const MergeRule& rule) {
             s.DiscSizeGeoPane[l] = s.DiscSizeGeoPane[h];
             s.RingSizeGeoPane[l] = s.RingSizeGeoPane[h];
         }
-        if (rule.takesGeoPoint) s.GeoScreenPoint[l][0] = s.GeoScreenPoint[h][0];
+        // Planet 1 is the origin of the geocentric picture: it stays there whatever it takes over.
+        if (rule.takesGeoPoint && l != 1) s.GeoScreenPoint[l][0] = s.GeoScreenPoint[h][0];
     }
     s.BodyMass[l] += s.BodyMass[h];
 

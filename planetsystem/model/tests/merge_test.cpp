@@ -100,7 +100,6 @@ TEST_P(TakeOverRules, DecideWhatTheSurvivorKeeps) {
     EXPECT_EQ(s.DiscSizeHelioPane[1], c.helioPane);
     EXPECT_EQ(s.DiscSizeGeoPane[1], c.geoPane);
     EXPECT_EQ(s.RingSizeView[1], c.view + 1);
-    EXPECT_EQ(s.GeoScreenPoint[1][0].x, c.takesOver && c.rule.takesGeoPoint ? 200.0f : 100.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -122,6 +121,23 @@ INSTANTIATE_TEST_SUITE_P(
                      {.takeOver = TakeOver::WhenNotHeavier, .sizes = SizesHelioPane | SizesGeoPane}, 0.005, true, 11,
                      12, 12}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Merge, GeocentricSurvivorTakesThePartnersPointButPlanetOneStaysAtTheOrigin) {
+    const MergeRule geo{.takeOver = TakeOver::WhenNotHeavier, .takesGeoPoint = true};
+    PlanetarySim s = WithContact(2, 3);
+    CompleteMerge(s, geo);  // 0.005 > 0.0022: planet 2 keeps its colours and point
+    EXPECT_EQ(s.GeoScreenPoint[2][0].x, 200.0f);
+    s = WithContact(2, 3);
+    s.BodyMass[2] = 0.001;
+    CompleteMerge(s, geo);
+    EXPECT_EQ(s.GeoScreenPoint[2][0].x, 300.0f);
+
+    PlanetarySim one = WithContact(1, 3);
+    one.BodyMass[1] = 0.001;
+    CompleteMerge(one, geo);
+    EXPECT_EQ(one.FillColour[1], PaletteColour(12));  // planet 3's colours
+    EXPECT_EQ(one.GeoScreenPoint[1][0].x, 100.0f);
+}
 
 TEST(Merge, StarHeavierPlanetPassesItsColoursToTheStarExceptInHelCen) {
     PlanetarySim s = WithContact(0, 1);

@@ -1,0 +1,66 @@
+#include "planetsystem/draw/figures.h"
+
+namespace planetsystem {
+
+using tessmoor::Canvas;
+using tessmoor::Color;
+using tessmoor::FillStyle;
+
+namespace {
+
+void Rays(Canvas& c, const StarSymbolSize& star, double x, double y, int disc, Color line) {
+    const double l = star.RayLength, o = star.DiagonalOuter, i = star.DiagonalInner;
+    c.line(x - l, y, x - disc, y, line);
+    c.line(x, y - l, x, y - disc, line);
+    c.line(x + l, y, x + disc, y, line);
+    c.line(x, y + l, x, y + disc, line);
+    c.line(x - o, y - o, x - i, y - i, line);
+    c.line(x - o, y + o, x - i, y + i, line);
+    c.line(x + o, y - o, x + i, y - i, line);
+    c.line(x + o, y + o, x + i, y + i, line);
+}
+
+}  // namespace
+
+void DrawFixedStar(Canvas& c, const PlanetarySim& s, const PaneView& pane, double x, double y) {
+    const Color line = IsSet(s.DarkSkyFlag) ? s.MarkerLineColour : tessmoor::colors::black;
+    const int disc = DiscSizes(s, pane.sizes)[0];
+    c.setDrawMode(tessmoor::DrawMode::copy);
+    c.setFillStyle(FillStyle::transparent);
+    c.circle(x, y, disc + 1, line);
+    Rays(c, pane.Star, x, y, disc, line);
+    c.setFillStyle(FillStyle::solid);
+    c.setFillColor(tessmoor::rgb(255, 128, 0));
+    c.circle(x, y, disc, line);
+}
+
+void DrawMovingStar(Canvas& c, const PlanetarySim& s, const PaneView& pane, FramePoint at, Color fill, Color line) {
+    const int disc = DiscSizes(s, pane.sizes)[0];
+    const int ring = RingSizes(s, pane.sizes)[0];
+    c.setFillStyle(FillStyle::transparent);
+    c.circle(at.x, at.y, ring, line);
+    Rays(c, pane.Star, at.x, at.y, disc, line);
+    c.setFillStyle(FillStyle::solid);
+    c.setFillColor(fill);
+    c.circle(at.x, at.y, disc, line);
+}
+
+void DrawMarker(Canvas& c, const PlanetarySim& s, const PaneView& pane, int body, FramePoint at) {
+    c.setFillStyle(FillStyle::solid);
+    c.setFillColor(s.FillColour[body]);
+    c.circle(at.x, at.y, DiscSizes(s, pane.sizes)[body], s.MarkerLineColour);
+    c.setFillStyle(FillStyle::transparent);
+    c.circle(at.x, at.y, RingSizes(s, pane.sizes)[body], s.MarkerLineColour);
+    c.setFillStyle(FillStyle::solid);
+}
+
+void DrawPlaceMark(Canvas& c, const PlanetarySim& s, const PaneView& pane, int body, FramePoint at) {
+    c.setFillStyle(FillStyle::solid);
+    c.setFillColor(s.MarkColour[body]);
+    c.circle(at.x, at.y, DiscSizes(s, pane.sizes)[body], s.MarkColour[body]);
+    c.setFillStyle(FillStyle::transparent);
+    c.circle(at.x, at.y, RingSizes(s, pane.sizes)[body], s.MarkRingColour);
+    c.setFillStyle(FillStyle::solid);
+}
+
+}  // namespace planetsystem

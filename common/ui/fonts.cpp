@@ -18,8 +18,8 @@ std::string lowerCase(std::string_view s) {
 
 // Families with Cyrillic letters, the first installed one wins.
 const QStringList& familiesOf(FontKind kind) {
-    static const QStringList serif{"DejaVu Serif", "Liberation Serif", "FreeSerif", "Noto Serif"};
-    static const QStringList sans{"DejaVu Sans", "Liberation Sans", "FreeSans", "Noto Sans"};
+    static const QStringList serif{"Liberation Serif", "DejaVu Serif", "FreeSerif", "Noto Serif"};
+    static const QStringList sans{"Liberation Sans", "DejaVu Sans", "FreeSans", "Noto Sans"};
     return kind == FontKind::serif ? serif : sans;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The programs name their fonts as Windows did ("Times New Roman Cyr", "Arial Cyr",
-// "MS Sans Serif", "Tahoma"). These map to installed families that hold Cyrillic letters:
-// the Times names to a serif (DejaVu Serif where installed), every other name to a sans
-// (DejaVu Sans where installed).
+// "MS Sans Serif", "Tahoma"), and their windows were laid out for those fonts' widths. They
+// map to installed families with Cyrillic letters chosen by their metrics: the Times names to
+// Liberation Serif (metric-compatible with Times New Roman), every other name to Liberation
+// Sans (metric-compatible with Arial; Microsoft Sans Serif and Tahoma are within a few per
+// cent of it in the regular weight). DejaVu stands in where Liberation is not installed.
 
 #include <QFont>
 #include <QString>

@@ -84,6 +84,10 @@ void NumericEntry::setText(const QString& text) {
     lastValidText_ = text;
     ++writing_;
     box_.setText(text);
+    // A box the user is not working in shows the start of what the program wrote (a long
+    // number's leading digits, not its last ones); in the box being typed into the caret stays
+    // at the end, where typing goes on.
+    if (!box_.hasFocus()) box_.setCursorPosition(0);
     --writing_;
 }
 

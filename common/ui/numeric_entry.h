@@ -117,7 +117,8 @@ public:
     // The text last written by code, which bad input brings back.
     QString lastValidText() const { return lastValidText_; }
 
-    // Writes by code: they run the change hook and become the last valid text.
+    // Writes by code: they run the change hook and become the last valid text. A box without
+    // the focus then shows the start of its text.
     void setText(const QString& text);
     void writeValue(double value, const QString& pattern);
     // Moves the bar, whose change (only when the position changes) writes the box with the

@@ -134,6 +134,7 @@ bool PrintDialog::load() {
         checkRelative_->setChecked(config_.relativeAtLoad);
     }
     unitOptions_[0]->setChecked(true);
+    moveOnScreenInTwips(*this, config_.leftTwips, config_.topTwips);
     loaded_ = true;
     bool noRoom = layout_->load(config_.defaultWidth, config_.defaultHeight, config_.defaultTopMargin,
                                 config_.defaultBottomMargin);

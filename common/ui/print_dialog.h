@@ -60,6 +60,9 @@ struct PrintDialogConfig {
     PrintFlow flow = PrintFlow::Replay;
 
     QString windowCaption = QStringLiteral(" Печать рисунков (lindaro)");
+    // Where each load places the window (left, top of its outer frame, in twips).
+    double leftTwips = 6360;
+    double topTwips = 1848;
     QString headerText = QStringLiteral("quessel");
     QString captionText = QStringLiteral("Рис. 1.  Траектория планеты, обращающейся вокруг двойной звезды");
     FontSpec headerFont{"Times New Roman Cyr", 15, false};

@@ -62,6 +62,19 @@ void placeInTwips(QWidget& widget, double left, double top, double width, double
     widget.setGeometry(scale.toPixels(left, top, width, height));
 }
 
+void moveOnScreenInTwips(QWidget& window, double left, double top, const TwipsScale& scale) {
+    QPoint at(toInt(scale.toPixelsX(left)), toInt(scale.toPixelsY(top)));
+    if (const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        // A window never shown nor resized has no size of its own yet: its layout's size stands for it.
+        const bool sized = window.isVisible() || window.testAttribute(Qt::WA_Resized);
+        const QSize size = sized ? window.frameGeometry().size() : window.sizeHint();
+        at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - size.width())));
+        at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - size.height())));
+    }
+    window.move(at);
+}
+
 void placeByScreenFraction(QWidget& window, double left, double top, double width, double height,
                            const ScreenTwips& screen, const TwipsScale& scale) {
     const auto w = static_cast<double>(screen.width);
@@ -96,20 +109,23 @@ void ViewTimer::tick() {
     ticking_ = false;
 }
 
-void configureSpeedBar(QScrollBar& bar, int slowestInterval, int smallChange, int largeChange, int value) {
-    bar.setRange(1, std::max(1, slowestInterval));
-    // The slowest setting stands at the left end and the right arrow speeds up.
-    bar.setInvertedAppearance(true);
-    bar.setInvertedControls(true);
+void configureSpeedBar(QScrollBar& bar, int slowestInterval, int smallChange, int largeChange, int interval) {
+    bar.setRange(-std::max(1, slowestInterval), -1);
+    bar.setInvertedAppearance(false);
+    bar.setInvertedControls(false);
     bar.setSingleStep(smallChange);
     bar.setPageStep(largeChange);
     bar.setTracking(true);
-    bar.setValue(value);
+    setSpeedBarInterval(bar, interval);
 }
 
+int speedBarInterval(const QScrollBar& bar) { return -bar.value(); }
+
+void setSpeedBarInterval(QScrollBar& bar, int interval) { bar.setValue(-interval); }
+
 void connectSpeedBar(QScrollBar& bar, ViewTimer& timer) {
-    timer.setInterval(bar.value());
-    QObject::connect(&bar, &QScrollBar::valueChanged, &timer, [&timer](int value) { timer.setInterval(value); });
+    timer.setInterval(speedBarInterval(bar));
+    QObject::connect(&bar, &QScrollBar::valueChanged, &timer, [&timer](int value) { timer.setInterval(-value); });
 }
 
 namespace {

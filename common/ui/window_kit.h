@@ -58,6 +58,10 @@ ScreenTwips screenSizeTwips(const QScreen* screen = nullptr);
 void placeInTwips(QWidget& widget, double left, double top, double width, double height,
                   const TwipsScale& scale = TwipsScale::ofScreen());
 
+// Moves a window's outer top-left corner to a point given in twips, held so that the whole
+// window stays on the screen's available area.
+void moveOnScreenInTwips(QWidget& window, double left, double top, const TwipsScale& scale = TwipsScale::ofScreen());
+
 // Places a window at fractions of the screen (0.65, 0.05, 0.3, 0.45: the right third, top half).
 void placeByScreenFraction(QWidget& window, double left, double top, double width, double height,
                            const ScreenTwips& screen = screenSizeTwips(),
@@ -98,9 +102,14 @@ private:
     bool ticking_ = false;
 };
 
-// The speed bar runs backwards: its left end is the slowest interval, its right end 1 ms.
-// The bar's value is the interval itself.
-void configureSpeedBar(QScrollBar& bar, int slowestInterval, int smallChange, int largeChange, int value);
+// The speed bar: its left end is the slowest interval, its right end 1 ms, and every way of
+// moving it toward the right (arrow, trough click, key, wheel, drag) makes the run faster.
+// The bar holds the interval negated, so that Qt's own left-to-right handling of every
+// gesture applies unchanged; read and set it through the two functions below.
+void configureSpeedBar(QScrollBar& bar, int slowestInterval, int smallChange, int largeChange, int interval);
+// The interval in milliseconds that the bar stands at.
+int speedBarInterval(const QScrollBar& bar);
+void setSpeedBarInterval(QScrollBar& bar, int interval);
 // Sets the timer's interval from the bar now and at every change of the bar.
 void connectSpeedBar(QScrollBar& bar, ViewTimer& timer);
 

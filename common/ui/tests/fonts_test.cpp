@@ -12,7 +12,7 @@ namespace {
 struct FontCase {
     const char* name;
     const char* programName;
-    const char* family;  // the package installs fonts-dejavu-core
+    const char* family;  // the package installs fonts-liberation2
 };
 
 void PrintTo(const FontCase& c, std::ostream* os) { *os << c.name; }
@@ -33,13 +33,13 @@ TEST_P(ProgramFontTest, MapsToAnInstalledFamilyWithCyrillicLetters) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, ProgramFontTest,
-    ::testing::Values(FontCase{"TimesNewRomanCyr", "Times New Roman Cyr", "DejaVu Serif"},
-                      FontCase{"TimesNewRoman", "Times New Roman", "DejaVu Serif"},
-                      FontCase{"ArialCyr", "Arial Cyr", "DejaVu Sans"},
-                      FontCase{"MsSansSerif", "MS Sans Serif", "DejaVu Sans"},
-                      FontCase{"MicrosoftSansSerif", "Microsoft Sans Serif", "DejaVu Sans"},
-                      FontCase{"Tahoma", "Tahoma", "DejaVu Sans"},
-                      FontCase{"UnknownName", "Wingdings", "DejaVu Sans"}),
+    ::testing::Values(FontCase{"TimesNewRomanCyr", "Times New Roman Cyr", "Liberation Serif"},
+                      FontCase{"TimesNewRoman", "Times New Roman", "Liberation Serif"},
+                      FontCase{"ArialCyr", "Arial Cyr", "Liberation Sans"},
+                      FontCase{"MsSansSerif", "MS Sans Serif", "Liberation Sans"},
+                      FontCase{"MicrosoftSansSerif", "Microsoft Sans Serif", "Liberation Sans"},
+                      FontCase{"Tahoma", "Tahoma", "Liberation Sans"},
+                      FontCase{"UnknownName", "Wingdings", "Liberation Sans"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ProgramFont, KeepsSizeAndWeightAndFallsBackOnABadSize) {

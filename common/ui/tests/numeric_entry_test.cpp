@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -211,6 +212,34 @@ TEST_F(EntryWindow, AChangeHookCanRewriteItsOwnBox) {
     QTest::keyClick(box_, Qt::Key_Backspace);
     EXPECT_EQ(box_->text(), QStringLiteral("0.00"));
     EXPECT_EQ(entry_->lastValidText(), QStringLiteral("0.00"));
+}
+
+// A number longer than its box: written by the program, the box shows its leading digits
+// ("1.0500", not "001875"); in the box the user types into, the caret stays at the end.
+TEST_F(EntryWindow, AWrittenTextLongerThanTheBoxShowsItsStart) {
+    make({});
+    box_->setFixedWidth(40);
+    window_.show();
+    const QString longNumber = QStringLiteral("1.050001875");
+    ASSERT_GT(box_->fontMetrics().horizontalAdvance(longNumber), box_->contentsRect().width());
+    const std::function<void()> writes[] = {
+        [&] { entry_->setText(longNumber); },
+        [&] { entry_->writeValue(1.050001875, QStringLiteral("0.0########")); },
+    };
+    for (const auto& write : writes) {
+        box_->end(false);
+        write();
+        EXPECT_EQ(box_->text(), longNumber);
+        EXPECT_EQ(box_->cursorPosition(), 0);
+        EXPECT_LT(box_->cursorRect().center().x(), box_->width() / 2) << "the start of the text is in view";
+    }
+
+    focusBox();
+    box_->end(false);
+    type(QStringLiteral("2"));
+    EXPECT_EQ(box_->text(), longNumber + QStringLiteral("2"));
+    entry_->setText(longNumber);
+    EXPECT_EQ(box_->cursorPosition(), longNumber.size()) << "typing goes on at the end";
 }
 
 TEST_F(EntryWindow, TheFirstDigitAfterTheFocusCanReplaceTheText) {

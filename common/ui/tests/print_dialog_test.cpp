@@ -3,6 +3,7 @@
 #include "common/testing/test_app_context.h"
 #include "common/ui/print_dialog_sheet.h"
 #include "common/ui/print_dialog_widgets.h"
+#include "common/ui/window_kit.h"
 #include "common/ui/tests/print_dialog_fakes.h"
 
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
@@ -100,6 +102,13 @@ TEST_F(PrintDialogTest, LoadShowsDefaultsIdleAndTheFirstLayout) {
     // 12 cm at 600 dpi: 2840 printer pixels, and 2.5 cm less 280 twips from the top.
     EXPECT_EQ(host.state.PrintFigWidth, 2840);
     EXPECT_EQ(host.state.PrintFigTop, 475);
+}
+
+TEST_F(PrintDialogTest, OpensAtItsPlaceRightOfTheViewsMenuBar) {
+    load();
+    const QPoint place = TwipsScale::ofScreen().toPixels(6360, 1848, 0, 0).topLeft();
+    EXPECT_EQ(dialog->pos(), place);
+    EXPECT_TRUE(dialog->screen()->availableGeometry().contains(dialog->frameGeometry()));
 }
 
 TEST_F(PrintDialogTest, CancellingThePrinterChoiceAtLoadShowsNothing) {

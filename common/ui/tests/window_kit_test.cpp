@@ -1,5 +1,6 @@
 #include "common/ui/window_kit.h"
 
+#include "common/testing/scroll_bar_gestures.h"
 #include "common/testing/test_app_context.h"
 #include "common/ui/busy_cursor.h"
 
@@ -13,6 +14,9 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QWidget>
+#include <QtTest/QTest>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -121,32 +125,74 @@ TEST_F(ViewTimerTick, AWindowThatDoesNotYieldRunsNoEvents) {
     EXPECT_EQ(ctx_.processEventsCalls(), 0);
 }
 
-struct SpeedCase {
+// The speed bar of every view window: slowest at its left end, 1 ms at its right end, and
+// every gesture toward the right end ("Ускорить") shortens the interval and moves the thumb
+// that way. Each gesture starts from 20 ms on a bar of small change 5 and large change 10.
+struct SpeedGesture {
     const char* name;
-    int slowest;
+    std::function<void(QScrollBar&)> act;
+    int interval;  // after the gesture, in ms
 };
-void PrintTo(const SpeedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SpeedGesture& g, std::ostream* os) { *os << g.name; }
 
-class SpeedBar : public ::testing::TestWithParam<SpeedCase> {};
+const SpeedGesture kSpeedGestures[] = {
+    {"RightArrowSpeedsUp", [](QScrollBar& b) { clickScrollBarPart(b, QStyle::SC_ScrollBarAddLine); }, 15},
+    {"LeftArrowSlowsDown", [](QScrollBar& b) { clickScrollBarPart(b, QStyle::SC_ScrollBarSubLine); }, 25},
+    {"TroughRightOfThumbSpeedsUp", [](QScrollBar& b) { clickScrollBarPart(b, QStyle::SC_ScrollBarAddPage); }, 10},
+    {"TroughLeftOfThumbSlowsDown", [](QScrollBar& b) { clickScrollBarPart(b, QStyle::SC_ScrollBarSubPage); }, 30},
+    {"RightKeySpeedsUp", [](QScrollBar& b) { QTest::keyClick(&b, Qt::Key_Right); }, 15},
+    {"LeftKeySlowsDown", [](QScrollBar& b) { QTest::keyClick(&b, Qt::Key_Left); }, 25},
+    {"EndKeyIsFastest", [](QScrollBar& b) { QTest::keyClick(&b, Qt::Key_End); }, 1},
+    {"HomeKeyIsSlowest", [](QScrollBar& b) { QTest::keyClick(&b, Qt::Key_Home); }, 100},
+    // As on every horizontal bar, the wheel turned away from the user moves the thumb right.
+    {"WheelAwaySpeedsUp", [](QScrollBar& b) { turnWheelOver(b, true); }, 10},
+    {"WheelTowardTheUserSlowsDown", [](QScrollBar& b) { turnWheelOver(b, false); }, 30},
+    {"DragToTheRightEndIsFastest", [](QScrollBar& b) { dragScrollBarThumb(b, 400); }, 1},
+    {"DragToTheLeftEndIsSlowest", [](QScrollBar& b) { dragScrollBarThumb(b, -400); }, 100},
+};
 
-TEST_P(SpeedBar, SetsTheTimerIntervalFromItsSlowEndToOneMillisecond) {
+class SpeedBarGesture : public ::testing::TestWithParam<SpeedGesture> {};
+
+TEST_P(SpeedBarGesture, MovesTheThumbAndTheSpeedTheSameWay) {
+    TestAppContext ctx;
+    ViewTimer timer(ctx);
+    QWidget window;
+    auto* bar = new QScrollBar(Qt::Horizontal, &window);
+    bar->setGeometry(0, 0, 200, 17);
+    configureSpeedBar(*bar, 100, 5, 10, 20);
+    connectSpeedBar(*bar, timer);
+    window.show();
+    ASSERT_EQ(timer.interval(), 20);
+    const int thumbBefore = scrollBarPartRect(*bar, QStyle::SC_ScrollBarSlider).center().x();
+
+    GetParam().act(*bar);
+
+    EXPECT_EQ(timer.interval(), GetParam().interval);
+    EXPECT_EQ(speedBarInterval(*bar), GetParam().interval);
+    const int thumbAfter = scrollBarPartRect(*bar, QStyle::SC_ScrollBarSlider).center().x();
+    if (GetParam().interval < 20) {
+        EXPECT_GT(thumbAfter, thumbBefore) << "a faster run has its thumb further right";
+    } else {
+        EXPECT_LT(thumbAfter, thumbBefore) << "a slower run has its thumb further left";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SpeedBarGesture, ::testing::ValuesIn(kSpeedGestures),
+                         [](const ::testing::TestParamInfo<SpeedGesture>& info) { return std::string(info.param.name); });
+
+TEST(SpeedBar, SetsTheTimerFromItsSlowestEndTo1Ms) {
     TestAppContext ctx;
     ViewTimer timer(ctx);
     QScrollBar bar(Qt::Horizontal);
-    configureSpeedBar(bar, GetParam().slowest, 5, 10, 20);
+    configureSpeedBar(bar, 120, 5, 10, 20);
     connectSpeedBar(bar, timer);
-    EXPECT_EQ(timer.interval(), 20);
-
-    bar.triggerAction(QAbstractSlider::SliderToMaximum);
-    EXPECT_EQ(timer.interval(), GetParam().slowest);
     bar.triggerAction(QAbstractSlider::SliderToMinimum);
-    EXPECT_EQ(timer.interval(), 1);
-    bar.triggerAction(QAbstractSlider::SliderPageStepAdd);
-    EXPECT_EQ(timer.interval(), 11);
+    EXPECT_EQ(timer.interval(), 120) << "the left end";
+    bar.triggerAction(QAbstractSlider::SliderToMaximum);
+    EXPECT_EQ(timer.interval(), 1) << "the right end";
+    setSpeedBarInterval(bar, 37);
+    EXPECT_EQ(timer.interval(), 37);
 }
-
-INSTANTIATE_TEST_SUITE_P(Windows, SpeedBar, ::testing::Values(SpeedCase{"Slowest120", 120}, SpeedCase{"Slowest100", 100}),
-                         [](const ::testing::TestParamInfo<SpeedCase>& info) { return std::string(info.param.name); });
 
 class ContextMenu : public ::testing::Test {
 protected:

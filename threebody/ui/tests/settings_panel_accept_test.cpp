@@ -155,6 +155,18 @@ TEST_F(PanelOrigin, ConversionToTheCentreAndBackKeepsThePlanetsStart) {
     EXPECT_TRUE(ctx_.scripted().calls().empty());
 }
 
+// The converted values are long ("1.050001875"): each box written shows their leading digits.
+TEST_F(PanelOrigin, ConvertedBoxesShowTheStartOfTheirText) {
+    panel().show();
+    const char* converted[] = {"Text_Distance", "Text_Angle", "Text_Velsat", "Text_Angvel"};
+    for (const char* option : {"Option_Center", "Option_Helio", "Option_Geo"}) {
+        SCOPED_TRACE(option);
+        for (const char* name : converted) box(name).end(false);
+        choose(option);
+        for (const char* name : converted) EXPECT_EQ(box(name).cursorPosition(), 0) << name;
+    }
+}
+
 TEST_F(PanelOrigin, ConversionToTheHeavyStar) {
     choose("Option_Helio");
     // 0.24 above the light star is 1.24 above the heavy one; the speed relative to it over

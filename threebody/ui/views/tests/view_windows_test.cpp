@@ -5,6 +5,9 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
+
+#include "common/testing/scroll_bar_gestures.h"
 
 #include "threebody/ui/views/tests/views_test_support.h"
 #include "threebody/ui/views/window_frame.h"
@@ -55,13 +58,33 @@ TEST_F(ViewWindowSetTest, EightWindowsAreCreatedHiddenWithTheirControls) {
     EXPECT_EQ(aux(AuxStar::Heavy).objectName(), "Form_Hel");
 }
 
-TEST_F(ViewWindowSetTest, SpeedBarRunsFromSlowestOnTheLeftToOneMillisecondOnTheRight) {
-    ViewWindow& w = win(view::Cen);
-    auto& bar = Find<QScrollBar>(w, "Scroll_Speed");
-    bar.triggerAction(QAbstractSlider::SliderToMinimum);
-    EXPECT_EQ(w.timer().interval(), 1) << "the bar's right end";
-    bar.setValue(bar.maximum());
-    EXPECT_EQ(w.timer().interval(), 100);
+TEST_F(ViewWindowSetTest, SpeedBarArrowAndTroughTowardUskoritSpeedTheRunUp) {
+    for (const WindowCase& c : kWindows) {
+        SCOPED_TRACE(c.name);
+        ViewWindow& w = win(c.view);
+        w.show();
+        auto& bar = Find<QScrollBar>(w, "Scroll_Speed");
+        auto& slower = Find<QLabel>(w, "Label1");
+        auto& faster = Find<QLabel>(w, "Label2");
+        EXPECT_EQ(faster.text(), "Ускорить");
+        const QRect rightArrow = tessmoor::scrollBarPartRect(bar, QStyle::SC_ScrollBarAddLine);
+        const QRect leftArrow = tessmoor::scrollBarPartRect(bar, QStyle::SC_ScrollBarSubLine);
+        EXPECT_LT(bar.mapTo(&w, leftArrow.center()).x(), faster.geometry().left()) << "\"Ускорить\" is at the right";
+        EXPECT_LE(slower.geometry().left(), bar.geometry().left()) << "\"Замедлить\" is at the left";
+        ASSERT_EQ(w.timer().interval(), 20);
+
+        tessmoor::clickScrollBarPart(bar, QStyle::SC_ScrollBarAddLine);
+        EXPECT_EQ(w.timer().interval(), 15);
+        tessmoor::clickScrollBarPart(bar, QStyle::SC_ScrollBarAddPage);
+        EXPECT_EQ(w.timer().interval(), 5);
+        tessmoor::clickScrollBarPart(bar, QStyle::SC_ScrollBarSubLine);
+        EXPECT_EQ(w.timer().interval(), 10);
+        tessmoor::dragScrollBarThumb(bar, -rightArrow.right());
+        EXPECT_EQ(w.timer().interval(), 100) << "the left end is the slowest";
+        tessmoor::dragScrollBarThumb(bar, rightArrow.right());
+        EXPECT_EQ(w.timer().interval(), 1) << "the right end is 1 ms";
+        w.hide();
+    }
 }
 
 // Items whose captions differ between the windows.

@@ -35,6 +35,7 @@ ZoomSelection::Rect ZoomSelection::band() const {
 
 bool ZoomSelection::press(Canvas& c, Button button, double x, double y, Color pen) {
     if (button == Button::right) return false;
+    last_ = {Round(x), Round(y)};
     if (shown_) {
         if (button == Button::left && inside(x, y)) {
             dragging_ = true;

@@ -32,6 +32,11 @@ void StorePlanetInputs(PlanetarySim& s, int i);
 
 enum class AddOutcome { Added, TooManyPlanets };
 
+// What the configuration panel shows when a planet is refused past kMaxPlanets.
+inline constexpr char kPlanetLimitTitle[] = "Add Planet";
+inline constexpr char kPlanetLimitMessage[] =
+    "The system can hold at most 19 planets. To add a planet to the system, remove another planet first.";
+
 // Appends a planet from the entry values; refused when the system already holds kMaxPlanets.
 AddOutcome AddPlanet(PlanetarySim& s);
 

@@ -20,6 +20,8 @@ class AppContext;
 
 namespace planetsystem {
 
+class PanelSeam;
+
 class MorvaneHost {
 public:
     virtual ~MorvaneHost() = default;
@@ -40,6 +42,8 @@ public:
     virtual void ApplySkyColours() = 0;
     // Ends the program.
     virtual void QuitProgram() = 0;
+    // The configuration panel, the example manager and printing.
+    virtual PanelSeam& panel() = 0;
 };
 
 class PanelSeam {

@@ -1,22 +1,9 @@
 #include "planetsystem/ui/morvane_panels.h"
 
 #include "common/ui/app_context.h"
+#include "planetsystem/ui/window_specs.h"
 
 namespace planetsystem {
-
-MergeRule SingleFrameMergeRule(std::int16_t frameMode) {
-    MergeRule rule;
-    switch (frameMode) {
-    case frame::Helio: rule.rescalesTicksPerMark = true; break;
-    case frame::Center: rule.takeOver = TakeOver::WhenLighter; break;
-    case frame::Geo:
-        rule.takesGeoPoint = true;
-        rule.stopsWhenPlanetOneFalls = true;
-        break;
-    default: break;
-    }
-    return rule;
-}
 
 MorvanePanels::MorvanePanels(MorvaneHost& host) : host_(host) {
     panel_ = std::make_unique<InputPanel>(host, [this] { ShowExampleManager(); });
@@ -24,7 +11,11 @@ MorvanePanels::MorvanePanels(MorvaneHost& host) : host_(host) {
     manager_ = std::make_unique<tessmoor::ExampleManager>(host.context(), MorvaneExampleManagerConfig(), *examplesHost_);
     MorvanePrintHost::Hooks hooks;
     hooks.showPanel = [this] { panel_->ShowPanel(); };
-    hooks.mergeRule = SingleFrameMergeRule;
+    // The replay merges by the printed window's own rule.
+    hooks.mergeRule = [](std::int16_t frameMode) {
+        const WindowSpec* spec = SpecOfFrameMode(frameMode);
+        return spec ? spec->merge : MergeRule{};
+    };
     print_ = std::make_unique<MorvanePrintHost>(host, std::move(hooks));
 }
 

@@ -12,11 +12,6 @@
 
 namespace planetsystem {
 
-// The merge rule of the single-frame view windows (heliocentric 1, centre of mass 3, geocentric
-// 5): who takes over from whom, the heliocentric window's rescale of the ticks per mark, and the
-// geocentric window's stop when planet 1 falls onto the star.
-MergeRule SingleFrameMergeRule(std::int16_t frameMode);
-
 class MorvanePanels final : public PanelSeam {
 public:
     explicit MorvanePanels(MorvaneHost& host);

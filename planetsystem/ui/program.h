@@ -27,7 +27,6 @@ public:
     // default system reset, the windows made hidden, then the command-line example or Form_Helio.
     void StartProgram();
 
-    PanelSeam& panel() { return *panel_; }
     // The view window of a frame code; null for a code that names none.
     PlanetViewWindow* window(std::int16_t frameMode);
     // The view window shown, or null.
@@ -42,6 +41,7 @@ public:
     void PauseShownView() override;
     void ApplySkyColours() override;
     void QuitProgram() override;
+    PanelSeam& panel() override { return *panel_; }
 
 private:
     tessmoor::AppContext& ctx_;

@@ -1,0 +1,86 @@
+#include "planetsystem/ui/program.h"
+
+#include "common/ui/app_context.h"
+#include "common/ui/busy_cursor.h"
+#include "common/ui/window_kit.h"
+#include "planetsystem/model/colours.h"
+#include "planetsystem/model/simulation.h"
+#include "planetsystem/ui/view_window.h"
+#include "planetsystem/ui/window_specs.h"
+
+namespace planetsystem {
+
+MorvaneProgram::MorvaneProgram(tessmoor::AppContext& ctx, PanelFactory makePanel) : ctx_(ctx) {
+    panel_ = makePanel ? makePanel(*this) : std::make_unique<NoPanel>(*this);
+}
+
+MorvaneProgram::~MorvaneProgram() = default;
+
+void MorvaneProgram::StartProgram() {
+    const tessmoor::BusyCursor busy;
+    const tessmoor::ScreenTwips screen = tessmoor::screenSizeTwips();
+    SetStartOptions(sim_, static_cast<std::int32_t>(std::min<std::int64_t>(screen.width, INT32_MAX)),
+                    static_cast<std::int32_t>(std::min<std::int64_t>(screen.height, INT32_MAX)), ctx_.decimalComma());
+    LoadDefaultSystem(sim_);
+    ResetSimulation(sim_);
+    const auto& specs = WindowSpecs();
+    for (std::size_t i = 0; i < specs.size(); ++i)
+        if (!windows_[i]) windows_[i] = std::make_unique<PlanetViewWindow>(*this, specs[i]);
+
+    const QStringList arguments = ctx_.arguments();
+    if (!arguments.isEmpty()) {
+        if (panel_->RunCommandLineExample(arguments)) {
+            if (arguments.first() == "10") window(frame::Helio)->setWindowState(Qt::WindowMaximized);
+            return;
+        }
+    }
+    sim_.FrameMode = frame::Helio;
+    ShowViewWindow();
+}
+
+PlanetViewWindow* MorvaneProgram::window(std::int16_t frameMode) {
+    const auto& specs = WindowSpecs();
+    for (std::size_t i = 0; i < specs.size(); ++i)
+        if (specs[i].frameMode == frameMode) return windows_[i].get();
+    return nullptr;
+}
+
+PlanetViewWindow* MorvaneProgram::shownWindow() {
+    for (auto& w : windows_)
+        if (w && w->isVisible()) return w.get();
+    return nullptr;
+}
+
+void MorvaneProgram::ShowViewWindow() {
+    PlanetViewWindow* w = window(sim_.FrameMode);
+    if (!w) return;
+    w->show();
+    if (w->isMinimized()) w->showNormal();
+    w->Activate();
+    w->RingDoorbell();
+}
+
+void MorvaneProgram::HideViewWindows() {
+    for (auto& w : windows_)
+        if (w) w->hide();
+}
+
+void MorvaneProgram::PauseShownView() {
+    if (PlanetViewWindow* w = shownWindow(); w && w->running()) w->ToggleRun();
+}
+
+void MorvaneProgram::ApplySkyColours() {
+    for (auto& w : windows_)
+        if (w) w->ApplyPictureColours();
+}
+
+void MorvaneProgram::QuitProgram() {
+    for (auto& w : windows_) {
+        if (!w) continue;
+        if (w->running()) w->ToggleRun();
+        w->hide();
+    }
+    ctx_.quit(0);
+}
+
+}  // namespace planetsystem

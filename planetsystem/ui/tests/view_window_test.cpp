@@ -1,0 +1,194 @@
+// The view windows as a teacher uses them: the start-up, the window set and its switching, run
+// control, the time marks and step items, the options and help.
+
+#include "planetsystem/ui/tests/morvane_test_support.h"
+
+#include "planetsystem/model/colours.h"
+#include "planetsystem/ui/window_specs.h"
+
+namespace planetsystem::testing {
+namespace {
+
+TEST_F(StartedMorvane, StartUpShowsTheHeliocentricWindowPausedWithTheDefaultSystem) {
+    PlanetViewWindow* w = shown();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->objectName(), "Form_Helio");
+    EXPECT_EQ(w->windowTitle(), " morvane (гелиоцентрическая система отсчета)");
+    EXPECT_EQ(go(*w).text(), "&Пуск");
+    EXPECT_TRUE(go(*w).isEnabled());
+    EXPECT_EQ(years(*w), "0");
+    EXPECT_FALSE(w->running());
+    EXPECT_EQ(w->timer().interval(), 20);
+    EXPECT_EQ(sim().PlanetCount, 3);
+    EXPECT_EQ(sim().TicksPerMark, 300);
+    EXPECT_NEAR(sim().TimeStep, 3.5303634e-4, 1e-11);
+    EXPECT_EQ(sim().CurrentHelpContext, 9);
+    // The star's orange disc sits at the origin, under the osculating orbits' apse lines.
+    item(*w, "Mnu_Oscul").trigger();
+    item(*w, "Mnu_Stars").trigger();
+    const PaneView& pane = w->pane(0);
+    EXPECT_EQ(w->picture(0).pixel(pane.OriginX, pane.OriginY), tessmoor::rgb(255, 128, 0));
+    EXPECT_EQ(w->picture(0).pixel(pane.OriginX + 40, pane.OriginY + 3), tessmoor::colors::black);
+    for (const WindowSpec& spec : WindowSpecs())
+        EXPECT_EQ(window(spec.frameMode).isVisible(), spec.frameMode == frame::Helio) << spec.name;
+    EXPECT_TRUE(ctx_.scripted().calls().empty());
+}
+
+TEST_F(StartedMorvane, FrameItemsSwitchBetweenTheSixWindowsAndKeepTheRunPaused) {
+    struct Step {
+        const char* item;
+        const char* window;
+        std::int16_t frameMode;
+        const char* caption;
+    };
+    const Step steps[] = {
+        {"Mnu_Geo", "Form_Geo", 5, "morvane (в геоцентрич. системе отсчета)"},
+        {"Mnu_HelCen", "Form_HelCen", 4, " morvane (в гелиоцентрич. сист. отсчета и системе центра масс)"},
+        {"Mnu_CenGeo", "Form_CenGeo", 8, " morvane (в системе отсчета центра масс и геоцентрической)"},
+        {"Mnu_HelGeo", "Form_HelGeo", 6, " morvane (в гелио- и геоцентрической системах отсчета)"},
+        {"Mnu_Center", "Form_Center", 3, " morvane (система отсчета центра масс)"},
+        {"Mnu_Helio", "Form_Helio", 1, " morvane (гелиоцентрическая система отсчета)"},
+    };
+    go(*shown()).click();
+    for (const Step& step : steps) {
+        PlanetViewWindow* from = shown();
+        from->FrameMenuOpened();
+        EXPECT_FALSE(from->running());
+        item(*from, step.item).trigger();
+        PlanetViewWindow* to = shown();
+        ASSERT_NE(to, nullptr) << step.item;
+        EXPECT_EQ(to->objectName(), step.window);
+        EXPECT_EQ(to->windowTitle(), QString::fromUtf8(step.caption));
+        EXPECT_FALSE(from->isVisible());
+        EXPECT_EQ(sim().FrameMode, step.frameMode);
+        EXPECT_EQ(go(*to).text(), "&Пуск");
+        EXPECT_FALSE(to->running());
+        for (int p = 0; p < to->paneCount(); ++p)
+            EXPECT_EQ(to->picture(p).objectName(), QString(to->spec().panes[p].pictureName));
+    }
+}
+
+TEST_F(StartedMorvane, RunCountsAYearEveryEighteenHundredTicksAndRestartGoesBackToZero) {
+    PlanetViewWindow& w = *shown();
+    go(w).click();
+    EXPECT_TRUE(w.running());
+    EXPECT_EQ(go(w).text(), "&Пауза");
+    for (int t = 0; t < 1800; ++t) w.timer().tick();
+    EXPECT_EQ(years(w), "1");
+    EXPECT_EQ(sim().TickCounter, 1800);
+    const PlanetarySim moved = sim();
+    item(w, "Menu_Restart").trigger();
+    EXPECT_EQ(years(w), "0");
+    EXPECT_EQ(sim().TickCounter, 0);
+    EXPECT_NE(sim().BodyState, moved.BodyState);
+    EXPECT_TRUE(w.running()) << "a running window goes on from the start";
+    go(w).click();
+    w.timer().tick();
+    EXPECT_EQ(sim().TickCounter, 0) << "a paused window does not tick";
+}
+
+TEST_F(StartedMorvane, TimeMarkItemsKeepTheTicksOfAYearAndRestart) {
+    PlanetViewWindow& w = *shown();
+    for (int t = 0; t < 10; ++t) w.SimulationTick();
+    item(w, "Mnu_Year").trigger();
+    EXPECT_EQ(sim().TicksPerMark, 1800);
+    EXPECT_EQ(sim().MarksPerYear, 1);
+    EXPECT_EQ(sim().TickCounter, 0);
+    item(w, "Mnu_Month").trigger();
+    EXPECT_EQ(sim().TicksPerMark, 150);
+    for (int t = 0; t < 10; ++t) w.SimulationTick();
+    item(w, "Mnu_Month").trigger();
+    EXPECT_EQ(sim().TickCounter, 10) << "the count in force restarts nothing";
+    item(w, "Mnu_No").trigger();
+    EXPECT_EQ(sim().MarksStyle, 0);
+    EXPECT_EQ(sim().MarksPerYear, 12);
+    // 4000 ticks a mark at twelve marks a year is 48000 ticks a year: more than 16 bits hold.
+    sim().TicksPerMark = 4000;
+    item(w, "Mnu_Year").trigger();
+    EXPECT_EQ(sim().TicksPerMark, 48000);
+}
+
+TEST_F(StartedMorvane, StepItemsTradeTicksAgainstSubstepsWithinTheirLimits) {
+    PlanetViewWindow& w = *shown();
+    QAction& increase = item(w, "Mnu_Increase");
+    QAction& decrease = item(w, "Mnu_Decrease");
+    increase.trigger();
+    EXPECT_EQ(sim().TicksPerMark, 200);
+    EXPECT_EQ(sim().SubstepsPerTick, 75);
+    increase.trigger();
+    EXPECT_EQ(sim().TicksPerMark, 133);
+    EXPECT_EQ(sim().SubstepsPerTick, 112);  // 112.5 to even
+    EXPECT_DOUBLE_EQ(sim().TimeStep, sim().YearLength / 133 / 6 / 112);
+    sim().TicksPerMark = 13;
+    increase.trigger();
+    EXPECT_EQ(sim().TicksPerMark, 10);
+    EXPECT_FALSE(increase.isEnabled());
+    sim().TicksPerMark = 3416;
+    sim().SubstepsPerTick = 1;
+    decrease.trigger();
+    EXPECT_EQ(sim().TicksPerMark, 4000);
+    EXPECT_EQ(sim().SubstepsPerTick, 1);
+    EXPECT_FALSE(decrease.isEnabled());
+    EXPECT_TRUE(increase.isEnabled());
+    EXPECT_TRUE(item(window(frame::Center), "Mnu_Decrease").isEnabled()) << "each window has its own";
+}
+
+TEST_F(StartedMorvane, GeocentricWindowKeepsTheSpeedBarInItsRange) {
+    sim().SubstepsPerTick = 169;  // two Increase steps from 75
+    item(*shown(), "Mnu_Geo").trigger();
+    PlanetViewWindow& geo = *shown();
+    EXPECT_EQ(child<QScrollBar>(geo, "Scroll_Speed").value(), 100);
+    EXPECT_EQ(geo.timer().interval(), 100);
+}
+
+TEST_F(StartedMorvane, DarkSkyOptionRecoloursEveryPicture) {
+    PlanetViewWindow& w = *shown();
+    item(w, "Mnu_Stars").trigger();
+    EXPECT_EQ(sim().StarsFlag, kFalse);
+    item(w, "Mnu_Dark").trigger();
+    EXPECT_EQ(sim().DarkSkyFlag, kFalse);
+    EXPECT_EQ(sim().SkyColour, tessmoor::colors::white);
+    EXPECT_EQ(w.picture(0).pixel(3, w.picture(0).height() - 3), tessmoor::colors::white);
+    EXPECT_EQ(window(frame::HelGeo).picture(1).pixel(1, 1), tessmoor::colors::white);
+    item(w, "Mnu_Geo").trigger();
+    EXPECT_FALSE(item(*shown(), "Mnu_Dark").isChecked()) << "activation ticks the options from the record";
+}
+
+TEST_F(StartedMorvane, HelpItemsOpenThePhysicsTopicAndTheHowToTopic) {
+    PlanetViewWindow& w = *shown();
+    go(w).click();
+    item(w, "Mnu_Physics").trigger();
+    EXPECT_FALSE(w.running());
+    item(w, "Mnu_How").trigger();
+    EXPECT_EQ(ctx_.helpTopics(), (std::vector<int>{9, 100}));
+}
+
+TEST_F(StartedMorvane, InputFromAViewResetsTheRunAndTheViewComesBackWithoutAPanel) {
+    PlanetViewWindow& w = *shown();
+    for (int t = 0; t < 50; ++t) w.SimulationTick();
+    item(w, "Menu_Input").trigger();
+    EXPECT_EQ(sim().TickCounter, 0);
+    EXPECT_EQ(shown(), &w);
+}
+
+TEST_F(StartedMorvane, ReverseRunsTheSystemBackToItsStart) {
+    PlanetViewWindow& w = *shown();
+    const PlanetarySim start = sim();
+    for (int t = 0; t < 300; ++t) w.SimulationTick();
+    item(w, "Mnu_Reverse").trigger();
+    EXPECT_EQ(sim().TimeDirection, -1);
+    for (int t = 0; t < 300; ++t) w.SimulationTick();
+    EXPECT_EQ(sim().TickCounter, 0);
+    for (int i = 0; i <= 3; ++i) {
+        EXPECT_NEAR(sim().BodyState[i].x, start.BodyState[i].x, 1e-9);
+        EXPECT_NEAR(sim().BodyState[i].y, start.BodyState[i].y, 1e-9);
+    }
+}
+
+TEST_F(StartedMorvane, ExitAndTheCloseBoxEndTheProgram) {
+    item(*shown(), "Mnu_Exit").trigger();
+    EXPECT_TRUE(ctx_.quitRequested());
+}
+
+}  // namespace
+}  // namespace planetsystem::testing

@@ -1,0 +1,355 @@
+#include "planetsystem/ui/view_window.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "common/ui/app_context.h"
+#include "common/ui/fonts.h"
+#include "common/ui/picture_box.h"
+#include "common/ui/window_kit.h"
+#include "planetsystem/model/colours.h"
+#include "planetsystem/model/simulation.h"
+#include "planetsystem/ui/host.h"
+
+namespace planetsystem {
+
+using tessmoor::ZoomSelection;
+
+namespace {
+
+// Forwards the mouse over a picture to its window's selection handling. The right button is the
+// context menu's.
+class PictureMouse final : public QObject {
+public:
+    PictureMouse(PlanetViewWindow& window, int pane) : QObject(&window), window_(window), pane_(pane) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress: {
+                auto* e = static_cast<QMouseEvent*>(event);
+                window_.PicturePress(pane_, ButtonOf(e), e->position().x(), e->position().y());
+                return false;
+            }
+            case QEvent::MouseMove: {
+                auto* e = static_cast<QMouseEvent*>(event);
+                window_.PictureMove(pane_, e->position().x(), e->position().y());
+                return false;
+            }
+            case QEvent::MouseButtonRelease: {
+                auto* e = static_cast<QMouseEvent*>(event);
+                if (e->button() != Qt::RightButton) window_.PictureRelease(pane_, ButtonOf(e));
+                return false;
+            }
+            case QEvent::MouseButtonDblClick:
+                window_.PictureDoubleClick(pane_);
+                return false;
+            default: return QObject::eventFilter(watched, event);
+        }
+    }
+
+private:
+    static ZoomSelection::Button ButtonOf(const QMouseEvent* e) {
+        if (e->button() == Qt::RightButton) return ZoomSelection::Button::right;
+        if (e->button() == Qt::MiddleButton) return ZoomSelection::Button::middle;
+        return ZoomSelection::Button::left;
+    }
+
+    PlanetViewWindow& window_;
+    int pane_;
+};
+
+// The client area: its resize lays the pictures out.
+class ClientArea final : public QWidget {
+public:
+    ClientArea(PlanetViewWindow& window) : QWidget(&window), window_(window) {}
+
+protected:
+    void resizeEvent(QResizeEvent*) override { window_.LayOut(); }
+
+private:
+    PlanetViewWindow& window_;
+};
+
+}  // namespace
+
+PlanetViewWindow::PlanetViewWindow(MorvaneHost& host, const WindowSpec& spec)
+    : QMainWindow(nullptr), host_(host), spec_(spec) {
+    setObjectName(spec.name);
+    setWindowTitle(QString::fromUtf8(spec.caption));
+    for (int i = 0; i < spec.paneCount; ++i) {
+        const PaneSpec& p = spec.panes[i];
+        PaneView& v = panes_[i];
+        v.frame = p.frame;
+        v.sizes = p.sizes;
+        v.OrbitLimit = p.orbitLimit;
+        v.OrbitsOnlyUpToScale1000 = p.orbitsOnlyUpToScale1000;
+        v.StarStartMark = p.starStartMark;
+        v.ScaleIsViewScale = p.scaleIsViewScale;
+    }
+    client_ = new ClientArea(*this);
+    client_->setObjectName("Client");
+    setCentralWidget(client_);
+    buildToolRow(client_);
+    for (int i = 0; i < spec.paneCount; ++i) {
+        pictures_[i] = makePicture(client_, spec.panes[i]);
+        pictures_[i]->installEventFilter(new PictureMouse(*this, i));
+    }
+    buildMenus();
+    buildContextMenu();
+    const tessmoor::TwipsScale twips = tessmoor::TwipsScale::ofScreen();
+    const bool twin = spec.paneCount == 2;
+    setMinimumSize(std::max<int>(static_cast<int>(twips.toPixelsX(twin ? 6500 : 6550)) - 8, toolRowWidth_),
+                   static_cast<int>(twips.toPixelsY(twin ? 4500 : 4600)) - 40);
+    ApplyPictureColours();
+}
+
+PlanetViewWindow::~PlanetViewWindow() = default;
+
+PlanetarySim& PlanetViewWindow::sim() { return host_.sim(); }
+
+tessmoor::PictureBox* PlanetViewWindow::makePicture(QWidget* parent, const PaneSpec& pane) {
+    auto* pic = new tessmoor::PictureBox(parent);
+    pic->setObjectName(pane.pictureName);
+    pic->setMouseTracking(true);
+    pic->tessmoor::QtCanvasPainter::setFont({spec_.pictureFont, 7.8, true});
+    return pic;
+}
+
+void PlanetViewWindow::buildToolRow(QWidget* client) {
+    const tessmoor::TwipsScale twips = tessmoor::TwipsScale::ofScreen();
+    const auto place = [&](QWidget* w, double left, double top, double width, double height) {
+        w->setGeometry(twips.toPixels(left, top, width, height));
+    };
+    go_ = new QPushButton("&Пуск", client);
+    go_->setObjectName("Command_Go");
+    go_->setToolTip(" Пуск - пауза ");
+    place(go_, 120, 120, 1095, 375);
+    restart_ = new QPushButton("&Рестарт", client);
+    restart_->setObjectName("Command_Restart");
+    restart_->setToolTip(" Восстановить начальное состояние ");
+    place(restart_, 1440, 120, 1095, 375);
+    erase_ = new QPushButton("&Стереть", client);
+    erase_->setObjectName("Command_Erase");
+    if (spec_.frameMode == frame::CenGeo) erase_->setToolTip(" Стереть траектории ");
+    place(erase_, 2760, 120, 1095, 375);
+
+    // The speed bar's end labels stand over its two ends; the bar is made wide enough for both
+    // to show whole, and the year counter follows it.
+    const QFont small = tessmoor::programFont("Arial", 8.4, false);
+    auto* slower = new QLabel("Замедлить", client);
+    slower->setObjectName("Label1");
+    slower->setFont(small);
+    slower->setStyleSheet("color: rgb(0, 0, 128);");
+    slower->adjustSize();
+    auto* faster = new QLabel("Ускорить", client);
+    faster->setObjectName("Label2");
+    faster->setFont(small);
+    faster->setStyleSheet("color: rgb(255, 0, 0);");
+    faster->adjustSize();
+    speed_ = new QScrollBar(Qt::Horizontal, client);
+    speed_->setObjectName("Scroll_Speed");
+    const QRect bar = twips.toPixels(3960, 240, 1455, 255);
+    speed_->setGeometry(bar.x(), bar.y(), std::max(bar.width(), slower->width() + faster->width() + 6), bar.height());
+    slower->move(speed_->x(), 0);
+    faster->move(speed_->geometry().right() - faster->width() + 1, 0);
+    tessmoor::configureSpeedBar(*speed_, 100, 5, 10, 20);
+
+    auto* time = new QLabel("Время:", client);
+    time->setObjectName("Label3");
+    time->setFont(small);
+    time->adjustSize();
+    const int counterLeft = speed_->geometry().right() + static_cast<int>(twips.toPixelsX(150));
+    time->move(counterLeft, 0);
+    years_ = new QLabel("0", client);
+    years_->setObjectName("Label_Years");
+    years_->setAlignment(Qt::AlignCenter);
+    years_->setFont(tessmoor::programFont("MS Sans Serif", 10.8, true));
+    years_->setAutoFillBackground(true);
+    years_->setStyleSheet("background-color: rgb(255, 255, 0); color: black;");
+    const QRect counter = twips.toPixels(0, 240, 495, 300);
+    years_->setGeometry(counterLeft, counter.y(),
+                        std::max(counter.width(), years_->fontMetrics().horizontalAdvance("-00000") + 6),
+                        counter.height());
+    doorbell_ = new QWidget(client);
+    doorbell_->setObjectName("Picture1");
+    doorbell_->setGeometry(years_->geometry().right() + 7, 0, 9, 9);
+    toolRowWidth_ = doorbell_->geometry().right() + static_cast<int>(twips.toPixelsX(120));
+
+    timer_ = new tessmoor::ViewTimer(host_.context(), this);
+    timer_->setWork([this] { SimulationTick(); });
+    timer_->setRunning([this] { return running(); });
+    tessmoor::connectSpeedBar(*speed_, *timer_);
+
+    connect(go_, &QPushButton::clicked, this, [this] { ToggleRun(); });
+    connect(restart_, &QPushButton::clicked, this, [this] { RestartRun(); });
+    connect(erase_, &QPushButton::clicked, this, [this] { EraseTraces(); });
+}
+
+QAction* PlanetViewWindow::addItem(QMenu& menu, const char* name, const QString& text) {
+    QAction* a = menu.addAction(text);
+    a->setObjectName(name);
+    return a;
+}
+
+void PlanetViewWindow::buildMenus() {
+    const MenuTexts& t = spec_.menu;
+    PlanetarySim& s = sim();
+    QMenuBar* bar = menuBar();
+
+    QMenu* file = bar->addMenu("&Файл");
+    file->setObjectName("Mnu_File");
+    if (t.print) {
+        connect(addItem(*file, "Mnu_Print", t.print), &QAction::triggered, this,
+                [this] { host_.panel().PrintCurrentView(spec_.frameMode); });
+        file->addSeparator()->setObjectName("Mnu_Sep");
+    }
+    connect(addItem(*file, "Mnu_Exit", "&Выход"), &QAction::triggered, this, [this] { host_.QuitProgram(); });
+
+    QAction* examples = bar->addAction(t.examples);
+    examples->setObjectName("Mnu_Examples");
+    connect(examples, &QAction::triggered, this, [this] { OpenExamplesFromView(); });
+    QAction* input = bar->addAction("&Ввод");
+    input->setObjectName("Mnu_Input");
+    connect(input, &QAction::triggered, this, [this] { OpenInputFromView(); });
+
+    QMenu* options = bar->addMenu("&Опции");
+    options->setObjectName("Mnu_Options");
+    dark_ = addItem(*options, "Mnu_Dark", "&Черное небо");
+    tessmoor::bindOptionToggle(*dark_, s.DarkSkyFlag, [this] {
+        PlanetarySim& st = sim();
+        if (st.PlanetCount < st.StartPlanetCount) {
+            RestoreInitialSet(st);
+            ResetSimulation(st);
+            ScaleView();
+        }
+        AssignPlanetColours(st);
+        host_.ApplySkyColours();
+        RedrawWindow();
+    });
+    stars_ = addItem(*options, "Mnu_Stars", "&Звезды на небе");
+    tessmoor::bindOptionToggle(*stars_, s.StarsFlag, [this] { EraseTraces(); });
+    traces_ = addItem(*options, "Mnu_Traces", t.traces);
+    tessmoor::bindOptionToggle(*traces_, s.TracesFlag);
+    thick_ = addItem(*options, "Mnu_Thick", t.thick);
+    tessmoor::bindThickLines(*thick_, s.TraceWidth);
+    oscul_ = addItem(*options, "Mnu_Oscul", t.oscul);
+    tessmoor::bindOptionToggle(*oscul_, s.OsculOrbitsFlag);
+    QMenu* marks = options->addMenu(t.marks);
+    marks->menuAction()->setObjectName("Mnu_Marks");
+    connect(addItem(*marks, "Mnu_No", "&Нет меток"), &QAction::triggered, this, [this] { SelectTimeMarks(0); });
+    connect(addItem(*marks, "Mnu_Year", "&Каждый год"), &QAction::triggered, this, [this] { SelectTimeMarks(1); });
+    connect(addItem(*marks, "Mnu_Half", "&Полгода"), &QAction::triggered, this, [this] { SelectTimeMarks(2); });
+    connect(addItem(*marks, "Mnu_Month", "Каждый &месяц"), &QAction::triggered, this, [this] { SelectTimeMarks(12); });
+    if (t.sounds) {
+        sounds_ = addItem(*options, "Mnu_Sounds", t.sounds);
+        tessmoor::bindOptionToggle(*sounds_, s.SoundsFlag);
+    }
+    options->addSeparator()->setObjectName("Mnu_Sep4");
+    connect(addItem(*options, "Mnu_Reverse", t.reverse), &QAction::triggered, this, [this] { ReverseTime(); });
+    QMenu* change = options->addMenu("&Шаг интегрирования ...");
+    change->menuAction()->setObjectName("Mnu_Change");
+    decrease_ = addItem(*change, "Mnu_Decrease", "&Уменьшить");
+    connect(decrease_, &QAction::triggered, this, [this] { DecreaseStep(); });
+    increase_ = addItem(*change, "Mnu_Increase", t.increase);
+    connect(increase_, &QAction::triggered, this, [this] { IncreaseStep(); });
+
+    frameMenu_ = bar->addMenu("&Система");
+    frameMenu_->setObjectName("Mnu_View");
+    connect(frameMenu_, &QMenu::aboutToShow, this, [this] { FrameMenuOpened(); });
+    for (const MenuItemSpec& item : t.frames) {
+        if (!item.name) {
+            frameMenu_->addSeparator()->setObjectName("Mnu_Sep3");
+            continue;
+        }
+        const std::string name = item.name;
+        std::int16_t code = frame::Helio;
+        if (name == "Mnu_Center") code = frame::Center;
+        if (name == "Mnu_Geo") code = frame::Geo;
+        if (name == "Mnu_HelCen") code = frame::HelCen;
+        if (name == "Mnu_HelGeo") code = frame::HelGeo;
+        if (name == "Mnu_CenGeo") code = frame::CenGeo;
+        connect(addItem(*frameMenu_, item.name, item.text), &QAction::triggered, this,
+                [this, code] { SwitchView(code); });
+    }
+
+    QMenu* zoom = bar->addMenu("&Масштаб");
+    zoom->setObjectName("Mnu_Zoom");
+    connect(addItem(*zoom, "Mnu_In", "&Увеличить"), &QAction::triggered, this, [this] { ZoomIn(); });
+    connect(addItem(*zoom, "Mnu_Out", "У&меньшить"), &QAction::triggered, this, [this] { ZoomOut(); });
+    zoom->addSeparator()->setObjectName("Mnu_Sep2");
+    connect(addItem(*zoom, "Mnu_Rescale", "&Авто"), &QAction::triggered, this, [this] { AutoScale(); });
+
+    QMenu* help = bar->addMenu("&Помощь");
+    help->setObjectName("Mnu_Help");
+    connect(addItem(*help, "Mnu_How", "&Как ..."), &QAction::triggered, this, [this] { ShowHelp(100); });
+    connect(addItem(*help, "Mnu_Physics", t.physics), &QAction::triggered, this,
+            [this] { ShowHelp(sim().CurrentHelpContext); });
+    help->addSeparator()->setObjectName("Mnu_Sep1");
+    connect(addItem(*help, "Mnu_About", t.about), &QAction::triggered, this,
+            [this] { tessmoor::showAboutBox(host_.context()); });
+}
+
+void PlanetViewWindow::buildContextMenu() {
+    context_ = new QMenu("Context Menu", this);
+    context_->setObjectName("Menu_Context");
+    connect(addItem(*context_, "Menu_StartPause", "Пуск / Пауза"), &QAction::triggered, this, [this] { ToggleRun(); });
+    connect(addItem(*context_, "Menu_Restart", "Рестарт"), &QAction::triggered, this, [this] { RestartRun(); });
+    connect(addItem(*context_, "Menu_Erase", "Стереть"), &QAction::triggered, this, [this] { EraseTraces(); });
+    connect(addItem(*context_, "Menu_Reverse", "Реверс"), &QAction::triggered, this, [this] { ReverseTime(); });
+    connect(addItem(*context_, "Menu_Examples", "Примеры"), &QAction::triggered, this,
+            [this] { OpenExamplesFromView(); });
+    connect(addItem(*context_, "Menu_Input", "Ввод данных"), &QAction::triggered, this, [this] { OpenInputFromView(); });
+    connect(addItem(*context_, "Menu_Exit", "Выход"), &QAction::triggered, this, [this] { host_.QuitProgram(); });
+    tessmoor::installContextMenu(host_.context(), *context_, {client_, pictures_[0], pictures_[1]});
+}
+
+void PlanetViewWindow::closeEvent(QCloseEvent* event) {
+    if (event->spontaneous()) {
+        event->ignore();
+        host_.QuitProgram();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void PlanetViewWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && running()) ToggleRun();
+}
+
+void PlanetViewWindow::resizeEvent(QResizeEvent* event) { QMainWindow::resizeEvent(event); }
+
+void PlanetViewWindow::LayOut() {
+    if (!client_) return;
+    const tessmoor::TwipsScale twips = tessmoor::TwipsScale::ofScreen();
+    const double w = twips.toTwipsX(client_->width());
+    const double h = twips.toTwipsY(client_->height());
+    if (spec_.paneCount == 1) {
+        pictures_[0]->setGeometry(twips.toPixels(120, 600, std::max(w - 240, 15.0), std::max(h - 720, 15.0)));
+    } else {
+        const bool sideBySide = w > h - 420;
+        if (sideBySide) {
+            const double pw = std::floor((w - 360) / 2);
+            pictures_[0]->setGeometry(twips.toPixels(120, 600, pw, std::max(h - 720, 15.0)));
+            pictures_[1]->setGeometry(twips.toPixels(240 + pw, 600, pw, std::max(h - 720, 15.0)));
+        } else {
+            const double ph = std::floor((h - 820) / 2);
+            pictures_[0]->setGeometry(twips.toPixels(120, 600, w - 240, std::max(ph, 15.0)));
+            pictures_[1]->setGeometry(twips.toPixels(120, 700 + ph, w - 240, std::max(ph, 15.0)));
+        }
+    }
+    laidOut_ = true;
+    if (placed_ && isVisible() && !activating_) {
+        ScaleView();
+        RedrawWindow();
+        if (spec_.frameMode == frame::Helio) go_->setEnabled(true);
+    }
+}
+
+}  // namespace planetsystem

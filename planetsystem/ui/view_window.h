@@ -1,0 +1,165 @@
+#pragma once
+// A view window of morvane: one class for the six windows, driven by their table
+// (window_specs.h). It has the tool row (start and pause, restart, erase, the speed bar, the
+// year counter), its menus and hidden context menu, one or two pictures that keep their image,
+// and its timer; it runs the simulation of the program's one record.
+//
+// The program's calls (Activate, RingDoorbell, hide) are the only way in: Qt's own activation
+// of the window, which happens whenever the user comes back to it, neither redraws nor resets.
+
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+
+#include "common/core/zoom_selection.h"
+#include "planetsystem/draw/osculating_orbit.h"
+#include "planetsystem/draw/pane_view.h"
+#include "planetsystem/ui/window_specs.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QScrollBar;
+
+namespace tessmoor {
+class PictureBox;
+class ViewTimer;
+}  // namespace tessmoor
+
+namespace planetsystem {
+
+class MorvaneHost;
+
+class PlanetViewWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    PlanetViewWindow(MorvaneHost& host, const WindowSpec& spec);
+    ~PlanetViewWindow() override;
+
+    const WindowSpec& spec() const { return spec_; }
+    bool running() const { return IsSet(runningFlag_); }
+    int helpContext() const { return helpContext_; }
+    int paneCount() const { return spec_.paneCount; }
+    tessmoor::PictureBox& picture(int pane) { return *pictures_[pane]; }
+    const PaneView& pane(int index) const { return panes_[index]; }
+    const ViewGeometry& geometry() const { return geometry_; }
+    tessmoor::ViewTimer& timer() { return *timer_; }
+    const tessmoor::ZoomSelection& selection(int pane) const { return selections_[pane]; }
+    // The message line the last merge wrote into the pictures.
+    const std::string& messageLine() const { return messageLine_; }
+
+    // Form_Activate: help topic, frame positions, the first placement, the tool row and option
+    // marks from the record, then scale, time step and a full redraw.
+    void Activate();
+    // The doorbell the program rings after showing the window.
+    void RingDoorbell();
+    // Pauses without drawing, as opening the frame menu does.
+    void LightPause();
+
+    // Run control.
+    void ToggleRun();
+    void RestartRun();
+    void EraseTraces();
+    void ReverseTime();
+    void SimulationTick();
+
+    // Frames and leaving the view.
+    void FrameMenuOpened();
+    void SwitchView(std::int16_t frameMode);
+    void OpenInputFromView();
+    void OpenExamplesFromView();
+
+    // Options.
+    void SelectTimeMarks(int marksPerYear);  // 0: no marks
+    void IncreaseStep();
+    void DecreaseStep();
+    void SyncOptionChecks();
+
+    // Zoom.
+    void ZoomIn();
+    void ZoomOut();
+    void AutoScale();
+    void ScaleView();
+
+    // The full redraw of the window's pictures with their star fields. A two-frame window
+    // draws one field into both panes when `sharedField` or when the panes' scales are equal.
+    void RedrawWindow(bool sharedField = false);
+    // The pictures' back and pen colours from the record; clears them.
+    void ApplyPictureColours();
+
+    // Mouse over pane `pane`, positions in pixels.
+    void PicturePress(int pane, tessmoor::ZoomSelection::Button button, double x, double y);
+    void PictureMove(int pane, double x, double y);
+    void PictureRelease(int pane, tessmoor::ZoomSelection::Button button);
+    void PictureDoubleClick(int pane);
+
+    // Lays the pictures out for the client area's size, then scales and redraws once placed.
+    void LayOut();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    PlanetarySim& sim();
+    void buildToolRow(QWidget* client);
+    void buildMenus();
+    void buildContextMenu();
+    QAction* addItem(QMenu& menu, const char* name, const QString& text);
+    void SetRunning(bool on);
+    void ShowYears();
+    void UpdateFramePositions();
+    void RedrawPane(int pane);
+    void DrawPaneTitle(int pane, int writer);
+    void DrawStarFields(bool shared);
+    void DrawOwnStarField(int pane);
+    OrbitPicture OrbitStyle(int pane);
+    void DrawOrbitsAtStart();
+    void HandleMerge();
+    void StampMarks();
+    void ShowHelp(int topic);
+    void LeaveView();
+    float PaneRatio(int pane) const;
+    tessmoor::PictureBox* makePicture(QWidget* parent, const PaneSpec& pane);
+
+    MorvaneHost& host_;
+    const WindowSpec& spec_;
+    std::array<PaneView, 2> panes_{};
+    ViewGeometry geometry_;
+    std::array<tessmoor::ZoomSelection, 2> selections_{};
+    Flag runningFlag_ = kFalse;
+    bool placed_ = false;
+    bool wasRunning_ = false;
+    bool crosshairAllowed_ = true;
+    bool laidOut_ = false;
+    bool activating_ = false;
+    int toolRowWidth_ = 0;
+    int helpContext_ = 9;
+    std::string messageLine_;
+
+    QWidget* client_ = nullptr;
+    std::array<tessmoor::PictureBox*, 2> pictures_{};
+    QPushButton* go_ = nullptr;
+    QPushButton* restart_ = nullptr;
+    QPushButton* erase_ = nullptr;
+    QLabel* years_ = nullptr;
+    QScrollBar* speed_ = nullptr;
+    QWidget* doorbell_ = nullptr;
+    tessmoor::ViewTimer* timer_ = nullptr;
+    QMenu* context_ = nullptr;
+    QMenu* frameMenu_ = nullptr;
+    QAction* dark_ = nullptr;
+    QAction* stars_ = nullptr;
+    QAction* traces_ = nullptr;
+    QAction* thick_ = nullptr;
+    QAction* oscul_ = nullptr;
+    QAction* sounds_ = nullptr;
+    QAction* increase_ = nullptr;
+    QAction* decrease_ = nullptr;
+};
+
+}  // namespace planetsystem

@@ -1,0 +1,281 @@
+// The run of a view window: activation, start and pause, restart, erase, reversal, the timer
+// tick with its merges and time marks, the options, the time-mark and step items, and the
+// commands that leave the view.
+
+#include <QAction>
+#include <QLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/core/numbers.h"
+#include "common/ui/app_context.h"
+#include "common/ui/picture_box.h"
+#include "common/ui/window_kit.h"
+#include "planetsystem/draw/pane_drawing.h"
+#include "planetsystem/model/colours.h"
+#include "planetsystem/model/simulation.h"
+#include "planetsystem/model/substeps.h"
+#include "planetsystem/ui/host.h"
+#include "planetsystem/ui/view_window.h"
+
+namespace planetsystem {
+
+namespace {
+
+// The speed bar holds 1 to 100 milliseconds; a step count set into it is kept in that range.
+int SpeedBarValueFor(std::int32_t substeps) { return std::clamp<std::int32_t>(substeps, 5, 100); }
+
+}  // namespace
+
+void PlanetViewWindow::SetRunning(bool on) {
+    runningFlag_ = tessmoor::AsFlag(on);
+    go_->setText(on ? "&Пауза" : "&Пуск");
+    if (on)
+        timer_->start();
+    else
+        timer_->stop();
+}
+
+void PlanetViewWindow::LightPause() {
+    if (!running()) return;
+    runningFlag_ = kFalse;
+    go_->setText("&Пуск");
+}
+
+void PlanetViewWindow::ShowYears() { years_->setText(QString::number(sim().YearCounter)); }
+
+void PlanetViewWindow::UpdateFramePositions() {
+    PlanetarySim& s = sim();
+    bool helio = false, geo = false;
+    for (int i = 0; i < spec_.paneCount; ++i) {
+        helio = helio || panes_[i].frame == Frame::Helio;
+        geo = geo || panes_[i].frame == Frame::Geo;
+    }
+    if (helio) UpdateHelioPositions(s);
+    if (geo) UpdateGeoPositions(s);
+}
+
+void PlanetViewWindow::SyncOptionChecks() {
+    const PlanetarySim& s = sim();
+    dark_->setChecked(IsSet(s.DarkSkyFlag));
+    stars_->setChecked(IsSet(s.StarsFlag));
+    traces_->setChecked(IsSet(s.TracesFlag));
+    thick_->setChecked(s.TraceWidth != 1);
+    oscul_->setChecked(IsSet(s.OsculOrbitsFlag));
+    if (sounds_) sounds_->setChecked(IsSet(s.SoundsFlag));
+}
+
+void PlanetViewWindow::Activate() {
+    PlanetarySim& s = sim();
+    helpContext_ = s.CurrentHelpContext;
+    UpdateFramePositions();
+    activating_ = true;
+    if (!placed_) {
+        if (spec_.paneCount == 1)
+            tessmoor::placeByScreenFraction(*this, spec_.frameMode == frame::Helio ? 0.02 : 0.05, 0.05, 0.6,
+                                            spec_.frameMode == frame::Helio ? 0.85 : 0.9);
+        else
+            tessmoor::placeByScreenFraction(*this, 0.025, 0.05, 0.95, 0.9);
+        placed_ = true;
+    }
+    if (isMinimized()) showNormal();
+    go_->setText("&Пуск");
+    ShowYears();
+    SyncOptionChecks();
+    if (spec_.activationEnablesGo) go_->setEnabled(true);
+    if (spec_.frameMode == frame::Geo) speed_->setValue(SpeedBarValueFor(s.SubstepsPerTick));
+    if (layout()) layout()->activate();
+    LayOut();
+    activating_ = false;
+    ScaleView();
+    ComputeTimeStep(s);
+    RedrawWindow();
+}
+
+void PlanetViewWindow::RingDoorbell() {
+    if (spec_.frameMode == frame::Helio || spec_.frameMode == frame::Center) go_->setEnabled(true);
+    SyncOptionChecks();
+}
+
+void PlanetViewWindow::DrawOrbitsAtStart() {
+    PlanetarySim& s = sim();
+    if (!IsSet(s.OsculOrbitsFlag)) return;
+    for (int i = 0; i < spec_.paneCount; ++i) {
+        if (selections_[i].shown()) continue;
+        DrawPaneOrbits(*pictures_[i], s, panes_[i], geometry_, OrbitStyle(i));
+    }
+}
+
+void PlanetViewWindow::ToggleRun() {
+    if (running()) {
+        SetRunning(false);
+        return;
+    }
+    DrawOrbitsAtStart();
+    SetRunning(true);
+}
+
+void PlanetViewWindow::RestartRun() {
+    PlanetarySim& s = sim();
+    if (s.PlanetCount < s.StartPlanetCount) {
+        RestoreInitialSet(s);
+        ResetSimulation(s);
+        ScaleView();
+    } else {
+        ResetSimulation(s);
+    }
+    go_->setEnabled(true);
+    RedrawWindow();
+    ShowYears();
+}
+
+void PlanetViewWindow::EraseTraces() {
+    if (sim().PlanetCount == 0) {
+        RestartRun();
+        return;
+    }
+    RedrawWindow();
+}
+
+void PlanetViewWindow::ReverseTime() { planetsystem::ReverseTime(sim()); }
+
+void PlanetViewWindow::SimulationTick() {
+    PlanetarySim& s = sim();
+    s.TickCounter += s.TimeDirection;
+    AdvanceSubsteps(s);
+    UpdateFramePositions();
+    if (IsSet(s.PlanetCollision) || IsSet(s.StarCollision)) {
+        HandleMerge();
+        return;
+    }
+    for (int i = 0; i < spec_.paneCount; ++i) DrawPaneStep(*pictures_[i], s, panes_[i], geometry_);
+    switch (CountTimeMark(s)) {
+        case MarkEvent::None: return;
+        case MarkEvent::Restart: RestartRun(); return;
+        case MarkEvent::Mark: break;
+    }
+    ShowYears();
+    if (s.MarksStyle != 0) {
+        for (int i = 0; i < spec_.paneCount; ++i) StampTimeMarks(*pictures_[i], s, panes_[i], geometry_);
+    }
+}
+
+void PlanetViewWindow::HandleMerge() {
+    PlanetarySim& s = sim();
+    const int l = s.CollisionLow;
+    const bool single = spec_.paneCount == 1;
+    for (int i = 0; i < spec_.paneCount; ++i) {
+        const bool inside = DrawMergeErase(*pictures_[i], s, panes_[i], geometry_, single);
+        if (i == 0 && inside && IsSet(s.SoundsFlag)) host_.context().beep();
+    }
+    const MergeOutcome out = CompleteMerge(s, spec_.merge);
+    for (int i = 0; i < spec_.paneCount; ++i) DrawMergeSurvivor(*pictures_[i], s, panes_[i], geometry_, l);
+
+    const MergeTexts& t = spec_.texts;
+    const std::string count = std::to_string(out.remaining) + " планет)";
+    std::string text;
+    switch (out.message) {
+        case MergeMessage::PairCount: text = t.pairCount + count; break;
+        case MergeMessage::PairOneLeft: text = t.pairOne; break;
+        case MergeMessage::StarCount: text = t.starCount + count; break;
+        case MergeMessage::StarOneLeft: text = t.starOne; break;
+        case MergeMessage::StarAllGone: text = t.starAll; break;
+        case MergeMessage::PlanetOneIntoStar: text = t.planetOne; break;
+    }
+    if (out.endsRun) {
+        runningFlag_ = kFalse;
+        go_->setText("&Пуск");
+        go_->setEnabled(false);
+    }
+    for (int i = spec_.paneCount - 1; i >= 0; --i) DrawMessageLine(*pictures_[i], s, geometry_, text);
+    messageLine_ = text;
+}
+
+void PlanetViewWindow::FrameMenuOpened() {
+    LightPause();
+    if (sim().PlanetCount == 0) RestartRun();
+}
+
+void PlanetViewWindow::SwitchView(std::int16_t frameMode) {
+    sim().FrameMode = frameMode;
+    hide();
+    host_.ShowViewWindow();
+}
+
+void PlanetViewWindow::LeaveView() {
+    PlanetarySim& s = sim();
+    LightPause();
+    if (s.PlanetCount < s.StartPlanetCount) RestoreInitialSet(s);
+    ResetSimulation(s);
+    ScaleView();
+    hide();
+}
+
+void PlanetViewWindow::OpenInputFromView() {
+    LeaveView();
+    host_.panel().ShowInputPanel();
+}
+
+void PlanetViewWindow::OpenExamplesFromView() {
+    LeaveView();
+    host_.panel().ShowExampleManager();
+}
+
+void PlanetViewWindow::SelectTimeMarks(int n) {
+    PlanetarySim& s = sim();
+    s.MarksStyle = static_cast<std::int16_t>(n);
+    if (n == 0 || s.MarksPerYear == n) return;
+    // The ticks of a year stay the same; held wide, as one mark a year can need more than 16 bits.
+    if (n == 1)
+        s.TicksPerMark = KeepCount(static_cast<double>(s.TicksPerMark) * s.MarksPerYear);
+    else
+        s.TicksPerMark = KeepCount(s.TicksPerMark * (static_cast<double>(s.MarksPerYear) / n));
+    speed_->setValue(SpeedBarValueFor(s.SubstepsPerTick));
+    s.MarksPerYear = n;
+    RestartRun();
+}
+
+void PlanetViewWindow::IncreaseStep() {
+    PlanetarySim& s = sim();
+    s.TicksPerMark = KeepCount(s.TicksPerMark / 1.5);
+    s.SubstepsPerTick = KeepCount(s.SubstepsPerTick * 1.5);
+    decrease_->setEnabled(true);
+    if (s.TicksPerMark < 10) {
+        s.TicksPerMark = 10;
+        increase_->setEnabled(false);
+    }
+    ComputeTimeStep(s);
+}
+
+void PlanetViewWindow::DecreaseStep() {
+    PlanetarySim& s = sim();
+    s.TicksPerMark = KeepCount(s.TicksPerMark * 1.5);
+    s.SubstepsPerTick = KeepCount(s.SubstepsPerTick / 1.5);
+    increase_->setEnabled(true);
+    if (s.TicksPerMark > 4000) {
+        s.TicksPerMark = 4000;
+        decrease_->setEnabled(false);
+    }
+    ComputeTimeStep(s);
+}
+
+void PlanetViewWindow::ShowHelp(int topic) {
+    if (running()) ToggleRun();
+    helpContext_ = topic;
+    host_.context().showHelp(topic);
+}
+
+void PlanetViewWindow::ApplyPictureColours() {
+    const PlanetarySim& s = sim();
+    for (int i = 0; i < spec_.paneCount; ++i) {
+        pictures_[i]->setBackColor(s.SkyColour);
+        pictures_[i]->setForeColor(s.DrawingColour);
+        pictures_[i]->clear();
+    }
+}
+
+}  // namespace planetsystem

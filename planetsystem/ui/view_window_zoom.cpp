@@ -1,0 +1,200 @@
+// The pictures of a view window: scaling, the full redraw with the star fields and titles,
+// the zoom items and the zoom rectangle drawn with the mouse.
+
+#include <QCursor>
+#include <QPushButton>
+
+#include <array>
+
+#include "common/ui/app_context.h"
+#include "common/ui/picture_box.h"
+#include "planetsystem/draw/pane_drawing.h"
+#include "planetsystem/draw/scaling.h"
+#include "planetsystem/draw/star_field.h"
+#include "planetsystem/draw/titles.h"
+#include "planetsystem/ui/host.h"
+#include "planetsystem/ui/view_window.h"
+
+namespace planetsystem {
+
+using tessmoor::ZoomSelection;
+
+OrbitPicture PlanetViewWindow::OrbitStyle(int pane) {
+    const PlanetarySim& s = sim();
+    OrbitPicture style;
+    style.orbitColour = s.OrbitColour;
+    style.markerLineColour = s.MarkerLineColour;
+    style.skyColour = s.SkyColour;
+    tessmoor::PictureBox* pic = pictures_[pane];
+    style.pixel = [pic](int x, int y) { return pic->pixel(x, y); };
+    return style;
+}
+
+void PlanetViewWindow::ScaleView() {
+    PlanetarySim& s = sim();
+    const int w = pictures_[0]->width(), h = pictures_[0]->height();
+    if (spec_.paneCount == 1)
+        ScaleSingleView(s, panes_[0], geometry_, w, h);
+    else
+        ScaleTwinView(s, panes_[0], panes_[1], geometry_, w, h);
+}
+
+float PlanetViewWindow::PaneRatio(int pane) const {
+    return panes_[pane].Scale / panes_[1 - pane].Scale;
+}
+
+void PlanetViewWindow::DrawPaneTitle(int pane, int writer) {
+    PlanetarySim& s = sim();
+    tessmoor::PictureBox& pic = *pictures_[pane];
+    std::string title;
+    if (spec_.twin) {
+        title = TwinPaneTitle(*spec_.twin, pane, writer, s.PlanetCount, PaneRatio(pane), IsSet(s.DecimalCommaFlag));
+        // Bold while the bold title fits the pane.
+        pic.setFontBold(true);
+        pic.setFontBold(pic.textWidth(title) <= geometry_.PaneWidth);
+    } else {
+        title = SingleFrameTitle(panes_[pane].frame, s.PlanetCount);
+    }
+    DrawTitle(pic, s, title);
+}
+
+void PlanetViewWindow::RedrawPane(int pane) {
+    PlanetarySim& s = sim();
+    selections_[pane].drop();
+    tessmoor::PictureBox& pic = *pictures_[pane];
+    std::string title;
+    if (spec_.twin) {
+        title = TwinPaneTitle(*spec_.twin, pane, pane, s.PlanetCount, PaneRatio(pane), IsSet(s.DecimalCommaFlag));
+        pic.setFontBold(true);
+        pic.setFontBold(pic.textWidth(title) <= geometry_.PaneWidth);
+    } else {
+        title = SingleFrameTitle(panes_[pane].frame, s.PlanetCount);
+    }
+    planetsystem::RedrawPane(pic, s, panes_[pane], geometry_, title, OrbitStyle(pane));
+    if (spec_.twin) DrawPaneTitle(1 - pane, pane);
+}
+
+void PlanetViewWindow::DrawOwnStarField(int pane) {
+    PlanetarySim& s = sim();
+    tessmoor::PictureBox& pic = *pictures_[pane];
+    const std::array<tessmoor::Canvas*, 1> one{&pic};
+    const bool scatter = spec_.paneCount == 1 || IsSet(s.StarsFlag);
+    DrawStarField(one, pic.width(), pic.height(), StarPairsFor(pic.width() * pic.twipsPerPixelX(), s.ScreenWidth),
+                  host_.random(), scatter);
+}
+
+void PlanetViewWindow::DrawStarFields(bool shared) {
+    PlanetarySim& s = sim();
+    if (spec_.paneCount == 1) {
+        if (IsSet(s.StarsFlag))
+            DrawOwnStarField(0);
+        else
+            pictures_[0]->clear();
+        return;
+    }
+    if (shared || panes_[0].Scale == panes_[1].Scale) {
+        const std::array<tessmoor::Canvas*, 2> both{pictures_[0], pictures_[1]};
+        tessmoor::PictureBox& pic = *pictures_[0];
+        DrawStarField(both, pic.width(), pic.height(),
+                      StarPairsFor(pic.width() * pic.twipsPerPixelX(), s.ScreenWidth), host_.random(),
+                      IsSet(s.StarsFlag));
+    } else {
+        DrawOwnStarField(0);
+        DrawOwnStarField(1);
+    }
+}
+
+void PlanetViewWindow::RedrawWindow(bool sharedField) {
+    DrawStarFields(sharedField);
+    for (int i = 0; i < spec_.paneCount; ++i) RedrawPane(i);
+}
+
+void PlanetViewWindow::ZoomIn() {
+    PlanetarySim& s = sim();
+    if (spec_.paneCount == 1) {
+        const ZoomSelection& sel = selections_[0];
+        const ZoomRect rect{sel.rect().left, sel.rect().top, sel.rect().right};
+        if (ZoomSingleIn(s, panes_[0], geometry_, sel.shown() ? &rect : nullptr) == ZoomVerdict::TooFar) {
+            host_.context().beep();
+            return;
+        }
+        RedrawWindow();
+        return;
+    }
+    const int a = spec_.zoomFirst, b = 1 - a;
+    if (selections_[a].shown() || selections_[b].shown()) {
+        for (int p : {a, b}) {
+            if (!selections_[p].shown()) continue;
+            const auto& r = selections_[p].rect();
+            if (ZoomPaneIntoRect(s, panes_[p], geometry_, {r.left, r.top, r.right}) == ZoomVerdict::TooFar) {
+                host_.context().beep();
+                continue;
+            }
+            selections_[p].drop();
+            DrawOwnStarField(p);
+            RedrawPane(p);
+        }
+        return;
+    }
+    if (ZoomTwinIn(s, panes_[a], panes_[b], geometry_, spec_.secondTakesStarDisc) == ZoomVerdict::TooFar) {
+        host_.context().beep();
+        return;
+    }
+    RedrawWindow(true);
+}
+
+void PlanetViewWindow::ZoomOut() {
+    PlanetarySim& s = sim();
+    if (spec_.paneCount == 1) {
+        ZoomSingleOut(s, panes_[0], geometry_);
+        RedrawWindow();
+        return;
+    }
+    ZoomTwinOut(s, panes_[spec_.zoomFirst], panes_[1 - spec_.zoomFirst], geometry_);
+    RedrawWindow(true);
+}
+
+void PlanetViewWindow::AutoScale() {
+    sim().ZoomExponent = 0;
+    ScaleView();
+    RedrawWindow(true);
+}
+
+void PlanetViewWindow::PicturePress(int pane, ZoomSelection::Button button, double x, double y) {
+    if (button == ZoomSelection::Button::right) return;
+    wasRunning_ = running();
+    if (wasRunning_) ToggleRun();
+    if (selections_[pane].press(*pictures_[pane], button, x, y, sim().MarkerLineColour)) {
+        pictures_[pane]->unsetCursor();
+        crosshairAllowed_ = false;
+    }
+}
+
+void PlanetViewWindow::PictureMove(int pane, double x, double y) {
+    const ZoomSelection::Pointer pointer =
+        selections_[pane].move(*pictures_[pane], x, y, sim().MarkerLineColour, crosshairAllowed_);
+    switch (pointer) {
+        case ZoomSelection::Pointer::arrow: pictures_[pane]->unsetCursor(); break;
+        case ZoomSelection::Pointer::crosshair: pictures_[pane]->setCursor(Qt::CrossCursor); break;
+        case ZoomSelection::Pointer::sizeAll: pictures_[pane]->setCursor(Qt::SizeAllCursor); break;
+    }
+}
+
+void PlanetViewWindow::PictureRelease(int pane, ZoomSelection::Button button) {
+    if (button == ZoomSelection::Button::right) return;
+    crosshairAllowed_ = true;
+    const PaneView& v = panes_[pane];
+    selections_[pane].release(*pictures_[pane], sim().MarkerLineColour,
+                              {v.Extent, v.Scale, geometry_.PaneWidth, geometry_.PaneHeight});
+    pictures_[pane]->unsetCursor();
+    if (wasRunning_) {
+        wasRunning_ = false;
+        ToggleRun();
+    }
+}
+
+void PlanetViewWindow::PictureDoubleClick(int pane) {
+    if (selections_[pane].pointerInside()) ZoomIn();
+}
+
+}  // namespace planetsystem

@@ -1,0 +1,97 @@
+// One timer event of the main window: 12 steps of the default orbit and 3 frames drawn into the
+// window's picture, through the window's own tick, against the same work written inline.
+
+#include "common/core/kepler_step.h"
+#include "common/ui/app_context.h"
+#include "common/ui/picture_box.h"
+#include "thirdlaw/ui/period_law_program.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+namespace {
+
+// A context that answers nothing: the benchmark opens no dialog.
+class BenchContext final : public tessmoor::AppContext {
+public:
+    QString programFolder() const override { return QStringLiteral("."); }
+    QStringList arguments() const override { return {}; }
+    tessmoor::Dialogs& dialogs() override { return dialogs_; }
+    void showHelp(int) override {}
+    void beep() override {}
+    void processEvents() override {}
+    void quit(int) override {}
+    bool decimalComma() const override { return false; }
+
+private:
+    tessmoor::QtDialogs dialogs_;
+};
+
+void BM_PeriodLawWindowTick(benchmark::State& bench) {
+    BenchContext ctx;
+    thirdlaw::PeriodLawProgram program(ctx);
+    program.Main(tessmoor::ScreenTwips{15360, 11520});
+    thirdlaw::PeriodLawWindow& window = program.mainWindow();
+    window.Go();
+    for (auto _ : bench) {
+        if (!tessmoor::IsSet(window.state().RunningFlag)) window.Go();
+        window.PeriodLawTick();
+    }
+}
+BENCHMARK(BM_PeriodLawWindowTick);
+
+// The same steps and drawing written out in one loop: steps, then per frame the two markers
+// moved with the exclusive-or pen and the two trace segments.
+void BM_InlineTick(benchmark::State& bench) {
+    BenchContext ctx;
+    thirdlaw::PeriodLawProgram program(ctx);
+    program.Main(tessmoor::ScreenTwips{15360, 11520});
+    tessmoor::PictureBox& picture = program.mainWindow().picture();
+    picture.setScalePixels();
+    const auto c = tessmoor::KeplerStepConstants::forStepsPerUnit(1414);
+    tessmoor::KeplerBody body;
+    body.start(0, 1, std::sqrt(1.75), 0);
+    double phase = 0;
+    float time = 0;
+    long steps = 0;
+    const double S = 0.45 * picture.height() / 4, cx = picture.width() / 2.0, cy = picture.height() / 2.0 - 3 * S;
+    auto xorMarker = [&](int x, int y, tessmoor::Color fill) {
+        picture.setDrawMode(tessmoor::DrawMode::exclusiveOr);
+        picture.setFillStyle(tessmoor::FillStyle::solid);
+        picture.setFillColor(fill);
+        picture.circle(x, y, 5, tessmoor::colors::white);
+        picture.setFillStyle(tessmoor::FillStyle::transparent);
+        picture.circle(x, y, 6, tessmoor::colors::white);
+    };
+    int px = 0, py = 0, rx = 0, ry = 0;
+    for (auto _ : bench) {
+        for (int frame = 0; frame < 3; ++frame) {
+            for (int i = 0; i < 4; ++i) {
+                if (++steps >= 11312) {
+                    steps = 0;
+                    body.start(0, 1, std::sqrt(1.75), 0);
+                }
+                tessmoor::KeplerStep(body, c);
+                time += 1.0f / 1414;
+                phase += c.h;
+            }
+            const int nx = static_cast<int>(std::lround(cx + body.x * S));
+            const int ny = static_cast<int>(std::lround(cy - body.y * S));
+            const int mx = static_cast<int>(std::lround(cx + std::sin(phase) * S));
+            const int my = static_cast<int>(std::lround(cy - std::cos(phase) * S));
+            xorMarker(px, py, tessmoor::colors::red);
+            xorMarker(rx, ry, tessmoor::colors::blue);
+            picture.setDrawMode(tessmoor::DrawMode::copy);
+            picture.line(px, py, nx, ny, tessmoor::rgb(255, 255, 0));
+            picture.line(rx, ry, mx, my, tessmoor::rgb(0, 255, 0));
+            xorMarker(mx, my, tessmoor::colors::blue);
+            xorMarker(nx, ny, tessmoor::colors::red);
+            px = nx, py = ny, rx = mx, ry = my;
+        }
+        benchmark::DoNotOptimize(time);
+    }
+}
+BENCHMARK(BM_InlineTick);
+
+}  // namespace

@@ -1,0 +1,91 @@
+#include "thirdlaw/draw/period_law_geometry.h"
+
+#include "common/core/numbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace thirdlaw {
+
+using tessmoor::rgb;
+
+namespace {
+int cint(double x) { return tessmoor::roundToInt16(x); }
+}  // namespace
+
+PeriodLawPalette PeriodLawPalette::forSky(bool dark) {
+    if (dark) {
+        return {rgb(0, 0, 0),     rgb(255, 255, 255), rgb(255, 255, 255), rgb(255, 255, 0),
+                rgb(0, 255, 0),   rgb(255, 128, 0),   rgb(255, 255, 255), rgb(128, 128, 128),
+                rgb(255, 0, 0),   rgb(0, 0, 255),     rgb(255, 255, 255), rgb(128, 0, 0)};
+    }
+    return {rgb(255, 255, 255), rgb(0, 0, 0),   rgb(255, 0, 0),     rgb(0, 0, 0),
+            rgb(0, 0, 255),     rgb(0, 128, 128), rgb(0, 0, 0),     rgb(128, 128, 128),
+            rgb(255, 0, 0),     rgb(0, 255, 0), rgb(0, 0, 255),     rgb(128, 128, 0)};
+}
+
+ScreenPoint PeriodLawGeometry::toScreen(double x, double y) const {
+    return {cint(cx + x * static_cast<double>(S)), cint(cy - y * static_cast<double>(S))};
+}
+
+int MarkerRadiusFor(int planetRadius, bool brightPoint) {
+    return brightPoint ? cint(0.75 * planetRadius) : planetRadius - 1;
+}
+
+PeriodLawGeometry FitPeriodLawScale(int width, int height, const PeriodLawWindowState& s, bool brightPoint) {
+    PeriodLawGeometry g;
+    g.width = width;
+    g.height = height;
+    g.landscape = width > height;
+    const double W = width;
+    const double H = height;
+    const double a = s.SemiMajorAxis;
+    const double b = s.SemiMinorAxis;
+    const double v = s.InitialSpeed;
+    const double q = s.OtherApsis;
+    // The speed at the far apsis, the largest of an orbit started at its aphelion.
+    const float u = static_cast<float>(v / q);
+    auto f32 = [](double x) { return static_cast<float>(x); };
+
+    if (!g.landscape) {
+        g.S = f32(0.45 * H / a);
+        if (f32(b * g.S) > f32(0.45 * W)) g.S = f32(0.45 * W / b);
+        g.cx = cint(W / 2);
+        g.cy = cint(H / 2 - (a - 1) * g.S);
+        if (a >= 6) {
+            g.S = f32(0.45 * H / 6);
+            g.cy = cint(H / 2 - 5 * static_cast<double>(g.S));
+        }
+        if (a < 1) {
+            g.S = f32(0.45 * W);
+            g.cy = cint(H / 2);
+        }
+        g.A = f32(0.45 * W / v);
+        if (q < 1) g.A = f32(0.45 * W / u);
+    } else {
+        g.cy = cint(H / 2);
+        g.S = f32(0.45 * W / a);
+        if (f32(b * g.S) > f32(0.45 * H)) g.S = f32(0.45 * H / b);
+        g.cx = cint(W / 2 - (a - 1) * g.S);
+        if (a >= 12) {
+            g.S = f32(0.45 * W / 12);
+            g.cx = cint(W / 2 - 11 * static_cast<double>(g.S));
+        }
+        if (a < 1) {
+            g.S = f32(0.45 * H);
+            g.cx = cint(W / 2);
+        }
+        g.A = f32(0.45 * H / v);
+        if (q < 1) g.A = f32(0.45 * H / u);
+    }
+
+    const double l = v > 1 ? 0.1 * v : 0.1 * static_cast<double>(u);
+    g.ArrowHead = std::min(cint(l * g.A), 16);
+    g.ArrowHalfWidth = cint(g.ArrowHead / 3.0);
+    g.SunRadius = std::clamp(cint(0.25 * g.S), 12, 25);
+    g.PlanetRadius = std::clamp(cint(0.25 * g.SunRadius), 5, 9);
+    g.MarkerRadius = MarkerRadiusFor(g.PlanetRadius, brightPoint);
+    return g;
+}
+
+}  // namespace thirdlaw

@@ -1,0 +1,124 @@
+#pragma once
+// The main window of the third-law program, `FormM`: one orbit beside a reference body on the
+// unit circle, run for exactly one period of the orbit. The orbit is given as a speed, a
+// semi-major axis or a period in one numeric box; the speed bar below it always sets the speed.
+
+#include "common/core/uniform_random.h"
+#include "common/ui/window_kit.h"
+#include "common/ui/window_behaviours.h"
+#include "thirdlaw/draw/period_law_picture.h"
+#include "thirdlaw/model/period_law_state.h"
+
+#include <QMainWindow>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QScrollBar;
+
+namespace tessmoor {
+class AppContext;
+class NumericEntry;
+class PictureBox;
+class ViewTimer;
+}  // namespace tessmoor
+
+namespace thirdlaw {
+
+// The four windows of orbit sets reached from the menu "&Орбиты".
+enum class OrbitSetKind { CPseq, CPsim, ARseq, ARsim };
+
+// The configuration of the shared behaviours in this window.
+tessmoor::WindowBehaviourConfig periodLawBehaviourConfig();
+
+inline constexpr int kPhysicsHelpTopic = 3;
+
+class PeriodLawWindow : public QMainWindow {
+public:
+    PeriodLawWindow(tessmoor::AppContext& ctx, PeriodLawShared& shared, tessmoor::UniformRandom& random);
+    ~PeriodLawWindow() override;
+
+    // The window's load: help topic, inputs, placement at 5 %/5 % of the screen with 45 % of
+    // its width and 85 % of its height, options. No reset: the first comes with the first resize.
+    void Load(const tessmoor::ScreenTwips& screen = tessmoor::screenSizeTwips());
+
+    // The menu "&Орбиты" asks the program to show an orbit-set window.
+    void setOrbitSetOpener(std::function<void(OrbitSetKind)> open) { openOrbitSet_ = std::move(open); }
+
+    // The run controls (Go and Restart clicks), the reset and the timer work.
+    void Go();
+    void Restart();
+    void ResetPeriodLaw();
+    void PeriodLawTick();
+    void ShowInputLabels();
+    // Choosing the edited quantity from the menu "&Ввод".
+    void ChooseInput(InputQuantity q);
+
+    PeriodLawWindowState& state() { return state_; }
+    const PeriodLawWindowState& state() const { return state_; }
+    const PeriodLawShared& shared() const { return shared_; }
+    tessmoor::WindowBehaviours& behaviours() { return *behaviours_; }
+    tessmoor::ViewTimer& timer() { return *timer_; }
+    tessmoor::PictureBox& picture() { return *picture_; }
+    const PeriodLawPicture& figure() const { return *figure_; }
+    tessmoor::NumericEntry& velocityEntry() { return *velocityEntry_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    void layoutControls();
+    void speedBarMoved(int position);
+    void validateInput(tessmoor::NumericEntry& entry);
+    void applySky();
+    void toggleBrightPoint();
+    int starPairs() const;
+    void showTime();
+
+    tessmoor::AppContext& ctx_;
+    PeriodLawShared& shared_;
+    tessmoor::UniformRandom& random_;
+    PeriodLawWindowState state_;
+
+    tessmoor::PictureBox* picture_ = nullptr;
+    std::unique_ptr<PeriodLawPicture> figure_;
+    tessmoor::ViewTimer* timer_ = nullptr;
+    tessmoor::WindowBehaviours* behaviours_ = nullptr;
+    tessmoor::NumericEntry* velocityEntry_ = nullptr;
+
+    QPushButton* go_ = nullptr;
+    QPushButton* restart_ = nullptr;
+    QScrollBar* speedBar_ = nullptr;
+    QCheckBox* background_ = nullptr;
+    QLabel* labelM_ = nullptr;
+    QLineEdit* velocityText_ = nullptr;
+    QScrollBar* velocityBar_ = nullptr;
+    QLabel* labelA_ = nullptr;
+    QLabel* labelAA_ = nullptr;
+    QLabel* labelB_ = nullptr;
+    QLabel* labelBB_ = nullptr;
+    QLabel* labelTime_ = nullptr;
+    QAction* mnuVeloc_ = nullptr;
+    QAction* mnuMajor_ = nullptr;
+    QAction* mnuPeriod_ = nullptr;
+    QAction* mnuStars_ = nullptr;
+    QAction* mnuDark_ = nullptr;
+    QAction* mnuTraces_ = nullptr;
+    QAction* mnuHead_ = nullptr;
+
+    std::function<void(OrbitSetKind)> openOrbitSet_;
+    bool loaded_ = false;
+    bool inputChosen_ = false;
+};
+
+}  // namespace thirdlaw

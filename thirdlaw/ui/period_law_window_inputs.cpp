@@ -1,0 +1,129 @@
+// The inputs of the main window: the edited quantity, its box and the speed bar.
+
+#include "thirdlaw/ui/period_law_window.h"
+
+#include "common/core/numbers.h"
+#include "common/ui/numeric_entry.h"
+#include "thirdlaw/model/period_law_inputs.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+
+namespace thirdlaw {
+
+using tessmoor::IsSet;
+
+namespace {
+
+QString u(const char* text) { return QString::fromUtf8(text); }
+
+struct InputCaptions {
+    const char* edited;
+    const char* second;
+    const char* third;
+};
+
+InputCaptions captionsOf(InputQuantity q) {
+    switch (q) {
+        case InputQuantity::speed: return {"Начальная скорость:", "Полуось:", "Период: "};
+        case InputQuantity::semiMajorAxis: return {"Большая полуось:", "Скорость:", "Период: "};
+        case InputQuantity::period: return {"Период обращения:", "Полуось:", "Скорость: "};
+    }
+    return {"", "", ""};
+}
+
+// The box's pattern when a value is accepted or an empty box is filled again.
+const char* acceptedPattern(InputQuantity q) { return q == InputQuantity::period ? "#0.0######" : "0.0######"; }
+const char* restoredPattern(InputQuantity q) { return q == InputQuantity::semiMajorAxis ? "0.0#####" : "0.0######"; }
+
+}  // namespace
+
+void PeriodLawWindow::ChooseInput(InputQuantity q) {
+    const bool again = inputChosen_ && q == state_.Input;
+    state_.Input = q;
+    inputChosen_ = true;
+    mnuVeloc_->setChecked(q == InputQuantity::speed);
+    mnuMajor_->setChecked(q == InputQuantity::semiMajorAxis);
+    mnuPeriod_->setChecked(q == InputQuantity::period);
+    if (!again) ShowInputLabels();
+}
+
+void PeriodLawWindow::ShowInputLabels() {
+    mnuStars_->setChecked(IsSet(shared_.StarsFlag));
+    mnuDark_->setChecked(IsSet(shared_.DarkSkyFlag));
+    mnuTraces_->setChecked(IsSet(shared_.TracesFlag));
+    mnuHead_->setChecked(IsSet(shared_.BrightPointFlag));
+    background_->setChecked(IsSet(shared_.DarkSkyFlag));
+
+    const bool comma = IsSet(shared_.DecimalCommaFlag);
+    auto shown = [comma](double value) { return QString::fromStdString(tessmoor::formatNumber(value, "#0.000", comma)); };
+    const double v = state_.InitialSpeed;
+    const double a = state_.SemiMajorAxis;
+    const double T = state_.OrbitPeriod;
+    const InputCaptions captions = captionsOf(state_.Input);
+    double edited = a, second = v, third = T;
+    if (state_.Input == InputQuantity::speed) {
+        edited = v;
+        second = a;
+    } else if (state_.Input == InputQuantity::period) {
+        edited = T;
+        second = a;
+        third = v;
+    }
+    labelM_->setText(u(captions.edited));
+    velocityEntry_->setText(shown(edited));
+    labelA_->setText(u(captions.second));
+    labelAA_->setText(shown(second));
+    labelB_->setText(u(captions.third));
+    labelBB_->setText(shown(third));
+    showTime();
+}
+
+void PeriodLawWindow::speedBarMoved(int position) {
+    SetFromSpeedBar(state_, position);
+    ShowInputLabels();
+}
+
+void PeriodLawWindow::validateInput(tessmoor::NumericEntry& entry) {
+    const InputQuantity q = state_.Input;
+    const bool comma = IsSet(shared_.DecimalCommaFlag);
+    const std::optional<double> typed = entry.value();
+    // An empty box, or one that holds no number (a lone separator), shows the value again.
+    if (!typed) {
+        entry.writeValue(EditedValue(state_, q), QString::fromUtf8(restoredPattern(q)));
+        return;
+    }
+    const InputVerdict verdict = CheckInput(q, *typed);
+    if (verdict != InputVerdict::accepted) {
+        const InputLimits& limits = LimitsOf(q);
+        entry.warn({QString::fromUtf8(limits.message.data(), static_cast<qsizetype>(limits.message.size())),
+                    QString::fromUtf8(limits.title.data(), static_cast<qsizetype>(limits.title.size()))});
+        const bool below = verdict == InputVerdict::below;
+        const int end = below ? kSpeedBarMin : kSpeedBarMax;
+        velocityBar_->setValue(end);
+        // Whether or not the bar moved, the quantities are those of its end.
+        SetFromSpeedBar(state_, end);
+        ShowInputLabels();
+        const std::string_view text = below ? limits.belowText : limits.aboveText;
+        QString boxText = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        if (comma) boxText.replace(QLatin1Char('.'), QLatin1Char(','));
+        entry.setText(boxText);
+        entry.returnFocus();
+        return;
+    }
+    SetFromInput(state_, q, *typed);
+    // The bar's own change would put in the values of its whole-number position.
+    const PeriodLawWindowState exact = state_;
+    velocityBar_->setValue(SpeedBarPosition(state_.InitialSpeed));
+    state_.InitialSpeed = exact.InitialSpeed;
+    state_.SpeedSquared = exact.SpeedSquared;
+    state_.SemiMajorAxis = exact.SemiMajorAxis;
+    state_.OrbitPeriod = exact.OrbitPeriod;
+    ShowInputLabels();
+    entry.writeValue(EditedValue(state_, q), QString::fromUtf8(acceptedPattern(q)));
+}
+
+}  // namespace thirdlaw

@@ -1,0 +1,136 @@
+// The run of the main window: load, Go, Restart, the reset, the timer work and the resizes.
+
+#include "thirdlaw/ui/period_law_window.h"
+
+#include "common/core/numbers.h"
+#include "common/ui/app_context.h"
+#include "common/ui/busy_cursor.h"
+#include "common/ui/numeric_entry.h"
+#include "common/ui/picture_box.h"
+#include "common/ui/window_kit.h"
+#include "thirdlaw/model/period_law_inputs.h"
+#include "thirdlaw/model/period_law_run.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QResizeEvent>
+
+namespace thirdlaw {
+
+using tessmoor::IsSet;
+using tessmoor::kFalse;
+using tessmoor::kTrue;
+
+void PeriodLawWindow::Load(const tessmoor::ScreenTwips& screen) {
+    const tessmoor::BusyCursor busy;
+    behaviours_->setHelpTopic(kPhysicsHelpTopic);
+    shared_.DecimalCommaFlag = tessmoor::AsFlag(ctx_.decimalComma());
+
+    SetFromSpeedBar(state_, kSpeedBarStart);
+    SetDefaultOrbit(state_);
+
+    shared_.ScreenWidth = screen.width;
+    shared_.ScreenHeight = screen.height;
+    tessmoor::placeByScreenFraction(*this, 0.05, 0.05, 0.45, 0.85, screen);
+
+    state_.RunningFlag = kFalse;
+    shared_.StarsFlag = kTrue;
+    state_.TheorFlag = kTrue;
+    shared_.DarkSkyFlag = kTrue;
+    state_.MarksFlag = kTrue;
+    shared_.TracesFlag = kTrue;
+    figure_->ApplySkyColors();
+    state_.LineWidth = 1;
+    for (const char* name : {"Mnu_Marks", "Mnu_Theor"}) findChild<QAction*>(QString::fromUtf8(name))->setChecked(true);
+    findChild<QAction*>(QStringLiteral("Mnu_Thick"))->setChecked(false);
+
+    inputChosen_ = false;
+    ChooseInput(InputQuantity::semiMajorAxis);
+    state_.InputChangedFlag = kFalse;
+    loaded_ = true;
+}
+
+void PeriodLawWindow::showTime() {
+    labelTime_->setText(QString::fromStdString(
+        tessmoor::formatNumber(state_.ElapsedTime, "#0.000", IsSet(shared_.DecimalCommaFlag))));
+}
+
+int PeriodLawWindow::starPairs() const {
+    const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
+    return StarPairsFor(scale.toTwipsX(frameGeometry().width()), scale.toTwipsY(frameGeometry().height()),
+                        static_cast<double>(shared_.ScreenWidth));
+}
+
+void PeriodLawWindow::ResetPeriodLaw() {
+    const tessmoor::BusyCursor busy;
+    const bool running = IsSet(state_.RunningFlag);
+    tessmoor::showRunCaption(*go_, running);
+    ResetPeriodLawRun(state_, picture_->width() > picture_->height());
+    figure_->FitScale();
+    figure_->DrawStartState(random_, starPairs());
+    // A window reset while it runs (a new sky) goes on from the start: its markers must stand
+    // there, or the next frame's exclusive-or removal would paint them for good.
+    if (running) figure_->DrawStartMarkers();
+}
+
+void PeriodLawWindow::Go() {
+    if (IsSet(state_.InputChangedFlag)) {
+        ResetPeriodLaw();
+        state_.InputChangedFlag = kFalse;
+    }
+    if (IsSet(state_.RunningFlag)) {
+        tessmoor::showRunCaption(*go_, false);
+        state_.RunningFlag = kFalse;
+        timer_->stop();
+        return;
+    }
+    tessmoor::showRunCaption(*go_, true);
+    if (state_.StepCount == 0 && !figure_->startMarkersDrawn()) figure_->DrawStartMarkers();
+    state_.RunningFlag = kTrue;
+    timer_->start();
+}
+
+void PeriodLawWindow::Restart() {
+    state_.InputChangedFlag = kFalse;
+    if (IsSet(state_.RunningFlag)) Go();
+    ResetPeriodLaw();
+    ShowInputLabels();
+}
+
+void PeriodLawWindow::PeriodLawTick() {
+    const bool completed = thirdlaw::PeriodLawTick(state_, IsSet(state_.MarksFlag), *figure_);
+    showTime();
+    if (completed) {
+        timer_->stop();
+        tessmoor::showRunCaption(*go_, false);
+    }
+}
+
+void PeriodLawWindow::applySky() {
+    figure_->ApplySkyColors();
+    ResetPeriodLaw();
+}
+
+void PeriodLawWindow::toggleBrightPoint() {
+    shared_.BrightPointFlag = tessmoor::checkFlag(*mnuHead_);
+    figure_->SwapMarkerStyle(IsSet(shared_.BrightPointFlag));
+}
+
+void PeriodLawWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    layoutControls();
+    if (loaded_) Restart();
+}
+
+void PeriodLawWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !loaded_) return;
+    // Minimising pauses a running window; minimising and restoring both reset it.
+    if (isMinimized() && IsSet(state_.RunningFlag)) Go();
+    Restart();
+}
+
+}  // namespace thirdlaw

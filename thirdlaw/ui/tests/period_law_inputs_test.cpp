@@ -1,0 +1,143 @@
+#include "thirdlaw/ui/tests/period_law_test_support.h"
+
+#include "common/ui/numeric_entry.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+namespace thirdlaw {
+namespace {
+
+struct InputCase {
+    const char* name;
+    const char* menuItem;  // the edited quantity
+    const char* typed;
+    const char* message;   // the warning, or null when the value is taken
+    const char* title;
+    const char* boxAfter;
+    int barAfter;
+};
+void PrintTo(const InputCase& c, std::ostream* os) { *os << c.name; }
+
+class PeriodLawInputs : public PeriodLawWindowTest, public ::testing::WithParamInterface<InputCase> {};
+
+TEST_P(PeriodLawInputs, AreTakenOrClampedToTheBarsEndWithTheirMessage) {
+    const InputCase& c = GetParam();
+    find<QAction>(c.menuItem)->trigger();
+    if (c.message) ctx_.scripted().answerMessage(tessmoor::Dialogs::Answer::Ok);
+    box().setText(QString::fromUtf8(c.typed));
+    window().velocityEntry().validate();
+    const auto& calls = ctx_.scripted().calls();
+    if (c.message) {
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].text, QString::fromUtf8(c.message));
+        EXPECT_EQ(calls[0].title, QString::fromUtf8(c.title));
+        EXPECT_EQ(calls[0].icon, tessmoor::Dialogs::Icon::Warning);
+    } else {
+        EXPECT_TRUE(calls.empty());
+    }
+    EXPECT_EQ(box().text(), QString::fromUtf8(c.boxAfter));
+    EXPECT_EQ(find<QScrollBar>("Scroll_Velocity")->value(), c.barAfter);
+    EXPECT_TRUE(tessmoor::IsSet(state().InputChangedFlag) || !c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PeriodLawInputs,
+    ::testing::Values(
+        InputCase{"AxisTwo", "Mnu_major", "2", nullptr, nullptr, "2.0", 24495},
+        InputCase{"AxisAtItsUpperBound", "Mnu_major", "8.123", nullptr, nullptr, "8.123", 27400},
+        InputCase{"AxisAboveItsBound", "Mnu_major", "8.124", "Admissible values are between 0.533 and 8.123",
+                  "Semimajor Axis", "8.123", 27400},
+        InputCase{"AxisBelowItsBound", "Mnu_major", "0.5", "Admissible values are between 0.533 and 8.123",
+                  "Semimajor Axis", "0.533", 7000},
+        // a = 0.39^(2/3) = 0.5338, v = sqrt(2 - 1/a) = 0.35585.
+        InputCase{"PeriodJustAdmitted", "Mnu_period", "0.39", nullptr, nullptr, "0.39", 7117},
+        InputCase{"PeriodBelowItsBound", "Mnu_period", "0.3885", "Admissible values are between 0.390 and 23.00",
+                  "Period of Revolution", "0.389", 7000},
+        InputCase{"PeriodAboveItsBound", "Mnu_period", "24", "Admissible values are between 0.390 and 23.00",
+                  "Period of Revolution", "23.153", 27400},
+        InputCase{"SpeedOne", "Mnu_veloc", "1", nullptr, nullptr, "1.0", 20000},
+        InputCase{"SpeedAboveItsBound", "Mnu_veloc", "1.5", "Admissible values are between 0.35 and 1.37",
+                  "Initial Velocity", "1.37", 27400},
+        InputCase{"SpeedBelowItsBound", "Mnu_veloc", "0.3", "Admissible values are between 0.35 and 1.37",
+                  "Initial Velocity", "0.35", 7000},
+        InputCase{"EmptyBoxShowsTheValueAgain", "Mnu_major", "", nullptr, nullptr, "4.0", 26457},
+        InputCase{"LoneSeparatorShowsTheValueAgain", "Mnu_major", ".", nullptr, nullptr, "4.0", 26457}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PeriodLawWindowTest, AnAxisOfTwoKeepsItsExactQuantitiesNotTheBarsRoundedOnes) {
+    box().setText(QStringLiteral("2"));
+    window().velocityEntry().validate();
+    EXPECT_EQ(state().SemiMajorAxis, 2.0f);
+    EXPECT_EQ(state().SpeedSquared, 1.5f);
+    EXPECT_NEAR(state().OrbitPeriod, 2.8284271, 1e-7);
+    EXPECT_EQ(text("LabelAA"), QStringLiteral("1.225"));
+}
+
+TEST_F(PeriodLawWindowTest, ASpeedAboveTheBoundWarnsAlsoWhenTheBarStandsAtItsEnd) {
+    find<QAction>("Mnu_veloc")->trigger();
+    find<QScrollBar>("Scroll_Velocity")->setValue(27400);
+    ctx_.scripted().answerMessage(tessmoor::Dialogs::Answer::Ok);
+    box().setText(QStringLiteral("1.5"));
+    window().velocityEntry().validate();
+    EXPECT_EQ(ctx_.scripted().calls().size(), 1u);
+    EXPECT_EQ(state().InitialSpeed, 1.37);
+}
+
+TEST_F(PeriodLawWindowTest, ChoosingTheQuantityAlreadyEditedChangesNothing) {
+    find<QAction>("Mnu_period")->trigger();
+    EXPECT_EQ(box().text(), QStringLiteral("8.000"));
+    box().setText(QStringLiteral("5"));
+    find<QAction>("Mnu_period")->trigger();
+    EXPECT_TRUE(find<QAction>("Mnu_period")->isChecked());
+    EXPECT_EQ(box().text(), QStringLiteral("5"));
+    EXPECT_EQ(text("LabelM"), QString::fromUtf8("Период обращения:"));
+    EXPECT_EQ(text("LabelBB"), QStringLiteral("1.323"));
+}
+
+struct KeyCase {
+    const char* name;
+    bool comma;
+    const char* keys;
+    const char* text;
+};
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+
+class PeriodLawKeyFilter : public PeriodLawWindowTest, public ::testing::WithParamInterface<KeyCase> {
+protected:
+    void SetUp() override {}
+};
+
+TEST_P(PeriodLawKeyFilter, PassesDigitsAndOneSeparatorOfTheLocalesKind) {
+    ctx_.setDecimalComma(GetParam().comma);
+    start();
+    EXPECT_EQ(program_->shared().DecimalCommaFlag, tessmoor::AsFlag(GetParam().comma));
+    box().clear();
+    box().setFocus();
+    QTest::keyClicks(&box(), QString::fromUtf8(GetParam().keys));
+    EXPECT_EQ(box().text(), QString::fromUtf8(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, PeriodLawKeyFilter,
+                         ::testing::Values(KeyCase{"CommaDroppedInPointLocale", false, "1,5", "15"},
+                                           KeyCase{"SecondPointDropped", false, "1.5.2", "1.52"},
+                                           KeyCase{"PointDroppedInCommaLocale", true, "1.5", "15"},
+                                           KeyCase{"CommaTakenInCommaLocale", true, "1,5,2", "1,52"},
+                                           KeyCase{"NoMinusNorLetters", false, "-2a", "2"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PeriodLawWindowTest, PastedTextThatCouldNotBeTypedIsRefused) {
+    box().setText(QStringLiteral("4.000"));
+    box().selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("1e3"));
+    box().paste();
+    EXPECT_EQ(box().text(), QStringLiteral("4.000"));
+    box().selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("2.5"));
+    box().paste();
+    EXPECT_EQ(box().text(), QStringLiteral("2.5"));
+}
+
+}  // namespace
+}  // namespace thirdlaw

@@ -1,0 +1,127 @@
+#include "thirdlaw/ui/tests/period_law_test_support.h"
+
+#include "common/ui/window_kit.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMenu>
+
+namespace thirdlaw {
+namespace {
+
+TEST_F(PeriodLawWindowTest, StartsReadyWithAxisFourAndPeriodEight) {
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_EQ(window().windowTitle(), QStringLiteral("  sarnith"));
+    EXPECT_EQ(text("LabelM"), QString::fromUtf8("Большая полуось:"));
+    EXPECT_EQ(box().text(), QStringLiteral("4.000"));
+    EXPECT_EQ(text("LabelA"), QString::fromUtf8("Скорость:"));
+    EXPECT_EQ(text("LabelAA"), QStringLiteral("1.323"));
+    EXPECT_EQ(text("LabelB"), QString::fromUtf8("Период: "));
+    EXPECT_EQ(text("LabelBB"), QStringLiteral("8.000"));
+    EXPECT_EQ(text("Label_time"), QStringLiteral("0.000"));
+    EXPECT_EQ(goCaption(), QString::fromUtf8("&Пуск"));
+    EXPECT_EQ(find<QScrollBar>("Scroll_Velocity")->value(), 26457);
+    // The first reset came with the first resize.
+    EXPECT_EQ(state().StepsPerRevolution, 11312);
+    EXPECT_EQ(state().StepCount, 0);
+    EXPECT_FALSE(tessmoor::IsSet(state().InputChangedFlag));
+    EXPECT_EQ(window().behaviours().helpTopic(), 3);
+}
+
+TEST_F(PeriodLawWindowTest, IsPlacedAtFivePercentOfTheScreenWithItsShareOfTheSize) {
+    const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
+    const QRect expected = scale.toPixels(0.05 * 15360, 0.05 * 11520, 0.45 * 15360, 0.85 * 11520);
+    EXPECT_EQ(window().geometry(), expected);
+}
+
+TEST_F(PeriodLawWindowTest, AScreenWiderThanSixteenBitsOfTwipsStartsNormally) {
+    // 2560 x 1440 pixels at 96 dpi is 38400 x 21600 twips, past 32767.
+    start({}, tessmoor::ScreenTwips{38400, 21600});
+    EXPECT_EQ(program_->shared().ScreenWidth, 38400);
+    EXPECT_EQ(program_->shared().ScreenHeight, 21600);
+    const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
+    EXPECT_EQ(window().geometry(), scale.toPixels(0.05 * 38400, 0.05 * 21600, 0.45 * 38400, 0.85 * 21600));
+    EXPECT_TRUE(window().isVisible());
+}
+
+struct CommandLineCase {
+    const char* name;
+    const char* argument;
+    const char* shownWindow;  // null: the main window
+};
+void PrintTo(const CommandLineCase& c, std::ostream* os) { *os << c.name; }
+
+class PeriodLawCommandLine : public PeriodLawWindowTest, public ::testing::WithParamInterface<CommandLineCase> {
+protected:
+    void SetUp() override {}
+};
+
+TEST_P(PeriodLawCommandLine, OpensTheOrbitSetWindowItNamesOrElseTheMainWindow) {
+    const CommandLineCase& c = GetParam();
+    start({QString::fromUtf8(c.argument)});
+    EXPECT_EQ(window().isVisible(), c.shownWindow == nullptr);
+    for (OrbitSetKind kind : {OrbitSetKind::CPseq, OrbitSetKind::CPsim, OrbitSetKind::ARseq, OrbitSetKind::ARsim}) {
+        OrbitSetWindow* w = program_->orbitSetWindow(kind);
+        const bool shouldShow = c.shownWindow && orbitSetWindowName(kind) == QString::fromUtf8(c.shownWindow);
+        EXPECT_EQ(w && w->isVisible(), shouldShow) << orbitSetWindowName(kind).toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, PeriodLawCommandLine,
+                         ::testing::Values(CommandLineCase{"MultiplePeriods", "1", "Form_CPsim"},
+                                           CommandLineCase{"EqualPeriods", "2", "Form_ARsim"},
+                                           CommandLineCase{"CircularOrbits", "3", "Form_ARsim"},
+                                           CommandLineCase{"LongPeriods", "4", "Form_CPsim"},
+                                           CommandLineCase{"ArbitraryDefaultSet", "5", "Form_ARsim"},
+                                           CommandLineCase{"Six", "6", nullptr},
+                                           CommandLineCase{"Zero", "0", nullptr},
+                                           CommandLineCase{"NoNumber", "abc", nullptr},
+                                           CommandLineCase{"Negative", "-1", nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PeriodLawWindowTest, TheWindowTheCommandLineOpenedEndsTheProgramWhenClosed) {
+    start({QStringLiteral("3")});
+    OrbitSetWindow* arsim = program_->orbitSetWindow(OrbitSetKind::ARsim);
+    ASSERT_NE(arsim, nullptr);
+    arsim->findChild<QAction*>(QStringLiteral("Mnu_Close"))->trigger();
+    EXPECT_EQ(ctx_.exitCode(), 0);
+    EXPECT_FALSE(window().isVisible());
+}
+
+TEST_F(PeriodLawWindowTest, TheOrbitsMenuPausesTheRunAndItsWindowsComeBackToTheMainWindow) {
+    window().Go();
+    window().timer().tick();
+    const PeriodLawWindowState paused = state();
+    auto* orbits = find<QMenu>("Mnu_Orbits");
+    emit orbits->aboutToShow();
+    EXPECT_FALSE(tessmoor::IsSet(state().RunningFlag));
+    find<QAction>("Mnu_ARseq")->trigger();
+    EXPECT_FALSE(window().isVisible());
+    OrbitSetWindow* arseq = program_->orbitSetWindow(OrbitSetKind::ARseq);
+    ASSERT_NE(arseq, nullptr);
+    EXPECT_TRUE(arseq->isVisible());
+    EXPECT_EQ(arseq->size(), window().size());
+    arseq->close();
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_FALSE(ctx_.quitRequested());
+    // The run is as it was left.
+    EXPECT_EQ(state().StepCount, paused.StepCount);
+    EXPECT_EQ(state().planet, paused.planet);
+    // The sequential windows load afresh; the simultaneous ones stay loaded.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(program_->orbitSetWindow(OrbitSetKind::ARseq), nullptr);
+    find<QAction>("Mnu_CPsim")->trigger();
+    OrbitSetWindow* cpsim = program_->orbitSetWindow(OrbitSetKind::CPsim);
+    cpsim->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(program_->orbitSetWindow(OrbitSetKind::CPsim), cpsim);
+    EXPECT_TRUE(window().isVisible());
+}
+
+TEST_F(PeriodLawWindowTest, ClosingTheMainWindowEndsTheProgram) {
+    window().close();
+    EXPECT_EQ(ctx_.exitCode(), 0);
+}
+
+}  // namespace
+}  // namespace thirdlaw

@@ -3,8 +3,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFontDatabase>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -144,17 +142,15 @@ void InputPanel::BuildForm() {
         AcceptConfiguration();
     });
 
-    // The planet list; its lines are columns, so the header and the list share a fixed font.
-    const QFont columns = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    // The planet list; the blanks of its lines and of its header put the numbers under their
+    // titles in the panel's proportional font, where a digit is two blanks wide.
     QLabel* listTitle = MakeLabel(client_, "Label5", QStringLiteral("Начальная конфигурация планет:"), kPreviewLeft,
                                   4680, 6240, 240);
     Colour(*listTitle, QPalette::WindowText, kMaroon);
     QLabel* header = MakeLabel(client_, "Label10", QStringLiteral(" Масса   Расст.  Полож.  Скорость  Направл."),
                                kPreviewLeft, 4920, 6240, 240);
-    header->setFont(columns);
     list_ = new QListWidget(client_);
     list_->setObjectName(QStringLiteral("List1"));
-    list_->setFont(columns);
     tessmoor::placeInTwips(*list_, kPreviewLeft, kListTop, 6240, 1560);
     connect(list_, &QListWidget::itemClicked, this, [this] { ListClicked(); });
     connect(list_, &QListWidget::itemDoubleClicked, this, [this] { LoadPlanetIntoFields(); });
@@ -182,16 +178,19 @@ void InputPanel::BuildForm() {
     QString titles = QStringLiteral("Больш. полуось:  Радиус апогея: Радиус перигея  Период обращ.:");
     titles.replace(QStringLiteral("  Радиус апогея: "), QStringLiteral("\nРадиус апогея:\n"));
     titles.replace(QStringLiteral("  Период"), QStringLiteral("\nПериод"));
-    const QFontMetrics metrics(font());
-    const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
-    const int pitch = static_cast<int>(scale.toTwipsY(metrics.lineSpacing()));
-    MakeLabel(client_, "Label14", titles, kRowLeft, orbitTop + 270, 1740, 4 * pitch + 60)
-        ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QLabel* lineTitles = MakeLabel(client_, "Label14", titles, kRowLeft, orbitTop + 270, 1740, 1000);
+    lineTitles->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lineTitles->resize(lineTitles->width(), lineTitles->sizeHint().height());
+    const int pitch = lineTitles->sizeHint().height() / 4;
     std::array<QLabel**, 4> values{&labelMajor_, &labelApogee_, &labelPerigee_, &labelPeriod_};
     const char* names[] = {"Label_Major", "Label_Apogee", "Label_Perigee", "Label_Period"};
+    const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
     for (int k = 0; k < 4; ++k) {
-        *values[k] = MakeLabel(client_, names[k], QString(), kRowLeft + 1800, orbitTop + 270 + k * pitch, 1080, pitch);
+        *values[k] = new QLabel(client_);
+        (*values[k])->setObjectName(QString::fromLatin1(names[k]));
         (*values[k])->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        (*values[k])->setGeometry(lineTitles->x() + static_cast<int>(scale.toPixelsX(1800)), lineTitles->y() + k * pitch,
+                                  static_cast<int>(scale.toPixelsX(1080)), pitch);
     }
 }
 

@@ -23,6 +23,8 @@ tessmoor::ExampleManagerConfig MorvaneExampleManagerConfig() {
     config.setLabelShowsCount = true;
     config.selectRowAboveAfterRemove = true;
     config.restartOnClose = true;
+    // Near the top of the screen, so that the window and its comment fit an 800 x 600 screen.
+    config.geometryTwips = QRectF(768, 300, 6492, 7224);
 
     tessmoor::ExampleManagerTexts& t = config.texts;
     t.caption = QStringLiteral("Примеры");
@@ -88,8 +90,9 @@ tessmoor::ExampleManagerConfig MorvaneExampleManagerConfig() {
     return config;
 }
 
-MorvaneExamplesHost::MorvaneExamplesHost(MorvaneHost& host, std::function<void()> showPanel)
-    : host_(host), showPanel_(std::move(showPanel)) {}
+MorvaneExamplesHost::MorvaneExamplesHost(MorvaneHost& host, std::function<void()> showPanel,
+                                         std::function<void()> behindView)
+    : host_(host), showPanel_(std::move(showPanel)), behindView_(std::move(behindView)) {}
 
 std::optional<QString> MorvaneExamplesHost::applyExample(const tessmoor::Example& example, ApplyTrigger trigger) {
     const auto* record = tessmoor::exampleValues<ExampleRecord>(example);
@@ -112,6 +115,7 @@ std::optional<QString> MorvaneExamplesHost::applyExample(const tessmoor::Example
     ResetSimulation(s);
     ComputeYear(s);
     host_.ShowViewWindow();
+    if (behindView_) behindView_();
     return std::nullopt;
 }
 

@@ -16,8 +16,9 @@ tessmoor::ExampleManagerConfig MorvaneExampleManagerConfig();
 
 class MorvaneExamplesHost final : public tessmoor::ExampleManagerHost {
 public:
-    // `showPanel` shows Form_Input in its normal state with the focus on its OK.
-    MorvaneExamplesHost(MorvaneHost& host, std::function<void()> showPanel);
+    // `showPanel` shows Form_Input in its normal state with the focus on its OK; `behindView`
+    // puts the manager behind the view window an example was run in.
+    MorvaneExamplesHost(MorvaneHost& host, std::function<void()> showPanel, std::function<void()> behindView);
 
     // A double click or a command-line number runs the example at once in the view window of
     // its frames; Ok takes it to the panel, where the panel's OK starts it. A record the program
@@ -32,6 +33,7 @@ public:
 private:
     MorvaneHost& host_;
     std::function<void()> showPanel_;
+    std::function<void()> behindView_;
 };
 
 }  // namespace planetsystem

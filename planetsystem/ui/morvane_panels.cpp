@@ -7,7 +7,8 @@ namespace planetsystem {
 
 MorvanePanels::MorvanePanels(MorvaneHost& host) : host_(host) {
     panel_ = std::make_unique<InputPanel>(host, [this] { ShowExampleManager(); });
-    examplesHost_ = std::make_unique<MorvaneExamplesHost>(host, [this] { ShowPanelForExample(); });
+    examplesHost_ = std::make_unique<MorvaneExamplesHost>(
+        host, [this] { ShowPanelForExample(); }, [this] { manager_->lower(); });
     manager_ = std::make_unique<tessmoor::ExampleManager>(host.context(), MorvaneExampleManagerConfig(), *examplesHost_);
     MorvanePrintHost::Hooks hooks;
     hooks.showPanel = [this] { panel_->ShowPanel(); };

@@ -231,7 +231,7 @@ TEST_F(EntryWindow, AWrittenTextLongerThanTheBoxShowsItsStart) {
         write();
         EXPECT_EQ(box_->text(), longNumber);
         EXPECT_EQ(box_->cursorPosition(), 0);
-        EXPECT_LT(box_->cursorRect().center().x(), box_->width() / 2) << "the start of the text is in view";
+        EXPECT_LT(box_->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x(), box_->width() / 2) << "the start of the text is in view";
     }
 
     focusBox();

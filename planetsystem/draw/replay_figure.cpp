@@ -10,6 +10,25 @@ namespace planetsystem {
 
 namespace {
 
+// Whether the line from `from` to the tail's last point passes within half a device pixel of
+// every point of the tail before it (and the tail is short enough to test each tick).
+bool TailFitsChord(tessmoor::CanvasPoint from, const std::vector<tessmoor::CanvasPoint>& tail) {
+    constexpr std::size_t kLongestTail = 64;
+    constexpr double kTolerance = 0.5;
+    if (tail.size() > kLongestTail) return false;
+    const tessmoor::CanvasPoint to = tail.back();
+    const double dx = to.x - from.x, dy = to.y - from.y;
+    const double length = std::hypot(dx, dy);
+    for (std::size_t k = 0; k + 1 < tail.size(); ++k) {
+        const double px = tail[k].x - from.x, py = tail[k].y - from.y;
+        const double off = length > 0 ? std::fabs(px * dy - py * dx) / length : std::hypot(px, py);
+        // A point behind either end would be cut off the line altogether.
+        const double along = px * dx + py * dy;
+        if (off >= kTolerance || along < 0 || along > length * length) return false;
+    }
+    return true;
+}
+
 std::int32_t Forward(std::int32_t start, int merges, int startPlanets) {
     std::int32_t t = start;
     for (int k = 0; k < merges; ++k) t = KeepCount(t * (1 + 1.5 / startPlanets));
@@ -60,6 +79,9 @@ void ReplayFigure::FitScaleAndOrigin(const FigureBox& box) {
 }
 
 void ReplayFigure::ResetBodiesForReplay() {
+    pendingTrace_.clear();
+    pendingWidth_.clear();
+    pendingTail_.clear();
     ResetSimulation(s_);
     current_.assign(static_cast<std::size_t>(s_.PlanetCount) + 1, {});
     previous_ = current_;
@@ -99,6 +121,7 @@ void ReplayFigure::MapBodiesToPage() {
 }
 
 void ReplayFigure::PrintScene(tessmoor::Canvas& page, std::int32_t lineWidth) {
+    FlushTraces(page);
     const ReplayGeometry& g = geometry_;
     page.setScalePixels();
     page.setDrawMode(tessmoor::DrawMode::copy);
@@ -138,21 +161,56 @@ void ReplayFigure::PrintScene(tessmoor::Canvas& page, std::int32_t lineWidth) {
 }
 
 void ReplayFigure::DrawTraces(tessmoor::Canvas& page, std::int32_t lineWidth) {
-    page.setForeColor(tessmoor::colors::black);
-    for (int i = 0; i <= s_.PlanetCount; ++i) {
+    const std::size_t n = static_cast<std::size_t>(s_.PlanetCount) + 1;
+    if (pendingTrace_.size() < n) {
+        pendingTrace_.resize(n);
+        pendingWidth_.resize(n, 0);
+        pendingTail_.resize(n);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
         if (i == 0 && frameMode_ == frame::Helio) continue;
         if (i == 1 && frameMode_ == frame::Geo) continue;
         int width = lineWidth;
         if (i == 0 || (i >= 2 && s_.BodyMass[i] >= 0.5 * s_.BodyMass[0])) width = lineWidth + 1;
-        const PagePoint a = previous_[static_cast<std::size_t>(i)];
-        const PagePoint b = current_[static_cast<std::size_t>(i)];
-        if (!geometry_.Inside(a.x, a.y) || !geometry_.Inside(b.x, b.y)) continue;
-        page.setPenWidth(std::max(1, width));
-        page.line(a.x, a.y, b.x, b.y);
+        width = std::max(1, width);
+        const PagePoint a = previous_[i];
+        const PagePoint b = current_[i];
+        std::vector<tessmoor::CanvasPoint>& trace = pendingTrace_[i];
+        const bool inside = geometry_.Inside(a.x, a.y) && geometry_.Inside(b.x, b.y);
+        std::vector<tessmoor::CanvasPoint>& tail = pendingTail_[i];
+        const tessmoor::CanvasPoint end = tail.empty() ? (trace.empty() ? tessmoor::CanvasPoint{} : trace.back()) : tail.back();
+        const bool continues = !trace.empty() && end == tessmoor::CanvasPoint{a.x, a.y} && pendingWidth_[i] == width;
+        if (!inside || !continues) FlushTrace(page, i);
+        if (!inside) continue;
+        if (trace.empty()) trace.push_back({a.x, a.y});
+        tail.push_back({b.x, b.y});
+        if (!TailFitsChord(trace.back(), tail)) {
+            trace.push_back(tail[tail.size() - 2]);
+            tail.erase(tail.begin(), tail.end() - 1);
+        }
+        pendingWidth_[i] = width;
     }
 }
 
+void ReplayFigure::FlushTrace(tessmoor::Canvas& page, std::size_t i) {
+    std::vector<tessmoor::CanvasPoint>& trace = pendingTrace_[i];
+    std::vector<tessmoor::CanvasPoint>& tail = pendingTail_[i];
+    if (!trace.empty() && !tail.empty()) trace.push_back(tail.back());
+    tail.clear();
+    if (trace.size() >= 2) {
+        page.setForeColor(tessmoor::colors::black);
+        page.setPenWidth(pendingWidth_[i]);
+        page.polyline(trace);
+    }
+    trace.clear();
+}
+
+void ReplayFigure::FlushTraces(tessmoor::Canvas& page) {
+    for (std::size_t i = 0; i < pendingTrace_.size(); ++i) FlushTrace(page, i);
+}
+
 bool ReplayFigure::CompleteReplayMerge(tessmoor::Canvas& page) {
+    FlushTraces(page);
     const int l = s_.CollisionLow;
     const int h = s_.CollisionHigh;
     auto& radius = geometry_.ReplayMarkerRadius;
@@ -165,12 +223,18 @@ bool ReplayFigure::CompleteReplayMerge(tessmoor::Canvas& page) {
     if (s_.BodyMass[l] < s_.BodyMass[h]) radius[static_cast<std::size_t>(l)] = radius[static_cast<std::size_t>(h)];
     const MergeOutcome outcome = CompleteMerge(s_, rule_);
     radius.erase(radius.begin() + h);
+    if (pendingTrace_.size() > static_cast<std::size_t>(h)) {
+        pendingTrace_.erase(pendingTrace_.begin() + h);
+        pendingWidth_.erase(pendingWidth_.begin() + h);
+        pendingTail_.erase(pendingTail_.begin() + h);
+    }
     current_.erase(current_.begin() + h);
     previous_.erase(previous_.begin() + h);
     return outcome.endsRun;
 }
 
 void ReplayFigure::PrintMarks(tessmoor::Canvas& page) {
+    FlushTraces(page);
     MapBodiesToPage();
     page.setPenWidth(1);
     for (int i = 0; i <= s_.PlanetCount; ++i) {

@@ -64,6 +64,9 @@ private:
     void RestoreStartSet();
     PagePoint FramePoint(int i) const;
     void DrawTraces(tessmoor::Canvas& page, std::int32_t lineWidth);
+    // Draws the traces gathered since the last flush, each body's as one polyline.
+    void FlushTraces(tessmoor::Canvas& page);
+    void FlushTrace(tessmoor::Canvas& page, std::size_t body);
     // True when the merge ends the run, as it ended the window's.
     bool CompleteReplayMerge(tessmoor::Canvas& page);
     void PrintMarks(tessmoor::Canvas& page);
@@ -75,6 +78,14 @@ private:
     tessmoor::RunTime target_;
     ReplayGeometry geometry_;
     std::vector<PagePoint> current_, previous_;
+    // Per body the trace not yet drawn: consecutive segments joined into one polyline, which a
+    // page records and sends far faster than one line a tick; and its pen width.
+    std::vector<std::vector<tessmoor::CanvasPoint>> pendingTrace_;
+    std::vector<int> pendingWidth_;
+    // The points after the last one kept, the trace's true end last. A point is kept only when
+    // leaving it out would move the drawn line by half a device pixel or more, so the page holds
+    // a few points an orbit's arc instead of one a tick.
+    std::vector<std::vector<tessmoor::CanvasPoint>> pendingTail_;
     std::function<void()> beep_;
 };
 

@@ -121,11 +121,21 @@ TEST(ReplayFigure, StopsAtTheAcceptedTickAndDrawsTracesMarksAndBothScenes) {
     EXPECT_EQ(s.TickCounter, ticks);
     EXPECT_EQ(s.YearCounter, 2);
     EXPECT_EQ(s.MarkCounter, 3);
-    // Heliocentric: the star leaves no trace; each planet one segment a tick where it is inside.
-    const auto lines = replay.page.opsOfKind(OpKind::line);
-    std::size_t traces = 0;
-    for (const auto& op : lines) traces += op.state.penWidth == 2 ? 1 : 0;
-    EXPECT_GT(traces, 2u * ticks * 9 / 10);
+    // Heliocentric: the star leaves no trace; each planet's trace runs between the marks as one
+    // polyline, its points at least a pixel apart, its length the path's.
+    const auto traces = replay.page.opsOfKind(OpKind::polyline);
+    EXPECT_GE(traces.size(), 2u * 15);
+    double length = 0;
+    for (const auto& op : traces) {
+        EXPECT_EQ(op.state.penWidth, 2);
+        for (std::size_t k = 1; k < op.points.size(); ++k) {
+            length += std::hypot(op.points[k].x - op.points[k - 1].x, op.points[k].y - op.points[k - 1].y);
+        }
+    }
+    // Planets at 1 and 1.587 AU for 2.5 years of the inner one: 2.5 x 2 pi + 2.5 / 2 x 2 pi x 1.587 AU,
+    // at 0.2 x 2362 pixels an AU.
+    const double expected = (2.5 * 2 * M_PI + 2.5 / 2 * 2 * M_PI * 1.5874) * 0.2 * 2362;
+    EXPECT_NEAR(length / expected, 1, 0.05);
     // Marks: two rings a body inside the box at each of the 15 marks; two scenes of star and planets.
     const auto circles = replay.page.opsOfKind(OpKind::circle);
     EXPECT_GE(circles.size(), 15u * 2 * 2);

@@ -3,6 +3,9 @@
 
 #include "planetsystem/ui/tests/morvane_test_support.h"
 
+#include <QApplication>
+#include <QMouseEvent>
+
 #include "planetsystem/model/colours.h"
 #include "planetsystem/ui/window_specs.h"
 
@@ -207,6 +210,24 @@ TEST_P(MarkersLeaveNothingBehind, WhenTheRunComesBackToItsStart) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, MarkersLeaveNothingBehind,
                          ::testing::Values("", "Mnu_Center", "Mnu_Geo", "Mnu_HelCen", "Mnu_HelGeo", "Mnu_CenGeo"));
+
+TEST_F(StartedMorvane, RightClickOnThePicturePopsUpTheContextMenuAndAboutShowsItsBox) {
+    PlanetViewWindow& w = *shown();
+    for (int t = 0; t < 20; ++t) w.SimulationTick();
+    ctx_.scripted().answerMenu(QString("Menu_Restart"));
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(50, 50), w.picture(0).mapToGlobal(QPointF(50, 50)),
+                        Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&w.picture(0), &release);
+    ASSERT_EQ(ctx_.scripted().calls().size(), 1u);
+    EXPECT_EQ(ctx_.scripted().calls()[0].items,
+              (QStringList{"Пуск / Пауза", "Рестарт", "Стереть", "Реверс", "Примеры", "Ввод данных", "Выход"}));
+    EXPECT_EQ(sim().TickCounter, 0);
+    EXPECT_FALSE(w.selection(0).shown()) << "the right button draws no rectangle";
+
+    ctx_.scripted().answerMessage(tessmoor::Dialogs::Answer::Ok);
+    item(w, "Mnu_About").trigger();
+    EXPECT_EQ(ctx_.scripted().calls().back().title, "О программе");
+}
 
 TEST_F(StartedMorvane, ExitAndTheCloseBoxEndTheProgram) {
     item(*shown(), "Mnu_Exit").trigger();

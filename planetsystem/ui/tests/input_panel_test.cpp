@@ -318,6 +318,16 @@ TEST_F(InputPanelTest, NoFrameTickedIsRefusedAndThePanelStays) {
     EXPECT_TRUE(host.shownFrames.empty());
 }
 
+TEST_F(InputPanelTest, CloseWithoutAFrameIsRefusedSoAWindowStaysOnScreen) {
+    Child<QCheckBox>(*panel, "Check_Helio").click();
+    host.ctx.scripted().answerMessage(Dialogs::Answer::Ok);
+    Child<QAction>(*panel, "Mnu_Close").trigger();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].title, "Frames of Reference");
+    EXPECT_TRUE(host.shownFrames.empty());
+    EXPECT_TRUE(panel->isVisible());
+}
+
 TEST_F(InputPanelTest, CloseWithAnEmptyListBringsTheDefaultSystem) {
     Button("Command_Clear").click();
     Child<QAction>(*panel, "Mnu_Close").trigger();

@@ -229,6 +229,21 @@ TEST_F(StartedMorvane, RightClickOnThePicturePopsUpTheContextMenuAndAboutShowsIt
     EXPECT_EQ(ctx_.scripted().calls().back().title, "О программе");
 }
 
+TEST_F(StartedMorvane, WindowsKeepTheirLeastSizeAndTheirToolRowWhole) {
+    const tessmoor::TwipsScale twips = tessmoor::TwipsScale::ofScreen();
+    for (std::int16_t code : {frame::Helio, frame::HelCen}) {
+        PlanetViewWindow& w = window(code);
+        w.resize(50, 50);
+        EXPECT_GE(w.width(), twips.toPixelsX(code == frame::Helio ? 6550 : 6500) - 8) << w.objectName().toStdString();
+        EXPECT_GE(w.height(), twips.toPixelsY(code == frame::Helio ? 4600 : 4500) - 40);
+        const QWidget& years = child<QLabel>(w, "Label_Years");
+        EXPECT_LE(years.geometry().right(), w.width()) << "the year counter stays inside the window";
+        const QLabel& slower = child<QLabel>(w, "Label1");
+        const QLabel& faster = child<QLabel>(w, "Label2");
+        EXPECT_LT(slower.geometry().right(), faster.geometry().left()) << "the speed labels do not overlap";
+    }
+}
+
 TEST_F(StartedMorvane, ExitAndTheCloseBoxEndTheProgram) {
     item(*shown(), "Mnu_Exit").trigger();
     EXPECT_TRUE(ctx_.quitRequested());

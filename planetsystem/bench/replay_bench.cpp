@@ -21,7 +21,7 @@
 #include "planetsystem/model/substeps.h"
 #include "planetsystem/model/tick.h"
 #include "planetsystem/ui/morvane_print_host.h"
-#include "planetsystem/ui/window_specs.h"
+#include "planetsystem/ui/window_traits.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ public:
 };
 
 void RunYears(PlanetarySim& s, int years) {
-    const MergeRule rule = SpecOfFrameMode(frame::Helio)->merge;
+    const MergeRule rule = TraitsOfFrameMode(frame::Helio)->merge;
     const std::int64_t ticks = std::int64_t{years} * s.TicksPerMark * s.MarksPerYear;
     for (std::int64_t i = 0; i < ticks; ++i) {
         s.TickCounter += 1;
@@ -112,7 +112,7 @@ void BM_ReplayPrinted50YearsToPdf(benchmark::State& state) {
     const QString pdf = host.ctx.programFolder() + QStringLiteral("/replay.pdf");
     MorvanePrintHost::Hooks hooks;
     hooks.showPanel = [] {};
-    hooks.mergeRule = [](std::int16_t f) { return SpecOfFrameMode(f)->merge; };
+    hooks.mergeRule = [](std::int16_t f) { return TraitsOfFrameMode(f)->merge; };
     hooks.printerAvailable = [] { return true; };
     MorvanePrintHost print(host, std::move(hooks));
     RunYears(host.s, kYears);
@@ -144,7 +144,7 @@ void BM_ReplayFigureOnly50Years(benchmark::State& state) {
         BenchHost host;
         RunYears(host.s, kYears);
         ReplayFigure figure(host.s);
-        figure.Accept(frame::Helio, SpecOfFrameMode(frame::Helio)->merge);
+        figure.Accept(frame::Helio, TraitsOfFrameMode(frame::Helio)->merge);
         figure.SetTarget({host.s.YearCounter, host.s.MarkCounter, host.s.TickCounter});
         tessmoor::RecordingCanvas page(5000, 7000, 2.4);
         state.ResumeTiming();

@@ -1,7 +1,7 @@
 #include "planetsystem/ui/morvane_panels.h"
 
 #include "common/ui/app_context.h"
-#include "planetsystem/ui/window_specs.h"
+#include "planetsystem/ui/window_traits.h"
 
 namespace planetsystem {
 
@@ -14,7 +14,7 @@ MorvanePanels::MorvanePanels(MorvaneHost& host) : host_(host) {
     hooks.showPanel = [this] { panel_->ShowPanel(); };
     // The replay merges by the printed window's own rule.
     hooks.mergeRule = [](std::int16_t frameMode) {
-        const WindowSpec* spec = SpecOfFrameMode(frameMode);
+        const WindowTraits* spec = TraitsOfFrameMode(frameMode);
         return spec ? spec->merge : MergeRule{};
     };
     print_ = std::make_unique<MorvanePrintHost>(host, std::move(hooks));

@@ -15,7 +15,7 @@
 #include "planetsystem/model/substeps.h"
 #include "planetsystem/ui/tests/panel_test_support.h"
 #include "planetsystem/ui/tests/print_test_support.h"
-#include "planetsystem/ui/window_specs.h"
+#include "planetsystem/ui/window_traits.h"
 
 namespace planetsystem {
 namespace {
@@ -29,7 +29,7 @@ protected:
         pdfPath = host.ctx.programFolder() + QStringLiteral("/figure.pdf");
         MorvanePrintHost::Hooks hooks;
         hooks.showPanel = [this] { ++panelShown; };
-        hooks.mergeRule = [](std::int16_t f) { return SpecOfFrameMode(f)->merge; };
+        hooks.mergeRule = [](std::int16_t f) { return TraitsOfFrameMode(f)->merge; };
         hooks.printerAvailable = [this] { return printerAvailable; };
         print = std::make_unique<MorvanePrintHost>(host, std::move(hooks));
         host.s.ViewNormScale = {0.2f, 0.5f, 0.52f};
@@ -47,7 +47,7 @@ protected:
 
     // The window's run as its timer runs it, merges by the window's rule.
     void RunScreen(std::int64_t ticks, std::int16_t frameMode) {
-        const MergeRule rule = SpecOfFrameMode(frameMode)->merge;
+        const MergeRule rule = TraitsOfFrameMode(frameMode)->merge;
         PlanetarySim& s = host.s;
         for (std::int64_t i = 0; i < ticks; ++i) {
             s.TickCounter += 1;

@@ -7,7 +7,7 @@
 #include <QMouseEvent>
 
 #include "planetsystem/model/colours.h"
-#include "planetsystem/ui/window_specs.h"
+#include "planetsystem/ui/window_traits.h"
 
 namespace planetsystem::testing {
 namespace {
@@ -32,8 +32,8 @@ TEST_F(StartedMorvane, StartUpShowsTheHeliocentricWindowPausedWithTheDefaultSyst
     const PaneView& pane = w->pane(0);
     EXPECT_EQ(w->picture(0).pixel(pane.OriginX, pane.OriginY), tessmoor::rgb(255, 128, 0));
     EXPECT_EQ(w->picture(0).pixel(pane.OriginX + 40, pane.OriginY + 3), tessmoor::colors::black);
-    for (const WindowSpec& spec : WindowSpecs())
-        EXPECT_EQ(window(spec.frameMode).isVisible(), spec.frameMode == frame::Helio) << spec.name;
+    for (const WindowTraits& traits : AllWindowTraits())
+        EXPECT_EQ(window(traits.frameMode).isVisible(), traits.frameMode == frame::Helio) << traits.name;
     EXPECT_TRUE(ctx_.scripted().calls().empty());
 }
 
@@ -67,7 +67,7 @@ TEST_F(StartedMorvane, FrameItemsSwitchBetweenTheSixWindowsAndKeepTheRunPaused) 
         EXPECT_EQ(go(*to).text(), "&Пуск");
         EXPECT_FALSE(to->running());
         for (int p = 0; p < to->paneCount(); ++p)
-            EXPECT_EQ(to->picture(p).objectName(), QString(to->spec().panes[p].pictureName));
+            EXPECT_EQ(to->picture(p).objectName(), QString(to->traits().panes[p].pictureName));
     }
 }
 

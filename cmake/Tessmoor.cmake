@@ -36,9 +36,15 @@ endfunction()
 
 # A GoogleTest executable registered with CTest. Tests are discovered before the test run,
 # so no test binary runs at build time. Every test runs on the offscreen platform.
-# QT marks a test that needs a QApplication: it gets the package's test main.
+# QT marks a test that needs a QApplication: it gets the package's test main. SMALL_SCREEN
+# marks one whose windows must fit the smallest screen: its main makes the offscreen screen
+# 800 x 600.
 function(tessmoor_test name)
-  cmake_parse_arguments(T "QT" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "QT;SMALL_SCREEN" "" "SOURCES;LIBS" ${ARGN})
+  if(T_SMALL_SCREEN)
+    set(T_QT ON)
+    list(APPEND T_SOURCES ${PROJECT_SOURCE_DIR}/common/testing/small_screen/main.cpp)
+  endif()
   add_executable(${name} ${T_SOURCES})
   target_compile_options(${name} PRIVATE ${TESSMOOR_WARNINGS})
   if(T_QT)
@@ -73,4 +79,31 @@ function(tessmoor_ship_files target)
     list(APPEND outs ${TESSMOOR_BIN_DIR}/${fname})
   endforeach()
   add_custom_target(${target} ALL DEPENDS ${outs})
+endfunction()
+
+# A program's shipped example sets, written into the bin folder at build time by the program's
+# own record writer:
+#   tessmoor_shipped_sets(<program> TABLES <sources> WRITER <main.cpp> LIBS <libraries>
+#                         FILES <file names>)
+# TABLES hold the sets as tables in the source; they become the Qt-free library
+# <program>_example_sets, linked to LIBS (the program's model), which the shipped-set tests link.
+# WRITER is a main of a few lines calling tessmoor::ShippedSetsMain; it stays in the build tree.
+# The target <program>_example_files writes FILES beside the programs; tests that read them
+# depend on it.
+function(tessmoor_shipped_sets program)
+  cmake_parse_arguments(S "" "WRITER" "TABLES;LIBS;FILES" ${ARGN})
+  tessmoor_model_library(${program}_example_sets ${S_TABLES})
+  target_link_libraries(${program}_example_sets PUBLIC ${S_LIBS})
+  add_executable(make_${program}_sets ${S_WRITER})
+  target_compile_options(make_${program}_sets PRIVATE ${TESSMOOR_WARNINGS})
+  target_link_libraries(make_${program}_sets PRIVATE ${program}_example_sets)
+  set(outs)
+  foreach(f ${S_FILES})
+    list(APPEND outs ${TESSMOOR_BIN_DIR}/${f})
+  endforeach()
+  add_custom_command(OUTPUT ${outs}
+      COMMAND make_${program}_sets ${TESSMOOR_BIN_DIR}
+      DEPENDS make_${program}_sets
+      COMMENT "Writing the example sets of ${program}")
+  add_custom_target(${program}_example_files ALL DEPENDS ${outs})
 endfunction()

@@ -1,33 +1,30 @@
 #pragma once
-// The curves and symbols of the view panes and magnified windows: the stars' orbits, the
-// planet's osculating conic, the heavy star's symbol, the light star's rays, and the discs and
-// rings of the markers. Each draws in the canvas's current draw mode (the callers choose copy
-// or exclusive-or) and names the colours it uses; none changes the draw mode.
+// The curves and symbols of the three-body view panes and magnified windows: the stars' orbits,
+// the planet's osculating conic, the heavy star's symbol, the light star's rays, and the discs
+// and rings of the markers, in the state's colours. Each draws in the canvas's current draw mode
+// (the callers choose copy or exclusive-or) and none changes the draw mode, except the
+// osculating orbit, drawn in copy mode.
 
 #include <cstdint>
 
-#include "common/core/canvas.h"
-#include "threebody/draw/pane_mapping.h"
+#include "common/draw/figure_elements.h"
+#include "threebody/draw/frame_bodies.h"
 #include "threebody/draw/view_scaling.h"
 #include "threebody/draw/view_table.h"
 #include "threebody/model/three_body_state.h"
 
 namespace threebody {
 
-// A segment between two unrounded pixel positions, cut to the 16-bit pixel range so that a far
-// end keeps the segment's direction; nothing when no part of it lies in that range.
-// The teal axes through (cx, cy) from 2 % to 98 % of a w x h picture, each broken by `gap` pixels on
-// either side of the crossing (whole lines for a gap of 0).
-void DrawAxesWithGap(tessmoor::Canvas& c, double w, double h, double cx, double cy, double gap);
+using tessmoor::DrawAxesWithGap;
+using tessmoor::DrawClippedSegment;
+using tessmoor::DrawDisc;
+using tessmoor::DrawRing;
+using tessmoor::DrawStarRays;
+using tessmoor::RayLengths;
 
-void DrawClippedSegment(tessmoor::Canvas& c, tessmoor::CanvasPoint from, tessmoor::CanvasPoint to,
-                        tessmoor::Color color);
-
-// A disc of `radius` filled with `fill` and outlined in `outline`; leaves the fill solid.
-void DrawDisc(tessmoor::Canvas& c, PixelPoint at, std::int32_t radius, tessmoor::Color fill,
-              tessmoor::Color outline);
-// A circle not filled; leaves the fill transparent.
-void DrawRing(tessmoor::Canvas& c, PixelPoint at, std::int32_t radius, tessmoor::Color color);
+// Distance of the stars' relative orbit at the angle theta from the start (an apse at distance
+// 1): rho = a (1 + e)(1 - e)/(1 + e cos theta) with e = StarSpeed^2 - 1 and a = BinarySemiMajor.
+double BinaryOrbitRadius(const ThreeBodyState& s, double theta);
 
 // The stars' relative orbit from the start, 500 steps of 2 pi/500; the first point a dot in
 // OutlineColor, the rest joined in OrbitColor. Heavy-star frame: the light star's orbit
@@ -46,18 +43,12 @@ struct ConicStyle {
     bool FocusFilled = true;    // filled with SkyColor, else transparent
 };
 
-// The osculating conic (conic.h) about the star at the mapping's origin, in copy mode: the
-// planet's point as a dot in OutlineColor, the curve in OrbitColor, and from the limits'
-// ApsesFrom on the line of apses and the empty focus in OrbitColor. A landscape mapping turns
-// the input a quarter turn and draws it upright, which is the same turn as the mapping's.
-// Returns whether anything was drawn. Leaves copy mode and the fill solid.
+// The osculating conic (common/draw/conic.h) about the star at the mapping's origin, in copy
+// mode: the planet's point as a dot in OutlineColor, the curve in OrbitColor, and from the
+// limits' ApsesFrom on the line of apses and the empty focus in OrbitColor. Returns whether
+// anything was drawn. Leaves copy mode and the fill solid.
 bool DrawOsculatingOrbit(tessmoor::Canvas& c, const ThreeBodyState& s, const PaneMapping& m,
                          const ConicStyle& style, const PhasePoint& planet);
-
-// The eight rays of the star symbols about (X, Y): axial ones from rays.Axial to `innerAxial`
-// away from the centre, diagonal ones from DiagonalOuter to DiagonalInner along both axes.
-void DrawStarRays(tessmoor::Canvas& c, PixelPoint at, const RayLengths& rays, std::int32_t innerAxial,
-                  tessmoor::Color color);
 
 struct HeavySymbolRadii {
     std::int32_t Disc = 0, Ring2 = 0, Ring3 = 0, Core = 0;

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "common/core/numbers.h"
-#include "threebody/draw/star_field.h"
+#include "common/draw/star_field.h"
 
 namespace threebody {
 
@@ -112,7 +112,7 @@ void MagnifiedFigures::StartRedraw(Canvas& c, const ThreeBodyState& s, PixelSize
     if (IsSet(s.StarsFlag)) {
         const std::array<Canvas*, 1> picture{&c};
         DrawStarField(picture, size.Width, size.Height,
-                      StarPairsFor(size.Width * c.twipsPerPixelX(), s.ScreenWidth), random_);
+                      tessmoor::StarPairsFor(size.Width * c.twipsPerPixelX(), s.ScreenWidth), random_);
     } else {
         c.clear();
     }

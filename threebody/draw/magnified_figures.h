@@ -15,7 +15,7 @@
 #include "common/core/canvas.h"
 #include "common/core/uniform_random.h"
 #include "threebody/draw/figure_elements.h"
-#include "threebody/draw/pane_mapping.h"
+#include "threebody/draw/frame_bodies.h"
 #include "threebody/draw/view_scaling.h"
 #include "threebody/model/three_body_state.h"
 

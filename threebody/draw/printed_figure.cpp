@@ -4,7 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "threebody/draw/conic.h"
+#include "common/draw/conic.h"
+#include "threebody/draw/figure_elements.h"
 #include "threebody/draw/view_scaling.h"
 #include "threebody/model/leapfrog.h"
 #include "threebody/model/run_reset.h"

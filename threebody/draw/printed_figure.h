@@ -32,7 +32,7 @@
 
 #include "common/core/canvas.h"
 #include "common/core/print_host.h"
-#include "threebody/draw/pane_mapping.h"
+#include "threebody/draw/frame_bodies.h"
 #include "threebody/draw/view_table.h"
 #include "threebody/model/three_body_state.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "common/core/numbers.h"
-#include "threebody/draw/star_field.h"
+#include "common/draw/star_field.h"
 
 namespace threebody {
 

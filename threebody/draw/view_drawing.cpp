@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "threebody/draw/star_field.h"
+#include "common/draw/star_field.h"
 #include "threebody/draw/view_figure.h"
 
 namespace threebody {
@@ -146,7 +146,7 @@ void ViewFigure::ClearPanes(const ThreeBodyState& s) {
     }
     const double width = geometry_.Picture.Width;
     DrawStarField(pictures, width, geometry_.Picture.Height,
-                  StarPairsFor(width * Pane(0).twipsPerPixelX(), s.ScreenWidth), random_);
+                  tessmoor::StarPairsFor(width * Pane(0).twipsPerPixelX(), s.ScreenWidth), random_);
 }
 
 void ViewFigure::RedrawView(ThreeBodyState& s) {

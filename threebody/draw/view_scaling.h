@@ -9,20 +9,16 @@
 #include <array>
 #include <cstdint>
 
-#include "threebody/draw/pane_mapping.h"
+#include "common/draw/figure_elements.h"
+#include "threebody/draw/frame_bodies.h"
 #include "threebody/draw/view_table.h"
 #include "threebody/model/three_body_state.h"
 
 namespace threebody {
 
-// Lengths of the eight rays of the star symbols: the four axial rays run from Axial to the heavy
-// disc radius, the four diagonal ones from DiagonalOuter to DiagonalInner along both axes.
-struct RayLengths {
-    std::int32_t Axial = 0;          // AxialRayLength, 2 Rh
-    std::int32_t DiagonalOuter = 0;  // DiagonalRayOuter, round(1.4 Rh)
-    std::int32_t DiagonalInner = 0;  // DiagonalRayInner, round(0.5 DiagonalOuter)
-    friend bool operator==(const RayLengths&, const RayLengths&) = default;
-};
+using tessmoor::RayLengths;
+
+// The rays of the star symbols for a heavy disc of radius Rh.
 RayLengths RaysForHeavyDisc(std::int32_t heavyDiscRadius);
 
 // What a main window keeps of its scaling, besides the state's fields.

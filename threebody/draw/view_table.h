@@ -4,12 +4,16 @@
 // the limits of its osculating conic. One window class and one figure class are driven by it.
 
 #include <array>
-#include <limits>
 #include <string_view>
 
+#include "common/draw/conic.h"
 #include "threebody/model/three_body_state.h"
 
 namespace threebody {
+
+using tessmoor::ComputeOsculatingConic;
+using tessmoor::ConicLimits;
+using tessmoor::OsculatingConic;
 
 // The frame of reference a pane shows; its origin is the body the frame is named after.
 enum class PaneFrame { Centre, Heavy, Light };
@@ -25,15 +29,6 @@ enum class AxisGap {
     None,            // the axes cross at the origin
     TwiceHeavyDisc,  // 2 Rh with the current heavy disc radius
     AxialRay,        // the window's stored axial ray length
-};
-
-// When the osculating conic is drawn, and from which eccentricity its line of apses and empty
-// focus are added. "Exceeds" is strict: a value equal to a limit is still drawn.
-struct ConicLimits {
-    double MaxDistance = std::numeric_limits<double>::infinity();
-    double MaxSemiMajor = 10;
-    double MaxEccentricity = 0.9;
-    double ApsesFrom = 0.01;
 };
 
 struct PaneSpec {

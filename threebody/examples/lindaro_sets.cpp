@@ -150,7 +150,7 @@ constexpr std::array<ShippedExample, 6> kFurtherExamples{{
      ExpectedOutcome::Escapes, 1},
 }};
 
-constexpr auto kExtendedExamples = Joined(kBasicExamples, kFurtherExamples);
+constexpr auto kExtendedExamples = tessmoor::Joined(kBasicExamples, kFurtherExamples);
 
 constexpr std::array<ShippedSet, 2> kShippedSets{{
     {kBasicSetFile, "Основной набор примеров", kBasicExamples},

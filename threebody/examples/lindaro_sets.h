@@ -6,7 +6,7 @@
 
 #include <span>
 
-#include "threebody/examples/shipped_set.h"
+#include "common/core/shipped_set.h"
 #include "threebody/model/lindaro_example.h"
 
 namespace threebody::lindaro {
@@ -36,7 +36,7 @@ struct ShippedExample {
     int capturedMonths = 0;
 };
 
-using ShippedSet = ShippedSetOf<ShippedExample>;
+using ShippedSet = tessmoor::ShippedSetOf<ShippedExample>;
 
 // The basic set, then the extended set.
 std::span<const ShippedSet> ShippedSets();

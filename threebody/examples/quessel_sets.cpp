@@ -168,7 +168,7 @@ constexpr std::array<ShippedExample, 8> kFurtherExamples{{
      ExpectedOutcome::StaysWithLightStar, 20},
 }};
 
-constexpr auto kExtendedExamples = Joined(kBasicExamples, kFurtherExamples);
+constexpr auto kExtendedExamples = tessmoor::Joined(kBasicExamples, kFurtherExamples);
 
 constexpr std::array<ShippedSet, 2> kShippedSets{{
     {kBasicSetFile, "Основной набор примеров", kBasicExamples},

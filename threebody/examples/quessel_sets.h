@@ -6,7 +6,7 @@
 
 #include <span>
 
-#include "threebody/examples/shipped_set.h"
+#include "common/core/shipped_set.h"
 #include "threebody/model/quessel_example.h"
 
 namespace threebody::quessel {
@@ -35,7 +35,7 @@ struct ShippedExample {
     int starChanges = 0;
 };
 
-using ShippedSet = ShippedSetOf<ShippedExample>;
+using ShippedSet = tessmoor::ShippedSetOf<ShippedExample>;
 
 // The basic set, then the extended set.
 std::span<const ShippedSet> ShippedSets();

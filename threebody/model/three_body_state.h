@@ -18,6 +18,7 @@
 
 #include "common/core/colors.h"
 #include "common/core/model_basics.h"
+#include "common/core/pixels.h"
 #include "common/core/print_host.h"
 
 namespace threebody {
@@ -29,6 +30,8 @@ using tessmoor::kFalse;
 using tessmoor::kPi;
 using tessmoor::kTrue;
 using tessmoor::PhasePoint;
+using tessmoor::PixelPoint;
+using tessmoor::PixelSize;
 using tessmoor::Vec2;
 
 // Positions of the members of ViewFlags, and the codes of ViewIndex.
@@ -79,16 +82,6 @@ struct FrameStart {
 struct FrameExtents {
     float MaxX = 0, MaxY = 0, MinX = 0, MinY = 0;
     friend bool operator==(const FrameExtents&, const FrameExtents&) = default;
-};
-
-struct PixelPoint {
-    std::int32_t X = 0, Y = 0;
-    friend bool operator==(const PixelPoint&, const PixelPoint&) = default;
-};
-
-struct PixelSize {
-    std::int32_t Width = 0, Height = 0;
-    friend bool operator==(const PixelSize&, const PixelSize&) = default;
 };
 
 // The colours of the two skies; ApplySkyColors copies one set into the record.

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "threebody/examples/lindaro_sets.h"
-#include "threebody/examples/tests/shipped_sets_test_support.h"
+#include "threebody/examples/tests/three_body_run_watch.h"
 #include "threebody/model/tests/lindaro_test_support.h"
 #include "threebody/model/tests/model_test_support.h"
 
@@ -160,7 +160,7 @@ TEST_P(LindaroShippedExampleRun, DoesWhatItsCommentTells) {
 INSTANTIATE_TEST_SUITE_P(ExtendedSet, LindaroShippedExampleRun,
                          ::testing::ValuesIn(ShippedSets()[1].examples.begin(), ShippedSets()[1].examples.end()),
                          [](const ::testing::TestParamInfo<ShippedExample>& info) {
-                             return "Example" + std::to_string(info.index + 1);
+                             return testing::TestNameOf(info.param.name);
                          });
 
 }  // namespace

@@ -18,7 +18,7 @@
 #include "common/ui/app_context.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/window_kit.h"
-#include "threebody/draw/pane_mapping.h"
+#include "threebody/draw/frame_bodies.h"
 #include "threebody/model/three_body_sim.h"
 #include "threebody/ui/views/magnified_window.h"
 #include "threebody/ui/views/quessel_views.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "common/ui/print_dialog_sheet.h"
-#include "threebody/draw/pane_mapping.h"
+#include "threebody/draw/frame_bodies.h"
 #include "threebody/model/tests/model_test_support.h"
 #include "threebody/ui/tests/print_test_support.h"
 

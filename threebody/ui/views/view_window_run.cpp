@@ -8,7 +8,7 @@
 
 #include "common/ui/app_context.h"
 #include "common/ui/window_kit.h"
-#include "threebody/draw/pane_mapping.h"
+#include "threebody/draw/frame_bodies.h"
 #include "threebody/model/leapfrog.h"
 #include "threebody/model/run_reset.h"
 #include "threebody/ui/views/magnified_window.h"

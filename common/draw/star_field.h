@@ -7,7 +7,7 @@
 #include "common/core/canvas.h"
 #include "common/core/uniform_random.h"
 
-namespace threebody {
+namespace tessmoor {
 
 // Stars for a picture `widthTwips` wide on a screen `screenWidthTwips` wide: n + 1 pairs with
 // n = round(100 widthTwips/screenWidthTwips), held to 0..32767; none but one pair when the
@@ -19,7 +19,7 @@ std::int32_t StarPairsFor(double widthTwips, double screenWidthTwips);
 // order: position (W u1, H u2) and colour (round(255 u3), round(255 u4), round(255 u5)). One
 // picture plots the unrounded position; several pictures (the panes of a two-pane window) get
 // the same star at the same rounded place. The dot size is left at 1.
-void DrawStarField(std::span<tessmoor::Canvas* const> pictures, double width, double height, std::int32_t pairs,
-                   tessmoor::UniformRandom& random);
+void DrawStarField(std::span<Canvas* const> pictures, double width, double height, std::int32_t pairs,
+                   UniformRandom& random);
 
-}  // namespace threebody
+}  // namespace tessmoor

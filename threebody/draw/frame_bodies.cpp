@@ -1,23 +1,6 @@
-#include "threebody/draw/pane_mapping.h"
-
-#include <cmath>
-
-#include "common/core/numbers.h"
+#include "threebody/draw/frame_bodies.h"
 
 namespace threebody {
-
-tessmoor::CanvasPoint PaneMapping::ToPoint(double x, double y) const {
-    const double cx = Origin.X, cy = Origin.Y;
-    if (Portrait) return {cx + x * Scale, cy - y * Scale};
-    return {cx - y * Scale, cy - x * Scale};
-}
-
-PixelPoint PaneMapping::ToPixel(double x, double y) const {
-    const tessmoor::CanvasPoint p = ToPoint(x, y);
-    return {PixelValue(p.x), PixelValue(p.y)};
-}
-
-std::int32_t PixelValue(double v) { return tessmoor::roundToInt16(v, 0); }
 
 FrameBodies BodiesInFrame(const ThreeBodyState& s, PaneFrame frame) {
     const Vec2 r = s.StarSeparation;

@@ -1,9 +1,9 @@
-#include "threebody/draw/conic.h"
+#include "common/draw/conic.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace threebody {
+namespace tessmoor {
 
 namespace {
 
@@ -65,10 +65,4 @@ std::optional<OsculatingConic> ComputeOsculatingConic(const PhasePoint& planet, 
     return c;
 }
 
-double BinaryOrbitRadius(const ThreeBodyState& s, double theta) {
-    const double e = s.StarSpeed * s.StarSpeed - 1;
-    const double p = s.BinarySemiMajor * (1 + e) * (1 - e);
-    return p / (1 + e * std::cos(theta));
-}
-
-}  // namespace threebody
+}  // namespace tessmoor

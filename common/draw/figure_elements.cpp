@@ -1,0 +1,122 @@
+#include "common/draw/figure_elements.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace tessmoor {
+
+namespace {
+
+constexpr double kLowest = -32768, kHighest = 32767;
+
+bool InRange(CanvasPoint p) { return p.x >= kLowest && p.x <= kHighest && p.y >= kLowest && p.y <= kHighest; }
+
+// Liang-Barsky: narrows [t0, t1] of from + t (to - from) to the part inside the 16-bit range.
+bool ClipToRange(CanvasPoint& from, CanvasPoint& to) {
+    const double dx = to.x - from.x, dy = to.y - from.y;
+    double t0 = 0, t1 = 1;
+    const auto edge = [&](double p, double q) {
+        if (p == 0) return q >= 0;
+        const double t = q / p;
+        if (p < 0) {
+            if (t > t1) return false;
+            t0 = std::max(t0, t);
+        } else {
+            if (t < t0) return false;
+            t1 = std::min(t1, t);
+        }
+        return true;
+    };
+    if (!edge(-dx, from.x - kLowest) || !edge(dx, kHighest - from.x) || !edge(-dy, from.y - kLowest) ||
+        !edge(dy, kHighest - from.y)) {
+        return false;
+    }
+    const CanvasPoint start = from;
+    if (t0 > 0) from = {start.x + t0 * dx, start.y + t0 * dy};
+    if (t1 < 1) to = {start.x + t1 * dx, start.y + t1 * dy};
+    return true;
+}
+
+}  // namespace
+
+void DrawAxesWithGap(Canvas& c, double w, double h, double cx, double cy, double gap) {
+    constexpr Color axisColor = rgb(0, 128, 128);
+    if (gap == 0) {
+        c.line(0.02 * w, cy, 0.98 * w, cy, axisColor);
+        c.line(cx, 0.02 * h, cx, 0.98 * h, axisColor);
+        return;
+    }
+    c.line(0.02 * w, cy, cx - gap, cy, axisColor);
+    c.line(cx + gap, cy, 0.98 * w, cy, axisColor);
+    c.line(cx, 0.02 * h, cx, cy - gap, axisColor);
+    c.line(cx, cy + gap, cx, 0.98 * h, axisColor);
+}
+
+void DrawClippedSegment(Canvas& c, CanvasPoint from, CanvasPoint to, Color color) {
+    if (std::isnan(from.x) || std::isnan(from.y) || std::isnan(to.x) || std::isnan(to.y)) return;
+    if (!ClipToRange(from, to)) return;
+    c.line(from.x, from.y, to.x, to.y, color);
+}
+
+void DrawDotInRange(Canvas& c, CanvasPoint at, Color color) {
+    if (InRange(at)) c.point(at.x, at.y, color);
+}
+
+void DrawDisc(Canvas& c, PixelPoint at, std::int32_t radius, Color fill, Color outline) {
+    c.setFillStyle(FillStyle::solid);
+    c.setFillColor(fill);
+    c.circle(at.X, at.Y, radius, outline);
+}
+
+void DrawRing(Canvas& c, PixelPoint at, std::int32_t radius, Color color) {
+    c.setFillStyle(FillStyle::transparent);
+    c.circle(at.X, at.Y, radius, color);
+}
+
+void DrawStarRays(Canvas& c, PixelPoint at, const RayLengths& rays, std::int32_t innerAxial, Color color) {
+    const double x = at.X, y = at.Y;
+    const double la = rays.Axial, rh = innerAxial, d1 = rays.DiagonalOuter, d2 = rays.DiagonalInner;
+    c.line(x - la, y, x - rh, y, color);
+    c.line(x, y - la, x, y - rh, color);
+    c.line(x + la, y, x + rh, y, color);
+    c.line(x, y + la, x, y + rh, color);
+    c.line(x - d1, y - d1, x - d2, y - d2, color);
+    c.line(x - d1, y + d1, x - d2, y + d2, color);
+    c.line(x + d1, y - d1, x + d2, y - d2, color);
+    c.line(x + d1, y + d1, x + d2, y + d2, color);
+}
+
+bool DrawOsculatingConic(Canvas& c, const PaneMapping& m, const PhasePoint& body, const ConicDrawing& style) {
+    PhasePoint upright = body;
+    PaneMapping portrait = m;
+    if (!m.Portrait) {
+        upright = {-body.y, body.x, -body.vy, body.vx};
+        portrait.Portrait = true;
+    }
+    c.setDrawMode(DrawMode::copy);
+    c.setFillColor(style.FocusFill);
+    c.setFillStyle(style.FocusFilled ? FillStyle::solid : FillStyle::transparent);
+    const std::optional<OsculatingConic> conic = ComputeOsculatingConic(upright, style.Limits);
+    if (!conic) {
+        c.setFillStyle(FillStyle::solid);
+        return false;
+    }
+    const auto toPoint = [&](Vec2 w) { return portrait.ToPoint(w.x, w.y); };
+    CanvasPoint previous = toPoint(conic->Points[0]);
+    DrawDotInRange(c, previous, style.Dot);
+    for (std::size_t k = 1; k < conic->Points.size(); ++k) {
+        const CanvasPoint next = toPoint(conic->Points[k]);
+        DrawClippedSegment(c, previous, next, style.Curve);
+        previous = next;
+    }
+    if (conic->HasApses) {
+        DrawClippedSegment(c, toPoint(conic->Apocentre), toPoint(conic->Pericentre), style.Curve);
+        const CanvasPoint focus = toPoint(conic->EmptyFocus);
+        if (InRange(focus)) c.circle(focus.x, focus.y, style.FocusRadius, style.Curve);
+    }
+    c.setFillStyle(FillStyle::solid);
+    return true;
+}
+
+}  // namespace tessmoor

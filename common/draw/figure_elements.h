@@ -1,0 +1,81 @@
+#pragma once
+// The curves and symbols every orbit figure draws: axes, segments cut to the 16-bit pixel range,
+// discs and rings, a star's rays, curves given point by point in world coordinates and the
+// osculating conic. Each draws in the canvas's current draw mode (the callers choose copy or
+// exclusive-or, except where said) and takes the colours it uses; none changes the draw mode
+// unless it says so.
+
+#include <cstdint>
+
+#include "common/core/canvas.h"
+#include "common/core/model_basics.h"
+#include "common/core/pixels.h"
+#include "common/draw/conic.h"
+#include "common/draw/pane_mapping.h"
+
+namespace tessmoor {
+
+// The teal axes through (cx, cy) from 2 % to 98 % of a w x h picture, each broken by `gap` pixels on
+// either side of the crossing (whole lines for a gap of 0).
+void DrawAxesWithGap(Canvas& c, double w, double h, double cx, double cy, double gap);
+
+// A segment between two unrounded pixel positions, cut to the 16-bit pixel range so that a far
+// end keeps the segment's direction; nothing when no part of it lies in that range or an end is
+// not a number.
+void DrawClippedSegment(Canvas& c, CanvasPoint from, CanvasPoint to, Color color);
+
+// A dot, where it lies within the 16-bit pixel range.
+void DrawDotInRange(Canvas& c, CanvasPoint at, Color color);
+
+// A disc of `radius` filled with `fill` and outlined in `outline`; leaves the fill solid.
+void DrawDisc(Canvas& c, PixelPoint at, std::int32_t radius, Color fill, Color outline);
+// A circle not filled; leaves the fill transparent.
+void DrawRing(Canvas& c, PixelPoint at, std::int32_t radius, Color color);
+
+// The lengths of a star symbol's rays, pixels.
+struct RayLengths {
+    std::int32_t Axial = 0;          // AxialRayLength, 2 Rh
+    std::int32_t DiagonalOuter = 0;  // DiagonalRayOuter, round(1.4 Rh)
+    std::int32_t DiagonalInner = 0;  // DiagonalRayInner, round(0.5 DiagonalOuter)
+    friend bool operator==(const RayLengths&, const RayLengths&) = default;
+};
+
+// The eight rays of a star symbol about (X, Y): axial ones from rays.Axial to `innerAxial`
+// away from the centre, diagonal ones from DiagonalOuter to DiagonalInner along both axes.
+void DrawStarRays(Canvas& c, PixelPoint at, const RayLengths& rays, std::int32_t innerAxial, Color color);
+
+// A curve of world points pointOf(0) .. pointOf(segments) (each a Vec2): the first a dot in
+// `dot`, the rest joined in `line`, each segment cut to the pixel range. Leaves the fill solid.
+template <typename PointOf>
+void DrawWorldCurve(Canvas& c, const PaneMapping& m, int segments, PointOf pointOf, Color dot, Color line) {
+    c.setFillStyle(FillStyle::transparent);
+    const Vec2 first = pointOf(0);
+    CanvasPoint previous = m.ToPoint(first.x, first.y);
+    DrawDotInRange(c, previous, dot);
+    for (int k = 1; k <= segments; ++k) {
+        const Vec2 w = pointOf(k);
+        const CanvasPoint next = m.ToPoint(w.x, w.y);
+        DrawClippedSegment(c, previous, next, line);
+        previous = next;
+    }
+    c.setFillStyle(FillStyle::solid);
+}
+
+// How a figure draws an osculating conic.
+struct ConicDrawing {
+    ConicLimits Limits;
+    Color Dot;            // the body's own point
+    Color Curve;          // the curve, the line of apses and the empty focus
+    Color FocusFill;      // inside the empty focus, when FocusFilled
+    bool FocusFilled = true;
+    std::int32_t FocusRadius = 0;
+};
+
+// The osculating conic (conic.h) of `body` about the centre at the mapping's origin, in copy
+// mode: the body's point as a dot, the curve, and from the limits' ApsesFrom on the line of
+// apses and the empty focus. A landscape mapping turns the input a quarter turn and draws it
+// upright, which is the same turn as the mapping's. Returns whether anything was drawn. Leaves
+// copy mode and the fill solid.
+bool DrawOsculatingConic(Canvas& c, const PaneMapping& m, const PhasePoint& body, const ConicDrawing& style);
+
+}  // namespace tessmoor

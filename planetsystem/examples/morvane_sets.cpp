@@ -103,17 +103,7 @@ const std::array<ShippedExample, 2> kFurther{{
      Promise::StaysAtTrojanPoint, 30},
 }};
 
-template <std::size_t Basic, std::size_t Further>
-std::array<ShippedExample, Basic + Further> Joined(const std::array<ShippedExample, Basic>& basic,
-                                                   const std::array<ShippedExample, Further>& further) {
-    std::array<ShippedExample, Basic + Further> all;
-    std::size_t i = 0;
-    for (const ShippedExample& e : basic) all[i++] = e;
-    for (const ShippedExample& e : further) all[i++] = e;
-    return all;
-}
-
-const auto kExtended = Joined(kBasic, kFurther);
+const auto kExtended = tessmoor::Joined(kBasic, kFurther);
 
 const std::array<ShippedSet, 2> kSets{{
     {kBasicSetFile, "Базовый набор примеров", kBasic},
@@ -123,13 +113,5 @@ const std::array<ShippedSet, 2> kSets{{
 }  // namespace
 
 std::span<const ShippedSet> ShippedSets() { return kSets; }
-
-tessmoor::ExampleSet ToExampleSet(const ShippedSet& shipped) {
-    tessmoor::ExampleSet set;
-    set.SetFileName = shipped.fileName;
-    set.SetName = shipped.setName;
-    for (const ShippedExample& e : shipped.examples) set.examples.push_back({e.name, e.comment, e.record});
-    return set;
-}
 
 }  // namespace planetsystem

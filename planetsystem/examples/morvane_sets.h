@@ -6,6 +6,7 @@
 #include <span>
 
 #include "common/core/example_set.h"
+#include "common/core/shipped_set.h"
 #include "planetsystem/model/morvane_example.h"
 
 namespace planetsystem {
@@ -30,16 +31,12 @@ struct ShippedExample {
     double years;  // how long the test runs it, in years of planet 1
 };
 
-struct ShippedSet {
-    const char* fileName;
-    const char* setName;
-    std::span<const ShippedExample> examples;
-};
+using ShippedSet = tessmoor::ShippedSetOf<ShippedExample>;
 
 // The basic set, then the extended one.
 std::span<const ShippedSet> ShippedSets();
 
 // The set as the manager holds it.
-tessmoor::ExampleSet ToExampleSet(const ShippedSet& shipped);
+inline tessmoor::ExampleSet ToExampleSet(const ShippedSet& shipped) { return tessmoor::ToExampleSetOf(shipped); }
 
 }  // namespace planetsystem

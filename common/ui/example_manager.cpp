@@ -118,7 +118,8 @@ void ExampleManager::buildWindow() {
     for (const auto& o : options) {
         o.button = new QRadioButton(o.caption, client);
         o.button->setObjectName(QString::fromLatin1(o.name));
-        place(o.button, 5160, o.top, 1212, 240);
+        // From the list's right edge to the window's, so that the longer captions show whole.
+        place(o.button, 4992, o.top, 1440, 240);
         const ShownSet which = o.which;
         // A click on the option already chosen changes nothing, as the option's value does not change.
         connect(o.button, &QRadioButton::clicked, this, [this, which] {

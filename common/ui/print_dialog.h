@@ -103,6 +103,8 @@ struct PrintDialogConfig {
     QString noRoomText = QStringLiteral("Недостаточно места на листе для следующего рисунка!");
     QString noRoomTitle = QStringLiteral("Печать графиков");
     QString doneStatus = QStringLiteral("Готово");
+    // Close while a figure is being drawn asks this first.
+    QString stopQuestion = QStringLiteral("Вы действительно хотите прекратить печать рисунка");
     QString helpTitle = QStringLiteral("Печать траекторий");
     QString helpText;  // the generic help text when empty
     // Shown when Start finds no single-frame view selected (replay hosts).

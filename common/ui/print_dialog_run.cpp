@@ -289,7 +289,7 @@ void PrintDialog::cancelPrinting() {
     }
     if (state_.PrintActive || state_.PrintWriteData) {
         const Dialogs::Answer answer =
-            ctx_.dialogs().message(QStringLiteral("Вы действительно хотите прекратить печать рисунка"), kPrintTitle,
+            ctx_.dialogs().message(config_.stopQuestion, kPrintTitle,
                                    Dialogs::Icon::Question, Dialogs::Buttons::YesNo);
         if (answer != Dialogs::Answer::Yes) {
             setNormalState();

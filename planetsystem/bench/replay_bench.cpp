@@ -1,0 +1,162 @@
+// Printing by replay against the simulation alone: 50 years of the default system (three
+// planets, 300 ticks a mark, 6 marks a year, 50 substeps a tick), run as the heliocentric window
+// runs it, and re-run by the print dialog's Start onto a 600 dpi PDF page sent with Eject.
+
+#include <QFileInfo>
+#include <QPrinter>
+#include <QPushButton>
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "common/core/recording_canvas.h"
+#include "common/ui/app_context.h"
+#include "common/ui/dialogs.h"
+#include "common/ui/print_dialog.h"
+#include "common/ui/tests/print_dialog_fakes.h"
+#include "planetsystem/model/colours.h"
+#include "planetsystem/model/simulation.h"
+#include "planetsystem/model/substeps.h"
+#include "planetsystem/model/tick.h"
+#include "planetsystem/ui/morvane_print_host.h"
+#include "planetsystem/ui/window_traits.h"
+
+namespace {
+
+using namespace planetsystem;
+
+constexpr int kYears = 50;
+
+// Every question answered Yes, the printer a 600 dpi PDF file.
+class AnsweringDialogs final : public tessmoor::Dialogs {
+public:
+    QString pdf;
+    Answer message(const QString&, const QString&, Icon, Buttons) override { return Answer::Yes; }
+    std::optional<QString> inputText(const QString&, const QString&, const QString&) override { return {}; }
+    std::optional<QString> openFileName(const QString&, const QString&, const QString&) override { return {}; }
+    std::optional<QString> saveFileName(const QString&, const QString&, const QString&) override { return {}; }
+    bool choosePrinter(QPrinter& printer) override {
+        tessmoor::testing::setUpPdfPrinter(printer, pdf);
+        return true;
+    }
+    QAction* popupMenu(const QPoint&, const QList<QAction*>&) override { return nullptr; }
+};
+
+class BenchContext final : public tessmoor::AppContext {
+public:
+    QString programFolder() const override { return folder.path(); }
+    QStringList arguments() const override { return {}; }
+    tessmoor::Dialogs& dialogs() override { return answers; }
+    void showHelp(int) override {}
+    void beep() override {}
+    void processEvents() override {}
+    void quit(int) override {}
+    bool decimalComma() const override { return false; }
+
+    QTemporaryDir folder;
+    AnsweringDialogs answers;
+};
+
+class BenchHost final : public MorvaneHost {
+public:
+    BenchHost() {
+        SetStartOptions(s, 15360, 11520, false);
+        LoadDefaultSystem(s);
+        ResetSimulation(s);
+        ComputeTimeStep(s);
+        s.ViewNormScale = {0.25f, 0.5f, 0.52f};
+    }
+    PlanetarySim& sim() override { return s; }
+    tessmoor::AppContext& context() override { return ctx; }
+    tessmoor::UniformRandom& random() override { return rng; }
+    void ShowViewWindow() override {}
+    void HideViewWindows() override {}
+    void PauseShownView() override {}
+    void ApplySkyColours() override {}
+    void QuitProgram() override {}
+    PanelSeam& panel() override { return noPanel; }
+
+    BenchContext ctx;
+    PlanetarySim s;
+    tessmoor::UniformRandom rng;
+    NoPanel noPanel{*this};
+};
+
+void RunYears(PlanetarySim& s, int years) {
+    const MergeRule rule = TraitsOfFrameMode(frame::Helio)->merge;
+    const std::int64_t ticks = std::int64_t{years} * s.TicksPerMark * s.MarksPerYear;
+    for (std::int64_t i = 0; i < ticks; ++i) {
+        s.TickCounter += 1;
+        AdvanceSubsteps(s);
+        if (IsSet(s.PlanetCollision) || IsSet(s.StarCollision)) {
+            CompleteMerge(s, rule);
+        } else {
+            CountTimeMark(s);
+        }
+    }
+}
+
+void BM_Simulation50Years(benchmark::State& state) {
+    for (auto _ : state) {
+        BenchHost host;
+        RunYears(host.s, kYears);
+        benchmark::DoNotOptimize(host.s.BodyState);
+    }
+}
+BENCHMARK(BM_Simulation50Years)->Unit(benchmark::kMillisecond);
+
+void BM_ReplayPrinted50YearsToPdf(benchmark::State& state) {
+    BenchHost host;
+    const QString pdf = host.ctx.programFolder() + QStringLiteral("/replay.pdf");
+    MorvanePrintHost::Hooks hooks;
+    hooks.showPanel = [] {};
+    hooks.mergeRule = [](std::int16_t f) { return TraitsOfFrameMode(f)->merge; };
+    hooks.printerAvailable = [] { return true; };
+    MorvanePrintHost print(host, std::move(hooks));
+    RunYears(host.s, kYears);
+    host.ctx.answers.pdf = pdf;
+    print.PrintMenuClicked(frame::Helio);
+    auto* start = print.dialog()->findChild<QPushButton*>(QStringLiteral("Command_Print"));
+    auto* eject = print.dialog()->findChild<QPushButton*>(QStringLiteral("Command_Eject"));
+    for (auto _ : state) {
+        start->click();
+        eject->click();
+    }
+    state.counters["pdf_bytes"] = static_cast<double>(QFileInfo(pdf).size());
+}
+BENCHMARK(BM_ReplayPrinted50YearsToPdf)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The replay onto a canvas that only records, without the dialog and the PDF: what the
+// replay itself adds to the simulation.
+struct NoBar : tessmoor::ReplayProgress {
+    void advanceProgress() override {}
+};
+
+void BM_ReplayFigureOnly50Years(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        BenchHost host;
+        RunYears(host.s, kYears);
+        ReplayFigure figure(host.s);
+        figure.Accept(frame::Helio, TraitsOfFrameMode(frame::Helio)->merge);
+        figure.SetTarget({host.s.YearCounter, host.s.MarkCounter, host.s.TickCounter});
+        tessmoor::RecordingCanvas page(5000, 7000, 2.4);
+        state.ResumeTiming();
+        figure.FitScaleAndOrigin({590, 1500, 2835, 2362});
+        figure.ResetBodiesForReplay();
+        figure.ClearRunCounters();
+        bool active = true;
+        NoBar bar;
+        while (active) figure.ReplayStep(page, 2, active, bar);
+        benchmark::DoNotOptimize(page.ops().size());
+    }
+}
+BENCHMARK(BM_ReplayFigureOnly50Years)->Unit(benchmark::kMillisecond);
+
+}  // namespace

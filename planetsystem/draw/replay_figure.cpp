@@ -1,0 +1,285 @@
+#include "planetsystem/draw/replay_figure.h"
+
+#include <cmath>
+
+#include "planetsystem/model/colours.h"
+#include "planetsystem/model/simulation.h"
+#include "planetsystem/model/substeps.h"
+
+namespace planetsystem {
+
+namespace {
+
+// Whether the line from `from` to the tail's last point passes within half a device pixel of
+// every point of the tail before it (and the tail is short enough to test each tick).
+bool TailFitsChord(tessmoor::CanvasPoint from, const std::vector<tessmoor::CanvasPoint>& tail) {
+    constexpr std::size_t kLongestTail = 64;
+    constexpr double kTolerance = 0.5;
+    if (tail.size() > kLongestTail) return false;
+    const tessmoor::CanvasPoint to = tail.back();
+    const double dx = to.x - from.x, dy = to.y - from.y;
+    const double length = std::hypot(dx, dy);
+    for (std::size_t k = 0; k + 1 < tail.size(); ++k) {
+        const double px = tail[k].x - from.x, py = tail[k].y - from.y;
+        const double off = length > 0 ? std::fabs(px * dy - py * dx) / length : std::hypot(px, py);
+        // A point behind either end would be cut off the line altogether.
+        const double along = px * dx + py * dy;
+        if (off >= kTolerance || along < 0 || along > length * length) return false;
+    }
+    return true;
+}
+
+std::int32_t Forward(std::int32_t start, int merges, int startPlanets) {
+    std::int32_t t = start;
+    for (int k = 0; k < merges; ++k) t = KeepCount(t * (1 + 1.5 / startPlanets));
+    return t;
+}
+
+}  // namespace
+
+std::int32_t TicksPerMarkBeforeMerges(std::int32_t now, int merges, int startPlanets) {
+    if (merges <= 0 || startPlanets <= 0) return now;
+    const double guess = now / std::pow(1 + 1.5 / startPlanets, merges);
+    const auto centre = static_cast<std::int32_t>(std::lround(guess));
+    for (std::int32_t d = 0; d <= 4; ++d) {
+        for (const std::int32_t t : {centre - d, centre + d}) {
+            if (t >= 1 && Forward(t, merges, startPlanets) == now) return t;
+        }
+    }
+    return std::max<std::int32_t>(1, centre);
+}
+
+void ReplayFigure::Accept(std::int16_t frameMode, const MergeRule& rule) {
+    frameMode_ = frameMode;
+    rule_ = rule;
+    const int merges = s_.StartPlanetCount - s_.PlanetCount;
+    startTicksPerMark_ =
+        rule.rescalesTicksPerMark ? TicksPerMarkBeforeMerges(s_.TicksPerMark, merges, s_.StartPlanetCount) : s_.TicksPerMark;
+}
+
+void ReplayFigure::RestoreStartSet() {
+    if (s_.PlanetCount < s_.StartPlanetCount) {
+        s_.PlanetCount = s_.StartPlanetCount;
+        for (int i = 0; i <= s_.PlanetCount; ++i) {
+            s_.BodyMass[i] = s_.BodyMassBackup[i];
+            s_.BodyRadius[i] = s_.BodyRadiusBackup[i];
+        }
+        AssignPlanetColours(s_);
+    }
+    s_.TicksPerMark = startTicksPerMark_;
+    ComputeTimeStep(s_);
+}
+
+void ReplayFigure::FitScaleAndOrigin(const FigureBox& box) {
+    RestoreStartSet();
+    std::vector<BodySize> bodies;
+    for (int i = 0; i <= s_.PlanetCount; ++i) bodies.push_back({s_.BodyMass[i], s_.BodyRadius[i]});
+    geometry_ = planetsystem::FitScaleAndOrigin(
+        box, {s_.ViewNormScale[0], s_.ViewNormScale[1], s_.ViewNormScale[2]}, bodies);
+}
+
+void ReplayFigure::ResetBodiesForReplay() {
+    pendingTrace_.clear();
+    pendingWidth_.clear();
+    pendingTail_.clear();
+    ResetSimulation(s_);
+    current_.assign(static_cast<std::size_t>(s_.PlanetCount) + 1, {});
+    previous_ = current_;
+    MapBodiesToPage();
+    MapBodiesToPage();
+}
+
+void ReplayFigure::ClearRunCounters() {
+    s_.TickCounter = 0;
+    s_.MarkCounter = 0;
+    s_.YearCounter = 0;
+    s_.PlanetCollision = kFalse;
+    s_.StarCollision = kFalse;
+}
+
+PagePoint ReplayFigure::FramePoint(int i) const {
+    const BodyPhase& b = s_.BodyState[i];
+    double x = b.x, y = b.y;
+    if (frameMode_ == frame::Helio) {
+        x -= s_.BodyState[0].x;
+        y -= s_.BodyState[0].y;
+    } else if (frameMode_ == frame::Geo && s_.PlanetCount >= 1) {
+        x -= s_.BodyState[1].x;
+        y -= s_.BodyState[1].y;
+    }
+    return {geometry_.ReplayOriginX + x * geometry_.ReplayScale, geometry_.ReplayOriginY - y * geometry_.ReplayScale};
+}
+
+void ReplayFigure::MapBodiesToPage() {
+    const std::size_t n = static_cast<std::size_t>(s_.PlanetCount) + 1;
+    current_.resize(n);
+    previous_.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        previous_[i] = current_[i];
+        current_[i] = FramePoint(static_cast<int>(i));
+    }
+}
+
+void ReplayFigure::PrintScene(tessmoor::Canvas& page, std::int32_t lineWidth) {
+    FlushTraces(page);
+    const ReplayGeometry& g = geometry_;
+    page.setScalePixels();
+    page.setDrawMode(tessmoor::DrawMode::copy);
+    page.setPenWidth(1);
+    page.setPenStyle(tessmoor::PenStyle::solid);
+    page.setForeColor(tessmoor::colors::black);
+    page.setFillStyle(tessmoor::FillStyle::transparent);
+    page.line(g.ClipLeft + 1, g.ReplayOriginY, g.ClipRight, g.ReplayOriginY);
+    page.line(g.ReplayOriginX, g.ClipTop + 1, g.ReplayOriginX, g.ClipBottom);
+    if (IsSet(s_.OsculOrbitsFlag) && frameMode_ != frame::Geo) {
+        const BodyPhase& star = s_.BodyState[0];
+        const double m0 = s_.BodyMass[0];
+        for (int i = 1; i <= s_.PlanetCount; ++i) {
+            const BodyPhase& b = s_.BodyState[i];
+            const double m = s_.BodyMass[i];
+            if (frameMode_ == frame::Center) {
+                const double factor = (1 + m / m0) / std::sqrt(m0);
+                PrintOsculatingOrbit(page, g, g.ReplayOriginX, g.ReplayOriginY, b.x, b.y, b.vx * factor, b.vy * factor);
+            } else {
+                const double divisor = std::sqrt(m0 + m);
+                PrintOsculatingOrbit(page, g, g.ReplayOriginX, g.ReplayOriginY, b.x - star.x, b.y - star.y,
+                                     (b.vx - star.vx) / divisor, (b.vy - star.vy) / divisor);
+            }
+        }
+    }
+    page.setForeColor(tessmoor::colors::black);
+    PrintStarSymbol(page, g, current_[0].x, current_[0].y, 2);
+    page.setPenWidth(1);
+    page.setFillStyle(tessmoor::FillStyle::transparent);
+    for (int i = 1; i <= s_.PlanetCount; ++i) {
+        const PagePoint p = current_[static_cast<std::size_t>(i)];
+        if (!g.Inside(p.x, p.y)) continue;
+        const double r = g.ReplayMarkerRadius[static_cast<std::size_t>(i)];
+        page.circle(p.x, p.y, r);
+        if (lineWidth > 0) page.circle(p.x, p.y, r - 2);
+    }
+}
+
+void ReplayFigure::DrawTraces(tessmoor::Canvas& page, std::int32_t lineWidth) {
+    const std::size_t n = static_cast<std::size_t>(s_.PlanetCount) + 1;
+    if (pendingTrace_.size() < n) {
+        pendingTrace_.resize(n);
+        pendingWidth_.resize(n, 0);
+        pendingTail_.resize(n);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i == 0 && frameMode_ == frame::Helio) continue;
+        if (i == 1 && frameMode_ == frame::Geo) continue;
+        int width = lineWidth;
+        if (i == 0 || (i >= 2 && s_.BodyMass[i] >= 0.5 * s_.BodyMass[0])) width = lineWidth + 1;
+        width = std::max(1, width);
+        const PagePoint a = previous_[i];
+        const PagePoint b = current_[i];
+        std::vector<tessmoor::CanvasPoint>& trace = pendingTrace_[i];
+        const bool inside = geometry_.Inside(a.x, a.y) && geometry_.Inside(b.x, b.y);
+        std::vector<tessmoor::CanvasPoint>& tail = pendingTail_[i];
+        const tessmoor::CanvasPoint end = tail.empty() ? (trace.empty() ? tessmoor::CanvasPoint{} : trace.back()) : tail.back();
+        const bool continues = !trace.empty() && end == tessmoor::CanvasPoint{a.x, a.y} && pendingWidth_[i] == width;
+        if (!inside || !continues) FlushTrace(page, i);
+        if (!inside) continue;
+        if (trace.empty()) trace.push_back({a.x, a.y});
+        tail.push_back({b.x, b.y});
+        if (!TailFitsChord(trace.back(), tail)) {
+            trace.push_back(tail[tail.size() - 2]);
+            tail.erase(tail.begin(), tail.end() - 1);
+        }
+        pendingWidth_[i] = width;
+    }
+}
+
+void ReplayFigure::FlushTrace(tessmoor::Canvas& page, std::size_t i) {
+    std::vector<tessmoor::CanvasPoint>& trace = pendingTrace_[i];
+    std::vector<tessmoor::CanvasPoint>& tail = pendingTail_[i];
+    if (!trace.empty() && !tail.empty()) trace.push_back(tail.back());
+    tail.clear();
+    if (trace.size() >= 2) {
+        page.setForeColor(tessmoor::colors::black);
+        page.setPenWidth(pendingWidth_[i]);
+        page.polyline(trace);
+    }
+    trace.clear();
+}
+
+void ReplayFigure::FlushTraces(tessmoor::Canvas& page) {
+    for (std::size_t i = 0; i < pendingTrace_.size(); ++i) FlushTrace(page, i);
+}
+
+bool ReplayFigure::CompleteReplayMerge(tessmoor::Canvas& page) {
+    FlushTraces(page);
+    const int l = s_.CollisionLow;
+    const int h = s_.CollisionHigh;
+    auto& radius = geometry_.ReplayMarkerRadius;
+    page.setPenWidth(1);
+    const PagePoint hp = previous_[static_cast<std::size_t>(h)];
+    const PagePoint hc = current_[static_cast<std::size_t>(h)];
+    if (geometry_.Inside(hp.x, hp.y) && geometry_.Inside(hc.x, hc.y)) {
+        page.circle(hc.x, hc.y, radius[static_cast<std::size_t>(h)] - 2);
+    }
+    if (s_.BodyMass[l] < s_.BodyMass[h]) radius[static_cast<std::size_t>(l)] = radius[static_cast<std::size_t>(h)];
+    const MergeOutcome outcome = CompleteMerge(s_, rule_);
+    radius.erase(radius.begin() + h);
+    if (pendingTrace_.size() > static_cast<std::size_t>(h)) {
+        pendingTrace_.erase(pendingTrace_.begin() + h);
+        pendingWidth_.erase(pendingWidth_.begin() + h);
+        pendingTail_.erase(pendingTail_.begin() + h);
+    }
+    current_.erase(current_.begin() + h);
+    previous_.erase(previous_.begin() + h);
+    return outcome.endsRun;
+}
+
+void ReplayFigure::PrintMarks(tessmoor::Canvas& page) {
+    FlushTraces(page);
+    MapBodiesToPage();
+    page.setPenWidth(1);
+    for (int i = 0; i <= s_.PlanetCount; ++i) {
+        const PagePoint p = current_[static_cast<std::size_t>(i)];
+        if (!geometry_.Inside(p.x, p.y)) continue;
+        const double r = geometry_.ReplayMarkerRadius[static_cast<std::size_t>(i)];
+        page.circle(p.x, p.y, r);
+        page.circle(p.x, p.y, r - 2);
+    }
+}
+
+void ReplayFigure::ReplayStep(tessmoor::Canvas& page, std::int32_t lineWidth, bool& printActive,
+                              tessmoor::ReplayProgress& progress) {
+    if (s_.TickCounter >= target_.ticks || s_.PlanetCount == 0) {
+        printActive = false;
+        return;
+    }
+    s_.TickCounter += 1;
+    AdvanceSubsteps(s_);
+    MapBodiesToPage();
+    DrawTraces(page, lineWidth);
+    if (IsSet(s_.PlanetCollision) || IsSet(s_.StarCollision)) {
+        if (IsSet(s_.SoundsFlag) && beep_) beep_();
+        if (CompleteReplayMerge(page)) printActive = false;
+        return;
+    }
+    if (s_.TickCounter % s_.TicksPerMark == 0) {
+        if (s_.MarksStyle != 0) PrintMarks(page);
+        if (s_.MarkCounter < s_.MarksPerYear - 1) {
+            s_.MarkCounter += 1;
+        } else {
+            s_.MarkCounter = 0;
+            if (s_.YearCounter < target_.periods) s_.YearCounter += 1;
+        }
+        if (s_.YearCounter == target_.periods && s_.MarkCounter == target_.marks + 1) {
+            printActive = false;
+            return;
+        }
+    }
+    if (tessmoor::isProgressTick(s_.TickCounter, target_.ticks)) progress.advanceProgress();
+}
+
+void ReplayFigure::ResetAfterPrint() {
+    RestoreStartSet();
+    ResetSimulation(s_);
+}
+
+}  // namespace planetsystem

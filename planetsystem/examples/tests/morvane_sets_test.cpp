@@ -1,0 +1,250 @@
+#include "planetsystem/examples/morvane_sets.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <ostream>
+#include <set>
+#include <string>
+
+#include "common/core/record_file.h"
+#include "planetsystem/model/colours.h"
+#include "planetsystem/model/simulation.h"
+#include "planetsystem/model/substeps.h"
+#include "planetsystem/model/tick.h"
+
+namespace planetsystem {
+
+// A failing example is named by its name in the list, not by its bytes.
+void PrintTo(const ShippedExample& e, std::ostream* os) { *os << e.name; }
+
+namespace {
+
+const std::filesystem::path kShippedFolder = TESSMOOR_BIN_DIR;
+
+// The example started as a double click starts it, and run tick by tick as a view window runs it.
+class ExampleRun {
+public:
+    explicit ExampleRun(const ExampleRecord& record) {
+        SetStartOptions(s, 15360, 11520, false);
+        LoadDefaultSystem(s);
+        const auto fault = ApplyExampleRecord(s, record);
+        EXPECT_FALSE(fault.has_value()) << *fault;
+        AssignPlanetColours(s);
+        ResetSimulation(s);
+        ComputeYear(s);
+    }
+
+    std::int64_t TicksPerYear() const { return std::int64_t{s.TicksPerMark} * s.MarksPerYear; }
+
+    // One tick; true when it ended in a merge.
+    bool Tick() {
+        s.TickCounter += 1;
+        AdvanceSubsteps(s);
+        if (IsSet(s.PlanetCollision) || IsSet(s.StarCollision)) {
+            CompleteMerge(s, MergeRule{});
+            ++merges;
+            return true;
+        }
+        CountTimeMark(s);
+        return false;
+    }
+
+    BodyPhase Relative(int i) const {
+        const BodyPhase& p = s.BodyState[i];
+        const BodyPhase& star = s.BodyState[0];
+        return {p.x - star.x, p.y - star.y, p.vx - star.vx, p.vy - star.vy};
+    }
+    double Distance(int i) const { return std::hypot(Relative(i).x, Relative(i).y); }
+    // Kepler energy per unit mass about the star.
+    double Energy(int i) const {
+        const BodyPhase r = Relative(i);
+        return 0.5 * (r.vx * r.vx + r.vy * r.vy) - (1 + s.BodyMass[i]) / std::hypot(r.x, r.y);
+    }
+    double SemiMajorAxis(int i) const { return -(1 + s.BodyMass[i]) / (2 * Energy(i)); }
+    // Polar angle about the star, from +y towards +x.
+    double Angle(int i) const { return std::atan2(Relative(i).x, Relative(i).y); }
+
+    PlanetarySim s;
+    int merges = 0;
+};
+
+// Angle swept since the last call, unwrapped.
+struct Sweep {
+    double last = 0, total = 0;
+    void Add(double angle) {
+        double d = angle - last;
+        while (d > M_PI) d -= 2 * M_PI;
+        while (d < -M_PI) d += 2 * M_PI;
+        total += d;
+        last = angle;
+    }
+};
+
+void CheckPromise(const ShippedExample& e) {
+    ExampleRun run(e.record);
+    const std::int64_t ticks = static_cast<std::int64_t>(e.years * run.TicksPerYear());
+    const int n = run.s.PlanetCount;
+    switch (e.promise) {
+    case Promise::StaysCircular: {
+        std::vector<double> start(n + 1);
+        for (int i = 1; i <= n; ++i) start[i] = run.Distance(i);
+        for (std::int64_t t = 0; t < ticks; ++t) {
+            ASSERT_FALSE(run.Tick()) << "a merge at tick " << t;
+            for (int i = 1; i <= n; ++i) ASSERT_NEAR(run.Distance(i) / start[i], 1, 0.05) << "planet " << i;
+        }
+        return;
+    }
+    case Promise::TwoToOneResonance: {
+        Sweep inner{run.Angle(1)}, outer{run.Angle(2)};
+        for (std::int64_t t = 0; t < ticks; ++t) {
+            ASSERT_FALSE(run.Tick());
+            inner.Add(run.Angle(1));
+            outer.Add(run.Angle(2));
+        }
+        EXPECT_NEAR(inner.total / outer.total, 2, 0.05);
+        EXPECT_GT(std::fabs(inner.total) / (2 * M_PI), 0.9 * e.years);
+        return;
+    }
+    case Promise::CloseEncounter: {
+        const double before = run.SemiMajorAxis(2);
+        double closest = 1e9;
+        for (std::int64_t t = 0; t < ticks; ++t) {
+            ASSERT_FALSE(run.Tick());
+            const BodyPhase& a = run.s.BodyState[1];
+            const BodyPhase& b = run.s.BodyState[2];
+            closest = std::min(closest, std::hypot(a.x - b.x, a.y - b.y));
+        }
+        EXPECT_LT(closest, 0.05);
+        EXPECT_LT(run.Energy(2), 0) << "the light planet stays bound";
+        EXPECT_GT(run.SemiMajorAxis(2), 2 * before);
+        return;
+    }
+    case Promise::MergeOnEllipse: {
+        std::int64_t t = 0;
+        while (t < ticks && !run.Tick()) ++t;
+        ASSERT_EQ(run.merges, 1);
+        EXPECT_NEAR(static_cast<double>(t) / run.TicksPerYear(), 1.0 / 3, 0.1) << "merge about a third of a year in";
+        EXPECT_EQ(run.s.PlanetCount, 2);
+        EXPECT_DOUBLE_EQ(run.s.BodyMass[1], 0.004);
+        // Half the circular speed across the radius: a = 1 / 1.75, perihelion a (1 - 0.75) = 0.143.
+        double perihelion = 1e9;
+        for (std::int64_t k = 0; k < run.TicksPerYear(); ++k) {
+            ASSERT_FALSE(run.Tick());
+            perihelion = std::min(perihelion, run.Distance(1));
+        }
+        EXPECT_NEAR(perihelion, 0.143, 0.01);
+        return;
+    }
+    case Promise::ThrownOut: {
+        for (std::int64_t t = 0; t < ticks && run.Distance(2) <= 20; ++t) ASSERT_FALSE(run.Tick());
+        EXPECT_GT(run.Distance(2), 20);
+        EXPECT_GT(run.Energy(2), 0);
+        EXPECT_LT(run.s.YearCounter, 2);
+        return;
+    }
+    case Promise::StarDragged: {
+        const double expected = 0.3 / 1.3;
+        for (std::int64_t t = 0; t < ticks; ++t) {
+            ASSERT_FALSE(run.Tick());
+            const BodyPhase& star = run.s.BodyState[0];
+            ASSERT_NEAR(std::hypot(star.x, star.y), expected, 0.002);
+        }
+        return;
+    }
+    case Promise::FallsOntoStar: {
+        std::int64_t t = 0;
+        while (t < ticks && !run.Tick()) ++t;
+        ASSERT_EQ(run.merges, 1);
+        EXPECT_EQ(run.s.CollisionLow, 0) << "the star survives";
+        EXPECT_LT(static_cast<double>(t) / run.TicksPerYear(), 0.5);
+        EXPECT_EQ(run.s.PlanetCount, 1);
+        for (std::int64_t k = 0; k < run.TicksPerYear(); ++k) {
+            ASSERT_FALSE(run.Tick());
+            ASSERT_NEAR(run.Distance(1), 1, 0.01);
+        }
+        return;
+    }
+    case Promise::StaysAtTrojanPoint: {
+        for (std::int64_t t = 0; t < ticks; ++t) {
+            ASSERT_FALSE(run.Tick());
+            double lead = (run.Angle(1) - run.Angle(2)) * 180 / M_PI;
+            while (lead > 180) lead -= 360;
+            while (lead < -180) lead += 360;
+            ASSERT_NEAR(lead, 60, 10);
+        }
+        return;
+    }
+    }
+}
+
+class ShippedExamples : public testing::TestWithParam<ShippedExample> {};
+
+TEST_P(ShippedExamples, KeepsWhatItsCommentPromises) { CheckPromise(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Extended, ShippedExamples, testing::ValuesIn(ShippedSets()[1].examples.begin(),
+                                                                          ShippedSets()[1].examples.end()),
+                         [](const auto& info) {
+                             return "example_" + std::to_string(info.index + 1);
+                         });
+
+tessmoor::ExampleSet Load(const std::filesystem::path& path) {
+    tessmoor::ExampleSetLoad load = tessmoor::loadExampleSet(path, ExampleFormat());
+    if (auto* error = std::get_if<tessmoor::ExampleSetLoadError>(&load)) {
+        ADD_FAILURE() << path << ": " << error->error.withNumber();
+        return {};
+    }
+    return std::get<tessmoor::ExampleSet>(std::move(load));
+}
+
+TEST(ShippedSetFiles, HoldTheTablesAndSurviveASaveAndReload) {
+    for (const ShippedSet& shipped : ShippedSets()) {
+        SCOPED_TRACE(shipped.fileName);
+        const auto bytes = tessmoor::encodeExampleSet(ToExampleSet(shipped), ExampleFormat());
+        ASSERT_TRUE(bytes.ok());
+        const auto onDisk = tessmoor::readWholeFile(kShippedFolder / shipped.fileName);
+        ASSERT_TRUE(onDisk.ok());
+        EXPECT_EQ(onDisk.value(), bytes.value()) << "the shipped file is older than its source";
+
+        const tessmoor::ExampleSet loaded = Load(kShippedFolder / shipped.fileName);
+        ASSERT_EQ(loaded.examples.size(), shipped.examples.size());
+        EXPECT_EQ(loaded.SetName, shipped.setName);
+        const auto copy = std::filesystem::temp_directory_path() / ("morvane_reload_" + std::string(shipped.fileName));
+        ASSERT_FALSE(tessmoor::saveExampleSet(copy, loaded, ExampleFormat()).has_value());
+        const tessmoor::ExampleSet reloaded = Load(copy);
+        std::filesystem::remove(copy);
+        ASSERT_EQ(reloaded.examples.size(), loaded.examples.size());
+        for (std::size_t i = 0; i < loaded.examples.size(); ++i) {
+            EXPECT_EQ(reloaded.examples[i].name, shipped.examples[i].name);
+            EXPECT_EQ(reloaded.examples[i].comment, shipped.examples[i].comment);
+            const auto* record = tessmoor::exampleValues<ExampleRecord>(reloaded.examples[i]);
+            ASSERT_NE(record, nullptr);
+            EXPECT_EQ(*record, shipped.examples[i].record);
+            EXPECT_FALSE(ExampleRecordFault(*record).has_value());
+        }
+    }
+}
+
+TEST(ShippedSetFiles, ExtendedOpensWithTheBasicExamplesAndNamesFollowTheManagersRule) {
+    const auto sets = ShippedSets();
+    ASSERT_EQ(sets.size(), 2u);
+    EXPECT_STREQ(sets[0].fileName, "morvane1.dat");
+    EXPECT_STREQ(sets[1].fileName, "morvane2.dat");
+    ASSERT_LT(sets[0].examples.size(), sets[1].examples.size());
+    for (std::size_t i = 0; i < sets[0].examples.size(); ++i) {
+        EXPECT_STREQ(sets[1].examples[i].name, sets[0].examples[i].name);
+    }
+    std::set<std::string> names;
+    for (const ShippedExample& e : sets[1].examples) {
+        const std::string name = e.name;
+        EXPECT_EQ(name[0], ' ');
+        EXPECT_NE(name[1], ' ');
+        EXPECT_TRUE(names.insert(name).second) << name;
+        EXPECT_GT(std::string(e.comment).size(), 100u) << name;
+        EXPECT_EQ(std::string(e.comment).find('"'), std::string::npos) << name;
+    }
+}
+
+}  // namespace
+}  // namespace planetsystem

@@ -1,0 +1,132 @@
+#pragma once
+// Form_Input, morvane's initial-configuration panel: the seven entry rows of the planet about to
+// be added (and the star's radius), the planet list with Add, Remove, Up and Clear, the preview
+// of the configuration, the frame check boxes, and OK, which starts the chosen view window.
+//
+// The panel is a view of the simulation record: it keeps no planet of its own. It is loaded once
+// and then shown and hidden by the program; its activation runs when the program shows it
+// (ShowPanel), never from a Qt activation event.
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "planetsystem/draw/input_preview.h"
+#include "planetsystem/model/planetary_sim.h"
+#include "planetsystem/ui/host.h"
+#include "planetsystem/ui/input_panel_fields.h"
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QMenuBar;
+class QPushButton;
+
+namespace tessmoor {
+class AppContext;
+class NumericEntry;
+class PictureBox;
+}  // namespace tessmoor
+
+namespace planetsystem {
+
+inline constexpr int kInputPanelHelpTopic = 98;
+
+class InputPanel : public QWidget {
+public:
+    // `showExamples` is the panel's Examples command: the example manager, shown without
+    // blocking.
+    InputPanel(MorvaneHost& host, std::function<void()> showExamples, QWidget* parent = nullptr);
+    ~InputPanel() override;
+
+    // Shows the panel in the normal window state, in front, and runs its activation.
+    void ShowPanel();
+    // The activation: Up disabled, the list and the seven rows from the record, the preview
+    // refitted and drawn, the view window of FrameMode hidden and its frame boxes ticked.
+    void ActivateInputPanel();
+    // Sets the focus on OK (the example manager hands over here).
+    void FocusOk();
+
+    // The commands, as their buttons and menu items run them.
+    void AddClicked();
+    void RemoveClicked();
+    void MoveUpClicked();
+    void ClearClicked();
+    void AcceptConfiguration();
+    void CloseClicked();
+    // A click on a list row (selection) and a double click (LoadPlanetIntoFields).
+    void ListClicked();
+    void LoadPlanetIntoFields();
+
+    // Redraws the preview from the record.
+    void RedrawPreview();
+
+    bool AddArmed() const { return addArmed_; }
+    bool ListReordered() const { return listReordered_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Building (input_panel_form.cpp).
+    void BuildForm();
+    void BuildEntryRows();
+    void BuildMenus();
+
+    // Entry rows (input_panel_entries.cpp).
+    double& FieldValue(InputField field);
+    tessmoor::NumericEntry& Entry(InputField field) { return *entries_[static_cast<int>(field)]; }
+    void OnBoxChanged(InputField field, const QString& text);
+    void ValidateField(InputField field);
+    void ValidateAngle(InputField field);
+    // Bar from the value (held within its range), the value put back after the bar's own
+    // write, then the box written with `format`.
+    void ShowField(InputField field, double value, const QString& format);
+    void ShowUnperturbedOrbit();
+    void ArmAdd();
+    void ValidateFocusedBox();
+
+    // List, preview and accept (input_panel_list.cpp).
+    void FillPlanetList();
+    void ScalePreview();
+    void ReadFrameChecks();
+    void TickFrameChecks(int frameMode);
+    int SelectedRow() const;
+    void ShowAllFields();
+    void InfoBox(const QString& text, const QString& title);
+
+    PlanetarySim& sim() { return host_.sim(); }
+
+    MorvaneHost& host_;
+    std::function<void()> showExamples_;
+    PreviewLayout layout_;
+
+    bool addArmed_ = false;
+    bool listReordered_ = false;
+    bool starRadiusEdited_ = false;
+    double starRadiusAtActivation_ = 0;
+
+    QMenuBar* menuBar_ = nullptr;
+    QWidget* client_ = nullptr;
+    tessmoor::PictureBox* preview_ = nullptr;
+    QListWidget* list_ = nullptr;
+    QPushButton* commandOk_ = nullptr;
+    QPushButton* commandAdd_ = nullptr;
+    QPushButton* commandRemove_ = nullptr;
+    QPushButton* commandMoveUp_ = nullptr;
+    QPushButton* commandClear_ = nullptr;
+    QCheckBox* checkCenter_ = nullptr;
+    QCheckBox* checkHelio_ = nullptr;
+    QCheckBox* checkGeo_ = nullptr;
+    QLabel* labelMajor_ = nullptr;
+    QLabel* labelApogee_ = nullptr;
+    QLabel* labelPerigee_ = nullptr;
+    QLabel* labelPeriod_ = nullptr;
+    std::array<tessmoor::NumericEntry*, kInputFieldCount> entries_{};
+};
+
+}  // namespace planetsystem

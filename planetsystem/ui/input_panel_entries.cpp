@@ -1,0 +1,127 @@
+// The seven entry rows: what a change of a box stores, the validations with their limits and
+// messages, and the unperturbed orbit labels.
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cmath>
+
+#include "common/core/numbers.h"
+#include "common/ui/app_context.h"
+#include "common/ui/numeric_entry.h"
+#include "planetsystem/model/input_panel_rules.h"
+#include "planetsystem/ui/input_panel.h"
+
+namespace planetsystem {
+
+double& InputPanel::FieldValue(InputField field) {
+    PlanetEntry& in = sim().PlanetInputs;
+    switch (field) {
+    case InputField::Mass: return in.Mass;
+    case InputField::Distance: return in.Distance;
+    case InputField::Position: return in.Position;
+    case InputField::Velocity: return in.Speed;
+    case InputField::Angle: return in.Direction;
+    case InputField::Radius: return in.RadiusRatio;
+    case InputField::SunRadius: return in.StarRadius;
+    }
+    return in.Mass;
+}
+
+void InputPanel::ShowField(InputField field, double value, const QString& format) {
+    tessmoor::NumericEntry& entry = Entry(field);
+    entry.setBarToValue(value);
+    FieldValue(field) = value;
+    entry.writeValue(value, format);
+}
+
+void InputPanel::ArmAdd() {
+    addArmed_ = true;
+    commandAdd_->setEnabled(true);
+}
+
+void InputPanel::OnBoxChanged(InputField field, const QString& text) {
+    // An empty box or a lone "-" leaves the value; so does text that is no number (a lone
+    // separator, or anything pasted), which validation then puts right.
+    const std::optional<double> value =
+        tessmoor::parseLocaleNumber(text.toStdString(), host_.context().decimalComma());
+    if (!value || !std::isfinite(*value)) return;
+    FieldValue(field) = *value;
+    switch (field) {
+    case InputField::Mass:
+    case InputField::Radius: return;
+    case InputField::SunRadius: starRadiusEdited_ = true; return;
+    case InputField::Velocity:
+    case InputField::Angle:
+    case InputField::Distance: ShowUnperturbedOrbit(); return;
+    case InputField::Position: ArmAdd(); return;
+    }
+}
+
+void InputPanel::ShowUnperturbedOrbit() {
+    const PlanetEntry& in = sim().PlanetInputs;
+    const std::optional<UnperturbedOrbit> orbit = ComputeUnperturbedOrbit(in.Distance, in.Speed, in.Direction);
+    const bool comma = host_.context().decimalComma();
+    const auto show = [comma](QLabel* label, std::optional<float> value) {
+        label->setText(value ? QString::fromStdString(tessmoor::formatNumber(*value, "#0.000", comma)) : QString());
+    };
+    show(labelMajor_, orbit ? std::optional(orbit->SemiMajorAxis) : std::nullopt);
+    show(labelApogee_, orbit ? std::optional(orbit->Apogee) : std::nullopt);
+    show(labelPerigee_, orbit ? std::optional(orbit->Perigee) : std::nullopt);
+    show(labelPeriod_, orbit ? std::optional(orbit->Period) : std::nullopt);
+    ArmAdd();
+}
+
+void InputPanel::ValidateField(InputField field) {
+    const InputFieldSpec& spec = SpecOf(field);
+    tessmoor::NumericEntry& entry = Entry(field);
+    if (spec.signedAngle) {
+        ValidateAngle(field);
+        return;
+    }
+    // A text that is no number shows the stored value again before it is tested.
+    if (!entry.value()) entry.writeValue(FieldValue(field), spec.validFormat);
+    const double value = FieldValue(field);
+    const bool below = spec.minimum && value < *spec.minimum;
+    const bool above = spec.maximum && value > *spec.maximum;
+    if (below || above) {
+        entry.warn(spec.outOfRange);
+        // The value is set, not left to the bar's change: with the thumb already at that end
+        // the bar would not move and the refused value would stay.
+        const double bound = below ? *spec.minimum : *spec.maximum;
+        const QString format = field == InputField::Velocity   ? QStringLiteral("0.0##")
+                               : field == InputField::SunRadius ? spec.barFormat
+                                                                : spec.validFormat;
+        ShowField(field, bound, format);
+        if (spec.focusBackAfterRefusal) entry.returnFocus();
+        return;
+    }
+    if (field == InputField::SunRadius) {
+        entry.writeValue(value, spec.validFormat);
+        FieldValue(field) = value;
+        return;
+    }
+    ShowField(field, value, spec.validFormat);
+}
+
+void InputPanel::ValidateAngle(InputField field) {
+    tessmoor::NumericEntry& entry = Entry(field);
+    const QString text = entry.text();
+    if (text.isEmpty() || text == QStringLiteral("-") || !entry.value()) {
+        entry.writeValue(FieldValue(field), SpecOf(field).validFormat);
+        return;
+    }
+    const double value = NormaliseDegrees(FieldValue(field));
+    ShowField(field, value, SpecOf(field).validFormat);
+}
+
+void InputPanel::ValidateFocusedBox() {
+    const QWidget* focused = QApplication::focusWidget();
+    for (tessmoor::NumericEntry* entry : entries_) {
+        if (&entry->box() == focused) entry->validate();
+    }
+}
+
+}  // namespace planetsystem

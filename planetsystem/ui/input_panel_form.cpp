@@ -1,0 +1,248 @@
+// The panel's window, controls and menus, placed in twips.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "common/ui/app_context.h"
+#include "common/ui/fonts.h"
+#include "common/ui/numeric_entry.h"
+#include "common/ui/picture_box.h"
+#include "common/ui/window_kit.h"
+#include "planetsystem/ui/input_panel.h"
+
+namespace planetsystem {
+
+namespace {
+
+// The client area, twips.
+constexpr int kClientWidth = 9480;
+constexpr int kClientHeight = 7380;
+
+// An entry row: caption and units one above the other, then the box and the bar.
+constexpr int kRowLeft = 120;
+constexpr int kRowTop = 120;
+constexpr int kRowPitch = 760;
+constexpr int kRowLabelWidth = 2880;
+constexpr int kRowLabelHeight = 225;
+constexpr int kBoxWidth = 1000;
+constexpr int kBarLeft = 1200;
+constexpr int kBarWidth = 1800;
+constexpr int kBoxHeight = 285;
+
+// The preview, the list and the buttons beside and below it.
+constexpr int kPreviewLeft = 3120;
+constexpr int kRightLeft = 8040;
+constexpr int kRightWidth = 1320;
+constexpr int kListTop = 5160;
+constexpr int kButtonTop = 6840;
+
+const QColor kMaroon(128, 0, 0);
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width, int height) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    tessmoor::placeInTwips(*label, left, top, width, height);
+    return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
+                        int height) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    tessmoor::placeInTwips(*button, left, top, width, height);
+    return button;
+}
+
+void Colour(QWidget& w, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = w.palette();
+    palette.setColor(role, colour);
+    w.setPalette(palette);
+}
+
+QAction* AddItem(QMenu& menu, const char* name, const QString& text) {
+    QAction* item = menu.addAction(text);
+    item->setObjectName(QString::fromLatin1(name));
+    return item;
+}
+
+QAction* AddTopItem(QMenuBar& bar, const char* name, const QString& text) {
+    QAction* item = bar.addAction(text);
+    item->setObjectName(QString::fromLatin1(name));
+    return item;
+}
+
+}  // namespace
+
+InputPanel::InputPanel(MorvaneHost& host, std::function<void()> showExamples, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      host_(host),
+      showExamples_(std::move(showExamples)) {
+    setObjectName(QStringLiteral("Form_Input"));
+    setWindowTitle(QStringLiteral(" morvane -- начальная конфигурация"));
+    setFont(tessmoor::programFont("MS Sans Serif", 8));
+    BuildForm();
+    BuildEntryRows();
+    BuildMenus();
+
+    const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
+    const int menuHeight = menuBar_->sizeHint().height();
+    const QRect clientArea = scale.toPixels(0, 0, kClientWidth, kClientHeight);
+    client_->setGeometry(0, menuHeight, clientArea.width(), clientArea.height());
+    menuBar_->setGeometry(0, 0, clientArea.width(), menuHeight);
+    setFixedSize(clientArea.width(), clientArea.height() + menuHeight);
+    move(scale.toPixels(1452, 708, 1, 1).topLeft());
+
+    // The load: Add waits for a new entry; the preview's size is taken.
+    commandAdd_->setEnabled(false);
+    ScalePreview();
+}
+
+InputPanel::~InputPanel() = default;
+
+void InputPanel::BuildForm() {
+    menuBar_ = new QMenuBar(this);
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("InputClient"));
+
+    preview_ = new tessmoor::PictureBox(client_);
+    preview_->setObjectName(QStringLiteral("Picture_Helio"));
+    tessmoor::placeInTwips(*preview_, kPreviewLeft, 120, 4812, 4452);
+    preview_->setBackColor(tessmoor::colors::black);
+    preview_->setFont(tessmoor::FontSpec{"MS Sans Serif", 8, false});
+    preview_->clear();
+
+    // The frames to show.
+    QLabel* framesPrompt =
+        MakeLabel(client_, "Label8", QStringLiteral("Выберите системы отсчета (до двух)"), kRightLeft, 120, kRightWidth, 900);
+    framesPrompt->setWordWrap(true);
+    framesPrompt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Colour(*framesPrompt, QPalette::WindowText, kMaroon);
+    const auto makeCheck = [this](const char* name, const QString& text, int top) {
+        auto* box = new QCheckBox(text, client_);
+        box->setObjectName(QString::fromLatin1(name));
+        tessmoor::placeInTwips(*box, kRightLeft, top, kRightWidth, 300);
+        connect(box, &QCheckBox::clicked, this, [this] { ReadFrameChecks(); });
+        return box;
+    };
+    checkCenter_ = makeCheck("Check_Center", QStringLiteral("Центр масс"), 1080);
+    checkHelio_ = makeCheck("Check_Helio", QStringLiteral("Гелио"), 1440);
+    checkGeo_ = makeCheck("Check_Geo", QStringLiteral("Гео"), 1800);
+
+    commandOk_ = MakeButton(client_, "Command_Ok", QStringLiteral("O&k"), kRightLeft, 4080, kRightWidth, 450);
+    connect(commandOk_, &QPushButton::clicked, this, [this] {
+        ValidateFocusedBox();
+        AcceptConfiguration();
+    });
+
+    // The planet list; the blanks of its lines and of its header put the numbers under their
+    // titles in the panel's proportional font, where a digit is two blanks wide.
+    QLabel* listTitle = MakeLabel(client_, "Label5", QStringLiteral("Начальная конфигурация планет:"), kPreviewLeft,
+                                  4680, 6240, 240);
+    Colour(*listTitle, QPalette::WindowText, kMaroon);
+    QLabel* header = MakeLabel(client_, "Label10", QStringLiteral(" Масса   Расст.  Полож.  Скорость  Направл."),
+                               kPreviewLeft, 4920, 6240, 240);
+    list_ = new QListWidget(client_);
+    list_->setObjectName(QStringLiteral("List1"));
+    tessmoor::placeInTwips(*list_, kPreviewLeft, kListTop, 6240, 1560);
+    connect(list_, &QListWidget::itemClicked, this, [this] { ListClicked(); });
+    connect(list_, &QListWidget::itemDoubleClicked, this, [this] { LoadPlanetIntoFields(); });
+
+    commandAdd_ = MakeButton(client_, "Command_Add", QStringLiteral("Добавить"), kPreviewLeft, kButtonTop, 1440, 375);
+    commandRemove_ = MakeButton(client_, "Command_Remove", QStringLiteral("Удалить"), 4680, kButtonTop, 1440, 375);
+    commandMoveUp_ = MakeButton(client_, "Command_MoveUp", QStringLiteral("Вверх"), 6240, kButtonTop, 1440, 375);
+    commandClear_ = MakeButton(client_, "Command_Clear", QStringLiteral("Очистить"), 7800, kButtonTop, 1440, 375);
+    connect(commandAdd_, &QPushButton::clicked, this, [this] {
+        ValidateFocusedBox();
+        AddClicked();
+    });
+    connect(commandRemove_, &QPushButton::clicked, this, [this] { RemoveClicked(); });
+    connect(commandMoveUp_, &QPushButton::clicked, this, [this] { MoveUpClicked(); });
+    connect(commandClear_, &QPushButton::clicked, this, [this] { ClearClicked(); });
+    commandRemove_->setEnabled(false);
+    commandMoveUp_->setEnabled(false);
+
+    // The unperturbed orbit of the planet being entered: four titles, their values beside them.
+    const int orbitTop = kRowTop + kInputFieldCount * kRowPitch + 60;
+    QLabel* orbitTitle =
+        MakeLabel(client_, "Label_Up", QStringLiteral("Невозмущ. орбита:"), kRowLeft, orbitTop, kRowLabelWidth, 240);
+    Colour(*orbitTitle, QPalette::WindowText, kMaroon);
+    // One title a line; the values stand at the same line pitch.
+    QString titles = QStringLiteral("Больш. полуось:  Радиус апогея: Радиус перигея  Период обращ.:");
+    titles.replace(QStringLiteral("  Радиус апогея: "), QStringLiteral("\nРадиус апогея:\n"));
+    titles.replace(QStringLiteral("  Период"), QStringLiteral("\nПериод"));
+    QLabel* lineTitles = MakeLabel(client_, "Label14", titles, kRowLeft, orbitTop + 270, 1740, 1000);
+    lineTitles->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lineTitles->resize(lineTitles->width(), lineTitles->sizeHint().height());
+    const int pitch = lineTitles->sizeHint().height() / 4;
+    std::array<QLabel**, 4> values{&labelMajor_, &labelApogee_, &labelPerigee_, &labelPeriod_};
+    const char* names[] = {"Label_Major", "Label_Apogee", "Label_Perigee", "Label_Period"};
+    const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
+    for (int k = 0; k < 4; ++k) {
+        *values[k] = new QLabel(client_);
+        (*values[k])->setObjectName(QString::fromLatin1(names[k]));
+        (*values[k])->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        (*values[k])->setGeometry(lineTitles->x() + static_cast<int>(scale.toPixelsX(1800)), lineTitles->y() + k * pitch,
+                                  static_cast<int>(scale.toPixelsX(1080)), pitch);
+    }
+}
+
+void InputPanel::BuildEntryRows() {
+    const QFont unitsFont = tessmoor::programFont("MS Sans Serif", 7);
+    for (int i = 0; i < kInputFieldCount; ++i) {
+        const InputFieldSpec& spec = InputFieldSpecs()[i];
+        const auto field = static_cast<InputField>(i);
+        const int top = kRowTop + i * kRowPitch;
+        const QByteArray key(spec.key);
+
+        QLabel* caption = MakeLabel(client_, QByteArray("Label_" + key).constData(), spec.caption, kRowLeft, top,
+                                    kRowLabelWidth, kRowLabelHeight);
+        caption->setToolTip(spec.tip);
+        if (!spec.units.isEmpty()) {
+            QLabel* units = MakeLabel(client_, QByteArray("Label_" + key + "Units").constData(), spec.units, kRowLeft,
+                                      top + kRowLabelHeight, kRowLabelWidth, kRowLabelHeight);
+            units->setFont(unitsFont);
+        }
+        auto* box = new QLineEdit(client_);
+        box->setObjectName(QString::fromLatin1("Text_" + key));
+        box->setToolTip(spec.tip);
+        tessmoor::placeInTwips(*box, kRowLeft, top + 2 * kRowLabelHeight + 15, kBoxWidth, kBoxHeight);
+        auto* bar = new QScrollBar(Qt::Horizontal, client_);
+        bar->setObjectName(QString::fromLatin1("Scroll_" + key));
+        bar->setToolTip(spec.tip);
+        tessmoor::placeInTwips(*bar, kBarLeft, top + 2 * kRowLabelHeight + 15, kBarWidth, kBoxHeight);
+
+        tessmoor::NumericEntryHooks hooks;
+        hooks.changed = [this, field](tessmoor::NumericEntry&, const QString& text) { OnBoxChanged(field, text); };
+        hooks.storedValue = [this, field] { return FieldValue(field); };
+        hooks.validate = [this, field](tessmoor::NumericEntry&) { ValidateField(field); };
+        entries_[i] = new tessmoor::NumericEntry(host_.context(), *box, bar, EntryConfigOf(spec), std::move(hooks), box);
+    }
+}
+
+void InputPanel::BuildMenus() {
+    QMenu* file = menuBar_->addMenu(QStringLiteral("&Файл"));
+    file->setObjectName(QStringLiteral("Mnu_File"));
+    connect(AddItem(*file, "Mnu_Exit", QStringLiteral("&Выход")), &QAction::triggered, this,
+            [this] { host_.QuitProgram(); });
+    connect(AddTopItem(*menuBar_, "Mnu_Examples", QStringLiteral("При&меры")), &QAction::triggered, this,
+            [this] { showExamples_(); });
+    connect(AddTopItem(*menuBar_, "Mnu_Help", QStringLiteral("&Помощь")), &QAction::triggered, this,
+            [this] { host_.context().showHelp(kInputPanelHelpTopic); });
+    connect(AddTopItem(*menuBar_, "Mnu_Close", QStringLiteral("&Выход")), &QAction::triggered, this,
+            [this] { CloseClicked(); });
+}
+
+void InputPanel::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    host_.QuitProgram();
+}
+
+}  // namespace planetsystem

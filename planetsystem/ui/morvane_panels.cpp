@@ -1,0 +1,41 @@
+#include "planetsystem/ui/morvane_panels.h"
+
+#include "common/ui/app_context.h"
+#include "planetsystem/ui/window_traits.h"
+
+namespace planetsystem {
+
+MorvanePanels::MorvanePanels(MorvaneHost& host) : host_(host) {
+    panel_ = std::make_unique<InputPanel>(host, [this] { ShowExampleManager(); });
+    examplesHost_ = std::make_unique<MorvaneExamplesHost>(
+        host, [this] { ShowPanelForExample(); }, [this] { manager_->lower(); });
+    manager_ = std::make_unique<tessmoor::ExampleManager>(host.context(), MorvaneExampleManagerConfig(), *examplesHost_);
+    MorvanePrintHost::Hooks hooks;
+    hooks.showPanel = [this] { panel_->ShowPanel(); };
+    // The replay merges by the printed window's own rule.
+    hooks.mergeRule = [](std::int16_t frameMode) {
+        const WindowTraits* spec = TraitsOfFrameMode(frameMode);
+        return spec ? spec->merge : MergeRule{};
+    };
+    print_ = std::make_unique<MorvanePrintHost>(host, std::move(hooks));
+}
+
+MorvanePanels::~MorvanePanels() = default;
+
+void MorvanePanels::ShowPanelForExample() {
+    panel_->ShowPanel();
+    panel_->FocusOk();
+}
+
+void MorvanePanels::ShowInputPanel() { panel_->ShowPanel(); }
+
+void MorvanePanels::ShowExampleManager() { manager_->showManager(); }
+
+void MorvanePanels::PrintCurrentView(std::int16_t frameMode) { print_->PrintMenuClicked(frameMode); }
+
+bool MorvanePanels::RunCommandLineExample(const QStringList& arguments) {
+    if (arguments.isEmpty()) return false;
+    return manager_->startFromCommandLine(arguments.first()) == tessmoor::ExampleManager::CommandLineStart::ran;
+}
+
+}  // namespace planetsystem

@@ -1,0 +1,82 @@
+#pragma once
+// morvane's printing: the Print entry of the view windows, and the replay host of its
+// print-layout dialog (no legend, no values line, no data file). The dialog re-runs the run of a
+// single-frame view window from time zero to the accepted moment on the page.
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+#include "common/core/print_host.h"
+#include "common/ui/print_dialog.h"
+#include "planetsystem/draw/replay_figure.h"
+#include "planetsystem/ui/host.h"
+
+namespace planetsystem {
+
+inline const QString kPrintTitle = QStringLiteral("Печать траекторий");
+
+// morvane's dialog settings; the caption names the frame (1, 3 or 5) printed first.
+tessmoor::PrintDialogConfig MorvanePrintDialogConfig(std::int16_t frameMode);
+
+class MorvanePrintHost final : public tessmoor::ReplayPrintHost {
+public:
+    struct Hooks {
+        // Shows Form_Input (Close of the idle dialog returns the user there).
+        std::function<void()> showPanel;
+        // The merge rule of the view window of a frame code, so that the replay merges as it did.
+        std::function<MergeRule(std::int16_t frameMode)> mergeRule;
+        // Whether a printer can be used; by default the dialog's printer.
+        std::function<bool()> printerAvailable;
+    };
+
+    MorvanePrintHost(MorvaneHost& host, Hooks hooks);
+    ~MorvanePrintHost() override;
+
+    // Mnu_Print of the view window of `frameMode`: PrintCurrentView in the three single-frame
+    // windows, the hint in the others.
+    void PrintMenuClicked(std::int16_t frameMode);
+    void PrintCurrentView(std::int16_t frameMode);
+    void ShowPrintFrameHint();
+
+    // Null until the first Print loads it.
+    tessmoor::PrintDialog* dialog() { return dialog_.get(); }
+    ReplayFigure& figure() { return figure_; }
+
+    // tessmoor::PrintHost.
+    tessmoor::PrintHostState& printState() override { return state_; }
+    tessmoor::LegendText legendText() const override { return {}; }
+    std::string valuesLine() const override { return {}; }
+
+    // tessmoor::ReplayPrintHost.
+    void exportTrajectoryFile() override {}
+    void abandonExport() override {}
+    bool hasSelectedView() const override { return true; }
+    void fitScaleAndOrigin() override;
+    void resetBodiesForReplay() override { figure_.ResetBodiesForReplay(); }
+    void printInitialScene(tessmoor::Canvas& page) override { figure_.PrintScene(page, state_.PrintLineWidth); }
+    void clearRunCounters() override { figure_.ClearRunCounters(); }
+    void replayStep(tessmoor::Canvas& page, tessmoor::ReplayProgress& progress) override;
+    void mapBodiesToPage() override { figure_.MapBodiesToPage(); }
+    void printFinalScene(tessmoor::Canvas& page) override { figure_.PrintScene(page, state_.PrintLineWidth); }
+    tessmoor::RunTime reachedTime() const override;
+    void clearSingleFrameViews() override {}
+    void flagNoViewSelected() override { state_.NoViewFlag = true; }
+    void showParameterPanel() override;
+    void showHostWindow() override { host_.ShowViewWindow(); }
+    void resetSimulationState() override;
+
+private:
+    bool PrinterAvailable();
+    // The question naming the interval run so far; true on Yes, with the target stored.
+    bool AcceptInterval(std::int16_t frameMode);
+
+    MorvaneHost& host_;
+    Hooks hooks_;
+    tessmoor::PrintHostState state_;
+    ReplayFigure figure_;
+    std::unique_ptr<tessmoor::PrintDialog> dialog_;
+};
+
+}  // namespace planetsystem

@@ -1,0 +1,377 @@
+#include "planetsystem/ui/input_panel.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "planetsystem/ui/tests/panel_test_support.h"
+
+namespace planetsystem {
+namespace {
+
+using tessmoor::DialogCall;
+using tessmoor::Dialogs;
+using testing::Child;
+
+class InputPanelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        panel = std::make_unique<InputPanel>(host, [this] { ++examplesShown; });
+        panel->ShowPanel();
+        host.ctx.scripted().clearCalls();
+    }
+
+    QLineEdit& Box(const char* key) { return Child<QLineEdit>(*panel, (std::string("Text_") + key).c_str()); }
+    QScrollBar& Bar(const char* key) { return Child<QScrollBar>(*panel, (std::string("Scroll_") + key).c_str()); }
+    QString Label(const char* name) { return Child<QLabel>(*panel, name).text(); }
+    QPushButton& Button(const char* name) { return Child<QPushButton>(*panel, name); }
+    QListWidget& List() { return Child<QListWidget>(*panel, "List1"); }
+
+    // Types `text` into a box in place of its content and presses Enter.
+    void Enter(const char* key, const QString& text) {
+        QLineEdit& box = Box(key);
+        box.setFocus();
+        box.selectAll();
+        QTest::keyClick(&box, Qt::Key_Backspace);
+        QTest::keyClicks(&box, text);
+        QTest::keyClick(&box, Qt::Key_Return);
+    }
+
+    void ClickRow(int row) {
+        QListWidget& list = List();
+        list.setCurrentRow(row);
+        panel->ListClicked();
+    }
+
+    std::vector<DialogCall> Messages() { return host.ctx.scripted().calls(); }
+
+    testing::FakeMorvaneHost host;
+    std::unique_ptr<InputPanel> panel;
+    int examplesShown = 0;
+};
+
+TEST_F(InputPanelTest, OpensOnTheDefaultSystemWithPlanetThreeInTheRows) {
+    EXPECT_EQ(panel->windowTitle(), " morvane -- начальная конфигурация");
+    EXPECT_EQ(Box("Mass").text(), "0.0022");
+    EXPECT_EQ(Box("Distance").text(), "1.85");
+    EXPECT_EQ(Box("Position").text(), "60.0");
+    EXPECT_EQ(Box("Velocity").text(), "0.75");
+    EXPECT_EQ(Box("Angle").text(), "-90.0");
+    EXPECT_EQ(Box("Radius").text(), "0.1");
+    EXPECT_EQ(Box("SunRadius").text(), "0.03");
+    EXPECT_EQ(Bar("Mass").value(), 22);
+    EXPECT_EQ(Bar("Distance").value(), 3700);
+    EXPECT_EQ(Bar("Position").value(), 6000);
+    EXPECT_EQ(Bar("Velocity").value(), 7500);
+    EXPECT_EQ(Bar("Angle").value(), -9000);
+    EXPECT_EQ(Bar("Radius").value(), 1000);
+    EXPECT_EQ(Bar("SunRadius").value(), 3000);
+    EXPECT_EQ(host.s.PlanetInputs.Mass, 0.0022);
+    EXPECT_EQ(host.s.PlanetInputs.Speed, 0.75);
+    EXPECT_EQ(Label("Label_Major"), "1.287");
+    EXPECT_EQ(Label("Label_Apogee"), "1.850");
+    EXPECT_EQ(Label("Label_Perigee"), "0.724");
+    EXPECT_EQ(Label("Label_Period"), "1.460");
+    ASSERT_EQ(List().count(), 3);
+    EXPECT_EQ(List().item(0)->text(), "0.006      2.000       000.0       1.150       -090.0");
+    EXPECT_TRUE(Child<QCheckBox>(*panel, "Check_Helio").isChecked());
+    EXPECT_FALSE(Child<QCheckBox>(*panel, "Check_Center").isChecked());
+    EXPECT_FALSE(Button("Command_MoveUp").isEnabled());
+    EXPECT_FALSE(Button("Command_Remove").isEnabled());
+    EXPECT_EQ(host.hides, 1);
+}
+
+struct LimitCase {
+    const char* name;
+    const char* key;
+    const char* typed;
+    const char* title;  // the warning's title; empty when the value is taken
+    const char* shown;  // the box afterwards
+    int bar;            // the bar afterwards
+    double value;       // the entry value afterwards
+};
+
+class InputPanelLimits : public InputPanelTest, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(InputPanelLimits, RefuseOrTakeTheTypedValue) {
+    const LimitCase& c = GetParam();
+    if (*c.title) host.ctx.scripted().answerMessage(Dialogs::Answer::Ok);
+    Enter(c.key, QString::fromUtf8(c.typed));
+    if (*c.title) {
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_EQ(Messages()[0].title, QString::fromUtf8(c.title));
+        EXPECT_EQ(Messages()[0].icon, Dialogs::Icon::Warning);
+    } else {
+        EXPECT_TRUE(Messages().empty());
+    }
+    EXPECT_EQ(Box(c.key).text(), QString::fromUtf8(c.shown));
+    EXPECT_EQ(Bar(c.key).value(), c.bar);
+    const double values[] = {host.s.PlanetInputs.Mass,     host.s.PlanetInputs.Distance,    host.s.PlanetInputs.Position,
+                             host.s.PlanetInputs.Speed,    host.s.PlanetInputs.Direction,   host.s.PlanetInputs.RadiusRatio,
+                             host.s.PlanetInputs.StarRadius};
+    const char* keys[] = {"Mass", "Distance", "Position", "Velocity", "Angle", "Radius", "SunRadius"};
+    for (int i = 0; i < 7; ++i) {
+        if (std::string(keys[i]) == c.key) {
+            EXPECT_DOUBLE_EQ(values[i], c.value);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InputPanelLimits,
+    ::testing::Values(
+        LimitCase{"mass_above_one", "Mass", "1.5", "Mass Ratio", "1.0", 10000, 1},
+        LimitCase{"mass_taken", "Mass", "0.25", "", "0.25", 2500, 0.25},
+        // The message promises 40 AU; the distance becomes 40, not the bar's 10.
+        LimitCase{"distance_above_forty", "Distance", "45", "Расстояние", "40.0", 20000, 40},
+        LimitCase{"distance_below_a_fifth", "Distance", "0.1", "Расстояние", "0.2", 400, 0.2},
+        LimitCase{"distance_beyond_the_bar", "Distance", "25", "", "25.0", 20000, 25},
+        LimitCase{"speed_above_three", "Velocity", "4", "Начальная скорость:", "3.0", 13000, 3},
+        LimitCase{"speed_beyond_the_bar", "Velocity", "2.5", "", "2.5", 13000, 2.5},
+        LimitCase{"radius_below", "Radius", ".01", "Радиус планеты", "0.05", 500, 0.05},
+        LimitCase{"radius_above", "Radius", "2", "Радиус планеты", "1.0", 5000, 1},
+        LimitCase{"star_radius_below", "SunRadius", ".004", "Радиус звезды", "0.010", 1000, 0.01},
+        LimitCase{"star_radius_above", "SunRadius", ".07", "Радиус звезды", "0.050", 5000, 0.05},
+        // A valid star radius leaves the bar where it stood.
+        LimitCase{"star_radius_taken", "SunRadius", ".045", "", "0.045", 3000, 0.045},
+        LimitCase{"position_past_half_a_turn", "Position", "540", "", "180.0", 18000, 180},
+        LimitCase{"position_below_half_a_turn", "Position", "-190", "", "170.0", 17000, 170},
+        LimitCase{"direction_taken", "Angle", "-45", "", "-45.0", -4500, -45}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InputPanelTest, MessagesOfTheLimitsReadAsTheProgramWordsThem) {
+    for (int i = 0; i < 5; ++i) host.ctx.scripted().answerMessage(Dialogs::Answer::Ok);
+    Enter("Mass", "3");
+    Enter("Distance", "50");
+    Enter("Velocity", "9");
+    Enter("Radius", "3");
+    Enter("SunRadius", "1");
+    const auto calls = Messages();
+    ASSERT_EQ(calls.size(), 5u);
+    EXPECT_EQ(calls[0].text, "Допустимые значения отношения масс m/M лежат в интервале от  0 до 1.");
+    EXPECT_EQ(calls[1].text, "Допустимые значения лежат в интервале от  0.2 до 40 астрономических единиц.");
+    EXPECT_EQ(calls[2].text,
+              "Допустимые значения лежат в интервале от  0.0 до 3.0 единиц невозмущенной круговой скорости.");
+    EXPECT_EQ(calls[3].text,
+              "Допустимые значения радиуса планеты лежат в интервале от  0.05 до 1.0 радиуса звезды.");
+    EXPECT_EQ(calls[4].text,
+              "Допустимые значения радиуса звезды лежат в интервале от 0.01 до 0.05 астрономических единиц.");
+}
+
+TEST_F(InputPanelTest, KeysThatCannotMakeANumberAreDropped) {
+    Enter("Mass", "-0.5");
+    EXPECT_EQ(Box("Mass").text(), "0.5");
+    QLineEdit& position = Box("Position");
+    position.setFocus();
+    position.setText("12");
+    position.setCursorPosition(2);
+    QTest::keyClicks(&position, "-");
+    EXPECT_EQ(position.text(), "12");
+    position.setCursorPosition(0);
+    QTest::keyClicks(&position, "--");
+    EXPECT_EQ(position.text(), "-12");
+    QTest::keyClicks(&position, "1.5.");
+    EXPECT_EQ(position.text(), "-1.512");
+}
+
+TEST_F(InputPanelTest, CommaLocaleTakesACommaAndNoPoint) {
+    host.ctx.setDecimalComma(true);
+    Enter("Mass", "0,2.5,");
+    EXPECT_EQ(Box("Mass").text(), "0,25");
+    EXPECT_DOUBLE_EQ(host.s.PlanetInputs.Mass, 0.25);
+}
+
+TEST_F(InputPanelTest, AnEmptiedPositionComesBackOnLeaving) {
+    Enter("Position", "");
+    EXPECT_EQ(Box("Position").text(), "60.0");
+    EXPECT_EQ(host.s.PlanetInputs.Position, 60);
+}
+
+TEST_F(InputPanelTest, AddTakesTheEntryOnceAndWaitsForANewPlace) {
+    Enter("Distance", "3");
+    ASSERT_TRUE(Button("Command_Add").isEnabled());
+    Button("Command_Add").click();
+    EXPECT_EQ(host.s.PlanetCount, 4);
+    EXPECT_EQ(List().count(), 4);
+    EXPECT_EQ(host.s.ZoomExponent, 0);
+    EXPECT_FALSE(Button("Command_Add").isEnabled());
+    Enter("Mass", "0.01");
+    EXPECT_FALSE(Button("Command_Add").isEnabled()) << "a new mass alone does not arm Add";
+    Enter("Position", "90");
+    EXPECT_TRUE(Button("Command_Add").isEnabled());
+}
+
+TEST_F(InputPanelTest, ANearDuplicateIsRefusedWithItsMessage) {
+    Enter("Distance", "2.0005");
+    Enter("Position", "0.5");
+    host.ctx.scripted().answerMessage(Dialogs::Answer::Ok);
+    Button("Command_Add").click();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].title, "Add Planet");
+    EXPECT_EQ(Messages()[0].text,
+              "There is already a planet in the system with almost the same initial position. To add a planet to "
+              "the system, choose another initial distance or angular position.");
+    EXPECT_EQ(host.s.PlanetCount, 3);
+    EXPECT_FALSE(Button("Command_Add").isEnabled());
+}
+
+TEST_F(InputPanelTest, RemoveWithoutASelectedRowRemovesNothing) {
+    EXPECT_FALSE(Button("Command_Remove").isEnabled());
+    panel->RemoveClicked();
+    EXPECT_EQ(host.s.PlanetCount, 3);
+    EXPECT_EQ(host.s.BodyMass[1], 0.006);
+}
+
+TEST_F(InputPanelTest, RemoveTakesTheSelectedPlanet) {
+    ClickRow(1);
+    ASSERT_TRUE(Button("Command_Remove").isEnabled());
+    Button("Command_Remove").click();
+    EXPECT_EQ(host.s.PlanetCount, 2);
+    ASSERT_EQ(List().count(), 2);
+    EXPECT_TRUE(List().item(1)->text().startsWith("0.002"));
+    EXPECT_FALSE(Button("Command_Remove").isEnabled());
+}
+
+TEST_F(InputPanelTest, UpBringsTheSelectedPlanetFirst) {
+    ClickRow(2);
+    ASSERT_TRUE(Button("Command_MoveUp").isEnabled());
+    const Color third = host.s.FillColour[3];
+    Button("Command_MoveUp").click();
+    EXPECT_EQ(host.s.BodyMass[1], 0.0022);
+    EXPECT_EQ(host.s.FillColour[1], third);
+    EXPECT_TRUE(panel->ListReordered());
+    EXPECT_EQ(List().currentRow(), 0);
+    // OK keeps the colours the planets travelled with.
+    panel->AcceptConfiguration();
+    EXPECT_EQ(host.s.FillColour[1], third);
+}
+
+TEST_F(InputPanelTest, DoubleClickLoadsAPlanetIntoTheRows) {
+    ClickRow(0);
+    panel->LoadPlanetIntoFields();
+    EXPECT_EQ(Box("Radius").text(), "0.35");
+    EXPECT_EQ(Bar("Radius").value(), 3500);
+    EXPECT_EQ(Box("SunRadius").text(), "0.03");
+    EXPECT_EQ(Box("Angle").text(), "-90.0");
+    EXPECT_EQ(Box("Distance").text(), "2.0");
+    EXPECT_EQ(host.s.PlanetCount, 3);
+}
+
+TEST_F(InputPanelTest, ClearThenOkAsksForAPlanet) {
+    Button("Command_Clear").click();
+    EXPECT_EQ(List().count(), 0);
+    host.ctx.scripted().answerMessage(Dialogs::Answer::Ok);
+    Button("Command_Ok").click();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].title, "Initial Conditions");
+    EXPECT_TRUE(host.shownFrames.empty());
+}
+
+TEST_F(InputPanelTest, ThreeFramesAreRefusedAfterTheRadiusQuestion) {
+    host.s.BodyRadius[1] = 0.0001;  // too small for 0.006 star masses: 0.7 x 0.03 x 0.077 = 0.0016
+    Child<QCheckBox>(*panel, "Check_Center").click();
+    Child<QCheckBox>(*panel, "Check_Geo").click();
+    host.ctx.scripted().answerMessage(Dialogs::Answer::Yes);
+    host.ctx.scripted().answerMessage(Dialogs::Answer::Ok);
+    Button("Command_Ok").click();
+    ASSERT_EQ(Messages().size(), 2u);
+    EXPECT_EQ(Messages()[0].title, "Radii of the planets");
+    EXPECT_EQ(Messages()[1].title, "Frames of Reference");
+    EXPECT_NEAR(host.s.BodyRadius[1], 0.7 * 0.03 * std::sqrt(0.006), 1e-15);
+    EXPECT_TRUE(host.shownFrames.empty());
+}
+
+TEST_F(InputPanelTest, OkStartsTheChosenFramesWithTheYearOfPlanetOne) {
+    Child<QCheckBox>(*panel, "Check_Geo").click();
+    Button("Command_Ok").click();
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(host.shownFrames, std::vector<int>{frame::HelGeo});
+    EXPECT_FALSE(panel->isVisible());
+    // a1 = 2 / (2 - 1.15^2) = 2.952; 1500 / 3.1 / 6 x sqrt(2.952) = 138.6.
+    EXPECT_EQ(host.s.TicksPerMark, 139);
+}
+
+TEST_F(InputPanelTest, ADoubledStarRadiusDoublesThePlanetsOnce) {
+    Enter("SunRadius", ".05");
+    const double before = host.s.BodyRadius[1];
+    Button("Command_Ok").click();
+    EXPECT_DOUBLE_EQ(host.s.BodyRadius[1], before * 0.05 / 0.03);
+    EXPECT_DOUBLE_EQ(host.s.BodyRadius[0], 0.05);
+    panel->ShowPanel();
+    Button("Command_Ok").click();
+    EXPECT_DOUBLE_EQ(host.s.BodyRadius[1], before * 0.05 / 0.03);
+}
+
+TEST_F(InputPanelTest, NoFrameTickedIsRefusedAndThePanelStays) {
+    Child<QCheckBox>(*panel, "Check_Helio").click();
+    host.ctx.scripted().answerMessage(Dialogs::Answer::Ok);
+    Button("Command_Ok").click();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].title, "Frames of Reference");
+    EXPECT_TRUE(host.shownFrames.empty());
+}
+
+TEST_F(InputPanelTest, CloseWithoutAFrameIsRefusedSoAWindowStaysOnScreen) {
+    Child<QCheckBox>(*panel, "Check_Helio").click();
+    host.ctx.scripted().answerMessage(Dialogs::Answer::Ok);
+    Child<QAction>(*panel, "Mnu_Close").trigger();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].title, "Frames of Reference");
+    EXPECT_TRUE(host.shownFrames.empty());
+    EXPECT_TRUE(panel->isVisible());
+}
+
+TEST_F(InputPanelTest, CloseWithAnEmptyListBringsTheDefaultSystem) {
+    Button("Command_Clear").click();
+    Child<QAction>(*panel, "Mnu_Close").trigger();
+    EXPECT_EQ(host.s.PlanetCount, 3);
+    EXPECT_EQ(host.shownFrames, std::vector<int>{frame::Helio});
+    EXPECT_FALSE(panel->isVisible());
+}
+
+TEST_F(InputPanelTest, MenusHelpExamplesAndTheCloseBox) {
+    Child<QAction>(*panel, "Mnu_Help").trigger();
+    EXPECT_EQ(host.ctx.helpTopics(), std::vector<int>{98});
+    Child<QAction>(*panel, "Mnu_Examples").trigger();
+    EXPECT_EQ(examplesShown, 1);
+    panel->close();
+    EXPECT_EQ(host.quits, 1);
+    Child<QAction>(*panel, "Mnu_Exit").trigger();
+    EXPECT_EQ(host.quits, 2);
+}
+
+TEST_F(InputPanelTest, ActivationTicksTheFramesOfTheCode) {
+    host.s.FrameMode = frame::HelGeo;
+    panel->ShowPanel();
+    EXPECT_TRUE(Child<QCheckBox>(*panel, "Check_Helio").isChecked());
+    EXPECT_TRUE(Child<QCheckBox>(*panel, "Check_Geo").isChecked());
+    EXPECT_FALSE(Child<QCheckBox>(*panel, "Check_Center").isChecked());
+    host.s.FrameMode = 9;
+    panel->ShowPanel();
+    EXPECT_TRUE(Child<QCheckBox>(*panel, "Check_Helio").isChecked());
+    EXPECT_FALSE(Child<QCheckBox>(*panel, "Check_Geo").isChecked());
+}
+
+TEST_F(InputPanelTest, ATwentiethPlanetIsRefused) {
+    for (int i = 4; i <= kMaxPlanets; ++i) {
+        Enter("Distance", QString::number(2 + 0.1 * i));
+        Button("Command_Add").click();
+    }
+    ASSERT_EQ(host.s.PlanetCount, kMaxPlanets);
+    Enter("Distance", "9");
+    host.ctx.scripted().answerMessage(Dialogs::Answer::Ok);
+    Button("Command_Add").click();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].title, "Add Planet");
+    EXPECT_EQ(host.s.PlanetCount, kMaxPlanets);
+}
+
+}  // namespace
+}  // namespace planetsystem

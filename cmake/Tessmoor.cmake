@@ -36,9 +36,15 @@ endfunction()
 
 # A GoogleTest executable registered with CTest. Tests are discovered before the test run,
 # so no test binary runs at build time. Every test runs on the offscreen platform.
-# QT marks a test that needs a QApplication: it gets the package's test main.
+# QT marks a test that needs a QApplication: it gets the package's test main. SMALL_SCREEN
+# marks one whose windows must fit the smallest screen: its main makes the offscreen screen
+# 800 x 600.
 function(tessmoor_test name)
-  cmake_parse_arguments(T "QT" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "QT;SMALL_SCREEN" "" "SOURCES;LIBS" ${ARGN})
+  if(T_SMALL_SCREEN)
+    set(T_QT ON)
+    list(APPEND T_SOURCES ${PROJECT_SOURCE_DIR}/common/testing/small_screen/main.cpp)
+  endif()
   add_executable(${name} ${T_SOURCES})
   target_compile_options(${name} PRIVATE ${TESSMOOR_WARNINGS})
   if(T_QT)

@@ -64,10 +64,11 @@ void otherButtonsOpenNothing(WindowUnderTest& w) {
 void speedBarSetsTheIntervalFromTheSlowEndToOneMillisecond(WindowUnderTest& w) {
     auto* bar = w.window->findChild<QScrollBar*>(QStringLiteral("Scroll_Speed"));
     ASSERT_NE(bar, nullptr);
-    EXPECT_EQ(w.timerInterval(), bar->value());
-    bar->setValue(bar->maximum());
-    EXPECT_EQ(w.timerInterval(), w.behaviours->config().slowestInterval);
+    EXPECT_EQ(w.timerInterval(), speedBarInterval(*bar));
+    // The left end is the slowest.
     bar->setValue(bar->minimum());
+    EXPECT_EQ(w.timerInterval(), w.behaviours->config().slowestInterval);
+    bar->setValue(bar->maximum());
     EXPECT_EQ(w.timerInterval(), 1);
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -47,12 +48,38 @@ QWidget* dialogParent() { return QApplication::activeWindow(); }
 
 }  // namespace
 
-Dialogs::Answer QtDialogs::message(const QString& text, const QString& title, Icon icon, Buttons buttons) {
-    QMessageBox box(qtIcon(icon), title, text, QMessageBox::NoButton, dialogParent());
+std::unique_ptr<QMessageBox> makeMessageBox(const QString& text, const QString& title, Dialogs::Icon icon,
+                                            Dialogs::Buttons buttons, QWidget* parent) {
+    auto box = std::make_unique<QMessageBox>(qtIcon(icon), title, text, QMessageBox::NoButton, parent);
     const std::vector<ButtonPair> pairs = buttonsOf(buttons);
-    for (const auto& [button, answer] : pairs) box.addButton(button);
-    box.setDefaultButton(pairs.front().first);
-    const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
+    for (const auto& [button, answer] : pairs) box->addButton(button);
+    box->setDefaultButton(pairs.front().first);
+    return box;
+}
+
+std::unique_ptr<QInputDialog> makeInputDialog(const QString& prompt, const QString& title, const QString& defaultText,
+                                              QWidget* parent) {
+    auto dialog = std::make_unique<QInputDialog>(parent);
+    dialog->setWindowTitle(title);
+    dialog->setLabelText(prompt);
+    dialog->setTextValue(defaultText);
+    // The box lays its prompt out on one line, as wide as the text: a long prompt wraps
+    // instead, so that the box and its buttons stay on a small screen.
+    if (auto* label = dialog->findChild<QLabel*>()) {
+        const int oneLine = label->fontMetrics().horizontalAdvance(prompt);
+        if (oneLine > kPromptWidth) {
+            label->setWordWrap(true);
+            label->setFixedWidth(kPromptWidth);
+            label->setMinimumHeight(label->heightForWidth(kPromptWidth));
+        }
+    }
+    return dialog;
+}
+
+Dialogs::Answer QtDialogs::message(const QString& text, const QString& title, Icon icon, Buttons buttons) {
+    const std::unique_ptr<QMessageBox> box = makeMessageBox(text, title, icon, buttons, dialogParent());
+    const std::vector<ButtonPair> pairs = buttonsOf(buttons);
+    const auto pressed = static_cast<QMessageBox::StandardButton>(box->exec());
     for (const auto& [button, answer] : pairs) {
         if (button == pressed) return answer;
     }
@@ -62,12 +89,9 @@ Dialogs::Answer QtDialogs::message(const QString& text, const QString& title, Ic
 
 std::optional<QString> QtDialogs::inputText(const QString& prompt, const QString& title,
                                             const QString& defaultText) {
-    QInputDialog dialog(dialogParent());
-    dialog.setWindowTitle(title);
-    dialog.setLabelText(prompt);
-    dialog.setTextValue(defaultText);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return dialog.textValue();
+    const std::unique_ptr<QInputDialog> dialog = makeInputDialog(prompt, title, defaultText, dialogParent());
+    if (dialog->exec() != QDialog::Accepted) return std::nullopt;
+    return dialog->textValue();
 }
 
 std::optional<QString> QtDialogs::openFileName(const QString& title, const QString& filter,

@@ -4,7 +4,21 @@
 
 #include "common/ui/dialogs.h"
 
+#include <memory>
+
+class QInputDialog;
+class QMessageBox;
+class QWidget;
+
 namespace tessmoor {
+
+// The boxes the service shows, made apart from their showing so that tests can check how
+// their texts fit. A long input prompt wraps to lines of at most `kPromptWidth` pixels.
+inline constexpr int kPromptWidth = 360;
+std::unique_ptr<QMessageBox> makeMessageBox(const QString& text, const QString& title, Dialogs::Icon icon,
+                                            Dialogs::Buttons buttons, QWidget* parent = nullptr);
+std::unique_ptr<QInputDialog> makeInputDialog(const QString& prompt, const QString& title,
+                                              const QString& defaultText, QWidget* parent = nullptr);
 
 class QtDialogs final : public Dialogs {
 public:

@@ -4,6 +4,8 @@
 #include "common/ui/app_context.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFontMetrics>
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QMenu>
@@ -81,6 +83,43 @@ void placeByScreenFraction(QWidget& window, double left, double top, double widt
     const auto h = static_cast<double>(screen.height);
     placeInTwips(window, left * w, top * h, width * w, height * h, scale);
 }
+
+namespace {
+
+// The room a title bar gives its icon and its minimise, maximise and close buttons.
+constexpr int kTitleBarButtons = 100;
+
+class CaptionKeeper final : public QObject {
+public:
+    explicit CaptionKeeper(QWidget& window) : QObject(&window), window_(window) { apply(); }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::Show) apply();
+        return false;
+    }
+
+private:
+    // Widens a narrower window; the user may still make it narrower by hand.
+    void apply() {
+        int width = titleBarWidth(window_.windowTitle());
+        if (const QScreen* screen = window_.screen()) {
+            width = std::min(width, screen->availableGeometry().width() - (window_.frameGeometry().width() - window_.width()));
+        }
+        if (window_.width() < width) window_.resize(width, window_.height());
+    }
+
+    QWidget& window_;
+};
+
+}  // namespace
+
+int titleBarWidth(const QString& caption) {
+    QFont font = QApplication::font();
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(caption) + kTitleBarButtons;
+}
+
+void keepCaptionWhole(QWidget& window) { window.installEventFilter(new CaptionKeeper(window)); }
 
 ViewTimer::ViewTimer(AppContext& ctx, QObject* parent) : QObject(parent), ctx_(ctx), timer_(new QTimer(this)) {
     timer_->setTimerType(Qt::PreciseTimer);

@@ -67,6 +67,15 @@ void placeByScreenFraction(QWidget& window, double left, double top, double widt
                            const ScreenTwips& screen = screenSizeTwips(),
                            const TwipsScale& scale = TwipsScale::ofScreen());
 
+// ---- Captions.
+
+// The width a window needs for its title bar to show `caption` whole: the caption in the
+// desktop's bold title font, beside the window's icon and its three buttons.
+int titleBarWidth(const QString& caption);
+// Widens `window` to what its caption needs (never past the screen's available area) whenever
+// it is shown or its caption changes; the user may still make it narrower.
+void keepCaptionWhole(QWidget& window);
+
 // ---- The per-window timer.
 
 // A window's timer. Each timeout runs tick(), which tests call directly: the window's work

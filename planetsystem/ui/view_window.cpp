@@ -347,7 +347,7 @@ void PlanetViewWindow::LayOut() {
     laidOut_ = true;
     if (placed_ && isVisible() && !activating_) {
         ScaleView();
-        RedrawWindow();
+        RedrawWindow(true);
         if (spec_.frameMode == frame::Helio) go_->setEnabled(true);
     }
 }

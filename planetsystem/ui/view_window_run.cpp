@@ -87,13 +87,13 @@ void PlanetViewWindow::Activate() {
     ShowYears();
     SyncOptionChecks();
     if (spec_.activationEnablesGo) go_->setEnabled(true);
-    if (spec_.frameMode == frame::Geo) speed_->setValue(SpeedBarValueFor(s.SubstepsPerTick));
+    if (spec_.frameMode == frame::Geo) tessmoor::setSpeedBarInterval(*speed_, SpeedBarValueFor(s.SubstepsPerTick));
     if (layout()) layout()->activate();
     LayOut();
     activating_ = false;
     ScaleView();
     ComputeTimeStep(s);
-    RedrawWindow();
+    RedrawWindow(true);
 }
 
 void PlanetViewWindow::RingDoorbell() {
@@ -234,7 +234,7 @@ void PlanetViewWindow::SelectTimeMarks(int n) {
         s.TicksPerMark = KeepCount(static_cast<double>(s.TicksPerMark) * s.MarksPerYear);
     else
         s.TicksPerMark = KeepCount(s.TicksPerMark * (static_cast<double>(s.MarksPerYear) / n));
-    speed_->setValue(SpeedBarValueFor(s.SubstepsPerTick));
+    tessmoor::setSpeedBarInterval(*speed_, SpeedBarValueFor(s.SubstepsPerTick));
     s.MarksPerYear = n;
     RestartRun();
 }

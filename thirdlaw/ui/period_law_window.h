@@ -7,6 +7,7 @@
 #include "common/ui/window_kit.h"
 #include "common/ui/window_behaviours.h"
 #include "thirdlaw/draw/period_law_picture.h"
+#include "thirdlaw/model/orbit_set.h"
 #include "thirdlaw/model/period_law_state.h"
 
 #include <QMainWindow>
@@ -31,8 +32,7 @@ class ViewTimer;
 
 namespace thirdlaw {
 
-// The four windows of orbit sets reached from the menu "&Орбиты".
-enum class OrbitSetKind { CPseq, CPsim, ARseq, ARsim };
+// The four windows of orbit sets reached from the menu "&Орбиты" are of OrbitSetKind.
 
 // The configuration of the shared behaviours in this window.
 tessmoor::WindowBehaviourConfig periodLawBehaviourConfig();

@@ -231,7 +231,8 @@ TEST_F(EntryWindow, AWrittenTextLongerThanTheBoxShowsItsStart) {
         write();
         EXPECT_EQ(box_->text(), longNumber);
         EXPECT_EQ(box_->cursorPosition(), 0);
-        EXPECT_LT(box_->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x(), box_->width() / 2) << "the start of the text is in view";
+        const QRect caret = box_->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        EXPECT_LT(caret.center().x(), box_->width() / 2) << "the start of the text is in view";
     }
 
     focusBox();

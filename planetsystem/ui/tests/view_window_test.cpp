@@ -137,7 +137,7 @@ TEST_F(StartedMorvane, GeocentricWindowKeepsTheSpeedBarInItsRange) {
     sim().SubstepsPerTick = 169;  // two Increase steps from 75
     item(*shown(), "Mnu_Geo").trigger();
     PlanetViewWindow& geo = *shown();
-    EXPECT_EQ(child<QScrollBar>(geo, "Scroll_Speed").value(), 100);
+    EXPECT_EQ(tessmoor::speedBarInterval(child<QScrollBar>(geo, "Scroll_Speed")), 100);
     EXPECT_EQ(geo.timer().interval(), 100);
 }
 
@@ -184,6 +184,29 @@ TEST_F(StartedMorvane, ReverseRunsTheSystemBackToItsStart) {
         EXPECT_NEAR(sim().BodyState[i].y, start.BodyState[i].y, 1e-9);
     }
 }
+
+class MarkersLeaveNothingBehind : public StartedMorvane, public ::testing::WithParamInterface<const char*> {};
+
+// Without traces and marks, a run forward and the same ticks backward bring every marker back
+// onto its start: the pictures are then exactly as the redraw left them.
+TEST_P(MarkersLeaveNothingBehind, WhenTheRunComesBackToItsStart) {
+    if (*GetParam()) item(*shown(), GetParam()).trigger();
+    PlanetViewWindow& w = *shown();
+    item(w, "Mnu_Traces").trigger();
+    item(w, "Mnu_No").trigger();
+    w.EraseTraces();
+    std::vector<QImage> start;
+    for (int p = 0; p < w.paneCount(); ++p) start.push_back(w.picture(p).snapshot());
+    for (int t = 0; t < 120; ++t) w.SimulationTick();
+    EXPECT_NE(w.picture(0).snapshot(), start[0]);
+    item(w, "Mnu_Reverse").trigger();
+    for (int t = 0; t < 120; ++t) w.SimulationTick();
+    ASSERT_EQ(sim().TickCounter, 0);
+    for (int p = 0; p < w.paneCount(); ++p) EXPECT_EQ(w.picture(p).snapshot(), start[p]) << "pane " << p;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, MarkersLeaveNothingBehind,
+                         ::testing::Values("", "Mnu_Center", "Mnu_Geo", "Mnu_HelCen", "Mnu_HelGeo", "Mnu_CenGeo"));
 
 TEST_F(StartedMorvane, ExitAndTheCloseBoxEndTheProgram) {
     item(*shown(), "Mnu_Exit").trigger();

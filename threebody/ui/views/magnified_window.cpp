@@ -31,6 +31,9 @@ MagnifiedWindow::MagnifiedWindow(QuesselViews& views, AuxStar star, const Magnif
     : views_(views), star_(star), profile_(profile) {
     setObjectName(QString::fromLatin1(profile.form));
     setWindowTitle(profile.caption);
+    // The caption carries the mass ratio, which can make it longer than the window's third of
+    // a small screen.
+    tessmoor::keepCaptionWhole(*this);
     if (star == AuxStar::Heavy) setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setFont(tessmoor::programFont("MS Sans Serif", 7.8, true));
     client_ = new tessmoor::ClientAreaWidget([this] { clientResized(); }, this);

@@ -1,0 +1,59 @@
+// A tick asks the picture to present only the small rectangles it drew into: the markers it
+// moved and their trace segments, never the whole picture.
+
+#include <gtest/gtest.h>
+
+#include <QRegion>
+
+#include "common/ui/picture_box.h"
+#include "planetsystem/draw/pane_drawing.h"
+#include "planetsystem/draw/scaling.h"
+#include "planetsystem/model/colours.h"
+#include "planetsystem/model/simulation.h"
+#include "planetsystem/model/substeps.h"
+
+namespace planetsystem {
+namespace {
+
+class WatchedPicture final : public tessmoor::PictureBox {
+public:
+    QRegion asked;
+
+protected:
+    void requestRepaint(const QRect& area) override {
+        asked += area;
+        PictureBox::requestRepaint(area);
+    }
+};
+
+TEST(PresentedRegion, TickAsksOnlyForTheRectanglesItDrewInto) {
+    PlanetarySim s;
+    SetStartOptions(s, 15000, 11520, false);
+    LoadDefaultSystem(s);
+    ResetSimulation(s);
+    ComputeTimeStep(s);
+    WatchedPicture pic;
+    pic.resize(457, 489);
+    pic.setBackColor(s.SkyColour);
+    PaneView pane;
+    pane.ScaleIsViewScale = true;
+    ViewGeometry g;
+    ScaleSingleView(s, pane, g, 457, 489);
+    pic.clear();
+    RedrawPane(pic, s, pane, g, "title", {});
+    pic.asked = {};
+
+    AdvanceSubsteps(s);
+    UpdateHelioPositions(s);
+    DrawPaneStep(pic, s, pane, g);
+    const QRect bounds = pic.asked.boundingRect();
+    std::int64_t area = 0;
+    for (const QRect& r : pic.asked) area += static_cast<std::int64_t>(r.width()) * r.height();
+    EXPECT_GT(area, 0);
+    // Three planets: each a marker of ring 6 (13 x 13 pixels) moved by under a pixel.
+    EXPECT_LT(area, 3 * 20 * 20);
+    EXPECT_LT(bounds.width() * bounds.height(), 457 * 489);
+}
+
+}  // namespace
+}  // namespace planetsystem

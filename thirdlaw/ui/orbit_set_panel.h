@@ -1,0 +1,89 @@
+#pragma once
+// The hidden input panel of an orbit-set window (Panel_Settings): one quantity of a new orbit
+// (with the eccentricity in the perihelion windows) with its derived values, the list of the
+// window's orbits, and Add, Remove, Default and Ok.
+
+#include <QFrame>
+
+#include "thirdlaw/model/orbit_set.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+
+namespace tessmoor {
+class AppContext;
+class NumericEntry;
+}  // namespace tessmoor
+
+namespace thirdlaw {
+
+class OrbitSetForm;
+
+class OrbitSetPanel : public QFrame {
+public:
+    OrbitSetPanel(tessmoor::AppContext& ctx, OrbitSetForm& window);
+
+    // The quantity the panel edits: at the first choice, or when it changes, the captions
+    // follow and (except in CPseq) the bar takes the quantity's range and start value.
+    void chooseQuantity(InputQuantity quantity);
+    InputQuantity quantity() const { return quantity_; }
+
+    // The values the panel would add, and whether Add would act.
+    const SetOrbit& editedOrbit() const { return edited_; }
+    bool edited() const { return editedFlag_; }
+
+    // Rewrites every row from the window's list, in list order.
+    void showRows(const char* periodPattern = "#0.000");
+
+    // Opening from "Ввод": the panel shows itself; Remove is enabled when a row is selected.
+    void open();
+
+    void add();
+    void remove();
+    void loadDefaults();
+
+    QListWidget& list() { return *list_; }
+
+private:
+    void build();
+    void barChanged(int position);
+    void eccentricityBarChanged(int position);
+    void validateMain(tessmoor::NumericEntry& entry);
+    void validateEccentricity(tessmoor::NumericEntry& entry);
+    void followFrom(double value);
+    void showDerived();
+    void markEdited();
+    double barFactor() const;
+    int twips(double t) const;
+
+    tessmoor::AppContext& ctx_;
+    OrbitSetForm& window_;
+    OrbitSetKind kind_;
+    InputQuantity quantity_ = InputQuantity::speed;
+    SetOrbit edited_;
+    bool editedFlag_ = false;
+    bool settingBar_ = false;
+
+    QLabel* inputLabel_ = nullptr;
+    QLineEdit* mainBox_ = nullptr;
+    QScrollBar* mainBar_ = nullptr;
+    QLineEdit* eccBox_ = nullptr;
+    QScrollBar* eccBar_ = nullptr;
+    QLabel* upLabel_ = nullptr;
+    QLabel* upValue_ = nullptr;
+    QLabel* leftLabel_ = nullptr;
+    QLabel* leftValue_ = nullptr;
+    QLabel* rightLabel_ = nullptr;
+    QLabel* rightValue_ = nullptr;
+    QListWidget* list_ = nullptr;
+    QPushButton* addButton_ = nullptr;
+    QPushButton* removeButton_ = nullptr;
+    tessmoor::NumericEntry* mainEntry_ = nullptr;
+    tessmoor::NumericEntry* eccEntry_ = nullptr;
+};
+
+}  // namespace thirdlaw

@@ -1,0 +1,171 @@
+// The input panel of the orbit-set windows: quantities with their limits and messages, the list
+// with Add, Remove and Default, and the current orbit kept inside the list.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QRadioButton>
+
+#include "thirdlaw/ui/tests/orbit_set_fixture.h"
+
+using namespace thirdlaw;
+using tessmoor::Dialogs;
+
+namespace {
+QString Text(OrbitSetHarness& h, const char* name) { return h.child<QLabel>(name).text(); }
+
+// A click on a row of the list, which enables Remove.
+void SelectRow(OrbitSetHarness& h, int row) {
+    auto& list = h.child<QListWidget>("List1");
+    list.setCurrentRow(row);
+    emit list.itemClicked(list.item(row));
+}
+}  // namespace
+
+struct LimitCase {
+    const char* name;
+    OrbitSetKind kind;
+    const char* quantityItem;
+    const char* box;
+    const char* typed;
+    const char* message;
+    const char* title;
+    const char* shown;
+};
+
+class PanelLimits : public testing::TestWithParam<LimitCase> {};
+
+TEST_P(PanelLimits, WarnAndPutTheBoundInTheBox) {
+    const LimitCase& c = GetParam();
+    OrbitSetHarness h(c.kind);
+    h.action(c.quantityItem).trigger();
+    ASSERT_TRUE(h.window->panel().isVisible());
+    h.ctx.scripted().answerMessage(Dialogs::Answer::Ok);
+    h.enter(c.box, QString::fromUtf8(c.typed));
+    ASSERT_EQ(h.ctx.scripted().calls().size(), 1u);
+    const auto& call = h.ctx.scripted().calls().front();
+    EXPECT_EQ(call.text, QString::fromUtf8(c.message));
+    EXPECT_EQ(call.title, QString::fromUtf8(c.title));
+    EXPECT_EQ(call.icon, Dialogs::Icon::Warning);
+    EXPECT_EQ(h.child<QLineEdit>(c.box).text(), QString::fromUtf8(c.shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, PanelLimits,
+    testing::Values(
+        LimitCase{"CPseqAxisSix", OrbitSetKind::CPseq, "Mnu_major", "Text_Velocity", "6",
+                  "Допустимые значения лежат в интервале от 0.533 до 5.634", "Большая полуось", "5.634"},
+        LimitCase{"CPseqPeriodAboveItsBound", OrbitSetKind::CPseq, "Mnu_period", "Text_Velocity", "13.4",
+                  "Допустимые значения лежат в интервале от 0.390 до 13.37", "Период обращения", "13.372"},
+        LimitCase{"CPsimSpeedBelow", OrbitSetKind::CPsim, "Mnu_veloc", "Text_Velocity", "0.3",
+                  "Допустимые значения лежат в интервале от 0.35 до 1.35", "Начальная скорость", "0.35"},
+        LimitCase{"ARsimAxisAbove", OrbitSetKind::ARsim, "Mnu_major", "Text_Semiaxis", "9",
+                  "Допустимые значения лежат в интервале от 0.55 до 8.0", "Большая полуось", "8.0"},
+        LimitCase{"ARseqPeriodBelow", OrbitSetKind::ARseq, "Mnu_period", "Text_Semiaxis", "0.1",
+                  "Допустимые значения лежат в интервале от 0.4 до 20.0", "Период обращения", "0.4"},
+        LimitCase{"ARseqEccentricityAbove", OrbitSetKind::ARseq, "Mnu_Change", "Text_Eccs", "0.9",
+                  "Допустимые значения лежат в интервале от 0.0 до 0.80", "Эксцентриситет:", "0.8"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PanelValues, EccentricityBarGivesPerihelionDistanceAndSpeed) {
+    OrbitSetHarness h(OrbitSetKind::ARsim);
+    h.action("Mnu_Change").trigger();
+    EXPECT_EQ(h.child<QLineEdit>("Text_Semiaxis").text(), "4.0");
+    h.child<QScrollBar>("Scroll_Eccs").setValue(5000);
+    EXPECT_EQ(Text(h, "Label_Left1"), "2.000");
+    EXPECT_EQ(Text(h, "Label_Right1"), "0.866");
+    EXPECT_EQ(Text(h, "Label_Up1"), "8.000");
+}
+
+TEST(PanelValues, ATypedPeriodShowsItsAxis) {
+    OrbitSetHarness h(OrbitSetKind::ARseq);
+    h.action("Mnu_period").trigger();
+    h.enter("Text_Semiaxis", "8");
+    EXPECT_TRUE(h.ctx.scripted().calls().empty());
+    EXPECT_EQ(Text(h, "Label_Up"), "Большая полуось:");
+    EXPECT_EQ(Text(h, "Label_Up1"), "4.000");
+}
+
+TEST(PanelValues, EmptyEccentricityIsZeroInARseqAndThePreviousValueInARsim) {
+    for (OrbitSetKind kind : {OrbitSetKind::ARseq, OrbitSetKind::ARsim}) {
+        OrbitSetHarness h(kind);
+        h.action("Mnu_Change").trigger();
+        h.child<QScrollBar>("Scroll_Eccs").setValue(3000);
+        h.enter("Text_Eccs", "");
+        const bool zero = kind == OrbitSetKind::ARseq;
+        EXPECT_EQ(h.child<QLineEdit>("Text_Eccs").text(), zero ? "0.0" : "0.3");
+        EXPECT_DOUBLE_EQ(h.window->panel().editedOrbit().Eccentricity, zero ? 0.0 : 0.3);
+    }
+}
+
+TEST(PanelList, AddsInOrderRemovesTheSelectedRowAndRestoresTheDefaults) {
+    OrbitSetHarness h(OrbitSetKind::CPsim);
+    h.action("Mnu_period").trigger();
+    h.enter("Text_Velocity", "5");
+    h.button("Command_Add").click();
+    auto& list = h.child<QListWidget>("List1");
+    ASSERT_EQ(list.count(), 4);
+    EXPECT_EQ(list.item(2)->text(), "1.288        2.924        5.000");
+    EXPECT_FALSE(h.button("Command_Add").isEnabled());
+
+    // Remove acts on the selected row only, and never empties the list.
+    h.button("Command_Remove").click();
+    EXPECT_EQ(list.count(), 4);
+    SelectRow(h, 0);
+    h.button("Command_Remove").click();
+    EXPECT_EQ(list.count(), 3);
+    EXPECT_EQ(h.window->run().List.orbit(1).Period, 4.0);
+
+    h.button("Command_Default").click();
+    ASSERT_EQ(list.count(), 3);
+    EXPECT_EQ(list.item(0)->text().left(5), "1.170");
+    h.button("Command_Remove").click();
+    EXPECT_EQ(list.count(), 3) << "no row is selected after Default";
+
+    h.button("Command_Ok").click();
+    EXPECT_FALSE(h.window->panel().isVisible());
+    EXPECT_EQ(h.window->run().Bodies.size(), 3u);
+}
+
+TEST(PanelList, ASingleOrbitStays) {
+    OrbitSetHarness h(OrbitSetKind::ARseq);
+    h.action("Mnu_Change").trigger();
+    auto& list = h.child<QListWidget>("List1");
+    for (int i = 0; i < 5; ++i) {
+        SelectRow(h, 0);
+        h.button("Command_Remove").click();
+    }
+    EXPECT_EQ(list.count(), 1);
+    EXPECT_EQ(h.window->run().List.count(), 1);
+}
+
+// Removing the current orbit of a sequential run when it is the last of the list left its
+// number past the list, and the next set-up read past it.
+TEST(PanelList, RemovingTheLastOrbitWhileCurrentKeepsTheCurrentOrbitInTheList) {
+    for (OrbitSetKind kind : {OrbitSetKind::ARsim, OrbitSetKind::CPseq, OrbitSetKind::ARseq}) {
+        OrbitSetHarness h(kind);
+        if (kind == OrbitSetKind::ARsim) {
+            h.action("Mnu_Change").trigger();
+            h.child<QRadioButton>("Option_Seq").click();
+            h.button("Command_Ok").click();
+        }
+        const int n = h.window->run().List.count();
+        // Restart during a run goes on to the next orbit.
+        while (h.window->run().List.CurrentOrbit != n) {
+            if (!h.window->isRunning()) h.window->go();
+            h.button("Command_Restart").click();
+        }
+        if (h.window->isRunning()) h.window->go();
+        h.action("Mnu_Change").trigger();
+        SelectRow(h, n - 1);
+        h.button("Command_Remove").click();
+        EXPECT_EQ(h.window->run().List.count(), n - 1);
+        EXPECT_EQ(h.window->run().List.CurrentOrbit, 1) << KindName(kind);
+        // A redraw before the panel is accepted, as the sky option makes it.
+        h.action("Mnu_Dark").trigger();
+        EXPECT_EQ(h.window->run().List.CurrentOrbit, 1);
+        h.window->go();
+        h.ticks(10);
+        EXPECT_TRUE(h.window->isRunning());
+    }
+}

@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include "common/ui/window_kit.h"
+
 namespace tessmoor {
 
 void PrintTo(const BehaviourCheck& check, std::ostream* os) { *os << check.name; }
@@ -65,7 +67,8 @@ void speedBarSetsTheIntervalFromTheSlowEndToOneMillisecond(WindowUnderTest& w) {
     auto* bar = w.window->findChild<QScrollBar*>(QStringLiteral("Scroll_Speed"));
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(w.timerInterval(), speedBarInterval(*bar));
-    // The left end is the slowest.
+    EXPECT_EQ(w.timerInterval(), w.behaviours->config().speedValue);
+    // The left end is the slowest setting, the right end 1 ms.
     bar->setValue(bar->minimum());
     EXPECT_EQ(w.timerInterval(), w.behaviours->config().slowestInterval);
     bar->setValue(bar->maximum());

@@ -6,7 +6,7 @@
 #include "planetsystem/model/colours.h"
 #include "planetsystem/model/simulation.h"
 #include "planetsystem/ui/view_window.h"
-#include "planetsystem/ui/window_specs.h"
+#include "planetsystem/ui/window_traits.h"
 
 namespace planetsystem {
 
@@ -23,9 +23,9 @@ void MorvaneProgram::StartProgram() {
                     static_cast<std::int32_t>(std::min<std::int64_t>(screen.height, INT32_MAX)), ctx_.decimalComma());
     LoadDefaultSystem(sim_);
     ResetSimulation(sim_);
-    const auto& specs = WindowSpecs();
-    for (std::size_t i = 0; i < specs.size(); ++i)
-        if (!windows_[i]) windows_[i] = std::make_unique<PlanetViewWindow>(*this, specs[i]);
+    const auto& all = AllWindowTraits();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (!windows_[i]) windows_[i] = std::make_unique<PlanetViewWindow>(*this, all[i]);
 
     const QStringList arguments = ctx_.arguments();
     if (!arguments.isEmpty()) {
@@ -39,9 +39,9 @@ void MorvaneProgram::StartProgram() {
 }
 
 PlanetViewWindow* MorvaneProgram::window(std::int16_t frameMode) {
-    const auto& specs = WindowSpecs();
-    for (std::size_t i = 0; i < specs.size(); ++i)
-        if (specs[i].frameMode == frameMode) return windows_[i].get();
+    const auto& all = AllWindowTraits();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (all[i].frameMode == frameMode) return windows_[i].get();
     return nullptr;
 }
 

@@ -78,12 +78,12 @@ private:
 
 }  // namespace
 
-PlanetViewWindow::PlanetViewWindow(MorvaneHost& host, const WindowSpec& spec)
-    : QMainWindow(nullptr), host_(host), spec_(spec) {
-    setObjectName(spec.name);
-    setWindowTitle(QString::fromUtf8(spec.caption));
-    for (int i = 0; i < spec.paneCount; ++i) {
-        const PaneSpec& p = spec.panes[i];
+PlanetViewWindow::PlanetViewWindow(MorvaneHost& host, const WindowTraits& traits)
+    : QMainWindow(nullptr), host_(host), traits_(traits) {
+    setObjectName(traits.name);
+    setWindowTitle(QString::fromUtf8(traits.caption));
+    for (int i = 0; i < traits.paneCount; ++i) {
+        const PaneTraits& p = traits.panes[i];
         PaneView& v = panes_[i];
         v.frame = p.frame;
         v.sizes = p.sizes;
@@ -96,14 +96,14 @@ PlanetViewWindow::PlanetViewWindow(MorvaneHost& host, const WindowSpec& spec)
     client_->setObjectName("Client");
     setCentralWidget(client_);
     buildToolRow(client_);
-    for (int i = 0; i < spec.paneCount; ++i) {
-        pictures_[i] = makePicture(client_, spec.panes[i]);
+    for (int i = 0; i < traits.paneCount; ++i) {
+        pictures_[i] = makePicture(client_, traits.panes[i]);
         pictures_[i]->installEventFilter(new PictureMouse(*this, i));
     }
     buildMenus();
     buildContextMenu();
     const tessmoor::TwipsScale twips = tessmoor::TwipsScale::ofScreen();
-    const bool twin = spec.paneCount == 2;
+    const bool twin = traits.paneCount == 2;
     setMinimumSize(std::max<int>(static_cast<int>(twips.toPixelsX(twin ? 6500 : 6550)) - 8, toolRowWidth_),
                    static_cast<int>(twips.toPixelsY(twin ? 4500 : 4600)) - 40);
     ApplyPictureColours();
@@ -113,11 +113,11 @@ PlanetViewWindow::~PlanetViewWindow() = default;
 
 PlanetarySim& PlanetViewWindow::sim() { return host_.sim(); }
 
-tessmoor::PictureBox* PlanetViewWindow::makePicture(QWidget* parent, const PaneSpec& pane) {
+tessmoor::PictureBox* PlanetViewWindow::makePicture(QWidget* parent, const PaneTraits& pane) {
     auto* pic = new tessmoor::PictureBox(parent);
     pic->setObjectName(pane.pictureName);
     pic->setMouseTracking(true);
-    pic->tessmoor::QtCanvasPainter::setFont({spec_.pictureFont, 7.8, true});
+    pic->tessmoor::QtCanvasPainter::setFont({traits_.pictureFont, 7.8, true});
     return pic;
 }
 
@@ -136,7 +136,7 @@ void PlanetViewWindow::buildToolRow(QWidget* client) {
     place(restart_, 1440, 120, 1095, 375);
     erase_ = new QPushButton("&Стереть", client);
     erase_->setObjectName("Command_Erase");
-    if (spec_.frameMode == frame::CenGeo) erase_->setToolTip(" Стереть траектории ");
+    if (traits_.frameMode == frame::CenGeo) erase_->setToolTip(" Стереть траектории ");
     place(erase_, 2760, 120, 1095, 375);
 
     // The speed bar's end labels stand over its two ends; the bar is made wide enough for both
@@ -198,7 +198,7 @@ QAction* PlanetViewWindow::addItem(QMenu& menu, const char* name, const QString&
 }
 
 void PlanetViewWindow::buildMenus() {
-    const MenuTexts& t = spec_.menu;
+    const MenuTexts& t = traits_.menu;
     PlanetarySim& s = sim();
     QMenuBar* bar = menuBar();
 
@@ -206,7 +206,7 @@ void PlanetViewWindow::buildMenus() {
     file->setObjectName("Mnu_File");
     if (t.print) {
         connect(addItem(*file, "Mnu_Print", t.print), &QAction::triggered, this,
-                [this] { host_.panel().PrintCurrentView(spec_.frameMode); });
+                [this] { host_.panel().PrintCurrentView(traits_.frameMode); });
         file->addSeparator()->setObjectName("Mnu_Sep");
     }
     connect(addItem(*file, "Mnu_Exit", "&Выход"), &QAction::triggered, this, [this] { host_.QuitProgram(); });
@@ -262,7 +262,7 @@ void PlanetViewWindow::buildMenus() {
     frameMenu_ = bar->addMenu("&Система");
     frameMenu_->setObjectName("Mnu_View");
     connect(frameMenu_, &QMenu::aboutToShow, this, [this] { FrameMenuOpened(); });
-    for (const MenuItemSpec& item : t.frames) {
+    for (const MenuItemText& item : t.frames) {
         if (!item.name) {
             frameMenu_->addSeparator()->setObjectName("Mnu_Sep3");
             continue;
@@ -330,7 +330,7 @@ void PlanetViewWindow::LayOut() {
     const tessmoor::TwipsScale twips = tessmoor::TwipsScale::ofScreen();
     const double w = twips.toTwipsX(client_->width());
     const double h = twips.toTwipsY(client_->height());
-    if (spec_.paneCount == 1) {
+    if (traits_.paneCount == 1) {
         pictures_[0]->setGeometry(twips.toPixels(120, 600, std::max(w - 240, 15.0), std::max(h - 720, 15.0)));
     } else {
         const bool sideBySide = w > h - 420;
@@ -348,7 +348,7 @@ void PlanetViewWindow::LayOut() {
     if (placed_ && isVisible() && !activating_) {
         ScaleView();
         RedrawWindow(true);
-        if (spec_.frameMode == frame::Helio) go_->setEnabled(true);
+        if (traits_.frameMode == frame::Helio) go_->setEnabled(true);
     }
 }
 

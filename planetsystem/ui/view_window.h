@@ -1,6 +1,6 @@
 #pragma once
 // A view window of morvane: one class for the six windows, driven by their table
-// (window_specs.h). It has the tool row (start and pause, restart, erase, the speed bar, the
+// (window_traits.h). It has the tool row (start and pause, restart, erase, the speed bar, the
 // year counter), its menus and hidden context menu, one or two pictures that keep their image,
 // and its timer; it runs the simulation of the program's one record.
 //
@@ -15,7 +15,7 @@
 #include "common/core/zoom_selection.h"
 #include "planetsystem/draw/osculating_orbit.h"
 #include "planetsystem/draw/pane_view.h"
-#include "planetsystem/ui/window_specs.h"
+#include "planetsystem/ui/window_traits.h"
 
 class QAction;
 class QLabel;
@@ -36,13 +36,13 @@ class PlanetViewWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    PlanetViewWindow(MorvaneHost& host, const WindowSpec& spec);
+    PlanetViewWindow(MorvaneHost& host, const WindowTraits& traits);
     ~PlanetViewWindow() override;
 
-    const WindowSpec& spec() const { return spec_; }
+    const WindowTraits& traits() const { return traits_; }
     bool running() const { return IsSet(runningFlag_); }
     int helpContext() const { return helpContext_; }
-    int paneCount() const { return spec_.paneCount; }
+    int paneCount() const { return traits_.paneCount; }
     tessmoor::PictureBox& picture(int pane) { return *pictures_[pane]; }
     const PaneView& pane(int index) const { return panes_[index]; }
     const ViewGeometry& geometry() const { return geometry_; }
@@ -124,10 +124,10 @@ private:
     void ShowHelp(int topic);
     void LeaveView();
     float PaneRatio(int pane) const;
-    tessmoor::PictureBox* makePicture(QWidget* parent, const PaneSpec& pane);
+    tessmoor::PictureBox* makePicture(QWidget* parent, const PaneTraits& pane);
 
     MorvaneHost& host_;
-    const WindowSpec& spec_;
+    const WindowTraits& traits_;
     std::array<PaneView, 2> panes_{};
     ViewGeometry geometry_;
     std::array<tessmoor::ZoomSelection, 2> selections_{};

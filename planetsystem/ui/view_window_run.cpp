@@ -51,7 +51,7 @@ void PlanetViewWindow::ShowYears() { years_->setText(QString::number(sim().YearC
 void PlanetViewWindow::UpdateFramePositions() {
     PlanetarySim& s = sim();
     bool helio = false, geo = false;
-    for (int i = 0; i < spec_.paneCount; ++i) {
+    for (int i = 0; i < traits_.paneCount; ++i) {
         helio = helio || panes_[i].frame == Frame::Helio;
         geo = geo || panes_[i].frame == Frame::Geo;
     }
@@ -75,9 +75,9 @@ void PlanetViewWindow::Activate() {
     UpdateFramePositions();
     activating_ = true;
     if (!placed_) {
-        if (spec_.paneCount == 1)
-            tessmoor::placeByScreenFraction(*this, spec_.frameMode == frame::Helio ? 0.02 : 0.05, 0.05, 0.6,
-                                            spec_.frameMode == frame::Helio ? 0.85 : 0.9);
+        if (traits_.paneCount == 1)
+            tessmoor::placeByScreenFraction(*this, traits_.frameMode == frame::Helio ? 0.02 : 0.05, 0.05, 0.6,
+                                            traits_.frameMode == frame::Helio ? 0.85 : 0.9);
         else
             tessmoor::placeByScreenFraction(*this, 0.025, 0.05, 0.95, 0.9);
         placed_ = true;
@@ -86,8 +86,8 @@ void PlanetViewWindow::Activate() {
     go_->setText("&Пуск");
     ShowYears();
     SyncOptionChecks();
-    if (spec_.activationEnablesGo) go_->setEnabled(true);
-    if (spec_.frameMode == frame::Geo) tessmoor::setSpeedBarInterval(*speed_, SpeedBarValueFor(s.SubstepsPerTick));
+    if (traits_.activationEnablesGo) go_->setEnabled(true);
+    if (traits_.frameMode == frame::Geo) tessmoor::setSpeedBarInterval(*speed_, SpeedBarValueFor(s.SubstepsPerTick));
     if (layout()) layout()->activate();
     LayOut();
     activating_ = false;
@@ -97,14 +97,14 @@ void PlanetViewWindow::Activate() {
 }
 
 void PlanetViewWindow::RingDoorbell() {
-    if (spec_.frameMode == frame::Helio || spec_.frameMode == frame::Center) go_->setEnabled(true);
+    if (traits_.frameMode == frame::Helio || traits_.frameMode == frame::Center) go_->setEnabled(true);
     SyncOptionChecks();
 }
 
 void PlanetViewWindow::DrawOrbitsAtStart() {
     PlanetarySim& s = sim();
     if (!IsSet(s.OsculOrbitsFlag)) return;
-    for (int i = 0; i < spec_.paneCount; ++i) {
+    for (int i = 0; i < traits_.paneCount; ++i) {
         if (selections_[i].shown()) continue;
         DrawPaneOrbits(*pictures_[i], s, panes_[i], geometry_, OrbitStyle(i));
     }
@@ -152,7 +152,7 @@ void PlanetViewWindow::SimulationTick() {
         HandleMerge();
         return;
     }
-    for (int i = 0; i < spec_.paneCount; ++i) DrawPaneStep(*pictures_[i], s, panes_[i], geometry_);
+    for (int i = 0; i < traits_.paneCount; ++i) DrawPaneStep(*pictures_[i], s, panes_[i], geometry_);
     switch (CountTimeMark(s)) {
         case MarkEvent::None: return;
         case MarkEvent::Restart: RestartRun(); return;
@@ -160,22 +160,22 @@ void PlanetViewWindow::SimulationTick() {
     }
     ShowYears();
     if (s.MarksStyle != 0) {
-        for (int i = 0; i < spec_.paneCount; ++i) StampTimeMarks(*pictures_[i], s, panes_[i], geometry_);
+        for (int i = 0; i < traits_.paneCount; ++i) StampTimeMarks(*pictures_[i], s, panes_[i], geometry_);
     }
 }
 
 void PlanetViewWindow::HandleMerge() {
     PlanetarySim& s = sim();
     const int l = s.CollisionLow;
-    const bool single = spec_.paneCount == 1;
-    for (int i = 0; i < spec_.paneCount; ++i) {
+    const bool single = traits_.paneCount == 1;
+    for (int i = 0; i < traits_.paneCount; ++i) {
         const bool inside = DrawMergeErase(*pictures_[i], s, panes_[i], geometry_, single);
         if (i == 0 && inside && IsSet(s.SoundsFlag)) host_.context().beep();
     }
-    const MergeOutcome out = CompleteMerge(s, spec_.merge);
-    for (int i = 0; i < spec_.paneCount; ++i) DrawMergeSurvivor(*pictures_[i], s, panes_[i], geometry_, l);
+    const MergeOutcome out = CompleteMerge(s, traits_.merge);
+    for (int i = 0; i < traits_.paneCount; ++i) DrawMergeSurvivor(*pictures_[i], s, panes_[i], geometry_, l);
 
-    const MergeTexts& t = spec_.texts;
+    const MergeTexts& t = traits_.texts;
     const std::string count = std::to_string(out.remaining) + " планет)";
     std::string text;
     switch (out.message) {
@@ -191,7 +191,7 @@ void PlanetViewWindow::HandleMerge() {
         go_->setText("&Пуск");
         go_->setEnabled(false);
     }
-    for (int i = spec_.paneCount - 1; i >= 0; --i) DrawMessageLine(*pictures_[i], s, geometry_, text);
+    for (int i = traits_.paneCount - 1; i >= 0; --i) DrawMessageLine(*pictures_[i], s, geometry_, text);
     messageLine_ = text;
 }
 
@@ -271,7 +271,7 @@ void PlanetViewWindow::ShowHelp(int topic) {
 
 void PlanetViewWindow::ApplyPictureColours() {
     const PlanetarySim& s = sim();
-    for (int i = 0; i < spec_.paneCount; ++i) {
+    for (int i = 0; i < traits_.paneCount; ++i) {
         pictures_[i]->setBackColor(s.SkyColour);
         pictures_[i]->setForeColor(s.DrawingColour);
         pictures_[i]->clear();

@@ -33,7 +33,7 @@ OrbitPicture PlanetViewWindow::OrbitStyle(int pane) {
 void PlanetViewWindow::ScaleView() {
     PlanetarySim& s = sim();
     const int w = pictures_[0]->width(), h = pictures_[0]->height();
-    if (spec_.paneCount == 1)
+    if (traits_.paneCount == 1)
         ScaleSingleView(s, panes_[0], geometry_, w, h);
     else
         ScaleTwinView(s, panes_[0], panes_[1], geometry_, w, h);
@@ -47,8 +47,8 @@ void PlanetViewWindow::DrawPaneTitle(int pane, int writer) {
     PlanetarySim& s = sim();
     tessmoor::PictureBox& pic = *pictures_[pane];
     std::string title;
-    if (spec_.twin) {
-        title = TwinPaneTitle(*spec_.twin, pane, writer, s.PlanetCount, PaneRatio(pane), IsSet(s.DecimalCommaFlag));
+    if (traits_.twin) {
+        title = TwinPaneTitle(*traits_.twin, pane, writer, s.PlanetCount, PaneRatio(pane), IsSet(s.DecimalCommaFlag));
         // Bold while the bold title fits the pane.
         pic.setFontBold(true);
         pic.setFontBold(pic.textWidth(title) <= geometry_.PaneWidth);
@@ -63,29 +63,29 @@ void PlanetViewWindow::RedrawPane(int pane) {
     selections_[pane].drop();
     tessmoor::PictureBox& pic = *pictures_[pane];
     std::string title;
-    if (spec_.twin) {
-        title = TwinPaneTitle(*spec_.twin, pane, pane, s.PlanetCount, PaneRatio(pane), IsSet(s.DecimalCommaFlag));
+    if (traits_.twin) {
+        title = TwinPaneTitle(*traits_.twin, pane, pane, s.PlanetCount, PaneRatio(pane), IsSet(s.DecimalCommaFlag));
         pic.setFontBold(true);
         pic.setFontBold(pic.textWidth(title) <= geometry_.PaneWidth);
     } else {
         title = SingleFrameTitle(panes_[pane].frame, s.PlanetCount);
     }
     planetsystem::RedrawPane(pic, s, panes_[pane], geometry_, title, OrbitStyle(pane));
-    if (spec_.twin) DrawPaneTitle(1 - pane, pane);
+    if (traits_.twin) DrawPaneTitle(1 - pane, pane);
 }
 
 void PlanetViewWindow::DrawOwnStarField(int pane) {
     PlanetarySim& s = sim();
     tessmoor::PictureBox& pic = *pictures_[pane];
     const std::array<tessmoor::Canvas*, 1> one{&pic};
-    const bool scatter = spec_.paneCount == 1 || IsSet(s.StarsFlag);
+    const bool scatter = traits_.paneCount == 1 || IsSet(s.StarsFlag);
     DrawStarField(one, pic.width(), pic.height(), StarPairsFor(pic.width() * pic.twipsPerPixelX(), s.ScreenWidth),
                   host_.random(), scatter);
 }
 
 void PlanetViewWindow::DrawStarFields(bool shared) {
     PlanetarySim& s = sim();
-    if (spec_.paneCount == 1) {
+    if (traits_.paneCount == 1) {
         if (IsSet(s.StarsFlag))
             DrawOwnStarField(0);
         else
@@ -106,12 +106,12 @@ void PlanetViewWindow::DrawStarFields(bool shared) {
 
 void PlanetViewWindow::RedrawWindow(bool sharedField) {
     DrawStarFields(sharedField);
-    for (int i = 0; i < spec_.paneCount; ++i) RedrawPane(i);
+    for (int i = 0; i < traits_.paneCount; ++i) RedrawPane(i);
 }
 
 void PlanetViewWindow::ZoomIn() {
     PlanetarySim& s = sim();
-    if (spec_.paneCount == 1) {
+    if (traits_.paneCount == 1) {
         const ZoomSelection& sel = selections_[0];
         const ZoomRect rect{sel.rect().left, sel.rect().top, sel.rect().right};
         if (ZoomSingleIn(s, panes_[0], geometry_, sel.shown() ? &rect : nullptr) == ZoomVerdict::TooFar) {
@@ -121,7 +121,7 @@ void PlanetViewWindow::ZoomIn() {
         RedrawWindow();
         return;
     }
-    const int a = spec_.zoomFirst, b = 1 - a;
+    const int a = traits_.zoomFirst, b = 1 - a;
     if (selections_[a].shown() || selections_[b].shown()) {
         for (int p : {a, b}) {
             if (!selections_[p].shown()) continue;
@@ -136,7 +136,7 @@ void PlanetViewWindow::ZoomIn() {
         }
         return;
     }
-    if (ZoomTwinIn(s, panes_[a], panes_[b], geometry_, spec_.secondTakesStarDisc) == ZoomVerdict::TooFar) {
+    if (ZoomTwinIn(s, panes_[a], panes_[b], geometry_, traits_.secondTakesStarDisc) == ZoomVerdict::TooFar) {
         host_.context().beep();
         return;
     }
@@ -145,12 +145,12 @@ void PlanetViewWindow::ZoomIn() {
 
 void PlanetViewWindow::ZoomOut() {
     PlanetarySim& s = sim();
-    if (spec_.paneCount == 1) {
+    if (traits_.paneCount == 1) {
         ZoomSingleOut(s, panes_[0], geometry_);
         RedrawWindow();
         return;
     }
-    ZoomTwinOut(s, panes_[spec_.zoomFirst], panes_[1 - spec_.zoomFirst], geometry_);
+    ZoomTwinOut(s, panes_[traits_.zoomFirst], panes_[1 - traits_.zoomFirst], geometry_);
     RedrawWindow(true);
 }
 

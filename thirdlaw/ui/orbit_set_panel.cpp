@@ -142,7 +142,7 @@ void OrbitSetPanel::build() {
         eccBar_->setRange(0, 8000);
         eccBar_->setSingleStep(10);
         eccBar_->setPageStep(100);
-        place(eccBar_, 1200, y + 280, 2400, 300);
+        place(eccBar_, 1200, y + 280, 1950, 300);
         tessmoor::NumericEntryHooks eh;
         eh.changed = [this](NumericEntry&, const QString&) { markEdited(); };
         eh.validate = [this](NumericEntry& e) { validateEccentricity(e); };
@@ -201,6 +201,7 @@ void OrbitSetPanel::build() {
     connect(findChild<QPushButton*>("Command_Default"), &QPushButton::clicked, this, [this] { loadDefaults(); });
     connect(ok, &QPushButton::clicked, this, [this] { window_.acceptPanel(); });
     setFixedSize(twips(4640), twips(y + 500));
+    if (eccEntry_) eccEntry_->writeValue(0, "0.0##");
 }
 
 double OrbitSetPanel::barFactor() const { return RuleOf(kind_, quantity_).factor; }

@@ -467,7 +467,8 @@ void OrbitSetForm::restart() {
     if (panel_->isVisible()) {
         run_.RunningFlag = kFalse;
         timer_->stop();
-        run_.List.CurrentOrbit = 1;
+        // ARsim accepts the panel, which starts again from orbit 1; the others keep their orbit.
+        if (kind == OrbitSetKind::ARsim) run_.List.CurrentOrbit = 1;
         redrawOrbitSet();
         if (kind == OrbitSetKind::ARseq) go();
         return;

@@ -30,11 +30,10 @@ QString u(const char* text) { return QString::fromUtf8(text); }
 constexpr double kPictureLeft = 120;
 constexpr double kPictureTop = 1080;
 constexpr double kPictureMargin = 120;
-// The smallest outer size of the window, and what the frame and menu bar take of it.
-constexpr double kMinimumWidth = 5450;
-constexpr double kMinimumHeight = 4000;
-constexpr double kFrameWidth = 120;
-constexpr double kFrameHeight = 765;
+// The smallest client area: the design width, so that the top row of controls stays whole, and
+// the least outer height of 4000 twips less the caption, menu bar and frame.
+constexpr double kMinimumClientWidth = 5460;
+constexpr double kMinimumClientHeight = 4000 - 765;
 
 QLabel* makeLabel(QWidget* parent, const char* name, const char* text, bool bordered = false) {
     auto* label = new QLabel(u(text), parent);
@@ -152,7 +151,12 @@ void PeriodLawWindow::buildControls() {
         {.changed = [this](tessmoor::NumericEntry&, const QString&) { state_.InputChangedFlag = tessmoor::kTrue; },
          .storedValue = {},
          .validate = [this](tessmoor::NumericEntry& e) { validateInput(e); },
-         .enterPressed = {},
+         // Enter validates and moves on to Restart, unless the value was refused.
+         .enterPressed =
+             [this](tessmoor::NumericEntry& e) {
+                 e.validate();
+                 if (!inputRefused_) restart_->setFocus(Qt::TabFocusReason);
+             },
          .refused = {}},
         this);
 
@@ -180,8 +184,8 @@ void PeriodLawWindow::buildControls() {
     place(labelBB_, 3480, 720, 852, 285);
     place(timeCaption, 4440, 480, 900, 240);
     place(labelTime_, 4440, 720, 852, 285);
-    setMinimumSize(static_cast<int>(scale.toPixelsX(kMinimumWidth - kFrameWidth)),
-                   static_cast<int>(scale.toPixelsY(kMinimumHeight - kFrameHeight)));
+    setMinimumSize(static_cast<int>(scale.toPixelsX(kMinimumClientWidth)),
+                   static_cast<int>(scale.toPixelsY(kMinimumClientHeight)));
 }
 
 void PeriodLawWindow::buildMenus() {

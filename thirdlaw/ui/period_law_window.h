@@ -119,6 +119,7 @@ private:
     std::function<void(OrbitSetKind)> openOrbitSet_;
     bool loaded_ = false;
     bool inputChosen_ = false;
+    bool inputRefused_ = false;  // the last validation warned and kept the box
 };
 
 }  // namespace thirdlaw

@@ -90,6 +90,7 @@ void PeriodLawWindow::speedBarMoved(int position) {
 void PeriodLawWindow::validateInput(tessmoor::NumericEntry& entry) {
     const InputQuantity q = state_.Input;
     const bool comma = IsSet(shared_.DecimalCommaFlag);
+    inputRefused_ = false;
     const std::optional<double> typed = entry.value();
     // An empty box, or one that holds no number (a lone separator), shows the value again.
     if (!typed) {
@@ -111,6 +112,7 @@ void PeriodLawWindow::validateInput(tessmoor::NumericEntry& entry) {
         QString boxText = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
         if (comma) boxText.replace(QLatin1Char('.'), QLatin1Char(','));
         entry.setText(boxText);
+        inputRefused_ = true;
         entry.returnFocus();
         return;
     }

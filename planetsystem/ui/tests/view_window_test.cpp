@@ -3,8 +3,11 @@
 
 #include "planetsystem/ui/tests/morvane_test_support.h"
 
+#include <QApplication>
+#include <QMouseEvent>
+
 #include "planetsystem/model/colours.h"
-#include "planetsystem/ui/window_specs.h"
+#include "planetsystem/ui/window_traits.h"
 
 namespace planetsystem::testing {
 namespace {
@@ -29,8 +32,8 @@ TEST_F(StartedMorvane, StartUpShowsTheHeliocentricWindowPausedWithTheDefaultSyst
     const PaneView& pane = w->pane(0);
     EXPECT_EQ(w->picture(0).pixel(pane.OriginX, pane.OriginY), tessmoor::rgb(255, 128, 0));
     EXPECT_EQ(w->picture(0).pixel(pane.OriginX + 40, pane.OriginY + 3), tessmoor::colors::black);
-    for (const WindowSpec& spec : WindowSpecs())
-        EXPECT_EQ(window(spec.frameMode).isVisible(), spec.frameMode == frame::Helio) << spec.name;
+    for (const WindowTraits& traits : AllWindowTraits())
+        EXPECT_EQ(window(traits.frameMode).isVisible(), traits.frameMode == frame::Helio) << traits.name;
     EXPECT_TRUE(ctx_.scripted().calls().empty());
 }
 
@@ -64,7 +67,7 @@ TEST_F(StartedMorvane, FrameItemsSwitchBetweenTheSixWindowsAndKeepTheRunPaused) 
         EXPECT_EQ(go(*to).text(), "&Пуск");
         EXPECT_FALSE(to->running());
         for (int p = 0; p < to->paneCount(); ++p)
-            EXPECT_EQ(to->picture(p).objectName(), QString(to->spec().panes[p].pictureName));
+            EXPECT_EQ(to->picture(p).objectName(), QString(to->traits().panes[p].pictureName));
     }
 }
 
@@ -207,6 +210,39 @@ TEST_P(MarkersLeaveNothingBehind, WhenTheRunComesBackToItsStart) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, MarkersLeaveNothingBehind,
                          ::testing::Values("", "Mnu_Center", "Mnu_Geo", "Mnu_HelCen", "Mnu_HelGeo", "Mnu_CenGeo"));
+
+TEST_F(StartedMorvane, RightClickOnThePicturePopsUpTheContextMenuAndAboutShowsItsBox) {
+    PlanetViewWindow& w = *shown();
+    for (int t = 0; t < 20; ++t) w.SimulationTick();
+    ctx_.scripted().answerMenu(QString("Menu_Restart"));
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(50, 50), w.picture(0).mapToGlobal(QPointF(50, 50)),
+                        Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&w.picture(0), &release);
+    ASSERT_EQ(ctx_.scripted().calls().size(), 1u);
+    EXPECT_EQ(ctx_.scripted().calls()[0].items,
+              (QStringList{"Пуск / Пауза", "Рестарт", "Стереть", "Реверс", "Примеры", "Ввод данных", "Выход"}));
+    EXPECT_EQ(sim().TickCounter, 0);
+    EXPECT_FALSE(w.selection(0).shown()) << "the right button draws no rectangle";
+
+    ctx_.scripted().answerMessage(tessmoor::Dialogs::Answer::Ok);
+    item(w, "Mnu_About").trigger();
+    EXPECT_EQ(ctx_.scripted().calls().back().title, "О программе");
+}
+
+TEST_F(StartedMorvane, WindowsKeepTheirLeastSizeAndTheirToolRowWhole) {
+    const tessmoor::TwipsScale twips = tessmoor::TwipsScale::ofScreen();
+    for (std::int16_t code : {frame::Helio, frame::HelCen}) {
+        PlanetViewWindow& w = window(code);
+        w.resize(50, 50);
+        EXPECT_GE(w.width(), twips.toPixelsX(code == frame::Helio ? 6550 : 6500) - 8) << w.objectName().toStdString();
+        EXPECT_GE(w.height(), twips.toPixelsY(code == frame::Helio ? 4600 : 4500) - 40);
+        const QWidget& years = child<QLabel>(w, "Label_Years");
+        EXPECT_LE(years.geometry().right(), w.width()) << "the year counter stays inside the window";
+        const QLabel& slower = child<QLabel>(w, "Label1");
+        const QLabel& faster = child<QLabel>(w, "Label2");
+        EXPECT_LT(slower.geometry().right(), faster.geometry().left()) << "the speed labels do not overlap";
+    }
+}
 
 TEST_F(StartedMorvane, ExitAndTheCloseBoxEndTheProgram) {
     item(*shown(), "Mnu_Exit").trigger();

@@ -194,3 +194,43 @@ TEST(OrbitSetExamples, CommandLineThreeOpensTheCircularOrbitsWithTheirRatios) {
         for (int x = 0; x < top.width() && !text; ++x) text = top.pixelColor(x, y) == QColor(Qt::white);
     EXPECT_TRUE(text);
 }
+
+struct ResizeCase {
+    const char* name;
+    OrbitSetKind kind;
+    bool runsOn;    // ARseq resumes its run
+    bool setUpNew;  // the CP windows set up anew
+};
+
+class ResizedWindow : public testing::TestWithParam<ResizeCase> {};
+
+TEST_P(ResizedWindow, PausesAndThenRestartsResumesOrWaitsByWindow) {
+    const ResizeCase& c = GetParam();
+    OrbitSetHarness h(c.kind);
+    h.window->go();
+    h.ticks(5);
+    const float t = h.window->run().ElapsedTime;
+    h.window->resize(h.window->width() + 40, h.window->height() - 40);
+    EXPECT_EQ(h.window->isRunning(), c.runsOn);
+    EXPECT_EQ(h.window->run().ElapsedTime, c.setUpNew ? 0.0f : t);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ResizedWindow,
+                         testing::Values(ResizeCase{"CPsim", OrbitSetKind::CPsim, false, true},
+                                         ResizeCase{"CPseq", OrbitSetKind::CPseq, false, true},
+                                         ResizeCase{"ARsim", OrbitSetKind::ARsim, false, false},
+                                         ResizeCase{"ARseq", OrbitSetKind::ARseq, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ResizedWindow, AWindowWiderThanHighStartsItsOrbitsOnTheLeftOfTheSun) {
+    OrbitSetHarness h(OrbitSetKind::CPsim);
+    h.window->resize(560, 400);
+    ASSERT_GT(h.window->picture().width(), h.window->picture().height());
+    EXPECT_TRUE(h.window->scene().Geometry.Landscape);
+    const auto& body = h.window->run().Bodies.front();
+    EXPECT_EQ(body.x, -1.0);
+    EXPECT_EQ(body.y, 0.0);
+    EXPECT_EQ(body.vx, 0.0);
+    EXPECT_GT(body.vy, 0.0);
+    EXPECT_EQ(h.window->run().ReferencePhase, -tessmoor::kPi / 2);
+}

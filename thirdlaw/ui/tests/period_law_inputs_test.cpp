@@ -141,3 +141,25 @@ TEST_F(PeriodLawWindowTest, PastedTextThatCouldNotBeTypedIsRefused) {
 
 }  // namespace
 }  // namespace thirdlaw
+
+namespace thirdlaw {
+namespace {
+
+TEST_F(PeriodLawWindowTest, EnterTakesTheValueAndMovesOnToRestartUnlessItIsRefused) {
+    QApplication::setActiveWindow(&window());
+    box().setFocus();
+    box().setText(QStringLiteral("2"));
+    QTest::keyClick(&box(), Qt::Key_Return);
+    EXPECT_EQ(state().SemiMajorAxis, 2.0f);
+    EXPECT_EQ(QApplication::focusWidget(), find<QPushButton>("Command_Restart"));
+
+    box().setFocus();
+    box().setText(QStringLiteral("9"));
+    ctx_.scripted().answerMessage(tessmoor::Dialogs::Answer::Ok);
+    QTest::keyClick(&box(), Qt::Key_Return);
+    EXPECT_EQ(box().text(), QStringLiteral("8.123"));
+    EXPECT_EQ(QApplication::focusWidget(), &box());
+}
+
+}  // namespace
+}  // namespace thirdlaw

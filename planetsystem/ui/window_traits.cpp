@@ -1,12 +1,12 @@
-#include "planetsystem/ui/window_specs.h"
+#include "planetsystem/ui/window_traits.h"
 
 namespace planetsystem {
 
 namespace {
 
-constexpr PaneSpec kHelioSingle{Frame::Helio, SizesView, "Picture_Helio", 40, false, true, true};
-constexpr PaneSpec kCenterSingle{Frame::Center, SizesView, "Picture_Center", 40, true, true, true};
-constexpr PaneSpec kGeoSingle{Frame::Geo, SizesView, "Picture_Geo", 0, false, true, true};
+constexpr PaneTraits kHelioSingle{Frame::Helio, SizesView, "Picture_Helio", 40, false, true, true};
+constexpr PaneTraits kCenterSingle{Frame::Center, SizesView, "Picture_Center", 40, true, true, true};
+constexpr PaneTraits kGeoSingle{Frame::Geo, SizesView, "Picture_Geo", 0, false, true, true};
 
 constexpr MergeTexts kHelioTexts{
     "Произошло столкновение планет ... (осталось ",
@@ -18,8 +18,8 @@ constexpr MergeTexts kHelioTexts{
 
 }  // namespace
 
-const std::array<WindowSpec, 6>& WindowSpecs() {
-    static const std::array<WindowSpec, 6> specs = {{
+const std::array<WindowTraits, 6>& AllWindowTraits() {
+    static const std::array<WindowTraits, 6> all = {{
         {"Form_Helio", frame::Helio, " morvane (гелиоцентрическая система отсчета)", 1, {kHelioSingle, {}},
          std::nullopt, 0, false, false,
          {TakeOver::WhenNotHeavier, SizesView, false, true, false},
@@ -45,8 +45,8 @@ const std::array<WindowSpec, 6>& WindowSpecs() {
             {"Mnu_CenGeo", "Цен&тр масс и гео-"}}}},
          "Microsoft Sans Serif"},
         {"Form_HelCen", frame::HelCen, " morvane (в гелиоцентрич. сист. отсчета и системе центра масс)", 2,
-         {PaneSpec{Frame::Helio, SizesHelioPane, "Picture_Helio", 20, false, true, true},
-          PaneSpec{Frame::Center, SizesView, "Picture_Center", 20, false, true, false}},
+         {PaneTraits{Frame::Helio, SizesHelioPane, "Picture_Helio", 20, false, true, true},
+          PaneTraits{Frame::Center, SizesView, "Picture_Center", 20, false, true, false}},
          TwinKind::HelCen, 1, true, false,
          {TakeOver::PlanetWhenLighter, SizesView | SizesHelioPane, false, false, false},
          {"Произошло столкновение планет ... (осталось ",
@@ -75,8 +75,8 @@ const std::array<WindowSpec, 6>& WindowSpecs() {
             {"Mnu_CenGeo", "Центр масс и г&ео-"}}}},
          "Microsoft Sans Serif"},
         {"Form_HelGeo", frame::HelGeo, " morvane (в гелио- и геоцентрической системах отсчета)", 2,
-         {PaneSpec{Frame::Helio, SizesHelioPane, "Picture_Helio", 10, false, true, false},
-          PaneSpec{Frame::Geo, SizesGeoPane, "Picture_Geo", 0, false, false, false}},
+         {PaneTraits{Frame::Helio, SizesHelioPane, "Picture_Helio", 10, false, true, false},
+          PaneTraits{Frame::Geo, SizesGeoPane, "Picture_Geo", 0, false, false, false}},
          TwinKind::HelGeo, 0, true, true,
          {TakeOver::WhenNotHeavier, SizesHelioPane | SizesGeoPane, false, false, true},
          {"Произошло столкновение двух планет ... (осталось ",
@@ -91,8 +91,8 @@ const std::array<WindowSpec, 6>& WindowSpecs() {
             {"Mnu_CenGeo", "&Центр масс и гео-"}}}},
          "Microsoft Sans Serif"},
         {"Form_CenGeo", frame::CenGeo, " morvane (в системе отсчета центра масс и геоцентрической)", 2,
-         {PaneSpec{Frame::Center, SizesView, "Picture_Center", 20, false, true, false},
-          PaneSpec{Frame::Geo, SizesGeoPane, "Picture_Geo", 0, false, true, false}},
+         {PaneTraits{Frame::Center, SizesView, "Picture_Center", 20, false, true, false},
+          PaneTraits{Frame::Geo, SizesGeoPane, "Picture_Geo", 0, false, true, false}},
          TwinKind::CenGeo, 0, false, true,
          {TakeOver::WhenNotHeavier, SizesView | SizesGeoPane, false, false, true},
          {"Произошло столкновение планет ... (осталось ",
@@ -107,12 +107,12 @@ const std::array<WindowSpec, 6>& WindowSpecs() {
             {"Mnu_HelGeo", "Гелио- и гео- с&истемы"}}}},
          "Microsoft Sans Serif"},
     }};
-    return specs;
+    return all;
 }
 
-const WindowSpec* SpecOfFrameMode(std::int16_t frameMode) {
-    for (const WindowSpec& spec : WindowSpecs())
-        if (spec.frameMode == frameMode) return &spec;
+const WindowTraits* TraitsOfFrameMode(std::int16_t frameMode) {
+    for (const WindowTraits& traits : AllWindowTraits())
+        if (traits.frameMode == frameMode) return &traits;
     return nullptr;
 }
 

@@ -11,7 +11,7 @@
 
 namespace planetsystem {
 
-struct PaneSpec {
+struct PaneTraits {
     Frame frame = Frame::Helio;
     SizeSet sizes = SizesView;
     const char* pictureName = "";
@@ -31,7 +31,7 @@ struct MergeTexts {
     const char* planetOne;  // null where the window has no geocentric picture
 };
 
-struct MenuItemSpec {
+struct MenuItemText {
     const char* name;  // null: a separator
     const char* text;
 };
@@ -49,15 +49,15 @@ struct MenuTexts {
     const char* increase;
     const char* physics;
     const char* about;
-    std::array<MenuItemSpec, 6> frames;  // the other five windows with one separator
+    std::array<MenuItemText, 6> frames;  // the other five windows with one separator
 };
 
-struct WindowSpec {
+struct WindowTraits {
     const char* name;
     std::int16_t frameMode;
     const char* caption;
     int paneCount;
-    std::array<PaneSpec, 2> panes;
+    std::array<PaneTraits, 2> panes;
     std::optional<TwinKind> twin;
     int zoomFirst;  // two-frame windows: the pane zoomed first
     bool secondTakesStarDisc;
@@ -69,7 +69,7 @@ struct WindowSpec {
 };
 
 // The six windows in the order of their frame codes 1, 3, 4, 5, 6, 8.
-const std::array<WindowSpec, 6>& WindowSpecs();
-const WindowSpec* SpecOfFrameMode(std::int16_t frameMode);
+const std::array<WindowTraits, 6>& AllWindowTraits();
+const WindowTraits* TraitsOfFrameMode(std::int16_t frameMode);
 
 }  // namespace planetsystem

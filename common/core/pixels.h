@@ -1,6 +1,6 @@
 #pragma once
 // Whole pixel positions and sizes of a picture, as drawing code computes them and a model keeps
-// them where a window's geometry is part of its record.
+// them where a window's geometry is part of its record; and sizes and places in twips.
 
 #include <cstdint>
 
@@ -14,6 +14,16 @@ struct PixelPoint {
 struct PixelSize {
     std::int32_t Width = 0, Height = 0;
     friend bool operator==(const PixelSize&, const PixelSize&) = default;
+};
+
+struct TwipsRect {
+    std::int32_t Left = 0, Top = 0, Width = 0, Height = 0;
+    friend bool operator==(const TwipsRect&, const TwipsRect&) = default;
+};
+
+struct TwipsSize {
+    std::int32_t Width = 0, Height = 0;
+    friend bool operator==(const TwipsSize&, const TwipsSize&) = default;
 };
 
 }  // namespace tessmoor

@@ -6,17 +6,12 @@
 #include <cstdint>
 #include <optional>
 
+#include "common/core/pixels.h"
+
 namespace threebody {
 
-struct TwipsRect {
-    std::int32_t Left = 0, Top = 0, Width = 0, Height = 0;
-    friend bool operator==(const TwipsRect&, const TwipsRect&) = default;
-};
-
-struct TwipsSize {
-    std::int32_t Width = 0, Height = 0;
-    friend bool operator==(const TwipsSize&, const TwipsSize&) = default;
-};
+using tessmoor::TwipsRect;
+using tessmoor::TwipsSize;
 
 // A main window narrower than 6420 twips is widened to 6420; else one lower than 6420 is
 // heightened to 6420: one dimension per resize, the size change bringing a further resize.

@@ -1,8 +1,8 @@
 #pragma once
 // The example manager's host of the programs on the three-body model: what an example does to
 // the program when it is applied or created. A program gives its record as two operations
-// (ExampleRecordOps) and its manager's configuration; the rest is shared. The program object
-// owns one host and one manager:
+// (tessmoor::ExampleRecordOps, common/ui/example_host.h) and its manager's configuration; the
+// rest is shared. The program object owns one host and one manager:
 //
 //   ThreeBodyExamplesHost host(sim.state(), QuesselExampleRecordOps(sim),
 //                              {[&] { ShowSettingsPanel(); }, [&] { RefreshSettingsPanel(); }});
@@ -12,13 +12,12 @@
 // panel's window.
 
 #include <QString>
-#include <QStringList>
 
 #include <any>
 #include <functional>
 #include <optional>
-#include <string>
 
+#include "common/ui/example_host.h"
 #include "common/ui/example_manager.h"
 #include "threebody/model/three_body_state.h"
 
@@ -27,31 +26,10 @@ namespace threebody {
 // The help topic of the example manager's F1: how to use the program.
 inline constexpr int kExamplesHelpTopic = 100;
 
-// A program's example record.
-struct ExampleRecordOps {
-    // The example's record into the program, at once or not at all; why the program cannot take
-    // it, in words for the message "This example data is corrupted!  ...".
-    std::function<std::optional<std::string>(const tessmoor::Example&)> apply;
-    // A new record from the program's present settings.
-    std::function<std::any()> create;
-};
-
-// The operations of a record of type Record: `apply(const Record&)` gives the fault or nothing,
-// `create()` the record; an example holding another type is refused as a type mismatch.
-template <class Record, class Apply, class Create>
-ExampleRecordOps RecordOpsOf(Apply apply, Create create) {
-    return {[apply](const tessmoor::Example& example) -> std::optional<std::string> {
-                const auto* record = tessmoor::exampleValues<Record>(example);
-                if (!record) return tessmoor::classicError(tessmoor::errors::typeMismatch).description;
-                return apply(*record);
-            },
-            [create] { return std::any(create()); }};
-}
-
-// The manager's configuration for a program's sets: the magic and codec `format` and the three
-// set files, basic, extended and custom; the rest as the manager's defaults.
-tessmoor::ExampleManagerConfig SetFilesConfig(const tessmoor::ExampleSetFormat& format, const char* basicFile,
-                                              const char* extendedFile, const char* customFile);
+using tessmoor::ExampleRecordOps;
+using tessmoor::RecordOpsOf;
+using tessmoor::SetFilesConfig;
+using tessmoor::StartExampleFromCommandLine;
 
 class ThreeBodyExamplesHost final : public tessmoor::ExampleManagerHost {
 public:
@@ -83,11 +61,5 @@ private:
     ExampleRecordOps record_;
     PanelHooks hooks_;
 };
-
-// The start-up's last step with a command line: runs example `arguments.first()` of the basic
-// set, as a double click would, and leaves the manager hidden. False when no example ran (no
-// argument, a number outside the set, a missing set, a refused record); the start-up then goes
-// on as without a command line.
-bool StartExampleFromCommandLine(tessmoor::ExampleManager& manager, const QStringList& arguments);
 
 }  // namespace threebody

@@ -3,6 +3,7 @@
 
 #include "common/ui/print_dialog.h"
 
+#include "common/testing/pdf_words.h"
 #include "common/testing/test_app_context.h"
 #include "common/ui/tests/print_dialog_fakes.h"
 
@@ -26,34 +27,7 @@ namespace {
 constexpr double kPointsPerPixel = 72.0 / 600.0;
 constexpr double kMarginPoints = 10 / 25.4 * 72;  // the printer's 10 mm page margins
 
-struct Word {
-    QString text;
-    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
-};
-
-std::vector<Word> wordsOf(const QString& pdf) {
-    const QString html = pdf + QStringLiteral(".html");
-    QProcess::execute(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, html});
-    QFile file(html);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QString text = QString::fromUtf8(file.readAll());
-    static const QRegularExpression word(QString::fromLatin1(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
-    std::vector<Word> words;
-    for (auto it = word.globalMatch(text); it.hasNext();) {
-        const auto m = it.next();
-        words.push_back({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                         m.captured(4).toDouble()});
-    }
-    return words;
-}
-
-std::optional<Word> find(const std::vector<Word>& words, const QString& text) {
-    for (const Word& w : words) {
-        if (w.text == text) return w;
-    }
-    return std::nullopt;
-}
+using testing::PdfWord;
 
 // Page points of a printer pixel, measured from the paper's top left corner.
 double pagePoints(double pixels) { return kMarginPoints + pixels * kPointsPerPixel; }
@@ -89,7 +63,7 @@ TEST_F(PrintDialogPdfTest, ElementsLandWhereThePageCompositionPutsThemAt600Dpi) 
     child<QPushButton>("Command_Eject")->click();
     ASSERT_TRUE(QFile::exists(pdfPath));
 
-    const std::vector<Word> words = wordsOf(pdfPath);
+    const std::vector<PdfWord> words = testing::PdfWordsOf(pdfPath);
     // Cursor in twips, and its line in printer pixels (2.4 twips each):
     //   header at 2.5 cm less 280 twips = 1140 twips, 475 pixels;
     //   legend 1000 twips lower, 2140 twips, 891 pixels;
@@ -104,11 +78,11 @@ TEST_F(PrintDialogPdfTest, ElementsLandWhereThePageCompositionPutsThemAt600Dpi) 
     for (const Expected e : {Expected{"quessel", 475}, Expected{"Легенда:", 891}, Expected{"Рис.", 3696},
                              Expected{"(отношение", 3841}}) {
         SCOPED_TRACE(e.word);
-        const std::optional<Word> w = find(words, QString::fromUtf8(e.word));
+        const std::optional<PdfWord> w = testing::FindPdfWord(words, QString::fromUtf8(e.word));
         ASSERT_TRUE(w.has_value());
         EXPECT_NEAR(w->yMin, pagePoints(e.topPixels), 1.0);
     }
-    const Word header = *find(words, QStringLiteral("quessel"));
+    const PdfWord header = *testing::FindPdfWord(words, QStringLiteral("quessel"));
     EXPECT_NEAR((header.xMin + header.xMax) / 2, boxCentre, 1.0);
 
     // The frame: line width 4 gives a 3-pixel rectangle around the box.

@@ -4,6 +4,8 @@
 
 #include "common/ui/printer_sheet.h"
 
+#include "common/testing/pdf_words.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -28,24 +30,6 @@ QString run(const QString& program, const QStringList& arguments) {
     process.start(program, arguments);
     if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
     return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-struct Word {
-    QString text;
-    double xMin, yMin, xMax, yMax;  // points from the page's top left corner
-};
-
-std::vector<Word> wordsOf(const QString& pdf) {
-    const QString html = run("pdftotext", {"-bbox", pdf, "-"});
-    static const QRegularExpression word(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
-    std::vector<Word> words;
-    for (auto it = word.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        words.push_back({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(),
-                         m.captured(3).toDouble(), m.captured(4).toDouble()});
-    }
-    return words;
 }
 
 int pageCount(const QString& pdf) {
@@ -112,7 +96,7 @@ TEST_F(PrinterSheetTest, PdfHoldsTheCyrillicTextAtItsPlaceInTwips) {
     }
 
     EXPECT_TRUE(run("pdftotext", {pdf, "-"}).contains(QString::fromStdString(caption)));
-    const auto words = wordsOf(pdf);
+    const auto words = testing::PdfWordsOf(pdf);
     ASSERT_FALSE(words.empty());
     EXPECT_EQ(words.front().text, "Система");
     EXPECT_NEAR(words.front().xMin, kMarginPoints + 1440 / 20.0, 1.0);

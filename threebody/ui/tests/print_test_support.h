@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "common/testing/pdf_words.h"
 #include "common/testing/test_app_context.h"
 #include "common/ui/tests/print_dialog_fakes.h"
 #include "threebody/model/leapfrog.h"
@@ -33,43 +34,12 @@ namespace threebody::testing {
 
 inline constexpr double kPointsPerPixel = 72.0 / 600.0;
 
-struct Word {
-    QString text;
-    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
-};
-
-// The words of a PDF file with their boxes in points, as pdftotext -bbox reads them.
-inline std::vector<Word> WordsOf(const QString& pdf) {
-    const QString html = pdf + QStringLiteral(".html");
-    QProcess::execute(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, html});
-    QFile file(html);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    static const QRegularExpression word(QString::fromLatin1(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
-    std::vector<Word> words;
-    for (auto it = word.globalMatch(QString::fromUtf8(file.readAll())); it.hasNext();) {
-        const auto m = it.next();
-        words.push_back({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                         m.captured(4).toDouble()});
-    }
-    return words;
-}
-
+using Word = tessmoor::testing::PdfWord;
+inline std::vector<Word> WordsOf(const QString& pdf) { return tessmoor::testing::PdfWordsOf(pdf); }
 inline std::optional<Word> Find(const std::vector<Word>& words, const QString& text) {
-    for (const Word& w : words) {
-        if (w.text == text) return w;
-    }
-    return std::nullopt;
+    return tessmoor::testing::FindPdfWord(words, text);
 }
-
-// The words of the one line of the page whose top is `top` points (within a point), in order.
-inline QStringList LineAt(const std::vector<Word>& words, double top) {
-    QStringList line;
-    for (const Word& w : words) {
-        if (std::abs(w.yMin - top) < 1.0) line.push_back(w.text);
-    }
-    return line;
-}
+inline QStringList LineAt(const std::vector<Word>& words, double top) { return tessmoor::testing::PdfLineAt(words, top); }
 
 inline QStringList FileLines(const QString& path) {
     QFile file(path);

@@ -9,7 +9,8 @@
 #include "common/ui/picture_box.h"
 #include "common/ui/window_kit.h"
 #include "threebody/ui/views/quessel_views.h"
-#include "threebody/ui/views/window_frame.h"
+#include "common/ui/window_frame.h"
+#include "threebody/draw/window_layout.h"
 
 namespace threebody {
 
@@ -35,7 +36,7 @@ MagnifiedWindow::MagnifiedWindow(QuesselViews& views, AuxStar star, const Magnif
     tessmoor::keepCaptionWhole(*this);
     if (star == AuxStar::Heavy) setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setFont(tessmoor::programFont("MS Sans Serif", 7.8, true));
-    client_ = new ClientAreaWidget([this] { clientResized(); }, this);
+    client_ = new tessmoor::ClientAreaWidget([this] { clientResized(); }, this);
     client_->setObjectName(QStringLiteral("ClientArea"));
     setCentralWidget(client_);
 

@@ -15,12 +15,12 @@
 class QMenu;
 
 namespace tessmoor {
+class ClientAreaWidget;
 class PictureBox;
 }
 
 namespace threebody {
 
-class ClientAreaWidget;
 class QuesselViews;
 
 class MagnifiedWindow : public QMainWindow {
@@ -54,7 +54,7 @@ private:
     QuesselViews& views_;
     AuxStar star_;
     const MagnifiedWindowProfile& profile_;
-    ClientAreaWidget* client_ = nullptr;
+    tessmoor::ClientAreaWidget* client_ = nullptr;
     tessmoor::PictureBox* picture_ = nullptr;
     QMenu* context_ = nullptr;
     bool placed_ = false;

@@ -16,7 +16,8 @@
 #include "common/ui/picture_box.h"
 #include "common/ui/window_kit.h"
 #include "threebody/ui/views/quessel_views.h"
-#include "threebody/ui/views/window_frame.h"
+#include "common/ui/window_frame.h"
+#include "threebody/draw/window_layout.h"
 
 namespace threebody {
 
@@ -63,7 +64,7 @@ ViewWindow::ViewWindow(QuesselViews& views, int viewIndex, const ViewWindowProfi
     setObjectName(QString::fromLatin1(ViewSpecOf(viewIndex).Form.data(), ViewSpecOf(viewIndex).Form.size()));
     setWindowTitle(profile.caption);
     setFont(tessmoor::programFont("MS Sans Serif", 7.8, true));
-    client_ = new ClientAreaWidget([this] { clientResized(); }, this);
+    client_ = new tessmoor::ClientAreaWidget([this] { clientResized(); }, this);
     client_->setObjectName(QStringLiteral("ClientArea"));
     setCentralWidget(client_);
     helpContext_ = views.profile().physicsHelpTopic;

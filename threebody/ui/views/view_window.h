@@ -29,13 +29,13 @@ class QPushButton;
 class QScrollBar;
 
 namespace tessmoor {
+class ClientAreaWidget;
 class PictureBox;
 class ViewTimer;
 }  // namespace tessmoor
 
 namespace threebody {
 
-class ClientAreaWidget;
 class QuesselViews;
 
 class ViewWindow : public QMainWindow {
@@ -141,7 +141,7 @@ private:
     const ViewWindowProfile& profile_;
     std::unique_ptr<ViewFigure> figure_;
 
-    ClientAreaWidget* client_ = nullptr;
+    tessmoor::ClientAreaWidget* client_ = nullptr;
     std::array<tessmoor::PictureBox*, 2> pictures_{};
     QPushButton* go_ = nullptr;
     QLabel* years_ = nullptr;

@@ -10,7 +10,8 @@
 #include "common/testing/scroll_bar_gestures.h"
 
 #include "threebody/ui/views/tests/views_test_support.h"
-#include "threebody/ui/views/window_frame.h"
+#include "common/ui/window_frame.h"
+#include "threebody/draw/window_layout.h"
 
 namespace threebody::testing {
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-// The windows' sizes in twips as their layout rules count them: the outer size, with the
+// A window's size in twips as the programs' layout rules count it: the outer size, with the
 // borders, caption and menu bar, of a window whose client area (below the menu bar) is given.
 // The rules place and size the pictures from the outer size; the window puts them into its
 // client area.
@@ -9,21 +9,19 @@
 
 #include <functional>
 
-#include "threebody/draw/window_layout.h"
+#include "common/core/pixels.h"
 
 namespace tessmoor {
-class TwipsScale;
-}
 
-namespace threebody {
+class TwipsScale;
 
 // Borders and caption, and the menu bar, of the windows the rules were written for.
 inline constexpr int kFrameTwipsX = 120;
 inline constexpr int kFrameTwipsY = 705;
 
-TwipsSize OuterTwipsOfClient(QSize clientPixels, const tessmoor::TwipsScale& scale);
+TwipsSize OuterTwipsOfClient(QSize clientPixels, const TwipsScale& scale);
 // The client size in pixels of a window whose outer size is `outer` twips.
-QSize ClientPixelsOfOuter(TwipsSize outer, const tessmoor::TwipsScale& scale);
+QSize ClientPixelsOfOuter(TwipsSize outer, const TwipsScale& scale);
 
 // The client area of a window: it reports each change of its size to its window.
 class ClientAreaWidget : public QWidget {
@@ -38,4 +36,4 @@ private:
     std::function<void()> resized_;
 };
 
-}  // namespace threebody
+}  // namespace tessmoor

@@ -1,4 +1,4 @@
-#include "threebody/ui/views/window_frame.h"
+#include "common/ui/window_frame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include "common/ui/window_kit.h"
 
-namespace threebody {
+namespace tessmoor {
 
 namespace {
 
@@ -21,12 +21,12 @@ int ToPixels(std::int64_t v) {
 
 }  // namespace
 
-TwipsSize OuterTwipsOfClient(QSize clientPixels, const tessmoor::TwipsScale& scale) {
+TwipsSize OuterTwipsOfClient(QSize clientPixels, const TwipsScale& scale) {
     return {ToInt32(scale.toTwipsX(clientPixels.width()) + kFrameTwipsX),
             ToInt32(scale.toTwipsY(clientPixels.height()) + kFrameTwipsY)};
 }
 
-QSize ClientPixelsOfOuter(TwipsSize outer, const tessmoor::TwipsScale& scale) {
+QSize ClientPixelsOfOuter(TwipsSize outer, const TwipsScale& scale) {
     return {ToPixels(scale.toPixelsX(static_cast<double>(outer.Width) - kFrameTwipsX)),
             ToPixels(scale.toPixelsY(static_cast<double>(outer.Height) - kFrameTwipsY))};
 }
@@ -36,4 +36,4 @@ void ClientAreaWidget::resizeEvent(QResizeEvent* event) {
     if (resized_) resized_();
 }
 
-}  // namespace threebody
+}  // namespace tessmoor

@@ -1,0 +1,40 @@
+#include "common/testing/pdf_words.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace tessmoor::testing {
+
+std::vector<PdfWord> PdfWordsOf(const QString& pdf) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
+    static const QRegularExpression word(QString::fromLatin1(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    std::vector<PdfWord> words;
+    for (auto it = word.globalMatch(QString::fromUtf8(process.readAllStandardOutput())); it.hasNext();) {
+        const auto m = it.next();
+        words.push_back({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                         m.captured(4).toDouble()});
+    }
+    return words;
+}
+
+std::optional<PdfWord> FindPdfWord(const std::vector<PdfWord>& words, const QString& text) {
+    for (const PdfWord& w : words) {
+        if (w.text == text) return w;
+    }
+    return std::nullopt;
+}
+
+QStringList PdfLineAt(const std::vector<PdfWord>& words, double top) {
+    QStringList line;
+    for (const PdfWord& w : words) {
+        if (std::abs(w.yMin - top) < 1.0) line.push_back(w.text);
+    }
+    return line;
+}
+
+}  // namespace tessmoor::testing

@@ -1,0 +1,52 @@
+#pragma once
+// What every program's example host shares: its record given as two operations, the
+// configuration of its three set files, and the start of an example named on the command line.
+//
+//   ExampleRecordOps ops = RecordOpsOf<MyRecord>([&](const MyRecord& r) { return Apply(sim, r); },
+//                                                [&] { return Create(sim); });
+//   ExampleManagerConfig config = SetFilesConfig(MyFormat(), "my1.dat", "my2.dat", "my3.dat");
+
+#include <QStringList>
+
+#include <any>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "common/ui/example_manager.h"
+
+namespace tessmoor {
+
+// A program's example record.
+struct ExampleRecordOps {
+    // The example's record into the program, at once or not at all; why the program cannot take
+    // it, in words for the message "This example data is corrupted!  ...".
+    std::function<std::optional<std::string>(const Example&)> apply;
+    // A new record from the program's present settings.
+    std::function<std::any()> create;
+};
+
+// The operations of a record of type Record: `apply(const Record&)` gives the fault or nothing,
+// `create()` the record; an example holding another type is refused as a type mismatch.
+template <class Record, class Apply, class Create>
+ExampleRecordOps RecordOpsOf(Apply apply, Create create) {
+    return {[apply](const Example& example) -> std::optional<std::string> {
+                const auto* record = exampleValues<Record>(example);
+                if (!record) return classicError(errors::typeMismatch).description;
+                return apply(*record);
+            },
+            [create] { return std::any(create()); }};
+}
+
+// The manager's configuration for a program's sets: the magic and codec `format` and the three
+// set files, basic, extended and custom; the rest as the manager's defaults.
+ExampleManagerConfig SetFilesConfig(const ExampleSetFormat& format, const char* basicFile, const char* extendedFile,
+                                    const char* customFile);
+
+// The start-up's last step with a command line: runs example `arguments.first()` of the basic
+// set, as a double click would, and leaves the manager hidden. False when no example ran (no
+// argument, a number outside the set, a missing set, a refused record); the start-up then goes
+// on as without a command line.
+bool StartExampleFromCommandLine(ExampleManager& manager, const QStringList& arguments);
+
+}  // namespace tessmoor

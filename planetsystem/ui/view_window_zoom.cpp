@@ -10,7 +10,7 @@
 #include "common/ui/picture_box.h"
 #include "planetsystem/draw/pane_drawing.h"
 #include "planetsystem/draw/scaling.h"
-#include "planetsystem/draw/star_field.h"
+#include "common/draw/star_field.h"
 #include "planetsystem/draw/titles.h"
 #include "planetsystem/ui/host.h"
 #include "planetsystem/ui/view_window.h"
@@ -74,13 +74,27 @@ void PlanetViewWindow::RedrawPane(int pane) {
     if (traits_.twin) DrawPaneTitle(1 - pane, pane);
 }
 
+namespace {
+// Stars scattered over one picture or the two panes of a window; without stars the pictures are only
+// cleared, so a pane keeps the sky colour.
+void ScatterStarsOrClear(std::span<tessmoor::Canvas* const> pictures, double width, double height,
+                         std::int32_t pairs, tessmoor::UniformRandom& random, bool scatter) {
+    if (!scatter) {
+        for (tessmoor::Canvas* c : pictures) c->clear();
+        return;
+    }
+    tessmoor::DrawStarField(pictures, width, height, pairs, random);
+}
+}  // namespace
+
 void PlanetViewWindow::DrawOwnStarField(int pane) {
     PlanetarySim& s = sim();
     tessmoor::PictureBox& pic = *pictures_[pane];
     const std::array<tessmoor::Canvas*, 1> one{&pic};
     const bool scatter = traits_.paneCount == 1 || IsSet(s.StarsFlag);
-    DrawStarField(one, pic.width(), pic.height(), StarPairsFor(pic.width() * pic.twipsPerPixelX(), s.ScreenWidth),
-                  host_.random(), scatter);
+    ScatterStarsOrClear(one, pic.width(), pic.height(),
+                        tessmoor::StarPairsFor(pic.width() * pic.twipsPerPixelX(), s.ScreenWidth), host_.random(),
+                        scatter);
 }
 
 void PlanetViewWindow::DrawStarFields(bool shared) {
@@ -95,9 +109,9 @@ void PlanetViewWindow::DrawStarFields(bool shared) {
     if (shared || panes_[0].Scale == panes_[1].Scale) {
         const std::array<tessmoor::Canvas*, 2> both{pictures_[0], pictures_[1]};
         tessmoor::PictureBox& pic = *pictures_[0];
-        DrawStarField(both, pic.width(), pic.height(),
-                      StarPairsFor(pic.width() * pic.twipsPerPixelX(), s.ScreenWidth), host_.random(),
-                      IsSet(s.StarsFlag));
+        ScatterStarsOrClear(both, pic.width(), pic.height(),
+                            tessmoor::StarPairsFor(pic.width() * pic.twipsPerPixelX(), s.ScreenWidth),
+                            host_.random(), IsSet(s.StarsFlag));
     } else {
         DrawOwnStarField(0);
         DrawOwnStarField(1);

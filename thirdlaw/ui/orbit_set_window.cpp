@@ -60,6 +60,8 @@ OrbitSetForm::OrbitSetForm(OrbitSetKind kind, OrbitSetHost& host)
     scene_.Kind = kind;
     setObjectName(orbitSetWindowName(kind));
     setWindowTitle(QString::fromUtf8(OrbitSetCaption(kind)));
+    // 45 % of an 800-pixel screen is narrower than the caption: the window widens to show it whole.
+    tessmoor::keepCaptionWhole(*this);
     setFont(tessmoor::programFont("MS Sans Serif", 7.8, true));
     // The sequential windows are loaded afresh at each opening.
     if (kind == OrbitSetKind::CPseq || kind == OrbitSetKind::ARseq) setAttribute(Qt::WA_DeleteOnClose);

@@ -98,7 +98,9 @@ TEST(OsculatingOrbit, PlanetAtTheEndOfTheLatusRectumGetsAFiniteOrbit) {
     const double v = std::sqrt(1.5);  // d = 1.5 at r = 1
     const double g = std::sqrt(1 - 1 / 1.5);
     ASSERT_TRUE(DrawOsculatingOrbit(c, Picture(), 0, 1, -v * std::sqrt(1 - g * g), v * g));
-    for (const auto& p : c.opsOfKind(OpKind::polyline)[0].points) EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+    const auto polylines = c.opsOfKind(OpKind::polyline);
+    ASSERT_FALSE(polylines.empty());
+    for (const auto& p : polylines[0].points) EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
 }
 
 }  // namespace

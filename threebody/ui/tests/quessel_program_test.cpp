@@ -11,7 +11,7 @@
 #include "common/ui/window_kit.h"
 #include "threebody/ui/program.h"
 #include "threebody/ui/views/magnified_window.h"
-#include "threebody/ui/views/quessel_views.h"
+#include "threebody/ui/views/three_body_views.h"
 #include "threebody/ui/views/view_window.h"
 
 namespace threebody {
@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(tessmoor::copyShippedFiles(ctx_, {QStringLiteral("quessa1.dat"), QStringLiteral("quessa2.dat")}));
         program_ = std::make_unique<ThreeBodyProgram>(ctx_, [this](ViewsHost& host) {
-            auto views = std::make_unique<QuesselViews>(host);
+            auto views = std::make_unique<ThreeBodyViews>(host);
             views_ = views.get();
             return views;
         });
@@ -40,7 +40,7 @@ protected:
 
     tessmoor::TestAppContext ctx_;
     std::unique_ptr<ThreeBodyProgram> program_;
-    QuesselViews* views_ = nullptr;
+    ThreeBodyViews* views_ = nullptr;
 };
 
 TEST_F(QuesselProgram, StartsWithTheHeavyStarViewBehindThePanel) {
@@ -55,9 +55,9 @@ TEST(QuesselProgramFromCommandLine, ExampleWithoutMagnifiedWindowsHidesThoseTheS
     ASSERT_TRUE(tessmoor::copyShippedFiles(ctx, {QStringLiteral("quessa1.dat")}));
     // Example 3 of the basic set: the centre-of-mass view without magnified windows.
     ctx.setArguments({QStringLiteral("3")});
-    QuesselViews* views = nullptr;
+    ThreeBodyViews* views = nullptr;
     ThreeBodyProgram program(ctx, [&views](ViewsHost& host) {
-        auto made = std::make_unique<QuesselViews>(host);
+        auto made = std::make_unique<ThreeBodyViews>(host);
         views = made.get();
         return made;
     });

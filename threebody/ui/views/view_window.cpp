@@ -15,7 +15,7 @@
 #include "common/ui/fonts.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/window_kit.h"
-#include "threebody/ui/views/quessel_views.h"
+#include "threebody/ui/views/three_body_views.h"
 #include "common/ui/window_frame.h"
 #include "threebody/draw/window_layout.h"
 
@@ -59,7 +59,7 @@ QMenu* AddSubmenu(QWidget* owner, QMenu* into, QMenuBar* bar, const char* name, 
 
 }  // namespace
 
-ViewWindow::ViewWindow(QuesselViews& views, int viewIndex, const ViewWindowProfile& profile)
+ViewWindow::ViewWindow(ThreeBodyViews& views, int viewIndex, const ViewWindowProfile& profile)
     : views_(views), viewIndex_(viewIndex), profile_(profile) {
     setObjectName(QString::fromLatin1(ViewSpecOf(viewIndex).Form.data(), ViewSpecOf(viewIndex).Form.size()));
     setWindowTitle(profile.caption);

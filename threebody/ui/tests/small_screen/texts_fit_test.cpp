@@ -18,7 +18,7 @@
 #include "threebody/ui/quessel_examples_host.h"
 #include "threebody/ui/tests/settings_panel_test_support.h"
 #include "threebody/lindaro/ui/views/lindaro_views.h"
-#include "threebody/ui/views/quessel_views.h"
+#include "threebody/ui/views/three_body_views.h"
 
 namespace threebody::testing {
 namespace {
@@ -36,7 +36,7 @@ const ProgramCase kPrograms[] = {
      {QStringLiteral("quessa1.dat"), QStringLiteral("quessa2.dat")},
      [](tessmoor::AppContext& ctx) {
          return std::make_unique<ThreeBodyProgram>(
-             ctx, [](ViewsHost& host) { return std::make_unique<QuesselViews>(host); });
+             ctx, [](ViewsHost& host) { return std::make_unique<ThreeBodyViews>(host); });
      },
      QuesselExampleManagerConfig},
     {"lindaro",

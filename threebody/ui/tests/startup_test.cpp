@@ -5,9 +5,9 @@
 #include "common/core/example_set.h"
 #include "common/testing/test_app_context.h"
 #include "common/ui/window_kit.h"
-#include "threebody/model/quessel_example.h"
+#include "threebody/quessel/model/quessel_example.h"
 
-#include "threebody/ui/tests/settings_panel_test_support.h"
+#include "threebody/quessel/ui/tests/quessel_test_support.h"
 
 namespace threebody::testing {
 namespace {

@@ -130,7 +130,6 @@ private:
     void buildMarksSubmenu(QMenu& options);
     void buildViewMenu(QMenu& viewMenu);
     void buildContextMenu();
-    QAction* addItem(QMenu& menu, const char* name, const QString& text);
     void clientResized();
     void layOutPictures(TwipsSize outer);
 

@@ -1,0 +1,453 @@
+// quessel's printing through the real print-layout dialog: the File > Print entry, the figure
+// printed to a 600 dpi PDF and read back, the data file written through the dialog with its
+// file prompt answered, and End and Close while the replay or the export runs.
+
+#include "threebody/quessel/ui/quessel_print_host.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/ui/print_dialog_sheet.h"
+#include "threebody/draw/frame_bodies.h"
+#include "threebody/model/view_selection.h"
+#include "threebody/model/tests/model_test_support.h"
+#include "threebody/ui/tests/print_test_support.h"
+
+namespace threebody {
+namespace {
+
+using tessmoor::Dialogs;
+using testing::Find;
+using testing::FileBytes;
+using testing::FileLines;
+using testing::Word;
+using testing::WordsOf;
+
+class QuesselPrintTest : public testing::PrintHostTest {
+protected:
+    void SetUp() override {
+        testing::RunStartUp(sim);
+        state().TicksPerMark = 136;
+        state().MarksPerPeriod = 12;
+        ComputeTimeStep(state());
+        ResetSimulationState(state());
+        host = std::make_unique<QuesselPrintHost>(ctx, state(), RecordingWindows());
+    }
+
+    ThreeBodyState& state() override { return sim.state(); }
+
+    ThreeBodySim sim;
+};
+
+// ---- The print entry.
+
+struct EntryCase {
+    const char* name;
+    int viewIndex;
+    std::int32_t periods, marks;
+    std::int64_t ticks;
+    bool decimalComma;
+    bool revolutionsQuestion;
+    const char* number;
+    tessmoor::RunTime target;
+};
+
+class QuesselPrintEntryTest : public QuesselPrintTest, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(QuesselPrintEntryTest, AsksAboutTheIntervalStoresItAndShowsTheDialog) {
+    const EntryCase& c = GetParam();
+    state().TicksPerMark = 150;
+    SelectView(c.viewIndex);
+    state().PeriodCount = c.periods;
+    state().MarkCount = c.marks;
+    state().TickCount = c.ticks;
+    state().Print.DecimalCommaFlag = c.decimalComma;
+    ctx.scripted().answerMessage(Dialogs::Answer::Yes);
+    AnswerPrinterOnLoad();
+    host->PrintMenuClicked(c.viewIndex);
+
+    const QString number = QString::fromUtf8(c.number);
+    const QString question =
+        c.revolutionsQuestion
+            ? QStringLiteral("На рисунке будут отображены траектории тел для интервала времени, составляющего ") +
+                  number +
+                  QStringLiteral(" периодов обращения (до текущего момента моделирования).   Устраивает ли Вас такой "
+                                 "интервал времени? ")
+            : QStringLiteral("Чтобы вывести на печать траектории, нужно предварительно выполнить моделирование для "
+                             "интервала времени, который Вы собираетесь отобразить на рисунке. Лишь после этого нужно "
+                             "выбрать пункт меню <Печать>.  Сейчас у Вас выполнено моделирование для ") +
+                  number + QStringLiteral(" долей периода обращения.  Устраивает ли Вас такой интервал времени?");
+    ExpectIntervalQuestion(question);
+    EXPECT_EQ(state().Print.PrintTargetTime, c.target);
+    EXPECT_EQ(calls, AcceptedEntryCalls(c.viewIndex));
+    EXPECT_TRUE(host->dialog().isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, QuesselPrintEntryTest,
+    ::testing::Values(
+        // 760 / 150 / 12 = 0.42 of a revolution
+        EntryCase{"mark_5_asks_the_fraction_in_Form_Cen", view::Cen, 0, 5, 760, false, false, "0.4", {0, 5, 760}},
+        EntryCase{"mark_6_asks_revolutions_in_Form_Planet", view::Planet, 0, 6, 910, false, true, "0.5", {0, 6, 910}},
+        EntryCase{"mark_6_asks_the_fraction_in_Form_Helio", view::Helio, 0, 6, 910, false, false, "0.5", {0, 6, 910}},
+        // 2400 / 150 / 12 = 1.33 revolutions
+        EntryCase{"revolutions_in_Form_Helio", view::Helio, 1, 4, 2400, false, true, "1.3", {1, 4, 2400}},
+        EntryCase{"decimal_comma", view::Cen, 1, 4, 2400, true, true, "1,3", {1, 4, 2400}},
+        // 40 revolutions: more ticks than a 16-bit count holds
+        EntryCase{"long_run", view::Cen, 40, 0, 72000, false, true, "40.0", {40, 0, 72000}}),
+    [](const ::testing::TestParamInfo<EntryCase>& info) { return std::string(info.param.name); });
+
+TEST_F(QuesselPrintTest, ReversedTimeIsRefusedInEachWindowsOwnWords) {
+    struct Case {
+        int viewIndex;
+        const char* text;
+        const char* title;
+    };
+    for (const Case& c :
+         {Case{view::Cen, "Программа не выводит на печать траектории обращенного во времени движения.", "Печать траекторий"},
+          Case{view::Planet, "Программа не выводит на печать траектории обращенного во времени движения.",
+               "Печать траекторий"},
+          Case{view::Helio, "For the reversed motion, the program does not print out the trajectories.", "Warning"}}) {
+        SCOPED_TRACE(c.viewIndex);
+        SelectView(c.viewIndex);
+        state().TickCount = -150;
+        ctx.scripted().clearCalls();
+        calls.clear();
+        ctx.scripted().answerMessage(Dialogs::Answer::Ok);
+        host->PrintMenuClicked(c.viewIndex);
+        ASSERT_EQ(ctx.scripted().calls().size(), 1u);
+        EXPECT_EQ(ctx.scripted().calls()[0].text, QString::fromUtf8(c.text));
+        EXPECT_EQ(ctx.scripted().calls()[0].title, QString::fromUtf8(c.title));
+        EXPECT_EQ(ctx.scripted().calls()[0].icon, Dialogs::Icon::Information);
+        EXPECT_EQ(calls, std::vector<std::string>{"pause " + std::to_string(c.viewIndex)});
+        EXPECT_FALSE(host->dialog().isVisible());
+    }
+}
+
+TEST_F(QuesselPrintTest, IntervalDeclinedStoresNothingAndShowsNothing) {
+    SelectView(view::Helio);
+    state().TickCount = 500;
+    state().Print.PrintTargetTime = {7, 7, 7};
+    ctx.scripted().answerMessage(Dialogs::Answer::No);
+    host->PrintMenuClicked(view::Helio);
+    EXPECT_EQ(state().Print.PrintTargetTime, (tessmoor::RunTime{7, 7, 7}));
+    EXPECT_EQ(calls, std::vector<std::string>{"pause 0"});
+    EXPECT_FALSE(host->dialog().isLoaded());
+}
+
+TEST_F(QuesselPrintTest, NoPrinterGivesTheInstallMessageOnly) {
+    printerAvailable = false;
+    SelectView(view::Cen);
+    state().TickCount = 500;
+    ctx.scripted().answerMessage(Dialogs::Answer::Ok);
+    host->PrintMenuClicked(view::Cen);
+    ASSERT_EQ(ctx.scripted().calls().size(), 1u);
+    EXPECT_EQ(ctx.scripted().calls()[0].text,
+              "Перед тем, как производить печать, требуется установить принтер. Для этого используйте команды "
+              "'Настройка', 'Принтеры' в меню 'Пуск'. ");
+    EXPECT_EQ(ctx.scripted().calls()[0].title, kPrintTitle);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(host->dialog().isLoaded());
+}
+
+TEST_F(QuesselPrintTest, TwoPaneWindowsExplainHowToPrint) {
+    for (const int viewIndex : {view::HelCen, view::HelGeo, view::GeoCen}) {
+        ctx.scripted().clearCalls();
+        ctx.scripted().answerMessage(Dialogs::Answer::Ok);
+        host->PrintMenuClicked(viewIndex);
+        ASSERT_EQ(ctx.scripted().calls().size(), 1u);
+        EXPECT_EQ(ctx.scripted().calls()[0].text,
+                  "Чтобы распечатать траектории, в меню <Вид> выберите какую-либо одну систему отсчета (которая "
+                  "будет отображена на рисунке), затем выполните моделирование в течение желаемого промежутка "
+                  "времени, и затем выберите в меню <Файл> пункт <Печать>. ");
+        EXPECT_EQ(ctx.scripted().calls()[0].title, kPrintTitle);
+    }
+    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(host->dialog().isLoaded());
+}
+
+// ---- The printed sheet.
+
+TEST_F(QuesselPrintTest, SheetElementsAndTheTraceLandWhereTheyAreComputedAt600Dpi) {
+    OpenDialog(view::Cen, 340);
+    Check("Check_Legend")->setChecked(true);
+    Check("Check_Values")->click();
+    Button("Command_Print")->click();
+    ASSERT_EQ(Status(), QStringLiteral("Готово"));
+    ASSERT_EQ(state().Print.PrintFigWidth, 2840);   // 12 cm: 12 x 568 / 2.4
+    ASSERT_EQ(state().Print.PrintFigHeight, 2367);  // 10 cm
+    // The figure as the replay mapped it, before the run went back to time zero.
+    const PaneMapping page = host->figure().PageMapping();
+    Button("Command_Eject")->click();
+    ASSERT_TRUE(QFile::exists(pdfPath));
+
+    // Cursor in twips and its line in printer pixels (2.4 twips each): the header at 2.5 cm less
+    // 280 twips = 1140 twips, 475 pixels; the legend 1000 twips lower, 891 pixels; the box 450
+    // twips lower, 2590 twips, 1079 pixels; the caption 600 twips below the box, 3696 pixels;
+    // the values line 350 twips below the caption, 3841 pixels.
+    const std::vector<Word> words = WordsOf(pdfPath);
+    struct Expected {
+        const char* word;
+        double topPixels;
+    };
+    for (const Expected e : {Expected{"quessel", 475}, Expected{"Легенда:", 891}, Expected{"траектории", 891},
+                             Expected{"Рис.", 3696}, Expected{"(отношение", 3841}, Expected{"0.50,", 3841},
+                             Expected{"0.24,", 3841}}) {
+        SCOPED_TRACE(e.word);
+        const std::optional<Word> w = Find(words, QString::fromUtf8(e.word));
+        ASSERT_TRUE(w.has_value());
+        EXPECT_NEAR(w->yMin, PageY(e.topPixels), 1.0);
+    }
+    const Word header = *Find(words, QStringLiteral("quessel"));
+    const double boxCentre = PageX(state().Print.PrintFigLeft + state().Print.PrintFigWidth / 2.0);
+    EXPECT_NEAR((header.xMin + header.xMax) / 2, boxCentre, 1.0);
+
+    // The planet's trace passes through its page positions between the time marks.
+    const QString png = ctx.programFolder() + QStringLiteral("/figure");
+    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-gray"),
+                                                  QStringLiteral("-png"), QStringLiteral("-singlefile"), pdfPath, png});
+    const QImage sheet(png + QStringLiteral(".png"));
+    ASSERT_FALSE(sheet.isNull());
+    const auto dark = [&](double xPoints, double yPoints) {
+        const int x = static_cast<int>(xPoints * 300 / 72), y = static_cast<int>(yPoints * 300 / 72);
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                if (qGray(sheet.pixel(x + dx, y + dy)) < 160) return true;
+            }
+        }
+        return false;
+    };
+    ThreeBodyState model = state();
+    ResetSimulationState(model);
+    for (std::int64_t tick = 1; tick <= 340; ++tick) {
+        AdvanceLeapfrog(model);
+        if (tick != 68 && tick != 204) continue;
+        SCOPED_TRACE(tick);
+        const PixelPoint at = page.ToPixel(model.TestBodyState.x, model.TestBodyState.y);
+        EXPECT_TRUE(dark(PageX(at.X), PageY(at.Y)));
+    }
+    EXPECT_FALSE(dark(PageX(state().Print.PrintFigLeft - 40), PageY(1079 + 1000)));
+}
+
+TEST_F(QuesselPrintTest, EndDuringTheReplayFinishesTheFigureAtTheMomentReached) {
+    OpenDialog(view::Cen, 1000);
+    int asked = 0;
+    ctx.setProcessEventsHook([&] {
+        if (asked++ > 0) return;
+        ctx.scripted().answerMessage(Dialogs::Answer::Yes);
+        Button("Command_End")->click();
+    });
+    Button("Command_Print")->click();
+    ASSERT_EQ(ctx.scripted().calls().size(), 1u);
+    EXPECT_EQ(ctx.scripted().calls()[0].text,
+              "Вы занесли в память траекторию для интервала времени 0 лет 0 месяцев, хотя заданная "
+              "продолжительность составляет 0 лет 7 месяцев.  Вы действительно хотите закончить сейчас?");
+    EXPECT_EQ(Status(), QStringLiteral("Готово"));
+    EXPECT_EQ(state().TickCount, 0);  // the run is back at time zero
+    Button("Command_Eject")->click();
+    EXPECT_TRUE(QFile::exists(pdfPath));
+}
+
+TEST_F(QuesselPrintTest, CloseDuringTheReplayStopsTheFigureAndBringsTheWindowBack) {
+    OpenDialog(view::Helio, 1000);
+    bool closed = false;
+    ctx.setProcessEventsHook([&] {
+        if (std::exchange(closed, true)) return;
+        ctx.scripted().answerMessage(Dialogs::Answer::Yes);
+        Button("Command_Cancel")->click();
+    });
+    Button("Command_Print")->click();
+    EXPECT_FALSE(host->dialog().isVisible());
+    EXPECT_EQ(calls, (std::vector<std::string>{"reset", "show 0"}));
+    EXPECT_FALSE(state().Print.PrintActive);
+    EXPECT_EQ(state().TickCount, 0);
+    EXPECT_TRUE(host->dialog().sheet()->empty());
+    ctx.scripted().answerMessage(Dialogs::Answer::Yes);
+    host->PrintMenuClicked(view::Helio);
+    Button("Command_Eject")->click();
+    EXPECT_FALSE(QFile::exists(pdfPath));
+}
+
+TEST_F(QuesselPrintTest, CloseWithoutPrintingBringsTheHiddenWindowBack) {
+    OpenDialog(view::Planet, 100);
+    Button("Command_Cancel")->click();
+    EXPECT_EQ(calls, std::vector<std::string>{"show 1"});
+    EXPECT_FALSE(host->dialog().isVisible());
+}
+
+TEST_F(QuesselPrintTest, CloseAfterAFinishedFigureLeadsBackToTheParameterPanel) {
+    OpenDialog(view::Planet, 100);
+    Button("Command_Print")->click();
+    calls.clear();
+    Button("Command_Cancel")->click();
+    EXPECT_EQ(calls, std::vector<std::string>{"panel"});
+    EXPECT_TRUE(state().Print.NoViewFlag);
+    EXPECT_FALSE(host->dialog().isVisible());
+}
+
+// The panel's next accept chooses a view; from then on the dialog's Close brings that view's
+// window back, as it did before any figure was printed.
+TEST_F(QuesselPrintTest, AViewChosenAfterAFinishedFigureIsTheOneCloseBringsBack) {
+    OpenDialog(view::Planet, 100);
+    Button("Command_Print")->click();
+    Button("Command_Cancel")->click();
+    ASSERT_EQ(ApplyFrameChecks(state(), FrameChecks{false, true, false}), FrameChoice::Accepted);
+    OpenDialog(view::Planet, 100);
+    Button("Command_Cancel")->click();
+    EXPECT_EQ(calls, std::vector<std::string>{"show 1"});
+    EXPECT_FALSE(state().Print.NoViewFlag);
+}
+
+// ---- The data file.
+
+// A run of 300 ticks at 136 a mark reaches mark 2; the file ends with the end of that mark.
+TEST_F(QuesselPrintTest, DataFileThroughTheDialogHoldsTheRunToTheEndOfTheTargetMark) {
+    OpenDialog(view::Cen, 300);
+    Check("Check_Write")->click();
+    Check("Check_Values")->click();
+    ctx.scripted().answerInput(QStringLiteral("traj.dat"));
+    Button("Command_Print")->click();
+    ASSERT_EQ(ctx.scripted().calls().size(), 1u);
+    EXPECT_EQ(ctx.scripted().calls()[0].text, "Type a name for the data file:");
+    EXPECT_EQ(ctx.scripted().calls()[0].title, "Write Data to ASCII file");
+    EXPECT_EQ(ctx.scripted().calls()[0].defaultText, "planet.dat");
+
+    const QStringList lines = FileLines(DataPath("traj.dat"));
+    ASSERT_EQ(lines.size(), 2 + 3 * 136 + 1 + 6);
+    EXPECT_EQ(lines[0], QString::fromStdString(TrajectoryHeaderLine()));
+    EXPECT_EQ(lines[1], "");
+    ThreeBodyState model = state();
+    ResetSimulationState(model);
+    AdvanceLeapfrog(model);
+    EXPECT_EQ(lines[2], QString::fromStdString(TrajectoryRow(model, false)));
+    EXPECT_EQ(lines[2 + 3 * 136], " ");
+    EXPECT_EQ(lines.back(), "Direction of the initial velocity of the planet  90 degrees from the radius");
+    EXPECT_EQ(Status(), "Ready");
+    EXPECT_FALSE(Check("Check_Write")->isChecked());
+    EXPECT_TRUE(state().Print.ExportFilePath.empty());
+    EXPECT_EQ(FolderFiles(), QStringList{QStringLiteral("traj.dat")});
+    EXPECT_TRUE(host->dialog().sheet()->empty());
+}
+
+TEST_F(QuesselPrintTest, CancellingTheFilePromptWritesNothing) {
+    OpenDialog(view::Cen, 300);
+    for (const std::optional<QString>& answer : {std::optional<QString>(), std::optional<QString>(QString())}) {
+        Check("Check_Write")->click();
+        ctx.scripted().answerInput(answer);
+        Button("Command_Print")->click();
+        EXPECT_TRUE(FolderFiles().isEmpty());
+        EXPECT_FALSE(state().Print.PrintWriteData);
+    }
+}
+
+TEST_F(QuesselPrintTest, ExistingFileIsReplacedOnlyOnYes) {
+    OpenDialog(view::Cen, 300);
+    QFile earlier(DataPath("planet.dat"));
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier");
+    earlier.close();
+
+    Check("Check_Write")->click();
+    ctx.scripted().answerInput(QStringLiteral("planet.dat"));
+    ctx.scripted().answerMessage(Dialogs::Answer::No);
+    ctx.scripted().answerInput(QStringLiteral("planet.dat"));
+    ctx.scripted().answerMessage(Dialogs::Answer::Cancel);
+    Button("Command_Print")->click();
+    ASSERT_EQ(ctx.scripted().calls().size(), 4u);
+    EXPECT_EQ(ctx.scripted().calls()[1].text, "File planet.dat already exists. Overwrite?");
+    EXPECT_EQ(ctx.scripted().calls()[1].title, "Write Data in ASCII file");
+    EXPECT_EQ(ctx.scripted().calls()[1].icon, Dialogs::Icon::Warning);
+    EXPECT_EQ(ctx.scripted().calls()[1].buttons, Dialogs::Buttons::YesNoCancel);
+    EXPECT_EQ(FileBytes(DataPath("planet.dat")), "earlier");
+
+    Check("Check_Write")->click();
+    ctx.scripted().answerInput(QStringLiteral("planet.dat"));
+    ctx.scripted().answerMessage(Dialogs::Answer::Yes);
+    Button("Command_Print")->click();
+    EXPECT_EQ(FileLines(DataPath("planet.dat")).value(0), QString::fromStdString(TrajectoryHeaderLine()));
+    EXPECT_EQ(FolderFiles(), QStringList{QStringLiteral("planet.dat")});
+}
+
+TEST_F(QuesselPrintTest, FileThatCannotBeWrittenIsReportedAndTheNameAskedAgain) {
+    OpenDialog(view::Cen, 300);
+    Check("Check_Write")->click();
+    ctx.scripted().answerInput(QStringLiteral("no such folder/traj.dat"));
+    ctx.scripted().answerMessage(Dialogs::Answer::Ok);
+    ctx.scripted().answerInput(std::nullopt);
+    Button("Command_Print")->click();
+    ASSERT_EQ(ctx.scripted().calls().size(), 3u);
+    EXPECT_EQ(ctx.scripted().calls()[1].text, "Path not found");
+    EXPECT_EQ(ctx.scripted().calls()[1].title, "Print Job");
+    EXPECT_EQ(ctx.scripted().calls()[1].icon, Dialogs::Icon::Warning);
+    EXPECT_TRUE(FolderFiles().isEmpty());
+}
+
+// A Close confirmed during the export drops the file being written; the file of that name
+// finished before stays as it was.
+TEST_F(QuesselPrintTest, CloseDuringTheExportKeepsTheEarlierFinishedFile) {
+    OpenDialog(view::Helio, 1500);
+    Check("Check_Write")->click();
+    ctx.scripted().answerInput(QStringLiteral("planet.dat"));
+    Button("Command_Print")->click();
+    const QByteArray finished = FileBytes(DataPath("planet.dat"));
+    ASSERT_FALSE(finished.isEmpty());
+
+    calls.clear();
+    Check("Check_Write")->click();
+    ctx.scripted().answerInput(QStringLiteral("planet.dat"));
+    ctx.scripted().answerMessage(Dialogs::Answer::Yes);
+    int boundaries = 0;
+    ctx.setProcessEventsHook([&] {
+        if (++boundaries != 3) return;
+        ctx.scripted().answerMessage(Dialogs::Answer::Yes);
+        Button("Command_Cancel")->click();
+    });
+    Button("Command_Print")->click();
+    EXPECT_EQ(boundaries, 3);
+    EXPECT_EQ(FileBytes(DataPath("planet.dat")), finished);
+    EXPECT_EQ(FolderFiles(), QStringList{QStringLiteral("planet.dat")});
+    EXPECT_FALSE(state().Print.PrintWriteData);
+    EXPECT_TRUE(state().Print.ExportFilePath.empty());
+    EXPECT_EQ(calls, (std::vector<std::string>{"reset", "show 0"}));
+    EXPECT_FALSE(host->dialog().isVisible());
+}
+
+TEST_F(QuesselPrintTest, CloseAnsweredYesWithTheDataBoxTickedKeepsAFinishedFile) {
+    OpenDialog(view::Cen, 300);
+    Check("Check_Write")->click();
+    ctx.scripted().answerInput(QStringLiteral("planet.dat"));
+    Button("Command_Print")->click();
+    const QByteArray finished = FileBytes(DataPath("planet.dat"));
+    ASSERT_FALSE(finished.isEmpty());
+    Check("Check_Write")->click();
+    ctx.scripted().answerMessage(Dialogs::Answer::Yes);
+    Button("Command_Cancel")->click();
+    EXPECT_EQ(FileBytes(DataPath("planet.dat")), finished);
+}
+
+TEST_F(QuesselPrintTest, EndDuringTheExportEndsTheFileAtItsNextStep) {
+    OpenDialog(view::Cen, 1500);
+    Check("Check_Write")->click();
+    ctx.scripted().answerInput(QStringLiteral("planet.dat"));
+    int boundaries = 0;
+    ctx.setProcessEventsHook([&] {
+        if (++boundaries != 2) return;
+        ctx.scripted().answerMessage(Dialogs::Answer::Yes);
+        Button("Command_End")->click();
+    });
+    Button("Command_Print")->click();
+    const QStringList lines = FileLines(DataPath("planet.dat"));
+    ASSERT_EQ(lines.size(), 2 + 2 * 136 + 1);  // the rows of two marks and the closing blank line
+    EXPECT_EQ(lines.back(), " ");
+    EXPECT_EQ(Status(), "Ready");
+}
+
+}  // namespace
+}  // namespace threebody

@@ -16,7 +16,7 @@
 #include "common/ui/named_menus.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/window_kit.h"
-#include "threebody/ui/views/quessel_views.h"
+#include "threebody/ui/views/three_body_views.h"
 #include "common/ui/window_frame.h"
 #include "threebody/draw/window_layout.h"
 
@@ -54,7 +54,7 @@ void SetTextColor(QWidget& w, tessmoor::Color c) {
 
 }  // namespace
 
-ViewWindow::ViewWindow(QuesselViews& views, int viewIndex, const ViewWindowProfile& profile)
+ViewWindow::ViewWindow(ThreeBodyViews& views, int viewIndex, const ViewWindowProfile& profile)
     : views_(views), viewIndex_(viewIndex), profile_(profile) {
     setObjectName(QString::fromLatin1(ViewSpecOf(viewIndex).Form.data(), ViewSpecOf(viewIndex).Form.size()));
     setWindowTitle(profile.caption);

@@ -28,13 +28,13 @@ class PictureBox;
 
 namespace threebody {
 
-class QuesselViews;
+class ThreeBodyViews;
 
 class ViewWindow : public tessmoor::RunWindow {
     Q_OBJECT
 
 public:
-    ViewWindow(QuesselViews& views, int viewIndex, const ViewWindowProfile& profile);
+    ViewWindow(ThreeBodyViews& views, int viewIndex, const ViewWindowProfile& profile);
     ~ViewWindow() override;
 
     int viewIndex() const { return viewIndex_; }
@@ -83,7 +83,7 @@ public:
 
 protected:
     ThreeBodyState& state();
-    QuesselViews& views() { return views_; }
+    ThreeBodyViews& views() { return views_; }
     void SetHelpContext(int topic) { helpContext_ = topic; }
     const ViewWindowProfile& profile() const { return profile_; }
     // An item of the Options menu; null when the window has none of that kind (the time
@@ -122,7 +122,7 @@ private:
     void clientResized();
     void layOutPictures(TwipsSize outer);
 
-    QuesselViews& views_;
+    ThreeBodyViews& views_;
     const int viewIndex_;
     const ViewWindowProfile& profile_;
     std::unique_ptr<ViewFigure> figure_;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "common/ui/example_host.h"
 #include "planetsystem/model/colours.h"
 #include "planetsystem/model/morvane_example.h"
 #include "planetsystem/model/simulation.h"
@@ -9,20 +10,8 @@
 namespace planetsystem {
 
 tessmoor::ExampleManagerConfig MorvaneExampleManagerConfig() {
-    tessmoor::ExampleManagerConfig config;
-    config.format = ExampleFormat();
-    config.basicFile = QString::fromLatin1(kBasicSetFile);
-    config.extendedFile = QString::fromLatin1(kExtendedSetFile);
-    config.customFile = QString::fromLatin1(kCustomSetFile);
-    config.hideAfterApply = false;
-    config.stayShownAfterCommandLine = false;
-    config.stayOpenAfterAskingToSave = true;
-    config.hideOnReadError = false;
-    config.checkSetFilesOnShow = false;
-    config.refuseShippedSetsWhileEditing = true;
-    config.setLabelShowsCount = true;
-    config.selectRowAboveAfterRemove = true;
-    config.restartOnClose = true;
+    tessmoor::ExampleManagerConfig config = tessmoor::SetFilesConfig(
+        ExampleFormat(), kBasicSetFile, kExtendedSetFile, kCustomSetFile, tessmoor::ExampleManagerBehaviour::planetSystem());
     // Near the top of the screen, so that the window and its comment fit an 800 x 600 screen.
     config.geometryTwips = QRectF(768, 300, 6492, 7224);
 
@@ -87,6 +76,12 @@ tessmoor::ExampleManagerConfig MorvaneExampleManagerConfig() {
     t.createTitle = QStringLiteral("Примеры");
     t.createProposedName = QStringLiteral("Новый пример");
     t.commentPlaceholder = QStringLiteral("Введите Ваш комментарий к Вашему новому примеру:");
+    t.openDialogTitle = QStringLiteral("Открыть примеры");
+    t.saveDialogTitle = QStringLiteral("Сохранить примеры");
+    t.missingBasicQuestion = QStringLiteral("Файл {file} с примерами не найден.Попытаетесь найти его самостоятельно?");
+    t.missingBasicTitle = QStringLiteral("Примеры");
+    t.helpText = tessmoor::examplesHelpText();
+    t.helpTitle = QStringLiteral("Примеры");
     return config;
 }
 

@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace tessmoor {
@@ -76,8 +78,81 @@ public:
     bool sounds = false;
 };
 
+// Every text, as the binary-star program states them.
+ExampleManagerTexts binaryStarTexts() {
+    ExampleManagerTexts t;
+    t.caption = QStringLiteral(" Примеры ");
+    t.setsHeading = QStringLiteral("Набор примеров:");
+    t.commentHeading = QStringLiteral("Комментарий:");
+    t.firstSetLabel = QStringLiteral("Основной набор примеров:");
+    t.customSetLabel = QStringLiteral("Модифицированный набор");
+    t.saveAsItem = QStringLiteral("Сохранить как ...");
+    t.editMenu = QStringLiteral("&Редактировать");
+    t.upItem = QStringLiteral("Переместить пример &вверх");
+    t.downItem = QStringLiteral("&Переместить пример вниз");
+    t.missingBasicQuestion = QStringLiteral("Файл {file} с примерами не найден.Попытаетесь найти его самостоятельно?");
+    t.missingBasicTitle = QStringLiteral("Примеры");
+    t.askSaveQuestion = QStringLiteral(
+        "Вы внесли изменения в модифицируемый набор примеров <<{set}>>, который хранится в файле <{file}>. Хотите "
+        "записать измененный набор примеров на диск? ");
+    t.askSaveTitle = QStringLiteral("Примеры");
+    t.askOtherFileQuestion = QStringLiteral(
+        "Хотите сохранить модифицированный набор примеров в другом файле (не записывая его поверх файла <{file}>) ?");
+    t.askOtherFileTitle = QStringLiteral("Примеры");
+    t.setNamePrompt = QStringLiteral("Type in the box below a name for the new set of examples: ");
+    t.setNameTitle = QStringLiteral("Save Examples");
+    t.title = QStringLiteral("Выберите пример из списка и нажмите Ok");
+    t.basicOption = QStringLiteral("Основной");
+    t.extendedOption = QStringLiteral("Расшир.");
+    t.customOption = QStringLiteral("Модиф.");
+    t.okButton = QStringLiteral("Ok");
+    t.cancelButton = QStringLiteral("Закрыть");
+    t.basicSetLabel = QStringLiteral("Основной набор примеров");
+    t.extendedSetLabel = QStringLiteral("Расширенный набор примеров");
+    t.fileMenu = QStringLiteral("&Файл");
+    t.openItem = QStringLiteral("&Открыть примеры ...");
+    t.saveItem = QStringLiteral("&Сохранить примеры");
+    t.renameItem = QStringLiteral("&Название и комментарий");
+    t.removeItem = QStringLiteral("&Удалить пример");
+    t.createItem = QStringLiteral("&Создать новый пример");
+    t.optionsMenu = QStringLiteral("&Опции");
+    t.basicItem = QStringLiteral("&Основной набор примеров");
+    t.extendedItem = QStringLiteral("&Расширенный набор");
+    t.customItem = QStringLiteral("&Модифицированный набор");
+    t.helpMenu = QStringLiteral("&Помощь");
+    t.exitMenu = QStringLiteral("&Закрыть");
+    t.openDialogTitle = QStringLiteral("Открыть примеры");
+    t.saveDialogTitle = QStringLiteral("Сохранить примеры");
+    t.saveQuestion = QStringLiteral(
+        "Вы внесли изменения в пользовательский набор примеров <<{set}>>, который хранится "
+        "в файле <{file}>. Хотите сохранить модифицированный набор, записав его поверх "
+        "этого файла? ");
+    t.saveTitle = QStringLiteral("Примеры");
+    t.notModifiedInfo = QStringLiteral(
+        "Для сохранения примеров в файле, сначала Вы должны модифицировать "
+        "пользовательский набор примеров, используя пункт меню 'Редактирование'. ");
+    t.notModifiedTitle = QStringLiteral("Примеры");
+    t.renamePrompt = QStringLiteral(
+        "Отредактируйте название выбранного примера, а затем текст Вашего комментария "
+        "к нему: ");
+    t.renameTitle = QStringLiteral("Examples");
+    t.removeQuestion = QStringLiteral("Вы действительно хотите удалить пример \n\n<{name}>?");
+    t.removeTitle = QStringLiteral("Удаление примера - подтверждение");
+    t.createPrompt = QStringLiteral(
+        "Вы можете добавить к списку новый пример, сохранив в нем текущие значения "
+        "параметров системы и условия моделирования.  Впишите название нового примера в "
+        "соответствующее поле, а затем впечатайте текст Вашего комментария к нему: ");
+    t.createTitle = QStringLiteral("Примеры");
+    t.createProposedName = QStringLiteral("Новый пример");
+    t.commentPlaceholder = QStringLiteral("Впишите здесь свой комментарий к этому примеру:");
+    t.helpText = examplesHelpText();
+    t.helpTitle = QStringLiteral("Примеры");
+    return t;
+}
+
 ExampleManagerConfig binaryStarConfig() {
-    ExampleManagerConfig config;
+    ExampleManagerConfig config(ExampleManagerBehaviour::threeBody());
+    config.texts = binaryStarTexts();
     config.format = ExampleSetFormat{"$22", &codec};
     config.basicFile = QStringLiteral("quessa1.dat");
     config.extendedFile = QStringLiteral("quessa2.dat");
@@ -185,6 +260,26 @@ TEST_F(ExampleManagerTest, ShowsTheBasicSetWithItsFirstComment) {
     EXPECT_EQ(comment(), QStringLiteral(" Три comment"));
     EXPECT_EQ(manager->exampleSet().SetFileName, "quessa1.dat");
     EXPECT_FALSE(manager->exampleSet().SetModified);
+}
+
+// A program that forgets a text is stopped when its manager is made, instead of showing an
+// empty caption or question (or another program's).
+TEST_F(ExampleManagerTest, IsNotMadeWithATextTheProgramDidNotState) {
+    for (QString ExampleManagerTexts::*text :
+         {&ExampleManagerTexts::caption, &ExampleManagerTexts::helpText, &ExampleManagerTexts::commentPlaceholder}) {
+        ExampleManagerConfig config = binaryStarConfig();
+        const QString stated = config.texts.*text;
+        config.texts.*text = QString();
+        try {
+            make(config);
+            ADD_FAILURE() << "made without " << stated.toStdString();
+        } catch (const std::logic_error& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find("states no text"), std::string::npos) << what;
+        }
+    }
+    EXPECT_EQ(firstMissingText(ExampleManagerTexts{}), QStringLiteral("caption"));
+    EXPECT_EQ(firstMissingText(binaryStarTexts()), std::nullopt);
 }
 
 TEST_F(ExampleManagerTest, AMissingBasicSetOffersTheOpenDialog) {
@@ -302,8 +397,8 @@ TEST_F(ExampleManagerTest, TheCommandLineNumberRunsThatExampleOnlyWhenTheSetHold
 TEST_F(ExampleManagerTest, AProgramThatKeepsTheManagerShownAfterTheCommandLine) {
     writeShippedSets();
     ExampleManagerConfig config = binaryStarConfig();
-    config.stayShownAfterCommandLine = true;
-    config.hideAfterApply = false;
+    config.behaviour.stayShownAfterCommandLine = true;
+    config.behaviour.hideAfterApply = false;
     make(config);
     EXPECT_EQ(manager->startFromCommandLine(QStringLiteral("2")), ExampleManager::CommandLineStart::ran);
     EXPECT_TRUE(manager->isVisible());
@@ -737,8 +832,8 @@ TEST_F(ExampleManagerTest, TheCloseBoxOffersToSaveAndThenHidesOrStays) {
     EXPECT_TRUE(manager->exampleSet().SetModified);
 
     ExampleManagerConfig stays = binaryStarConfig();
-    stays.stayOpenAfterAskingToSave = true;
-    stays.restartOnClose = true;
+    stays.behaviour.stayOpenAfterAskingToSave = true;
+    stays.behaviour.restartOnClose = true;
     shown(stays);
     makeCustomSetWithNewExample(QStringLiteral("c"));
     ctx.scripted().answerMessage(Answer::No);

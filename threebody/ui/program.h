@@ -25,14 +25,15 @@ namespace threebody {
 
 class ThreeBodyProgram : public ViewsHost {
 public:
-    // Builds the view windows' side of the seam for the program. Without one the program runs
-    // with a RecordingViewsPort (no view windows).
+    // Builds the view windows' side of the seam for the program.
     using ViewsFactory = std::function<std::unique_ptr<ViewsPort>(ViewsHost&)>;
     // Builds the parameter panel; quessel's panel with its profile when not given.
     using PanelFactory = std::function<std::unique_ptr<SettingsPanel>(ViewsHost&, ViewsPort&)>;
 
-    explicit ThreeBodyProgram(tessmoor::AppContext& ctx, ViewsFactory makeViews = {},
-                              std::unique_ptr<ThreeBodySim> sim = {}, PanelFactory makePanel = {});
+    // Throws std::logic_error when `makeViews` is empty or makes no views: a program without
+    // view windows would start with nothing to show.
+    ThreeBodyProgram(tessmoor::AppContext& ctx, ViewsFactory makeViews, std::unique_ptr<ThreeBodySim> sim = {},
+                     PanelFactory makePanel = {});
     ~ThreeBodyProgram() override;
     ThreeBodyProgram(const ThreeBodyProgram&) = delete;
     ThreeBodyProgram& operator=(const ThreeBodyProgram&) = delete;

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "common/testing/test_app_context.h"
-#include "threebody/ui/lindaro_program.h"
 #include "threebody/ui/program.h"
 
 namespace threebody {
@@ -39,18 +38,12 @@ void makeQuessel(tessmoor::AppContext& ctx, ThreeBodyProgram::ViewsFactory views
     ThreeBodyProgram program(ctx, std::move(views));
 }
 
-void makeLindaro(tessmoor::AppContext& ctx, ThreeBodyProgram::ViewsFactory views) {
-    LindaroProgram program(ctx, std::move(views));
-}
-
 std::unique_ptr<ViewsPort> noViews(ViewsHost&) { return nullptr; }
 
 INSTANTIATE_TEST_SUITE_P(
     Programs, ProgramWithoutViews,
-    ::testing::Values(WithoutViewsCase{"QuesselGivenNoFactory", makeQuessel, {}},
-                      WithoutViewsCase{"QuesselWhoseFactoryMakesNone", makeQuessel, noViews},
-                      WithoutViewsCase{"LindaroGivenNoFactory", makeLindaro, {}},
-                      WithoutViewsCase{"LindaroWhoseFactoryMakesNone", makeLindaro, noViews}),
+    ::testing::Values(WithoutViewsCase{"GivenNoFactory", makeQuessel, {}},
+                      WithoutViewsCase{"WhoseFactoryMakesNone", makeQuessel, noViews}),
     [](const ::testing::TestParamInfo<WithoutViewsCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -52,6 +52,7 @@ ExampleManagerConfig withEveryText(ExampleManagerConfig config) {
     if (const auto missing = firstMissingText(config.texts)) {
         throw std::logic_error("ExampleManager: the program states no text for " + missing->toStdString());
     }
+    if (config.geometryTwips.isEmpty()) throw std::logic_error("ExampleManager: the program states no window size");
     return config;
 }
 

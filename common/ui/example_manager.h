@@ -139,8 +139,8 @@ struct ExampleManagerConfig {
 
     ExampleManagerTexts texts;
 
-    // The window's place and client size, in twips.
-    QRectF geometryTwips{768, 1620, 6492, 7224};
+    // The window's place and client size, in twips; each program states its own.
+    QRectF geometryTwips;
 
     ExampleManagerBehaviour behaviour;
 };
@@ -177,7 +177,7 @@ public:
 
 class ExampleManager : public QWidget {
 public:
-    // Throws std::logic_error when a text of `config` is empty.
+    // Throws std::logic_error when a text of `config` is empty or its size is not stated.
     ExampleManager(AppContext& ctx, ExampleManagerConfig config, ExampleManagerHost& host,
                    QWidget* parent = nullptr);
     ~ExampleManager() override;

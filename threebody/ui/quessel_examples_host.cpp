@@ -15,6 +15,7 @@ tessmoor::ExampleManagerConfig QuesselExampleManagerConfig() {
     tessmoor::ExampleManagerConfig config =
         SetFilesConfig(quessel::ExampleFormat(), quessel::kBasicSetFile, quessel::kExtendedSetFile,
                        quessel::kCustomSetFile, tessmoor::ExampleManagerBehaviour::threeBody());
+    config.geometryTwips = {768, 1620, 6492, 7224};
     tessmoor::ExampleManagerTexts& t = config.texts;
     t = ThreeBodyExampleManagerTexts();
     t.caption = QStringLiteral(" Примеры ");

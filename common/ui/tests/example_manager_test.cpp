@@ -141,6 +141,7 @@ ExampleManagerTexts testTexts() {
 ExampleManagerConfig binaryStarConfig() {
     ExampleManagerConfig config(ExampleManagerBehaviour::threeBody());
     config.texts = testTexts();
+    config.geometryTwips = {768, 1620, 6492, 7224};
     config.format = ExampleSetFormat{"$22", &codec};
     config.basicFile = QStringLiteral("quessa1.dat");
     config.extendedFile = QStringLiteral("quessa2.dat");
@@ -250,7 +251,7 @@ TEST_F(ExampleManagerTest, ShowsTheBasicSetWithItsFirstComment) {
 
 // A program that forgets a text is stopped when its manager is made, instead of showing an
 // empty caption or question (or another program's).
-TEST_F(ExampleManagerTest, IsNotMadeWithATextTheProgramDidNotState) {
+TEST_F(ExampleManagerTest, IsNotMadeWithATextOrASizeTheProgramDidNotState) {
     for (QString ExampleManagerTexts::*text :
          {&ExampleManagerTexts::caption, &ExampleManagerTexts::helpText, &ExampleManagerTexts::commentPlaceholder}) {
         ExampleManagerConfig config = binaryStarConfig();
@@ -266,6 +267,10 @@ TEST_F(ExampleManagerTest, IsNotMadeWithATextTheProgramDidNotState) {
     }
     EXPECT_EQ(firstMissingText(ExampleManagerTexts{}), QStringLiteral("caption"));
     EXPECT_EQ(firstMissingText(testTexts()), std::nullopt);
+
+    ExampleManagerConfig sizeless = binaryStarConfig();
+    sizeless.geometryTwips = QRectF();
+    EXPECT_THROW(make(sizeless), std::logic_error);
 }
 
 TEST_F(ExampleManagerTest, AMissingBasicSetOffersTheOpenDialog) {

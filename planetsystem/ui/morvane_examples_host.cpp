@@ -10,8 +10,9 @@
 namespace planetsystem {
 
 tessmoor::ExampleManagerConfig MorvaneExampleManagerConfig() {
-    tessmoor::ExampleManagerConfig config = tessmoor::SetFilesConfig(
-        ExampleFormat(), kBasicSetFile, kExtendedSetFile, kCustomSetFile, tessmoor::ExampleManagerBehaviour::planetSystem());
+    tessmoor::ExampleManagerConfig config = tessmoor::SetFilesConfig(ExampleFormat(), kBasicSetFile, kExtendedSetFile,
+                                                                     kCustomSetFile,
+                                                                     tessmoor::ExampleManagerBehaviour::planetSystem());
     // Near the top of the screen, so that the window and its comment fit an 800 x 600 screen.
     config.geometryTwips = QRectF(768, 300, 6492, 7224);
 
@@ -95,9 +96,7 @@ std::optional<QString> MorvaneExamplesHost::applyExample(const tessmoor::Example
     PlanetarySim& s = host_.sim();
     if (trigger == ApplyTrigger::okButton) {
         if (auto fault = ApplyExampleRecord(s, *record)) return QString::fromStdString(*fault);
-        ResetSimulation(s);
-        AssignPlanetColours(s);
-        host_.ApplySkyColours();
+        ColourAndReset();
         showPanel_();
         host_.HideViewWindows();
         return std::nullopt;
@@ -105,13 +104,18 @@ std::optional<QString> MorvaneExamplesHost::applyExample(const tessmoor::Example
     if (auto fault = ExampleRecordFault(*record)) return QString::fromStdString(*fault);
     host_.HideViewWindows();
     ApplyExampleRecord(s, *record);
-    AssignPlanetColours(s);
-    host_.ApplySkyColours();
-    ResetSimulation(s);
+    ColourAndReset();
     ComputeYear(s);
     host_.ShowViewWindow();
     if (behindView_) behindView_();
     return std::nullopt;
+}
+
+void MorvaneExamplesHost::ColourAndReset() {
+    PlanetarySim& s = host_.sim();
+    AssignPlanetColours(s);
+    host_.ApplySkyColours();
+    ResetSimulation(s);
 }
 
 std::any MorvaneExamplesHost::createExample() { return CreateExampleRecord(host_.sim()); }

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "common/testing/test_app_context.h"
+#include "threebody/lindaro/ui/lindaro_program.h"
+#include "threebody/quessel/ui/quessel_program.h"
 #include "threebody/ui/program.h"
 
 namespace threebody {
@@ -35,15 +37,21 @@ TEST_P(ProgramWithoutViews, FailsToConstruct) {
 }
 
 void makeQuessel(tessmoor::AppContext& ctx, ThreeBodyProgram::ViewsFactory views) {
-    ThreeBodyProgram program(ctx, std::move(views));
+    QuesselProgram program(ctx, std::move(views));
+}
+
+void makeLindaro(tessmoor::AppContext& ctx, ThreeBodyProgram::ViewsFactory views) {
+    LindaroProgram program(ctx, std::move(views));
 }
 
 std::unique_ptr<ViewsPort> noViews(ViewsHost&) { return nullptr; }
 
 INSTANTIATE_TEST_SUITE_P(
     Programs, ProgramWithoutViews,
-    ::testing::Values(WithoutViewsCase{"GivenNoFactory", makeQuessel, {}},
-                      WithoutViewsCase{"WhoseFactoryMakesNone", makeQuessel, noViews}),
+    ::testing::Values(WithoutViewsCase{"QuesselGivenNoFactory", makeQuessel, {}},
+                      WithoutViewsCase{"QuesselWhoseFactoryMakesNone", makeQuessel, noViews},
+                      WithoutViewsCase{"LindaroGivenNoFactory", makeLindaro, {}},
+                      WithoutViewsCase{"LindaroWhoseFactoryMakesNone", makeLindaro, noViews}),
     [](const ::testing::TestParamInfo<WithoutViewsCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -130,11 +130,10 @@ ConicStyle LindaroViewFigure::ConicStyleOf(int pane) const {
     return {limits, kFocusFactor, Spec().Panes[static_cast<std::size_t>(pane)].ConicFocusFilled};
 }
 
-void LindaroViewFigure::GrowRecordedExtents(ThreeBodyState& s) const {
-    for (int i = 0; i < PaneCount(); ++i) {
-        const Vec2 satellite = BodiesInFrame(s, FrameOf(i)).Planet;
-        GrowExtents(s.Extents[static_cast<std::size_t>(ExtentsSlot(FrameOf(i)))], satellite.x, satellite.y);
-    }
+std::array<bool, 3> LindaroViewFigure::GrownExtents() const {
+    std::array<bool, 3> grown{};
+    for (int i = 0; i < PaneCount(); ++i) grown[static_cast<std::size_t>(ExtentsSlot(FrameOf(i)))] = true;
+    return grown;
 }
 
 ViewFigure::TextStrip LindaroViewFigure::EndingStrip(Canvas& c, int) const {

@@ -150,7 +150,7 @@ void ViewFigure::ClearPanes(const ThreeBodyState& s) {
 }
 
 void ViewFigure::RedrawView(ThreeBodyState& s) {
-    s.PlanetColor = IsSet(s.BrightPointFlag) ? s.BrightPointColor : s.HitColor;
+    ChoosePlanetColor(s);
     for (int i = 0; i < PaneCount(); ++i) PrepareForRedraw(Pane(i), s);
     ClearPanes(s);
     ComputePositionsNow(s);
@@ -197,8 +197,6 @@ void ViewFigure::DrawStep(ThreeBodyState& s, AuxReach reach) {
     }
     s.LightWinPlanetPrev = s.LightWinPlanet;
     s.HeavyWinPlanetPrev = s.HeavyWinPlanet;
-    UpdatePlanetFromStars(s);
-    GrowRecordedExtents(s);
     ComputePositionsNow(s);
     magnified_.MapPlanet(s);
     for (int i = 0; i < PaneCount(); ++i) {
@@ -263,7 +261,6 @@ void ViewFigure::DrawRunEnding(ThreeBodyState& s, AuxReach reach) {
 
 void ViewFigure::DrawRunToggleOrbits(ThreeBodyState& s, AuxReach reach) {
     if (!IsSet(s.OsculOrbitsFlag)) return;
-    UpdatePlanetFromStars(s);
     for (const PaneFrame frame : {PaneFrame::Light, PaneFrame::Heavy}) {
         for (int i = 0; i < PaneCount(); ++i) {
             if (FrameOf(i) != frame || !OsculatingArguments(s, frame)) continue;

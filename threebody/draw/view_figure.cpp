@@ -5,6 +5,7 @@
 
 #include "common/core/numbers.h"
 #include "threebody/model/extents.h"
+#include "threebody/model/run_clock.h"
 
 namespace threebody {
 
@@ -17,13 +18,6 @@ std::string MassRatioText(const ThreeBodyState& s) {
 }
 
 }  // namespace
-
-void SetTraceColorsForPeriod(ThreeBodyState& s) {
-    const std::int64_t period = std::llabs(std::int64_t{s.PeriodCount});
-    s.PlanetTraceColor = s.PeriodPalette[static_cast<std::size_t>(period % 4)];
-    s.StarTraceColor = s.PeriodPalette[static_cast<std::size_t>(period % 2 + 4)];
-    s.HeavyTraceColor = s.StarTraceColor;
-}
 
 std::optional<PhasePoint> OsculatingArguments(const ThreeBodyState& s, PaneFrame frame) {
     switch (frame) {
@@ -157,11 +151,7 @@ ConicStyle ViewFigure::ConicStyleOf(int pane) const {
 
 bool ViewFigure::TimeMarksShown(const ThreeBodyState& s) const { return s.MarksStyle != 0; }
 
-void ViewFigure::GrowRecordedExtents(ThreeBodyState& s) const {
-    GrowExtents(s.Extents[frame::Centre], s.TestBodyState.x, s.TestBodyState.y);
-    GrowExtents(s.Extents[frame::Heavy], s.PlanetFromHeavy.x, s.PlanetFromHeavy.y);
-    GrowExtents(s.Extents[frame::Light], s.PlanetFromLight.x, s.PlanetFromLight.y);
-}
+std::array<bool, 3> ViewFigure::GrownExtents() const { return kEveryFrame; }
 
 ViewFigure::TextStrip ViewFigure::EndingStrip(Canvas& c, int) const {
     const double lineHeight = c.textHeight("R");

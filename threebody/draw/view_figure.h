@@ -24,6 +24,7 @@
 #include "threebody/draw/magnified_figures.h"
 #include "threebody/draw/view_scaling.h"
 #include "threebody/draw/view_table.h"
+#include "threebody/model/sky_colors.h"
 #include "threebody/model/three_body_state.h"
 
 namespace threebody {
@@ -46,10 +47,6 @@ struct PanePositions {
     BodyPixels Heavy, Light, Planet;
     tessmoor::Color BinaryLineColor;
 };
-
-// The trace colours of the current revolution: the planet's PeriodPalette[|PeriodCount| mod 4],
-// the stars' PeriodPalette[|PeriodCount| mod 2 + 4].
-void SetTraceColorsForPeriod(ThreeBodyState& s);
 
 // The osculating-orbit arguments about the star at the frame's origin: the planet's position
 // relative to it and its velocity relative to it over the square root of the star's mass share.
@@ -84,9 +81,9 @@ public:
 
     // The full redraw of every pane from the state.
     virtual void RedrawView(ThreeBodyState& s);
-    // One step of the run: markers moved, trace segments added, extents grown, the planet
-    // relative to the stars stored, the magnified windows stepped. Needs a redraw of the view
-    // since its last scaling (the markers to move are those the redraw put down).
+    // One step of the run, after the clock's tick (threebody/model/run_clock.h) moved the bodies:
+    // markers moved, trace segments added, the magnified windows stepped. Needs a redraw of the
+    // view since its last scaling (the markers to move are those the redraw put down).
     virtual void DrawStep(ThreeBodyState& s, AuxReach reach);
     // A time mark at the positions now, under the markers, in every pane and reached window.
     virtual void DrawTimeMark(ThreeBodyState& s, AuxReach reach);
@@ -95,13 +92,18 @@ public:
     // star.
     virtual void DrawRunEnding(ThreeBodyState& s, AuxReach reach);
     // The osculating orbits drawn when the run is started or paused: in the panes about their
-    // stars, and where OrbitsReachAuxWindows also in the reached magnified windows.
+    // stars, and where OrbitsReachAuxWindows also in the reached magnified windows. The planet's
+    // place relative to the stars is the caller's to bring up to date (UpdatePlanetFromStars).
     virtual void DrawRunToggleOrbits(ThreeBodyState& s, AuxReach reach);
 
     // The heavy star's symbol with the given ray lengths (the window's stored ones for a moving
     // star), in the canvas's draw mode.
     virtual void DrawStarSymbol(tessmoor::Canvas& c, const ThreeBodyState& s, PixelPoint at,
                                 const RayLengths& rays) const;
+
+    // The frames (by frame::Centre, frame::Light, frame::Heavy) whose extents the run's ticks
+    // grow while this figure shows the run: every frame.
+    virtual std::array<bool, 3> GrownExtents() const;
 
     // Whether time marks are drawn: at the marks of a run and at its start.
     virtual bool TimeMarksShown(const ThreeBodyState& s) const;
@@ -123,8 +125,6 @@ protected:
     // The gap the axes leave on each side of the origin; none: the axes cross there.
     virtual std::optional<std::int32_t> AxisGapOf(const ThreeBodyState& s, int pane) const;
     virtual ConicStyle ConicStyleOf(int pane) const;
-    // The extents the step grows: every frame, by the planet's position in it.
-    virtual void GrowRecordedExtents(ThreeBodyState& s) const;
     // The strip the ending's message covers, and where the message starts.
     struct TextStrip {
         double Top = 0, Bottom = 0;

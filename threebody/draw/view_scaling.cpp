@@ -20,8 +20,7 @@ bool HasCentrePane(const ViewSpec& spec) {
 
 // The radii that follow Rh: the light disc from MassScale k, the planet disc from the light one.
 void SetLightAndPlanetRadii(ThreeBodyState& s, ViewGeometry& g, float s1) {
-    const double k = std::pow(s.MassRatio, 0.4);
-    s.MassScale = k;
+    const double k = s.MassScale;
     s.LightDiscRadius = std::max(Round(s.HeavyDiscRadius * k), 6);
     s.LightRingRadius = s.LightDiscRadius + 1;
     s.PlanetDiscRadius = std::max(Round(0.7 * s.LightDiscRadius), 4);
@@ -137,24 +136,14 @@ RayLengths RaysForHeavyDisc(std::int32_t heavyDiscRadius) {
     return {2 * heavyDiscRadius, outer, Round(0.5 * outer)};
 }
 
-float& PaneScale(ThreeBodyState& s, PaneScaleField field) {
+float ThreeBodyState::*PaneScaleMember(PaneScaleField field) {
     switch (field) {
-    case PaneScaleField::Heavy: return s.HeavyPaneScale;
-    case PaneScaleField::Light: return s.LightPaneScale;
-    case PaneScaleField::Centre: return s.CentrePaneScale;
+    case PaneScaleField::Heavy: return &ThreeBodyState::HeavyPaneScale;
+    case PaneScaleField::Light: return &ThreeBodyState::LightPaneScale;
+    case PaneScaleField::Centre: return &ThreeBodyState::CentrePaneScale;
     case PaneScaleField::Single: break;
     }
-    return s.SingleViewScale;
-}
-
-float PaneScale(const ThreeBodyState& s, PaneScaleField field) {
-    switch (field) {
-    case PaneScaleField::Heavy: return s.HeavyPaneScale;
-    case PaneScaleField::Light: return s.LightPaneScale;
-    case PaneScaleField::Centre: return s.CentrePaneScale;
-    case PaneScaleField::Single: break;
-    }
-    return s.SingleViewScale;
+    return &ThreeBodyState::SingleViewScale;
 }
 
 PaneMapping MappingOf(const ThreeBodyState& s, const ViewGeometry& g, const ViewSpec& spec, int pane) {

@@ -2,8 +2,8 @@
 // Scale, origin, orientation and marker sizes of a main view window's panes.
 //
 // A fit sets the picture size W x H, PortraitFlag (H >= W), the window's pane scales (pixels per
-// unit length, in ThreeBodyState's four scale fields) and pane origins, the marker radii,
-// MassScale, the start circle's radius and the ray lengths of the star symbols. None of these
+// unit length, in ThreeBodyState's four scale fields) and pane origins, the marker radii, the
+// start circle's radius and the ray lengths of the star symbols. None of these
 // draw: the caller redraws.
 
 #include <array>
@@ -29,8 +29,13 @@ struct ViewGeometry {
     RayLengths Rays;
 };
 
-float& PaneScale(ThreeBodyState& s, PaneScaleField field);
-float PaneScale(const ThreeBodyState& s, PaneScaleField field);
+// The state's field that holds the scale of a pane, and that field itself in a state, const or
+// not.
+float ThreeBodyState::*PaneScaleMember(PaneScaleField field);
+template <class State>
+auto& PaneScale(State& s, PaneScaleField field) {
+    return s.*PaneScaleMember(field);
+}
 
 // The mapping of a pane from the window's geometry, the pane's scale and PortraitFlag.
 PaneMapping MappingOf(const ThreeBodyState& s, const ViewGeometry& g, const ViewSpec& spec, int pane);
@@ -41,7 +46,7 @@ float FirstPaneScale(const ThreeBodyState& s, const ViewSpec& spec);
 // Marker sizes of a fit from the first pane's scale s1:
 //   Rh = round(0.07 s1) held to 8..12 (heavyRule centreDefault: round(0.05 s1), at least 8);
 //   R2 = Rh + 1, R3 = round(0.75 Rh), Rc = round(0.5 Rh);
-//   k = MassRatio^0.4 (MassScale); Rl = round(Rh k), at least 6, ring Rl + 1;
+//   k = MassScale (the model's MassRatio^0.4); Rl = round(Rh k), at least 6, ring Rl + 1;
 //   Rp = round(0.7 Rl), at least 4, ring Rp + 1;
 //   StartCircleRadius = round(k s1 HeavyShare); rays from Rh.
 enum class HeavyDiscRule { Fit, CentreDefault };
@@ -61,7 +66,7 @@ void FitScaleToExtents(ThreeBodyState& s, ViewGeometry& g, const ViewSpec& spec,
 bool ChoosesExtentsFit(const ThreeBodyState& s);
 
 // Zoom: the window's scales times 1.25 (in) or 0.8 (out) about fixed origins; Rh = round(0.07
-// s1) within the window's limits, R2 = Rh - 1, Rl, Rp, rings, MassScale and the start circle
+// s1) within the window's limits, R2 = Rh - 1, Rl, Rp, rings and the start circle
 // follow; R3 and Rc keep their values; the rays are recomputed in the windows with a
 // centre-of-mass pane. A scale that would stop being a finite positive number is kept.
 enum class ZoomDirection { In, Out };

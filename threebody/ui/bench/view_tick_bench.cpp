@@ -66,10 +66,7 @@ struct StartedViews {
     }
     ViewWindow& window() { return views.window(view::Helio); }
     ThreeBodyState& state() { return host.sim().state(); }
-    bool ended() {
-        const auto& h = state().HitFlags;
-        return IsSet(h[0]) || IsSet(h[1]) || IsSet(h[2]);
-    }
+    bool ended() { return RunHasEnded(state()); }
     // After a fall or an escape: from t = 0 again, running, with the timer left to the caller.
     void Rearm() {
         window().RestartRun();

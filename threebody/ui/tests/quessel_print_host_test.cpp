@@ -255,6 +255,24 @@ TEST_F(QuesselPrintTest, EndDuringTheReplayFinishesTheFigureAtTheMomentReached) 
     EXPECT_TRUE(QFile::exists(pdfPath));
 }
 
+// A run turned back in time is replayed from time zero forwards, as the run that reached the
+// same tick going forwards only.
+TEST_F(QuesselPrintTest, ReplayOfARunTurnedBackGoesForwardsToTheTickReached) {
+    ThreeBodyState forward = state();
+    SelectView(view::Cen);
+    RunScreen(400);
+    ReverseTime(state());
+    RunScreen(60);
+    ASSERT_EQ(state().TickCount, 340);
+    OpenDialog(view::Cen, 0);
+    Button("Command_Print")->click();
+    ASSERT_EQ(Status(), QStringLiteral("Готово"));
+
+    for (int tick = 0; tick < 340; ++tick) RunTick(forward, {});
+    const Vec2 planet = BodiesInFrame(forward, PaneFrame::Centre).Planet;
+    EXPECT_EQ(host->figure().OnPage().Planet, host->figure().PageMapping().ToPixel(planet.x, planet.y));
+}
+
 TEST_F(QuesselPrintTest, CloseDuringTheReplayStopsTheFigureAndBringsTheWindowBack) {
     OpenDialog(view::Helio, 1000);
     bool closed = false;

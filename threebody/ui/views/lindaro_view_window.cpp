@@ -23,6 +23,7 @@ void LindaroViewWindow::ToggleRun() {
     ThreeBodyState& s = state();
     if (!IsSet(s.OsculOrbitsFlag)) return;
     if (!isTwoPane() && s.SavedMoment.ticks == 0) s.SavedMoment = {s.PeriodCount, s.MarkCount, s.TickCount};
+    UpdatePlanetFromStars(s);
     figure().DrawRunToggleOrbits(s, views().ShownAndWanted());
 }
 

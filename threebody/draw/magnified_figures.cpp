@@ -206,14 +206,8 @@ void MagnifiedFigures::DrawOsculatingOrbitHeavy(const ThreeBodyState& s, const P
     DrawOsculatingOrbit(heavy_, s, Mapping(s, AuxStar::Heavy), AuxConicStyle(), planet);
 }
 
-bool MagnifiedFigures::DrawCurrentOsculatingOrbit(ThreeBodyState& s, AuxStar star) {
-    std::optional<PhasePoint> planet;
-    if (star == AuxStar::Light) {
-        planet = LightArguments(s);
-    } else {
-        UpdatePlanetFromStars(s);
-        planet = HeavyArguments(s);
-    }
+bool MagnifiedFigures::DrawCurrentOsculatingOrbit(const ThreeBodyState& s, AuxStar star) {
+    const std::optional<PhasePoint> planet = star == AuxStar::Light ? LightArguments(s) : HeavyArguments(s);
     if (!planet) return false;
     const double g = (planet->vx * planet->vx + planet->vy * planet->vy) * std::hypot(planet->x, planet->y);
     if (!(g < 2)) return false;

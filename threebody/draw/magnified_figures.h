@@ -57,9 +57,9 @@ public:
 
     // The conic for the current state, under the planet's marker: the "&Оскул." item, the start
     // and pause of a run, the erase command while running. About the light star only while
-    // LightShare > 0.01; about the heavy star PlanetFromHeavy is brought up to date first.
-    // Returns whether a conic was drawn.
-    bool DrawCurrentOsculatingOrbit(ThreeBodyState& s, AuxStar star);
+    // LightShare > 0.01; about the heavy star from PlanetFromHeavy, which the caller brings up to
+    // date first (UpdatePlanetFromStars). Returns whether a conic was drawn.
+    bool DrawCurrentOsculatingOrbit(const ThreeBodyState& s, AuxStar star);
 
     // The planet's pixel in both windows from PlanetFromLight and PlanetFromHeavy (the caller
     // keeps the previous one).

@@ -238,7 +238,7 @@ void ViewFigure::DrawTimeMark(ThreeBodyState& s, AuxReach reach) {
     if (reach.Heavy) magnified_.DrawTimeMark(s, AuxStar::Heavy);
 }
 
-void ViewFigure::DrawRunEnding(ThreeBodyState& s, AuxReach reach) {
+void ViewFigure::DrawRunEnding(const ThreeBodyState& s, AuxReach reach) {
     const std::string message = EndingMessage(s);
     for (int i = 0; i < PaneCount(); ++i) {
         Canvas& c = Pane(i);
@@ -259,7 +259,7 @@ void ViewFigure::DrawRunEnding(ThreeBodyState& s, AuxReach reach) {
     }
 }
 
-void ViewFigure::DrawRunToggleOrbits(ThreeBodyState& s, AuxReach reach) {
+void ViewFigure::DrawRunToggleOrbits(const ThreeBodyState& s, AuxReach reach) {
     if (!IsSet(s.OsculOrbitsFlag)) return;
     for (const PaneFrame frame : {PaneFrame::Light, PaneFrame::Heavy}) {
         for (int i = 0; i < PaneCount(); ++i) {

@@ -90,11 +90,11 @@ public:
     // The end of a run by a fall or an escape (HitFlags): the planet marked in red and the
     // message over the title line of every pane; a fall also marks the reached window of that
     // star.
-    virtual void DrawRunEnding(ThreeBodyState& s, AuxReach reach);
+    virtual void DrawRunEnding(const ThreeBodyState& s, AuxReach reach);
     // The osculating orbits drawn when the run is started or paused: in the panes about their
     // stars, and where OrbitsReachAuxWindows also in the reached magnified windows. The planet's
     // place relative to the stars is the caller's to bring up to date (UpdatePlanetFromStars).
-    virtual void DrawRunToggleOrbits(ThreeBodyState& s, AuxReach reach);
+    virtual void DrawRunToggleOrbits(const ThreeBodyState& s, AuxReach reach);
 
     // The heavy star's symbol with the given ray lengths (the window's stored ones for a moving
     // star), in the canvas's draw mode.

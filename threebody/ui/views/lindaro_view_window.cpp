@@ -4,6 +4,7 @@
 
 #include "common/ui/busy_cursor.h"
 #include "threebody/model/run_reset.h"
+#include "threebody/model/star_frames.h"
 #include "threebody/ui/views/quessel_views.h"
 
 namespace threebody {

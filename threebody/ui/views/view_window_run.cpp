@@ -9,6 +9,7 @@
 #include "threebody/draw/frame_bodies.h"
 #include "threebody/model/run_clock.h"
 #include "threebody/model/run_reset.h"
+#include "threebody/model/star_frames.h"
 #include "threebody/ui/views/magnified_window.h"
 #include "threebody/ui/views/quessel_views.h"
 #include "threebody/ui/views/view_window.h"
@@ -117,7 +118,10 @@ void ViewWindow::EraseTraces() {
     if (!orbits || viewIndex_ == view::Planet) return;
     MagnifiedFigures& magnified = views_.magnifiedFigures();
     const AuxReach reach = views_.ShownAndWanted();
-    if (reach.Heavy) magnified.DrawCurrentOsculatingOrbit(s, AuxStar::Heavy);
+    if (reach.Heavy) {
+        UpdatePlanetFromStars(s);
+        magnified.DrawCurrentOsculatingOrbit(s, AuxStar::Heavy);
+    }
     if (isTwoPane() && reach.Light) magnified.DrawCurrentOsculatingOrbit(s, AuxStar::Light);
 }
 

@@ -23,7 +23,7 @@
 //
 // This is quessel's figure; a program on the same model changes the size of the heavy body's
 // symbol and the rule for the time marks through the two protected hooks
-// (threebody/draw/lindaro_printed_figure.h).
+// (threebody/lindaro/draw/lindaro_printed_figure.h).
 
 #include <array>
 #include <cstdint>

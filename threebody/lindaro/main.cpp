@@ -3,8 +3,8 @@
 #include <QApplication>
 
 #include "common/ui/app_context.h"
-#include "threebody/ui/lindaro_program.h"
-#include "threebody/ui/views/lindaro_views.h"
+#include "threebody/lindaro/ui/lindaro_program.h"
+#include "threebody/lindaro/ui/views/lindaro_views.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "common/core/tests/example_set_round_trip.h"
-#include "threebody/model/lindaro_example.h"
+#include "threebody/lindaro/model/lindaro_example.h"
 #include "threebody/model/quessel_example.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -5,8 +5,8 @@
 #include <QMenuBar>
 
 #include "common/core/example_set.h"
-#include "threebody/model/lindaro_example.h"
-#include "threebody/ui/tests/lindaro_test_support.h"
+#include "threebody/lindaro/model/lindaro_example.h"
+#include "threebody/lindaro/ui/tests/lindaro_test_support.h"
 
 namespace threebody::testing {
 namespace {

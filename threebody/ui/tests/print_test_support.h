@@ -26,8 +26,8 @@
 #include "common/ui/tests/print_dialog_fakes.h"
 #include "threebody/model/run_clock.h"
 #include "threebody/model/run_reset.h"
-#include "threebody/model/tests/lindaro_test_support.h"
-#include "threebody/ui/lindaro_print_host.h"
+#include "threebody/lindaro/model/tests/lindaro_test_support.h"
+#include "threebody/lindaro/ui/lindaro_print_host.h"
 #include "threebody/ui/three_body_print_host.h"
 
 namespace threebody::testing {

@@ -13,11 +13,11 @@
 #include "common/ui/qt_dialogs.h"
 #include "common/ui/tests/print_dialog_fakes.h"
 #include "common/ui/window_kit.h"
-#include "threebody/ui/lindaro_examples_host.h"
-#include "threebody/ui/lindaro_program.h"
+#include "threebody/lindaro/ui/lindaro_examples_host.h"
+#include "threebody/lindaro/ui/lindaro_program.h"
 #include "threebody/ui/quessel_examples_host.h"
 #include "threebody/ui/tests/settings_panel_test_support.h"
-#include "threebody/ui/views/lindaro_views.h"
+#include "threebody/lindaro/ui/views/lindaro_views.h"
 #include "threebody/ui/views/quessel_views.h"
 
 namespace threebody::testing {

@@ -1,7 +1,0 @@
-// Writes lindaro's shipped example sets into the folder given on the command line.
-
-#include "threebody/examples/lindaro_sets.h"
-
-int main(int argc, char** argv) {
-    return tessmoor::ShippedSetsMain(argc, argv, threebody::lindaro::ShippedSets(), threebody::lindaro::ExampleFormat());
-}

@@ -1,0 +1,181 @@
+#include "threebody/lindaro/model/lindaro_sim.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace threebody {
+
+namespace {
+
+double Length(double dx, double dy) { return std::sqrt(dx * dx + dy * dy); }
+double ToRadians(double degrees) { return degrees * kPi / 180; }
+
+bool IsFinite(const PhasePoint& p) {
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.vx) && std::isfinite(p.vy);
+}
+
+// The satellite's speed about the planet in the units the entered speed is given in.
+double SatelliteSpeedUnit(const ThreeBodyState& s, bool satelliteUnits, double d) {
+    return satelliteUnits ? std::sqrt(s.LightShare / d) : s.HeavyShare;
+}
+
+}  // namespace
+
+LindaroSim::LindaroSim() = default;
+
+void LindaroSim::SetStartOptions() {
+    ThreeBodyState& s = state();
+    s.StarsFlag = kTrue;
+    s.DarkSkyFlag = kTrue;
+    s.TracesFlag = kTrue;
+    s.OsculOrbitsFlag = kTrue;
+    lindaro_.TimeMarksFlag = kTrue;
+    s.Print.SoundsFlag = true;
+    s.LightAuxFlag = kFalse;
+    s.HeavyAuxFlag = kFalse;
+    s.OriginLightFlag = kTrue;
+    s.TraceWidth = 1;
+    lindaro_.CurrentHelpContext = lindaro::kPhysicsHelpTopic;
+    s.TicksPerMark = lindaro::kTicksPerMonth;
+    s.MarksPerPeriod = lindaro::kMonthsPerYear;
+    s.SubstepsPerTick = lindaro::kStartSubstepsPerTick;
+}
+
+void LindaroSim::SetDefaultInputs() {
+    ThreeBodyState& s = state();
+    lindaro_.SatelliteUnitsFlag = kTrue;
+    s.MassRatio = 1.0 / 3;
+    s.StarSpeed = 1.08;
+    s.InputDistance = 0.3;
+    s.InputAngle = 0;
+    s.InputSpeed = 1;
+    s.InputDirection = 90;
+    s.HeavyRadius = 0.025;
+    s.LightRadius = 0.015;
+    s.HeavyShare = 0.75;
+    s.LightShare = 0.25;
+    // UnitsChoiceFlag reads it before any box of the mass ratio has been written.
+    s.MassScale = std::pow(s.MassRatio, 0.4);
+    ComputeBinaryElements(s);
+}
+
+bool LindaroSim::InitialStateFromInputs() {
+    ThreeBodyState& s = state();
+    for (double input : {s.InputDistance, s.InputAngle, s.InputDirection, s.InputSpeed, s.StarSpeed, s.HeavyShare,
+                         s.LightShare}) {
+        if (!std::isfinite(input)) return false;
+    }
+    const double angle = WrapDegrees(s.InputAngle), direction = WrapDegrees(s.InputDirection);
+    const double theta = ToRadians(angle), phi = ToRadians(direction);
+    const double d = s.InputDistance, speed = s.InputSpeed, v = s.StarSpeed;
+    const double muH = s.HeavyShare, muL = s.LightShare;
+    const Vec2 planet{0, muH}, star{0, -muL};
+    const double towardsX = std::sin(theta + phi), towardsY = std::cos(theta + phi);
+
+    LindaroState units = lindaro_;
+    FrameStart light = s.LightFrameStart, centre = s.CentreFrameStart, heavy = s.HeavyFrameStart;
+    PhasePoint p;
+    if (IsSet(s.OriginLightFlag)) {
+        light.AngleRadians = theta;
+        light.DirectionRadians = phi;
+        light.Distance = d;
+        p.x = d * std::sin(theta);
+        p.y = planet.y + d * std::cos(theta);
+        centre.Distance = Length(p.x, p.y);
+        if (muL < lindaro::kSmallestSatelliteUnitsShare) units.SatelliteUnitsFlag = kFalse;
+        units.UnitsChoiceFlag = AsFlag(d < 1 && s.MassScale < 1);
+        light.Speed = speed * SatelliteSpeedUnit(s, IsSet(units.SatelliteUnitsFlag), d);
+        p.vx = light.Speed * towardsX + v * muH;
+        p.vy = light.Speed * towardsY;
+        centre.Speed = Length(p.vx, p.vy);
+    } else if (IsSet(s.OriginCentreFlag)) {
+        centre.AngleRadians = theta;
+        centre.DirectionRadians = phi;
+        centre.Distance = d;
+        centre.Speed = speed;
+        p = {d * std::sin(theta), d * std::cos(theta), speed * towardsX, speed * towardsY};
+        light.Distance = Length(p.x - planet.x, p.y - planet.y);
+    } else {
+        heavy.AngleRadians = theta;
+        heavy.DirectionRadians = phi;
+        heavy.Speed = speed;
+        p = {d * std::sin(theta), star.y + d * std::cos(theta), speed * towardsX - v * muL, speed * towardsY};
+        centre.Distance = Length(p.x, p.y);
+        centre.Speed = Length(p.vx, p.vy);
+        light.Distance = Length(p.x - planet.x, p.y - planet.y);
+    }
+    heavy.Distance = Length(p.x - star.x, p.y - star.y);
+    if (!IsFinite(p)) return false;
+
+    s.InputAngle = angle;
+    s.InputDirection = direction;
+    s.InputAngleRad = theta;
+    s.InputDirectionRad = phi;
+    s.LightFrameStart = light;
+    s.CentreFrameStart = centre;
+    s.HeavyFrameStart = heavy;
+    s.TestBodyStart = p;
+    lindaro_ = units;
+    return true;
+}
+
+void LindaroSim::ConvertInputOrigin() {
+    ThreeBodyState& s = state();
+    const bool aboutPlanet = IsSet(s.OriginLightFlag);
+    if (aboutPlanet && s.LightShare < lindaro::kSmallestSatelliteUnitsShare) lindaro_.SatelliteUnitsFlag = kFalse;
+    const double speed = ReexpressStartAboutOrigin(s);
+    const double entered =
+        aboutPlanet ? speed / SatelliteSpeedUnit(s, IsSet(lindaro_.SatelliteUnitsFlag), s.InputDistance) : speed;
+    if (std::isfinite(entered)) s.InputSpeed = entered;
+}
+
+void InitYearExtents(ThreeBodyState& s) {
+    const auto single = [](double value) { return static_cast<float>(value); };
+    const double far = 2 * s.BinarySemiMajor - 1;
+    const float b = single(s.BinarySemiMinor), k = single(far);
+    const float muH = single(s.HeavyShare), muL = single(s.LightShare);
+    const float bMuH = single(s.BinarySemiMinor * s.HeavyShare);
+    const float kMuH = single(far * s.HeavyShare), kMuL = single(far * s.LightShare);
+
+    FrameExtents& centre = s.Extents[frame::Centre];
+    centre = {bMuH, std::max(muH, kMuL), -bMuH, -std::max(kMuH, muL)};
+    GrowExtents(centre, s.TestBodyState.x, s.TestBodyState.y);
+    s.Extents[frame::Light] = {b, std::max(k, muL), -b, -1};
+    s.Extents[frame::Heavy] = {b, 1, -b, std::min(-k, -muL)};
+}
+
+void LindaroSim::PrecomputeExtents() {
+    ThreeBodyState& s = state();
+    // Wide: the step items can raise TicksPerMark to 1024, and a product in 16 bits would pass
+    // its range from 2731 ticks a month.
+    const std::int64_t ticks = std::int64_t{s.TicksPerMark} * s.MarksPerPeriod;
+    ResetSimulationState(s);
+    InitYearExtents(s);
+    RunPreRunTicks(s, ticks);
+}
+
+void LindaroSim::ComputeStepCountsForExample() {
+    ThreeBodyState& s = state();
+    s.TicksPerMark = lindaro::kTicksPerMonth;
+    s.MarksPerPeriod = lindaro::kMonthsPerYear;
+    ComputeMassShares(s);
+    ComputeBinaryElements(s);
+}
+
+bool LindaroSim::ApplyParameters() {
+    ThreeBodyState& s = state();
+    if (!InputsAreUsable(s)) return false;
+    // From the stored values, not from what the boxes' rounded texts left in them.
+    ComputeMassShares(s);
+    ComputeBinaryElements(s);
+    if (!InitialStateFromInputs()) return false;
+    ResetSimulationState(s);
+    s.NewParamsFlag = kTrue;
+    s.PreRunFlag = 1;
+    PrecomputeExtents();
+    s.SavedMoment = {};
+    ComputeTimeStep(s);
+    return true;
+}
+
+}  // namespace threebody

@@ -1,0 +1,78 @@
+#include "threebody/lindaro/ui/lindaro_print_host.h"
+
+#include <QCheckBox>
+#include <QPalette>
+#include <QPushButton>
+
+#include "common/ui/app_context.h"
+#include "threebody/lindaro/draw/lindaro_printed_figure.h"
+#include "threebody/model/run_clock.h"
+
+namespace threebody {
+
+tessmoor::PrintDialogConfig LindaroPrintDialogConfig() {
+    tessmoor::PrintDialogConfig config;
+    config.flow = tessmoor::PrintFlow::Replay;
+    config.windowCaption = QStringLiteral(" Печать рисунков (lindaro)");
+    config.headerText = QStringLiteral("lindaro");
+    config.captionText = QStringLiteral("Рис. 1.  Траектория спутника, обращающегося вокруг планеты");
+    config.overlongBeep = tessmoor::OverlongBeep::WhenSoundsOn;
+    config.noRoomText = QStringLiteral("No space for the next plot on the sheet!");
+    config.noRoomTitle = QStringLiteral("Print Setup");
+    return config;
+}
+
+ThreeBodyPrintTexts LindaroPrintTexts() {
+    const MessageText refusal{
+        QStringLiteral("Программа не выводит на печать траектории обращенного во времени движения."), kPrintTitle};
+    ThreeBodyPrintTexts texts;
+    texts.reversedTime = {refusal, refusal, refusal};
+    texts.legendLead = "Легенда:   ";
+    texts.legendTestBody = "  - траектория спутника,  ";
+    texts.legendBodies = {"  - траектории планеты и звезды.", "  - траектория планеты.", "  - траектория звезды."};
+    texts.valuesLabels = {"(отношение масс m/M = ", ",  скорость планеты  ", ",  начальное расстояние  ",
+                          ",  скорость спутника  "};
+    texts.dataFile = &kLindaroTrajectoryTexts;
+    return texts;
+}
+
+LindaroPrintHost::LindaroPrintHost(tessmoor::AppContext& ctx, LindaroSim& sim, ThreeBodyPrintWindows windows)
+    : ThreeBodyPrintHost(ctx, sim.state(), std::move(windows), LindaroPrintDialogConfig(), LindaroPrintTexts(),
+                         std::make_unique<LindaroPrintedFigure>(sim.state(), sim.lindaro())) {}
+
+ThreeBodyPrintHost::IntervalQuestion LindaroPrintHost::AskedInterval(int) const {
+    const ThreeBodyState& s = state();
+    const QString months = QString::number(s.MarkCount) + QStringLiteral(" месяцев");
+    if (s.PeriodCount != 0) {
+        return {PeriodsQuestion(QStringLiteral(" ") + QString::number(s.PeriodCount) + QStringLiteral(" лет ") + months),
+                true};
+    }
+    return {FirstPeriodQuestion(months), false};
+}
+
+// The dialog has no activation of its own for a host to configure, so lindaro's sets the
+// controls it names.
+void LindaroPrintHost::ActivatePrintDialog() {
+    tessmoor::PrintDialog& d = dialog();
+    if (!d.isLoaded() || d.isBusy()) return;
+    const QColor face = d.palette().color(QPalette::Button);
+    d.setStatus(tessmoor::rgb(face.red(), face.green(), face.blue()), QString());
+    if (auto* start = d.findChild<QPushButton*>(QStringLiteral("Command_Print"))) start->setEnabled(true);
+    if (auto* end = d.findChild<QPushButton*>(QStringLiteral("Command_End"))) end->setEnabled(false);
+    if (auto* values = d.findChild<QCheckBox*>(QStringLiteral("Check_Values"))) {
+        values->setChecked(state().Print.PrintWriteValues);
+    }
+    if (!state().Print.PrintPageDirty) d.enableEject(false);
+    if (tessmoor::Canvas* page = d.page()) {
+        page->setFillStyle(tessmoor::FillStyle::solid);
+        page->setFillColor(tessmoor::colors::white);
+    }
+}
+
+void LindaroPrintHost::replayStep(tessmoor::Canvas& page, tessmoor::ReplayProgress& progress) {
+    ThreeBodyPrintHost::replayStep(page, progress);
+    const ThreeBodyState& s = state();
+    if (PlanetFell(s) && s.Print.SoundsFlag) context().beep();
+}
+
+}  // namespace threebody

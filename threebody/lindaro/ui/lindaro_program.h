@@ -1,0 +1,33 @@
+#pragma once
+// The program object of lindaro: the shared program of the three-body framework with lindaro's
+// simulation, parameter panel, example manager and print host.
+
+#include <memory>
+
+#include "threebody/lindaro/model/lindaro_sim.h"
+#include "threebody/lindaro/ui/lindaro_examples_host.h"
+#include "threebody/lindaro/ui/lindaro_settings_panel.h"
+#include "threebody/ui/program.h"
+
+namespace threebody {
+
+class LindaroProgram final : public ThreeBodyProgram {
+public:
+    explicit LindaroProgram(tessmoor::AppContext& ctx, ViewsFactory makeViews = {});
+    ~LindaroProgram() override;
+
+    // The shared start-up (lindaro's options, counts and defaults, the panel's load with its
+    // accept, the command-line example); without an example the panel is shown again in front
+    // of the view. PreRunFlag stays as the accept left it.
+    void Main() override;
+
+    LindaroSim& lindaroSim() { return static_cast<LindaroSim&>(sim()); }
+    LindaroSettingsPanel& lindaroPanel() { return static_cast<LindaroSettingsPanel&>(settingsPanel()); }
+
+protected:
+    tessmoor::ExampleManagerConfig ExampleSetsConfig() override;
+    ExampleRecordOps ExampleRecords() override;
+    std::unique_ptr<ThreeBodyPrintHost> MakePrintHost(ThreeBodyPrintWindows windows) override;
+};
+
+}  // namespace threebody

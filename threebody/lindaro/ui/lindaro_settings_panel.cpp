@@ -1,0 +1,182 @@
+#include "threebody/lindaro/ui/lindaro_settings_panel.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include <array>
+
+#include "common/core/numbers.h"
+#include "common/ui/app_context.h"
+#include "common/ui/numeric_entry.h"
+#include "common/ui/window_kit.h"
+#include "threebody/draw/settings_preview.h"
+#include "threebody/ui/settings_preview_widget.h"
+
+namespace threebody {
+
+namespace {
+
+// The rows whose box and bar, when they get the focus, show or hide Frame_Units.
+constexpr std::array<PanelField, 6> kUnitsChoiceRows{PanelField::PlanetSpeed, PanelField::Mass,
+                                                     PanelField::StarSpeed,   PanelField::Distance,
+                                                     PanelField::Angle,       PanelField::Direction};
+
+// Frame_Units and its options, in twips.
+constexpr int kUnitsFrameLeft = 2640, kUnitsFrameTop = 4800, kUnitsFrameWidth = 4812, kUnitsFrameHeight = 972;
+constexpr int kUnitsOptionLeft = 120, kUnitsOptionWidth = 4560, kUnitsOptionHeight = 255;
+
+}  // namespace
+
+LindaroSettingsPanel::LindaroSettingsPanel(ViewsHost& host, ViewsPort& views, LindaroSim& sim, QWidget* parent)
+    : SettingsPanel(host, views, LindaroPanelProfile(), parent), sim_(sim), texts_(LindaroPanelOwnTexts()) {
+    BuildUnitsFrame();
+    BuildMarksItem();
+    for (const PanelField field : kUnitsChoiceRows) {
+        Entry(field).box().installEventFilter(this);
+        if (QScrollBar* bar = Entry(field).bar()) bar->installEventFilter(this);
+    }
+}
+
+void LindaroSettingsPanel::BuildUnitsFrame() {
+    unitsFrame_ = new QGroupBox(texts_.unitsFrameCaption, client_);
+    unitsFrame_->setObjectName(QStringLiteral("Frame_Units"));
+    unitsFrame_->setToolTip(texts_.unitsFrameTip);
+    // It covers the two radius rows while it is shown.
+    unitsFrame_->setAutoFillBackground(true);
+    tessmoor::placeInTwips(*unitsFrame_, kUnitsFrameLeft, kUnitsFrameTop, kUnitsFrameWidth, kUnitsFrameHeight);
+    const auto option = [this](const ChoiceSpec& spec) {
+        auto* button = new QRadioButton(spec.text, unitsFrame_);
+        button->setObjectName(QString::fromLatin1(spec.name));
+        tessmoor::placeInTwips(*button, kUnitsOptionLeft, spec.top, kUnitsOptionWidth, kUnitsOptionHeight);
+        return button;
+    };
+    optionPlanetUnits_ = option(texts_.planetUnitsOption);
+    optionSatelliteUnits_ = option(texts_.satelliteUnitsOption);
+    connect(optionSatelliteUnits_, &QRadioButton::clicked, this, [this](bool on) { SelectVelocityUnits(on); });
+    connect(optionPlanetUnits_, &QRadioButton::clicked, this, [this](bool on) { SelectVelocityUnits(!on); });
+    ShowUnitsOptions();
+    unitsFrame_->hide();
+}
+
+void LindaroSettingsPanel::BuildMarksItem() {
+    auto* marks = new QAction(texts_.marksText, optionsMenu_);
+    marks->setObjectName(QStringLiteral("Mnu_Marks"));
+    marks->setCheckable(true);
+    marks->setChecked(IsSet(own().TimeMarksFlag));
+    // In the Options menu after the bright point, before the osculating orbit.
+    optionsMenu_->insertAction(findChild<QAction*>(QStringLiteral("Mnu_Oscul")), marks);
+    connect(marks, &QAction::triggered, this, [this](bool on) { ToggleTimeMarks(on); });
+}
+
+void LindaroSettingsPanel::Activate() {
+    unitsSnapshot_ = own();
+    SettingsPanel::Activate();
+    ShowUnitsOptions();
+}
+
+void LindaroSettingsPanel::RestoreParameters() {
+    own().UnitsChoiceFlag = unitsSnapshot_.UnitsChoiceFlag;
+    own().SatelliteUnitsFlag = unitsSnapshot_.SatelliteUnitsFlag;
+    ShowUnitsOptions();
+    SettingsPanel::RestoreParameters();
+}
+
+void LindaroSettingsPanel::ConvertInputOrigin(int clickedOrigin) {
+    if (clickedOrigin != origin::Light) unitsFrame_->hide();
+    SettingsPanel::ConvertInputOrigin(clickedOrigin);
+    // The conversion takes the planet's units for a planet too light for the satellite's.
+    ShowUnitsOptions();
+    ShowOriginUnits();
+}
+
+void LindaroSettingsPanel::ReadOriginOptions() {
+    SettingsPanel::ReadOriginOptions();
+    ShowOriginUnits();
+}
+
+void LindaroSettingsPanel::ShowOriginUnits() {
+    const bool satelliteUnits = IsSet(state().OriginLightFlag) && IsSet(own().SatelliteUnitsFlag);
+    unitsCaption_->setText(satelliteUnits ? texts_.originSatelliteUnits : texts_.originPlanetUnits);
+}
+
+void LindaroSettingsPanel::ValidateDistanceInput() {
+    ThreeBodyState& s = state();
+    tessmoor::NumericEntry& entry = Entry(PanelField::Distance);
+    const double d = s.InputDistance;
+    if (d > profile_.maxDistance) {
+        entry.warn(profile_.distanceTooFar);
+        entry.setBarToValue(profile_.maxDistance);
+        s.InputDistance = profile_.maxDistance;
+        entry.writeValue(profile_.maxDistance, profile_.distanceFormat);
+        entry.returnFocus();
+        return;
+    }
+    const bool aboutPlanet = IsSet(s.OriginLightFlag);
+    const bool aboutStar = !aboutPlanet && !IsSet(s.OriginCentreFlag);
+    const double radius = aboutPlanet ? s.LightRadius : s.HeavyRadius;
+    if ((aboutPlanet || aboutStar) && d < radius) {
+        const QString shown = QString::fromStdString(
+            tessmoor::formatNumber(radius, texts_.radiusFormat.toStdString(), host_.context().decimalComma()));
+        entry.warn({(aboutPlanet ? texts_.nearPlanetText : texts_.nearStarText) + shown + texts_.nearBodyTail,
+                    aboutPlanet ? texts_.nearPlanetTitle : texts_.nearStarTitle});
+        ShowField(PanelField::Distance, radius, profile_.distanceFormat);
+        entry.returnFocus();
+        return;
+    }
+    ShowField(PanelField::Distance, d, profile_.distanceFormat);
+}
+
+void LindaroSettingsPanel::DrawSettingsPreview() {
+    preview_->clearToBackground();
+    threebody::DrawSettingsPreview(*preview_, state(), false);
+}
+
+void LindaroSettingsPanel::SelectVelocityUnits(bool satelliteUnits) {
+    own().SatelliteUnitsFlag = AsFlag(satelliteUnits);
+    unitsCaption_->setText(satelliteUnits ? texts_.chosenSatelliteUnits : texts_.chosenPlanetUnits);
+}
+
+void LindaroSettingsPanel::ToggleTimeMarks(bool on) { own().TimeMarksFlag = AsFlag(on); }
+
+void LindaroSettingsPanel::OnBoxChanged(PanelField field, const QString& text) {
+    const Flag unitsBefore = own().SatelliteUnitsFlag;
+    SettingsPanel::OnBoxChanged(field, text);
+    // A planet made lighter than a thousandth of the mass has no satellite units any more: the
+    // options and the label say so at once, not only at the next activation.
+    if (own().SatelliteUnitsFlag != unitsBefore) {
+        ShowUnitsOptions();
+        ShowOriginUnits();
+    }
+}
+
+bool LindaroSettingsPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        for (const PanelField field : kUnitsChoiceRows) {
+            if (watched == &Entry(field).box() || watched == Entry(field).bar()) ShowVelocityUnitsChoice(field);
+        }
+    }
+    return SettingsPanel::eventFilter(watched, event);
+}
+
+void LindaroSettingsPanel::ShowVelocityUnitsChoice(PanelField focused) {
+    if (focused != PanelField::PlanetSpeed) {
+        unitsFrame_->hide();
+        return;
+    }
+    if (IsSet(state().OriginLightFlag) && IsSet(own().UnitsChoiceFlag)) {
+        unitsFrame_->raise();
+        unitsFrame_->show();
+    }
+}
+
+void LindaroSettingsPanel::ShowUnitsOptions() {
+    (IsSet(own().SatelliteUnitsFlag) ? optionSatelliteUnits_ : optionPlanetUnits_)->setChecked(true);
+}
+
+}  // namespace threebody

@@ -1,0 +1,68 @@
+#pragma once
+// lindaro's parameter panel Form_Settings: the shared panel with lindaro's profile, its own
+// versions of the activation, cancel, origin change, distance check and preview, and the
+// controls only it has: the choice of the units of the satellite's speed about the planet
+// (Frame_Units, shown over the radius rows while the speed box or bar has the focus) and the
+// time marks item.
+
+#include "threebody/lindaro/model/lindaro_sim.h"
+#include "threebody/lindaro/ui/lindaro_panel_profile.h"
+#include "threebody/ui/settings_panel.h"
+
+class QGroupBox;
+
+namespace threebody {
+
+class LindaroSettingsPanel final : public SettingsPanel {
+public:
+    LindaroSettingsPanel(ViewsHost& host, ViewsPort& views, LindaroSim& sim, QWidget* parent = nullptr);
+
+    // The shared activation, and the snapshot of the two units flags with the units options
+    // set from them.
+    void Activate() override;
+    // The units flags and options of the last activation back, then the shared cancel.
+    void RestoreParameters() override;
+    // The centre of mass and the star hide Frame_Units; the planet is never refused.
+    void ConvertInputOrigin(int clickedOrigin) override;
+    // The shared reading, and Label_Units (ShowOriginUnits).
+    void ReadOriginOptions() override;
+    // Above 3.5: 3.5 with the bar at its end. About the planet or the star, below that body's
+    // radius: raised to the radius. Each with its message; no other lower limit.
+    void ValidateDistanceInput() override;
+    // The preview with the planet as a plain disc.
+    void DrawSettingsPreview() override;
+
+    // A click of Option_Velgeo (`satelliteUnits` its new value) or of Option_Velhelio (the
+    // opposite of its value): the flag and Label_Units; the stored speed is not converted.
+    void SelectVelocityUnits(bool satelliteUnits);
+    // Mnu_Marks: TimeMarksFlag from the item's new check mark.
+    void ToggleTimeMarks(bool on);
+
+protected:
+    void OnBoxChanged(PanelField field, const QString& text) override;
+    // The focus entering one of the twelve entry controls of the speed, mass, planet speed,
+    // distance, angle and direction rows shows or hides Frame_Units.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildUnitsFrame();
+    void BuildMarksItem();
+    // Frame_Units shown when the satellite's speed gets the focus about the planet and the units
+    // may be chosen; hidden when another of the rows gets it.
+    void ShowVelocityUnitsChoice(PanelField focused);
+    // The units options from SatelliteUnitsFlag.
+    void ShowUnitsOptions();
+    // Label_Units as an origin change writes it: the satellite's units only about the planet.
+    void ShowOriginUnits();
+
+    LindaroState& own() { return sim_.lindaro(); }
+
+    LindaroSim& sim_;
+    const LindaroPanelTexts& texts_;
+    QGroupBox* unitsFrame_ = nullptr;
+    QRadioButton* optionPlanetUnits_ = nullptr;
+    QRadioButton* optionSatelliteUnits_ = nullptr;
+    LindaroState unitsSnapshot_;
+};
+
+}  // namespace threebody

@@ -1,0 +1,294 @@
+// lindaro's parameter panel: the limits of its boxes with their messages, the distance held
+// between the radius of the body it is entered about and 3.5, the choice of the satellite's
+// speed units, the origins, the frames, Cancel, and the preview's planet.
+
+#include <QApplication>
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/core/recording_canvas.h"
+#include "threebody/draw/settings_preview.h"
+#include "threebody/lindaro/ui/tests/lindaro_test_support.h"
+
+namespace threebody::testing {
+namespace {
+
+using Icon = tessmoor::Dialogs::Icon;
+
+const char* const kDistanceUnits = " (в единицах расстояния планета - звезда).";
+
+struct LimitCase {
+    const char* name;
+    int origin;
+    const char* box;
+    const char* bar;
+    const char* typed;
+    const char* message;  // none when the value is accepted
+    const char* title;
+    const char* shown;
+    int position;
+};
+
+const LimitCase kLimitCases[] = {
+    {"MassAboveOne", origin::Light, "Text_Mass", "Scroll_Mass", "1.5",
+     "Допустимые значения лежат в интервале от  0 до 1 (в последнем случае масса планеты равна массе звезды). ",
+     "Масса планеты", "1.0", 10000},
+    {"PlanetSpeedAbove", origin::Light, "Text_Velpl", "Scroll_Velpl", "1.5",
+     "Допустимые значения лежат в интервале от 0.3 до 1.3 единиц невозмущенной круговой скорости.",
+     "Скорость планеты", "1.3", 13000},
+    {"SatelliteSpeedAboveTen", origin::Light, "Text_Velsat", "Scroll_Velsat", "12",
+     "Допустимые значения лежат в интервале от  0 до 10 единиц невозмущенной круговой скорости.",
+     "Скорость спутника", "10.0", 15000},
+    {"AngleWrapsWithoutMessage", origin::Light, "Text_Angle", "Scroll_Angle", "200", nullptr, nullptr, "-160.0",
+     -16000},
+    {"DirectionWrapsWithoutMessage", origin::Light, "Text_Angvel", "Scroll_Angvel", "-270", nullptr, nullptr, "90.0",
+     9000},
+    {"StarRadiusAbove", origin::Light, "Text_StarRadius", "Scroll_StarRadius", "0.2",
+     "Допустимые значения лежат в интервале от  0.01 до 0.1 (в единицах расстояния планета - звезда).",
+     "Радиус звезды", "0.1", 10000},
+    {"PlanetRadiusBelow", origin::Light, "Text_PlanetRadius", "Scroll_PlanetRadius", "0.001",
+     "Допустимые значения лежат в интервале от  0.005 до 0.1 (в единицах расстояния планета - звезда).",
+     "Радиус планеты", "0.005", 500},
+    {"DistanceAboveThreeAndAHalf", origin::Light, "Text_Distance", "Scroll_Distance", "4",
+     "Допустимые значения расстояния не должны превышать 3.5 (в единицах расстояния планета - звезда).",
+     "Расстояние до спутника", "3.5", 30000},
+    {"DistanceInsideThePlanet", origin::Light, "Text_Distance", "Scroll_Distance", "0.01",
+     "Начальное расстояние не может быть меньше радиуса планеты 0.015 (в единицах расстояния планета - звезда).",
+     "Расстояние до спутника", "0.015", 500},
+    {"DistanceInsideTheStar", origin::Heavy, "Text_Distance", "Scroll_Distance", "0.01",
+     "Начальное расстояние не может быть меньше радиуса звезды 0.025 (в единицах расстояния планета - звезда).",
+     "Distance of the Satellite", "0.025", 500},
+    {"DistanceNearTheCentreIsAccepted", origin::Centre, "Text_Distance", "Scroll_Distance", "0.01", nullptr,
+     nullptr, "0.01", 500},
+    {"DistanceBelowTheBarAboveThePlanet", origin::Light, "Text_Distance", "Scroll_Distance", "0.02", nullptr,
+     nullptr, "0.02", 500},
+    {"DistanceBeyondTheBarHoldsItAtItsEnd", origin::Light, "Text_Distance", "Scroll_Distance", "3.2", nullptr,
+     nullptr, "3.2", 30000},
+};
+
+class LindaroPanelLimits : public StartedLindaro, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(LindaroPanelLimits, HoldTheBoxAndBarWithTheirMessage) {
+    const LimitCase& c = GetParam();
+    const char* const options[] = {"Option_Geo", "Option_Helio", "Option_Center"};
+    find<QRadioButton>(options[c.origin]).click();
+    ctx_.scripted().clearCalls();
+    state().PreRunFlag = 1;
+    if (c.message) answerOk();
+    typeAndEnter(c.box, QString::fromUtf8(c.typed));
+    if (c.message) {
+        expectMessage(QString::fromUtf8(c.message), QString::fromUtf8(c.title), Icon::Warning);
+    } else {
+        EXPECT_TRUE(ctx_.scripted().calls().empty());
+    }
+    EXPECT_EQ(box(c.box).text(), QString::fromUtf8(c.shown));
+    EXPECT_EQ(bar(c.bar).value(), c.position);
+    EXPECT_EQ(state().PreRunFlag, 1) << "typing never clears it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, LindaroPanelLimits, ::testing::ValuesIn(kLimitCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StartedLindaro, DistanceMessageShowsTheRadiusWithTheLocalesSeparator) {
+    program_.reset();
+    ctx_.setDecimalComma(true);
+    startLindaro();
+    answerOk();
+    typeAndEnter("Text_Distance", QStringLiteral("0,01"));
+    expectMessage(QStringLiteral("Начальное расстояние не может быть меньше радиуса планеты 0,015") +
+                      QString::fromUtf8(kDistanceUnits),
+                  QStringLiteral("Расстояние до спутника"), Icon::Warning);
+    EXPECT_EQ(box("Text_Distance").text(), QStringLiteral("0,015"));
+    EXPECT_EQ(state().InputDistance, 0.015);
+}
+
+TEST_F(StartedLindaro, UnitsChoiceAppearsWithTheSatellitesSpeedNearThePlanet) {
+    QWidget& units = find<QWidget>("Frame_Units");
+    focus("Text_Velsat");
+    EXPECT_TRUE(units.isVisible());
+    focus("Text_Mass");
+    EXPECT_FALSE(units.isVisible());
+
+    focus("Text_Distance");
+    typeAndEnter("Text_Distance", QStringLiteral("1.2"));
+    focus("Text_Velsat");
+    EXPECT_FALSE(units.isVisible()) << "the satellite starts 1.2 from the planet";
+
+    focus("Text_Distance");
+    typeAndEnter("Text_Distance", QStringLiteral("0.3"));
+    focus("Text_Velsat");
+    ASSERT_TRUE(units.isVisible());
+    find<QRadioButton>("Option_Helio").click();
+    EXPECT_FALSE(units.isVisible());
+    focus("Text_Angle");
+    focus("Text_Velsat");
+    EXPECT_FALSE(units.isVisible()) << "only about the planet";
+}
+
+TEST_F(StartedLindaro, PlanetUnitsChangeTheLabelNotTheBoxAndTheNextStart) {
+    focus("Text_Velsat");
+    find<QRadioButton>("Option_Velhelio").click();
+    EXPECT_EQ(own().SatelliteUnitsFlag, kFalse);
+    EXPECT_EQ(find<QLabel>("Label_Units").text(), QStringLiteral("(в един. круговой скор. планеты)"));
+    EXPECT_EQ(box("Text_Velsat").text(), QStringLiteral("1.0"));
+
+    find<QPushButton>("Command_Ok").click();
+    const ThreeBodyState& s = state();
+    // Relative to the planet: 1 x muH across.
+    EXPECT_NEAR(s.TestBodyStart.vx - s.StarSpeed * s.HeavyShare, s.HeavyShare, 1e-12);
+    EXPECT_NEAR(s.TestBodyStart.vy, 0, 1e-12);
+
+    panel().ShowPanel();
+    find<QRadioButton>("Option_Velgeo").click();
+    EXPECT_EQ(own().SatelliteUnitsFlag, kTrue);
+    EXPECT_EQ(find<QLabel>("Label_Units").text(), QStringLiteral("(в един. круговой скор. спутника)"));
+}
+
+TEST_F(StartedLindaro, OriginsNameTheDistanceAndTheUnits) {
+    struct Case {
+        const char* option;
+        const char* distance;
+        const char* units;
+    };
+    const Case cases[] = {
+        {"Option_Center", "Расст. спутник - центр м.:", "(в ед. круговой скор. планеты)"},
+        {"Option_Helio", "Расст. спутник - звезда:", "(в ед. круговой скор. планеты)"},
+        {"Option_Geo", "Расст. спутник - планета:", "(в ед. круговой скор. спутника)"},
+    };
+    const PhasePoint start = state().TestBodyStart;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option);
+        find<QRadioButton>(c.option).click();
+        EXPECT_EQ(find<QLabel>("Label_Distance").text(), QString::fromUtf8(c.distance));
+        EXPECT_EQ(find<QLabel>("Label_Units").text(), QString::fromUtf8(c.units));
+    }
+    EXPECT_TRUE(ctx_.scripted().calls().empty());
+    // Back about the planet the boxes give the satellite's start again, up to their formats.
+    EXPECT_EQ(box("Text_Distance").text(), QStringLiteral("0.3"));
+    EXPECT_EQ(box("Text_Velsat").text(), QStringLiteral("1.0"));
+    ExpectNear(state().TestBodyStart, start, 1e-9);
+}
+
+TEST_F(StartedLindaro, AMasslessPlanetAsOriginTakesThePlanetsUnitsWithoutRefusal) {
+    find<QRadioButton>("Option_Center").click();
+    typeAndEnter("Text_Mass", QStringLiteral("0"));
+    find<QRadioButton>("Option_Geo").click();
+    EXPECT_TRUE(ctx_.scripted().calls().empty());
+    EXPECT_TRUE(find<QRadioButton>("Option_Geo").isChecked());
+    EXPECT_EQ(own().SatelliteUnitsFlag, kFalse);
+    EXPECT_TRUE(find<QRadioButton>("Option_Velhelio").isChecked());
+    EXPECT_EQ(find<QLabel>("Label_Units").text(), QStringLiteral("(в ед. круговой скор. планеты)"));
+    EXPECT_TRUE(std::isfinite(state().InputSpeed));
+    EXPECT_TRUE(std::isfinite(state().TestBodyStart.vx));
+}
+
+TEST_F(StartedLindaro, APlanetMadeTooLightForSatelliteUnitsSaysSoAtOnce) {
+    typeAndEnter("Text_Mass", QStringLiteral("0.0005"));
+    EXPECT_EQ(own().SatelliteUnitsFlag, kFalse);
+    EXPECT_TRUE(find<QRadioButton>("Option_Velhelio").isChecked());
+    EXPECT_EQ(find<QLabel>("Label_Units").text(), QStringLiteral("(в ед. круговой скор. планеты)"));
+}
+
+TEST_F(StartedLindaro, AcceptKeepsTheStepCountsTheViewsLeft) {
+    state().TicksPerMark = 45;
+    state().SubstepsPerTick = 225;
+    find<QPushButton>("Command_Ok").click();
+    EXPECT_EQ(state().TicksPerMark, 45);
+    EXPECT_EQ(state().SubstepsPerTick, 225);
+    EXPECT_EQ(state().PreRunFlag, 1);
+    EXPECT_FALSE(panel().isVisible());
+}
+
+TEST_F(StartedLindaro, FrameChoicesOutsideOneOrTwoAreRefusedAndThePreviousViewOpens) {
+    struct Case {
+        const char* name;
+        bool helio, center, geo;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"three", true, true, true,
+         "Для отображения движения можно выбрать одновременно не более двух систем отсчета."},
+        {"none", false, false, false,
+         "Для отбражения движения следует выбрать либо одну систему отсчета, либо одновременно две системы."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        panel().ShowPanel();
+        find<QCheckBox>("Check_Helio").setChecked(c.helio);
+        find<QCheckBox>("Check_Center").setChecked(c.center);
+        find<QCheckBox>("Check_Geo").setChecked(c.geo);
+        answerOk();
+        find<QPushButton>("Command_Ok").click();
+        expectMessage(QString::fromUtf8(c.text), QStringLiteral("Системы отсчета"), Icon::Critical);
+        EXPECT_EQ(views_->shownView(), view::Helio);
+    }
+}
+
+TEST_F(StartedLindaro, CancelBringsBackTheRadiiAndTheUnitsOfTheActivation) {
+    typeAndEnter("Text_StarRadius", QStringLiteral("0.05"));
+    typeAndEnter("Text_PlanetRadius", QStringLiteral("0.02"));
+    focus("Text_Velsat");
+    find<QRadioButton>("Option_Velhelio").click();
+    find<QPushButton>("Command_Cancel").click();
+    EXPECT_EQ(state().HeavyRadius, 0.025);
+    EXPECT_EQ(state().LightRadius, 0.015);
+    EXPECT_EQ(own().SatelliteUnitsFlag, kTrue);
+    EXPECT_TRUE(find<QRadioButton>("Option_Velgeo").isChecked());
+    EXPECT_EQ(box("Text_StarRadius").text(), QStringLiteral("0.025"));
+    // The accept of Cancel takes the shares and the period from the stored values.
+    EXPECT_DOUBLE_EQ(state().HeavyShare, 1 / (1 + state().MassRatio));
+    const double a = 1 / (2 - 1.08 * 1.08);
+    EXPECT_DOUBLE_EQ(state().BinaryPeriod, 2 * kPi * std::sqrt(a * a * a));
+}
+
+TEST_F(StartedLindaro, CancelHoldsTheBarsOfTypedValuesBeyondThemAtTheirEnds) {
+    typeAndEnter("Text_Distance", QStringLiteral("3.2"));
+    typeAndEnter("Text_Velsat", QStringLiteral("2"));
+    find<QPushButton>("Command_Ok").click();
+    panel().ShowPanel();
+    typeAndEnter("Text_Distance", QStringLiteral("1"));
+    find<QPushButton>("Command_Cancel").click();
+    EXPECT_EQ(state().InputDistance, 3.2);
+    EXPECT_EQ(box("Text_Distance").text(), QStringLiteral("3.2"));
+    EXPECT_EQ(bar("Scroll_Distance").value(), 30000);
+    EXPECT_EQ(bar("Scroll_Velsat").value(), 15000);
+}
+
+TEST(LindaroPreview, DrawsThePlanetAsAPlainDisc) {
+    LindaroSim sim;
+    sim.SetDefaultInputs();
+    sim.InitialStateFromInputs();
+    ThreeBodyState& s = sim.state();
+    tessmoor::RecordingCanvas star(153, 201), planet(153, 201);
+    const SettingsPreviewLayout at = DrawSettingsPreview(star, s, true);
+    DrawSettingsPreview(planet, s, false);
+
+    // What the star symbol has and the planet not: walk both in order, keep what is only in the
+    // first.
+    std::vector<tessmoor::CanvasOp> onlyStar;
+    std::size_t next = 0;
+    for (const tessmoor::CanvasOp& op : star.ops()) {
+        const bool same = next < planet.ops().size() && planet.ops()[next].kind == op.kind &&
+                          planet.ops()[next].points == op.points && planet.ops()[next].color == op.color;
+        if (same) {
+            ++next;
+        } else {
+            onlyStar.push_back(op);
+        }
+    }
+    EXPECT_EQ(next, planet.ops().size());
+    // Four arms cleared for the symbol, four arms and four diagonal rays drawn: all round the
+    // light body, within twice the star symbol's size.
+    ASSERT_EQ(onlyStar.size(), 12u);
+    for (const tessmoor::CanvasOp& op : onlyStar) {
+        EXPECT_EQ(op.kind, tessmoor::OpKind::line);
+        for (const tessmoor::CanvasPoint& p : op.points) {
+            EXPECT_LE(std::abs(p.x - at.CentreX), 2 * at.HeavySize);
+            EXPECT_LE(std::abs(p.y - at.LightY), 2 * at.HeavySize);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace threebody::testing

@@ -1,0 +1,52 @@
+#pragma once
+// The fixture of lindaro's panel, start-up and example tests: lindaro started with a test
+// context and a recording views port; the helpers that act on the panel's controls by their
+// object names are the shared panel fixture's.
+
+#include <QApplication>
+
+#include "common/ui/example_manager.h"
+#include "threebody/model/tests/model_test_support.h"
+#include "threebody/lindaro/ui/lindaro_program.h"
+#include "threebody/ui/tests/settings_panel_test_support.h"
+
+namespace threebody::testing {
+
+class StartedLindaro : public StartedQuessel {
+protected:
+    // Runs the start-up, as lindaro's main does.
+    void startLindaro() {
+        start([](tessmoor::AppContext& ctx, ThreeBodyProgram::ViewsFactory views) {
+            return std::make_unique<LindaroProgram>(ctx, std::move(views));
+        });
+    }
+
+    void SetUp() override { startLindaro(); }
+
+    LindaroProgram& lindaro() { return static_cast<LindaroProgram&>(*program_); }
+    LindaroState& own() { return lindaro().lindaroSim().lindaro(); }
+
+    // The panel active with the focus in the control `name`, as when the user clicks it.
+    void focus(const char* name) {
+        panel().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&panel()));
+        find<QWidget>(name).setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(find<QWidget>(name).hasFocus());
+    }
+
+    // The example manager window, once the program has made it.
+    tessmoor::ExampleManager* manager() {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* found = dynamic_cast<tessmoor::ExampleManager*>(w)) return found;
+        }
+        return nullptr;
+    }
+};
+
+// The same, for tests that set the context up before they start the program.
+class LindaroBeforeStart : public StartedLindaro {
+protected:
+    void SetUp() override {}
+};
+
+}  // namespace threebody::testing

@@ -66,7 +66,9 @@ public:
     const ViewGeometry& Geometry() const { return geometry_; }
     const PanePositions& Positions(int pane) const { return positions_[static_cast<std::size_t>(pane)]; }
     tessmoor::Canvas& Pane(int pane) const { return *panes_[static_cast<std::size_t>(pane)]; }
-    PaneMapping Mapping(const ThreeBodyState& s, int pane) const { return MappingOf(s, geometry_, spec_, pane); }
+    PaneMapping Mapping(const ThreeBodyState& s, int pane) const { return MappingOf(s, Pixels(), geometry_, spec_, pane); }
+    // The pixel geometry all the program's figures share, held by the magnified windows' figures.
+    FigurePixels& Pixels() const { return magnified_.Pixels(); }
 
     // Scaling, from the first picture's size. None draws.
     virtual void DefaultScale(ThreeBodyState& s);

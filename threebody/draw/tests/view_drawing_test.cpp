@@ -148,7 +148,7 @@ TEST_P(EveryView, StepDrawsOnlyAboutTheBodies) {
         const auto& ops = scene.panes[static_cast<std::size_t>(pane)].ops();
         ASSERT_FALSE(ops.empty());
         const PanePositions& p = scene.figure->Positions(pane);
-        const double reachOfAMarker = 2 * scene.s.HeavyDiscRadius + 1;
+        const double reachOfAMarker = 2 * scene.magnified.Pixels().HeavyDiscRadius + 1;
         for (const CanvasOp& op : ops) {
             EXPECT_TRUE(op.kind == OpKind::line || op.kind == OpKind::circle) << static_cast<int>(op.kind);
             for (const auto& q : op.points) EXPECT_LE(NearestBody(p, q), reachOfAMarker);
@@ -228,7 +228,7 @@ TEST(DrawStep, FarAwayPlanetIsClampedToTheSixteenBitRange) {
     UpdatePlanetFromStars(scene.s);
     scene.figure->DrawStep(scene.s, {true, true});
     EXPECT_EQ(scene.figure->Positions(0).Planet.Now, (PixelPoint{32767, 32767}));
-    EXPECT_EQ(scene.s.LightWinPlanet, (PixelPoint{32767, 32767}));
+    EXPECT_EQ(scene.magnified.Pixels().LightWinPlanet, (PixelPoint{32767, 32767}));
 }
 
 std::vector<std::string> Texts(const RecordingCanvas& c) {

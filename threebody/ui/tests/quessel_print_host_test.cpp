@@ -227,7 +227,7 @@ TEST_F(QuesselPrintTest, SheetElementsAndTheTraceLandWhereTheyAreComputedAt600Dp
     ThreeBodyState model = state();
     ResetSimulationState(model);
     for (std::int64_t tick = 1; tick <= 340; ++tick) {
-        AdvanceLeapfrog(model);
+        AdvanceTick(model, {});
         if (tick != 68 && tick != 204) continue;
         SCOPED_TRACE(tick);
         const PixelPoint at = page.ToPixel(model.TestBodyState.x, model.TestBodyState.y);
@@ -343,7 +343,7 @@ TEST_F(QuesselPrintTest, DataFileThroughTheDialogHoldsTheRunToTheEndOfTheTargetM
     EXPECT_EQ(lines[1], "");
     ThreeBodyState model = state();
     ResetSimulationState(model);
-    AdvanceLeapfrog(model);
+    AdvanceTick(model, {});
     EXPECT_EQ(lines[2], QString::fromStdString(TrajectoryRow(model, false)));
     EXPECT_EQ(lines[2 + 3 * 136], " ");
     EXPECT_EQ(lines.back(), "Direction of the initial velocity of the planet  90 degrees from the radius");

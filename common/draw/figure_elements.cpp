@@ -74,8 +74,8 @@ void DrawRing(Canvas& c, PixelPoint at, std::int32_t radius, Color color) {
     c.circle(at.X, at.Y, radius, color);
 }
 
-void DrawStarRays(Canvas& c, PixelPoint at, const RayLengths& rays, std::int32_t innerAxial, Color color) {
-    const double x = at.X, y = at.Y;
+void DrawStarRays(Canvas& c, CanvasPoint at, const RayLengths& rays, std::int32_t innerAxial, Color color) {
+    const double x = at.x, y = at.y;
     const double la = rays.Axial, rh = innerAxial, d1 = rays.DiagonalOuter, d2 = rays.DiagonalInner;
     c.line(x - la, y, x - rh, y, color);
     c.line(x, y - la, x, y - rh, color);

@@ -40,9 +40,12 @@ struct RayLengths {
     friend bool operator==(const RayLengths&, const RayLengths&) = default;
 };
 
-// The eight rays of a star symbol about (X, Y): axial ones from rays.Axial to `innerAxial`
+// The eight rays of a star symbol about `at`: axial ones from rays.Axial to `innerAxial`
 // away from the centre, diagonal ones from DiagonalOuter to DiagonalInner along both axes.
-void DrawStarRays(Canvas& c, PixelPoint at, const RayLengths& rays, std::int32_t innerAxial, Color color);
+void DrawStarRays(Canvas& c, CanvasPoint at, const RayLengths& rays, std::int32_t innerAxial, Color color);
+inline void DrawStarRays(Canvas& c, PixelPoint at, const RayLengths& rays, std::int32_t innerAxial, Color color) {
+    DrawStarRays(c, CanvasPoint{static_cast<double>(at.X), static_cast<double>(at.Y)}, rays, innerAxial, color);
+}
 
 // A curve of world points pointOf(0) .. pointOf(segments) (each a Vec2): the first a dot in
 // `dot`, the rest joined in `line`, each segment cut to the pixel range. Leaves the fill solid.

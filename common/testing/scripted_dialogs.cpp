@@ -65,23 +65,11 @@ void ScriptedDialogs::answerMessage(Answer answer, std::function<void()> whileSh
     answers_.push_back(std::move(a));
 }
 
-void ScriptedDialogs::answerInput(std::optional<QString> text) {
-    QueuedAnswer a = queued(DialogKind::Input);
-    a.text = std::move(text);
-    answers_.push_back(std::move(a));
-}
+void ScriptedDialogs::answerInput(std::optional<QString> text) { queueText(DialogKind::Input, std::move(text)); }
 
-void ScriptedDialogs::answerOpenFile(std::optional<QString> path) {
-    QueuedAnswer a = queued(DialogKind::OpenFile);
-    a.text = std::move(path);
-    answers_.push_back(std::move(a));
-}
+void ScriptedDialogs::answerOpenFile(std::optional<QString> path) { queueText(DialogKind::OpenFile, std::move(path)); }
 
-void ScriptedDialogs::answerSaveFile(std::optional<QString> path) {
-    QueuedAnswer a = queued(DialogKind::SaveFile);
-    a.text = std::move(path);
-    answers_.push_back(std::move(a));
-}
+void ScriptedDialogs::answerSaveFile(std::optional<QString> path) { queueText(DialogKind::SaveFile, std::move(path)); }
 
 void ScriptedDialogs::answerPrinter(bool accepted, std::function<void(QPrinter&)> setUp) {
     QueuedAnswer a = queued(DialogKind::Printer);
@@ -90,16 +78,18 @@ void ScriptedDialogs::answerPrinter(bool accepted, std::function<void(QPrinter&)
     answers_.push_back(std::move(a));
 }
 
-void ScriptedDialogs::answerMenu(std::optional<QString> item) {
-    QueuedAnswer a = queued(DialogKind::PopupMenu);
-    a.text = std::move(item);
-    answers_.push_back(std::move(a));
-}
+void ScriptedDialogs::answerMenu(std::optional<QString> item) { queueText(DialogKind::PopupMenu, std::move(item)); }
 
 ScriptedDialogs::QueuedAnswer ScriptedDialogs::queued(DialogKind kind) {
     QueuedAnswer a;
     a.kind = kind;
     return a;
+}
+
+void ScriptedDialogs::queueText(DialogKind kind, std::optional<QString> text) {
+    QueuedAnswer a = queued(kind);
+    a.text = std::move(text);
+    answers_.push_back(std::move(a));
 }
 
 std::optional<ScriptedDialogs::QueuedAnswer> ScriptedDialogs::take(const DialogCall& call) {
@@ -137,16 +127,17 @@ std::optional<QString> ScriptedDialogs::inputText(const QString& prompt, const Q
 
 std::optional<QString> ScriptedDialogs::openFileName(const QString& title, const QString& filter,
                                                      const QString& initialPath) {
-    DialogCall call = callOf(DialogKind::OpenFile, QString(), title);
-    call.filter = filter;
-    call.defaultText = initialPath;
-    const std::optional<QueuedAnswer> answer = take(call);
-    return answer ? answer->text : std::nullopt;
+    return fileName(DialogKind::OpenFile, title, filter, initialPath);
 }
 
 std::optional<QString> ScriptedDialogs::saveFileName(const QString& title, const QString& filter,
                                                      const QString& initialPath) {
-    DialogCall call = callOf(DialogKind::SaveFile, QString(), title);
+    return fileName(DialogKind::SaveFile, title, filter, initialPath);
+}
+
+std::optional<QString> ScriptedDialogs::fileName(DialogKind kind, const QString& title, const QString& filter,
+                                                 const QString& initialPath) {
+    DialogCall call = callOf(kind, QString(), title);
     call.filter = filter;
     call.defaultText = initialPath;
     const std::optional<QueuedAnswer> answer = take(call);

@@ -75,6 +75,11 @@ private:
     };
 
     static QueuedAnswer queued(DialogKind kind);
+    // Queues the answer of a dialog that gives a text (an input box, a file dialog, a pop-up menu).
+    void queueText(DialogKind kind, std::optional<QString> text);
+    // An open or save dialog: the call recorded, the queued path given.
+    std::optional<QString> fileName(DialogKind kind, const QString& title, const QString& filter,
+                                    const QString& initialPath);
     // The answer waiting for `call`, or none (the test has then failed).
     std::optional<QueuedAnswer> take(const DialogCall& call);
 

@@ -19,6 +19,7 @@
 #include "planetsystem/model/colours.h"
 #include "planetsystem/model/simulation.h"
 #include "planetsystem/model/substeps.h"
+#include "planetsystem/model/tests/window_run.h"
 #include "planetsystem/model/tick.h"
 #include "planetsystem/ui/morvane_print_host.h"
 #include "planetsystem/ui/window_traits.h"
@@ -85,17 +86,8 @@ public:
 };
 
 void RunYears(PlanetarySim& s, int years) {
-    const MergeRule rule = TraitsOfFrameMode(frame::Helio)->merge;
-    const std::int64_t ticks = std::int64_t{years} * s.TicksPerMark * s.MarksPerYear;
-    for (std::int64_t i = 0; i < ticks; ++i) {
-        s.TickCounter += 1;
-        AdvanceSubsteps(s);
-        if (IsSet(s.PlanetCollision) || IsSet(s.StarCollision)) {
-            CompleteMerge(s, rule);
-        } else {
-            CountTimeMark(s);
-        }
-    }
+    testing::RunTicksAsTheWindow(s, std::int64_t{years} * s.TicksPerMark * s.MarksPerYear,
+                                 TraitsOfFrameMode(frame::Helio)->merge);
 }
 
 void BM_Simulation50Years(benchmark::State& state) {

@@ -6,29 +6,13 @@ using tessmoor::Canvas;
 using tessmoor::Color;
 using tessmoor::FillStyle;
 
-namespace {
-
-void Rays(Canvas& c, const StarSymbolSize& star, double x, double y, int disc, Color line) {
-    const double l = star.RayLength, o = star.DiagonalOuter, i = star.DiagonalInner;
-    c.line(x - l, y, x - disc, y, line);
-    c.line(x, y - l, x, y - disc, line);
-    c.line(x + l, y, x + disc, y, line);
-    c.line(x, y + l, x, y + disc, line);
-    c.line(x - o, y - o, x - i, y - i, line);
-    c.line(x - o, y + o, x - i, y + i, line);
-    c.line(x + o, y - o, x + i, y - i, line);
-    c.line(x + o, y + o, x + i, y + i, line);
-}
-
-}  // namespace
-
 void DrawFixedStar(Canvas& c, const PlanetarySim& s, const PaneView& pane, double x, double y) {
     const Color line = IsSet(s.DarkSkyFlag) ? s.MarkerLineColour : tessmoor::colors::black;
     const int disc = DiscSizes(s, pane.sizes)[0];
     c.setDrawMode(tessmoor::DrawMode::copy);
     c.setFillStyle(FillStyle::transparent);
     c.circle(x, y, disc + 1, line);
-    Rays(c, pane.Star, x, y, disc, line);
+    tessmoor::DrawStarRays(c, tessmoor::CanvasPoint{x, y}, pane.Star, disc, line);
     c.setFillStyle(FillStyle::solid);
     c.setFillColor(tessmoor::rgb(255, 128, 0));
     c.circle(x, y, disc, line);
@@ -39,7 +23,7 @@ void DrawMovingStar(Canvas& c, const PlanetarySim& s, const PaneView& pane, Fram
     const int ring = RingSizes(s, pane.sizes)[0];
     c.setFillStyle(FillStyle::transparent);
     c.circle(at.x, at.y, ring, line);
-    Rays(c, pane.Star, at.x, at.y, disc, line);
+    tessmoor::DrawStarRays(c, tessmoor::CanvasPoint{at.x, at.y}, pane.Star, disc, line);
     c.setFillStyle(FillStyle::solid);
     c.setFillColor(fill);
     c.circle(at.x, at.y, disc, line);

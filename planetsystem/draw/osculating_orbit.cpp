@@ -3,11 +3,12 @@
 #include <array>
 #include <cmath>
 
+#include "common/draw/conic.h"
+
 namespace planetsystem {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr double kFarAway = 1e7;  // pixels: figures beyond are not handed to the canvas
 
 bool Drawable(double x, double y) {
@@ -24,35 +25,19 @@ bool DrawOsculatingOrbit(tessmoor::Canvas& c, const OrbitPicture& pic, float x, 
     const float v = static_cast<float>(std::sqrt(vx * vx + vy * vy));
     // Radial motion (no sense of motion) has no conic to trace.
     if (r == 0 || v == 0 || sigma == 0) return false;
-    const float d = v * v * r;
-    if (d >= 2) return false;
-    const float a = r / (2 - d);
-    if (a > pic.maxSemiMajor) return false;
-    const float f = d - 1;
     const float g = static_cast<float>(sigma * (x * vx + y * vy) / r / v);
-    float e = std::sqrt(f * f + (1 - f * f) * g * g);
+    const tessmoor::ConicElements<float> el = tessmoor::ConicElementsOf(r, v, g);
+    if (el.G >= 2) return false;
+    const float a = el.SemiMajor;
+    if (a > pic.maxSemiMajor) return false;
+    const float e = el.Eccentricity;
     if (pic.maxEccentricity > 0 ? e > pic.maxEccentricity : 1 - e < 0.001f) return false;
-    const float h = std::sqrt(std::max(0.0f, 1 - g * g));
-    if (g == 0 && v == static_cast<float>(1 / std::sqrt(r))) e = 0;
 
-    float phi;
-    if (y > 0)
-        phi = std::atan(x / y);
-    else if (y < 0)
-        phi = std::atan(x / y) + kPi;
-    else
-        phi = x > 0 ? 1.5707964f : -1.5707964f;
-
-    const float apo = a * (1 + e);
-    const float peri = a * (1 - e);
-    const float latus = (1 + e) * peri;
-    const float k = h * h - 1 / d;
-    float omega = 0;
-    if (g != 0 && h < 1) {
-        // At k = 0 (the planet at an end of the latus rectum) the arctangent's limit.
-        omega = k != 0 ? std::atan(-h * g / k) : (g > 0 ? -kPi / 2 : kPi / 2);
-    }
-    if (k < 0) omega = kPi + omega;
+    const float phi = tessmoor::AngleFromY(x, y);
+    const float apo = el.Apocentre;
+    const float peri = el.Pericentre;
+    const float latus = el.SemiLatus;
+    const float omega = el.AnomalyOffset;
 
     c.setDrawMode(tessmoor::DrawMode::copy);
     const auto at = [&](float tau, double rho) {

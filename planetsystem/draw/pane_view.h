@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "common/draw/figure_elements.h"
 #include "planetsystem/model/planetary_sim.h"
 #include "planetsystem/model/tick.h"
 
@@ -12,12 +13,9 @@ namespace planetsystem {
 
 enum class Frame { Helio, Center, Geo };
 
-// Sizes of the star symbol in pixels: rays from the disc's edge to RayLength along the axes,
+// Sizes of the star symbol in pixels: rays from the disc's edge to Axial along the axes,
 // diagonal rays from (Inner, Inner) to (Outer, Outer).
-struct StarSymbolSize {
-    std::int32_t RayLength = 0, DiagonalOuter = 0, DiagonalInner = 0;
-    friend bool operator==(const StarSymbolSize&, const StarSymbolSize&) = default;
-};
+using StarSymbolSize = tessmoor::RayLengths;
 
 // Moving symbols are drawn only while their point lies strictly inside these bounds, which
 // reach beyond the picture by twice the star symbol's diagonal.

@@ -61,7 +61,7 @@ DrawBounds BoundsFor(const ViewGeometry& g, const StarSymbolSize& star) {
 
 StarSymbolSize StarFrom(std::int32_t size, double rayExtra, double outerExtra, double innerShift) {
     StarSymbolSize star;
-    star.RayLength = static_cast<std::int32_t>(2 * size + rayExtra);
+    star.Axial = static_cast<std::int32_t>(2 * size + rayExtra);
     star.DiagonalOuter = Nint(1.4 * size + outerExtra);
     star.DiagonalInner = Nint(0.5 * star.DiagonalOuter + innerShift);
     return star;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "common/ui/example_host.h"
 #include "planetsystem/model/colours.h"
 #include "planetsystem/model/morvane_example.h"
 #include "planetsystem/model/simulation.h"
@@ -9,11 +10,8 @@
 namespace planetsystem {
 
 tessmoor::ExampleManagerConfig MorvaneExampleManagerConfig() {
-    tessmoor::ExampleManagerConfig config;
-    config.format = ExampleFormat();
-    config.basicFile = QString::fromLatin1(kBasicSetFile);
-    config.extendedFile = QString::fromLatin1(kExtendedSetFile);
-    config.customFile = QString::fromLatin1(kCustomSetFile);
+    tessmoor::ExampleManagerConfig config =
+        tessmoor::SetFilesConfig(ExampleFormat(), kBasicSetFile, kExtendedSetFile, kCustomSetFile);
     config.hideAfterApply = false;
     config.stayShownAfterCommandLine = false;
     config.stayOpenAfterAskingToSave = true;
@@ -100,9 +98,7 @@ std::optional<QString> MorvaneExamplesHost::applyExample(const tessmoor::Example
     PlanetarySim& s = host_.sim();
     if (trigger == ApplyTrigger::okButton) {
         if (auto fault = ApplyExampleRecord(s, *record)) return QString::fromStdString(*fault);
-        ResetSimulation(s);
-        AssignPlanetColours(s);
-        host_.ApplySkyColours();
+        ColourAndReset();
         showPanel_();
         host_.HideViewWindows();
         return std::nullopt;
@@ -110,13 +106,18 @@ std::optional<QString> MorvaneExamplesHost::applyExample(const tessmoor::Example
     if (auto fault = ExampleRecordFault(*record)) return QString::fromStdString(*fault);
     host_.HideViewWindows();
     ApplyExampleRecord(s, *record);
-    AssignPlanetColours(s);
-    host_.ApplySkyColours();
-    ResetSimulation(s);
+    ColourAndReset();
     ComputeYear(s);
     host_.ShowViewWindow();
     if (behindView_) behindView_();
     return std::nullopt;
+}
+
+void MorvaneExamplesHost::ColourAndReset() {
+    PlanetarySim& s = host_.sim();
+    AssignPlanetColours(s);
+    host_.ApplySkyColours();
+    ResetSimulation(s);
 }
 
 std::any MorvaneExamplesHost::createExample() { return CreateExampleRecord(host_.sim()); }

@@ -31,6 +31,10 @@ public:
     bool beepsOnLongSetName() const override { return true; }
 
 private:
+    // The planets' colours and the pictures' sky of the record just taken, and the run reset
+    // (neither reads what the other writes).
+    void ColourAndReset();
+
     MorvaneHost& host_;
     std::function<void()> showPanel_;
     std::function<void()> behindView_;

@@ -10,7 +10,9 @@
 
 #include "common/ui/app_context.h"
 #include "common/ui/fonts.h"
+#include "common/ui/named_menus.h"
 #include "common/ui/picture_box.h"
+#include "common/ui/window_frame.h"
 #include "common/ui/window_kit.h"
 #include "planetsystem/model/colours.h"
 #include "planetsystem/model/simulation.h"
@@ -18,6 +20,7 @@
 
 namespace planetsystem {
 
+using tessmoor::addNamedItem;
 using tessmoor::ZoomSelection;
 
 namespace {
@@ -64,18 +67,6 @@ private:
     int pane_;
 };
 
-// The client area: its resize lays the pictures out.
-class ClientArea final : public QWidget {
-public:
-    ClientArea(PlanetViewWindow& window) : QWidget(&window), window_(window) {}
-
-protected:
-    void resizeEvent(QResizeEvent*) override { window_.LayOut(); }
-
-private:
-    PlanetViewWindow& window_;
-};
-
 }  // namespace
 
 PlanetViewWindow::PlanetViewWindow(MorvaneHost& host, const WindowTraits& traits)
@@ -92,7 +83,8 @@ PlanetViewWindow::PlanetViewWindow(MorvaneHost& host, const WindowTraits& traits
         v.StarStartMark = p.starStartMark;
         v.ScaleIsViewScale = p.scaleIsViewScale;
     }
-    client_ = new ClientArea(*this);
+    // The client area's resize lays the pictures out.
+    client_ = new tessmoor::ClientAreaWidget([this] { LayOut(); }, this);
     client_->setObjectName("Client");
     setCentralWidget(client_);
     buildToolRow(client_);
@@ -191,12 +183,6 @@ void PlanetViewWindow::buildToolRow(QWidget* client) {
     connect(erase_, &QPushButton::clicked, this, [this] { EraseTraces(); });
 }
 
-QAction* PlanetViewWindow::addItem(QMenu& menu, const char* name, const QString& text) {
-    QAction* a = menu.addAction(text);
-    a->setObjectName(name);
-    return a;
-}
-
 void PlanetViewWindow::buildMenus() {
     const MenuTexts& t = traits_.menu;
     PlanetarySim& s = sim();
@@ -205,11 +191,11 @@ void PlanetViewWindow::buildMenus() {
     QMenu* file = bar->addMenu("&Файл");
     file->setObjectName("Mnu_File");
     if (t.print) {
-        connect(addItem(*file, "Mnu_Print", t.print), &QAction::triggered, this,
+        connect(addNamedItem(*file, "Mnu_Print", t.print), &QAction::triggered, this,
                 [this] { host_.panel().PrintCurrentView(traits_.frameMode); });
         file->addSeparator()->setObjectName("Mnu_Sep");
     }
-    connect(addItem(*file, "Mnu_Exit", "&Выход"), &QAction::triggered, this, [this] { host_.QuitProgram(); });
+    connect(addNamedItem(*file, "Mnu_Exit", "&Выход"), &QAction::triggered, this, [this] { host_.QuitProgram(); });
 
     QAction* examples = bar->addAction(t.examples);
     examples->setObjectName("Mnu_Examples");
@@ -220,7 +206,7 @@ void PlanetViewWindow::buildMenus() {
 
     QMenu* options = bar->addMenu("&Опции");
     options->setObjectName("Mnu_Options");
-    dark_ = addItem(*options, "Mnu_Dark", "&Черное небо");
+    dark_ = addNamedItem(*options, "Mnu_Dark", "&Черное небо");
     tessmoor::bindOptionToggle(*dark_, s.DarkSkyFlag, [this] {
         PlanetarySim& st = sim();
         if (st.PlanetCount < st.StartPlanetCount) {
@@ -232,31 +218,32 @@ void PlanetViewWindow::buildMenus() {
         host_.ApplySkyColours();
         RedrawWindow();
     });
-    stars_ = addItem(*options, "Mnu_Stars", "&Звезды на небе");
+    stars_ = addNamedItem(*options, "Mnu_Stars", "&Звезды на небе");
     tessmoor::bindOptionToggle(*stars_, s.StarsFlag, [this] { EraseTraces(); });
-    traces_ = addItem(*options, "Mnu_Traces", t.traces);
+    traces_ = addNamedItem(*options, "Mnu_Traces", t.traces);
     tessmoor::bindOptionToggle(*traces_, s.TracesFlag);
-    thick_ = addItem(*options, "Mnu_Thick", t.thick);
+    thick_ = addNamedItem(*options, "Mnu_Thick", t.thick);
     tessmoor::bindThickLines(*thick_, s.TraceWidth);
-    oscul_ = addItem(*options, "Mnu_Oscul", t.oscul);
+    oscul_ = addNamedItem(*options, "Mnu_Oscul", t.oscul);
     tessmoor::bindOptionToggle(*oscul_, s.OsculOrbitsFlag);
     QMenu* marks = options->addMenu(t.marks);
     marks->menuAction()->setObjectName("Mnu_Marks");
-    connect(addItem(*marks, "Mnu_No", "&Нет меток"), &QAction::triggered, this, [this] { SelectTimeMarks(0); });
-    connect(addItem(*marks, "Mnu_Year", "&Каждый год"), &QAction::triggered, this, [this] { SelectTimeMarks(1); });
-    connect(addItem(*marks, "Mnu_Half", "&Полгода"), &QAction::triggered, this, [this] { SelectTimeMarks(2); });
-    connect(addItem(*marks, "Mnu_Month", "Каждый &месяц"), &QAction::triggered, this, [this] { SelectTimeMarks(12); });
+    connect(addNamedItem(*marks, "Mnu_No", "&Нет меток"), &QAction::triggered, this, [this] { SelectTimeMarks(0); });
+    connect(addNamedItem(*marks, "Mnu_Year", "&Каждый год"), &QAction::triggered, this, [this] { SelectTimeMarks(1); });
+    connect(addNamedItem(*marks, "Mnu_Half", "&Полгода"), &QAction::triggered, this, [this] { SelectTimeMarks(2); });
+    connect(addNamedItem(*marks, "Mnu_Month", "Каждый &месяц"), &QAction::triggered, this,
+            [this] { SelectTimeMarks(12); });
     if (t.sounds) {
-        sounds_ = addItem(*options, "Mnu_Sounds", t.sounds);
+        sounds_ = addNamedItem(*options, "Mnu_Sounds", t.sounds);
         tessmoor::bindOptionToggle(*sounds_, s.SoundsFlag);
     }
     options->addSeparator()->setObjectName("Mnu_Sep4");
-    connect(addItem(*options, "Mnu_Reverse", t.reverse), &QAction::triggered, this, [this] { ReverseTime(); });
+    connect(addNamedItem(*options, "Mnu_Reverse", t.reverse), &QAction::triggered, this, [this] { ReverseTime(); });
     QMenu* change = options->addMenu("&Шаг интегрирования ...");
     change->menuAction()->setObjectName("Mnu_Change");
-    decrease_ = addItem(*change, "Mnu_Decrease", "&Уменьшить");
+    decrease_ = addNamedItem(*change, "Mnu_Decrease", "&Уменьшить");
     connect(decrease_, &QAction::triggered, this, [this] { DecreaseStep(); });
-    increase_ = addItem(*change, "Mnu_Increase", t.increase);
+    increase_ = addNamedItem(*change, "Mnu_Increase", t.increase);
     connect(increase_, &QAction::triggered, this, [this] { IncreaseStep(); });
 
     frameMenu_ = bar->addMenu("&Система");
@@ -274,38 +261,40 @@ void PlanetViewWindow::buildMenus() {
         if (name == "Mnu_HelCen") code = frame::HelCen;
         if (name == "Mnu_HelGeo") code = frame::HelGeo;
         if (name == "Mnu_CenGeo") code = frame::CenGeo;
-        connect(addItem(*frameMenu_, item.name, item.text), &QAction::triggered, this,
+        connect(addNamedItem(*frameMenu_, item.name, item.text), &QAction::triggered, this,
                 [this, code] { SwitchView(code); });
     }
 
     QMenu* zoom = bar->addMenu("&Масштаб");
     zoom->setObjectName("Mnu_Zoom");
-    connect(addItem(*zoom, "Mnu_In", "&Увеличить"), &QAction::triggered, this, [this] { ZoomIn(); });
-    connect(addItem(*zoom, "Mnu_Out", "У&меньшить"), &QAction::triggered, this, [this] { ZoomOut(); });
+    connect(addNamedItem(*zoom, "Mnu_In", "&Увеличить"), &QAction::triggered, this, [this] { ZoomIn(); });
+    connect(addNamedItem(*zoom, "Mnu_Out", "У&меньшить"), &QAction::triggered, this, [this] { ZoomOut(); });
     zoom->addSeparator()->setObjectName("Mnu_Sep2");
-    connect(addItem(*zoom, "Mnu_Rescale", "&Авто"), &QAction::triggered, this, [this] { AutoScale(); });
+    connect(addNamedItem(*zoom, "Mnu_Rescale", "&Авто"), &QAction::triggered, this, [this] { AutoScale(); });
 
     QMenu* help = bar->addMenu("&Помощь");
     help->setObjectName("Mnu_Help");
-    connect(addItem(*help, "Mnu_How", "&Как ..."), &QAction::triggered, this, [this] { ShowHelp(100); });
-    connect(addItem(*help, "Mnu_Physics", t.physics), &QAction::triggered, this,
+    connect(addNamedItem(*help, "Mnu_How", "&Как ..."), &QAction::triggered, this, [this] { ShowHelp(100); });
+    connect(addNamedItem(*help, "Mnu_Physics", t.physics), &QAction::triggered, this,
             [this] { ShowHelp(sim().CurrentHelpContext); });
     help->addSeparator()->setObjectName("Mnu_Sep1");
-    connect(addItem(*help, "Mnu_About", t.about), &QAction::triggered, this,
+    connect(addNamedItem(*help, "Mnu_About", t.about), &QAction::triggered, this,
             [this] { tessmoor::showAboutBox(host_.context()); });
 }
 
 void PlanetViewWindow::buildContextMenu() {
     context_ = new QMenu("Context Menu", this);
     context_->setObjectName("Menu_Context");
-    connect(addItem(*context_, "Menu_StartPause", "Пуск / Пауза"), &QAction::triggered, this, [this] { ToggleRun(); });
-    connect(addItem(*context_, "Menu_Restart", "Рестарт"), &QAction::triggered, this, [this] { RestartRun(); });
-    connect(addItem(*context_, "Menu_Erase", "Стереть"), &QAction::triggered, this, [this] { EraseTraces(); });
-    connect(addItem(*context_, "Menu_Reverse", "Реверс"), &QAction::triggered, this, [this] { ReverseTime(); });
-    connect(addItem(*context_, "Menu_Examples", "Примеры"), &QAction::triggered, this,
+    connect(addNamedItem(*context_, "Menu_StartPause", "Пуск / Пауза"), &QAction::triggered, this,
+            [this] { ToggleRun(); });
+    connect(addNamedItem(*context_, "Menu_Restart", "Рестарт"), &QAction::triggered, this, [this] { RestartRun(); });
+    connect(addNamedItem(*context_, "Menu_Erase", "Стереть"), &QAction::triggered, this, [this] { EraseTraces(); });
+    connect(addNamedItem(*context_, "Menu_Reverse", "Реверс"), &QAction::triggered, this, [this] { ReverseTime(); });
+    connect(addNamedItem(*context_, "Menu_Examples", "Примеры"), &QAction::triggered, this,
             [this] { OpenExamplesFromView(); });
-    connect(addItem(*context_, "Menu_Input", "Ввод данных"), &QAction::triggered, this, [this] { OpenInputFromView(); });
-    connect(addItem(*context_, "Menu_Exit", "Выход"), &QAction::triggered, this, [this] { host_.QuitProgram(); });
+    connect(addNamedItem(*context_, "Menu_Input", "Ввод данных"), &QAction::triggered, this,
+            [this] { OpenInputFromView(); });
+    connect(addNamedItem(*context_, "Menu_Exit", "Выход"), &QAction::triggered, this, [this] { host_.QuitProgram(); });
     tessmoor::installContextMenu(host_.context(), *context_, {client_, pictures_[0], pictures_[1]});
 }
 

@@ -109,11 +109,13 @@ private:
     void buildToolRow(QWidget* client);
     void buildMenus();
     void buildContextMenu();
-    QAction* addItem(QMenu& menu, const char* name, const QString& text);
     void SetRunning(bool on);
     void ShowYears();
     void UpdateFramePositions();
     void RedrawPane(int pane);
+    // The title of pane `pane` as pane `writer`'s redraw words it; a two-frame window's pane font
+    // turns bold while the bold title fits.
+    std::string PaneTitle(int pane, int writer);
     void DrawPaneTitle(int pane, int writer);
     void DrawStarFields(bool shared);
     void DrawOwnStarField(int pane);

@@ -43,34 +43,27 @@ float PlanetViewWindow::PaneRatio(int pane) const {
     return panes_[pane].Scale / panes_[1 - pane].Scale;
 }
 
-void PlanetViewWindow::DrawPaneTitle(int pane, int writer) {
-    PlanetarySim& s = sim();
+std::string PlanetViewWindow::PaneTitle(int pane, int writer) {
+    const PlanetarySim& s = sim();
+    if (!traits_.twin) return SingleFrameTitle(panes_[pane].frame, s.PlanetCount);
+    std::string title =
+        TwinPaneTitle(*traits_.twin, pane, writer, s.PlanetCount, PaneRatio(pane), IsSet(s.DecimalCommaFlag));
+    // Bold while the bold title fits the pane.
     tessmoor::PictureBox& pic = *pictures_[pane];
-    std::string title;
-    if (traits_.twin) {
-        title = TwinPaneTitle(*traits_.twin, pane, writer, s.PlanetCount, PaneRatio(pane), IsSet(s.DecimalCommaFlag));
-        // Bold while the bold title fits the pane.
-        pic.setFontBold(true);
-        pic.setFontBold(pic.textWidth(title) <= geometry_.PaneWidth);
-    } else {
-        title = SingleFrameTitle(panes_[pane].frame, s.PlanetCount);
-    }
-    DrawTitle(pic, s, title);
+    pic.setFontBold(true);
+    pic.setFontBold(pic.textWidth(title) <= geometry_.PaneWidth);
+    return title;
+}
+
+void PlanetViewWindow::DrawPaneTitle(int pane, int writer) {
+    const std::string title = PaneTitle(pane, writer);
+    DrawTitle(*pictures_[pane], sim(), title);
 }
 
 void PlanetViewWindow::RedrawPane(int pane) {
-    PlanetarySim& s = sim();
     selections_[pane].drop();
-    tessmoor::PictureBox& pic = *pictures_[pane];
-    std::string title;
-    if (traits_.twin) {
-        title = TwinPaneTitle(*traits_.twin, pane, pane, s.PlanetCount, PaneRatio(pane), IsSet(s.DecimalCommaFlag));
-        pic.setFontBold(true);
-        pic.setFontBold(pic.textWidth(title) <= geometry_.PaneWidth);
-    } else {
-        title = SingleFrameTitle(panes_[pane].frame, s.PlanetCount);
-    }
-    planetsystem::RedrawPane(pic, s, panes_[pane], geometry_, title, OrbitStyle(pane));
+    const std::string title = PaneTitle(pane, pane);
+    planetsystem::RedrawPane(*pictures_[pane], sim(), panes_[pane], geometry_, title, OrbitStyle(pane));
     if (traits_.twin) DrawPaneTitle(1 - pane, pane);
 }
 

@@ -47,36 +47,28 @@ PeriodLawGeometry FitPeriodLawScale(int width, int height, const PeriodLawWindow
     const float u = static_cast<float>(v / q);
     auto f32 = [](double x) { return static_cast<float>(x); };
 
-    if (!g.landscape) {
-        g.S = f32(0.45 * H / a);
-        if (f32(b * g.S) > f32(0.45 * W)) g.S = f32(0.45 * W / b);
-        g.cx = cint(W / 2);
-        g.cy = cint(H / 2 - (a - 1) * g.S);
-        if (a >= 6) {
-            g.S = f32(0.45 * H / 6);
-            g.cy = cint(H / 2 - 5 * static_cast<double>(g.S));
+    // The orbit's major axis lies along the picture's longer side.
+    const auto fitAlong = [&](double along, double across, double longest, int& centre) {
+        g.S = f32(0.45 * along / a);
+        if (f32(b * g.S) > f32(0.45 * across)) g.S = f32(0.45 * across / b);
+        centre = cint(along / 2 - (a - 1) * g.S);
+        if (a >= longest) {
+            g.S = f32(0.45 * along / longest);
+            centre = cint(along / 2 - (longest - 1) * static_cast<double>(g.S));
         }
         if (a < 1) {
-            g.S = f32(0.45 * W);
-            g.cy = cint(H / 2);
+            g.S = f32(0.45 * across);
+            centre = cint(along / 2);
         }
-        g.A = f32(0.45 * W / v);
-        if (q < 1) g.A = f32(0.45 * W / u);
+        g.A = f32(0.45 * across / v);
+        if (q < 1) g.A = f32(0.45 * across / u);
+    };
+    if (!g.landscape) {
+        fitAlong(H, W, 6, g.cy);
+        g.cx = cint(W / 2);
     } else {
         g.cy = cint(H / 2);
-        g.S = f32(0.45 * W / a);
-        if (f32(b * g.S) > f32(0.45 * H)) g.S = f32(0.45 * H / b);
-        g.cx = cint(W / 2 - (a - 1) * g.S);
-        if (a >= 12) {
-            g.S = f32(0.45 * W / 12);
-            g.cx = cint(W / 2 - 11 * static_cast<double>(g.S));
-        }
-        if (a < 1) {
-            g.S = f32(0.45 * H);
-            g.cx = cint(W / 2);
-        }
-        g.A = f32(0.45 * H / v);
-        if (q < 1) g.A = f32(0.45 * H / u);
+        fitAlong(W, H, 12, g.cx);
     }
 
     const double l = v > 1 ? 0.1 * v : 0.1 * static_cast<double>(u);

@@ -16,9 +16,12 @@
 #include "common/ui/picture_box.h"
 #include "common/ui/window_behaviours.h"
 #include "common/ui/window_kit.h"
+#include "common/ui/named_menus.h"
 #include "thirdlaw/ui/orbit_set_panel.h"
 
 namespace thirdlaw {
+
+using tessmoor::addNamedItem;
 
 using tessmoor::IsSet;
 using tessmoor::kFalse;
@@ -197,19 +200,14 @@ void OrbitSetForm::build() {
 void OrbitSetForm::buildMenus() {
     const OrbitSetKind kind = run_.Kind;
     const bool cp = StartsAtCommonPoint(kind);
-    auto item = [](QMenu* menu, const char* name, const QString& text) {
-        QAction* a = menu->addAction(text);
-        a->setObjectName(name);
-        return a;
-    };
 
     QMenu* input = menuBar()->addMenu("Ввод");
     input->setObjectName("Mnu_Input");
-    QAction* veloc = cp ? item(input, "Mnu_veloc", "Начальная скорость") : nullptr;
-    QAction* major = item(input, "Mnu_major", "Большая полуось");
-    QAction* period = item(input, "Mnu_period", kind == OrbitSetKind::ARseq ? "Период" : "Период обращения");
+    QAction* veloc = cp ? addNamedItem(*input, "Mnu_veloc", "Начальная скорость") : nullptr;
+    QAction* major = addNamedItem(*input, "Mnu_major", "Большая полуось");
+    QAction* period = addNamedItem(*input, "Mnu_period", kind == OrbitSetKind::ARseq ? "Период" : "Период обращения");
     input->addSeparator();
-    QAction* change = item(input, "Mnu_Change", "Изменить орбиты");
+    QAction* change = addNamedItem(*input, "Mnu_Change", "Изменить орбиты");
     for (QAction* a : {veloc, major, period})
         if (a) a->setCheckable(true);
     auto choose = [this, veloc, major, period](InputQuantity q, QAction* chosen) {
@@ -234,31 +232,31 @@ void OrbitSetForm::buildMenus() {
 
     QMenu* options = menuBar()->addMenu("Опции");
     options->setObjectName("Mnu_Options");
-    QAction* thick = item(options, "Mnu_Thick", "Жирные следы");
+    QAction* thick = addNamedItem(*options, "Mnu_Thick", "Жирные следы");
     tessmoor::bindThickLines(*thick, scene_.LineWidth);
-    QAction* marks = item(options, "Mnu_Marks", "Метки времени");
+    QAction* marks = addNamedItem(*options, "Mnu_Marks", "Метки времени");
     tessmoor::bindOptionToggle(*marks, run_.MarksFlag);
-    starsItem_ = item(options, "Mnu_Stars", "Звезды на небе");
+    starsItem_ = addNamedItem(*options, "Mnu_Stars", "Звезды на небе");
     tessmoor::bindOptionToggle(*starsItem_, shared_.StarsFlag, [this] { restart(); });
     const char* theorText = kind == OrbitSetKind::CPsim   ? "Предсказанные орбиты"
                             : kind == OrbitSetKind::ARsim ? "Предсказанная кривая"
                                                           : "Предсказанная орбита";
-    QAction* theor = item(options, "Mnu_Theor", theorText);
+    QAction* theor = addNamedItem(*options, "Mnu_Theor", theorText);
     tessmoor::bindOptionToggle(*theor, run_.TheorFlag, [this] { restart(); });
-    darkItem_ = item(options, "Mnu_Dark", "Черное небо");
+    darkItem_ = addNamedItem(*options, "Mnu_Dark", "Черное небо");
     if (backgroundBox_) {
         tessmoor::bindDarkSkyPair(*darkItem_, *backgroundBox_, shared_.DarkSkyFlag, [this] { switchSkyFromMenu(); });
     } else {
         tessmoor::bindOptionToggle(*darkItem_, shared_.DarkSkyFlag, [this] { switchSkyFromMenu(); });
     }
-    headItem_ = item(options, "Mnu_Head", "Яркая точка");
+    headItem_ = addNamedItem(*options, "Mnu_Head", "Яркая точка");
     headItem_->setCheckable(true);
     connect(headItem_, &QAction::triggered, this, [this](bool on) {
         shared_.BrightPointFlag = tessmoor::AsFlag(on);
         SwitchBrightPoint(*picture_, scene_, on);
     });
     if (IsSequentialWindow(kind)) {
-        autoItem_ = item(options, "Mnu_Auto", "Автозапуск");
+        autoItem_ = addNamedItem(*options, "Mnu_Auto", "Автозапуск");
         autoItem_->setCheckable(true);
         connect(autoItem_, &QAction::triggered, this, [this](bool on) {
             run_.AutostartFlag = tessmoor::AsFlag(on);
@@ -270,8 +268,8 @@ void OrbitSetForm::buildMenus() {
         QMenu* examples = menuBar()->addMenu("Примеры");
         examples->setObjectName("Mnu_Examples");
         const auto add = [&](const char* name, OrbitExample ex) {
-            connect(item(examples, name, QString::fromUtf8(ExampleCaption(ex))), &QAction::triggered, this,
-                    [this, ex] { applyExample(ex); });
+            connect(addNamedItem(*examples, name, QString::fromUtf8(ExampleCaption(ex))), &QAction::triggered,
+                    this, [this, ex] { applyExample(ex); });
         };
         if (kind == OrbitSetKind::CPsim) {
             add("Mnu_Multiple", OrbitExample::MultiplePeriods);

@@ -5,6 +5,7 @@
 #include "common/ui/numeric_entry.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/window_kit.h"
+#include "common/ui/named_menus.h"
 #include "thirdlaw/model/period_law_inputs.h"
 
 #include <QAction>
@@ -19,6 +20,8 @@
 #include <QScrollBar>
 
 namespace thirdlaw {
+
+using tessmoor::addNamedItem;
 
 using tessmoor::ContextRole;
 
@@ -190,11 +193,6 @@ void PeriodLawWindow::buildControls() {
 
 void PeriodLawWindow::buildMenus() {
     QMenuBar* bar = menuBar();
-    auto item = [this](QMenu* menu, const char* name, const char* text) {
-        QAction* a = menu->addAction(u(text));
-        a->setObjectName(u(name));
-        return a;
-    };
     auto menu = [this](QWidget* parent, const char* name, const char* text) {
         auto* m = new QMenu(u(text), parent);
         m->setObjectName(u(name));
@@ -203,7 +201,8 @@ void PeriodLawWindow::buildMenus() {
 
     QMenu* file = menu(bar, "Mnu_File", "&Файл");
     bar->addMenu(file);
-    connect(item(file, "Mnu_Exit", "&Выход"), &QAction::triggered, this, [this] { behaviours_->quitProgram(); });
+    connect(addNamedItem(*file, "Mnu_Exit", "&Выход"), &QAction::triggered, this,
+            [this] { behaviours_->quitProgram(); });
 
     QMenu* orbits = menu(bar, "Mnu_Orbits", "&Орбиты");
     bar->addMenu(orbits);
@@ -220,16 +219,16 @@ void PeriodLawWindow::buildMenus() {
             if (openOrbitSet_) openOrbitSet_(kind);
         });
     };
-    opener(item(common, "Mnu_CPseq", "&Последовательный старт"), OrbitSetKind::CPseq);
-    opener(item(common, "Mnu_CPsim", "&Одновременный старт"), OrbitSetKind::CPsim);
-    opener(item(arbitrary, "Mnu_ARseq", "&Последовательный старт"), OrbitSetKind::ARseq);
-    opener(item(arbitrary, "Mnu_ARsim", "&Одновременный старт"), OrbitSetKind::ARsim);
+    opener(addNamedItem(*common, "Mnu_CPseq", "&Последовательный старт"), OrbitSetKind::CPseq);
+    opener(addNamedItem(*common, "Mnu_CPsim", "&Одновременный старт"), OrbitSetKind::CPsim);
+    opener(addNamedItem(*arbitrary, "Mnu_ARseq", "&Последовательный старт"), OrbitSetKind::ARseq);
+    opener(addNamedItem(*arbitrary, "Mnu_ARsim", "&Одновременный старт"), OrbitSetKind::ARsim);
 
     QMenu* input = menu(bar, "Mnu_Input", "&Ввод");
     bar->addMenu(input);
-    mnuVeloc_ = item(input, "Mnu_veloc", "Начальная &скорость");
-    mnuMajor_ = item(input, "Mnu_major", "&Большая полуось");
-    mnuPeriod_ = item(input, "Mnu_period", "&Период");
+    mnuVeloc_ = addNamedItem(*input, "Mnu_veloc", "Начальная &скорость");
+    mnuMajor_ = addNamedItem(*input, "Mnu_major", "&Большая полуось");
+    mnuPeriod_ = addNamedItem(*input, "Mnu_period", "&Период");
     const std::pair<QAction*, InputQuantity> choices[] = {{mnuVeloc_, InputQuantity::speed},
                                                           {mnuMajor_, InputQuantity::semiMajorAxis},
                                                           {mnuPeriod_, InputQuantity::period}};
@@ -240,25 +239,25 @@ void PeriodLawWindow::buildMenus() {
 
     QMenu* options = menu(bar, "Mnu_Options", "&Опции");
     bar->addMenu(options);
-    mnuTraces_ = item(options, "Mnu_Traces", "&Траектории");
+    mnuTraces_ = addNamedItem(*options, "Mnu_Traces", "&Траектории");
     tessmoor::bindOptionToggle(*mnuTraces_, shared_.TracesFlag);
-    tessmoor::bindOptionToggle(*item(options, "Mnu_Marks", "&Метки времени"), state_.MarksFlag);
-    tessmoor::bindOptionToggle(*item(options, "Mnu_Theor", "&Теоретич. орбита"), state_.TheorFlag);
-    mnuStars_ = item(options, "Mnu_Stars", "&Звезды на небе");
+    tessmoor::bindOptionToggle(*addNamedItem(*options, "Mnu_Marks", "&Метки времени"), state_.MarksFlag);
+    tessmoor::bindOptionToggle(*addNamedItem(*options, "Mnu_Theor", "&Теоретич. орбита"), state_.TheorFlag);
+    mnuStars_ = addNamedItem(*options, "Mnu_Stars", "&Звезды на небе");
     tessmoor::bindOptionToggle(*mnuStars_, shared_.StarsFlag);
-    mnuDark_ = item(options, "Mnu_Dark", "&Черное небо");
+    mnuDark_ = addNamedItem(*options, "Mnu_Dark", "&Черное небо");
     tessmoor::bindDarkSkyPair(*mnuDark_, *background_, shared_.DarkSkyFlag, [this] { applySky(); });
-    mnuHead_ = item(options, "Mnu_Head", "&Яркая точка");
+    mnuHead_ = addNamedItem(*options, "Mnu_Head", "&Яркая точка");
     mnuHead_->setCheckable(true);
     connect(mnuHead_, &QAction::triggered, this, [this] { toggleBrightPoint(); });
-    tessmoor::bindThickLines(*item(options, "Mnu_Thick", "&Жирные кривые"), state_.LineWidth);
+    tessmoor::bindThickLines(*addNamedItem(*options, "Mnu_Thick", "&Жирные кривые"), state_.LineWidth);
 
     QMenu* help = menu(bar, "Mnu_Help", "По&мощь");
     bar->addMenu(help);
-    behaviours_->bindHowToHelp(*item(help, "Mnu_How", "&Как ..."));
-    behaviours_->bind(*item(help, "Mnu_Physics", "Помощь по &физике"), ContextRole::PhysicsHelp);
+    behaviours_->bindHowToHelp(*addNamedItem(*help, "Mnu_How", "&Как ..."));
+    behaviours_->bind(*addNamedItem(*help, "Mnu_Physics", "Помощь по &физике"), ContextRole::PhysicsHelp);
     help->addSeparator();
-    behaviours_->bindAbout(*item(help, "Mnu_About", "&О программе"));
+    behaviours_->bindAbout(*addNamedItem(*help, "Mnu_About", "&О программе"));
 
     QAction* quit = bar->addAction(u("&Выход"));
     quit->setObjectName(QStringLiteral("Menu_Quit"));

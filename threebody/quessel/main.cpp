@@ -3,14 +3,14 @@
 #include <QApplication>
 
 #include "common/ui/app_context.h"
-#include "threebody/ui/program.h"
-#include "threebody/ui/views/quessel_views.h"
+#include "threebody/quessel/ui/quessel_program.h"
+#include "threebody/ui/views/three_body_views.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     tessmoor::QtAppContext ctx;
-    threebody::ThreeBodyProgram program(
-        ctx, [](threebody::ViewsHost& host) { return std::make_unique<threebody::QuesselViews>(host); });
+    threebody::QuesselProgram program(
+        ctx, [](threebody::ViewsHost& host) { return std::make_unique<threebody::ThreeBodyViews>(host); });
     program.Main();
     return ctx.exec();
 }

@@ -8,19 +8,12 @@ namespace threebody {
 
 ThreeBodyProgram::ThreeBodyProgram(tessmoor::AppContext& ctx, ViewsFactory makeViews,
                                    std::unique_ptr<ThreeBodySim> sim, PanelFactory makePanel)
-    : ctx_(ctx), sim_(sim ? std::move(sim) : std::make_unique<ThreeBodySim>()) {
+    : ctx_(ctx), sim_(std::move(sim)) {
     views_ = makeViews ? makeViews(*this) : std::make_unique<RecordingViewsPort>();
-    panel_ = makePanel ? makePanel(*this, *views_)
-                       : std::make_unique<SettingsPanel>(*this, *views_, QuesselPanelProfile());
+    panel_ = makePanel(*this, *views_);
 }
 
 ThreeBodyProgram::~ThreeBodyProgram() = default;
-
-void ThreeBodyProgram::Main() {
-    if (StartUp()) return;
-    sim_->state().PreRunFlag = 0;
-    panel_->ShowPanel();
-}
 
 bool ThreeBodyProgram::StartUp() {
     sim_->state().Print.DecimalCommaFlag = ctx_.decimalComma();
@@ -45,10 +38,6 @@ tessmoor::ExampleManager& ThreeBodyProgram::exampleManager() {
     return *examples_;
 }
 
-tessmoor::ExampleManagerConfig ThreeBodyProgram::ExampleSetsConfig() { return QuesselExampleManagerConfig(); }
-
-ExampleRecordOps ThreeBodyProgram::ExampleRecords() { return QuesselExampleRecordOps(*sim_); }
-
 void ThreeBodyProgram::ShowSettingsPanel() { panel_->ShowPanel(); }
 
 void ThreeBodyProgram::ShowExampleManager() { exampleManager().showManager(); }
@@ -63,10 +52,6 @@ void ThreeBodyProgram::PrintCurrentView(int viewIndex) {
         printHost_ = MakePrintHost(std::move(windows));
     }
     printHost_->PrintMenuClicked(viewIndex);
-}
-
-std::unique_ptr<ThreeBodyPrintHost> ThreeBodyProgram::MakePrintHost(ThreeBodyPrintWindows windows) {
-    return std::make_unique<QuesselPrintHost>(ctx_, sim_->state(), std::move(windows));
 }
 
 void ThreeBodyProgram::QuitProgram() {

@@ -1,8 +1,8 @@
 #pragma once
-// The program object of quessel, and the base of the other programs on the three-body model:
-// the simulation, the parameter panel and the seam to the view windows, with the start-up and
-// the program-wide operations the windows call. A program on the model gives its own sim, panel,
-// example record and print host through the factories and the protected virtuals.
+// The base of the programs on the three-body model: the simulation, the parameter panel and the
+// seam to the view windows, with the start-up and the program-wide operations the windows call.
+// A program on the model gives its own sim, panel, example record and print host through the
+// factories and the protected virtuals.
 
 #include <QStringList>
 
@@ -13,8 +13,8 @@
 #include "common/ui/example_manager.h"
 #include "threebody/model/three_body_sim.h"
 #include "threebody/ui/settings_panel.h"
-#include "threebody/ui/quessel_examples_host.h"
-#include "threebody/ui/quessel_print_host.h"
+#include "threebody/ui/three_body_examples_host.h"
+#include "threebody/ui/three_body_print_host.h"
 #include "threebody/ui/views_port.h"
 
 namespace tessmoor {
@@ -28,18 +28,18 @@ public:
     // Builds the view windows' side of the seam for the program. Without one the program runs
     // with a RecordingViewsPort (no view windows).
     using ViewsFactory = std::function<std::unique_ptr<ViewsPort>(ViewsHost&)>;
-    // Builds the parameter panel; quessel's panel with its profile when not given.
+    // Builds the program's parameter panel.
     using PanelFactory = std::function<std::unique_ptr<SettingsPanel>(ViewsHost&, ViewsPort&)>;
 
-    explicit ThreeBodyProgram(tessmoor::AppContext& ctx, ViewsFactory makeViews = {},
-                              std::unique_ptr<ThreeBodySim> sim = {}, PanelFactory makePanel = {});
+    ThreeBodyProgram(tessmoor::AppContext& ctx, ViewsFactory makeViews, std::unique_ptr<ThreeBodySim> sim,
+                     PanelFactory makePanel);
     ~ThreeBodyProgram() override;
     ThreeBodyProgram(const ThreeBodyProgram&) = delete;
     ThreeBodyProgram& operator=(const ThreeBodyProgram&) = delete;
 
     // The start-up: the locale's decimal separator, the option and step defaults, the panel's
     // load with its accept, then the command-line example or the panel in front of the view.
-    virtual void Main();
+    virtual void Main() = 0;
 
     SettingsPanel& settingsPanel() { return *panel_; }
     ViewsPort& views() { return *views_; }
@@ -65,11 +65,11 @@ protected:
     virtual bool RunCommandLineExample(const QStringList& arguments);
     // The example manager with this program's sets, made at first use.
     tessmoor::ExampleManager& exampleManager();
-    // The program's example sets and record, for the manager made at first use; quessel's here.
-    virtual tessmoor::ExampleManagerConfig ExampleSetsConfig();
-    virtual ExampleRecordOps ExampleRecords();
-    // The program's print host, made at the first Print; quessel's here.
-    virtual std::unique_ptr<ThreeBodyPrintHost> MakePrintHost(ThreeBodyPrintWindows windows);
+    // The program's example sets and record, for the manager made at first use.
+    virtual tessmoor::ExampleManagerConfig ExampleSetsConfig() = 0;
+    virtual ExampleRecordOps ExampleRecords() = 0;
+    // The program's print host, made at the first Print.
+    virtual std::unique_ptr<ThreeBodyPrintHost> MakePrintHost(ThreeBodyPrintWindows windows) = 0;
 
 private:
     tessmoor::AppContext& ctx_;

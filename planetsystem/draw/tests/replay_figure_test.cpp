@@ -9,6 +9,7 @@
 #include "planetsystem/model/simulation.h"
 #include "planetsystem/model/substeps.h"
 #include "planetsystem/model/tests/planetary_test_support.h"
+#include "planetsystem/model/tests/window_run.h"
 
 namespace planetsystem {
 namespace {
@@ -20,19 +21,6 @@ MergeRule HelioRule() {
     MergeRule rule;
     rule.rescalesTicksPerMark = true;
     return rule;
-}
-
-// The window's run, tick by tick, with its merges.
-void RunScreen(PlanetarySim& s, std::int64_t ticks, const MergeRule& rule) {
-    for (std::int64_t i = 0; i < ticks; ++i) {
-        s.TickCounter += 1;
-        AdvanceSubsteps(s);
-        if (IsSet(s.PlanetCollision) || IsSet(s.StarCollision)) {
-            CompleteMerge(s, rule);
-        } else {
-            CountTimeMark(s);
-        }
-    }
 }
 
 struct NoProgress : tessmoor::ReplayProgress {
@@ -81,7 +69,7 @@ TEST(ReplayFigure, AfterMergesTheReplayIsTheRunTheScreenShowed) {
     // Two planets merge about a third of a year in; the heliocentric window rescales its marks.
     PlanetarySim s = ExampleSystem(4);
     const PlanetarySim start = s;
-    RunScreen(s, s.TicksPerMark * s.MarksPerYear, HelioRule());
+    testing::RunTicksAsTheWindow(s, s.TicksPerMark * s.MarksPerYear, HelioRule());
     ASSERT_EQ(s.PlanetCount, 2);
     ASSERT_GT(s.TicksPerMark, start.TicksPerMark);
     const PlanetarySim screen = s;
@@ -114,7 +102,7 @@ TEST(ReplayFigure, TheStartsTicksPerMarkAreFoundBehindTheRescales) {
 
 TEST(ReplayFigure, StopsAtTheAcceptedTickAndDrawsTracesMarksAndBothScenes) {
     PlanetarySim s = ExampleSystem(2);  // two planets, no merge, heliocentric
-    RunScreen(s, 2 * s.TicksPerMark * s.MarksPerYear + 3 * s.TicksPerMark + 7, MergeRule{});
+    testing::RunTicksAsTheWindow(s, 2 * s.TicksPerMark * s.MarksPerYear + 3 * s.TicksPerMark + 7, MergeRule{});
     const std::int32_t ticks = s.TickCounter;
     Replay replay(s);
     replay.Print(frame::Helio, MergeRule{});

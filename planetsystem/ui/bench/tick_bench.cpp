@@ -136,22 +136,21 @@ struct Inline {
         }
         std::vector<float> oldX = px, oldY = py;
         Map();
-        for (int i = 1; i < n; ++i) {
+        // The disc and ring of a marker in exclusive-or: drawn twice, they leave the image as it was.
+        const auto marker = [this](QPointF at) {
             painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
             painter.setPen(Qt::white);
             painter.setBrush(QColor(255, 255, 0));
-            painter.drawEllipse(QPointF(oldX[i], oldY[i]), 5, 5);
+            painter.drawEllipse(at, 5, 5);
             painter.setBrush(Qt::NoBrush);
-            painter.drawEllipse(QPointF(oldX[i], oldY[i]), 6, 6);
+            painter.drawEllipse(at, 6, 6);
+        };
+        for (int i = 1; i < n; ++i) {
+            marker(QPointF(oldX[i], oldY[i]));
             painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
             painter.setPen(QColor(255, 255, 0));
             painter.drawLine(QPointF(oldX[i], oldY[i]), QPointF(px[i], py[i]));
-            painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-            painter.setPen(Qt::white);
-            painter.setBrush(QColor(255, 255, 0));
-            painter.drawEllipse(QPointF(px[i], py[i]), 5, 5);
-            painter.setBrush(Qt::NoBrush);
-            painter.drawEllipse(QPointF(px[i], py[i]), 6, 6);
+            marker(QPointF(px[i], py[i]));
         }
     }
 

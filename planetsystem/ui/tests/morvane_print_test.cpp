@@ -13,6 +13,7 @@
 #include "planetsystem/examples/morvane_sets.h"
 #include "planetsystem/model/morvane_example.h"
 #include "planetsystem/model/substeps.h"
+#include "planetsystem/model/tests/window_run.h"
 #include "planetsystem/ui/tests/panel_test_support.h"
 #include "planetsystem/ui/tests/print_test_support.h"
 #include "planetsystem/ui/window_traits.h"
@@ -47,17 +48,7 @@ protected:
 
     // The window's run as its timer runs it, merges by the window's rule.
     void RunScreen(std::int64_t ticks, std::int16_t frameMode) {
-        const MergeRule rule = TraitsOfFrameMode(frameMode)->merge;
-        PlanetarySim& s = host.s;
-        for (std::int64_t i = 0; i < ticks; ++i) {
-            s.TickCounter += 1;
-            AdvanceSubsteps(s);
-            if (IsSet(s.PlanetCollision) || IsSet(s.StarCollision)) {
-                CompleteMerge(s, rule);
-            } else {
-                CountTimeMark(s);
-            }
-        }
+        testing::RunTicksAsTheWindow(host.s, ticks, TraitsOfFrameMode(frameMode)->merge);
     }
 
     // File > Print with the interval accepted; the dialog's first show chooses the PDF printer.

@@ -8,7 +8,7 @@
 
 #include "common/core/tests/example_set_round_trip.h"
 #include "threebody/lindaro/model/lindaro_example.h"
-#include "threebody/model/quessel_example.h"
+#include "threebody/quessel/model/quessel_example.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

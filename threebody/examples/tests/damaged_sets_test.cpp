@@ -14,7 +14,7 @@
 #include "common/core/tests/example_set_round_trip.h"
 #include "common/core/uniform_random.h"
 #include "threebody/lindaro/model/lindaro_example.h"
-#include "threebody/model/quessel_example.h"
+#include "threebody/quessel/model/quessel_example.h"
 
 namespace threebody {
 namespace {

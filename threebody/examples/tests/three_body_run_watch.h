@@ -4,13 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 
 #include "common/testing/shipped_sets_test_support.h"
+#include "threebody/model/extents.h"
 #include "threebody/model/run_clock.h"
 #include "threebody/model/run_reset.h"
 #include "threebody/model/three_body_sim.h"
+#include "threebody/model/tests/model_test_support.h"
 
 namespace threebody::testing {
 
@@ -80,6 +83,28 @@ RunEnd WatchRun(ThreeBodyState& s, std::int64_t ticks, Look look) {
         if (end.cutShort()) break;
     }
     return end;
+}
+
+// The picture of a started example opens scaled to the extents the accept's pre-run left in
+// `s`; they must be the bounds `initExtents` starts from, grown by the test body's place in each
+// frame at each tick of the first revolution as the run draws it, up to a contact or an escape
+// that ends the run. A pre-run that strays from the run's path (misses a contact the run meets)
+// would scale the picture to where the test body never goes.
+inline void ExpectOpenedScaledToTheFirstRevolution(ThreeBodyState& s, void (*initExtents)(ThreeBodyState&)) {
+    const std::array<FrameExtents, 3> opened = s.Extents;
+    initExtents(s);
+    std::array<FrameExtents, 3> drawn = s.Extents;
+    const RunEnd end = WatchRun(s, TicksPerRevolution(s), [&](const TickView& at) {
+        const PhasePoint& p = s.TestBodyState;
+        GrowExtents(drawn[frame::Centre], p.x, p.y);
+        GrowExtents(drawn[frame::Heavy], p.x - at.heavy.x, p.y - at.heavy.y);
+        GrowExtents(drawn[frame::Light], p.x - at.light.x, p.y - at.light.y);
+    });
+    ASSERT_TRUE(end.finite);
+    for (int f : {frame::Centre, frame::Heavy, frame::Light}) {
+        SCOPED_TRACE(f);
+        ExpectNear(opened[static_cast<std::size_t>(f)], drawn[static_cast<std::size_t>(f)], 1e-5);
+    }
 }
 
 }  // namespace threebody::testing

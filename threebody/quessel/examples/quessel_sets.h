@@ -7,7 +7,7 @@
 #include <span>
 
 #include "common/core/shipped_set.h"
-#include "threebody/model/quessel_example.h"
+#include "threebody/quessel/model/quessel_example.h"
 
 namespace threebody::quessel {
 

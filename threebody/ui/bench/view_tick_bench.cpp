@@ -21,7 +21,7 @@
 #include "threebody/draw/frame_bodies.h"
 #include "threebody/model/three_body_sim.h"
 #include "threebody/ui/views/magnified_window.h"
-#include "threebody/ui/views/quessel_views.h"
+#include "threebody/ui/views/three_body_views.h"
 #include "threebody/ui/views/view_window.h"
 
 namespace {
@@ -42,7 +42,7 @@ public:
         threebody::ApplySkyColors(sim_.state());
         if (views) views->ApplySkyColorsToPictures(sim_.state().PenColor, sim_.state().SkyColor);
     }
-    QuesselViews* views = nullptr;
+    ThreeBodyViews* views = nullptr;
 
 private:
     ThreeBodySim sim_;
@@ -75,7 +75,7 @@ struct StartedViews {
     }
 
     BenchHost host;
-    QuesselViews views;
+    ThreeBodyViews views;
 };
 
 // The tick alone, timed by hand: the pending repaints it asks for are let run between two

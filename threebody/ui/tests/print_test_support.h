@@ -26,8 +26,6 @@
 #include "common/ui/tests/print_dialog_fakes.h"
 #include "threebody/model/run_clock.h"
 #include "threebody/model/run_reset.h"
-#include "threebody/lindaro/model/tests/lindaro_test_support.h"
-#include "threebody/lindaro/ui/lindaro_print_host.h"
 #include "threebody/ui/three_body_print_host.h"
 
 namespace threebody::testing {
@@ -152,22 +150,6 @@ protected:
     std::vector<std::string> calls;
     bool printerAvailable = true;
     QString pdfPath;
-};
-
-// lindaro as it starts (100 ticks a month, 12 months a year; m/M 1/3, the planet at 1.08, the
-// satellite 0.3 from it), its run at time zero, with its print host.
-class LindaroPrintTest : public PrintHostTest {
-protected:
-    void SetUp() override {
-        RunLindaroStartUp(sim);
-        ResetSimulationState(state());
-        host = std::make_unique<LindaroPrintHost>(ctx, sim, RecordingWindows());
-    }
-
-    ThreeBodyState& state() override { return sim.state(); }
-    LindaroPrintHost& lindaroHost() { return static_cast<LindaroPrintHost&>(*host); }
-
-    LindaroSim sim;
 };
 
 }  // namespace threebody::testing

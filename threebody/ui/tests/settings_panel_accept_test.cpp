@@ -5,7 +5,7 @@
 
 #include "common/ui/picture_box.h"
 #include "threebody/model/view_selection.h"
-#include "threebody/ui/tests/settings_panel_test_support.h"
+#include "threebody/quessel/ui/tests/quessel_test_support.h"
 
 namespace threebody::testing {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "threebody/ui/tests/settings_panel_test_support.h"
+#include "threebody/quessel/ui/tests/quessel_test_support.h"
 
 namespace threebody::testing {
 namespace {

@@ -10,7 +10,7 @@
 #include "threebody/model/initial_state.h"
 #include "threebody/model/run_reset.h"
 #include "threebody/ui/settings_preview_widget.h"
-#include "threebody/ui/tests/settings_panel_test_support.h"
+#include "threebody/quessel/ui/tests/quessel_test_support.h"
 
 namespace threebody::testing {
 namespace {

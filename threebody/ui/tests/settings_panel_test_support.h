@@ -1,6 +1,7 @@
 #pragma once
-// The fixture of the panel and start-up tests: quessel started with a test context and a
-// recording views port, and helpers that act on the panel's controls by their object names.
+// The fixture of the panel and start-up tests: a program on the three-body model started with a
+// test context and a recording views port, and helpers that act on the panel's controls by their
+// object names.
 
 #include <QAction>
 #include <QCheckBox>
@@ -27,27 +28,25 @@
 
 namespace threebody::testing {
 
-class StartedQuessel : public ::testing::Test {
+class StartedProgram : public ::testing::Test {
 protected:
-    StartedQuessel() = default;
+    StartedProgram() = default;
 
     // Makes a program on the three-body model with the given views factory.
     using ProgramFactory =
         std::function<std::unique_ptr<ThreeBodyProgram>(tessmoor::AppContext&, ThreeBodyProgram::ViewsFactory)>;
 
-    // Runs the start-up of the program `make` builds, quessel by default, as its main does, with
-    // a recording views port.
-    void start(const ProgramFactory& make = {}) {
+    // Runs the start-up of the program `make` builds, as its main does, with a recording views
+    // port.
+    void start(const ProgramFactory& make) {
         ThreeBodyProgram::ViewsFactory views = [this](ViewsHost&) {
             auto port = std::make_unique<RecordingViewsPort>();
             views_ = port.get();
             return port;
         };
-        program_ = make ? make(ctx_, std::move(views)) : std::make_unique<ThreeBodyProgram>(ctx_, std::move(views));
+        program_ = make(ctx_, std::move(views));
         program_->Main();
     }
-
-    void SetUp() override { start(); }
 
     SettingsPanel& panel() { return program_->settingsPanel(); }
     ThreeBodyState& state() { return program_->sim().state(); }
@@ -120,12 +119,6 @@ protected:
     tessmoor::TestAppContext ctx_;
     std::unique_ptr<ThreeBodyProgram> program_;
     RecordingViewsPort* views_ = nullptr;
-};
-
-// The same, for tests that set the context up before they start the program.
-class QuesselBeforeStart : public StartedQuessel {
-protected:
-    void SetUp() override {}
 };
 
 }  // namespace threebody::testing

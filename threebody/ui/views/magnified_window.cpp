@@ -8,7 +8,7 @@
 #include "common/ui/fonts.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/window_kit.h"
-#include "threebody/ui/views/quessel_views.h"
+#include "threebody/ui/views/three_body_views.h"
 #include "common/ui/window_frame.h"
 #include "threebody/draw/window_layout.h"
 #include "threebody/model/star_frames.h"
@@ -28,7 +28,7 @@ QAction* AddItem(QWidget& owner, const char* name, const QString& text) {
 
 }  // namespace
 
-MagnifiedWindow::MagnifiedWindow(QuesselViews& views, AuxStar star, const MagnifiedWindowProfile& profile)
+MagnifiedWindow::MagnifiedWindow(ThreeBodyViews& views, AuxStar star, const MagnifiedWindowProfile& profile)
     : views_(views), star_(star), profile_(profile) {
     setObjectName(QString::fromLatin1(profile.form));
     setWindowTitle(profile.caption);

@@ -21,13 +21,13 @@ class PictureBox;
 
 namespace threebody {
 
-class QuesselViews;
+class ThreeBodyViews;
 
 class MagnifiedWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    MagnifiedWindow(QuesselViews& views, AuxStar star, const MagnifiedWindowProfile& profile);
+    MagnifiedWindow(ThreeBodyViews& views, AuxStar star, const MagnifiedWindowProfile& profile);
     ~MagnifiedWindow() override;
 
     AuxStar star() const { return star_; }
@@ -51,7 +51,7 @@ private:
     // redraw.
     void clientResized();
 
-    QuesselViews& views_;
+    ThreeBodyViews& views_;
     AuxStar star_;
     const MagnifiedWindowProfile& profile_;
     tessmoor::ClientAreaWidget* client_ = nullptr;

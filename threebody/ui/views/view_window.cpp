@@ -13,13 +13,17 @@
 
 #include "common/ui/app_context.h"
 #include "common/ui/fonts.h"
+#include "common/ui/named_menus.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/window_kit.h"
-#include "threebody/ui/views/quessel_views.h"
+#include "threebody/ui/views/three_body_views.h"
 #include "common/ui/window_frame.h"
 #include "threebody/draw/window_layout.h"
 
 namespace threebody {
+
+using tessmoor::addNamedItem;
+using tessmoor::addNamedMenu;
 
 namespace {
 
@@ -48,18 +52,9 @@ void SetTextColor(QWidget& w, tessmoor::Color c) {
     w.setPalette(palette);
 }
 
-QMenu* AddSubmenu(QWidget* owner, QMenu* into, QMenuBar* bar, const char* name, const QString& text) {
-    auto* menu = new QMenu(text, owner);
-    menu->setObjectName(QString::fromLatin1(name));
-    menu->menuAction()->setObjectName(QString::fromLatin1(name));
-    if (into) into->addMenu(menu);
-    if (bar) bar->addMenu(menu);
-    return menu;
-}
-
 }  // namespace
 
-ViewWindow::ViewWindow(QuesselViews& views, int viewIndex, const ViewWindowProfile& profile)
+ViewWindow::ViewWindow(ThreeBodyViews& views, int viewIndex, const ViewWindowProfile& profile)
     : views_(views), viewIndex_(viewIndex), profile_(profile) {
     setObjectName(QString::fromLatin1(ViewSpecOf(viewIndex).Form.data(), ViewSpecOf(viewIndex).Form.size()));
     setWindowTitle(profile.caption);
@@ -152,13 +147,6 @@ void ViewWindow::buildPictures() {
     }
 }
 
-QAction* ViewWindow::addItem(QMenu& menu, const char* name, const QString& text) {
-    auto* item = new QAction(text, &menu);
-    item->setObjectName(QString::fromLatin1(name));
-    menu.addAction(item);
-    return item;
-}
-
 void ViewWindow::buildMenus() {
     QMenuBar* bar = menuBar();
     const auto barItem = [this, bar](const char* name, const QString& text) {
@@ -168,37 +156,37 @@ void ViewWindow::buildMenus() {
         return item;
     };
 
-    QMenu* file = AddSubmenu(this, nullptr, bar, "Mnu_File", QStringLiteral("&Файл"));
-    connect(addItem(*file, "Mnu_Print", QStringLiteral("&Печать")), &QAction::triggered, this,
+    QMenu* file = addNamedMenu(*this, nullptr, bar, "Mnu_File", QStringLiteral("&Файл"));
+    connect(addNamedItem(*file, "Mnu_Print", QStringLiteral("&Печать")), &QAction::triggered, this,
             [this] { views_.host().PrintCurrentView(viewIndex()); });
-    connect(addItem(*file, "Mnu_Exit", QStringLiteral("&Выход")), &QAction::triggered, this,
+    connect(addNamedItem(*file, "Mnu_Exit", QStringLiteral("&Выход")), &QAction::triggered, this,
             [this] { views_.host().QuitProgram(); });
     connect(barItem("Mnu_Examples", profile_.examplesText), &QAction::triggered, this, [this] { OpenExamples(); });
     connect(barItem("Mnu_Settings", QStringLiteral("Вво&д")), &QAction::triggered, this, [this] { OpenSettings(); });
-    buildOptionsMenu(*AddSubmenu(this, nullptr, bar, "Mnu_Options", QStringLiteral("&Опции")));
-    buildViewMenu(*AddSubmenu(this, nullptr, bar, "Mnu_View", profile_.viewMenuText));
+    buildOptionsMenu(*addNamedMenu(*this, nullptr, bar, "Mnu_Options", QStringLiteral("&Опции")));
+    buildViewMenu(*addNamedMenu(*this, nullptr, bar, "Mnu_View", profile_.viewMenuText));
 
-    QMenu* zoom = AddSubmenu(this, nullptr, bar, "Mnu_Zoom", QStringLiteral("&Масштаб"));
-    connect(addItem(*zoom, "Mnu_Out", QStringLiteral("Уменьшить")), &QAction::triggered, this,
+    QMenu* zoom = addNamedMenu(*this, nullptr, bar, "Mnu_Zoom", QStringLiteral("&Масштаб"));
+    connect(addNamedItem(*zoom, "Mnu_Out", QStringLiteral("Уменьшить")), &QAction::triggered, this,
             [this] { ZoomStep(ZoomDirection::Out); });
-    connect(addItem(*zoom, "Mnu_In", QStringLiteral("Увеличить")), &QAction::triggered, this,
+    connect(addNamedItem(*zoom, "Mnu_In", QStringLiteral("Увеличить")), &QAction::triggered, this,
             [this] { ZoomStep(ZoomDirection::In); });
     zoom->addSeparator();
-    connect(addItem(*zoom, "Mnu_Rescale", QStringLiteral("Пересчитать")), &QAction::triggered, this,
+    connect(addNamedItem(*zoom, "Mnu_Rescale", QStringLiteral("Пересчитать")), &QAction::triggered, this,
             [this] { RescaleFromExtents(); });
-    connect(addItem(*zoom, "Mnu_InScale", QStringLiteral("Исходный")), &QAction::triggered, this,
+    connect(addNamedItem(*zoom, "Mnu_InScale", QStringLiteral("Исходный")), &QAction::triggered, this,
             [this] { RestoreOriginalScale(); });
 
     connect(barItem("Mnu_Close", QStringLiteral("&Выход")), &QAction::triggered, this,
             [this] { views_.host().QuitProgram(); });
 
-    QMenu* help = AddSubmenu(this, nullptr, bar, "Mnu_Help", QStringLiteral("&Помощь"));
-    connect(addItem(*help, "Mnu_How", profile_.howText), &QAction::triggered, this,
+    QMenu* help = addNamedMenu(*this, nullptr, bar, "Mnu_Help", QStringLiteral("&Помощь"));
+    connect(addNamedItem(*help, "Mnu_How", profile_.howText), &QAction::triggered, this,
             [this] { ShowHelp(views_.profile().howToHelpTopic); });
-    connect(addItem(*help, "Mnu_Physics", QStringLiteral("Помощь по &физике")), &QAction::triggered, this,
+    connect(addNamedItem(*help, "Mnu_Physics", QStringLiteral("Помощь по &физике")), &QAction::triggered, this,
             [this] { ShowHelp(PhysicsHelpTopic()); });
     help->addSeparator();
-    connect(addItem(*help, "Mnu_About", QStringLiteral("&О программе ...")), &QAction::triggered, this,
+    connect(addNamedItem(*help, "Mnu_About", QStringLiteral("&О программе ...")), &QAction::triggered, this,
             [this] { views_.host().ShowAboutBox(); });
 }
 
@@ -208,27 +196,27 @@ void ViewWindow::buildOptionsMenu(QMenu& options) {
         QAction* item = nullptr;
         switch (option) {
         case OptionItem::Dark:
-            item = addItem(options, "Mnu_Dark", QStringLiteral("&Черное небо"));
+            item = addNamedItem(options, "Mnu_Dark", QStringLiteral("&Черное небо"));
             tessmoor::bindOptionToggle(*item, s.DarkSkyFlag, [this] { DarkSkyToggled(); });
             break;
         case OptionItem::Stars:
-            item = addItem(options, "Mnu_Stars", profile_.starsText);
+            item = addNamedItem(options, "Mnu_Stars", profile_.starsText);
             tessmoor::bindOptionToggle(*item, s.StarsFlag, [this] { StarsToggled(); });
             break;
         case OptionItem::Head:
-            item = addItem(options, "Mnu_Head", QStringLiteral("&Яркая точка"));
+            item = addNamedItem(options, "Mnu_Head", QStringLiteral("&Яркая точка"));
             tessmoor::bindOptionToggle(*item, s.BrightPointFlag, [this] { BrightPointToggled(); });
             break;
         case OptionItem::Oscul:
-            item = addItem(options, "Mnu_Oscul", profile_.osculText);
+            item = addNamedItem(options, "Mnu_Oscul", profile_.osculText);
             tessmoor::bindOptionToggle(*item, s.OsculOrbitsFlag);
             break;
         case OptionItem::Traces:
-            item = addItem(options, "Mnu_Traces", QStringLiteral("&Следы"));
+            item = addNamedItem(options, "Mnu_Traces", QStringLiteral("&Следы"));
             tessmoor::bindOptionToggle(*item, s.TracesFlag);
             break;
         case OptionItem::Thick:
-            item = addItem(options, "Mnu_Thick", profile_.thickText);
+            item = addNamedItem(options, "Mnu_Thick", profile_.thickText);
             item->setCheckable(true);
             item->setChecked(s.TraceWidth != 1);
             connect(item, &QAction::triggered, this, [this, item] { state().TraceWidth = item->isChecked() ? 2 : 1; });
@@ -238,7 +226,7 @@ void ViewWindow::buildOptionsMenu(QMenu& options) {
                 buildMarksSubmenu(options);
             } else {
                 // Checked at the start; the program's window takes its clicks.
-                item = addItem(options, "Mnu_Marks", profile_.marksText);
+                item = addNamedItem(options, "Mnu_Marks", profile_.marksText);
                 item->setCheckable(true);
                 item->setChecked(true);
             }
@@ -247,17 +235,17 @@ void ViewWindow::buildOptionsMenu(QMenu& options) {
         options_[static_cast<std::size_t>(option)] = item;
     }
     options.addSeparator();
-    connect(addItem(options, "Mnu_Reverse", profile_.reverseText), &QAction::triggered, this,
+    connect(addNamedItem(options, "Mnu_Reverse", profile_.reverseText), &QAction::triggered, this,
             [this] { ReverseMotion(); });
-    QMenu* change = AddSubmenu(this, &options, nullptr, "Mnu_Change", profile_.changeText);
-    increase_ = addItem(*change, "Mnu_Increase", profile_.increaseText);
-    decrease_ = addItem(*change, "Mnu_Decrease", profile_.decreaseText);
+    QMenu* change = addNamedMenu(*this, &options, nullptr, "Mnu_Change", profile_.changeText);
+    increase_ = addNamedItem(*change, "Mnu_Increase", profile_.increaseText);
+    decrease_ = addNamedItem(*change, "Mnu_Decrease", profile_.decreaseText);
     connect(increase_, &QAction::triggered, this, [this] { IncreaseStep(); });
     connect(decrease_, &QAction::triggered, this, [this] { DecreaseStep(); });
 }
 
 void ViewWindow::buildMarksSubmenu(QMenu& options) {
-    QMenu* marks = AddSubmenu(this, &options, nullptr, "Mnu_Marks", profile_.marksText);
+    QMenu* marks = addNamedMenu(*this, &options, nullptr, "Mnu_Marks", profile_.marksText);
     const struct {
         const char* name;
         QString text;
@@ -269,13 +257,13 @@ void ViewWindow::buildMarksSubmenu(QMenu& options) {
                   {"Mnu_m12", QStringLiteral("1/12 оборот&а"), 12}};
     for (const auto& m : kMarks) {
         const int n = m.marks;
-        connect(addItem(*marks, m.name, m.text), &QAction::triggered, this, [this, n] { SelectTimeMarks(n); });
+        connect(addNamedItem(*marks, m.name, m.text), &QAction::triggered, this, [this, n] { SelectTimeMarks(n); });
     }
 }
 
 void ViewWindow::buildViewMenu(QMenu& viewMenu) {
     for (const MenuEntry& entry : profile_.auxItems) {
-        QAction* item = addItem(viewMenu, entry.name, entry.text);
+        QAction* item = addNamedItem(viewMenu, entry.name, entry.text);
         const AuxStar star = QByteArray(entry.name) == "Mnu_Geo" ? AuxStar::Light : AuxStar::Heavy;
         const bool fit = star == AuxStar::Heavy || !profile_.lightItemKeepsZoom;
         item->setCheckable(true);
@@ -285,14 +273,15 @@ void ViewWindow::buildViewMenu(QMenu& viewMenu) {
                 [this, star, fit](bool checked) { views_.ToggleAuxWindow(star, checked, fit); });
     }
     QMenu* frames = &viewMenu;
-    if (!profile_.framesText.isEmpty()) frames = AddSubmenu(this, &viewMenu, nullptr, "Mnu_Frames", profile_.framesText);
+    if (!profile_.framesText.isEmpty())
+        frames = addNamedMenu(*this, &viewMenu, nullptr, "Mnu_Frames", profile_.framesText);
     for (const MenuEntry& entry : profile_.frameItems) {
         if (!entry.name) {
             frames->addSeparator();
             continue;
         }
         const int to = ViewOfMenuItem(entry.name);
-        connect(addItem(*frames, entry.name, entry.text), &QAction::triggered, this,
+        connect(addNamedItem(*frames, entry.name, entry.text), &QAction::triggered, this,
                 [this, to] { views_.SwitchView(*this, to); });
     }
 }
@@ -301,7 +290,7 @@ void ViewWindow::buildContextMenu() {
     context_ = new QMenu(QStringLiteral("Context Menu"), this);
     context_->setObjectName(QStringLiteral("Menu_Context"));
     const auto item = [this](const char* name, const QString& text, auto run) {
-        connect(addItem(*context_, name, text), &QAction::triggered, this, run);
+        connect(addNamedItem(*context_, name, text), &QAction::triggered, this, run);
     };
     item("Menu_StartPause", QStringLiteral("Пуск / Пауза"), [this] { ToggleRun(); });
     item(profile_.restartContextName, QStringLiteral("Рестарт"), [this] { RestartRun(); });

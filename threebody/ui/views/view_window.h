@@ -37,13 +37,13 @@ class ViewTimer;
 
 namespace threebody {
 
-class QuesselViews;
+class ThreeBodyViews;
 
 class ViewWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    ViewWindow(QuesselViews& views, int viewIndex, const ViewWindowProfile& profile);
+    ViewWindow(ThreeBodyViews& views, int viewIndex, const ViewWindowProfile& profile);
     ~ViewWindow() override;
 
     int viewIndex() const { return viewIndex_; }
@@ -96,7 +96,7 @@ public:
 
 protected:
     ThreeBodyState& state();
-    QuesselViews& views() { return views_; }
+    ThreeBodyViews& views() { return views_; }
     void SetHelpContext(int topic) { helpContext_ = topic; }
     const ViewWindowProfile& profile() const { return profile_; }
     // An item of the Options menu; null when the window has none of that kind (the time
@@ -136,11 +136,10 @@ private:
     void buildMarksSubmenu(QMenu& options);
     void buildViewMenu(QMenu& viewMenu);
     void buildContextMenu();
-    QAction* addItem(QMenu& menu, const char* name, const QString& text);
     void clientResized();
     void layOutPictures(TwipsSize outer);
 
-    QuesselViews& views_;
+    ThreeBodyViews& views_;
     const int viewIndex_;
     const ViewWindowProfile& profile_;
     std::unique_ptr<ViewFigure> figure_;

@@ -6,7 +6,7 @@
 #include "common/ui/app_context.h"
 #include "common/ui/busy_cursor.h"
 #include "threebody/model/step_counts.h"
-#include "threebody/ui/views/quessel_views.h"
+#include "threebody/ui/views/three_body_views.h"
 #include "threebody/ui/views/view_window.h"
 
 namespace threebody {

@@ -11,7 +11,7 @@
 #include "threebody/model/run_reset.h"
 #include "threebody/model/star_frames.h"
 #include "threebody/ui/views/magnified_window.h"
-#include "threebody/ui/views/quessel_views.h"
+#include "threebody/ui/views/three_body_views.h"
 #include "threebody/ui/views/view_window.h"
 
 namespace threebody {

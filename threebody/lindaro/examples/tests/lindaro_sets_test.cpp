@@ -176,31 +176,14 @@ TEST_P(LindaroShippedExampleRun, DoesWhatItsCommentTells) {
     }
 }
 
-// The picture of an example opens scaled to the extents the accept's pre-run leaves: the
-// planet's orbit bounds grown by the satellite's place at each tick of the first year, as the
-// run draws it, up to a fall or an escape that ends the run.
+// The picture of an example opens scaled to the path its first year draws: the planet's orbit
+// bounds grown by the satellite's place at each tick.
 TEST(LindaroShippedSets, EveryExampleOpensScaledToThePathItsFirstYearDraws) {
     for (const ShippedExample& e : ShippedSets()[1].examples) {
         SCOPED_TRACE(e.name);
         LindaroSim sim;
         ASSERT_TRUE(testing::StartAsDoubleClicked(sim, e.record, testing::RunLindaroStartUp));
-        ThreeBodyState& s = sim.state();
-        const std::array<FrameExtents, 3> opened = s.Extents;
-
-        InitYearExtents(s);
-        std::array<FrameExtents, 3> drawn = s.Extents;
-        const testing::RunEnd end =
-            testing::WatchRun(s, testing::TicksPerRevolution(s), [&](const testing::TickView& at) {
-                const PhasePoint& p = s.TestBodyState;
-                GrowExtents(drawn[frame::Centre], p.x, p.y);
-                GrowExtents(drawn[frame::Heavy], p.x - at.heavy.x, p.y - at.heavy.y);
-                GrowExtents(drawn[frame::Light], p.x - at.light.x, p.y - at.light.y);
-            });
-        ASSERT_TRUE(end.finite);
-        for (int f : {frame::Centre, frame::Heavy, frame::Light}) {
-            SCOPED_TRACE(f);
-            testing::ExpectNear(opened[static_cast<std::size_t>(f)], drawn[static_cast<std::size_t>(f)], 1e-5);
-        }
+        testing::ExpectOpenedScaledToTheFirstRevolution(sim.state(), InitYearExtents);
     }
 }
 

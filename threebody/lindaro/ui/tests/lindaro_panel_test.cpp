@@ -1,6 +1,6 @@
 // lindaro's parameter panel: the limits of its boxes with their messages, the distance held
 // between the radius of the body it is entered about and 3.5, the choice of the satellite's
-// speed units, the origins, the frames, Cancel, and the preview's planet.
+// speed units, the origins, the frames, Cancel, the preview's planet and the time marks item.
 
 #include <QApplication>
 
@@ -288,6 +288,14 @@ TEST(LindaroPreview, DrawsThePlanetAsAPlainDisc) {
             EXPECT_LE(std::abs(p.y - at.LightY), 2 * at.HeavySize);
         }
     }
+}
+
+TEST_F(StartedLindaro, TimeMarksItemSetsTheFlagFromItsOwnCheckMark) {
+    item("Mnu_Marks").trigger();
+    EXPECT_FALSE(item("Mnu_Marks").isChecked());
+    EXPECT_EQ(own().TimeMarksFlag, kFalse);
+    item("Mnu_Marks").trigger();
+    EXPECT_EQ(own().TimeMarksFlag, kTrue);
 }
 
 }  // namespace

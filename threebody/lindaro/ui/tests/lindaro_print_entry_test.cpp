@@ -14,7 +14,7 @@
 
 #include "common/ui/print_dialog_widgets.h"
 #include "threebody/lindaro/ui/tests/lindaro_test_support.h"
-#include "threebody/ui/tests/print_test_support.h"
+#include "threebody/lindaro/ui/tests/lindaro_print_test_support.h"
 
 namespace threebody::testing {
 namespace {

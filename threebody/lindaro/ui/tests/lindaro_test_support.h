@@ -12,7 +12,7 @@
 
 namespace threebody::testing {
 
-class StartedLindaro : public StartedQuessel {
+class StartedLindaro : public StartedProgram {
 protected:
     // Runs the start-up, as lindaro's main does.
     void startLindaro() {

@@ -5,11 +5,11 @@
 #include "common/ui/busy_cursor.h"
 #include "threebody/model/run_reset.h"
 #include "threebody/model/star_frames.h"
-#include "threebody/ui/views/quessel_views.h"
+#include "threebody/ui/views/three_body_views.h"
 
 namespace threebody {
 
-LindaroViewWindow::LindaroViewWindow(QuesselViews& views, int viewIndex, const ViewWindowProfile& profile,
+LindaroViewWindow::LindaroViewWindow(ThreeBodyViews& views, int viewIndex, const ViewWindowProfile& profile,
                                      LindaroState& lindaro)
     : ViewWindow(views, viewIndex, profile), lindaro_(lindaro) {
     connect(OptionAction(OptionItem::Marks), &QAction::triggered, this, [this] { ToggleTimeMarks(); });

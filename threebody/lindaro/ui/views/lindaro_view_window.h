@@ -10,7 +10,7 @@ namespace threebody {
 
 class LindaroViewWindow final : public ViewWindow {
 public:
-    LindaroViewWindow(QuesselViews& views, int viewIndex, const ViewWindowProfile& profile, LindaroState& lindaro);
+    LindaroViewWindow(ThreeBodyViews& views, int viewIndex, const ViewWindowProfile& profile, LindaroState& lindaro);
 
     // Starting draws nothing. Pausing with the osculating orbits on stores SavedMoment in a
     // single-frame window while its tick value is 0, then draws the orbits of the present state

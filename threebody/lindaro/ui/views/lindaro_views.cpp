@@ -8,11 +8,11 @@
 namespace threebody {
 
 LindaroViews::LindaroViews(ViewsHost& host, LindaroSim& sim, PictureFactory pictures)
-    : QuesselViews(host, LindaroViewsProfile(), std::move(pictures)), lindaro_(sim.lindaro()) {}
+    : ThreeBodyViews(host, LindaroViewsProfile(), std::move(pictures)), lindaro_(sim.lindaro()) {}
 
-QuesselViews::AuxOnSwitch LindaroViews::AuxWindowsOnSwitch(int from, int to) const {
+ThreeBodyViews::AuxOnSwitch LindaroViews::AuxWindowsOnSwitch(int from, int to) const {
     if (from == view::Planet && to == view::HelCen) return {true, true, false};
-    return QuesselViews::AuxWindowsOnSwitch(from, to);
+    return ThreeBodyViews::AuxWindowsOnSwitch(from, to);
 }
 
 std::unique_ptr<ViewWindow> LindaroViews::createWindow(int viewIndex) {

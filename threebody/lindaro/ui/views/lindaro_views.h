@@ -3,11 +3,11 @@
 // lindaro's windows, figures, side-window figures and texts.
 
 #include "threebody/lindaro/model/lindaro_sim.h"
-#include "threebody/ui/views/quessel_views.h"
+#include "threebody/ui/views/three_body_views.h"
 
 namespace threebody {
 
-class LindaroViews final : public QuesselViews {
+class LindaroViews final : public ThreeBodyViews {
 public:
     LindaroViews(ViewsHost& host, LindaroSim& sim, PictureFactory pictures = {});
 

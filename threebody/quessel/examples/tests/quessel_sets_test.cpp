@@ -126,35 +126,15 @@ TEST_P(ShippedExampleRun, DoesWhatItsCommentTells) {
     }
 }
 
-// The picture of an example opens scaled to the extents the accept's pre-run leaves: the
-// binary's own bounds grown by the planet's place at each tick of the first revolution, as the
-// run draws it, up to a contact or an escape that ends the run. A pre-run that strays from the
-// run's path (misses a contact the run meets) would scale the picture to where the planet
-// never goes.
+// The picture of an example opens scaled to the path its first revolution draws.
 TEST(ShippedExampleSets, EveryExampleOpensScaledToThePathItsFirstRevolutionDraws) {
     for (const ShippedExample& e : ShippedSets()[1].examples) {
         SCOPED_TRACE(e.name);
         ThreeBodySim sim;
         ASSERT_TRUE(testing::StartAsDoubleClicked(sim, e.record, testing::RunStartUp));
-        ThreeBodyState& s = sim.state();
         // A planet far from the centre gets no pre-run: its picture opens at the default scale.
-        if (s.PreRunFlag == 0) continue;
-        const std::array<FrameExtents, 3> opened = s.Extents;
-
-        InitExtents(s);
-        std::array<FrameExtents, 3> drawn = s.Extents;
-        const testing::RunEnd end =
-            testing::WatchRun(s, testing::TicksPerRevolution(s), [&](const testing::TickView& at) {
-                const PhasePoint& p = s.TestBodyState;
-                GrowExtents(drawn[frame::Centre], p.x, p.y);
-                GrowExtents(drawn[frame::Heavy], p.x - at.heavy.x, p.y - at.heavy.y);
-                GrowExtents(drawn[frame::Light], p.x - at.light.x, p.y - at.light.y);
-            });
-        ASSERT_TRUE(end.finite);
-        for (int f : {frame::Centre, frame::Heavy, frame::Light}) {
-            SCOPED_TRACE(f);
-            testing::ExpectNear(opened[static_cast<std::size_t>(f)], drawn[static_cast<std::size_t>(f)], 1e-5);
-        }
+        if (sim.state().PreRunFlag == 0) continue;
+        testing::ExpectOpenedScaledToTheFirstRevolution(sim.state(), InitExtents);
     }
 }
 

@@ -15,10 +15,11 @@
 #include "common/ui/window_kit.h"
 #include "threebody/lindaro/ui/lindaro_examples_host.h"
 #include "threebody/lindaro/ui/lindaro_program.h"
-#include "threebody/ui/quessel_examples_host.h"
+#include "threebody/quessel/ui/quessel_examples_host.h"
+#include "threebody/quessel/ui/quessel_program.h"
 #include "threebody/ui/tests/settings_panel_test_support.h"
 #include "threebody/lindaro/ui/views/lindaro_views.h"
-#include "threebody/ui/views/quessel_views.h"
+#include "threebody/ui/views/three_body_views.h"
 
 namespace threebody::testing {
 namespace {
@@ -35,8 +36,8 @@ const ProgramCase kPrograms[] = {
     {"quessel",
      {QStringLiteral("quessa1.dat"), QStringLiteral("quessa2.dat")},
      [](tessmoor::AppContext& ctx) {
-         return std::make_unique<ThreeBodyProgram>(
-             ctx, [](ViewsHost& host) { return std::make_unique<QuesselViews>(host); });
+         return std::make_unique<QuesselProgram>(
+             ctx, [](ViewsHost& host) { return std::make_unique<ThreeBodyViews>(host); });
      },
      QuesselExampleManagerConfig},
     {"lindaro",

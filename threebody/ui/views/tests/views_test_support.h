@@ -23,7 +23,7 @@
 #include "common/ui/window_kit.h"
 #include "threebody/model/three_body_sim.h"
 #include "threebody/ui/views/magnified_window.h"
-#include "threebody/ui/views/quessel_views.h"
+#include "threebody/ui/views/three_body_views.h"
 #include "threebody/ui/views/view_window.h"
 
 namespace threebody::testing {
@@ -76,7 +76,7 @@ public:
     }
 
     tessmoor::TestAppContext ctx;
-    QuesselViews* views = nullptr;
+    ThreeBodyViews* views = nullptr;
     int settingsShown = 0;
     int examplesShown = 0;
     std::vector<int> printed;
@@ -94,8 +94,8 @@ protected:
     // A program built on the framework: its simulation, and its views from MakeViews.
     explicit ViewsFixture(std::unique_ptr<ThreeBodySim> sim) : host_(std::move(sim)) {}
 
-    virtual std::unique_ptr<QuesselViews> MakeViews(PictureFactory pictures) {
-        return std::make_unique<QuesselViews>(host_, QuesselViewsProfile(), std::move(pictures));
+    virtual std::unique_ptr<ThreeBodyViews> MakeViews(PictureFactory pictures) {
+        return std::make_unique<ThreeBodyViews>(host_, QuesselViewsProfile(), std::move(pictures));
     }
 
     void SetUp() override {
@@ -108,7 +108,7 @@ protected:
     }
 
     ThreeBodyState& state() { return host_.sim().state(); }
-    QuesselViews& views() { return *views_; }
+    ThreeBodyViews& views() { return *views_; }
     ViewWindow& win(int viewIndex) { return views_->window(viewIndex); }
     MagnifiedWindow& aux(AuxStar star) { return views_->magnifiedWindow(star); }
     // The figures' pixel geometry: scales, marker radii, the magnified windows' geometry.
@@ -150,7 +150,7 @@ protected:
     }
 
     FakeViewsHost host_;
-    std::unique_ptr<QuesselViews> views_;
+    std::unique_ptr<ThreeBodyViews> views_;
 };
 
 }  // namespace threebody::testing

@@ -10,7 +10,7 @@
 namespace threebody::testing {
 namespace {
 
-class LindaroWithViews : public StartedQuessel {
+class LindaroWithViews : public StartedProgram {
 protected:
     void SetUp() override {
         auto program = std::make_unique<LindaroProgram>(ctx_, [this](ViewsHost& host) {

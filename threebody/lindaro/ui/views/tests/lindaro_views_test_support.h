@@ -12,7 +12,7 @@ class LindaroViewsFixture : public ViewsFixture {
 protected:
     LindaroViewsFixture() : ViewsFixture(std::make_unique<LindaroSim>()) {}
 
-    std::unique_ptr<QuesselViews> MakeViews(PictureFactory pictures) override {
+    std::unique_ptr<ThreeBodyViews> MakeViews(PictureFactory pictures) override {
         return std::make_unique<LindaroViews>(host_, sim(), std::move(pictures));
     }
 

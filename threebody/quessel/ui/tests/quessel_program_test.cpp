@@ -9,9 +9,9 @@
 
 #include "common/testing/test_app_context.h"
 #include "common/ui/window_kit.h"
-#include "threebody/ui/program.h"
+#include "threebody/quessel/ui/quessel_program.h"
 #include "threebody/ui/views/magnified_window.h"
-#include "threebody/ui/views/quessel_views.h"
+#include "threebody/ui/views/three_body_views.h"
 #include "threebody/ui/views/view_window.h"
 
 namespace threebody {
@@ -19,12 +19,12 @@ namespace {
 
 using tessmoor::Dialogs;
 
-class QuesselProgram : public ::testing::Test {
+class QuesselWithViews : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(tessmoor::copyShippedFiles(ctx_, {QStringLiteral("quessa1.dat"), QStringLiteral("quessa2.dat")}));
-        program_ = std::make_unique<ThreeBodyProgram>(ctx_, [this](ViewsHost& host) {
-            auto views = std::make_unique<QuesselViews>(host);
+        program_ = std::make_unique<QuesselProgram>(ctx_, [this](ViewsHost& host) {
+            auto views = std::make_unique<ThreeBodyViews>(host);
             views_ = views.get();
             return views;
         });
@@ -39,11 +39,11 @@ protected:
     }
 
     tessmoor::TestAppContext ctx_;
-    std::unique_ptr<ThreeBodyProgram> program_;
-    QuesselViews* views_ = nullptr;
+    std::unique_ptr<QuesselProgram> program_;
+    ThreeBodyViews* views_ = nullptr;
 };
 
-TEST_F(QuesselProgram, StartsWithTheHeavyStarViewBehindThePanel) {
+TEST_F(QuesselWithViews, StartsWithTheHeavyStarViewBehindThePanel) {
     EXPECT_EQ(shown().objectName(), QStringLiteral("Form_Helio"));
     EXPECT_TRUE(shown().isVisible());
     EXPECT_TRUE(program_->settingsPanel().isVisible());
@@ -55,9 +55,9 @@ TEST(QuesselProgramFromCommandLine, ExampleWithoutMagnifiedWindowsHidesThoseTheS
     ASSERT_TRUE(tessmoor::copyShippedFiles(ctx, {QStringLiteral("quessa1.dat")}));
     // Example 3 of the basic set: the centre-of-mass view without magnified windows.
     ctx.setArguments({QStringLiteral("3")});
-    QuesselViews* views = nullptr;
-    ThreeBodyProgram program(ctx, [&views](ViewsHost& host) {
-        auto made = std::make_unique<QuesselViews>(host);
+    ThreeBodyViews* views = nullptr;
+    QuesselProgram program(ctx, [&views](ViewsHost& host) {
+        auto made = std::make_unique<ThreeBodyViews>(host);
         views = made.get();
         return made;
     });
@@ -69,7 +69,7 @@ TEST(QuesselProgramFromCommandLine, ExampleWithoutMagnifiedWindowsHidesThoseTheS
     EXPECT_FALSE(views->magnifiedWindow(AuxStar::Heavy).isVisible());
 }
 
-TEST_F(QuesselProgram, RunningViewAdvancesAndItsPrintItemPausesAndAsksAboutTheInterval) {
+TEST_F(QuesselWithViews, RunningViewAdvancesAndItsPrintItemPausesAndAsksAboutTheInterval) {
     ViewWindow& view = shown();
     view.findChild<QPushButton*>(QStringLiteral("Command_Go"))->click();
     ASSERT_TRUE(view.running());
@@ -84,7 +84,7 @@ TEST_F(QuesselProgram, RunningViewAdvancesAndItsPrintItemPausesAndAsksAboutTheIn
     EXPECT_EQ(program_->sim().state().TickCount, 200) << "declining the interval leaves the run as it was";
 }
 
-TEST_F(QuesselProgram, ExamplesItemOfAViewOpensTheExampleManagerOnTheBasicSet) {
+TEST_F(QuesselWithViews, ExamplesItemOfAViewOpensTheExampleManagerOnTheBasicSet) {
     shown().findChild<QAction*>(QStringLiteral("Mnu_Examples"))->trigger();
     QWidget* manager = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())

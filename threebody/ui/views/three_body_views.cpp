@@ -1,4 +1,4 @@
-#include "threebody/ui/views/quessel_views.h"
+#include "threebody/ui/views/three_body_views.h"
 
 #include "common/ui/picture_box.h"
 #include "threebody/model/three_body_sim.h"
@@ -13,18 +13,18 @@ bool IsSingleFrame(int viewIndex) { return viewIndex == view::Helio || viewIndex
 
 }  // namespace
 
-QuesselViews::QuesselViews(ViewsHost& host, const ViewsProfile& profile, PictureFactory pictures)
+ThreeBodyViews::ThreeBodyViews(ViewsHost& host, const ViewsProfile& profile, PictureFactory pictures)
     : host_(host), profile_(profile), pictures_(std::move(pictures)) {}
 
-QuesselViews::~QuesselViews() = default;
+ThreeBodyViews::~ThreeBodyViews() = default;
 
-ThreeBodyState& QuesselViews::state() { return host_.sim().state(); }
+ThreeBodyState& ThreeBodyViews::state() { return host_.sim().state(); }
 
-tessmoor::PictureBox* QuesselViews::makePicture(QWidget* parent) {
+tessmoor::PictureBox* ThreeBodyViews::makePicture(QWidget* parent) {
     return pictures_ ? pictures_(parent) : new tessmoor::PictureBox(parent);
 }
 
-void QuesselViews::ensureWindows() {
+void ThreeBodyViews::ensureWindows() {
     if (creating_ || light_) return;
     creating_ = true;
     light_ = std::make_unique<MagnifiedWindow>(*this, AuxStar::Light, profile_.light);
@@ -40,36 +40,36 @@ void QuesselViews::ensureWindows() {
     creating_ = false;
 }
 
-std::unique_ptr<ViewWindow> QuesselViews::createWindow(int viewIndex) {
+std::unique_ptr<ViewWindow> ThreeBodyViews::createWindow(int viewIndex) {
     return std::make_unique<ViewWindow>(*this, viewIndex, profile_.windows[static_cast<std::size_t>(viewIndex)]);
 }
 
-std::unique_ptr<ViewFigure> QuesselViews::createFigure(int viewIndex, std::array<tessmoor::Canvas*, 2> panes) {
+std::unique_ptr<ViewFigure> ThreeBodyViews::createFigure(int viewIndex, std::array<tessmoor::Canvas*, 2> panes) {
     return std::make_unique<ViewFigure>(viewIndex, panes, *magnified_, host_.random());
 }
 
-std::unique_ptr<MagnifiedFigures> QuesselViews::createMagnifiedFigures(tessmoor::Canvas& light,
+std::unique_ptr<MagnifiedFigures> ThreeBodyViews::createMagnifiedFigures(tessmoor::Canvas& light,
                                                                        tessmoor::Canvas& heavy) {
     return std::make_unique<MagnifiedFigures>(light, heavy, host_.random());
 }
 
-ViewWindow& QuesselViews::window(int viewIndex) {
+ViewWindow& ThreeBodyViews::window(int viewIndex) {
     ensureWindows();
     if (viewIndex < 0 || viewIndex >= view::Count) viewIndex = view::Helio;
     return *windows_[static_cast<std::size_t>(viewIndex)];
 }
 
-MagnifiedWindow& QuesselViews::magnifiedWindow(AuxStar star) {
+MagnifiedWindow& ThreeBodyViews::magnifiedWindow(AuxStar star) {
     ensureWindows();
     return star == AuxStar::Light ? *light_ : *heavy_;
 }
 
-MagnifiedFigures& QuesselViews::magnifiedFigures() {
+MagnifiedFigures& ThreeBodyViews::magnifiedFigures() {
     ensureWindows();
     return *magnified_;
 }
 
-ViewWindow* QuesselViews::shownWindow() {
+ViewWindow* ThreeBodyViews::shownWindow() {
     ensureWindows();
     for (auto& w : windows_) {
         if (w->isVisible()) return w.get();
@@ -77,7 +77,7 @@ ViewWindow* QuesselViews::shownWindow() {
     return nullptr;
 }
 
-void QuesselViews::ApplySkyColorsToPictures(tessmoor::Color pen, tessmoor::Color sky) {
+void ThreeBodyViews::ApplySkyColorsToPictures(tessmoor::Color pen, tessmoor::Color sky) {
     ensureWindows();
     const auto paint = [pen, sky](tessmoor::PictureBox& p) {
         p.setForeColor(pen);
@@ -90,7 +90,7 @@ void QuesselViews::ApplySkyColorsToPictures(tessmoor::Color pen, tessmoor::Color
     }
 }
 
-void QuesselViews::HideMainWindows() {
+void ThreeBodyViews::HideMainWindows() {
     ensureWindows();
     for (auto& w : windows_) {
         w->StopRun();
@@ -98,23 +98,23 @@ void QuesselViews::HideMainWindows() {
     }
 }
 
-void QuesselViews::HideAuxWindows() {
+void ThreeBodyViews::HideAuxWindows() {
     HideAuxWindow(AuxStar::Light);
     HideAuxWindow(AuxStar::Heavy);
 }
 
-void QuesselViews::ShowMainWindow(int viewIndex, bool normalState) { window(viewIndex).ShowWindow(normalState); }
+void ThreeBodyViews::ShowMainWindow(int viewIndex, bool normalState) { window(viewIndex).ShowWindow(normalState); }
 
-void QuesselViews::StartViewAfterApply(int viewIndex) { window(viewIndex).StartViewAfterApply(); }
+void ThreeBodyViews::StartViewAfterApply(int viewIndex) { window(viewIndex).StartViewAfterApply(); }
 
-void QuesselViews::PauseRun(int viewIndex) { window(viewIndex).PauseIfRunning(); }
+void ThreeBodyViews::PauseRun(int viewIndex) { window(viewIndex).PauseIfRunning(); }
 
-void QuesselViews::EnableStepItems() {
+void ThreeBodyViews::EnableStepItems() {
     ensureWindows();
     for (auto& w : windows_) w->EnableStepItems();
 }
 
-void QuesselViews::SwitchView(ViewWindow& from, int to) {
+void ThreeBodyViews::SwitchView(ViewWindow& from, int to) {
     if (to < 0 || to >= view::Count || to == from.viewIndex()) return;
     ThreeBodyState& s = state();
     const int fromIndex = from.viewIndex();
@@ -133,7 +133,7 @@ void QuesselViews::SwitchView(ViewWindow& from, int to) {
     target.StartViewAfterApply();
 }
 
-QuesselViews::AuxOnSwitch QuesselViews::AuxWindowsOnSwitch(int from, int to) const {
+ThreeBodyViews::AuxOnSwitch ThreeBodyViews::AuxWindowsOnSwitch(int from, int to) const {
     if (IsSingleFrame(from)) {
         if (to == view::HelGeo || to == view::HelCen) return {true, true, true};
         return {to == view::GeoCen, false, false};
@@ -142,19 +142,19 @@ QuesselViews::AuxOnSwitch QuesselViews::AuxWindowsOnSwitch(int from, int to) con
     return {from == view::HelCen || from == view::GeoCen, false, false};
 }
 
-bool QuesselViews::AuxShown(AuxStar star) { return magnifiedWindow(star).isVisible(); }
+bool ThreeBodyViews::AuxShown(AuxStar star) { return magnifiedWindow(star).isVisible(); }
 
-AuxReach QuesselViews::ShownAndWanted() {
+AuxReach ThreeBodyViews::ShownAndWanted() {
     const AuxReach wanted = Wanted();
     return {wanted.Light && AuxShown(AuxStar::Light), wanted.Heavy && AuxShown(AuxStar::Heavy)};
 }
 
-AuxReach QuesselViews::Wanted() {
+AuxReach ThreeBodyViews::Wanted() {
     const ThreeBodyState& s = state();
     return {IsSet(s.LightAuxFlag), IsSet(s.HeavyAuxFlag)};
 }
 
-void QuesselViews::ToggleAuxWindow(AuxStar star, bool wanted, bool fit) {
+void ThreeBodyViews::ToggleAuxWindow(AuxStar star, bool wanted, bool fit) {
     (star == AuxStar::Light ? state().LightAuxFlag : state().HeavyAuxFlag) = AsFlag(wanted);
     if (!wanted) {
         HideAuxWindow(star);
@@ -165,20 +165,20 @@ void QuesselViews::ToggleAuxWindow(AuxStar star, bool wanted, bool fit) {
     RedrawAuxWindow(star);
 }
 
-void QuesselViews::CloseAuxWindow(AuxStar star) {
+void ThreeBodyViews::CloseAuxWindow(AuxStar star) {
     HideAuxWindow(star);
     (star == AuxStar::Light ? state().LightAuxFlag : state().HeavyAuxFlag) = kFalse;
     for (const int v : {view::Helio, view::Cen, view::Planet}) window(v).SetAuxItemChecked(star, false);
 }
 
-void QuesselViews::ShowAuxWindow(AuxStar star) { magnifiedWindow(star).ShowWindow(); }
+void ThreeBodyViews::ShowAuxWindow(AuxStar star) { magnifiedWindow(star).ShowWindow(); }
 
-void QuesselViews::HideAuxWindow(AuxStar star) {
+void ThreeBodyViews::HideAuxWindow(AuxStar star) {
     MagnifiedWindow& w = magnifiedWindow(star);
     if (w.isVisible()) w.hide();
 }
 
-void QuesselViews::FitAuxWindow(AuxStar star) {
+void ThreeBodyViews::FitAuxWindow(AuxStar star) {
     MagnifiedFigures& figures = magnifiedFigures();
     if (star == AuxStar::Light) {
         figures.FitLightStarWindow(state());
@@ -187,7 +187,7 @@ void QuesselViews::FitAuxWindow(AuxStar star) {
     }
 }
 
-void QuesselViews::RedrawAuxWindow(AuxStar star) {
+void ThreeBodyViews::RedrawAuxWindow(AuxStar star) {
     ThreeBodyState& s = state();
     MagnifiedWindow& w = magnifiedWindow(star);
     const bool twoPaneSelected =
@@ -199,7 +199,7 @@ void QuesselViews::RedrawAuxWindow(AuxStar star) {
                                                                    : figures.RedrawHeavyStarWindow(s)));
 }
 
-void QuesselViews::LabelAuxWindow(AuxStar star) {
+void ThreeBodyViews::LabelAuxWindow(AuxStar star) {
     ThreeBodyState& s = state();
     MagnifiedFigures& figures = magnifiedFigures();
     magnifiedWindow(star).setWindowTitle(QString::fromStdString(

@@ -2,10 +2,10 @@
 // Ok (it waits at the panel) or a double click (it runs at once), a new example made of the
 // current settings, a record the program cannot take, and the start on example N.
 
-#include "threebody/ui/quessel_examples_host.h"
+#include "threebody/quessel/ui/quessel_examples_host.h"
 
 #include "common/testing/test_app_context.h"
-#include "threebody/model/quessel_example.h"
+#include "threebody/quessel/model/quessel_example.h"
 #include "threebody/model/tests/model_test_support.h"
 #include "threebody/ui/tests/examples_test_support.h"
 

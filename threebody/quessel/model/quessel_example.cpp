@@ -1,4 +1,4 @@
-#include "threebody/model/quessel_example.h"
+#include "threebody/quessel/model/quessel_example.h"
 
 #include "threebody/model/example_values.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // quessel's side of the example manager: its set files and record
-// (threebody/model/quessel_example.h) for the three-body examples host
+// (threebody/quessel/model/quessel_example.h) for the three-body examples host
 // (threebody/ui/three_body_examples_host.h).
 
 #include "common/ui/example_manager.h"

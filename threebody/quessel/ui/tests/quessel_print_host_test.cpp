@@ -2,7 +2,7 @@
 // printed to a 600 dpi PDF and read back, the data file written through the dialog with its
 // file prompt answered, and End and Close while the replay or the export runs.
 
-#include "threebody/ui/quessel_print_host.h"
+#include "threebody/quessel/ui/quessel_print_host.h"
 
 #include <QImage>
 

@@ -1,4 +1,4 @@
-#include "threebody/ui/quessel_print_host.h"
+#include "threebody/quessel/ui/quessel_print_host.h"
 
 #include "common/core/numbers.h"
 

@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "threebody/model/quessel_example.h"
+#include "threebody/quessel/model/quessel_example.h"
 #include "threebody/model/tests/model_test_support.h"
 
 namespace threebody::quessel {

@@ -1,6 +1,6 @@
-#include "threebody/ui/quessel_examples_host.h"
+#include "threebody/quessel/ui/quessel_examples_host.h"
 
-#include "threebody/model/quessel_example.h"
+#include "threebody/quessel/model/quessel_example.h"
 
 namespace threebody {
 

@@ -32,13 +32,13 @@ class ViewWindow;
 // Creates a picture, a child of `parent`. Tests give pictures that record what they are asked.
 using PictureFactory = std::function<tessmoor::PictureBox*(QWidget* parent)>;
 
-class QuesselViews : public ViewsPort {
+class ThreeBodyViews : public ViewsPort {
 public:
-    explicit QuesselViews(ViewsHost& host, const ViewsProfile& profile = QuesselViewsProfile(),
+    explicit ThreeBodyViews(ViewsHost& host, const ViewsProfile& profile = QuesselViewsProfile(),
                           PictureFactory pictures = {});
-    ~QuesselViews() override;
-    QuesselViews(const QuesselViews&) = delete;
-    QuesselViews& operator=(const QuesselViews&) = delete;
+    ~ThreeBodyViews() override;
+    ThreeBodyViews(const ThreeBodyViews&) = delete;
+    ThreeBodyViews& operator=(const ThreeBodyViews&) = delete;
 
     // ViewsPort.
     void ApplySkyColorsToPictures(tessmoor::Color pen, tessmoor::Color sky) override;

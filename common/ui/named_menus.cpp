@@ -1,0 +1,25 @@
+#include "common/ui/named_menus.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace tessmoor {
+
+QAction* addNamedItem(QMenu& menu, const char* name, const QString& text) {
+    auto* item = new QAction(text, &menu);
+    item->setObjectName(QString::fromLatin1(name));
+    menu.addAction(item);
+    return item;
+}
+
+QMenu* addNamedMenu(QWidget& owner, QMenu* into, QMenuBar* bar, const char* name, const QString& text) {
+    auto* menu = new QMenu(text, &owner);
+    menu->setObjectName(QString::fromLatin1(name));
+    menu->menuAction()->setObjectName(QString::fromLatin1(name));
+    if (into) into->addMenu(menu);
+    if (bar) bar->addMenu(menu);
+    return menu;
+}
+
+}  // namespace tessmoor

@@ -1,0 +1,21 @@
+#pragma once
+// Menus and menu items that carry their name as their objectName, which is how the programs'
+// tests find them.
+
+#include <QString>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+namespace tessmoor {
+
+// An item named `name` at the end of `menu`.
+QAction* addNamedItem(QMenu& menu, const char* name, const QString& text);
+
+// A menu named `name` owned by `owner`, added at the end of `into` and of `bar` (either may be
+// null); its item in the parent menu carries the same name.
+QMenu* addNamedMenu(QWidget& owner, QMenu* into, QMenuBar* bar, const char* name, const QString& text);
+
+}  // namespace tessmoor

@@ -1,0 +1,31 @@
+#include "threebody/quessel/ui/quessel_program.h"
+
+#include "threebody/quessel/ui/quessel_examples_host.h"
+#include "threebody/quessel/ui/quessel_print_host.h"
+#include "threebody/ui/settings_panel_profile.h"
+
+namespace threebody {
+
+QuesselProgram::QuesselProgram(tessmoor::AppContext& ctx, ViewsFactory makeViews)
+    : ThreeBodyProgram(ctx, std::move(makeViews), std::make_unique<ThreeBodySim>(),
+                       [](ViewsHost& host, ViewsPort& views) {
+                           return std::make_unique<SettingsPanel>(host, views, QuesselPanelProfile());
+                       }) {}
+
+QuesselProgram::~QuesselProgram() = default;
+
+void QuesselProgram::Main() {
+    if (StartUp()) return;
+    sim().state().PreRunFlag = 0;
+    settingsPanel().ShowPanel();
+}
+
+tessmoor::ExampleManagerConfig QuesselProgram::ExampleSetsConfig() { return QuesselExampleManagerConfig(); }
+
+ExampleRecordOps QuesselProgram::ExampleRecords() { return QuesselExampleRecordOps(sim()); }
+
+std::unique_ptr<ThreeBodyPrintHost> QuesselProgram::MakePrintHost(ThreeBodyPrintWindows windows) {
+    return std::make_unique<QuesselPrintHost>(context(), sim().state(), std::move(windows));
+}
+
+}  // namespace threebody

@@ -1,0 +1,24 @@
+#pragma once
+// The program object of quessel: the shared program of the three-body framework with the
+// framework's own simulation, quessel's parameter panel, example manager and print host.
+
+#include "threebody/ui/program.h"
+
+namespace threebody {
+
+class QuesselProgram final : public ThreeBodyProgram {
+public:
+    explicit QuesselProgram(tessmoor::AppContext& ctx, ViewsFactory makeViews = {});
+    ~QuesselProgram() override;
+
+    // The shared start-up; without an example the pre-run is cleared and the panel shown again
+    // in front of the view.
+    void Main() override;
+
+protected:
+    tessmoor::ExampleManagerConfig ExampleSetsConfig() override;
+    ExampleRecordOps ExampleRecords() override;
+    std::unique_ptr<ThreeBodyPrintHost> MakePrintHost(ThreeBodyPrintWindows windows) override;
+};
+
+}  // namespace threebody

@@ -50,7 +50,6 @@ public:
     bool isTwoPane() const;
     bool running() const { return IsSet(runningFlag_); }
     bool placed() const { return placed_; }
-    int helpContext() const { return helpContext_; }
 
     tessmoor::PictureBox& picture(int pane);
     int paneCount() const;
@@ -97,7 +96,6 @@ public:
 protected:
     ThreeBodyState& state();
     ThreeBodyViews& views() { return views_; }
-    void SetHelpContext(int topic) { helpContext_ = topic; }
     const ViewWindowProfile& profile() const { return profile_; }
     // An item of the Options menu; null when the window has none of that kind (the time
     // marks' submenu is not an item).

@@ -189,7 +189,7 @@ void ViewFigure::RedrawView(ThreeBodyState& s) {
     }
 }
 
-void ViewFigure::DrawStep(ThreeBodyState& s, AuxReach reach) {
+void ViewFigure::DrawStep(const ThreeBodyState& s, AuxReach reach) {
     for (PanePositions& p : positions_) {
         p.Heavy.Before = p.Heavy.Now;
         p.Light.Before = p.Light.Now;
@@ -222,7 +222,7 @@ void ViewFigure::DrawStep(ThreeBodyState& s, AuxReach reach) {
     if (reach.Heavy) magnified_.StepHeavyStarWindow(s);
 }
 
-void ViewFigure::DrawTimeMark(ThreeBodyState& s, AuxReach reach) {
+void ViewFigure::DrawTimeMark(const ThreeBodyState& s, AuxReach reach) {
     for (int i = 0; i < PaneCount(); ++i) {
         PanePositions& p = positions_[static_cast<std::size_t>(i)];
         p.Heavy.Before = p.Heavy.Now;

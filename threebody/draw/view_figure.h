@@ -86,9 +86,9 @@ public:
     // One step of the run, after the clock's tick (threebody/model/run_clock.h) moved the bodies:
     // markers moved, trace segments added, the magnified windows stepped. Needs a redraw of the
     // view since its last scaling (the markers to move are those the redraw put down).
-    virtual void DrawStep(ThreeBodyState& s, AuxReach reach);
+    virtual void DrawStep(const ThreeBodyState& s, AuxReach reach);
     // A time mark at the positions now, under the markers, in every pane and reached window.
-    virtual void DrawTimeMark(ThreeBodyState& s, AuxReach reach);
+    virtual void DrawTimeMark(const ThreeBodyState& s, AuxReach reach);
     // The end of a run by a fall or an escape (HitFlags): the planet marked in red and the
     // message over the title line of every pane; a fall also marks the reached window of that
     // star.

@@ -13,33 +13,25 @@
 // redraws nor resets anything. Every operation a program built on this one replaces under the
 // same name is a virtual member.
 
-#include <QMainWindow>
-
 #include <array>
 #include <memory>
 
+#include "common/ui/run_window.h"
 #include "threebody/draw/view_figure.h"
 #include "threebody/draw/window_layout.h"
 #include "threebody/model/run_clock.h"
 #include "threebody/ui/views/view_window_profile.h"
 
-class QAction;
-class QLabel;
-class QMenu;
-class QPushButton;
-class QScrollBar;
-
 namespace tessmoor {
 class ClientAreaWidget;
 class PictureBox;
-class ViewTimer;
 }  // namespace tessmoor
 
 namespace threebody {
 
 class ThreeBodyViews;
 
-class ViewWindow : public QMainWindow {
+class ViewWindow : public tessmoor::RunWindow {
     Q_OBJECT
 
 public:
@@ -48,13 +40,10 @@ public:
 
     int viewIndex() const { return viewIndex_; }
     bool isTwoPane() const;
-    bool running() const { return IsSet(runningFlag_); }
-    bool placed() const { return placed_; }
 
     tessmoor::PictureBox& picture(int pane);
     int paneCount() const;
     ViewFigure& figure() { return *figure_; }
-    tessmoor::ViewTimer& timer() { return *timer_; }
     // The figure over this window's pictures, made by the set after the window.
     void setFigure(std::unique_ptr<ViewFigure> figure);
 
@@ -67,7 +56,7 @@ public:
 
     // Run control.
     virtual void StartViewAfterApply();
-    virtual void ToggleRun();
+    void ToggleRun() override;
     virtual void RestartRun();
     virtual void EraseTraces();
     virtual void ReverseMotion();
@@ -122,7 +111,6 @@ protected:
     void OpenSettings();
 
     bool event(QEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -144,21 +132,11 @@ private:
 
     tessmoor::ClientAreaWidget* client_ = nullptr;
     std::array<tessmoor::PictureBox*, 2> pictures_{};
-    QPushButton* go_ = nullptr;
-    QLabel* years_ = nullptr;
-    QScrollBar* speed_ = nullptr;
-    tessmoor::ViewTimer* timer_ = nullptr;
-    QMenu* context_ = nullptr;
-    QAction* increase_ = nullptr;
-    QAction* decrease_ = nullptr;
     QAction* thick_ = nullptr;
     std::array<QAction*, kOptionItemCount> options_{};  // by OptionItem
     std::array<QAction*, 2> auxItems_{};  // light (Mnu_Geo), heavy (Mnu_Hel)
 
-    Flag runningFlag_ = kFalse;
-    bool placed_ = false;
     bool fixingSize_ = false;
-    int helpContext_ = 0;
 };
 
 }  // namespace threebody

@@ -203,6 +203,8 @@ void ThreeBodyPrintHost::abandonExport() {
 bool ThreeBodyPrintHost::hasSelectedView() const { return PrintedFrameOf(state_).has_value(); }
 
 void ThreeBodyPrintHost::clearRunCounters() {
+    // The bodies were put back at time zero moving forwards, whichever way the run was going.
+    state_.TimeDirection = 1;
     state_.HitFlags = {kFalse, kFalse, kFalse};
     state_.MarkCount = 0;
     state_.TickCount = 0;

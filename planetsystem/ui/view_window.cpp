@@ -70,7 +70,8 @@ private:
 }  // namespace
 
 PlanetViewWindow::PlanetViewWindow(MorvaneHost& host, const WindowTraits& traits)
-    : QMainWindow(nullptr), host_(host), traits_(traits) {
+    : host_(host), traits_(traits) {
+    helpContext_ = 9;
     setObjectName(traits.name);
     setWindowTitle(QString::fromUtf8(traits.caption));
     for (int i = 0; i < traits.paneCount; ++i) {
@@ -305,11 +306,6 @@ void PlanetViewWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     QMainWindow::closeEvent(event);
-}
-
-void PlanetViewWindow::changeEvent(QEvent* event) {
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && isMinimized() && running()) ToggleRun();
 }
 
 void PlanetViewWindow::resizeEvent(QResizeEvent* event) { QMainWindow::resizeEvent(event); }

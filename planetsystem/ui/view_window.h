@@ -7,32 +7,24 @@
 // The program's calls (Activate, RingDoorbell, hide) are the only way in: Qt's own activation
 // of the window, which happens whenever the user comes back to it, neither redraws nor resets.
 
-#include <QMainWindow>
-
 #include <array>
 #include <memory>
 
 #include "common/core/zoom_selection.h"
+#include "common/ui/run_window.h"
 #include "planetsystem/draw/osculating_orbit.h"
 #include "planetsystem/draw/pane_view.h"
 #include "planetsystem/ui/window_traits.h"
 
-class QAction;
-class QLabel;
-class QMenu;
-class QPushButton;
-class QScrollBar;
-
 namespace tessmoor {
 class PictureBox;
-class ViewTimer;
 }  // namespace tessmoor
 
 namespace planetsystem {
 
 class MorvaneHost;
 
-class PlanetViewWindow : public QMainWindow {
+class PlanetViewWindow : public tessmoor::RunWindow {
     Q_OBJECT
 
 public:
@@ -40,13 +32,10 @@ public:
     ~PlanetViewWindow() override;
 
     const WindowTraits& traits() const { return traits_; }
-    bool running() const { return IsSet(runningFlag_); }
-    int helpContext() const { return helpContext_; }
     int paneCount() const { return traits_.paneCount; }
     tessmoor::PictureBox& picture(int pane) { return *pictures_[pane]; }
     const PaneView& pane(int index) const { return panes_[index]; }
     const ViewGeometry& geometry() const { return geometry_; }
-    tessmoor::ViewTimer& timer() { return *timer_; }
     const tessmoor::ZoomSelection& selection(int pane) const { return selections_[pane]; }
     // The message line the last merge wrote into the pictures.
     const std::string& messageLine() const { return messageLine_; }
@@ -60,7 +49,7 @@ public:
     void LightPause();
 
     // Run control.
-    void ToggleRun();
+    void ToggleRun() override;
     void RestartRun();
     void EraseTraces();
     void ReverseTime();
@@ -101,7 +90,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -133,26 +121,18 @@ private:
     std::array<PaneView, 2> panes_{};
     ViewGeometry geometry_;
     std::array<tessmoor::ZoomSelection, 2> selections_{};
-    Flag runningFlag_ = kFalse;
-    bool placed_ = false;
     bool wasRunning_ = false;
     bool crosshairAllowed_ = true;
     bool laidOut_ = false;
     bool activating_ = false;
     int toolRowWidth_ = 0;
-    int helpContext_ = 9;
     std::string messageLine_;
 
     QWidget* client_ = nullptr;
     std::array<tessmoor::PictureBox*, 2> pictures_{};
-    QPushButton* go_ = nullptr;
     QPushButton* restart_ = nullptr;
     QPushButton* erase_ = nullptr;
-    QLabel* years_ = nullptr;
-    QScrollBar* speed_ = nullptr;
     QWidget* doorbell_ = nullptr;
-    tessmoor::ViewTimer* timer_ = nullptr;
-    QMenu* context_ = nullptr;
     QMenu* frameMenu_ = nullptr;
     QAction* dark_ = nullptr;
     QAction* stars_ = nullptr;
@@ -160,8 +140,6 @@ private:
     QAction* thick_ = nullptr;
     QAction* oscul_ = nullptr;
     QAction* sounds_ = nullptr;
-    QAction* increase_ = nullptr;
-    QAction* decrease_ = nullptr;
 };
 
 }  // namespace planetsystem

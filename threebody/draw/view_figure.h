@@ -155,7 +155,6 @@ protected:
     void DrawPaneOsculatingOrbit(const ThreeBodyState& s, int pane);
     void DrawStartFigures(tessmoor::Canvas& c, const ThreeBodyState& s, int pane) const;
     void ClearPanes(const ThreeBodyState& s);
-    MagnifiedFigures& Magnified() const { return magnified_; }
 
     ViewGeometry geometry_;
 

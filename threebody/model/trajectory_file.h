@@ -135,11 +135,6 @@ public:
     // Drops the file: nothing appears under the target's name, an earlier file stays.
     void Abandon();
 
-    // The first write failure, if any; the export then ends and Finish reports it.
-    const std::optional<tessmoor::FileError>& Failure() const { return failure_; }
-
-    std::int32_t TicksInMark() const { return ticksInMark_; }
-
 private:
     TrajectoryExport(ThreeBodyState& s, tessmoor::AtomicSave file, const TrajectoryTexts& texts);
     void AddLine(std::string_view line);
@@ -149,6 +144,7 @@ private:
     std::optional<tessmoor::AtomicSave> file_;
     const TrajectoryTexts* texts_;
     std::string pending_;  // written to the file in large pieces
+    // The first write failure, if any; the export then ends and Finish reports it.
     std::optional<tessmoor::FileError> failure_;
     std::int32_t ticksInMark_ = 0;
 };

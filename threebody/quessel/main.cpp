@@ -9,8 +9,9 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     tessmoor::QtAppContext ctx;
-    threebody::QuesselProgram program(
-        ctx, [](threebody::ViewsHost& host) { return std::make_unique<threebody::ThreeBodyViews>(host); });
+    threebody::QuesselProgram program(ctx, [](threebody::ViewsHost& host) {
+        return std::make_unique<threebody::ThreeBodyViews>(host, threebody::QuesselViewsProfile());
+    });
     program.Main();
     return ctx.exec();
 }

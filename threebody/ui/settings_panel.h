@@ -67,7 +67,6 @@ public:
 
     using Snapshot = std::array<double, kPanelFieldCount>;
     const Snapshot& PanelSnapshot() const { return snapshot_; }
-    bool PanelActiveFlag() const { return panelActive_; }
 
 protected:
     // The Change of a box: the stored value follows the text, with what depends on it.

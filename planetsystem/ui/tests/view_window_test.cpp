@@ -90,6 +90,20 @@ TEST_F(StartedMorvane, RunCountsAYearEveryEighteenHundredTicksAndRestartGoesBack
     EXPECT_EQ(sim().TickCounter, 0) << "a paused window does not tick";
 }
 
+TEST_F(StartedMorvane, MinimisingARunningWindowPausesItAndRestoringDoesNotResume) {
+    PlanetViewWindow& w = *shown();
+    w.showMinimized();
+    EXPECT_FALSE(w.running()) << "a paused window stays paused";
+    w.showNormal();
+    go(w).click();
+    ASSERT_TRUE(w.running());
+    w.showMinimized();
+    EXPECT_FALSE(w.running());
+    EXPECT_EQ(go(w).text(), "&Пуск");
+    w.showNormal();
+    EXPECT_FALSE(w.running());
+}
+
 TEST_F(StartedMorvane, TimeMarkItemsKeepTheTicksOfAYearAndRestart) {
     PlanetViewWindow& w = *shown();
     for (int t = 0; t < 10; ++t) w.SimulationTick();

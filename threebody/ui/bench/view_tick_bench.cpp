@@ -52,7 +52,7 @@ private:
 
 // quessel just started: the heavy-star view with both magnified windows, paused at t = 0.
 struct StartedViews {
-    StartedViews() : views(host) {
+    StartedViews() : views(host, QuesselViewsProfile()) {
         host.views = &views;
         ThreeBodyState& s = host.sim().state();
         const tessmoor::ScreenTwips screen = tessmoor::screenSizeTwips();

@@ -34,8 +34,7 @@ using PictureFactory = std::function<tessmoor::PictureBox*(QWidget* parent)>;
 
 class ThreeBodyViews : public ViewsPort {
 public:
-    explicit ThreeBodyViews(ViewsHost& host, const ViewsProfile& profile = QuesselViewsProfile(),
-                          PictureFactory pictures = {});
+    ThreeBodyViews(ViewsHost& host, const ViewsProfile& profile, PictureFactory pictures = {});
     ~ThreeBodyViews() override;
     ThreeBodyViews(const ThreeBodyViews&) = delete;
     ThreeBodyViews& operator=(const ThreeBodyViews&) = delete;

@@ -353,11 +353,6 @@ bool ViewWindow::event(QEvent* event) {
     return QMainWindow::event(event);
 }
 
-void ViewWindow::changeEvent(QEvent* event) {
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && isMinimized() && running()) ToggleRun();
-}
-
 void ViewWindow::closeEvent(QCloseEvent* event) {
     // The program hides its windows and never closes them: a close is the user's close box.
     event->ignore();

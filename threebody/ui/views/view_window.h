@@ -13,32 +13,24 @@
 // redraws nor resets anything. Every operation a program built on this one replaces under the
 // same name is a virtual member.
 
-#include <QMainWindow>
-
 #include <array>
 #include <memory>
 
+#include "common/ui/run_window.h"
 #include "threebody/draw/view_figure.h"
 #include "threebody/draw/window_layout.h"
 #include "threebody/ui/views/view_window_profile.h"
 
-class QAction;
-class QLabel;
-class QMenu;
-class QPushButton;
-class QScrollBar;
-
 namespace tessmoor {
 class ClientAreaWidget;
 class PictureBox;
-class ViewTimer;
 }  // namespace tessmoor
 
 namespace threebody {
 
 class ThreeBodyViews;
 
-class ViewWindow : public QMainWindow {
+class ViewWindow : public tessmoor::RunWindow {
     Q_OBJECT
 
 public:
@@ -47,14 +39,10 @@ public:
 
     int viewIndex() const { return viewIndex_; }
     bool isTwoPane() const;
-    bool running() const { return IsSet(runningFlag_); }
-    bool placed() const { return placed_; }
-    int helpContext() const { return helpContext_; }
 
     tessmoor::PictureBox& picture(int pane);
     int paneCount() const;
     ViewFigure& figure() { return *figure_; }
-    tessmoor::ViewTimer& timer() { return *timer_; }
     // The figure over this window's pictures, made by the set after the window.
     void setFigure(std::unique_ptr<ViewFigure> figure);
 
@@ -67,7 +55,7 @@ public:
 
     // Run control.
     virtual void StartViewAfterApply();
-    virtual void ToggleRun();
+    void ToggleRun() override;
     virtual void RestartRun();
     virtual void EraseTraces();
     virtual void ReverseMotion();
@@ -96,7 +84,6 @@ public:
 protected:
     ThreeBodyState& state();
     ThreeBodyViews& views() { return views_; }
-    void SetHelpContext(int topic) { helpContext_ = topic; }
     const ViewWindowProfile& profile() const { return profile_; }
     // An item of the Options menu; null when the window has none of that kind (the time
     // marks' submenu is not an item).
@@ -120,7 +107,6 @@ protected:
     void OpenSettings();
 
     bool event(QEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -142,21 +128,11 @@ private:
 
     tessmoor::ClientAreaWidget* client_ = nullptr;
     std::array<tessmoor::PictureBox*, 2> pictures_{};
-    QPushButton* go_ = nullptr;
-    QLabel* years_ = nullptr;
-    QScrollBar* speed_ = nullptr;
-    tessmoor::ViewTimer* timer_ = nullptr;
-    QMenu* context_ = nullptr;
-    QAction* increase_ = nullptr;
-    QAction* decrease_ = nullptr;
     QAction* thick_ = nullptr;
     std::array<QAction*, kOptionItemCount> options_{};  // by OptionItem
     std::array<QAction*, 2> auxItems_{};  // light (Mnu_Geo), heavy (Mnu_Hel)
 
-    Flag runningFlag_ = kFalse;
-    bool placed_ = false;
     bool fixingSize_ = false;
-    int helpContext_ = 0;
 };
 
 }  // namespace threebody

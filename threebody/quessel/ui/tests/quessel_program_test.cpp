@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(tessmoor::copyShippedFiles(ctx_, {QStringLiteral("quessa1.dat"), QStringLiteral("quessa2.dat")}));
         program_ = std::make_unique<QuesselProgram>(ctx_, [this](ViewsHost& host) {
-            auto views = std::make_unique<ThreeBodyViews>(host);
+            auto views = std::make_unique<ThreeBodyViews>(host, QuesselViewsProfile());
             views_ = views.get();
             return views;
         });
@@ -57,7 +57,7 @@ TEST(QuesselProgramFromCommandLine, ExampleWithoutMagnifiedWindowsHidesThoseTheS
     ctx.setArguments({QStringLiteral("3")});
     ThreeBodyViews* views = nullptr;
     QuesselProgram program(ctx, [&views](ViewsHost& host) {
-        auto made = std::make_unique<ThreeBodyViews>(host);
+        auto made = std::make_unique<ThreeBodyViews>(host, QuesselViewsProfile());
         views = made.get();
         return made;
     });

@@ -37,7 +37,7 @@ const ProgramCase kPrograms[] = {
      {QStringLiteral("quessa1.dat"), QStringLiteral("quessa2.dat")},
      [](tessmoor::AppContext& ctx) {
          return std::make_unique<QuesselProgram>(
-             ctx, [](ViewsHost& host) { return std::make_unique<ThreeBodyViews>(host); });
+             ctx, [](ViewsHost& host) { return std::make_unique<ThreeBodyViews>(host, QuesselViewsProfile()); });
      },
      QuesselExampleManagerConfig},
     {"lindaro",

@@ -3,8 +3,8 @@
 namespace tessmoor {
 
 ExampleManagerConfig SetFilesConfig(const ExampleSetFormat& format, const char* basicFile, const char* extendedFile,
-                                    const char* customFile) {
-    ExampleManagerConfig config;
+                                    const char* customFile, const ExampleManagerBehaviour& behaviour) {
+    ExampleManagerConfig config(behaviour);
     config.format = format;
     config.basicFile = QString::fromLatin1(basicFile);
     config.extendedFile = QString::fromLatin1(extendedFile);

@@ -4,7 +4,8 @@
 //
 //   ExampleRecordOps ops = RecordOpsOf<MyRecord>([&](const MyRecord& r) { return Apply(sim, r); },
 //                                                [&] { return Create(sim); });
-//   ExampleManagerConfig config = SetFilesConfig(MyFormat(), "my1.dat", "my2.dat", "my3.dat");
+//   ExampleManagerConfig config = SetFilesConfig(MyFormat(), "my1.dat", "my2.dat", "my3.dat",
+//                                                ExampleManagerBehaviour::threeBody());
 
 #include <QStringList>
 
@@ -38,10 +39,10 @@ ExampleRecordOps RecordOpsOf(Apply apply, Create create) {
             [create] { return std::any(create()); }};
 }
 
-// The manager's configuration for a program's sets: the magic and codec `format` and the three
-// set files, basic, extended and custom; the rest as the manager's defaults.
+// The manager's configuration for a program's sets: the magic and codec `format`, the three set
+// files, basic, extended and custom, and the behaviour of the program's kind.
 ExampleManagerConfig SetFilesConfig(const ExampleSetFormat& format, const char* basicFile, const char* extendedFile,
-                                    const char* customFile);
+                                    const char* customFile, const ExampleManagerBehaviour& behaviour);
 
 // The start-up's last step with a command line: runs example `arguments.first()` of the basic
 // set, as a double click would, and leaves the manager hidden. False when no example ran (no

@@ -21,6 +21,9 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <stdexcept>
+#include <string>
+
 namespace tessmoor {
 
 namespace {
@@ -43,6 +46,16 @@ void colour(QWidget& widget, QPalette::ColorRole role, const QColor& background,
     widget.setAutoFillBackground(true);
 }
 
+// A text left empty would show an empty caption or an empty question: a mistake of the
+// program, found when the manager is made.
+ExampleManagerConfig withEveryText(ExampleManagerConfig config) {
+    if (const auto missing = firstMissingText(config.texts)) {
+        throw std::logic_error("ExampleManager: the program states no text for " + missing->toStdString());
+    }
+    if (config.geometryTwips.isEmpty()) throw std::logic_error("ExampleManager: the program states no window size");
+    return config;
+}
+
 }  // namespace
 
 ExampleManager::ExampleManager(AppContext& ctx, ExampleManagerConfig config, ExampleManagerHost& host,
@@ -50,7 +63,7 @@ ExampleManager::ExampleManager(AppContext& ctx, ExampleManagerConfig config, Exa
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       ctx_(ctx),
-      config_(std::move(config)),
+      config_(withEveryText(std::move(config))),
       host_(host) {
     setObjectName(QStringLiteral("Examples"));
     setWindowTitle(config_.texts.caption);
@@ -59,7 +72,8 @@ ExampleManager::ExampleManager(AppContext& ctx, ExampleManagerConfig config, Exa
     buildMenus();
     // Placed once its menu bar is in, so that the whole window is kept on a small screen.
     const QRectF& g = config_.geometryTwips;
-    const double left = config_.leftAtHalfScreenWidth ? static_cast<double>(screenSizeTwips().width) / 2 : g.left();
+    const double left =
+        config_.behaviour.leftAtHalfScreenWidth ? static_cast<double>(screenSizeTwips().width) / 2 : g.left();
     moveOnScreenInTwips(*this, left, g.top());
 
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -267,7 +281,7 @@ bool ExampleManager::askToFindBasicSet() {
 void ExampleManager::showManager() {
     const bool firstShow = !loaded_;
     if (!ensureLoaded()) return;
-    if (!firstShow && config_.checkSetFilesOnShow) {
+    if (!firstShow && config_.behaviour.checkSetFilesOnShow) {
         const QString setFile = QString::fromStdString(set_.SetFileName);
         const bool someSetThere = setFileExists(config_.basicFile) || setFileExists(config_.extendedFile) ||
                                   setFileExists(config_.customFile) || setFileExists(setFile);
@@ -293,7 +307,7 @@ ExampleManager::CommandLineStart ExampleManager::startFromCommandLine(const QStr
             fillIn(config_.texts.noSuchExample, {{"number", typed}, {"count", QString::number(rows)}}),
             config_.texts.noSuchExampleTitle, Dialogs::Icon::Warning, Dialogs::Buttons::Ok);
     }
-    if (config_.stayShownAfterCommandLine) {
+    if (config_.behaviour.stayShownAfterCommandLine) {
         show();
         updateCommands();
     } else {
@@ -335,7 +349,7 @@ void ExampleManager::closeByUser() {
     if (wasEditing) dropEdit();
     if (set_.SetModified) {
         askSaveChanges();
-        if (config_.stayOpenAfterAskingToSave) return;
+        if (config_.behaviour.stayOpenAfterAskingToSave) return;
     }
     if (!wasEditing) onCancel();
 }
@@ -360,7 +374,7 @@ void ExampleManager::showSetName() {
         points = 8;
     }
     labelExamples_->setFont(windowFont(points));
-    showSetLabel(config_.setLabelShowsCount ? name + QStringLiteral(" (") + QString::number(set_.examples.size()) +
+    showSetLabel(config_.behaviour.setLabelShowsCount ? name + QStringLiteral(" (") + QString::number(set_.examples.size()) +
                                                   QStringLiteral(")")
                                             : name);
 }
@@ -419,7 +433,7 @@ void ExampleManager::onCancel() {
         return;
     }
     hide();
-    if (config_.restartOnClose) host_.restartRun();
+    if (config_.behaviour.restartOnClose) host_.restartRun();
     host_.showParameterPanel();
 }
 
@@ -436,7 +450,7 @@ bool ExampleManager::applySelected(ExampleManagerHost::ApplyTrigger trigger) {
                                Dialogs::Icon::Warning, Dialogs::Buttons::Ok);
         return false;
     }
-    if (config_.hideAfterApply) hide();
+    if (config_.behaviour.hideAfterApply) hide();
     return true;
 }
 

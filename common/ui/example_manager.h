@@ -30,14 +30,13 @@ namespace tessmoor {
 
 class AppContext;
 
-// Every text the window shows. The defaults are those of the binary-star program; another
-// program overrides the ones it words differently. In message texts, "{file}" stands for a
-// set's file, "{set}" for the set's name, "{name}" for an example's name, "{number}" and
-// "{count}" for a command-line number and the number of examples; each is put in once, so a
-// file name holding braces or percent signs is shown as it is.
+// Every text the window shows. Each program states its own (the manager refuses to be made with
+// one left empty), except the manager's own messages at the end, which no program words
+// otherwise. In message texts, "{file}" stands for a set's file, "{set}" for the set's name,
+// "{name}" for an example's name, "{number}" and "{count}" for a command-line number and the
+// number of examples; each is put in once, so a file name holding braces or percent signs is
+// shown as it is.
 struct ExampleManagerTexts {
-    ExampleManagerTexts();
-
     QString caption;
     QString title;
     QString setsHeading;
@@ -66,29 +65,39 @@ struct ExampleManagerTexts {
     QString createPrompt, createTitle, createProposedName;
     QString commentPlaceholder;
     QString helpText, helpTitle;
+
+    // The manager's own messages.
     // A save aimed at one of the shipped sets, which the program never writes over.
-    QString shippedSetRefused, shippedSetRefusedTitle;
+    QString shippedSetRefused = QStringLiteral(
+        "Файл <{file}> содержит набор примеров, поставляемый с программой, и не может быть изменен. Сохраните Ваш "
+        "набор примеров в другом файле. ");
+    QString shippedSetRefusedTitle = QStringLiteral("Примеры");
     // A command-line number that names no example of the set.
-    QString noSuchExample, noSuchExampleTitle;
+    QString noSuchExample =
+        QStringLiteral("Пример с номером {number} в наборе не найден. Число примеров в наборе: {count}. ");
+    QString noSuchExampleTitle = QStringLiteral("Примеры");
 };
 
-struct ExampleManagerConfig {
-    // The magic and the record codec of the program's set files; the codec must outlive the
-    // manager.
-    ExampleSetFormat format;
-    // The program's own three sets, named without a folder: they live in the program's
-    // folder. The basic and extended sets are shipped and never written over.
-    QString basicFile;
-    QString extendedFile;
-    QString customFile;
+// The manager's help text as the programs that keep examples share it.
+QString examplesHelpText();
 
-    ExampleManagerTexts texts;
+// The name of the first text of `texts` that is empty, if any.
+std::optional<QString> firstMissingText(const ExampleManagerTexts& texts);
 
-    // The window's place and client size, in twips.
-    QRectF geometryTwips{768, 1620, 6492, 7224};
+// How the manager behaves where the programs' descriptions differ. A program takes the preset
+// of its kind and changes only what its own description says otherwise; there is no behaviour
+// without a preset.
+struct ExampleManagerBehaviour {
+    // The three-body programs' manager: it hides once an example is applied and the program's
+    // windows take over, and it checks for a set file whenever it is shown.
+    static ExampleManagerBehaviour threeBody();
+    // The manager of the program of many planets: it stays on screen beside the views, keeps
+    // the user in it after a read error or an offer to save, counts the examples in the set
+    // label and restarts the run before its Close shows the panel.
+    static ExampleManagerBehaviour planetSystem();
+
     // Some programs put the window's left edge at the middle of the screen instead.
     bool leftAtHalfScreenWidth = false;
-
     // After an example has been applied the manager hides (the program shows its own
     // window), or stays on screen.
     bool hideAfterApply = true;
@@ -111,6 +120,29 @@ struct ExampleManagerConfig {
     bool selectRowAboveAfterRemove = false;
     // Close restarts the program's run before the parameter panel is shown.
     bool restartOnClose = false;
+
+private:
+    ExampleManagerBehaviour() = default;
+};
+
+struct ExampleManagerConfig {
+    explicit ExampleManagerConfig(ExampleManagerBehaviour behaviour) : behaviour(behaviour) {}
+
+    // The magic and the record codec of the program's set files; the codec must outlive the
+    // manager.
+    ExampleSetFormat format;
+    // The program's own three sets, named without a folder: they live in the program's
+    // folder. The basic and extended sets are shipped and never written over.
+    QString basicFile;
+    QString extendedFile;
+    QString customFile;
+
+    ExampleManagerTexts texts;
+
+    // The window's place and client size, in twips; each program states its own.
+    QRectF geometryTwips;
+
+    ExampleManagerBehaviour behaviour;
 };
 
 // What the manager needs of its program.
@@ -145,6 +177,7 @@ public:
 
 class ExampleManager : public QWidget {
 public:
+    // Throws std::logic_error when a text of `config` is empty or its size is not stated.
     ExampleManager(AppContext& ctx, ExampleManagerConfig config, ExampleManagerHost& host,
                    QWidget* parent = nullptr);
     ~ExampleManager() override;
@@ -216,6 +249,13 @@ private:
     bool saveSet();
     bool saveSetAs();
     WriteOutcome writeSet(const QString& fileName);
+    // True when the set holds changes to save; otherwise says that there are none.
+    bool modifiedOrSaid();
+    // True, after saying so, when `fileName` is one of the shipped sets.
+    bool refusedAsShipped(const QString& fileName);
+    // A save's answer once it is over (saved: true, cancelled: false); none after a failed
+    // write, which offers another file.
+    static std::optional<bool> finished(WriteOutcome outcome);
     bool isShippedSet(const QString& fileName) const;
     bool setFileExists(const QString& fileName) const;
     void restoreSetOptions();

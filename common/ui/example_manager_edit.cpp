@@ -59,7 +59,7 @@ void ExampleManager::finishEdit() {
     }
     textComment_->hide();
     labelComment_->show();
-    if (config_.setLabelShowsCount) showSetName();
+    if (config_.behaviour.setLabelShowsCount) showSetName();
     updateCommands();
 }
 
@@ -131,9 +131,9 @@ void ExampleManager::removeExample() {
         delete list_->takeItem(row);
     }
     set_.SetModified = true;
-    const int next = config_.selectRowAboveAfterRemove ? row - 1 : 0;
+    const int next = config_.behaviour.selectRowAboveAfterRemove ? row - 1 : 0;
     selectRow(std::min(next, set_.LastIndex()));
-    if (config_.setLabelShowsCount) showSetName();
+    if (config_.behaviour.setLabelShowsCount) showSetName();
 }
 
 void ExampleManager::createExample() {

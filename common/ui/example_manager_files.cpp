@@ -58,7 +58,7 @@ ExampleManager::LoadOutcome ExampleManager::loadSet(const QString& fileName) {
         case ExampleSetLoadError::Kind::unreadable:
             ctx_.dialogs().message(QString::fromStdString(error->error.withNumber()), QStringLiteral("Examples"),
                                    Dialogs::Icon::Warning, Dialogs::Buttons::Ok);
-            if (config_.hideOnReadError) hide();
+            if (config_.behaviour.hideOnReadError) hide();
             return LoadOutcome::failed;
         }
     }
@@ -99,7 +99,7 @@ void ExampleManager::chooseExtendedSet() {
 
 void ExampleManager::chooseShippedSet(ShownSet which) {
     if (editingComment()) {
-        if (config_.refuseShippedSetsWhileEditing) {
+        if (config_.behaviour.refuseShippedSetsWhileEditing) {
             restoreSetOptions();
             return;
         }
@@ -181,11 +181,7 @@ void ExampleManager::openExampleSet() {
 
 void ExampleManager::save() {
     finishEditIfOpen();
-    if (!set_.SetModified) {
-        ctx_.dialogs().message(config_.texts.notModifiedInfo, config_.texts.notModifiedTitle,
-                               Dialogs::Icon::Information, Dialogs::Buttons::Ok);
-        return;
-    }
+    if (!modifiedOrSaid()) return;
     const auto answer = ctx_.dialogs().message(
         fillIn(config_.texts.saveQuestion,
                {{"set", QString::fromStdString(set_.SetName)}, {"file", QString::fromStdString(set_.SetFileName)}}),
@@ -220,28 +216,13 @@ bool ExampleManager::askSaveChanges() {
 bool ExampleManager::saveSet() {
     const QString setFile = QString::fromStdString(set_.SetFileName);
     if (setFile.isEmpty()) return saveSetAs();
-    if (isShippedSet(setFile)) {
-        ctx_.dialogs().message(fillIn(config_.texts.shippedSetRefused, {{"file", setFile}}),
-                               config_.texts.shippedSetRefusedTitle, Dialogs::Icon::Warning, Dialogs::Buttons::Ok);
-        return saveSetAs();
-    }
-    switch (writeSet(setFile)) {
-    case WriteOutcome::saved:
-        return true;
-    case WriteOutcome::cancelled:
-        return false;
-    case WriteOutcome::failed:
-        break;
-    }
+    if (refusedAsShipped(setFile)) return saveSetAs();
+    if (const auto done = finished(writeSet(setFile))) return *done;
     return saveSetAs();
 }
 
 bool ExampleManager::saveSetAs() {
-    if (!set_.SetModified) {
-        ctx_.dialogs().message(config_.texts.notModifiedInfo, config_.texts.notModifiedTitle,
-                               Dialogs::Icon::Information, Dialogs::Buttons::Ok);
-        return false;
-    }
+    if (!modifiedOrSaid()) return false;
     const QString setFile = QString::fromStdString(set_.SetFileName);
     QString proposed = setFile.isEmpty() ? ctx_.programFolder() : ctx_.pathInProgramFolder(setFile);
     for (;;) {
@@ -250,20 +231,32 @@ bool ExampleManager::saveSetAs() {
         QString path = *chosen;
         if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".dat");
         proposed = path;
-        if (isShippedSet(path)) {
-            ctx_.dialogs().message(fillIn(config_.texts.shippedSetRefused, {{"file", path}}),
-                                   config_.texts.shippedSetRefusedTitle, Dialogs::Icon::Warning, Dialogs::Buttons::Ok);
-            continue;
-        }
-        switch (writeSet(path)) {
-        case WriteOutcome::saved:
-            return true;
-        case WriteOutcome::cancelled:
-            return false;
-        case WriteOutcome::failed:
-            break;
-        }
+        if (refusedAsShipped(path)) continue;
+        if (const auto done = finished(writeSet(path))) return *done;
     }
+}
+
+bool ExampleManager::modifiedOrSaid() {
+    if (set_.SetModified) return true;
+    ctx_.dialogs().message(config_.texts.notModifiedInfo, config_.texts.notModifiedTitle, Dialogs::Icon::Information,
+                           Dialogs::Buttons::Ok);
+    return false;
+}
+
+bool ExampleManager::refusedAsShipped(const QString& fileName) {
+    if (!isShippedSet(fileName)) return false;
+    ctx_.dialogs().message(fillIn(config_.texts.shippedSetRefused, {{"file", fileName}}),
+                           config_.texts.shippedSetRefusedTitle, Dialogs::Icon::Warning, Dialogs::Buttons::Ok);
+    return true;
+}
+
+std::optional<bool> ExampleManager::finished(WriteOutcome outcome) {
+    switch (outcome) {
+    case WriteOutcome::saved: return true;
+    case WriteOutcome::cancelled: return false;
+    case WriteOutcome::failed: return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 ExampleManager::WriteOutcome ExampleManager::writeSet(const QString& fileName) {

@@ -18,7 +18,14 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
 
 namespace tessmoor {
 
@@ -48,12 +55,32 @@ QString genericHelpText() {
         "можно послать весь лист на принтер, нажав кнопку 'Печать'. ");
 }
 
-QString printHintText() {
-    return QStringLiteral(
-        "Чтобы распечатать траектории, в меню <Вид> выберите какую-либо "
-        "одну систему отсчета (которая будет отображена на рисунке), "
-        "затем выполните моделирование в течение желаемого промежутка времени, "
-        "и затем выберите в меню <Файл> пункт <Печать>. ");
+const char* flowName(PrintFlow flow) {
+    switch (flow) {
+    case PrintFlow::Replay: return "replay";
+    case PrintFlow::Live: return "live";
+    case PrintFlow::RecordedStretch: return "recorded-stretch";
+    }
+    return "unknown";
+}
+
+std::string typeName(const std::type_info& type) {
+    int status = 0;
+    const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                          std::free);
+    return status == 0 && readable ? std::string(readable.get()) : std::string(type.name());
+}
+
+// A dialog whose host cannot serve its flow would call operations the host does not have: that
+// is a mistake in the program, found when the dialog is made rather than when Start is clicked.
+template <class Kind>
+Kind* hostOfFlow(PrintHost& host, PrintFlow flow, const char* kindName) {
+    auto* kind = dynamic_cast<Kind*>(&host);
+    if (!kind) {
+        throw std::logic_error(std::string("PrintDialog: the ") + flowName(flow) + " print flow needs a " +
+                               kindName + ", but the host is a " + typeName(typeid(host)));
+    }
+    return kind;
 }
 
 void setTextBoxEnabled(QTextEdit* box, bool enabled) {
@@ -70,11 +97,12 @@ PrintDialog::PrintDialog(AppContext& ctx, PrintHost& host, PrintDialogConfig con
       ctx_(ctx),
       host_(host),
       state_(host.printState()),
-      replayHost_(dynamic_cast<ReplayPrintHost*>(&host)),
-      liveHost_(dynamic_cast<LivePrintHost*>(&host)),
+      replayHost_(config.flow == PrintFlow::Replay ? hostOfFlow<ReplayPrintHost>(host, config.flow, "ReplayPrintHost")
+                                                   : nullptr),
+      liveHost_(config.flow != PrintFlow::Replay ? hostOfFlow<LivePrintHost>(host, config.flow, "LivePrintHost")
+                                                 : nullptr),
       config_(std::move(config)) {
     if (config_.helpText.isEmpty()) config_.helpText = genericHelpText();
-    if (config_.noViewText.isEmpty()) config_.noViewText = printHintText();
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printerSheet_ = std::make_unique<PrinterSheet>(*printer_);
     buildForm();
@@ -176,7 +204,7 @@ void PrintDialog::noPrinter() {
         QStringLiteral("Your system printer not detected.\nNow instead of printing the plots \n"
                        "you can write the data to an ASCII \nfile in order to use it later on."),
         QStringLiteral("Printer Job"), Dialogs::Icon::Critical, Dialogs::Buttons::OkCancel);
-    if (answer == Dialogs::Answer::Ok && replayHost_) {
+    if (answer == Dialogs::Answer::Ok && config_.flow == PrintFlow::Replay) {
         state_.PrintWriteData = true;
         running_ = true;
         replayHost_->exportTrajectoryFile();

@@ -54,17 +54,20 @@ enum class EjectAfterSend { StaysEnabled, Disabled, Untouched };
 // The order of the two texts of the sending-failure message.
 enum class EjectErrorOrder { ProblemFirst, DescriptionFirst };
 
-// The defaults are those of the generic dialog (quessel's); every other host sets what its own
-// description says.
+// What differs between the programs that print through the dialog. The texts that name a
+// program (the window caption, the header, the figure's caption, the hint shown when no view is
+// selected) are empty unless the program states them; the other fields hold the dialog's own
+// values, which a program changes where its description differs.
 struct PrintDialogConfig {
+    // Must match the kind of the host the dialog is made with (common/core/print_host.h).
     PrintFlow flow = PrintFlow::Replay;
 
-    QString windowCaption = QStringLiteral(" Печать рисунков (lindaro)");
+    QString windowCaption;
     // Where each load places the window (left, top of its outer frame, in twips).
     double leftTwips = 6360;
     double topTwips = 1848;
-    QString headerText = QStringLiteral("quessel");
-    QString captionText = QStringLiteral("Рис. 1.  Траектория планеты, обращающейся вокруг двойной звезды");
+    QString headerText;
+    QString captionText;
     FontSpec headerFont{"Times New Roman Cyr", 15, false};
     QString startCaption = QStringLiteral("Начать");
     QString endCaption = QStringLiteral("Закончить");
@@ -106,13 +109,16 @@ struct PrintDialogConfig {
     // Close while a figure is being drawn asks this first.
     QString stopQuestion = QStringLiteral("Вы действительно хотите прекратить печать рисунка");
     QString helpTitle = QStringLiteral("Печать траекторий");
-    QString helpText;  // the generic help text when empty
-    // Shown when Start finds no single-frame view selected (replay hosts).
-    QString noViewText;  // quessel's print hint when empty
+    QString helpText;  // the dialog's own help text when empty
+    // Shown when Start finds no single-frame view selected (replay hosts whose
+    // hasSelectedView() can say no).
+    QString noViewText;
 };
 
 class PrintDialog : public QWidget {
 public:
+    // Throws std::logic_error when `host` is not of the kind `config.flow` drives (a replay
+    // flow needs a ReplayPrintHost, the live flows a LivePrintHost).
     PrintDialog(AppContext& ctx, PrintHost& host, PrintDialogConfig config);
     ~PrintDialog() override;
 
@@ -204,7 +210,8 @@ private:
     AppContext& ctx_;
     PrintHost& host_;
     PrintHostState& state_;
-    ReplayPrintHost* replayHost_;  // the host in its flow's kind
+    // The host in its flow's kind: exactly one is set, as the flow says.
+    ReplayPrintHost* replayHost_;
     LivePrintHost* liveHost_;
     PrintDialogConfig config_;
 

@@ -63,7 +63,6 @@ void PrintDialog::printLegendIfChecked() {
 }
 
 void PrintDialog::exportStart() {
-    if (!replayHost_) return;
     BusyCursor busy;
     commandPrint_->setEnabled(false);
     if (commandEnd_) commandEnd_->setEnabled(true);
@@ -90,7 +89,6 @@ void PrintDialog::exportStart() {
 }
 
 void PrintDialog::replayStart() {
-    if (!replayHost_) return;
     if (!replayHost_->hasSelectedView()) {
         ctx_.dialogs().message(config_.noViewText, kPrintTitle, Dialogs::Icon::Information);
         return;
@@ -181,7 +179,6 @@ void PrintDialog::advanceProgress() {
 }
 
 void PrintDialog::liveStart() {
-    if (!liveHost_) return;
     BusyCursor busy;
     commandPrint_->setEnabled(false);
     if (commandEnd_) commandEnd_->setEnabled(true);
@@ -222,7 +219,6 @@ void PrintDialog::ringFinish() {
 }
 
 void PrintDialog::confirmEarlyEnd() {
-    if (!replayHost_) return;
     const RunTime reached = replayHost_->reachedTime();
     const RunTime& target = state_.PrintTargetTime;
     const QString question = QStringLiteral("Вы занесли в память траекторию для интервала времени ") +
@@ -240,7 +236,7 @@ void PrintDialog::confirmEarlyEnd() {
 }
 
 void PrintDialog::finishLiveFigure() {
-    if (state_.PrintWriteData && liveHost_) {
+    if (state_.PrintWriteData) {
         liveHost_->closeDataFile();
         state_.PrintWriteData = false;
     }
@@ -302,14 +298,8 @@ void PrintDialog::cancelPrinting() {
         stopped_ = running_;
         if (exporting) replayHost_->abandonExport();
         hide();
-        if (replayHost_) {
-            replayHost_->resetSimulationState();
-            replayHost_->showHostWindow();
-        }
-        return;
-    }
-    if (!replayHost_) {
-        hide();
+        replayHost_->resetSimulationState();
+        replayHost_->showHostWindow();
         return;
     }
     replayHost_->flagNoViewSelected();
@@ -346,7 +336,7 @@ void PrintDialog::resetPrintDialog() {
 void PrintDialog::ejectSheet() {
     if (!loaded_ || running_) return;
     if (config_.flow != PrintFlow::Replay && state_.PrintWriteData) {
-        if (liveHost_) liveHost_->closeDataFile();
+        liveHost_->closeDataFile();
         state_.PrintWriteData = false;
         return;
     }

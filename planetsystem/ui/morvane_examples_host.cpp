@@ -10,17 +10,9 @@
 namespace planetsystem {
 
 tessmoor::ExampleManagerConfig MorvaneExampleManagerConfig() {
-    tessmoor::ExampleManagerConfig config =
-        tessmoor::SetFilesConfig(ExampleFormat(), kBasicSetFile, kExtendedSetFile, kCustomSetFile);
-    config.hideAfterApply = false;
-    config.stayShownAfterCommandLine = false;
-    config.stayOpenAfterAskingToSave = true;
-    config.hideOnReadError = false;
-    config.checkSetFilesOnShow = false;
-    config.refuseShippedSetsWhileEditing = true;
-    config.setLabelShowsCount = true;
-    config.selectRowAboveAfterRemove = true;
-    config.restartOnClose = true;
+    tessmoor::ExampleManagerConfig config = tessmoor::SetFilesConfig(ExampleFormat(), kBasicSetFile, kExtendedSetFile,
+                                                                     kCustomSetFile,
+                                                                     tessmoor::ExampleManagerBehaviour::planetSystem());
     // Near the top of the screen, so that the window and its comment fit an 800 x 600 screen.
     config.geometryTwips = QRectF(768, 300, 6492, 7224);
 
@@ -85,6 +77,12 @@ tessmoor::ExampleManagerConfig MorvaneExampleManagerConfig() {
     t.createTitle = QStringLiteral("Примеры");
     t.createProposedName = QStringLiteral("Новый пример");
     t.commentPlaceholder = QStringLiteral("Введите Ваш комментарий к Вашему новому примеру:");
+    t.openDialogTitle = QStringLiteral("Открыть примеры");
+    t.saveDialogTitle = QStringLiteral("Сохранить примеры");
+    t.missingBasicQuestion = QStringLiteral("Файл {file} с примерами не найден.Попытаетесь найти его самостоятельно?");
+    t.missingBasicTitle = QStringLiteral("Примеры");
+    t.helpText = tessmoor::examplesHelpText();
+    t.helpTitle = QStringLiteral("Примеры");
     return config;
 }
 

@@ -46,7 +46,8 @@ void DrawStarOrbitsAboutCM(Canvas& c, const ThreeBodyState& s, const PaneMapping
     }
 }
 
-bool DrawOsculatingOrbit(Canvas& c, const ThreeBodyState& s, const PaneMapping& m, const ConicStyle& style,
+bool DrawOsculatingOrbit(Canvas& c, const ThreeBodyState& s, const FigurePixels& px, const PaneMapping& m,
+                         const ConicStyle& style,
                          const PhasePoint& planet) {
     tessmoor::ConicDrawing drawing;
     drawing.Limits = style.Limits;
@@ -54,12 +55,12 @@ bool DrawOsculatingOrbit(Canvas& c, const ThreeBodyState& s, const PaneMapping& 
     drawing.Curve = s.OrbitColor;
     drawing.FocusFill = s.SkyColor;
     drawing.FocusFilled = style.FocusFilled;
-    drawing.FocusRadius = std::min(PixelValue(style.FocusFactor * s.PlanetDiscRadius), 4);
+    drawing.FocusRadius = std::min(PixelValue(style.FocusFactor * px.PlanetDiscRadius), 4);
     return tessmoor::DrawOsculatingConic(c, m, planet, drawing);
 }
 
-HeavySymbolRadii HeavySymbolOf(const ThreeBodyState& s) {
-    return {s.HeavyDiscRadius, s.HeavyRing2Radius, s.HeavyRing3Radius, s.HeavyCoreRadius};
+HeavySymbolRadii HeavySymbolOf(const FigurePixels& px) {
+    return {px.HeavyDiscRadius, px.HeavyRing2Radius, px.HeavyRing3Radius, px.HeavyCoreRadius};
 }
 
 void DrawHeavyStarSymbol(Canvas& c, const ThreeBodyState& s, PixelPoint at, const RayLengths& rays,
@@ -70,10 +71,11 @@ void DrawHeavyStarSymbol(Canvas& c, const ThreeBodyState& s, PixelPoint at, cons
     DrawDisc(c, at, radii.Core, s.PlanetColor, s.HeavyStarColor);
 }
 
-void DrawPaneLightStar(Canvas& c, const ThreeBodyState& s, PixelPoint at, const RayLengths* rays) {
-    DrawDisc(c, at, s.LightDiscRadius, s.LightStarColor, s.OutlineColor);
-    DrawRing(c, at, s.LightRingRadius, s.OutlineColor);
-    if (rays) DrawStarRays(c, at, *rays, s.HeavyDiscRadius, s.OutlineColor);
+void DrawPaneLightStar(Canvas& c, const ThreeBodyState& s, const FigurePixels& px, PixelPoint at,
+                       const RayLengths* rays) {
+    DrawDisc(c, at, px.LightDiscRadius, s.LightStarColor, s.OutlineColor);
+    DrawRing(c, at, px.LightRingRadius, s.OutlineColor);
+    if (rays) DrawStarRays(c, at, *rays, px.HeavyDiscRadius, s.OutlineColor);
 }
 
 void DrawPlanetMarker(Canvas& c, const ThreeBodyState& s, PixelPoint at, std::int32_t disc, std::int32_t ring) {
@@ -81,8 +83,8 @@ void DrawPlanetMarker(Canvas& c, const ThreeBodyState& s, PixelPoint at, std::in
     if (!IsSet(s.BrightPointFlag)) DrawRing(c, at, ring, s.OutlineColor);
 }
 
-void DrawPlanetTimeMark(Canvas& c, const ThreeBodyState& s, PixelPoint at) {
-    DrawDisc(c, at, s.PlanetDiscRadius, s.MarkFillColor, s.MarkOutlineColor);
+void DrawPlanetTimeMark(Canvas& c, const ThreeBodyState& s, const FigurePixels& px, PixelPoint at) {
+    DrawDisc(c, at, px.PlanetDiscRadius, s.MarkFillColor, s.MarkOutlineColor);
 }
 
 }  // namespace threebody

@@ -47,13 +47,13 @@ struct ConicStyle {
 // mode: the planet's point as a dot in OutlineColor, the curve in OrbitColor, and from the
 // limits' ApsesFrom on the line of apses and the empty focus in OrbitColor. Returns whether
 // anything was drawn. Leaves copy mode and the fill solid.
-bool DrawOsculatingOrbit(tessmoor::Canvas& c, const ThreeBodyState& s, const PaneMapping& m,
+bool DrawOsculatingOrbit(tessmoor::Canvas& c, const ThreeBodyState& s, const FigurePixels& px, const PaneMapping& m,
                          const ConicStyle& style, const PhasePoint& planet);
 
 struct HeavySymbolRadii {
     std::int32_t Disc = 0, Ring2 = 0, Ring3 = 0, Core = 0;
 };
-HeavySymbolRadii HeavySymbolOf(const ThreeBodyState& s);
+HeavySymbolRadii HeavySymbolOf(const FigurePixels& px);
 
 // The heavy star's symbol in HeavyStarColor: rays, circles Disc, Ring2 and Ring3 not filled,
 // and a circle Core filled with PlanetColor. Leaves the fill solid.
@@ -63,7 +63,8 @@ void DrawHeavyStarSymbol(tessmoor::Canvas& c, const ThreeBodyState& s, PixelPoin
 // The light star as the panes show it: a disc LightDiscRadius in LightStarColor, a ring
 // LightRingRadius and, with `rays`, the star rays (axial ones reaching in to HeavyDiscRadius),
 // all outlined in OutlineColor.
-void DrawPaneLightStar(tessmoor::Canvas& c, const ThreeBodyState& s, PixelPoint at, const RayLengths* rays);
+void DrawPaneLightStar(tessmoor::Canvas& c, const ThreeBodyState& s, const FigurePixels& px, PixelPoint at,
+                       const RayLengths* rays);
 
 // The planet's marker: a disc of `disc` in PlanetColor outlined in OutlineColor and, unless
 // BrightPointFlag is on, a ring of `ring` in OutlineColor.
@@ -72,6 +73,6 @@ void DrawPlanetMarker(tessmoor::Canvas& c, const ThreeBodyState& s, PixelPoint a
 
 // A time mark of the planet: a disc PlanetDiscRadius in MarkFillColor outlined in
 // MarkOutlineColor.
-void DrawPlanetTimeMark(tessmoor::Canvas& c, const ThreeBodyState& s, PixelPoint at);
+void DrawPlanetTimeMark(tessmoor::Canvas& c, const ThreeBodyState& s, const FigurePixels& px, PixelPoint at);
 
 }  // namespace threebody

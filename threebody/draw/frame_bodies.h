@@ -3,6 +3,7 @@
 
 #include "common/draw/pane_mapping.h"
 #include "threebody/draw/view_table.h"
+#include "threebody/model/star_frames.h"
 #include "threebody/model/three_body_state.h"
 
 namespace threebody {
@@ -19,12 +20,5 @@ struct FrameBodies {
     Vec2 Heavy, Light, Planet;
 };
 FrameBodies BodiesInFrame(const ThreeBodyState& s, PaneFrame frame);
-
-// The planet relative to the stars from the integrated state: q_h = p + LightShare r,
-// w_h = u + LightShare v, q_l = q_h - r, stored in PlanetFromHeavy and PlanetFromLight.
-void UpdatePlanetFromStars(ThreeBodyState& s);
-
-// The planet's velocity relative to the light star, u - HeavyShare v (not stored).
-Vec2 PlanetVelocityFromLight(const ThreeBodyState& s);
 
 }  // namespace threebody

@@ -19,22 +19,22 @@ constexpr tessmoor::Color kSphereColor = tessmoor::rgb(255, 0, 0);
 
 std::int32_t Round(double v) { return PixelValue(v); }
 
-PixelPoint& PlanetNow(ThreeBodyState& s, AuxStar star) {
-    return star == AuxStar::Light ? s.LightWinPlanet : s.HeavyWinPlanet;
+PixelPoint& PlanetNow(FigurePixels& px, AuxStar star) {
+    return star == AuxStar::Light ? px.LightWinPlanet : px.HeavyWinPlanet;
 }
-PixelPoint PlanetNow(const ThreeBodyState& s, AuxStar star) {
-    return star == AuxStar::Light ? s.LightWinPlanet : s.HeavyWinPlanet;
+PixelPoint PlanetNow(const FigurePixels& px, AuxStar star) {
+    return star == AuxStar::Light ? px.LightWinPlanet : px.HeavyWinPlanet;
 }
-PixelPoint PlanetBefore(const ThreeBodyState& s, AuxStar star) {
-    return star == AuxStar::Light ? s.LightWinPlanetPrev : s.HeavyWinPlanetPrev;
+PixelPoint PlanetBefore(const FigurePixels& px, AuxStar star) {
+    return star == AuxStar::Light ? px.LightWinPlanetPrev : px.HeavyWinPlanetPrev;
 }
 
 Vec2 PlanetFrom(const ThreeBodyState& s, AuxStar star) {
     return star == AuxStar::Light ? s.PlanetFromLight : Vec2{s.PlanetFromHeavy.x, s.PlanetFromHeavy.y};
 }
 
-void DrawPlanet(Canvas& c, const ThreeBodyState& s, PixelPoint at) {
-    DrawPlanetMarker(c, s, at, s.PlanetDiscRadius, s.PlanetRingRadius);
+void DrawPlanet(Canvas& c, const ThreeBodyState& s, const FigurePixels& px, PixelPoint at) {
+    DrawPlanetMarker(c, s, at, px.PlanetDiscRadius, px.PlanetRingRadius);
     c.setFillStyle(FillStyle::solid);
 }
 
@@ -76,29 +76,29 @@ MagnifiedFigures::MagnifiedFigures(Canvas& light, Canvas& heavy, tessmoor::Unifo
     : light_(light), heavy_(heavy), random_(random) {}
 
 PaneMapping MagnifiedFigures::Mapping(const ThreeBodyState& s, AuxStar star) const {
-    if (star == AuxStar::Light) return {s.LightWinCentre, s.LightWinZoom, IsSet(s.PortraitFlag)};
-    return {s.HeavyWinCentre, s.HeavyWinZoom, IsSet(s.PortraitFlag)};
+    if (star == AuxStar::Light) return {Pixels().LightWinCentre, Pixels().LightWinZoom, IsSet(s.PortraitFlag)};
+    return {Pixels().HeavyWinCentre, Pixels().HeavyWinZoom, IsSet(s.PortraitFlag)};
 }
 
 void MagnifiedFigures::FitLightStarWindow(ThreeBodyState& s) {
-    SetSizeAndCentre(light_, s.LightWinSize, s.LightWinCentre);
-    const double w = s.LightWinSize.Width, h = s.LightWinSize.Height;
+    SetSizeAndCentre(light_, Pixels().LightWinSize, Pixels().LightWinCentre);
+    const double w = Pixels().LightWinSize.Width, h = Pixels().LightWinSize.Height;
     const double dL = s.LightFrameStart.Distance, dH = s.HeavyFrameStart.Distance;
     if (dL > 0.01) {
-        KeepZoomIfUsable(s.LightWinZoom, s.HeavyShare * 0.4 * std::min(w, h) / dL);
+        KeepZoomIfUsable(Pixels().LightWinZoom, s.HeavyShare * 0.4 * std::min(w, h) / dL);
     } else if (dH > 0.1) {
-        KeepZoomIfUsable(s.LightWinZoom, s.HeavyShare * 0.7 * h / dH);
+        KeepZoomIfUsable(Pixels().LightWinZoom, s.HeavyShare * 0.7 * h / dH);
     }
 }
 
 void MagnifiedFigures::FitHeavyStarWindow(ThreeBodyState& s) {
-    SetSizeAndCentre(heavy_, s.HeavyWinSize, s.HeavyWinCentre);
-    const double side = std::min(s.HeavyWinSize.Width, s.HeavyWinSize.Height);
+    SetSizeAndCentre(heavy_, Pixels().HeavyWinSize, Pixels().HeavyWinCentre);
+    const double side = std::min(Pixels().HeavyWinSize.Width, Pixels().HeavyWinSize.Height);
     const double dL = s.LightFrameStart.Distance, dH = s.HeavyFrameStart.Distance;
     if (dL > 0.05) {
-        KeepZoomIfUsable(s.HeavyWinZoom, s.HeavyShare * 0.4 * side / dL);
+        KeepZoomIfUsable(Pixels().HeavyWinZoom, s.HeavyShare * 0.4 * side / dL);
     } else if (dH > 0) {
-        KeepZoomIfUsable(s.HeavyWinZoom, s.HeavyShare * 0.7 * side / dH);
+        KeepZoomIfUsable(Pixels().HeavyWinZoom, s.HeavyShare * 0.7 * side / dH);
     }
 }
 
@@ -124,46 +124,46 @@ void MagnifiedFigures::DrawCrossLines(Canvas& c, PixelSize size, PixelPoint cent
 
 std::string MagnifiedFigures::RedrawLightStarWindow(ThreeBodyState& s) {
     Canvas& c = light_;
-    const std::int32_t rl = s.LightDiscRadius;
-    s.LightWinSymbol = {rl, rl + 1};
-    s.LightWinSphereRadius = Round(s.MassScale * s.LightWinZoom);
-    s.LightWinPlanet = s.LightWinPlanetPrev = Mapping(s, AuxStar::Light).ToPixel(s.PlanetFromLight.x, s.PlanetFromLight.y);
-    StartRedraw(c, s, s.LightWinSize);
-    DrawCrossLines(c, s.LightWinSize, s.LightWinCentre, 2 * rl);
+    const std::int32_t rl = Pixels().LightDiscRadius;
+    Pixels().LightWinSymbol = {rl, rl + 1};
+    Pixels().LightWinSphereRadius = Round(s.MassScale * Pixels().LightWinZoom);
+    Pixels().LightWinPlanet = Pixels().LightWinPlanetPrev = Mapping(s, AuxStar::Light).ToPixel(s.PlanetFromLight.x, s.PlanetFromLight.y);
+    StartRedraw(c, s, Pixels().LightWinSize);
+    DrawCrossLines(c, Pixels().LightWinSize, Pixels().LightWinCentre, 2 * rl);
     if (s.MassRatio < 0.25) {
         c.setPenStyle(tessmoor::PenStyle::dashed);
-        DrawRing(c, s.LightWinCentre, s.LightWinSphereRadius, kSphereColor);
+        DrawRing(c, Pixels().LightWinCentre, Pixels().LightWinSphereRadius, kSphereColor);
         c.setPenStyle(tessmoor::PenStyle::solid);
     }
     if (IsSet(s.OsculOrbitsFlag)) {
         if (const auto planet = LightArguments(s)) DrawOsculatingOrbitLight(s, *planet);
     }
     std::string caption = LabelLightStarWindow(s);
-    if (s.TickCount == 0 && s.MarksStyle != 0) DrawPlanetTimeMark(c, s, s.LightWinPlanet);
+    if (s.TickCount == 0 && s.MarksStyle != 0) DrawPlanetTimeMark(c, s, Pixels(), Pixels().LightWinPlanet);
     c.setDrawMode(DrawMode::exclusiveOr);
     DrawLightStarMarker(c, s);
-    DrawPlanet(c, s, s.LightWinPlanet);
+    DrawPlanet(c, s, Pixels(), Pixels().LightWinPlanet);
     c.setDrawMode(DrawMode::copy);
     return caption;
 }
 
 std::string MagnifiedFigures::RedrawHeavyStarWindow(ThreeBodyState& s) {
     Canvas& c = heavy_;
-    const std::int32_t rh = s.HeavyDiscRadius;
-    s.HeavyWinSymbol = {rh, rh + 1, Round(0.75 * rh), Round(0.5 * rh)};
-    s.HeavyWinPlanet = s.HeavyWinPlanetPrev =
+    const std::int32_t rh = Pixels().HeavyDiscRadius;
+    Pixels().HeavyWinSymbol = {rh, rh + 1, Round(0.75 * rh), Round(0.5 * rh)};
+    Pixels().HeavyWinPlanet = Pixels().HeavyWinPlanetPrev =
         Mapping(s, AuxStar::Heavy).ToPixel(s.PlanetFromHeavy.x, s.PlanetFromHeavy.y);
-    StartRedraw(c, s, s.HeavyWinSize);
-    DrawCrossLines(c, s.HeavyWinSize, s.HeavyWinCentre, 2 * rh);
+    StartRedraw(c, s, Pixels().HeavyWinSize);
+    DrawCrossLines(c, Pixels().HeavyWinSize, Pixels().HeavyWinCentre, 2 * rh);
     if (IsSet(s.OsculOrbitsFlag)) {
         UpdatePlanetFromStars(s);
         DrawOsculatingOrbitHeavy(s, HeavyArguments(s));
     }
     std::string caption = LabelHeavyStarWindow(s);
-    if (s.TickCount == 0 && s.MarksStyle != 0) DrawPlanetTimeMark(c, s, s.HeavyWinPlanet);
+    if (s.TickCount == 0 && s.MarksStyle != 0) DrawPlanetTimeMark(c, s, Pixels(), Pixels().HeavyWinPlanet);
     c.setDrawMode(DrawMode::exclusiveOr);
     DrawHeavyStarMarker(c, s);
-    DrawPlanet(c, s, s.HeavyWinPlanet);
+    DrawPlanet(c, s, Pixels(), Pixels().HeavyWinPlanet);
     c.setDrawMode(DrawMode::copy);
     return caption;
 }
@@ -172,9 +172,9 @@ std::string MagnifiedFigures::Label(const ThreeBodyState& s, AuxStar star, doubl
                                     std::string_view caption, std::string_view title, double stripHeight,
                                     tessmoor::Color titleColor) {
     Canvas& c = Picture(star);
-    const float zoom = star == AuxStar::Light ? s.LightWinZoom : s.HeavyWinZoom;
+    const float zoom = star == AuxStar::Light ? Pixels().LightWinZoom : Pixels().HeavyWinZoom;
     const std::string q = Ratio(s, Magnification(zoom, static_cast<float>(viewScale)));
-    const PixelSize size = star == AuxStar::Light ? s.LightWinSize : s.HeavyWinSize;
+    const PixelSize size = star == AuxStar::Light ? Pixels().LightWinSize : Pixels().HeavyWinSize;
     c.setDrawMode(DrawMode::copy);
     c.box(0, 0, size.Width, stripHeight, tessmoor::BoxFill::filled, s.SkyColor);
     c.setForeColor(titleColor);
@@ -186,65 +186,59 @@ std::string MagnifiedFigures::Label(const ThreeBodyState& s, AuxStar star, doubl
 std::string MagnifiedFigures::LabelLightStarWindow(const ThreeBodyState& s) {
     const bool pairView = IsSet(s.ViewFlags[view::HelGeo]);
     const double strip = light_.textHeight("R") + 3;
-    return Label(s, AuxStar::Light, pairView ? s.LightPaneScale : s.SingleViewScale, "Система 2-й звезды (",
+    return Label(s, AuxStar::Light, pairView ? Pixels().LightPaneScale : Pixels().SingleViewScale, "Система 2-й звезды (",
                  "Система легкой звезды (", strip, s.OutlineColor);
 }
 
 std::string MagnifiedFigures::LabelHeavyStarWindow(const ThreeBodyState& s) {
     const bool pairView = IsSet(s.ViewFlags[view::HelGeo]);
-    return Label(s, AuxStar::Heavy, pairView ? s.HeavyPaneScale : s.SingleViewScale, "Система 1-й звезды (",
+    return Label(s, AuxStar::Heavy, pairView ? Pixels().HeavyPaneScale : Pixels().SingleViewScale, "Система 1-й звезды (",
                  "Система тяжелой звезды (", 20, s.OutlineColor);
 }
 
 ConicStyle MagnifiedFigures::AuxConicStyle() const { return {ConicLimits{2.5, 10, 0.9, 0.01}, 0.5, true}; }
 
 void MagnifiedFigures::DrawOsculatingOrbitLight(const ThreeBodyState& s, const PhasePoint& planet) {
-    DrawOsculatingOrbit(light_, s, Mapping(s, AuxStar::Light), AuxConicStyle(), planet);
+    DrawOsculatingOrbit(light_, s, Pixels(), Mapping(s, AuxStar::Light), AuxConicStyle(), planet);
 }
 
 void MagnifiedFigures::DrawOsculatingOrbitHeavy(const ThreeBodyState& s, const PhasePoint& planet) {
-    DrawOsculatingOrbit(heavy_, s, Mapping(s, AuxStar::Heavy), AuxConicStyle(), planet);
+    DrawOsculatingOrbit(heavy_, s, Pixels(), Mapping(s, AuxStar::Heavy), AuxConicStyle(), planet);
 }
 
-bool MagnifiedFigures::DrawCurrentOsculatingOrbit(ThreeBodyState& s, AuxStar star) {
-    std::optional<PhasePoint> planet;
-    if (star == AuxStar::Light) {
-        planet = LightArguments(s);
-    } else {
-        UpdatePlanetFromStars(s);
-        planet = HeavyArguments(s);
-    }
+bool MagnifiedFigures::DrawCurrentOsculatingOrbit(const ThreeBodyState& s, AuxStar star) {
+    const std::optional<PhasePoint> planet = star == AuxStar::Light ? LightArguments(s) : HeavyArguments(s);
     if (!planet) return false;
     const double g = (planet->vx * planet->vx + planet->vy * planet->vy) * std::hypot(planet->x, planet->y);
     if (!(g < 2)) return false;
     Canvas& c = Picture(star);
     // The conic starts at the planet, inside its exclusive-or marker: lift the marker first.
     c.setDrawMode(DrawMode::exclusiveOr);
-    DrawPlanet(c, s, PlanetNow(s, star));
+    DrawPlanet(c, s, Pixels(), PlanetNow(Pixels(), star));
     if (star == AuxStar::Light) {
         DrawOsculatingOrbitLight(s, *planet);
     } else {
         DrawOsculatingOrbitHeavy(s, *planet);
     }
     c.setDrawMode(DrawMode::exclusiveOr);
-    DrawPlanet(c, s, PlanetNow(s, star));
+    DrawPlanet(c, s, Pixels(), PlanetNow(Pixels(), star));
     c.setDrawMode(DrawMode::copy);
     return true;
 }
 
-void MagnifiedFigures::MapPlanet(ThreeBodyState& s) const {
+void MagnifiedFigures::MapPlanet(const ThreeBodyState& s) {
     for (const AuxStar star : {AuxStar::Light, AuxStar::Heavy}) {
         const Vec2 q = PlanetFrom(s, star);
-        PlanetNow(s, star) = Mapping(s, star).ToPixel(q.x, q.y);
+        PlanetNow(Pixels(), star) = Mapping(s, star).ToPixel(q.x, q.y);
     }
 }
 
 void MagnifiedFigures::Step(const ThreeBodyState& s, AuxStar star) {
     Canvas& c = Picture(star);
-    const PixelPoint before = PlanetBefore(s, star), now = PlanetNow(s, star);
+    const PixelPoint before = PlanetBefore(Pixels(), star), now = PlanetNow(Pixels(), star);
     c.setDrawMode(DrawMode::exclusiveOr);
     c.setPenWidth(1);
-    DrawPlanet(c, s, before);
+    DrawPlanet(c, s, Pixels(), before);
     if (IsSet(s.TracesFlag)) {
         c.setDrawMode(DrawMode::copy);
         c.setPenWidth(s.TraceWidth);
@@ -252,7 +246,7 @@ void MagnifiedFigures::Step(const ThreeBodyState& s, AuxStar star) {
         c.setPenWidth(1);
         c.setDrawMode(DrawMode::exclusiveOr);
     }
-    DrawPlanet(c, s, now);
+    DrawPlanet(c, s, Pixels(), now);
     c.setDrawMode(DrawMode::copy);
 }
 
@@ -261,42 +255,42 @@ void MagnifiedFigures::StepHeavyStarWindow(const ThreeBodyState& s) { Step(s, Au
 
 void MagnifiedFigures::DrawTimeMark(const ThreeBodyState& s, AuxStar star) {
     Canvas& c = Picture(star);
-    const PixelPoint now = PlanetNow(s, star);
+    const PixelPoint now = PlanetNow(Pixels(), star);
     c.setDrawMode(DrawMode::exclusiveOr);
-    DrawPlanet(c, s, now);
+    DrawPlanet(c, s, Pixels(), now);
     c.setDrawMode(DrawMode::copy);
-    DrawPlanetTimeMark(c, s, now);
+    DrawPlanetTimeMark(c, s, Pixels(), now);
     c.setDrawMode(DrawMode::exclusiveOr);
-    DrawPlanet(c, s, now);
+    DrawPlanet(c, s, Pixels(), now);
     c.setDrawMode(DrawMode::copy);
 }
 
 void MagnifiedFigures::DrawHitMark(const ThreeBodyState& s, AuxStar star, tessmoor::Color outline) {
     Canvas& c = Picture(star);
-    const PixelPoint now = PlanetNow(s, star);
+    const PixelPoint now = PlanetNow(Pixels(), star);
     c.setDrawMode(DrawMode::copy);
-    if (!IsSet(s.BrightPointFlag)) DrawRing(c, now, s.PlanetRingRadius, s.PenColor);
-    DrawDisc(c, now, s.PlanetDiscRadius, s.HitColor, outline);
+    if (!IsSet(s.BrightPointFlag)) DrawRing(c, now, Pixels().PlanetRingRadius, s.PenColor);
+    DrawDisc(c, now, Pixels().PlanetDiscRadius, s.HitColor, outline);
 }
 
-void MagnifiedFigures::Zoom(ThreeBodyState& s, AuxStar star, ZoomDirection direction) {
-    float& zoom = star == AuxStar::Light ? s.LightWinZoom : s.HeavyWinZoom;
+void MagnifiedFigures::Zoom(const ThreeBodyState& s, AuxStar star, ZoomDirection direction) {
+    float& zoom = star == AuxStar::Light ? Pixels().LightWinZoom : Pixels().HeavyWinZoom;
     KeepZoomIfUsable(zoom, zoom * (direction == ZoomDirection::In ? 1.25f : 0.8f));
 }
 
 void MagnifiedFigures::DrawLightStarMarker(Canvas& c, const ThreeBodyState& s) const {
-    const std::int32_t a = s.LightWinSymbol[0];
-    DrawStarRays(c, s.LightWinCentre, RaysForHeavyDisc(a), a, s.OutlineColor);
-    DrawDisc(c, s.LightWinCentre, a + 1, s.LightStarColor, s.OutlineColor);
-    DrawRing(c, s.LightWinCentre, a, s.OutlineColor);
+    const std::int32_t a = Pixels().LightWinSymbol[0];
+    DrawStarRays(c, Pixels().LightWinCentre, RaysForHeavyDisc(a), a, s.OutlineColor);
+    DrawDisc(c, Pixels().LightWinCentre, a + 1, s.LightStarColor, s.OutlineColor);
+    DrawRing(c, Pixels().LightWinCentre, a, s.OutlineColor);
     c.setFillStyle(FillStyle::solid);
 }
 
 void MagnifiedFigures::DrawHeavyStarMarker(Canvas& c, const ThreeBodyState& s) const {
-    const auto& r = s.HeavyWinSymbol;
-    DrawStarRays(c, s.HeavyWinCentre, RaysForHeavyDisc(r[0]), r[0], s.OutlineColor);
-    for (const std::int32_t radius : {r[0], r[1], r[2]}) DrawRing(c, s.HeavyWinCentre, radius, s.HeavyStarColor);
-    DrawDisc(c, s.HeavyWinCentre, r[3], s.PlanetColor, s.HeavyStarColor);
+    const auto& r = Pixels().HeavyWinSymbol;
+    DrawStarRays(c, Pixels().HeavyWinCentre, RaysForHeavyDisc(r[0]), r[0], s.OutlineColor);
+    for (const std::int32_t radius : {r[0], r[1], r[2]}) DrawRing(c, Pixels().HeavyWinCentre, radius, s.HeavyStarColor);
+    DrawDisc(c, Pixels().HeavyWinCentre, r[3], s.PlanetColor, s.HeavyStarColor);
 }
 
 }  // namespace threebody

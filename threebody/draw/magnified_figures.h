@@ -2,7 +2,8 @@
 // The figures of the two magnified windows: Form_Geo shows the planet about the light star,
 // Form_Hel about the heavy star, each with its own zoom. They have no timer: the main view's
 // step moves their planet marker and extends their trace, and the main view's commands redraw
-// them. Their geometry lives in ThreeBodyState (LightWin*, HeavyWin*).
+// them. Their geometry (LightWin*, HeavyWin*) lives in the FigurePixels record they hold for
+// every figure of the program: the main views' figures reach it through them.
 //
 // A position (x, y) relative to the star maps to (cx + x z, cy - y z) in portrait and to
 // (cx - y z, cy - x z) otherwise, as the main views turn their figure.
@@ -31,6 +32,9 @@ public:
     MagnifiedFigures& operator=(const MagnifiedFigures&) = delete;
 
     tessmoor::Canvas& Picture(AuxStar star) const { return star == AuxStar::Light ? light_ : heavy_; }
+    // The pixel geometry of all the program's figures.
+    FigurePixels& Pixels() { return pixels_; }
+    const FigurePixels& Pixels() const { return pixels_; }
     PaneMapping Mapping(const ThreeBodyState& s, AuxStar star) const;
 
     // Size and centre from the picture; the zoom from the planet's start:
@@ -57,13 +61,13 @@ public:
 
     // The conic for the current state, under the planet's marker: the "&Оскул." item, the start
     // and pause of a run, the erase command while running. About the light star only while
-    // LightShare > 0.01; about the heavy star PlanetFromHeavy is brought up to date first.
-    // Returns whether a conic was drawn.
-    bool DrawCurrentOsculatingOrbit(ThreeBodyState& s, AuxStar star);
+    // LightShare > 0.01; about the heavy star from PlanetFromHeavy, which the caller brings up to
+    // date first (UpdatePlanetFromStars). Returns whether a conic was drawn.
+    bool DrawCurrentOsculatingOrbit(const ThreeBodyState& s, AuxStar star);
 
     // The planet's pixel in both windows from PlanetFromLight and PlanetFromHeavy (the caller
     // keeps the previous one).
-    void MapPlanet(ThreeBodyState& s) const;
+    void MapPlanet(const ThreeBodyState& s);
     // One step: the marker moved from the previous pixel to the current one, with the trace.
     void StepLightStarWindow(const ThreeBodyState& s);
     void StepHeavyStarWindow(const ThreeBodyState& s);
@@ -74,7 +78,7 @@ public:
     void DrawHitMark(const ThreeBodyState& s, AuxStar star, tessmoor::Color outline);
     // Mnu_In / Mnu_Out: the zoom times 1.25 or 0.8 (kept when it would stop being a finite
     // positive number); the caller redraws.
-    void Zoom(ThreeBodyState& s, AuxStar star, ZoomDirection direction);
+    void Zoom(const ThreeBodyState& s, AuxStar star, ZoomDirection direction);
 
 protected:
     // The star at the centre, exclusive-or: rays in OutlineColor from 2a to a and from
@@ -105,6 +109,7 @@ private:
     tessmoor::Canvas& light_;
     tessmoor::Canvas& heavy_;
     tessmoor::UniformRandom& random_;
+    FigurePixels pixels_;
 };
 
 // The magnification shown in the magnified windows' captions: zoom / viewScale, 0 when the

@@ -7,7 +7,7 @@
 #include "common/draw/conic.h"
 #include "threebody/draw/figure_elements.h"
 #include "threebody/draw/view_scaling.h"
-#include "threebody/model/leapfrog.h"
+#include "threebody/model/run_clock.h"
 #include "threebody/model/run_reset.h"
 #include "threebody/model/step_counts.h"
 
@@ -310,15 +310,17 @@ void PrintedFigure::ReplayStep(Canvas& page, tessmoor::ReplayProgress& progress)
         FlushTraces(page);
         return;
     }
-    ++s_.TickCount;
-    AdvanceLeapfrog(s_);
-    if (IsSet(s_.HitFlags[hit::LightStar]) || IsSet(s_.HitFlags[hit::HeavyStar])) {
+    // An escape does not end the replay: the screen run drew the tick it escaped at, and so does
+    // the page.
+    ClockRules rules;
+    rules.EscapeEnds = false;
+    const TickOutcome tick = AdvanceTick(s_, rules);
+    if (tick == TickOutcome::Ended) {
         print.PrintActive = false;
         FlushTraces(page);
         return;
     }
     const BodiesOnPage before = onPage_;
-    UpdatePlanetFromStars(s_);
     MapBodiesToPage();
     const int width = print.PrintLineWidth;
     ExtendTrace(traces_[PlanetTrace], before.Planet, onPage_.Planet, width);
@@ -330,9 +332,9 @@ void PrintedFigure::ReplayStep(Canvas& page, tessmoor::ReplayProgress& progress)
         FlushTraces(page);
     }
     PrintSavedMomentOrbit(page);
-    if (s_.TickCount % s_.TicksPerMark == 0) {
+    if (tick == TickOutcome::AtMark) {
         if (TimeMarksShown()) DrawTimeMark(page);
-        CountMark();
+        CountMark(s_, rules);
     }
     if (s_.TickCount >= target) {
         print.PrintActive = false;
@@ -367,15 +369,6 @@ void PrintedFigure::DrawTimeMark(Canvas& page) {
     if (*frame_ != PaneFrame::Light && firstRevolution) DoubleCircle(page, onPage_.Light, radii_.Light);
     if (*frame_ != PaneFrame::Heavy && firstRevolution) PrintStarSymbol(page, onPage_.Heavy, radii_.Heavy, 3);
     DoubleCircle(page, onPage_.Planet, radii_.Planet);
-}
-
-void PrintedFigure::CountMark() {
-    if (s_.MarkCount < s_.MarksPerPeriod - 1) {
-        ++s_.MarkCount;
-    } else if (s_.PeriodCount <= s_.Print.PrintTargetTime.periods) {
-        ++s_.PeriodCount;
-        s_.MarkCount = 0;
-    }
 }
 
 void PrintedFigure::PrintFinalScene(Canvas& page) {

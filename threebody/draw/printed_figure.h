@@ -13,10 +13,10 @@
 // (X, Y) lies on the page at
 //   upright: (x0 + X s, y0 - Y s);     turned: (x0 - Y s, y0 - X s).
 //
-// The replay runs on the program's one simulation state with its integrator, one chunk of
-// SubstepsPerTick substeps per tick exactly as the screen run did, so the printed trace is the
-// one the screen showed. It draws the ticks 1 to the target's tick count, and stops earlier
-// when the planet reaches a star.
+// The replay runs on the program's one simulation state with the run's clock
+// (threebody/model/run_clock.h), one chunk of SubstepsPerTick substeps per tick exactly as the
+// screen run did, so the printed trace is the one the screen showed. It draws the ticks 1 to the
+// target's tick count, and stops earlier when the planet reaches a star.
 //
 // Consecutive trace segments of one body are drawn as one polyline; a polyline is ended before
 // anything else is drawn over it, so the page shows what drawing segment by segment would.
@@ -127,7 +127,6 @@ private:
     void PrintStarSymbol(tessmoor::Canvas& page, PixelPoint centre, std::int32_t radius, int width);
     void DoubleCircle(tessmoor::Canvas& page, PixelPoint centre, std::int32_t radius);
     void DrawTimeMark(tessmoor::Canvas& page);
-    void CountMark();
     void PrintSavedMomentOrbit(tessmoor::Canvas& page);
     PhasePoint PlanetAboutHeavy() const;
     PhasePoint PlanetAboutLight() const;

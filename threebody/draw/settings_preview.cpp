@@ -6,6 +6,7 @@
 
 #include "common/core/numbers.h"
 #include "common/draw/star_field.h"
+#include "threebody/model/sky_colors.h"
 
 namespace threebody {
 
@@ -226,7 +227,7 @@ SettingsPreviewLayout DrawSettingsPreview(Canvas& c, ThreeBodyState& s, bool lig
     c.circle(x0, yl, z.D - 1, s.OutlineColor);
 
     c.circle(at.PlanetX, at.PlanetY, z.P + 1, s.OutlineColor);
-    s.PlanetColor = IsSet(s.BrightPointFlag) ? s.BrightPointColor : s.HitColor;
+    ChoosePlanetColor(s);
     Disc(c, at.PlanetX, at.PlanetY, z.P, s.PlanetColor, s.OutlineColor);
     c.setDrawMode(DrawMode::copy);
 

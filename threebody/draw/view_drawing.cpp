@@ -59,7 +59,7 @@ void ViewFigure::DrawMovingMarkers(Canvas& c, const ThreeBodyState& s, int pane,
     case PaneFrame::Heavy: DrawLightStarBody(c, s, light); break;
     case PaneFrame::Light: DrawStarSymbol(c, s, heavy, geometry_.Rays); break;
     }
-    DrawPlanetMarker(c, s, planet, s.PlanetDiscRadius, s.PlanetRingRadius);
+    DrawPlanetMarker(c, s, planet, Pixels().PlanetDiscRadius, Pixels().PlanetRingRadius);
 }
 
 void ViewFigure::LiftMarkers(const ThreeBodyState& s, int pane) {
@@ -84,13 +84,13 @@ void ViewFigure::DrawTimeMarkShapes(Canvas& c, const ThreeBodyState& s, int pane
     switch (FrameOf(pane)) {
     case PaneFrame::Centre:
         c.line(p.Heavy.Now.X, p.Heavy.Now.Y, p.Light.Now.X, p.Light.Now.Y, s.StarTraceColor);
-        DrawDisc(c, p.Light.Now, s.LightDiscRadius, s.SkyColor, s.StarTraceColor);
-        DrawDisc(c, p.Heavy.Now, s.HeavyDiscRadius, s.SkyColor, s.StarTraceColor);
+        DrawDisc(c, p.Light.Now, Pixels().LightDiscRadius, s.SkyColor, s.StarTraceColor);
+        DrawDisc(c, p.Heavy.Now, Pixels().HeavyDiscRadius, s.SkyColor, s.StarTraceColor);
         break;
-    case PaneFrame::Heavy: DrawDisc(c, p.Light.Now, s.LightDiscRadius, s.SkyColor, s.StarTraceColor); break;
-    case PaneFrame::Light: DrawDisc(c, p.Heavy.Now, s.HeavyDiscRadius, s.SkyColor, s.StarTraceColor); break;
+    case PaneFrame::Heavy: DrawDisc(c, p.Light.Now, Pixels().LightDiscRadius, s.SkyColor, s.StarTraceColor); break;
+    case PaneFrame::Light: DrawDisc(c, p.Heavy.Now, Pixels().HeavyDiscRadius, s.SkyColor, s.StarTraceColor); break;
     }
-    DrawPlanetTimeMark(c, s, p.Planet.Now);
+    DrawPlanetTimeMark(c, s, Pixels(), p.Planet.Now);
 }
 
 void ViewFigure::DrawAxes(Canvas& c, const ThreeBodyState& s, int pane) const {
@@ -104,7 +104,7 @@ void ViewFigure::DrawFixedMarker(Canvas& c, const ThreeBodyState& s, int pane) c
     const PixelPoint origin = geometry_.PaneOrigin[static_cast<std::size_t>(pane)];
     c.setDrawMode(DrawMode::exclusiveOr);
     switch (FrameOf(pane)) {
-    case PaneFrame::Heavy: DrawStarSymbol(c, s, origin, RaysForHeavyDisc(s.HeavyDiscRadius)); break;
+    case PaneFrame::Heavy: DrawStarSymbol(c, s, origin, RaysForHeavyDisc(Pixels().HeavyDiscRadius)); break;
     case PaneFrame::Light: DrawLightStarBody(c, s, origin); break;
     case PaneFrame::Centre: break;
     }
@@ -123,7 +123,7 @@ void ViewFigure::DrawStarsOrbit(Canvas& c, const ThreeBodyState& s, int pane) co
 
 void ViewFigure::DrawPaneOsculatingOrbit(const ThreeBodyState& s, int pane) {
     if (const auto planet = OsculatingArguments(s, FrameOf(pane))) {
-        DrawOsculatingOrbit(Pane(pane), s, Mapping(s, pane), ConicStyleOf(pane), *planet);
+        DrawOsculatingOrbit(Pane(pane), s, Pixels(), Mapping(s, pane), ConicStyleOf(pane), *planet);
     }
 }
 
@@ -150,7 +150,7 @@ void ViewFigure::ClearPanes(const ThreeBodyState& s) {
 }
 
 void ViewFigure::RedrawView(ThreeBodyState& s) {
-    s.PlanetColor = IsSet(s.BrightPointFlag) ? s.BrightPointColor : s.HitColor;
+    ChoosePlanetColor(s);
     for (int i = 0; i < PaneCount(); ++i) PrepareForRedraw(Pane(i), s);
     ClearPanes(s);
     ComputePositionsNow(s);
@@ -189,16 +189,14 @@ void ViewFigure::RedrawView(ThreeBodyState& s) {
     }
 }
 
-void ViewFigure::DrawStep(ThreeBodyState& s, AuxReach reach) {
+void ViewFigure::DrawStep(const ThreeBodyState& s, AuxReach reach) {
     for (PanePositions& p : positions_) {
         p.Heavy.Before = p.Heavy.Now;
         p.Light.Before = p.Light.Now;
         p.Planet.Before = p.Planet.Now;
     }
-    s.LightWinPlanetPrev = s.LightWinPlanet;
-    s.HeavyWinPlanetPrev = s.HeavyWinPlanet;
-    UpdatePlanetFromStars(s);
-    GrowRecordedExtents(s);
+    Pixels().LightWinPlanetPrev = Pixels().LightWinPlanet;
+    Pixels().HeavyWinPlanetPrev = Pixels().HeavyWinPlanet;
     ComputePositionsNow(s);
     magnified_.MapPlanet(s);
     for (int i = 0; i < PaneCount(); ++i) {
@@ -224,7 +222,7 @@ void ViewFigure::DrawStep(ThreeBodyState& s, AuxReach reach) {
     if (reach.Heavy) magnified_.StepHeavyStarWindow(s);
 }
 
-void ViewFigure::DrawTimeMark(ThreeBodyState& s, AuxReach reach) {
+void ViewFigure::DrawTimeMark(const ThreeBodyState& s, AuxReach reach) {
     for (int i = 0; i < PaneCount(); ++i) {
         PanePositions& p = positions_[static_cast<std::size_t>(i)];
         p.Heavy.Before = p.Heavy.Now;
@@ -234,20 +232,20 @@ void ViewFigure::DrawTimeMark(ThreeBodyState& s, AuxReach reach) {
         DrawTimeMarkShapes(Pane(i), s, i);
         PutMarkers(s, i);
     }
-    s.LightWinPlanetPrev = s.LightWinPlanet;
-    s.HeavyWinPlanetPrev = s.HeavyWinPlanet;
+    Pixels().LightWinPlanetPrev = Pixels().LightWinPlanet;
+    Pixels().HeavyWinPlanetPrev = Pixels().HeavyWinPlanet;
     if (reach.Light) magnified_.DrawTimeMark(s, AuxStar::Light);
     if (reach.Heavy) magnified_.DrawTimeMark(s, AuxStar::Heavy);
 }
 
-void ViewFigure::DrawRunEnding(ThreeBodyState& s, AuxReach reach) {
+void ViewFigure::DrawRunEnding(const ThreeBodyState& s, AuxReach reach) {
     const std::string message = EndingMessage(s);
     for (int i = 0; i < PaneCount(); ++i) {
         Canvas& c = Pane(i);
         const PixelPoint planet = Positions(i).Planet.Now;
         LeaveCopyMode(c);
-        if (!IsSet(s.BrightPointFlag)) DrawRing(c, planet, s.PlanetRingRadius, s.PenColor);
-        DrawDisc(c, planet, s.PlanetDiscRadius, s.HitColor, EndingDiscOutline(s));
+        if (!IsSet(s.BrightPointFlag)) DrawRing(c, planet, Pixels().PlanetRingRadius, s.PenColor);
+        DrawDisc(c, planet, Pixels().PlanetDiscRadius, s.HitColor, EndingDiscOutline(s));
         const TextStrip strip = EndingStrip(c, i);
         c.box(0, strip.Top, geometry_.Picture.Width, strip.Bottom, tessmoor::BoxFill::filled, s.SkyColor);
         c.setForeColor(s.PenColor);
@@ -261,9 +259,8 @@ void ViewFigure::DrawRunEnding(ThreeBodyState& s, AuxReach reach) {
     }
 }
 
-void ViewFigure::DrawRunToggleOrbits(ThreeBodyState& s, AuxReach reach) {
+void ViewFigure::DrawRunToggleOrbits(const ThreeBodyState& s, AuxReach reach) {
     if (!IsSet(s.OsculOrbitsFlag)) return;
-    UpdatePlanetFromStars(s);
     for (const PaneFrame frame : {PaneFrame::Light, PaneFrame::Heavy}) {
         for (int i = 0; i < PaneCount(); ++i) {
             if (FrameOf(i) != frame || !OsculatingArguments(s, frame)) continue;

@@ -5,6 +5,7 @@
 
 #include "common/core/numbers.h"
 #include "threebody/model/extents.h"
+#include "threebody/model/run_clock.h"
 
 namespace threebody {
 
@@ -17,13 +18,6 @@ std::string MassRatioText(const ThreeBodyState& s) {
 }
 
 }  // namespace
-
-void SetTraceColorsForPeriod(ThreeBodyState& s) {
-    const std::int64_t period = std::llabs(std::int64_t{s.PeriodCount});
-    s.PlanetTraceColor = s.PeriodPalette[static_cast<std::size_t>(period % 4)];
-    s.StarTraceColor = s.PeriodPalette[static_cast<std::size_t>(period % 2 + 4)];
-    s.HeavyTraceColor = s.StarTraceColor;
-}
 
 std::optional<PhasePoint> OsculatingArguments(const ThreeBodyState& s, PaneFrame frame) {
     switch (frame) {
@@ -48,11 +42,11 @@ ViewFigure::ViewFigure(int viewIndex, std::array<Canvas*, 2> panes, MagnifiedFig
     : spec_(ViewSpecOf(viewIndex)), panes_(panes), magnified_(magnified), random_(random) {}
 
 void ViewFigure::DefaultScale(ThreeBodyState& s) {
-    FitDefaultScale(s, geometry_, spec_, {Pane(0).pixelWidth(), Pane(0).pixelHeight()});
+    FitDefaultScale(s, Pixels(), geometry_, spec_, {Pane(0).pixelWidth(), Pane(0).pixelHeight()});
 }
 
 void ViewFigure::ScaleFromExtents(ThreeBodyState& s) {
-    FitScaleToExtents(s, geometry_, spec_, {Pane(0).pixelWidth(), Pane(0).pixelHeight()});
+    FitScaleToExtents(s, Pixels(), geometry_, spec_, {Pane(0).pixelWidth(), Pane(0).pixelHeight()});
 }
 
 void ViewFigure::ChooseScale(ThreeBodyState& s) {
@@ -63,7 +57,7 @@ void ViewFigure::ChooseScale(ThreeBodyState& s) {
     }
 }
 
-void ViewFigure::Zoom(ThreeBodyState& s, ZoomDirection direction) { ZoomScales(s, geometry_, spec_, direction); }
+void ViewFigure::Zoom(ThreeBodyState& s, ZoomDirection direction) { ZoomScales(s, Pixels(), geometry_, spec_, direction); }
 
 void ViewFigure::RestoreOriginalScale(ThreeBodyState& s) {
     PrecomputeExtents(s);
@@ -75,7 +69,7 @@ void ViewFigure::RestoreOriginalScale(ThreeBodyState& s) {
 }
 
 void ViewFigure::DrawStarSymbol(Canvas& c, const ThreeBodyState& s, PixelPoint at, const RayLengths& rays) const {
-    DrawHeavyStarSymbol(c, s, at, rays, HeavySymbolOf(s));
+    DrawHeavyStarSymbol(c, s, at, rays, HeavySymbolOf(Pixels()));
 }
 
 std::string ViewFigure::EndingMessage(const ThreeBodyState& s) const {
@@ -100,8 +94,8 @@ std::string ViewFigure::PaneTitle(const ThreeBodyState& s, int pane) const {
     case view::Planet: return "Система отсчета легкой звезды (m/M = " + MassRatioText(s) + ")";
     default: break;
     }
-    const float own = PaneScale(s, spec_.Panes[static_cast<std::size_t>(pane)].Scale);
-    const float other = PaneScale(s, spec_.Panes[static_cast<std::size_t>(1 - pane)].Scale);
+    const float own = PaneScale(Pixels(), spec_.Panes[static_cast<std::size_t>(pane)].Scale);
+    const float other = PaneScale(Pixels(), spec_.Panes[static_cast<std::size_t>(1 - pane)].Scale);
     const std::string ratio = tessmoor::formatNumber(Magnification(own, other), "0.0#", s.Print.DecimalCommaFlag);
     switch (FrameOf(pane)) {
     case PaneFrame::Heavy: return "Система отсчета тяжелой звезды (" + ratio + " : 1)";
@@ -113,7 +107,7 @@ std::string ViewFigure::PaneTitle(const ThreeBodyState& s, int pane) const {
 }
 
 void ViewFigure::DrawLightStarBody(Canvas& c, const ThreeBodyState& s, PixelPoint at) const {
-    DrawPaneLightStar(c, s, at, &geometry_.Rays);
+    DrawPaneLightStar(c, s, Pixels(), at, &geometry_.Rays);
 }
 
 void ViewFigure::DrawTitleBox(Canvas& c, const ThreeBodyState& s, int pane, const std::string& title,
@@ -143,7 +137,7 @@ void ViewFigure::DrawTitleStrip(Canvas& c, const ThreeBodyState& s, double boxWi
 
 std::optional<std::int32_t> ViewFigure::AxisGapOf(const ThreeBodyState& s, int pane) const {
     switch (spec_.Panes[static_cast<std::size_t>(pane)].Gap) {
-    case AxisGap::TwiceHeavyDisc: return 2 * s.HeavyDiscRadius;
+    case AxisGap::TwiceHeavyDisc: return 2 * Pixels().HeavyDiscRadius;
     case AxisGap::AxialRay: return geometry_.Rays.Axial;
     case AxisGap::None: break;
     }
@@ -157,11 +151,7 @@ ConicStyle ViewFigure::ConicStyleOf(int pane) const {
 
 bool ViewFigure::TimeMarksShown(const ThreeBodyState& s) const { return s.MarksStyle != 0; }
 
-void ViewFigure::GrowRecordedExtents(ThreeBodyState& s) const {
-    GrowExtents(s.Extents[frame::Centre], s.TestBodyState.x, s.TestBodyState.y);
-    GrowExtents(s.Extents[frame::Heavy], s.PlanetFromHeavy.x, s.PlanetFromHeavy.y);
-    GrowExtents(s.Extents[frame::Light], s.PlanetFromLight.x, s.PlanetFromLight.y);
-}
+std::array<bool, 3> ViewFigure::GrownExtents() const { return kEveryFrame; }
 
 ViewFigure::TextStrip ViewFigure::EndingStrip(Canvas& c, int) const {
     const double lineHeight = c.textHeight("R");

@@ -24,6 +24,7 @@
 #include "threebody/draw/magnified_figures.h"
 #include "threebody/draw/view_scaling.h"
 #include "threebody/draw/view_table.h"
+#include "threebody/model/sky_colors.h"
 #include "threebody/model/three_body_state.h"
 
 namespace threebody {
@@ -47,10 +48,6 @@ struct PanePositions {
     tessmoor::Color BinaryLineColor;
 };
 
-// The trace colours of the current revolution: the planet's PeriodPalette[|PeriodCount| mod 4],
-// the stars' PeriodPalette[|PeriodCount| mod 2 + 4].
-void SetTraceColorsForPeriod(ThreeBodyState& s);
-
 // The osculating-orbit arguments about the star at the frame's origin: the planet's position
 // relative to it and its velocity relative to it over the square root of the star's mass share.
 // None for the centre of mass, nor about the light star while LightShare <= 0.01.
@@ -69,7 +66,9 @@ public:
     const ViewGeometry& Geometry() const { return geometry_; }
     const PanePositions& Positions(int pane) const { return positions_[static_cast<std::size_t>(pane)]; }
     tessmoor::Canvas& Pane(int pane) const { return *panes_[static_cast<std::size_t>(pane)]; }
-    PaneMapping Mapping(const ThreeBodyState& s, int pane) const { return MappingOf(s, geometry_, spec_, pane); }
+    PaneMapping Mapping(const ThreeBodyState& s, int pane) const { return MappingOf(s, Pixels(), geometry_, spec_, pane); }
+    // The pixel geometry all the program's figures share, held by the magnified windows' figures.
+    FigurePixels& Pixels() const { return magnified_.Pixels(); }
 
     // Scaling, from the first picture's size. None draws.
     virtual void DefaultScale(ThreeBodyState& s);
@@ -84,24 +83,29 @@ public:
 
     // The full redraw of every pane from the state.
     virtual void RedrawView(ThreeBodyState& s);
-    // One step of the run: markers moved, trace segments added, extents grown, the planet
-    // relative to the stars stored, the magnified windows stepped. Needs a redraw of the view
-    // since its last scaling (the markers to move are those the redraw put down).
-    virtual void DrawStep(ThreeBodyState& s, AuxReach reach);
+    // One step of the run, after the clock's tick (threebody/model/run_clock.h) moved the bodies:
+    // markers moved, trace segments added, the magnified windows stepped. Needs a redraw of the
+    // view since its last scaling (the markers to move are those the redraw put down).
+    virtual void DrawStep(const ThreeBodyState& s, AuxReach reach);
     // A time mark at the positions now, under the markers, in every pane and reached window.
-    virtual void DrawTimeMark(ThreeBodyState& s, AuxReach reach);
+    virtual void DrawTimeMark(const ThreeBodyState& s, AuxReach reach);
     // The end of a run by a fall or an escape (HitFlags): the planet marked in red and the
     // message over the title line of every pane; a fall also marks the reached window of that
     // star.
-    virtual void DrawRunEnding(ThreeBodyState& s, AuxReach reach);
+    virtual void DrawRunEnding(const ThreeBodyState& s, AuxReach reach);
     // The osculating orbits drawn when the run is started or paused: in the panes about their
-    // stars, and where OrbitsReachAuxWindows also in the reached magnified windows.
-    virtual void DrawRunToggleOrbits(ThreeBodyState& s, AuxReach reach);
+    // stars, and where OrbitsReachAuxWindows also in the reached magnified windows. The planet's
+    // place relative to the stars is the caller's to bring up to date (UpdatePlanetFromStars).
+    virtual void DrawRunToggleOrbits(const ThreeBodyState& s, AuxReach reach);
 
     // The heavy star's symbol with the given ray lengths (the window's stored ones for a moving
     // star), in the canvas's draw mode.
     virtual void DrawStarSymbol(tessmoor::Canvas& c, const ThreeBodyState& s, PixelPoint at,
                                 const RayLengths& rays) const;
+
+    // The frames (by frame::Centre, frame::Light, frame::Heavy) whose extents the run's ticks
+    // grow while this figure shows the run: every frame.
+    virtual std::array<bool, 3> GrownExtents() const;
 
     // Whether time marks are drawn: at the marks of a run and at its start.
     virtual bool TimeMarksShown(const ThreeBodyState& s) const;
@@ -123,8 +127,6 @@ protected:
     // The gap the axes leave on each side of the origin; none: the axes cross there.
     virtual std::optional<std::int32_t> AxisGapOf(const ThreeBodyState& s, int pane) const;
     virtual ConicStyle ConicStyleOf(int pane) const;
-    // The extents the step grows: every frame, by the planet's position in it.
-    virtual void GrowRecordedExtents(ThreeBodyState& s) const;
     // The strip the ending's message covers, and where the message starts.
     struct TextStrip {
         double Top = 0, Bottom = 0;

@@ -19,13 +19,12 @@ bool HasCentrePane(const ViewSpec& spec) {
 }
 
 // The radii that follow Rh: the light disc from MassScale k, the planet disc from the light one.
-void SetLightAndPlanetRadii(ThreeBodyState& s, ViewGeometry& g, float s1) {
-    const double k = std::pow(s.MassRatio, 0.4);
-    s.MassScale = k;
-    s.LightDiscRadius = std::max(Round(s.HeavyDiscRadius * k), 6);
-    s.LightRingRadius = s.LightDiscRadius + 1;
-    s.PlanetDiscRadius = std::max(Round(0.7 * s.LightDiscRadius), 4);
-    s.PlanetRingRadius = s.PlanetDiscRadius + 1;
+void SetLightAndPlanetRadii(const ThreeBodyState& s, FigurePixels& px, ViewGeometry& g, float s1) {
+    const double k = s.MassScale;
+    px.LightDiscRadius = std::max(Round(px.HeavyDiscRadius * k), 6);
+    px.LightRingRadius = px.LightDiscRadius + 1;
+    px.PlanetDiscRadius = std::max(Round(0.7 * px.LightDiscRadius), 4);
+    px.PlanetRingRadius = px.PlanetDiscRadius + 1;
     g.StartCircleRadius = Round(k * s1 * s.HeavyShare);
 }
 
@@ -137,69 +136,60 @@ RayLengths RaysForHeavyDisc(std::int32_t heavyDiscRadius) {
     return {2 * heavyDiscRadius, outer, Round(0.5 * outer)};
 }
 
-float& PaneScale(ThreeBodyState& s, PaneScaleField field) {
+float FigurePixels::*PaneScaleMember(PaneScaleField field) {
     switch (field) {
-    case PaneScaleField::Heavy: return s.HeavyPaneScale;
-    case PaneScaleField::Light: return s.LightPaneScale;
-    case PaneScaleField::Centre: return s.CentrePaneScale;
+    case PaneScaleField::Heavy: return &FigurePixels::HeavyPaneScale;
+    case PaneScaleField::Light: return &FigurePixels::LightPaneScale;
+    case PaneScaleField::Centre: return &FigurePixels::CentrePaneScale;
     case PaneScaleField::Single: break;
     }
-    return s.SingleViewScale;
+    return &FigurePixels::SingleViewScale;
 }
 
-float PaneScale(const ThreeBodyState& s, PaneScaleField field) {
-    switch (field) {
-    case PaneScaleField::Heavy: return s.HeavyPaneScale;
-    case PaneScaleField::Light: return s.LightPaneScale;
-    case PaneScaleField::Centre: return s.CentrePaneScale;
-    case PaneScaleField::Single: break;
-    }
-    return s.SingleViewScale;
-}
-
-PaneMapping MappingOf(const ThreeBodyState& s, const ViewGeometry& g, const ViewSpec& spec, int pane) {
+PaneMapping MappingOf(const ThreeBodyState& s, const FigurePixels& px, const ViewGeometry& g, const ViewSpec& spec,
+                      int pane) {
     const auto i = static_cast<std::size_t>(pane);
-    return {g.PaneOrigin[i], PaneScale(s, spec.Panes[i].Scale), IsSet(s.PortraitFlag)};
+    return {g.PaneOrigin[i], PaneScale(px, spec.Panes[i].Scale), IsSet(s.PortraitFlag)};
 }
 
-float FirstPaneScale(const ThreeBodyState& s, const ViewSpec& spec) { return PaneScale(s, spec.Panes[0].Scale); }
+float FirstPaneScale(const FigurePixels& px, const ViewSpec& spec) { return PaneScale(px, spec.Panes[0].Scale); }
 
-void SetMarkerSizesFromFit(ThreeBodyState& s, ViewGeometry& g, float s1, HeavyDiscRule rule) {
+void SetMarkerSizesFromFit(const ThreeBodyState& s, FigurePixels& px, ViewGeometry& g, float s1, HeavyDiscRule rule) {
     if (rule == HeavyDiscRule::CentreDefault) {
-        s.HeavyDiscRadius = std::max(Round(0.05 * s1), 8);
+        px.HeavyDiscRadius = std::max(Round(0.05 * s1), 8);
     } else {
-        s.HeavyDiscRadius = std::max(std::min(Round(0.07 * s1), 12), 8);
+        px.HeavyDiscRadius = std::max(std::min(Round(0.07 * s1), 12), 8);
     }
-    s.HeavyRing2Radius = s.HeavyDiscRadius + 1;
-    s.HeavyRing3Radius = Round(0.75 * s.HeavyDiscRadius);
-    s.HeavyCoreRadius = Round(0.5 * s.HeavyDiscRadius);
-    SetLightAndPlanetRadii(s, g, s1);
-    g.Rays = RaysForHeavyDisc(s.HeavyDiscRadius);
+    px.HeavyRing2Radius = px.HeavyDiscRadius + 1;
+    px.HeavyRing3Radius = Round(0.75 * px.HeavyDiscRadius);
+    px.HeavyCoreRadius = Round(0.5 * px.HeavyDiscRadius);
+    SetLightAndPlanetRadii(s, px, g, s1);
+    g.Rays = RaysForHeavyDisc(px.HeavyDiscRadius);
 }
 
-void FitDefaultScale(ThreeBodyState& s, ViewGeometry& g, const ViewSpec& spec, PixelSize picture) {
+void FitDefaultScale(ThreeBodyState& s, FigurePixels& px, ViewGeometry& g, const ViewSpec& spec, PixelSize picture) {
     StartFit(s, g, picture);
     for (int i = 0; i < spec.PaneCount; ++i) {
         const auto k = static_cast<std::size_t>(i);
         const PaneFit f = DefaultPaneFit(s, spec.Panes[k].Fit, g.Picture.Width, g.Picture.Height);
-        PaneScale(s, spec.Panes[k].Scale) = f.Scale;
+        PaneScale(px, spec.Panes[k].Scale) = f.Scale;
         g.PaneOrigin[k] = f.Origin;
     }
-    SetMarkerSizesFromFit(s, g, FirstPaneScale(s, spec),
+    SetMarkerSizesFromFit(s, px, g, FirstPaneScale(px, spec),
                           spec.Index == view::Cen ? HeavyDiscRule::CentreDefault : HeavyDiscRule::Fit);
 }
 
-void FitScaleToExtents(ThreeBodyState& s, ViewGeometry& g, const ViewSpec& spec, PixelSize picture) {
+void FitScaleToExtents(ThreeBodyState& s, FigurePixels& px, ViewGeometry& g, const ViewSpec& spec, PixelSize picture) {
     StartFit(s, g, picture);
     for (int i = 0; i < spec.PaneCount; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        float& scale = PaneScale(s, spec.Panes[k].Scale);
+        float& scale = PaneScale(px, spec.Panes[k].Scale);
         const FrameExtents& e = s.Extents[static_cast<std::size_t>(ExtentsSlot(spec.Panes[k].Frame))];
         const PaneFit f = ExtentsPaneFit(e, g.Picture.Width, g.Picture.Height, scale);
         scale = f.Scale;
         g.PaneOrigin[k] = f.Origin;
     }
-    SetMarkerSizesFromFit(s, g, FirstPaneScale(s, spec), HeavyDiscRule::Fit);
+    SetMarkerSizesFromFit(s, px, g, FirstPaneScale(px, spec), HeavyDiscRule::Fit);
 }
 
 bool ChoosesExtentsFit(const ThreeBodyState& s) {
@@ -207,20 +197,21 @@ bool ChoosesExtentsFit(const ThreeBodyState& s) {
     return !(s.MarkCount < s.MarksPerPeriod / 2.0 && s.PeriodCount == 0);
 }
 
-void ZoomScales(ThreeBodyState& s, ViewGeometry& g, const ViewSpec& spec, ZoomDirection direction) {
+void ZoomScales(const ThreeBodyState& s, FigurePixels& px, ViewGeometry& g, const ViewSpec& spec,
+                ZoomDirection direction) {
     const float factor = direction == ZoomDirection::In ? 1.25f : 0.8f;
     for (int i = 0; i < spec.PaneCount; ++i) {
-        float& scale = PaneScale(s, spec.Panes[static_cast<std::size_t>(i)].Scale);
+        float& scale = PaneScale(px, spec.Panes[static_cast<std::size_t>(i)].Scale);
         const float zoomed = scale * factor;
         if (std::isfinite(zoomed) && zoomed > 0) scale = zoomed;
     }
-    const float s1 = FirstPaneScale(s, spec);
+    const float s1 = FirstPaneScale(px, spec);
     const std::int32_t rh = Round(0.07 * s1);
     const bool noUpperLimit = spec.Index == view::Cen && direction == ZoomDirection::Out;
-    s.HeavyDiscRadius = std::max(noUpperLimit ? rh : std::min(rh, 12), 8);
-    s.HeavyRing2Radius = s.HeavyDiscRadius - 1;
-    SetLightAndPlanetRadii(s, g, s1);
-    if (HasCentrePane(spec)) g.Rays = RaysForHeavyDisc(s.HeavyDiscRadius);
+    px.HeavyDiscRadius = std::max(noUpperLimit ? rh : std::min(rh, 12), 8);
+    px.HeavyRing2Radius = px.HeavyDiscRadius - 1;
+    SetLightAndPlanetRadii(s, px, g, s1);
+    if (HasCentrePane(spec)) g.Rays = RaysForHeavyDisc(px.HeavyDiscRadius);
 }
 
 }  // namespace threebody

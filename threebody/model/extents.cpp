@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "threebody/model/leapfrog.h"
+#include "threebody/model/run_clock.h"
 #include "threebody/model/run_reset.h"
 
 namespace threebody {
@@ -44,20 +44,14 @@ void InitExtents(ThreeBodyState& s) {
 }
 
 void RunPreRunTicks(ThreeBodyState& s, std::int64_t ticks) {
-    const double muL = s.LightShare;
+    ClockRules rules;
+    rules.GrownExtents = kEveryFrame;
+    // The pre-run measures; it counts no ticks of the run.
+    const std::int64_t tickCount = s.TickCount;
     for (std::int64_t i = 0; i < ticks; ++i) {
-        AdvanceLeapfrog(s);
-        const Vec2 r = s.StarSeparation, v = s.RelativeVelocity;
-        const PhasePoint p = s.TestBodyState;
-        s.PlanetFromHeavy = {p.x + r.x * muL, p.y + r.y * muL, p.vx + v.x * muL, p.vy + v.y * muL};
-        s.PlanetFromLight = {p.x + r.x * muL - r.x, p.y + r.y * muL - r.y};
-        GrowExtents(s.Extents[frame::Centre], p.x, p.y);
-        GrowExtents(s.Extents[frame::Heavy], s.PlanetFromHeavy.x, s.PlanetFromHeavy.y);
-        GrowExtents(s.Extents[frame::Light], s.PlanetFromLight.x, s.PlanetFromLight.y);
-        if (IsSet(s.HitFlags[hit::LightStar]) || IsSet(s.HitFlags[hit::HeavyStar]) || IsSet(s.HitFlags[hit::Escape])) {
-            return;
-        }
+        if (AdvanceTick(s, rules) == TickOutcome::Ended) break;
     }
+    s.TickCount = tickCount;
 }
 
 void PrecomputeExtents(ThreeBodyState& s) {

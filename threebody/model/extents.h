@@ -21,10 +21,9 @@ void GrowExtents(FrameExtents& e, double x, double y);
 // each grown by the planet's start in that frame.
 void InitExtents(ThreeBodyState& s);
 
-// Up to `ticks` ticks of the run, each an AdvanceLeapfrog of SubstepsPerTick substeps followed
-// by PlanetFromHeavy and PlanetFromLight from the new state and the growth of every frame by
-// the planet's position in it. Like the run, it ends after the tick that brings a contact or
-// an escape, so the extents hold the path the run draws and nothing beyond it.
+// Up to `ticks` ticks of the run's clock (AdvanceTick), each growing every frame by the planet's
+// position in it; TickCount is left as it was. Like the run, it ends after the tick that brings
+// a contact or an escape, so the extents hold the path the run draws and nothing beyond it.
 void RunPreRunTicks(ThreeBodyState& s, std::int64_t ticks);
 
 // The pre-run: reset (with the run's own time step), InitExtents, then TicksPerMark x

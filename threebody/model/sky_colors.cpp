@@ -1,5 +1,7 @@
 #include "threebody/model/sky_colors.h"
 
+#include <cstdlib>
+
 namespace threebody {
 
 void ApplySkyColors(ThreeBodyState& s) {
@@ -18,5 +20,14 @@ void ApplySkyColors(ThreeBodyState& s) {
     s.LightStarColor = tessmoor::colors::blue;
     s.HitColor = tessmoor::colors::red;
 }
+
+void SetTraceColorsForPeriod(ThreeBodyState& s) {
+    const std::int64_t period = std::llabs(std::int64_t{s.PeriodCount});
+    s.PlanetTraceColor = s.PeriodPalette[static_cast<std::size_t>(period % 4)];
+    s.StarTraceColor = s.PeriodPalette[static_cast<std::size_t>(period % 2 + 4)];
+    s.HeavyTraceColor = s.StarTraceColor;
+}
+
+void ChoosePlanetColor(ThreeBodyState& s) { s.PlanetColor = IsSet(s.BrightPointFlag) ? s.BrightPointColor : s.HitColor; }
 
 }  // namespace threebody

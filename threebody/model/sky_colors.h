@@ -1,5 +1,6 @@
 #pragma once
-// The two sky palettes applied to the record.
+// The colours of the record: the two sky palettes, the trace colours of a revolution and the
+// planet's colour.
 
 #include "threebody/model/three_body_state.h"
 
@@ -9,5 +10,12 @@ namespace threebody {
 // trace colours whatever PeriodCount is, and the sky-independent colours. PlanetColor and
 // HeavyTraceColor stay as they are. The view pictures' colours are the windows' part.
 void ApplySkyColors(ThreeBodyState& s);
+
+// The trace colours of the current revolution: the planet's PeriodPalette[|PeriodCount| mod 4],
+// the stars' (StarTraceColor and HeavyTraceColor) PeriodPalette[|PeriodCount| mod 2 + 4].
+void SetTraceColorsForPeriod(ThreeBodyState& s);
+
+// PlanetColor: BrightPointColor while the bright point is on, else HitColor.
+void ChoosePlanetColor(ThreeBodyState& s);
 
 }  // namespace threebody

@@ -201,20 +201,6 @@ struct ThreeBodyState {
     FrameStart HeavyFrameStart;
     double MassScale = 0.757858283255199;  // MassRatio^0.4
 
-    // Drawing geometry of the auxiliary windows and the views, written by the drawing code.
-    PixelSize LightWinSize, HeavyWinSize;
-    PixelPoint LightWinCentre, LightWinPlanet, LightWinPlanetPrev;
-    PixelPoint HeavyWinCentre, HeavyWinPlanet, HeavyWinPlanetPrev;
-    std::int32_t LightWinSphereRadius = 0;
-    float LightWinZoom = 0, HeavyWinZoom = 0;  // pixels per unit length
-    std::array<std::int32_t, 4> HeavyWinSymbol{};
-    std::array<std::int32_t, 2> LightWinSymbol{};
-    std::int32_t PlanetDiscRadius = 0, PlanetRingRadius = 0;
-    std::int32_t LightDiscRadius = 0, LightRingRadius = 0;
-    std::int32_t HeavyDiscRadius = 0, HeavyRing2Radius = 0, HeavyRing3Radius = 0,
-                 HeavyCoreRadius = 0;
-    float SingleViewScale = 0, HeavyPaneScale = 0, LightPaneScale = 0, CentrePaneScale = 0;
-
     // The integrated state: the stars' separation and relative velocity, and the planet in the
     // centre-of-mass frame.
     Vec2 StarSeparation{0, 1};

@@ -2,7 +2,7 @@
 
 #include "common/core/numbers.h"
 #include "common/core/record_file.h"
-#include "threebody/model/leapfrog.h"
+#include "threebody/model/run_clock.h"
 #include "threebody/model/run_reset.h"
 
 namespace threebody {
@@ -81,11 +81,13 @@ ExportStepResult TrajectoryExport::Step() {
     const tessmoor::RunTime& target = s.Print.PrintTargetTime;
     if (ticksInMark_ < s.TicksPerMark) {
         ++ticksInMark_;
-        ++s.TickCount;
-        AdvanceLeapfrog(s);
+        // An escape does not end the file; the export counts the marks itself, by its rows.
+        ClockRules rules;
+        rules.EscapeEnds = false;
+        const TickOutcome tick = AdvanceTick(s, rules);
         AddLine(TrajectoryRow(s, s.Print.DecimalCommaFlag));
-        const bool lightHit = IsSet(s.HitFlags[hit::LightStar]);
-        if (lightHit || IsSet(s.HitFlags[hit::HeavyStar])) {
+        if (tick == TickOutcome::Ended) {
+            const bool lightHit = IsSet(s.HitFlags[hit::LightStar]);
             s.Print.PrintWriteData = false;
             AddLine(lightHit ? texts_->LightHit : texts_->HeavyHit);
             return ExportStepResult::Collision;

@@ -1,5 +1,7 @@
 #include "threebody/ui/program.h"
 
+#include <stdexcept>
+
 #include "common/ui/app_context.h"
 #include "common/ui/window_kit.h"
 #include "threebody/model/sky_colors.h"
@@ -9,7 +11,8 @@ namespace threebody {
 ThreeBodyProgram::ThreeBodyProgram(tessmoor::AppContext& ctx, ViewsFactory makeViews,
                                    std::unique_ptr<ThreeBodySim> sim, PanelFactory makePanel)
     : ctx_(ctx), sim_(std::move(sim)) {
-    views_ = makeViews ? makeViews(*this) : std::make_unique<RecordingViewsPort>();
+    if (makeViews) views_ = makeViews(*this);
+    if (!views_) throw std::logic_error("ThreeBodyProgram: made without view windows (its ViewsFactory made none)");
     panel_ = makePanel(*this, *views_);
 }
 

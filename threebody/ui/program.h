@@ -25,12 +25,13 @@ namespace threebody {
 
 class ThreeBodyProgram : public ViewsHost {
 public:
-    // Builds the view windows' side of the seam for the program. Without one the program runs
-    // with a RecordingViewsPort (no view windows).
+    // Builds the view windows' side of the seam for the program.
     using ViewsFactory = std::function<std::unique_ptr<ViewsPort>(ViewsHost&)>;
     // Builds the program's parameter panel.
     using PanelFactory = std::function<std::unique_ptr<SettingsPanel>(ViewsHost&, ViewsPort&)>;
 
+    // Throws std::logic_error when `makeViews` is empty or makes no views: a program without
+    // view windows would start with nothing to show.
     ThreeBodyProgram(tessmoor::AppContext& ctx, ViewsFactory makeViews, std::unique_ptr<ThreeBodySim> sim,
                      PanelFactory makePanel);
     ~ThreeBodyProgram() override;

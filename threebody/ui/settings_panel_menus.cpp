@@ -7,6 +7,7 @@
 
 #include "common/ui/app_context.h"
 #include "common/ui/help.h"
+#include "threebody/model/sky_colors.h"
 #include "threebody/model/step_counts.h"
 #include "threebody/ui/settings_panel.h"
 
@@ -53,7 +54,7 @@ void SettingsPanel::BuildMenus() {
     AddOption(*options, "Mnu_Head", QStringLiteral("&Яркая точка"), IsSet(s.BrightPointFlag), [this](bool on) {
         ThreeBodyState& st = state();
         st.BrightPointFlag = AsFlag(on);
-        st.PlanetColor = on ? st.BrightPointColor : st.HitColor;
+        ChoosePlanetColor(st);
     });
     AddOption(*options, "Mnu_Oscul", profile_.osculText, IsSet(s.OsculOrbitsFlag),
               [this](bool on) { state().OsculOrbitsFlag = AsFlag(on); });

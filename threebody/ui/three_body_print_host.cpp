@@ -25,6 +25,7 @@ ThreeBodyPrintHost::ThreeBodyPrintHost(tessmoor::AppContext& ctx, ThreeBodyState
                                        ThreeBodyPrintWindows windows, tessmoor::PrintDialogConfig config,
                                        ThreeBodyPrintTexts texts, std::unique_ptr<PrintedFigure> figure)
     : ctx_(ctx), state_(state), windows_(std::move(windows)), texts_(std::move(texts)), figure_(std::move(figure)) {
+    if (config.noViewText.isEmpty()) config.noViewText = PrintFrameHintText();
     dialog_ = std::make_unique<tessmoor::PrintDialog>(ctx_, *this, std::move(config));
 }
 
@@ -96,12 +97,15 @@ QString ThreeBodyPrintHost::FirstPeriodQuestion(const QString& runSoFar) {
            runSoFar + QStringLiteral(".  Устраивает ли Вас такой интервал времени?");
 }
 
+QString PrintFrameHintText() {
+    return QStringLiteral("Чтобы распечатать траектории, в меню <Вид> выберите какую-либо "
+                          "одну систему отсчета (которая будет отображена на рисунке), "
+                          "затем выполните моделирование в течение желаемого промежутка времени, "
+                          "и затем выберите в меню <Файл> пункт <Печать>. ");
+}
+
 void ThreeBodyPrintHost::ShowPrintFrameHint() {
-    ctx_.dialogs().message(QStringLiteral("Чтобы распечатать траектории, в меню <Вид> выберите какую-либо "
-                                          "одну систему отсчета (которая будет отображена на рисунке), "
-                                          "затем выполните моделирование в течение желаемого промежутка времени, "
-                                          "и затем выберите в меню <Файл> пункт <Печать>. "),
-                           kPrintTitle, Dialogs::Icon::Information);
+    ctx_.dialogs().message(PrintFrameHintText(), kPrintTitle, Dialogs::Icon::Information);
 }
 
 // ---- Texts of the page.
@@ -199,6 +203,8 @@ void ThreeBodyPrintHost::abandonExport() {
 bool ThreeBodyPrintHost::hasSelectedView() const { return PrintedFrameOf(state_).has_value(); }
 
 void ThreeBodyPrintHost::clearRunCounters() {
+    // The bodies were put back at time zero moving forwards, whichever way the run was going.
+    state_.TimeDirection = 1;
     state_.HitFlags = {kFalse, kFalse, kFalse};
     state_.MarkCount = 0;
     state_.TickCount = 0;

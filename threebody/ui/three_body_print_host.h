@@ -35,6 +35,10 @@ namespace threebody {
 // The title of the print entry's questions and messages.
 inline const QString kPrintTitle = QStringLiteral("Печать траекторий");
 
+// The hint of the print entry when no single-frame view is shown, and of the dialog's Start when
+// none is selected.
+QString PrintFrameHintText();
+
 // What the print entry and the dialog need of the program's windows, by ViewIndex.
 struct ThreeBodyPrintWindows {
     // The window's Start/Pause action when its run is going (ToggleRun); nothing when paused.

@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace tessmoor {
@@ -76,8 +78,70 @@ public:
     bool sounds = false;
 };
 
+// Every text, worded for the tests: each says what it is, and the messages hold their
+// placeholders, so that a text shown in the wrong place or filled in wrongly fails.
+ExampleManagerTexts testTexts() {
+    ExampleManagerTexts t;
+    t.caption = QStringLiteral(" Examples window ");
+    t.title = QStringLiteral("Pick an example");
+    t.setsHeading = QStringLiteral("Sets:");
+    t.commentHeading = QStringLiteral("Comment:");
+    t.firstSetLabel = QStringLiteral("First set:");
+    t.basicOption = QStringLiteral("Basic");
+    t.extendedOption = QStringLiteral("Extended");
+    t.customOption = QStringLiteral("Custom");
+    t.okButton = QStringLiteral("Ok");
+    t.cancelButton = QStringLiteral("Close");
+    t.basicSetLabel = QStringLiteral("The basic set");
+    t.extendedSetLabel = QStringLiteral("The extended set");
+    t.customSetLabel = QStringLiteral("The custom set");
+    t.fileMenu = QStringLiteral("&File");
+    t.openItem = QStringLiteral("&Open ...");
+    t.saveItem = QStringLiteral("&Save");
+    t.saveAsItem = QStringLiteral("Save &as ...");
+    t.editMenu = QStringLiteral("&Edit");
+    t.renameItem = QStringLiteral("&Rename");
+    t.upItem = QStringLiteral("&Up");
+    t.downItem = QStringLiteral("&Down");
+    t.removeItem = QStringLiteral("Re&move");
+    t.createItem = QStringLiteral("&Create");
+    t.optionsMenu = QStringLiteral("O&ptions");
+    t.basicItem = QStringLiteral("&Basic set");
+    t.extendedItem = QStringLiteral("E&xtended set");
+    t.customItem = QStringLiteral("C&ustom set");
+    t.helpMenu = QStringLiteral("&Help");
+    t.exitMenu = QStringLiteral("E&xit");
+    t.openDialogTitle = QStringLiteral("Open a set");
+    t.saveDialogTitle = QStringLiteral("Save the set");
+    t.missingBasicQuestion = QStringLiteral("No file {file}. Look for it?");
+    t.missingBasicTitle = QStringLiteral("Missing set");
+    t.saveQuestion = QStringLiteral("Save <<{set}>> over <{file}>?");
+    t.saveTitle = QStringLiteral("Save");
+    t.notModifiedInfo = QStringLiteral("Change the custom set first.");
+    t.notModifiedTitle = QStringLiteral("Nothing to save");
+    t.askSaveQuestion = QStringLiteral("Keep the changes of <<{set}>> from <{file}>?");
+    t.askSaveTitle = QStringLiteral("Changed set");
+    t.askOtherFileQuestion = QStringLiteral("Save in another file than <{file}>?");
+    t.askOtherFileTitle = QStringLiteral("Other file");
+    t.setNamePrompt = QStringLiteral("Name of the set:");
+    t.setNameTitle = QStringLiteral("Set name");
+    t.renamePrompt = QStringLiteral("Name and comment of the example:");
+    t.renameTitle = QStringLiteral("Rename");
+    t.removeQuestion = QStringLiteral("Remove \n\n<{name}>?");
+    t.removeTitle = QStringLiteral("Remove");
+    t.createPrompt = QStringLiteral("Name the new example:");
+    t.createTitle = QStringLiteral("New example");
+    t.createProposedName = QStringLiteral("Новый пример");
+    t.commentPlaceholder = QStringLiteral("Your comment:");
+    t.helpText = examplesHelpText();
+    t.helpTitle = QStringLiteral("Help");
+    return t;
+}
+
 ExampleManagerConfig binaryStarConfig() {
-    ExampleManagerConfig config;
+    ExampleManagerConfig config(ExampleManagerBehaviour::threeBody());
+    config.texts = testTexts();
+    config.geometryTwips = {768, 1620, 6492, 7224};
     config.format = ExampleSetFormat{"$22", &codec};
     config.basicFile = QStringLiteral("quessa1.dat");
     config.extendedFile = QStringLiteral("quessa2.dat");
@@ -85,9 +149,7 @@ ExampleManagerConfig binaryStarConfig() {
     return config;
 }
 
-const QString notModifiedText = QStringLiteral(
-    "Для сохранения примеров в файле, сначала Вы должны модифицировать пользовательский набор примеров, "
-    "используя пункт меню 'Редактирование'. ");
+const QString notModifiedText = QStringLiteral("Change the custom set first.");
 
 class ExampleManagerTest : public testing::Test {
 protected:
@@ -172,11 +234,11 @@ TEST_F(ExampleManagerTest, ShowsTheBasicSetWithItsFirstComment) {
     writeShippedSets();
     shown();
     EXPECT_TRUE(manager->isVisible());
-    EXPECT_EQ(manager->windowTitle(), QStringLiteral(" Примеры "));
+    EXPECT_EQ(manager->windowTitle(), QStringLiteral(" Examples window "));
     EXPECT_EQ(rows(), QStringList({" Один", " Два", " Три", " Четыре", " Пять"}));
     EXPECT_EQ(list().currentRow(), 0);
     EXPECT_EQ(comment(), QStringLiteral(" Один comment"));
-    EXPECT_EQ(child<QLabel>("Label_Examples")->text(), QStringLiteral("Основной набор примеров"));
+    EXPECT_EQ(child<QLabel>("Label_Examples")->text(), QStringLiteral("The basic set"));
     EXPECT_TRUE(child<QRadioButton>("Option_Basic")->isChecked());
     EXPECT_FALSE(child<QAction>("Mnu_Edit")->isEnabled());
     EXPECT_FALSE(editorShown());
@@ -187,12 +249,36 @@ TEST_F(ExampleManagerTest, ShowsTheBasicSetWithItsFirstComment) {
     EXPECT_FALSE(manager->exampleSet().SetModified);
 }
 
+// A program that forgets a text is stopped when its manager is made, instead of showing an
+// empty caption or question (or another program's).
+TEST_F(ExampleManagerTest, IsNotMadeWithATextOrASizeTheProgramDidNotState) {
+    for (QString ExampleManagerTexts::*text :
+         {&ExampleManagerTexts::caption, &ExampleManagerTexts::helpText, &ExampleManagerTexts::commentPlaceholder}) {
+        ExampleManagerConfig config = binaryStarConfig();
+        const QString stated = config.texts.*text;
+        config.texts.*text = QString();
+        try {
+            make(config);
+            ADD_FAILURE() << "made without " << stated.toStdString();
+        } catch (const std::logic_error& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find("states no text"), std::string::npos) << what;
+        }
+    }
+    EXPECT_EQ(firstMissingText(ExampleManagerTexts{}), QStringLiteral("caption"));
+    EXPECT_EQ(firstMissingText(testTexts()), std::nullopt);
+
+    ExampleManagerConfig sizeless = binaryStarConfig();
+    sizeless.geometryTwips = QRectF();
+    EXPECT_THROW(make(sizeless), std::logic_error);
+}
+
 TEST_F(ExampleManagerTest, AMissingBasicSetOffersTheOpenDialog) {
-    const QString question = QStringLiteral("Файл quessa1.dat с примерами не найден.Попытаетесь найти его самостоятельно?");
+    const QString question = QStringLiteral("No file quessa1.dat. Look for it?");
     ctx.scripted().answerMessage(Answer::No);
     shown();
     EXPECT_EQ(lastCall().text, question);
-    EXPECT_EQ(lastCall().title, QStringLiteral("Примеры"));
+    EXPECT_EQ(lastCall().title, QStringLiteral("Missing set"));
     EXPECT_EQ(lastCall().buttons, Buttons::YesNo);
     EXPECT_FALSE(manager->isVisible());
     EXPECT_EQ(host.panelShown, 1);
@@ -302,8 +388,8 @@ TEST_F(ExampleManagerTest, TheCommandLineNumberRunsThatExampleOnlyWhenTheSetHold
 TEST_F(ExampleManagerTest, AProgramThatKeepsTheManagerShownAfterTheCommandLine) {
     writeShippedSets();
     ExampleManagerConfig config = binaryStarConfig();
-    config.stayShownAfterCommandLine = true;
-    config.hideAfterApply = false;
+    config.behaviour.stayShownAfterCommandLine = true;
+    config.behaviour.hideAfterApply = false;
     make(config);
     EXPECT_EQ(manager->startFromCommandLine(QStringLiteral("2")), ExampleManager::CommandLineStart::ran);
     EXPECT_TRUE(manager->isVisible());
@@ -314,21 +400,21 @@ TEST_F(ExampleManagerTest, CreateStoresANewExampleFromTheCurrentSettings) {
     writeShippedSets();
     shown();
     click("Option_Custom");
-    EXPECT_EQ(child<QLabel>("Label_Examples")->text(), QStringLiteral("Модифицированный набор"));
+    EXPECT_EQ(child<QLabel>("Label_Examples")->text(), QStringLiteral("The custom set"));
     EXPECT_EQ(manager->exampleSet().SetFileName, "quessa3.dat") << "never the shipped file it started from";
     ASSERT_TRUE(child<QAction>("Mnu_Edit")->isEnabled());
 
     ctx.scripted().answerInput(QStringLiteral("   Ab\"c"));
     trigger("Mnu_Create");
     const DialogCall& prompt = ctx.scripted().calls().back();
-    EXPECT_EQ(prompt.title, QStringLiteral("Примеры"));
+    EXPECT_EQ(prompt.title, QStringLiteral("New example"));
     EXPECT_EQ(prompt.defaultText, QStringLiteral("Новый пример"));
-    EXPECT_TRUE(prompt.text.startsWith(QStringLiteral("Вы можете добавить к списку новый пример, сохранив")));
+    EXPECT_EQ(prompt.text, QStringLiteral("Name the new example:"));
     EXPECT_EQ(rows().last(), QStringLiteral(" Ab'c"));
     EXPECT_EQ(list().currentRow(), 5);
     ASSERT_TRUE(editorShown());
     auto* editor = child<QPlainTextEdit>("Text_Comment");
-    EXPECT_EQ(editor->toPlainText(), QStringLiteral("Впишите здесь свой комментарий к этому примеру:"));
+    EXPECT_EQ(editor->toPlainText(), QStringLiteral("Your comment:"));
     EXPECT_EQ(editor->textCursor().selectedText(), editor->toPlainText());
 
     editor->setPlainText(QStringLiteral("Первая строка\nвторая"));
@@ -371,9 +457,8 @@ TEST_F(ExampleManagerTest, RenameStoresOneLeadingBlankAndKeepsTheNameOnAnEmptyAn
 
     ctx.scripted().answerInput(QString());
     trigger("Mnu_Edit_Name");
-    EXPECT_EQ(lastCall().text, QStringLiteral("Отредактируйте название выбранного примера, а затем текст Вашего "
-                                              "комментария к нему: "));
-    EXPECT_EQ(lastCall().title, QStringLiteral("Examples"));
+    EXPECT_EQ(lastCall().text, QStringLiteral("Name and comment of the example:"));
+    EXPECT_EQ(lastCall().title, QStringLiteral("Rename"));
     EXPECT_EQ(lastCall().defaultText, QStringLiteral(" Два"));
     EXPECT_TRUE(editorShown()) << "the comment editor opens all the same";
     click("Command_OK");
@@ -428,8 +513,8 @@ TEST_F(ExampleManagerTest, RemoveAsksThenDropsTheExampleDownToAnEmptySet) {
 
     ctx.scripted().answerMessage(Answer::Cancel);
     trigger("Mnu_Remove");
-    EXPECT_EQ(lastCall().text, QStringLiteral("Вы действительно хотите удалить пример \n\n< Второй>?"));
-    EXPECT_EQ(lastCall().title, QStringLiteral("Удаление примера - подтверждение"));
+    EXPECT_EQ(lastCall().text, QStringLiteral("Remove \n\n< Второй>?"));
+    EXPECT_EQ(lastCall().title, QStringLiteral("Remove"));
     EXPECT_EQ(lastCall().buttons, Buttons::OkCancel);
     EXPECT_EQ(rows().size(), 2);
 
@@ -474,11 +559,9 @@ TEST_F(ExampleManagerTest, SaveWritesTheCustomSetAfterAskingItsName) {
     trigger("Mnu_Save");
     const auto& calls = ctx.scripted().calls();
     const DialogCall& question = calls[calls.size() - 2];
-    EXPECT_EQ(question.text, QStringLiteral("Вы внесли изменения в пользовательский набор примеров <<Основной>>, "
-                                            "который хранится в файле <quessa3.dat>. Хотите сохранить модифицированный "
-                                            "набор, записав его поверх этого файла? "));
-    EXPECT_EQ(lastCall().text, QStringLiteral("Type in the box below a name for the new set of examples: "));
-    EXPECT_EQ(lastCall().title, QStringLiteral("Save Examples"));
+    EXPECT_EQ(question.text, QStringLiteral("Save <<Основной>> over <quessa3.dat>?"));
+    EXPECT_EQ(lastCall().text, QStringLiteral("Name of the set:"));
+    EXPECT_EQ(lastCall().title, QStringLiteral("Set name"));
     EXPECT_EQ(lastCall().defaultText, QStringLiteral("Основной"));
     EXPECT_FALSE(manager->exampleSet().SetModified);
     EXPECT_EQ(manager->exampleSet().SetName, "Мой 'лучший' набор");
@@ -552,8 +635,7 @@ TEST_F(ExampleManagerTest, TheShippedSetsAreNeverWrittenOver) {
     ctx.scripted().answerSaveFile(std::nullopt);
     click("Option_Extended");
     EXPECT_EQ(calls[calls.size() - 2].text,
-              QStringLiteral("Вы внесли изменения в модифицируемый набор примеров <<Основной>>, который хранится в "
-                             "файле <quessa1.dat>. Хотите записать измененный набор примеров на диск? "));
+              QStringLiteral("Keep the changes of <<Основной>> from <quessa1.dat>?"));
     EXPECT_EQ(lastCall().kind, DialogKind::SaveFile);
 
     EXPECT_EQ(bytes(QStringLiteral("quessa1.dat")), basicBytes);
@@ -708,8 +790,7 @@ TEST_F(ExampleManagerTest, LeavingAModifiedSetAsksWhetherToSaveIt) {
     click("Option_Basic");
     const auto& calls = ctx.scripted().calls();
     EXPECT_EQ(calls[calls.size() - 2].text,
-              QStringLiteral("Хотите сохранить модифицированный набор примеров в другом файле (не записывая его "
-                             "поверх файла <quessa3.dat>) ?"));
+              QStringLiteral("Save in another file than <quessa3.dat>?"));
     EXPECT_EQ(readBack(QStringLiteral("quessa3.dat")).examples.size(), 6u);
     EXPECT_EQ(rows().size(), 5);
     EXPECT_FALSE(manager->customSetActive());
@@ -737,8 +818,8 @@ TEST_F(ExampleManagerTest, TheCloseBoxOffersToSaveAndThenHidesOrStays) {
     EXPECT_TRUE(manager->exampleSet().SetModified);
 
     ExampleManagerConfig stays = binaryStarConfig();
-    stays.stayOpenAfterAskingToSave = true;
-    stays.restartOnClose = true;
+    stays.behaviour.stayOpenAfterAskingToSave = true;
+    stays.behaviour.restartOnClose = true;
     shown(stays);
     makeCustomSetWithNewExample(QStringLiteral("c"));
     ctx.scripted().answerMessage(Answer::No);
@@ -766,7 +847,7 @@ TEST_F(ExampleManagerTest, HelpShowsTheTextAboutTheSetsAndF1TheHostsTopic) {
     shown();
     ctx.scripted().answerMessage(Answer::Ok);
     trigger("Mnu_Help");
-    EXPECT_EQ(lastCall().title, QStringLiteral("Примеры"));
+    EXPECT_EQ(lastCall().title, QStringLiteral("Help"));
     EXPECT_EQ(lastCall().icon, Icon::Information);
     EXPECT_TRUE(lastCall().text.startsWith(QStringLiteral("Чтобы запустить любой из примеров, выберите его из списка и "
                                                           "нажмите 'Ok'. Двойной щелчок")));

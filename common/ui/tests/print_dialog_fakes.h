@@ -5,6 +5,7 @@
 
 #include "common/core/canvas.h"
 #include "common/core/print_host.h"
+#include "common/ui/print_dialog.h"
 
 #include <QMarginsF>
 #include <QPageLayout>
@@ -25,6 +26,18 @@ inline void setUpPdfPrinter(QPrinter& printer, const QString& path, int dpi = 60
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+}
+
+// A dialog configuration with the texts a program states: the caption, the header, the
+// figure's caption and the hint when no view is selected.
+inline PrintDialogConfig configWithTexts(PrintFlow flow = PrintFlow::Replay) {
+    PrintDialogConfig config;
+    config.flow = flow;
+    config.windowCaption = QStringLiteral(" Печать рисунков (lindaro)");
+    config.headerText = QStringLiteral("quessel");
+    config.captionText = QStringLiteral("Рис. 1.  Траектория планеты, обращающейся вокруг двойной звезды");
+    config.noViewText = QStringLiteral("Чтобы распечатать траектории, выберите одну систему отсчета.");
+    return config;
 }
 
 class FakeReplayHost : public ReplayPrintHost {

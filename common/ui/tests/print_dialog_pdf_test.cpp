@@ -37,7 +37,7 @@ protected:
     void SetUp() override {
         pdfPath = ctx.programFolder() + QStringLiteral("/figure.pdf");
         ctx.scripted().answerPrinter(true, [this](QPrinter& p) { testing::setUpPdfPrinter(p, pdfPath); });
-        dialog = std::make_unique<PrintDialog>(ctx, host, PrintDialogConfig{});
+        dialog = std::make_unique<PrintDialog>(ctx, host, testing::configWithTexts());
         ASSERT_TRUE(dialog->showDialog());
     }
     template <class T>

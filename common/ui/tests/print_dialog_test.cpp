@@ -23,6 +23,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 namespace tessmoor {
 namespace {
@@ -34,7 +36,7 @@ const QString kPrintTitle = QStringLiteral("Печать траекторий");
 
 class PrintDialogTest : public ::testing::Test {
 protected:
-    void load(PrintDialogConfig config = {}) {
+    void load(PrintDialogConfig config = testing::configWithTexts()) {
         pdfPath = ctx.programFolder() + QStringLiteral("/sheet.pdf");
         ctx.scripted().answerPrinter(true, [this](QPrinter& p) { testing::setUpPdfPrinter(p, pdfPath); });
         dialog = std::make_unique<PrintDialog>(ctx, host, config);
@@ -81,7 +83,7 @@ protected:
     QString pdfPath;
 };
 
-TEST_F(PrintDialogTest, LoadShowsDefaultsIdleAndTheFirstLayout) {
+TEST_F(PrintDialogTest, LoadShowsTheStatedTextsTheDefaultsIdleAndTheFirstLayout) {
     load();
     EXPECT_EQ(dialog->objectName(), "PrintSet");
     EXPECT_EQ(dialog->windowTitle(), " Печать рисунков (lindaro)");
@@ -103,6 +105,49 @@ TEST_F(PrintDialogTest, LoadShowsDefaultsIdleAndTheFirstLayout) {
     EXPECT_EQ(host.state.PrintFigWidth, 2840);
     EXPECT_EQ(host.state.PrintFigTop, 475);
 }
+
+// A program that forgets to state its texts shows empty ones, never another program's.
+TEST_F(PrintDialogTest, TextsNoProgramStatedAreEmpty) {
+    load(PrintDialogConfig{});
+    EXPECT_EQ(dialog->windowTitle(), "");
+    EXPECT_EQ(child<QTextEdit>("Text_Header")->toPlainText(), "");
+    EXPECT_EQ(child<QTextEdit>("Text_Caption")->toPlainText(), "");
+}
+
+struct WrongHostCase {
+    const char* name;
+    PrintFlow flow;
+    bool replayHost;  // the dialog is given a replay host, else a live one
+    const char* named;  // the message names the flow
+};
+
+class PrintDialogWrongHostTest : public ::testing::TestWithParam<WrongHostCase> {};
+
+// The dialog would otherwise ignore Start, End or Close silently for the whole run.
+TEST_P(PrintDialogWrongHostTest, IsRefusedWhenTheDialogIsMade) {
+    const WrongHostCase& c = GetParam();
+    TestAppContext ctx;
+    FakeReplayHost replay;
+    FakeLiveHost live;
+    PrintHost& host = c.replayHost ? static_cast<PrintHost&>(replay) : live;
+    try {
+        PrintDialog dialog(ctx, host, testing::configWithTexts(c.flow));
+        FAIL() << "no error for a host of the wrong kind";
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find(c.replayHost ? "FakeReplayHost" : "FakeLiveHost"), std::string::npos)
+            << e.what();
+    }
+    EXPECT_TRUE(ctx.scripted().calls().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flows, PrintDialogWrongHostTest,
+    ::testing::Values(WrongHostCase{"ReplayFlowGivenALiveHost", PrintFlow::Replay, false, "replay print flow"},
+                      WrongHostCase{"LiveFlowGivenAReplayHost", PrintFlow::Live, true, "live print flow"},
+                      WrongHostCase{"RecordedStretchGivenAReplayHost", PrintFlow::RecordedStretch, true,
+                                    "recorded-stretch print flow"}),
+    [](const ::testing::TestParamInfo<WrongHostCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PrintDialogTest, OpensAtItsPlaceRightOfTheViewsMenuBar) {
     load();
@@ -207,7 +252,7 @@ TEST_F(PrintDialogTest, BoxesTakeOneSeparatorOfTheLocaleAndAtMostSixCharacters) 
 }
 
 TEST_F(PrintDialogTest, HostsThatBeepDoSoOnASeventhCharacter) {
-    PrintDialogConfig config;
+    PrintDialogConfig config = testing::configWithTexts();
     config.overlongBeep = OverlongBeep::Always;
     load(config);
     activate();
@@ -393,7 +438,7 @@ TEST_F(PrintDialogTest, StartWithoutASelectedViewIsRefusedWithTheHint) {
     ctx.scripted().answerMessage(Dialogs::Answer::Ok);
     startReplay(100);
     ASSERT_EQ(ctx.scripted().calls().size(), 1u);
-    EXPECT_TRUE(ctx.scripted().calls()[0].text.startsWith("Чтобы распечатать траектории, в меню <Вид>"));
+    EXPECT_EQ(ctx.scripted().calls()[0].text, testing::configWithTexts().noViewText);
     EXPECT_TRUE(host.calls.empty());
     EXPECT_TRUE(dialog->sheet()->empty());
 }
@@ -596,7 +641,7 @@ protected:
 };
 
 TEST_F(LivePrintDialogTest, StartArmsPrintingAndRingsTheHostEndFinishesTheFigure) {
-    PrintDialogConfig config;
+    PrintDialogConfig config = testing::configWithTexts();
     config.legendNeedsWideLines = true;
     config.ejectAfterSend = EjectAfterSend::Disabled;
     load(config);
@@ -618,7 +663,7 @@ TEST_F(LivePrintDialogTest, StartArmsPrintingAndRingsTheHostEndFinishesTheFigure
 }
 
 TEST_F(LivePrintDialogTest, LegendBoxFollowsTheLineWidth) {
-    PrintDialogConfig config;
+    PrintDialogConfig config = testing::configWithTexts();
     config.legendNeedsWideLines = true;
     config.maxLineWidth = 6;
     load(config);
@@ -632,7 +677,7 @@ TEST_F(LivePrintDialogTest, LegendBoxFollowsTheLineWidth) {
 }
 
 TEST_F(LivePrintDialogTest, DataFileStartOpensTheFileAndEndClosesIt) {
-    load(PrintDialogConfig{});
+    load(testing::configWithTexts());
     child<QCheckBox>("Check_Write")->click();
     child<QPushButton>("Command_Print")->click();
     EXPECT_EQ(host.calls, (std::vector<std::string>{"openDataFile"}));
@@ -643,7 +688,7 @@ TEST_F(LivePrintDialogTest, DataFileStartOpensTheFileAndEndClosesIt) {
 }
 
 TEST_F(LivePrintDialogTest, CloseAbandonsTheUnsentSheetWhereTheHostSaysSo) {
-    PrintDialogConfig config;
+    PrintDialogConfig config = testing::configWithTexts();
     config.closeAbandonsSheet = true;
     load(config);
     child<QPushButton>("Command_Print")->click();
@@ -655,7 +700,7 @@ TEST_F(LivePrintDialogTest, CloseAbandonsTheUnsentSheetWhereTheHostSaysSo) {
 }
 
 TEST_F(LivePrintDialogTest, RecordedStretchStoresThePictureBoxesAndFinishesWithItsCaption) {
-    PrintDialogConfig config;
+    PrintDialogConfig config = testing::configWithTexts();
     config.flow = PrintFlow::RecordedStretch;
     config.hasEndButton = false;
     config.hasWriteBox = false;

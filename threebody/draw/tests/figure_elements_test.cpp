@@ -40,7 +40,7 @@ TEST(OsculatingConic, CircleDrawnWithoutApseLineOrFocus) {
     tessmoor::RecordingCanvas c(400, 400);
     const PaneMapping m{{200, 200}, 100, true};
     const double v = 1 / std::sqrt(0.5);
-    ASSERT_TRUE(DrawOsculatingOrbit(c, s, m, ConicStyle{}, {0, 0.5, -v, 0}));
+    ASSERT_TRUE(DrawOsculatingOrbit(c, s, FigurePixels{}, m, ConicStyle{}, {0, 0.5, -v, 0}));
     EXPECT_EQ(c.count(OpKind::circle), 0u) << "no empty focus";
     const auto lines = c.opsOfKind(OpKind::line);
     ASSERT_EQ(lines.size(), 500u) << "the curve alone, no apse line";
@@ -59,7 +59,7 @@ TEST(OsculatingConic, LandscapePaneStillPassesThroughThePlanetsMarker) {
     tessmoor::RecordingCanvas c(600, 400);
     const PaneMapping m{{300, 214}, 100, false};
     const PhasePoint planet{0.5, 0.2, -0.6, 1.1};
-    ASSERT_TRUE(DrawOsculatingOrbit(c, s, m, ConicStyle{}, planet));
+    ASSERT_TRUE(DrawOsculatingOrbit(c, s, FigurePixels{}, m, ConicStyle{}, planet));
     const auto dots = c.opsOfKind(OpKind::point);
     ASSERT_EQ(dots.size(), 1u);
     const tessmoor::CanvasPoint expected = m.ToPoint(planet.x, planet.y);

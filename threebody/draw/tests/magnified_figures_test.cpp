@@ -26,34 +26,34 @@ TEST(MagnifiedFit, LightStarWindowFromThePlanetsStartDistance) {
     ThreeBodyState s = StartedState();
     Windows w;
     w.figures.FitLightStarWindow(s);
-    EXPECT_NEAR(s.LightWinZoom, (1 / 1.5) * 0.4 * 240 / 0.24, 1e-3);  // 266.67
-    EXPECT_EQ(s.LightWinSize, (PixelSize{240, 240}));
-    EXPECT_EQ(s.LightWinCentre, (PixelPoint{120, 120}));
+    EXPECT_NEAR(w.figures.Pixels().LightWinZoom, (1 / 1.5) * 0.4 * 240 / 0.24, 1e-3);  // 266.67
+    EXPECT_EQ(w.figures.Pixels().LightWinSize, (PixelSize{240, 240}));
+    EXPECT_EQ(w.figures.Pixels().LightWinCentre, (PixelPoint{120, 120}));
 }
 
 TEST(MagnifiedFit, PlanetAtTheLightStarKeepsOrTakesTheHeavyStarDistance) {
     ThreeBodyState s = StartedState();
     Windows w;
-    s.LightWinZoom = 77;
+    w.figures.Pixels().LightWinZoom = 77;
     s.LightFrameStart.Distance = 0.005;
     s.HeavyFrameStart.Distance = 0.05;
     w.figures.FitLightStarWindow(s);
-    EXPECT_EQ(s.LightWinZoom, 77.0f);
+    EXPECT_EQ(w.figures.Pixels().LightWinZoom, 77.0f);
     s.HeavyFrameStart.Distance = 1.2;
     w.figures.FitLightStarWindow(s);
-    EXPECT_NEAR(s.LightWinZoom, (1 / 1.5) * 0.7 * 240 / 1.2, 1e-4);
+    EXPECT_NEAR(w.figures.Pixels().LightWinZoom, (1 / 1.5) * 0.7 * 240 / 1.2, 1e-4);
 }
 
 TEST(MagnifiedFit, HeavyStarWindowWithThePlanetOnTheHeavyStarKeepsItsZoom) {
     ThreeBodyState s = StartedState();
     Windows w;
     w.figures.FitHeavyStarWindow(s);
-    EXPECT_NEAR(s.HeavyWinZoom, (1 / 1.5) * 0.4 * 240 / 0.24, 1e-3);
-    s.HeavyWinZoom = 55;
+    EXPECT_NEAR(w.figures.Pixels().HeavyWinZoom, (1 / 1.5) * 0.4 * 240 / 0.24, 1e-3);
+    w.figures.Pixels().HeavyWinZoom = 55;
     s.LightFrameStart.Distance = 0.01;
     s.HeavyFrameStart.Distance = 0;
     w.figures.FitHeavyStarWindow(s);
-    EXPECT_EQ(s.HeavyWinZoom, 55.0f);
+    EXPECT_EQ(w.figures.Pixels().HeavyWinZoom, 55.0f);
 }
 
 std::string TitleText(const RecordingCanvas& c) {
@@ -77,11 +77,11 @@ TEST_P(MagnifiedLabels, ShowTheMagnificationOverTheMainView) {
     ThreeBodyState s = StartedState();
     s.ViewFlags.fill(kFalse);
     s.ViewFlags[static_cast<std::size_t>(c.selectedView)] = kTrue;
-    s.SingleViewScale = c.singleScale;
-    s.LightPaneScale = c.lightPaneScale;
-    s.HeavyPaneScale = c.heavyPaneScale;
-    s.Print.DecimalCommaFlag = c.decimalComma;
     Windows w;
+    w.figures.Pixels().SingleViewScale = c.singleScale;
+    w.figures.Pixels().LightPaneScale = c.lightPaneScale;
+    w.figures.Pixels().HeavyPaneScale = c.heavyPaneScale;
+    s.Print.DecimalCommaFlag = c.decimalComma;
     w.figures.FitLightStarWindow(s);
     w.figures.FitHeavyStarWindow(s);
     EXPECT_EQ(w.figures.LabelLightStarWindow(s), c.lightCaption);
@@ -139,14 +139,14 @@ TEST(MagnifiedRedraw, SphereCircleForALightCompanionAndNoConicWhenItHardlyWeighs
         ComputeMassShares(s);
         InitialStateFromInputs(s);
         ResetSimulationState(s);
-        s.LightDiscRadius = 8;
         Windows w;
+        w.figures.Pixels().LightDiscRadius = 8;
         w.figures.FitLightStarWindow(s);
         w.figures.RedrawLightStarWindow(s);
         EXPECT_EQ(DashedCircles(w.light), dashed);
         if (dashed != 0) {
             const auto circles = w.light.opsOfKind(OpKind::circle);
-            EXPECT_EQ(circles.front().radius, std::lround(std::pow(ratio, 0.4) * s.LightWinZoom));
+            EXPECT_EQ(circles.front().radius, std::lround(std::pow(ratio, 0.4) * w.figures.Pixels().LightWinZoom));
         }
         EXPECT_EQ(OrbitLines(w.light, s), conicLines);
     }
@@ -154,17 +154,17 @@ TEST(MagnifiedRedraw, SphereCircleForALightCompanionAndNoConicWhenItHardlyWeighs
 
 TEST(MagnifiedRedraw, StartMarkUnderThePlanetAndMarkersInExclusiveOr) {
     ThreeBodyState s = StartedState();
-    s.LightDiscRadius = 8;
-    s.PlanetDiscRadius = 6;
-    s.PlanetRingRadius = 7;
-    s.PortraitFlag = kTrue;
     Windows w;
+    w.figures.Pixels().LightDiscRadius = 8;
+    w.figures.Pixels().PlanetDiscRadius = 6;
+    w.figures.Pixels().PlanetRingRadius = 7;
+    s.PortraitFlag = kTrue;
     w.figures.FitLightStarWindow(s);
     EXPECT_EQ(w.figures.RedrawLightStarWindow(s), w.figures.LabelLightStarWindow(s));
-    EXPECT_EQ(s.LightWinSymbol, (std::array<std::int32_t, 2>{8, 9}));
-    EXPECT_EQ(s.LightWinPlanet, s.LightWinPlanetPrev);
+    EXPECT_EQ(w.figures.Pixels().LightWinSymbol, (std::array<std::int32_t, 2>{8, 9}));
+    EXPECT_EQ(w.figures.Pixels().LightWinPlanet, w.figures.Pixels().LightWinPlanetPrev);
     // The planet 0.24 above the light star at 266.67 pixels a unit: 64 pixels above the centre.
-    EXPECT_EQ(s.LightWinPlanet, (PixelPoint{120, 56}));
+    EXPECT_EQ(w.figures.Pixels().LightWinPlanet, (PixelPoint{120, 56}));
     const auto xor_ = testing::CallsInMode(w.light.ops(), tessmoor::DrawMode::exclusiveOr);
     ASSERT_EQ(xor_.size(), 8u + 2u + 2u) << "rays, the star's disc and ring, the planet's disc and ring";
     bool startMark = false;
@@ -179,33 +179,33 @@ TEST(MagnifiedZoom, InAndOutReturnsUpToSinglePrecision) {
     ThreeBodyState s = StartedState();
     Windows w;
     w.figures.FitLightStarWindow(s);
-    const float start = s.LightWinZoom;
+    const float start = w.figures.Pixels().LightWinZoom;
     w.figures.Zoom(s, AuxStar::Light, ZoomDirection::In);
-    EXPECT_FLOAT_EQ(s.LightWinZoom, start * 1.25f);
+    EXPECT_FLOAT_EQ(w.figures.Pixels().LightWinZoom, start * 1.25f);
     w.figures.Zoom(s, AuxStar::Light, ZoomDirection::Out);
-    EXPECT_NEAR(s.LightWinZoom, start, 1e-4);
-    s.HeavyWinZoom = 0;
+    EXPECT_NEAR(w.figures.Pixels().LightWinZoom, start, 1e-4);
+    w.figures.Pixels().HeavyWinZoom = 0;
     w.figures.Zoom(s, AuxStar::Heavy, ZoomDirection::In);
-    EXPECT_EQ(s.HeavyWinZoom, 0.0f);
+    EXPECT_EQ(w.figures.Pixels().HeavyWinZoom, 0.0f);
 }
 
 TEST(MagnifiedMapping, TurnsWithTheMainViews) {
     ThreeBodyState s = StartedState();
     Windows w;
-    s.LightWinCentre = {120, 120};
-    s.LightWinZoom = 100;
+    w.figures.Pixels().LightWinCentre = {120, 120};
+    w.figures.Pixels().LightWinZoom = 100;
     s.PlanetFromLight = {0.1, 0.2};
     s.PlanetFromHeavy = {0.3, -0.4, 0, 0};
-    s.HeavyWinCentre = {100, 110};
-    s.HeavyWinZoom = 10;
+    w.figures.Pixels().HeavyWinCentre = {100, 110};
+    w.figures.Pixels().HeavyWinZoom = 10;
     s.PortraitFlag = kTrue;
     w.figures.MapPlanet(s);
-    EXPECT_EQ(s.LightWinPlanet, (PixelPoint{130, 100}));
-    EXPECT_EQ(s.HeavyWinPlanet, (PixelPoint{103, 114}));
+    EXPECT_EQ(w.figures.Pixels().LightWinPlanet, (PixelPoint{130, 100}));
+    EXPECT_EQ(w.figures.Pixels().HeavyWinPlanet, (PixelPoint{103, 114}));
     s.PortraitFlag = kFalse;
     w.figures.MapPlanet(s);
-    EXPECT_EQ(s.LightWinPlanet, (PixelPoint{100, 110}));
-    EXPECT_EQ(s.HeavyWinPlanet, (PixelPoint{104, 107}));
+    EXPECT_EQ(w.figures.Pixels().LightWinPlanet, (PixelPoint{100, 110}));
+    EXPECT_EQ(w.figures.Pixels().HeavyWinPlanet, (PixelPoint{104, 107}));
 }
 
 TEST(MagnifiedOsculatingOrbit, OnlyForABoundPlanetAndUnderItsMarker) {

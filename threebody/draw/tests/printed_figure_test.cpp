@@ -14,7 +14,7 @@
 #include "draw_test_support.h"
 #include "printed_figure_test_support.h"
 #include "threebody/model/extents.h"
-#include "threebody/model/leapfrog.h"
+#include "threebody/model/run_clock.h"
 
 namespace threebody {
 namespace {
@@ -169,8 +169,11 @@ TEST_P(PrintedTraceTest, PrintsThePathTheSimulationComputes) {
     std::vector<CanvasPoint> expected, expectedStar;
     const int starTraceOf = frame == PaneFrame::Light ? 0 : 1;  // the heavy star's, else the light star's
     for (std::int64_t tick = 0; tick <= revolution * 3 / 2; ++tick) {
-        if (tick > 0) AdvanceLeapfrog(model);
-        UpdatePlanetFromStars(model);
+        if (tick > 0) {
+            AdvanceTick(model, {});
+        } else {
+            UpdatePlanetFromStars(model);
+        }
         const FrameBodies bodies = BodiesInFrame(model, frame);
         expected.push_back(OnPage(f, origin, bodies.Planet));
         if (tick <= revolution) expectedStar.push_back(OnPage(f, origin, starTraceOf == 0 ? bodies.Heavy : bodies.Light));

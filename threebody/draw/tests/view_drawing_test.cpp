@@ -8,7 +8,7 @@
 #include "common/core/uniform_random.h"
 #include "draw_test_support.h"
 #include "threebody/draw/view_figure.h"
-#include "threebody/model/leapfrog.h"
+#include "threebody/model/run_clock.h"
 
 namespace threebody {
 namespace {
@@ -45,8 +45,9 @@ struct Scene {
     }
     int PaneCount() const { return figure->Spec().PaneCount; }
     void Tick(AuxReach reach) {
-        AdvanceLeapfrog(s);
-        ++s.TickCount;
+        ClockRules rules;
+        rules.GrownExtents = figure->GrownExtents();
+        AdvanceTick(s, rules);
         figure->DrawStep(s, reach);
     }
 
@@ -147,7 +148,7 @@ TEST_P(EveryView, StepDrawsOnlyAboutTheBodies) {
         const auto& ops = scene.panes[static_cast<std::size_t>(pane)].ops();
         ASSERT_FALSE(ops.empty());
         const PanePositions& p = scene.figure->Positions(pane);
-        const double reachOfAMarker = 2 * scene.s.HeavyDiscRadius + 1;
+        const double reachOfAMarker = 2 * scene.magnified.Pixels().HeavyDiscRadius + 1;
         for (const CanvasOp& op : ops) {
             EXPECT_TRUE(op.kind == OpKind::line || op.kind == OpKind::circle) << static_cast<int>(op.kind);
             for (const auto& q : op.points) EXPECT_LE(NearestBody(p, q), reachOfAMarker);
@@ -207,7 +208,7 @@ TEST(DrawStep, TracesOffLeaveNothingBehindAndThickTracesLeaveTheMarkersThin) {
     EXPECT_EQ(copies[2].color, thick.s.PlanetTraceColor);
 }
 
-TEST(DrawStep, StoresThePlanetRelativeToTheStarsAndGrowsTheExtentsByThePlanetOnly) {
+TEST(ViewTick, StoresThePlanetRelativeToTheStarsAndGrowsTheExtentsByThePlanetOnly) {
     Scene scene(view::Helio);
     scene.s.Extents = {};
     scene.Tick({});
@@ -224,9 +225,10 @@ TEST(DrawStep, StoresThePlanetRelativeToTheStarsAndGrowsTheExtentsByThePlanetOnl
 TEST(DrawStep, FarAwayPlanetIsClampedToTheSixteenBitRange) {
     Scene scene(view::Helio);
     scene.s.TestBodyState = {1e6, -1e6, 0, 0};
+    UpdatePlanetFromStars(scene.s);
     scene.figure->DrawStep(scene.s, {true, true});
     EXPECT_EQ(scene.figure->Positions(0).Planet.Now, (PixelPoint{32767, 32767}));
-    EXPECT_EQ(scene.s.LightWinPlanet, (PixelPoint{32767, 32767}));
+    EXPECT_EQ(scene.magnified.Pixels().LightWinPlanet, (PixelPoint{32767, 32767}));
 }
 
 std::vector<std::string> Texts(const RecordingCanvas& c) {

@@ -26,15 +26,15 @@ struct Radii {
     std::int32_t heavy, ring2, ring3, core, light, planet;
 };
 
-void ExpectRadii(const ThreeBodyState& s, Radii r) {
-    EXPECT_EQ(s.HeavyDiscRadius, r.heavy);
-    EXPECT_EQ(s.HeavyRing2Radius, r.ring2);
-    EXPECT_EQ(s.HeavyRing3Radius, r.ring3);
-    EXPECT_EQ(s.HeavyCoreRadius, r.core);
-    EXPECT_EQ(s.LightDiscRadius, r.light);
-    EXPECT_EQ(s.LightRingRadius, r.light + 1);
-    EXPECT_EQ(s.PlanetDiscRadius, r.planet);
-    EXPECT_EQ(s.PlanetRingRadius, r.planet + 1);
+void ExpectRadii(const FigurePixels& px, Radii r) {
+    EXPECT_EQ(px.HeavyDiscRadius, r.heavy);
+    EXPECT_EQ(px.HeavyRing2Radius, r.ring2);
+    EXPECT_EQ(px.HeavyRing3Radius, r.ring3);
+    EXPECT_EQ(px.HeavyCoreRadius, r.core);
+    EXPECT_EQ(px.LightDiscRadius, r.light);
+    EXPECT_EQ(px.LightRingRadius, r.light + 1);
+    EXPECT_EQ(px.PlanetDiscRadius, r.planet);
+    EXPECT_EQ(px.PlanetRingRadius, r.planet + 1);
 }
 
 // The heavy-star window, 400 x 400 pixels, default parameters: s = 0.43 x 400/(1 + 0.24),
@@ -45,10 +45,10 @@ TEST(DefaultScale, HeavyStarWindowOfFourHundredPixelsMatchesTheWorkedExample) {
     Views v(400, 400);
     ViewFigure figure = v.Figure(view::Helio);
     figure.DefaultScale(s);
-    EXPECT_FLOAT_EQ(s.SingleViewScale, static_cast<float>(172 / 1.24));
+    EXPECT_FLOAT_EQ(v.magnified.Pixels().SingleViewScale, static_cast<float>(172 / 1.24));
     EXPECT_EQ(figure.Geometry().PaneOrigin[0], (PixelPoint{200, 214}));
     EXPECT_TRUE(IsSet(s.PortraitFlag)) << "a square picture counts as portrait";
-    ExpectRadii(s, {10, 11, 8, 5, 8, 6});
+    ExpectRadii(v.magnified.Pixels(), {10, 11, 8, 5, 8, 6});
     EXPECT_EQ(figure.Geometry().StartCircleRadius, 70);
     EXPECT_EQ(figure.Geometry().Rays, (RayLengths{20, 14, 7}));
     EXPECT_NEAR(s.MassScale, std::pow(0.5, 0.4), 1e-12);
@@ -71,8 +71,9 @@ TEST_P(MarkerSizes, FollowTheFirstPaneScale) {
     s.MassRatio = c.massRatio;
     ComputeMassShares(s);
     ViewGeometry g;
-    SetMarkerSizesFromFit(s, g, c.scale, c.rule);
-    ExpectRadii(s, c.radii);
+    FigurePixels px;
+    SetMarkerSizesFromFit(s, px, g, c.scale, c.rule);
+    ExpectRadii(px, c.radii);
     EXPECT_EQ(g.StartCircleRadius, c.startCircle);
 }
 
@@ -115,7 +116,7 @@ TEST(DefaultScale, LandscapeTurnsTheFigure) {
     const double a = s.BinarySemiMajor, b = s.BinarySemiMinor;
     float expected = static_cast<float>(0.45 * 600 / (a + 0.24));
     if (expected * 2 * (b + 0.24) > 400) expected = static_cast<float>(0.43 * 400 / (b + 0.24));
-    EXPECT_FLOAT_EQ(s.SingleViewScale, expected);
+    EXPECT_FLOAT_EQ(v.magnified.Pixels().SingleViewScale, expected);
     EXPECT_EQ(figure.Geometry().PaneOrigin[0].X, PixelValue(300 - (a - 1) * expected));
     EXPECT_EQ(figure.Geometry().PaneOrigin[0].Y, 214);
 }
@@ -126,7 +127,7 @@ TEST(ScaleFromExtents, FitsNinetyPercentOfTheTighterDirectionAndCentres) {
     Views v(400, 500);
     ViewFigure figure = v.Figure(view::Helio);
     figure.ScaleFromExtents(s);
-    EXPECT_FLOAT_EQ(s.SingleViewScale, 90.0f);  // 0.9 x 400/4: the width is tighter
+    EXPECT_FLOAT_EQ(v.magnified.Pixels().SingleViewScale, 90.0f);  // 0.9 x 400/4: the width is tighter
     EXPECT_EQ(figure.Geometry().PaneOrigin[0], (PixelPoint{200, 250 - 90}));
 }
 
@@ -134,14 +135,14 @@ TEST(ScaleFromExtents, ExtentsWithoutSizeKeepTheScaleAndDivideByNothing) {
     ThreeBodyState s = StartedState();
     Views v(400, 400);
     ViewFigure figure = v.Figure(view::Helio);
-    s.SingleViewScale = 50;
+    v.magnified.Pixels().SingleViewScale = 50;
     s.Extents[frame::Heavy] = {0.5f, 0.5f, 0.5f, 0.5f};
     figure.ScaleFromExtents(s);
-    EXPECT_FLOAT_EQ(s.SingleViewScale, 50.0f);
+    EXPECT_FLOAT_EQ(v.magnified.Pixels().SingleViewScale, 50.0f);
     EXPECT_EQ(figure.Geometry().PaneOrigin[0], (PixelPoint{175, 225}));
     s.Extents[frame::Heavy] = {0.5f, 2.5f, 0.5f, 0.5f};  // only y has a size: 0.9 x 400/2
     figure.ScaleFromExtents(s);
-    EXPECT_FLOAT_EQ(s.SingleViewScale, 180.0f);
+    EXPECT_FLOAT_EQ(v.magnified.Pixels().SingleViewScale, 180.0f);
 }
 
 TEST(Scaling, ZeroSizePicturesGiveAZeroScaleAndDrawWithoutFault) {
@@ -151,12 +152,12 @@ TEST(Scaling, ZeroSizePicturesGiveAZeroScaleAndDrawWithoutFault) {
         Views v(0, 0);
         ViewFigure figure = v.Figure(index);
         figure.DefaultScale(s);
-        EXPECT_EQ(FirstPaneScale(s, figure.Spec()), 0.0f);
+        EXPECT_EQ(FirstPaneScale(v.magnified.Pixels(), figure.Spec()), 0.0f);
         figure.ScaleFromExtents(s);
-        EXPECT_EQ(FirstPaneScale(s, figure.Spec()), 0.0f);
+        EXPECT_EQ(FirstPaneScale(v.magnified.Pixels(), figure.Spec()), 0.0f);
         figure.RedrawView(s);
         figure.DrawStep(s, {});
-        EXPECT_GE(s.HeavyDiscRadius, 8);
+        EXPECT_GE(v.magnified.Pixels().HeavyDiscRadius, 8);
     }
 }
 
@@ -167,14 +168,14 @@ TEST(Zoom, MarkersStayWithinTheirLimitsAndTheSecondRingLiesInside) {
     figure.DefaultScale(s);
     const RayLengths fitted = figure.Geometry().Rays;
     for (int i = 0; i < 12; ++i) figure.Zoom(s, ZoomDirection::In);
-    EXPECT_EQ(s.HeavyDiscRadius, 12);
-    EXPECT_EQ(s.HeavyRing2Radius, 11);
-    EXPECT_EQ(s.HeavyRing3Radius, 8) << "kept from the fit";
+    EXPECT_EQ(v.magnified.Pixels().HeavyDiscRadius, 12);
+    EXPECT_EQ(v.magnified.Pixels().HeavyRing2Radius, 11);
+    EXPECT_EQ(v.magnified.Pixels().HeavyRing3Radius, 8) << "kept from the fit";
     EXPECT_EQ(figure.Geometry().Rays, fitted) << "the heavy-star window keeps its rays";
     for (int i = 0; i < 40; ++i) figure.Zoom(s, ZoomDirection::Out);
-    EXPECT_EQ(s.HeavyDiscRadius, 8);
-    EXPECT_EQ(s.LightDiscRadius, 6);
-    EXPECT_EQ(s.PlanetDiscRadius, 4);
+    EXPECT_EQ(v.magnified.Pixels().HeavyDiscRadius, 8);
+    EXPECT_EQ(v.magnified.Pixels().LightDiscRadius, 6);
+    EXPECT_EQ(v.magnified.Pixels().PlanetDiscRadius, 4);
 }
 
 TEST(Zoom, CentreOfMassWindowRecomputesRaysAndZoomsOutAboveTwelve) {
@@ -182,12 +183,12 @@ TEST(Zoom, CentreOfMassWindowRecomputesRaysAndZoomsOutAboveTwelve) {
     Views v(400, 400);
     ViewFigure figure = v.Figure(view::Cen);
     figure.DefaultScale(s);
-    s.SingleViewScale = 1000;
+    v.magnified.Pixels().SingleViewScale = 1000;
     figure.Zoom(s, ZoomDirection::Out);  // 0.07 x 800 = 56: no upper limit on the way out
-    EXPECT_EQ(s.HeavyDiscRadius, 56);
+    EXPECT_EQ(v.magnified.Pixels().HeavyDiscRadius, 56);
     EXPECT_EQ(figure.Geometry().Rays, RaysForHeavyDisc(56));
     figure.Zoom(s, ZoomDirection::In);
-    EXPECT_EQ(s.HeavyDiscRadius, 12);
+    EXPECT_EQ(v.magnified.Pixels().HeavyDiscRadius, 12);
 }
 
 TEST(Zoom, EndlessZoomingKeepsAFiniteScaleAndClampsPixels) {
@@ -196,13 +197,13 @@ TEST(Zoom, EndlessZoomingKeepsAFiniteScaleAndClampsPixels) {
     ViewFigure figure = v.Figure(view::Helio);
     figure.DefaultScale(s);
     for (int i = 0; i < 2000; ++i) figure.Zoom(s, ZoomDirection::In);
-    EXPECT_TRUE(std::isfinite(s.SingleViewScale));
-    EXPECT_GT(s.SingleViewScale, 1e30f);
+    EXPECT_TRUE(std::isfinite(v.magnified.Pixels().SingleViewScale));
+    EXPECT_GT(v.magnified.Pixels().SingleViewScale, 1e30f);
     figure.RedrawView(s);
     // The planet 0.24 above the light star, which is 1 above the origin: far up, clamped.
     EXPECT_EQ(figure.Positions(0).Planet.Now, (PixelPoint{200, -32768}));
     for (int i = 0; i < 4000; ++i) figure.Zoom(s, ZoomDirection::Out);
-    EXPECT_GT(s.SingleViewScale, 0.0f);
+    EXPECT_GT(v.magnified.Pixels().SingleViewScale, 0.0f);
 }
 
 TEST(ScaleChoice, ExtentsAfterAPreRunOrHalfARevolution) {

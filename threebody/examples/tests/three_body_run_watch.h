@@ -10,6 +10,7 @@
 
 #include "common/testing/shipped_sets_test_support.h"
 #include "threebody/model/extents.h"
+#include "threebody/model/run_clock.h"
 #include "threebody/model/run_reset.h"
 #include "threebody/model/three_body_sim.h"
 #include "threebody/model/tests/model_test_support.h"
@@ -54,14 +55,14 @@ struct RunEnd {
     bool cutShort() const { return !finite || fellOnLight || fellOnHeavy || escaped; }
 };
 
-// Runs `s` tick by tick (AdvanceLeapfrog) for at most `ticks` ticks, calling `look(view)` after
+// Runs `s` tick by tick (the run's clock) for at most `ticks` ticks, calling `look(view)` after
 // each; stops after a tick that ends in contact or escape (the hit flags), or before looking at a
 // state that is no longer finite.
 template <class Look>
 RunEnd WatchRun(ThreeBodyState& s, std::int64_t ticks, Look look) {
     RunEnd end;
     for (; end.ticks < ticks; ++end.ticks) {
-        AdvanceLeapfrog(s);
+        AdvanceTick(s, {});
         const PhasePoint& p = s.TestBodyState;
         const Vec2 r = s.StarSeparation, v = s.RelativeVelocity;
         TickView view;

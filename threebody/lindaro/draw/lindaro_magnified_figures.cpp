@@ -18,25 +18,25 @@ bool Selected(const ThreeBodyState& s, int viewIndex) { return IsSet(s.ViewFlags
 
 bool RoundsToSomething(float scale) { return PixelValue(scale) != 0; }
 
-double LabelDivisor(const ThreeBodyState& s, float pairViewScale) {
-    return Selected(s, view::HelGeo) ? pairViewScale : s.SingleViewScale;
+double LabelDivisor(const ThreeBodyState& s, const FigurePixels& px, float pairViewScale) {
+    return Selected(s, view::HelGeo) ? pairViewScale : px.SingleViewScale;
 }
 
 }  // namespace
 
-double LightWindowDivisor(const ThreeBodyState& s) {
-    if (Selected(s, view::HelGeo) && RoundsToSomething(s.LightPaneScale)) return s.LightPaneScale;
-    if (Selected(s, view::HelCen) && RoundsToSomething(s.HeavyPaneScale)) return s.HeavyPaneScale;
-    if (Selected(s, view::GeoCen) && RoundsToSomething(s.CentrePaneScale)) return s.CentrePaneScale;
-    return s.SingleViewScale;
+double LightWindowDivisor(const ThreeBodyState& s, const FigurePixels& px) {
+    if (Selected(s, view::HelGeo) && RoundsToSomething(px.LightPaneScale)) return px.LightPaneScale;
+    if (Selected(s, view::HelCen) && RoundsToSomething(px.HeavyPaneScale)) return px.HeavyPaneScale;
+    if (Selected(s, view::GeoCen) && RoundsToSomething(px.CentrePaneScale)) return px.CentrePaneScale;
+    return px.SingleViewScale;
 }
 
-double HeavyWindowDivisor(const ThreeBodyState& s) {
+double HeavyWindowDivisor(const ThreeBodyState& s, const FigurePixels& px) {
     if (Selected(s, view::HelGeo) || Selected(s, view::HelCen) ||
-        (Selected(s, view::GeoCen) && RoundsToSomething(s.HeavyPaneScale))) {
-        return s.HeavyPaneScale;
+        (Selected(s, view::GeoCen) && RoundsToSomething(px.HeavyPaneScale))) {
+        return px.HeavyPaneScale;
     }
-    return s.SingleViewScale;
+    return px.SingleViewScale;
 }
 
 std::int32_t MagnifiedRadius(std::int32_t radius, float zoom, double divisor) {
@@ -55,34 +55,34 @@ bool LindaroMagnifiedFigures::StartMarkShown(const ThreeBodyState& s) const {
 void LindaroMagnifiedFigures::FitLightStarWindow(ThreeBodyState& s) {
     MagnifiedFigures::FitLightStarWindow(s);
     if (!(s.LightFrameStart.Distance > 0.01)) {
-        KeepZoomIfUsable(s.LightWinZoom, s.HeavyShare * 0.7 * s.LightWinSize.Height / s.HeavyFrameStart.Distance);
+        KeepZoomIfUsable(Pixels().LightWinZoom, s.HeavyShare * 0.7 * Pixels().LightWinSize.Height / s.HeavyFrameStart.Distance);
     }
 }
 
 std::string LindaroMagnifiedFigures::RedrawLightStarWindow(ThreeBodyState& s) {
     Canvas& c = Picture(AuxStar::Light);
-    const std::int32_t planet = MagnifiedRadius(s.LightDiscRadius, s.LightWinZoom, LightWindowDivisor(s));
-    s.LightWinSphereRadius = PixelValue(s.MassScale * s.LightWinZoom);
+    const std::int32_t planet = MagnifiedRadius(Pixels().LightDiscRadius, Pixels().LightWinZoom, LightWindowDivisor(s, Pixels()));
+    Pixels().LightWinSphereRadius = PixelValue(s.MassScale * Pixels().LightWinZoom);
     const PixelPoint satellite = Mapping(s, AuxStar::Light).ToPixel(s.PlanetFromLight.x, s.PlanetFromLight.y);
-    s.LightWinPlanet = s.LightWinPlanetPrev = satellite;
-    StartRedraw(c, s, s.LightWinSize);
-    DrawCrossLines(c, s.LightWinSize, s.LightWinCentre, 0);
+    Pixels().LightWinPlanet = Pixels().LightWinPlanetPrev = satellite;
+    StartRedraw(c, s, Pixels().LightWinSize);
+    DrawCrossLines(c, Pixels().LightWinSize, Pixels().LightWinCentre, 0);
     if (s.MassRatio < 0.25) {
         // The planet's sphere of influence, (m/M)^0.4 of the star-planet distance.
         c.setPenStyle(tessmoor::PenStyle::dashed);
-        DrawRing(c, s.LightWinCentre, s.LightWinSphereRadius, kSphereColor);
+        DrawRing(c, Pixels().LightWinCentre, Pixels().LightWinSphereRadius, kSphereColor);
         c.setPenStyle(tessmoor::PenStyle::solid);
     }
     if (IsSet(s.OsculOrbitsFlag)) {
         if (const auto arguments = OsculatingArguments(s, PaneFrame::Light)) DrawOsculatingOrbitLight(s, *arguments);
     }
     std::string caption = LabelLightStarWindow(s);
-    if (StartMarkShown(s)) DrawPlanetTimeMark(c, s, satellite);
+    if (StartMarkShown(s)) DrawPlanetTimeMark(c, s, Pixels(), satellite);
     c.setDrawMode(DrawMode::exclusiveOr);
-    DrawDisc(c, s.LightWinCentre, planet, s.LightStarColor, s.OutlineColor);
-    DrawDisc(c, satellite, s.PlanetDiscRadius, s.PlanetColor, s.OutlineColor);
-    DrawRing(c, s.LightWinCentre, planet + 1, s.OutlineColor);
-    if (!IsSet(s.BrightPointFlag)) DrawRing(c, satellite, s.PlanetRingRadius, s.OutlineColor);
+    DrawDisc(c, Pixels().LightWinCentre, planet, s.LightStarColor, s.OutlineColor);
+    DrawDisc(c, satellite, Pixels().PlanetDiscRadius, s.PlanetColor, s.OutlineColor);
+    DrawRing(c, Pixels().LightWinCentre, planet + 1, s.OutlineColor);
+    if (!IsSet(s.BrightPointFlag)) DrawRing(c, satellite, Pixels().PlanetRingRadius, s.OutlineColor);
     c.setFillStyle(tessmoor::FillStyle::solid);
     c.setDrawMode(DrawMode::copy);
     return caption;
@@ -90,24 +90,24 @@ std::string LindaroMagnifiedFigures::RedrawLightStarWindow(ThreeBodyState& s) {
 
 std::string LindaroMagnifiedFigures::RedrawHeavyStarWindow(ThreeBodyState& s) {
     Canvas& c = Picture(AuxStar::Heavy);
-    const std::int32_t f = MagnifiedRadius(s.HeavyDiscRadius, s.HeavyWinZoom, HeavyWindowDivisor(s));
+    const std::int32_t f = MagnifiedRadius(Pixels().HeavyDiscRadius, Pixels().HeavyWinZoom, HeavyWindowDivisor(s, Pixels()));
     const HeavySymbolRadii symbol{f, f + 1, PixelValue(0.75 * f), PixelValue(0.5 * f)};
-    s.HeavyWinSymbol = {symbol.Disc, symbol.Ring2, symbol.Ring3, symbol.Core};
+    Pixels().HeavyWinSymbol = {symbol.Disc, symbol.Ring2, symbol.Ring3, symbol.Core};
     const PixelPoint satellite = Mapping(s, AuxStar::Heavy).ToPixel(s.PlanetFromHeavy.x, s.PlanetFromHeavy.y);
-    s.HeavyWinPlanet = s.HeavyWinPlanetPrev = satellite;
-    StartRedraw(c, s, s.HeavyWinSize);
-    DrawCrossLines(c, s.HeavyWinSize, s.HeavyWinCentre, 2 * f);
+    Pixels().HeavyWinPlanet = Pixels().HeavyWinPlanetPrev = satellite;
+    StartRedraw(c, s, Pixels().HeavyWinSize);
+    DrawCrossLines(c, Pixels().HeavyWinSize, Pixels().HeavyWinCentre, 2 * f);
     if (IsSet(s.OsculOrbitsFlag)) {
         UpdatePlanetFromStars(s);
         if (const auto arguments = OsculatingArguments(s, PaneFrame::Heavy)) DrawOsculatingOrbitHeavy(s, *arguments);
     }
     std::string caption = LabelHeavyStarWindow(s);
     c.setDrawMode(DrawMode::exclusiveOr);
-    DrawHeavyStarSymbol(c, s, s.HeavyWinCentre, RaysForHeavyDisc(f), symbol);
+    DrawHeavyStarSymbol(c, s, Pixels().HeavyWinCentre, RaysForHeavyDisc(f), symbol);
     c.setDrawMode(DrawMode::copy);
-    if (StartMarkShown(s)) DrawPlanetTimeMark(c, s, satellite);
+    if (StartMarkShown(s)) DrawPlanetTimeMark(c, s, Pixels(), satellite);
     c.setDrawMode(DrawMode::exclusiveOr);
-    DrawPlanetMarker(c, s, satellite, s.PlanetDiscRadius, s.PlanetRingRadius);
+    DrawPlanetMarker(c, s, satellite, Pixels().PlanetDiscRadius, Pixels().PlanetRingRadius);
     c.setFillStyle(tessmoor::FillStyle::solid);
     c.setDrawMode(DrawMode::copy);
     return caption;
@@ -116,12 +116,12 @@ std::string LindaroMagnifiedFigures::RedrawHeavyStarWindow(ThreeBodyState& s) {
 std::string LindaroMagnifiedFigures::LabelLightStarWindow(const ThreeBodyState& s) {
     const std::string_view title =
         Selected(s, view::HelGeo) ? "Геоцентрическая система  (" : "Геоцентрическая система (";
-    return Label(s, AuxStar::Light, LabelDivisor(s, s.LightPaneScale), "Геоцентрич. система (", title,
+    return Label(s, AuxStar::Light, LabelDivisor(s, Pixels(), Pixels().LightPaneScale), "Геоцентрич. система (", title,
                  Picture(AuxStar::Light).textHeight("R") + 3, s.PenColor);
 }
 
 std::string LindaroMagnifiedFigures::LabelHeavyStarWindow(const ThreeBodyState& s) {
-    return Label(s, AuxStar::Heavy, LabelDivisor(s, s.HeavyPaneScale), "Гелиоцентрич. система (",
+    return Label(s, AuxStar::Heavy, LabelDivisor(s, Pixels(), Pixels().HeavyPaneScale), "Гелиоцентрич. система (",
                  "Гелиоцентрическая система (", Picture(AuxStar::Heavy).textHeight("R") + 3, s.PenColor);
 }
 

@@ -24,11 +24,11 @@ namespace threebody {
 // Planet window: the planet pane's scale of the heliocentric + geocentric view, the star pane's of
 // the heliocentric + centre-of-mass view, the centre pane's of the geocentric + centre-of-mass
 // view, each only while it rounds to a whole number other than 0; else the single view's.
-double LightWindowDivisor(const ThreeBodyState& s);
+double LightWindowDivisor(const ThreeBodyState& s, const FigurePixels& px);
 // Star window: the star pane's scale of the heliocentric + geocentric or heliocentric +
 // centre-of-mass view, or of the geocentric + centre-of-mass view while it rounds to a whole
 // number other than 0; else the single view's.
-double HeavyWindowDivisor(const ThreeBodyState& s);
+double HeavyWindowDivisor(const ThreeBodyState& s, const FigurePixels& px);
 
 // A marker radius magnified with a side window: round(radius sqrt(zoom/divisor)); the radius
 // itself while the divisor is not a positive number (no view has been scaled).

@@ -85,15 +85,15 @@ std::string LindaroViewFigure::PaneTitle(const ThreeBodyState& s, int pane) cons
     if (PaneCount() == 1) {
         return std::string(TitlesOf(FrameOf(0)).Single) + tessmoor::formatNumber(s.MassRatio, "0.00", comma) + ")";
     }
-    const float own = PaneScale(s, Spec().Panes[static_cast<std::size_t>(pane)].Scale);
-    const float other = PaneScale(s, Spec().Panes[static_cast<std::size_t>(1 - pane)].Scale);
+    const float own = PaneScale(Pixels(), Spec().Panes[static_cast<std::size_t>(pane)].Scale);
+    const float other = PaneScale(Pixels(), Spec().Panes[static_cast<std::size_t>(1 - pane)].Scale);
     const char* pattern = Spec().Index == view::GeoCen ? "0.00" : "0.0#";
     return std::string(TitlesOf(FrameOf(pane)).Pane) +
            tessmoor::formatNumber(Magnification(own, other), pattern, comma) + " : 1)";
 }
 
 void LindaroViewFigure::DrawLightStarBody(Canvas& c, const ThreeBodyState& s, PixelPoint at) const {
-    DrawPaneLightStar(c, s, at, nullptr);
+    DrawPaneLightStar(c, s, Pixels(), at, nullptr);
 }
 
 void LindaroViewFigure::DrawTitleBox(Canvas& c, const ThreeBodyState& s, int pane, const std::string& title,
@@ -116,10 +116,10 @@ void LindaroViewFigure::DrawTitleBox(Canvas& c, const ThreeBodyState& s, int pan
 
 std::optional<std::int32_t> LindaroViewFigure::AxisGapOf(const ThreeBodyState& s, int pane) const {
     switch (FrameOf(pane)) {
-    case PaneFrame::Heavy: return 2 * s.HeavyDiscRadius;
+    case PaneFrame::Heavy: return 2 * Pixels().HeavyDiscRadius;
     case PaneFrame::Light:
         if (Spec().Index == view::GeoCen) break;
-        return s.LightRingRadius;
+        return Pixels().LightRingRadius;
     case PaneFrame::Centre: break;
     }
     return std::nullopt;
@@ -130,11 +130,10 @@ ConicStyle LindaroViewFigure::ConicStyleOf(int pane) const {
     return {limits, kFocusFactor, Spec().Panes[static_cast<std::size_t>(pane)].ConicFocusFilled};
 }
 
-void LindaroViewFigure::GrowRecordedExtents(ThreeBodyState& s) const {
-    for (int i = 0; i < PaneCount(); ++i) {
-        const Vec2 satellite = BodiesInFrame(s, FrameOf(i)).Planet;
-        GrowExtents(s.Extents[static_cast<std::size_t>(ExtentsSlot(FrameOf(i)))], satellite.x, satellite.y);
-    }
+std::array<bool, 3> LindaroViewFigure::GrownExtents() const {
+    std::array<bool, 3> grown{};
+    for (int i = 0; i < PaneCount(); ++i) grown[static_cast<std::size_t>(ExtentsSlot(FrameOf(i)))] = true;
+    return grown;
 }
 
 ViewFigure::TextStrip LindaroViewFigure::EndingStrip(Canvas& c, int) const {

@@ -12,7 +12,7 @@
 //   - the osculating conics have no distance limit, an empty focus of round(0.65 Rp) (at most 4),
 //     and in the heliocentric window the limits A 15, e 0.9 with apses from e 0.01;
 //   - time marks (the months) follow TimeMarksFlag;
-//   - a step grows only the extents of the frames the window shows;
+//   - a run shown in a window grows only the extents of the frames the window shows;
 //   - the ending's red disc is outlined in the pen colour, and a pause draws the orbits in the
 //     shown side windows from the two-pane windows too.
 
@@ -27,6 +27,7 @@ public:
                       tessmoor::UniformRandom& random, const LindaroState& lindaro);
 
     bool TimeMarksShown(const ThreeBodyState& s) const override;
+    std::array<bool, 3> GrownExtents() const override;
     std::string PaneTitle(const ThreeBodyState& s, int pane) const override;
 
 protected:
@@ -35,7 +36,6 @@ protected:
                       bool& firstBold) const override;
     std::optional<std::int32_t> AxisGapOf(const ThreeBodyState& s, int pane) const override;
     ConicStyle ConicStyleOf(int pane) const override;
-    void GrowRecordedExtents(ThreeBodyState& s) const override;
     TextStrip EndingStrip(tessmoor::Canvas& c, int pane) const override;
     tessmoor::Color EndingDiscOutline(const ThreeBodyState& s) const override;
     const EndingTexts& EndingMessages() const override;

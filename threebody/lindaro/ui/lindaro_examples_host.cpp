@@ -1,6 +1,7 @@
 #include "threebody/lindaro/ui/lindaro_examples_host.h"
 
 #include "threebody/lindaro/model/lindaro_example.h"
+#include "threebody/ui/three_body_example_texts.h"
 
 namespace threebody {
 
@@ -12,11 +13,13 @@ ExampleRecordOps LindaroExampleRecordOps(LindaroSim& sim) {
 
 tessmoor::ExampleManagerConfig LindaroExampleManagerConfig() {
     tessmoor::ExampleManagerConfig config = SetFilesConfig(lindaro::ExampleFormat(), lindaro::kBasicSetFile,
-                                                           lindaro::kExtendedSetFile, lindaro::kCustomSetFile);
+                                                           lindaro::kExtendedSetFile, lindaro::kCustomSetFile,
+                                                           tessmoor::ExampleManagerBehaviour::threeBody());
     config.geometryTwips = {732, 2448, 6864, 7020};
-    config.stayOpenAfterAskingToSave = true;
+    config.behaviour.stayOpenAfterAskingToSave = true;
 
     tessmoor::ExampleManagerTexts& t = config.texts;
+    t = ThreeBodyExampleManagerTexts();
     t.caption = QStringLiteral(" Примеры");
     t.setsHeading = QStringLiteral("Наборы примеров");
     t.commentHeading = QStringLiteral("Комментарий");

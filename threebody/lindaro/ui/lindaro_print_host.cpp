@@ -6,6 +6,7 @@
 
 #include "common/ui/app_context.h"
 #include "threebody/lindaro/draw/lindaro_printed_figure.h"
+#include "threebody/model/run_clock.h"
 
 namespace threebody {
 
@@ -71,8 +72,7 @@ void LindaroPrintHost::ActivatePrintDialog() {
 void LindaroPrintHost::replayStep(tessmoor::Canvas& page, tessmoor::ReplayProgress& progress) {
     ThreeBodyPrintHost::replayStep(page, progress);
     const ThreeBodyState& s = state();
-    const bool fell = IsSet(s.HitFlags[hit::LightStar]) || IsSet(s.HitFlags[hit::HeavyStar]);
-    if (fell && s.Print.SoundsFlag) context().beep();
+    if (PlanetFell(s) && s.Print.SoundsFlag) context().beep();
 }
 
 }  // namespace threebody

@@ -13,7 +13,7 @@ namespace threebody {
 
 class LindaroProgram final : public ThreeBodyProgram {
 public:
-    explicit LindaroProgram(tessmoor::AppContext& ctx, ViewsFactory makeViews = {});
+    LindaroProgram(tessmoor::AppContext& ctx, ViewsFactory makeViews);
     ~LindaroProgram() override;
 
     // The shared start-up (lindaro's options, counts and defaults, the panel's load with its

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "threebody/model/leapfrog.h"
+#include "threebody/model/run_clock.h"
 #include "threebody/model/tests/model_test_support.h"
 
 namespace threebody {
@@ -93,9 +93,9 @@ TEST(PreRun, EndsAtTheContactTheRunMeets) {
     ThreeBodyState run = s;
     ResetSimulationState(run);
     std::int64_t ticks = 0;
-    while (!testing::AnyHit(run) && ticks < 136 * 12) {
-        AdvanceLeapfrog(run);
+    while (ticks < 136 * 12) {
         ++ticks;
+        if (AdvanceTick(run, {}) == TickOutcome::Ended) break;
     }
     EXPECT_EQ(run.HitFlags[hit::LightStar], kTrue);
     EXPECT_EQ(run.TestBodyState, stopped);

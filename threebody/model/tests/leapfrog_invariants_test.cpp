@@ -40,7 +40,7 @@ Drift LargestDrift(ThreeBodyState s, std::int64_t ticks) {
     const double energy = BinaryEnergy(s), angularMomentum = BinaryAngularMomentum(s);
     Drift drift;
     for (std::int64_t i = 0; i < ticks; ++i) {
-        AdvanceLeapfrog(s);
+        RunTick(s, {});
         drift.energy = std::max(drift.energy, std::abs(BinaryEnergy(s) - energy));
         drift.angularMomentum =
             std::max(drift.angularMomentum, std::abs(BinaryAngularMomentum(s) - angularMomentum));
@@ -94,13 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ClosedOrbitCase{"fastAtPeriapsis", 1.2}),
     [](const auto& info) { return std::string(info.param.name); });
 
-void NegateVelocities(ThreeBodyState& s) {
-    s.RelativeVelocity = {-s.RelativeVelocity.x, -s.RelativeVelocity.y};
-    s.TestBodyState.vx = -s.TestBodyState.vx;
-    s.TestBodyState.vy = -s.TestBodyState.vy;
-}
-
-TEST(LeapfrogInvariants, NegatedVelocitiesRunTheBodiesBackToTheirStart) {
+TEST(LeapfrogInvariants, ReversedTimeRunsTheBodiesAndTheClockBackToTheirStart) {
     // The planet circles the light star at 0.20 with its circular speed.
     ThreeBodyState s;
     s.InputDistance = 0.2;
@@ -109,12 +103,14 @@ TEST(LeapfrogInvariants, NegatedVelocitiesRunTheBodiesBackToTheirStart) {
     const std::int64_t ticks = 2 * TicksPerRevolution(s);
 
     RunTicks(s, ticks);
-    NegateVelocities(s);
+    ReverseTime(s);
     RunTicks(s, ticks);
 
     EXPECT_FALSE(AnyHit(s));
     EXPECT_FALSE(IsSet(s.HitFlags[hit::Escape]));
-    NegateVelocities(s);
+    EXPECT_EQ(s.TickCount, 0);
+    EXPECT_EQ(s.TimeDirection, -1);
+    ReverseTime(s);
     testing::ExpectNear(s.StarSeparation, start.StarSeparation, 1e-9);
     testing::ExpectNear(s.RelativeVelocity, start.RelativeVelocity, 1e-9);
     testing::ExpectNear(s.TestBodyState, start.TestBodyState, 1e-9);

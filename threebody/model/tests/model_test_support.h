@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "threebody/model/run_clock.h"
 #include "threebody/model/three_body_sim.h"
 
 namespace threebody::testing {
@@ -66,8 +67,9 @@ inline ThreeBodyState Started(ThreeBodyState s) {
     return s;
 }
 
+// `ticks` ticks of the run's clock, on past any ending.
 inline void RunTicks(ThreeBodyState& s, std::int64_t ticks) {
-    for (std::int64_t i = 0; i < ticks; ++i) AdvanceLeapfrog(s);
+    for (std::int64_t i = 0; i < ticks; ++i) RunTick(s, {});
 }
 
 inline std::int64_t TicksPerRevolution(const ThreeBodyState& s) {

@@ -1,4 +1,4 @@
-// A tick of the integrator allocates nothing.
+// A tick of the run's clock allocates nothing.
 
 #include <gtest/gtest.h>
 
@@ -15,13 +15,15 @@ TEST(TickAllocation, CounterSeesAnAllocation) {
     EXPECT_EQ(AllocationsDuring([] { ::operator delete(::operator new(16)); }), 1);
 }
 
-TEST(TickAllocation, TickOfTheIntegratorAllocatesNothing) {
+TEST(TickAllocation, TickOfTheRunsClockAllocatesNothing) {
     ThreeBodySim sim;
     testing::RunStartUp(sim);
     ThreeBodyState& s = sim.state();
     ResetSimulationState(s);
     ASSERT_EQ(s.SubstepsPerTick, 85);
-    EXPECT_EQ(AllocationsDuring([&] { AdvanceLeapfrog(s); }), 0);
+    ClockRules rules;
+    rules.GrownExtents = kEveryFrame;
+    EXPECT_EQ(AllocationsDuring([&] { RunTick(s, rules); }), 0);
     EXPECT_NE(s.TestBodyState, s.TestBodyStart);
 }
 

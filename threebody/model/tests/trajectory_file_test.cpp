@@ -193,7 +193,7 @@ TEST_F(TrajectoryExportTest, FileHoldsOneRowPerTickAndTheFrameLines) {
 
     std::vector<std::string> expected = {TrajectoryHeaderLine(), ""};
     for (int tick = 1; tick <= 12 + 6; ++tick) {
-        AdvanceLeapfrog(reference);
+        AdvanceTick(reference, {});
         expected.push_back(TrajectoryRow(reference, false));
         if (tick == 12) expected.push_back(" ");
     }

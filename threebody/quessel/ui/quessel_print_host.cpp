@@ -15,6 +15,9 @@ QString Number(double value, const char* pattern, bool decimalComma) {
 tessmoor::PrintDialogConfig QuesselPrintDialogConfig() {
     tessmoor::PrintDialogConfig config;
     config.flow = tessmoor::PrintFlow::Replay;
+    config.windowCaption = QStringLiteral(" Печать рисунков (lindaro)");
+    config.headerText = QStringLiteral("quessel");
+    config.captionText = QStringLiteral("Рис. 1.  Траектория планеты, обращающейся вокруг двойной звезды");
     return config;
 }
 

@@ -8,7 +8,7 @@ namespace threebody {
 
 class QuesselProgram final : public ThreeBodyProgram {
 public:
-    explicit QuesselProgram(tessmoor::AppContext& ctx, ViewsFactory makeViews = {});
+    QuesselProgram(tessmoor::AppContext& ctx, ViewsFactory makeViews);
     ~QuesselProgram() override;
 
     // The shared start-up; without an example the pre-run is cleared and the panel shown again

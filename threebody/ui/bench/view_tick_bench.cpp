@@ -66,10 +66,7 @@ struct StartedViews {
     }
     ViewWindow& window() { return views.window(view::Helio); }
     ThreeBodyState& state() { return host.sim().state(); }
-    bool ended() {
-        const auto& h = state().HitFlags;
-        return IsSet(h[0]) || IsSet(h[1]) || IsSet(h[2]);
-    }
+    bool ended() { return RunHasEnded(state()); }
     // After a fall or an escape: from t = 0 again, running, with the timer left to the caller.
     void Rearm() {
         window().RestartRun();
@@ -175,13 +172,14 @@ void BM_PlainTick(benchmark::State& st) {
         const PixelPoint p = map.ToPixel(x, y);
         return QPoint(p.X, p.Y);
     };
-    const PaneMapping lightMap{s.LightWinCentre, s.LightWinZoom, IsSet(s.PortraitFlag)};
-    const PaneMapping heavyMap{s.HeavyWinCentre, s.HeavyWinZoom, IsSet(s.PortraitFlag)};
+    const FigurePixels& px = app.views.magnifiedFigures().Pixels();
+    const PaneMapping lightMap{px.LightWinCentre, px.LightWinZoom, IsSet(s.PortraitFlag)};
+    const PaneMapping heavyMap{px.HeavyWinCentre, px.HeavyWinZoom, IsSet(s.PortraitFlag)};
     QPoint star = pixel(m, s.StarSeparation.x, s.StarSeparation.y);
     QPoint planet = pixel(m, s.PlanetFromHeavy.x, s.PlanetFromHeavy.y);
     QPoint lightPlanet = pixel(lightMap, s.PlanetFromLight.x, s.PlanetFromLight.y);
     QPoint heavyPlanet = pixel(heavyMap, s.PlanetFromHeavy.x, s.PlanetFromHeavy.y);
-    const int rp = s.PlanetDiscRadius, rl = s.LightDiscRadius;
+    const int rp = px.PlanetDiscRadius, rl = px.LightDiscRadius;
     for (auto _ : st) {
         AdvanceLeapfrog(s);
         UpdatePlanetFromStars(s);

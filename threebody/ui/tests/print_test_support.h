@@ -24,7 +24,7 @@
 #include "common/testing/pdf_words.h"
 #include "common/testing/test_app_context.h"
 #include "common/ui/tests/print_dialog_fakes.h"
-#include "threebody/model/leapfrog.h"
+#include "threebody/model/run_clock.h"
 #include "threebody/model/run_reset.h"
 #include "threebody/ui/three_body_print_host.h"
 
@@ -81,14 +81,7 @@ protected:
     // The view's run from time zero as the window's timer counts it.
     void RunScreen(std::int64_t ticks) {
         ThreeBodyState& s = state();
-        for (std::int64_t i = 0; i < ticks; ++i) {
-            ++s.TickCount;
-            AdvanceLeapfrog(s);
-            if (s.TickCount % s.TicksPerMark == 0 && ++s.MarkCount == s.MarksPerPeriod) {
-                ++s.PeriodCount;
-                s.MarkCount = 0;
-            }
-        }
+        for (std::int64_t i = 0; i < ticks; ++i) RunTick(s, {});
     }
 
     // The printer the dialog's first show chooses: a PDF file at 600 dpi.

@@ -24,7 +24,7 @@
 #include "common/testing/test_app_context.h"
 #include "threebody/ui/program.h"
 #include "threebody/ui/settings_panel.h"
-#include "threebody/ui/views_port.h"
+#include "threebody/ui/tests/recording_views_port.h"
 
 namespace threebody::testing {
 

@@ -11,6 +11,7 @@
 #include "threebody/ui/views/three_body_views.h"
 #include "common/ui/window_frame.h"
 #include "threebody/draw/window_layout.h"
+#include "threebody/model/star_frames.h"
 
 namespace threebody {
 
@@ -122,7 +123,11 @@ void MagnifiedWindow::ZoomWindow(ZoomDirection direction) {
     views_.RedrawAuxWindow(star_);
 }
 
-void MagnifiedWindow::DrawOsculatingOrbitNow() { views_.magnifiedFigures().DrawCurrentOsculatingOrbit(views_.state(), star_); }
+void MagnifiedWindow::DrawOsculatingOrbitNow() {
+    ThreeBodyState& s = views_.state();
+    if (star_ == AuxStar::Heavy) UpdatePlanetFromStars(s);
+    views_.magnifiedFigures().DrawCurrentOsculatingOrbit(s, star_);
+}
 
 void MagnifiedWindow::clientResized() {
     if (isMinimized()) return;

@@ -19,6 +19,7 @@
 #include "common/ui/run_window.h"
 #include "threebody/draw/view_figure.h"
 #include "threebody/draw/window_layout.h"
+#include "threebody/model/run_clock.h"
 #include "threebody/ui/views/view_window_profile.h"
 
 namespace tessmoor {
@@ -95,9 +96,12 @@ protected:
     void SetRunning(bool running);
     // The magnified windows as the start of a view after a reset shows them.
     virtual void ShowWantedAuxWindows();
-    // The end of a revolution at a time mark: the restart by the tick limit, or the count.
-    // Returns false when the run was restarted.
-    bool EndRevolution();
+    // The rules the window's ticks run the clock by: the figure's frames grow their extents, and
+    // the profile's tick limit restarts the run.
+    ClockRules RunClockRules() const;
+    // The run has ended (a fall or an escape): the beep, Start disabled, the last step and the
+    // ending drawn.
+    void EndRun(AuxReach reach);
     // The options' further effects.
     virtual void DarkSkyToggled();
     virtual void StarsToggled();

@@ -4,26 +4,17 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <cstdlib>
-
 #include "common/ui/app_context.h"
 #include "common/ui/window_kit.h"
 #include "threebody/draw/frame_bodies.h"
-#include "threebody/model/leapfrog.h"
+#include "threebody/model/run_clock.h"
 #include "threebody/model/run_reset.h"
+#include "threebody/model/star_frames.h"
 #include "threebody/ui/views/magnified_window.h"
 #include "threebody/ui/views/three_body_views.h"
 #include "threebody/ui/views/view_window.h"
 
 namespace threebody {
-
-namespace {
-
-bool AnyHit(const ThreeBodyState& s) {
-    return IsSet(s.HitFlags[hit::LightStar]) || IsSet(s.HitFlags[hit::HeavyStar]) || IsSet(s.HitFlags[hit::Escape]);
-}
-
-}  // namespace
 
 void ViewWindow::SetCounterLabel() { years_->setText(QString::number(state().PeriodCount)); }
 
@@ -103,6 +94,7 @@ void ViewWindow::ToggleRun() {
         if (!isTwoPane() && s.SavedMoment.ticks == 0) {
             s.SavedMoment = {s.PeriodCount, s.MarkCount, s.TickCount};
         }
+        UpdatePlanetFromStars(s);
         figure_->DrawRunToggleOrbits(s, views_.Wanted());
     }
     SetRunning(!running());
@@ -126,50 +118,48 @@ void ViewWindow::EraseTraces() {
     if (!orbits || viewIndex_ == view::Planet) return;
     MagnifiedFigures& magnified = views_.magnifiedFigures();
     const AuxReach reach = views_.ShownAndWanted();
-    if (reach.Heavy) magnified.DrawCurrentOsculatingOrbit(s, AuxStar::Heavy);
+    if (reach.Heavy) {
+        UpdatePlanetFromStars(s);
+        magnified.DrawCurrentOsculatingOrbit(s, AuxStar::Heavy);
+    }
     if (isTwoPane() && reach.Light) magnified.DrawCurrentOsculatingOrbit(s, AuxStar::Light);
 }
 
-void ViewWindow::ReverseMotion() {
-    ThreeBodyState& s = state();
-    s.RelativeVelocity = {-s.RelativeVelocity.x, -s.RelativeVelocity.y};
-    s.TestBodyState.vx = -s.TestBodyState.vx;
-    s.TestBodyState.vy = -s.TestBodyState.vy;
-    s.MarkCount += s.TimeDirection;
-    s.TimeDirection = static_cast<Flag>(-s.TimeDirection);
+void ViewWindow::ReverseMotion() { ReverseTime(state()); }
+
+ClockRules ViewWindow::RunClockRules() const {
+    ClockRules rules;
+    rules.GrownExtents = figure_->GrownExtents();
+    rules.RestartLimit = profile_.restartLimit;
+    return rules;
 }
 
-bool ViewWindow::EndRevolution() {
+void ViewWindow::EndRun(AuxReach reach) {
     ThreeBodyState& s = state();
-    if (std::llabs(s.TickCount) > profile_.restartLimit) {
-        RestartRun();
-        return false;
-    }
-    if (s.TickCount != 0) s.PeriodCount += s.TimeDirection;
-    SetCounterLabel();
-    s.MarkCount = 0;
-    SetTraceColorsForPeriod(s);
-    return true;
+    if (s.Print.SoundsFlag) views_.host().context().beep();
+    go_->setText(QStringLiteral("&Пуск"));
+    go_->setEnabled(false);
+    figure_->DrawStep(s, reach);
+    runningFlag_ = kFalse;
+    figure_->DrawRunEnding(s, reach);
 }
 
 void ViewWindow::SimulationTick() {
     ThreeBodyState& s = state();
-    s.TickCount += s.TimeDirection;
-    AdvanceLeapfrog(s);
+    const ClockRules rules = RunClockRules();
+    const TickOutcome tick = AdvanceTick(s, rules);
     const AuxReach reach = views_.ShownAndWanted();
-    if (AnyHit(s)) {
-        if (s.Print.SoundsFlag) views_.host().context().beep();
-        go_->setText(QStringLiteral("&Пуск"));
-        go_->setEnabled(false);
-        figure_->DrawStep(s, reach);
-        runningFlag_ = kFalse;
-        figure_->DrawRunEnding(s, reach);
+    if (tick == TickOutcome::Ended) {
+        EndRun(reach);
         return;
     }
     figure_->DrawStep(s, reach);
-    if (s.TickCount % s.TicksPerMark != 0) return;
-    s.MarkCount += s.TimeDirection;
-    if (s.MarkCount % s.MarksPerPeriod == 0 && !EndRevolution()) return;
+    if (tick != TickOutcome::AtMark) return;
+    switch (CountMark(s, rules)) {
+    case MarkOutcome::Restarted: RestartRun(); return;
+    case MarkOutcome::Revolution: SetCounterLabel(); break;
+    case MarkOutcome::Mark: break;
+    }
     if (figure_->TimeMarksShown(s)) figure_->DrawTimeMark(s, reach);
 }
 

@@ -14,8 +14,8 @@
 #include "common/core/uniform_random.h"
 #include "threebody/lindaro/draw/lindaro_magnified_figures.h"
 #include "threebody/lindaro/draw/lindaro_view_figure.h"
-#include "threebody/model/leapfrog.h"
 #include "threebody/lindaro/model/lindaro_sim.h"
+#include "threebody/model/run_clock.h"
 
 namespace threebody::testing {
 
@@ -57,8 +57,9 @@ public:
     ThreeBodyState& state() { return sim.state(); }
     int PaneCount() const { return figure->Spec().PaneCount; }
     void Tick(AuxReach reach = {}) {
-        ++state().TickCount;
-        AdvanceLeapfrog(state());
+        ClockRules rules;
+        rules.GrownExtents = figure->GrownExtents();
+        AdvanceTick(state(), rules);
         figure->DrawStep(state(), reach);
     }
     void ForgetOps() {

@@ -26,12 +26,13 @@ TEST_P(SideWindowDivisors, MeasureAgainstTheSelectedViewsScale) {
     ThreeBodyState s;
     s.ViewFlags.fill(kFalse);
     s.ViewFlags[static_cast<std::size_t>(c.selected)] = kTrue;
-    s.SingleViewScale = c.single;
-    s.HeavyPaneScale = c.heavyPane;
-    s.LightPaneScale = c.lightPane;
-    s.CentrePaneScale = c.centrePane;
-    EXPECT_DOUBLE_EQ(LightWindowDivisor(s), c.light);
-    EXPECT_DOUBLE_EQ(HeavyWindowDivisor(s), c.heavy);
+    FigurePixels px;
+    px.SingleViewScale = c.single;
+    px.HeavyPaneScale = c.heavyPane;
+    px.LightPaneScale = c.lightPane;
+    px.CentrePaneScale = c.centrePane;
+    EXPECT_DOUBLE_EQ(LightWindowDivisor(s, px), c.light);
+    EXPECT_DOUBLE_EQ(HeavyWindowDivisor(s, px), c.heavy);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -71,11 +72,11 @@ TEST(LindaroPlanetWindow, PlanetGrowsWithTheZoomAndHasNoRays) {
         return discs.empty() ? -1.0 : discs.back().radius;
     };
     const double before = planetDisc();
-    EXPECT_EQ(before, MagnifiedRadius(s.LightDiscRadius, s.LightWinZoom, s.SingleViewScale));
+    EXPECT_EQ(before, MagnifiedRadius(scene.magnified.Pixels().LightDiscRadius, scene.magnified.Pixels().LightWinZoom, scene.magnified.Pixels().SingleViewScale));
     scene.magnified.Zoom(s, AuxStar::Light, ZoomDirection::In);
     scene.light.forgetOps();
     scene.magnified.RedrawLightStarWindow(s);
-    EXPECT_EQ(planetDisc(), MagnifiedRadius(s.LightDiscRadius, s.LightWinZoom, s.SingleViewScale));
+    EXPECT_EQ(planetDisc(), MagnifiedRadius(scene.magnified.Pixels().LightDiscRadius, scene.magnified.Pixels().LightWinZoom, scene.magnified.Pixels().SingleViewScale));
     EXPECT_NEAR(planetDisc() / before, std::sqrt(1.25), 1.1 / before) << "up to rounding";
     for (const CanvasOp& op : scene.light.opsOfKind(OpKind::line)) {
         EXPECT_NE(op.state.drawMode, DrawMode::exclusiveOr) << "a ray";
@@ -106,8 +107,8 @@ TEST(LindaroPlanetWindow, SphereOfInfluenceOnlyAboutALightPlanet) {
     }
     ASSERT_EQ(dashed.size(), 1u);
     EXPECT_EQ(dashed[0].color, tessmoor::rgb(255, 0, 0));
-    EXPECT_EQ(dashed[0].radius, PixelValue(0.398107 * s.LightWinZoom)) << "0.1^0.4 of the star-planet distance";
-    EXPECT_EQ(s.LightWinSphereRadius, dashed[0].radius);
+    EXPECT_EQ(dashed[0].radius, PixelValue(0.398107 * light.magnified.Pixels().LightWinZoom)) << "0.1^0.4 of the star-planet distance";
+    EXPECT_EQ(light.magnified.Pixels().LightWinSphereRadius, dashed[0].radius);
     LindaroScene heavy(view::Helio);
     for (const CanvasOp& op : heavy.light.opsOfKind(OpKind::circle)) {
         EXPECT_NE(op.state.penStyle, tessmoor::PenStyle::dashed) << "m/M 1/3";
@@ -117,18 +118,18 @@ TEST(LindaroPlanetWindow, SphereOfInfluenceOnlyAboutALightPlanet) {
 TEST(LindaroStarWindow, SymbolGrowsWithTheZoomInTheStarsColour) {
     LindaroScene scene(view::Helio);
     ThreeBodyState& s = scene.state();
-    s.HeavyWinZoom = 4 * s.SingleViewScale;
+    scene.magnified.Pixels().HeavyWinZoom = 4 * scene.magnified.Pixels().SingleViewScale;
     scene.heavy.forgetOps();
     scene.magnified.RedrawHeavyStarWindow(s);
-    const std::int32_t f = 2 * s.HeavyDiscRadius;  // the square root of 4
-    EXPECT_EQ(s.HeavyWinSymbol, (std::array<std::int32_t, 4>{f, f + 1, PixelValue(0.75 * f), PixelValue(0.5 * f)}));
+    const std::int32_t f = 2 * scene.magnified.Pixels().HeavyDiscRadius;  // the square root of 4
+    EXPECT_EQ(scene.magnified.Pixels().HeavyWinSymbol, (std::array<std::int32_t, 4>{f, f + 1, PixelValue(0.75 * f), PixelValue(0.5 * f)}));
     std::vector<CanvasOp> rays;
     for (const CanvasOp& op : scene.heavy.opsOfKind(OpKind::line)) {
         if (op.state.drawMode == DrawMode::exclusiveOr) rays.push_back(op);
     }
     ASSERT_EQ(rays.size(), 8u);
     for (const CanvasOp& ray : rays) EXPECT_EQ(ray.color, s.HeavyStarColor);
-    const CanvasPoint centre{static_cast<double>(s.HeavyWinCentre.X), static_cast<double>(s.HeavyWinCentre.Y)};
+    const CanvasPoint centre{static_cast<double>(scene.magnified.Pixels().HeavyWinCentre.X), static_cast<double>(scene.magnified.Pixels().HeavyWinCentre.Y)};
     EXPECT_EQ(rays[0].points[0], (CanvasPoint{centre.x - 2 * f, centre.y}));
     EXPECT_EQ(rays[0].points[1], (CanvasPoint{centre.x - f, centre.y}));
     const auto axes = OpsInColor(scene.heavy, OpKind::line, kAxisColor);
@@ -159,11 +160,11 @@ TEST_P(LindaroSideLabels, ShowTheMagnificationInTheirOwnWords) {
     s.ViewFlags.fill(kFalse);
     s.ViewFlags[static_cast<std::size_t>(c.selected)] = kTrue;
     s.Print.DecimalCommaFlag = c.decimalComma;
-    s.SingleViewScale = 100;
-    s.HeavyPaneScale = 50;
-    s.LightPaneScale = 60;
-    s.LightWinZoom = 250;
-    s.HeavyWinZoom = 150;
+    scene.magnified.Pixels().SingleViewScale = 100;
+    scene.magnified.Pixels().HeavyPaneScale = 50;
+    scene.magnified.Pixels().LightPaneScale = 60;
+    scene.magnified.Pixels().LightWinZoom = 250;
+    scene.magnified.Pixels().HeavyWinZoom = 150;
     s.DarkSkyFlag = kFalse;
     ApplySkyColors(s);
     scene.ForgetOps();
@@ -202,7 +203,7 @@ TEST(LindaroSideConics, NoDistanceLimitAndTheirOwnEmptyFocus) {
     EXPECT_EQ(OpsInColor(scene.light, OpKind::line, s.OrbitColor).size(), 501u) << "the curve and its apses";
     const auto focus = OpsInColor(scene.light, OpKind::circle, s.OrbitColor);
     ASSERT_EQ(focus.size(), 1u);
-    EXPECT_EQ(focus[0].radius, std::min(PixelValue(0.65 * s.PlanetDiscRadius), 4));
+    EXPECT_EQ(focus[0].radius, std::min(PixelValue(0.65 * scene.magnified.Pixels().PlanetDiscRadius), 4));
 }
 
 TEST(LindaroPlanetWindowFit, SatelliteAtThePlanetFitsFromItsDistanceToTheStar) {
@@ -211,10 +212,10 @@ TEST(LindaroPlanetWindowFit, SatelliteAtThePlanetFitsFromItsDistanceToTheStar) {
     s.LightFrameStart.Distance = 0.005;
     s.HeavyFrameStart.Distance = 0.05;
     scene.magnified.FitLightStarWindow(s);
-    EXPECT_NEAR(s.LightWinZoom, s.HeavyShare * 0.7 * 240 / 0.05, 1e-2) << "even within 0.1 of the star";
+    EXPECT_NEAR(scene.magnified.Pixels().LightWinZoom, s.HeavyShare * 0.7 * 240 / 0.05, 1e-2) << "even within 0.1 of the star";
     s.LightFrameStart.Distance = 0.3;
     scene.magnified.FitLightStarWindow(s);
-    EXPECT_NEAR(s.LightWinZoom, s.HeavyShare * 0.4 * 240 / 0.3, 1e-3) << "else as the shared windows";
+    EXPECT_NEAR(scene.magnified.Pixels().LightWinZoom, s.HeavyShare * 0.4 * 240 / 0.3, 1e-3) << "else as the shared windows";
 }
 
 }  // namespace

@@ -93,9 +93,9 @@ TEST_P(LindaroPaneTitles, NameTheFrameWithTheMassRatioOrTheScaleRatio) {
     if (scene.PaneCount() == 1) {
         EXPECT_EQ(TextsOf(scene.panes[0]), c.titles) << "as the redraw writes it";
     }
-    s.HeavyPaneScale = 150;
-    s.LightPaneScale = 100;
-    s.CentrePaneScale = 300;
+    scene.magnified.Pixels().HeavyPaneScale = 150;
+    scene.magnified.Pixels().LightPaneScale = 100;
+    scene.magnified.Pixels().CentrePaneScale = 300;
     for (std::size_t pane = 0; pane < c.titles.size(); ++pane) {
         EXPECT_EQ(scene.figure->PaneTitle(s, static_cast<int>(pane)), c.titles[pane]);
     }
@@ -184,7 +184,7 @@ TEST_P(LindaroAxes, LeaveTheirGapAboutTheBodyAtTheOrigin) {
         EXPECT_EQ(axes[0].points[1].x, 0.98 * scene.figure->Geometry().Picture.Width) << "across the origin";
         return;
     }
-    const double g = c.gap == AxisCase::StarGap ? 2 * s.HeavyDiscRadius : s.LightDiscRadius + 1;
+    const double g = c.gap == AxisCase::StarGap ? 2 * scene.magnified.Pixels().HeavyDiscRadius : scene.magnified.Pixels().LightDiscRadius + 1;
     ASSERT_EQ(axes.size(), 4u);
     EXPECT_EQ(axes[0].points[1], (CanvasPoint{o.X - g, static_cast<double>(o.Y)}));
     EXPECT_EQ(axes[1].points[0], (CanvasPoint{o.X + g, static_cast<double>(o.Y)}));
@@ -260,7 +260,7 @@ TEST(LindaroConics, EmptyFocusIsTwoThirdsOfTheSatellitesDisc) {
     scene.figure->RedrawView(s);
     const auto focus = OpsInColor(scene.panes[0], OpKind::circle, s.OrbitColor);
     ASSERT_EQ(focus.size(), 1u);
-    EXPECT_EQ(focus[0].radius, std::min(PixelValue(0.65 * s.PlanetDiscRadius), 4));
+    EXPECT_EQ(focus[0].radius, std::min(PixelValue(0.65 * scene.magnified.Pixels().PlanetDiscRadius), 4));
 }
 
 std::size_t MarkDiscs(const RecordingCanvas& c, const ThreeBodyState& s) {

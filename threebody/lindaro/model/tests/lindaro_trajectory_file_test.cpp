@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "threebody/model/leapfrog.h"
+#include "threebody/model/run_clock.h"
 #include "threebody/model/run_reset.h"
 #include "threebody/lindaro/model/tests/lindaro_test_support.h"
 #include "threebody/model/trajectory_file.h"
@@ -70,7 +70,7 @@ TEST_F(LindaroTrajectoryFileTest, FileOfTheStartUpRunReadsAsLindarosTrajectory) 
     std::vector<std::string> expected = {"X_sat         Y_sat         X_star        Y_star        X_pln         Y_pln",
                                          ""};
     for (int tick = 1; tick <= 1300; ++tick) {
-        AdvanceLeapfrog(reference);
+        AdvanceTick(reference, {});
         expected.push_back(TrajectoryRow(reference, false));
         if (tick == 1200) expected.push_back(" ");
     }

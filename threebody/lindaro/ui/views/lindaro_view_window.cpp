@@ -4,6 +4,7 @@
 
 #include "common/ui/busy_cursor.h"
 #include "threebody/model/run_reset.h"
+#include "threebody/model/star_frames.h"
 #include "threebody/ui/views/three_body_views.h"
 
 namespace threebody {
@@ -23,6 +24,7 @@ void LindaroViewWindow::ToggleRun() {
     ThreeBodyState& s = state();
     if (!IsSet(s.OsculOrbitsFlag)) return;
     if (!isTwoPane() && s.SavedMoment.ticks == 0) s.SavedMoment = {s.PeriodCount, s.MarkCount, s.TickCount};
+    UpdatePlanetFromStars(s);
     figure().DrawRunToggleOrbits(s, views().ShownAndWanted());
 }
 

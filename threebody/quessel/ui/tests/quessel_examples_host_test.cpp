@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace threebody {
 namespace {
@@ -134,6 +135,25 @@ TEST_F(QuesselExamplesHostTest, OpensTheShippedBasicSetAndSwitchesToTheExtendedO
     EXPECT_EQ(Rows(), NamesOf(extended));
     EXPECT_EQ(Child<QLabel>("Label_Examples")->text(), QStringLiteral("Расширенный набор примеров"));
     EXPECT_EQ(manager->exampleSet().SetFileName, "quessa2.dat");
+}
+
+// quessel's own wording of the window, where lindaro's differs.
+TEST_F(QuesselExamplesHostTest, TheWindowShowsQuesselsOwnTexts) {
+    Shown();
+    EXPECT_EQ(manager->windowTitle(), QStringLiteral(" Примеры "));
+    const std::pair<const char*, QString> texts[] = {
+        {"Label_Title", QStringLiteral("Выберите пример из списка и нажмите Ok")},
+        {"Label_SetsTitle", QStringLiteral("Набор примеров:")},
+        {"Label_ComTitle", QStringLiteral("Комментарий:")},
+        {"Mnu_SaveAs", QStringLiteral("Сохранить как ...")},
+        {"Mnu_Up", QStringLiteral("Переместить пример &вверх")},
+        {"Mnu_Down", QStringLiteral("&Переместить пример вниз")},
+    };
+    for (const auto& [name, text] : texts) {
+        const QObject* shown = manager->findChild<QObject*>(QString::fromLatin1(name));
+        ASSERT_NE(shown, nullptr) << name;
+        EXPECT_EQ(shown->property("text").toString(), text) << name;
+    }
 }
 
 TEST_F(QuesselExamplesHostTest, OkPutsTheExampleIntoTheStateAndStopsAtThePanel) {

@@ -227,7 +227,7 @@ TEST_F(QuesselPrintTest, SheetElementsAndTheTraceLandWhereTheyAreComputedAt600Dp
     ThreeBodyState model = state();
     ResetSimulationState(model);
     for (std::int64_t tick = 1; tick <= 340; ++tick) {
-        AdvanceLeapfrog(model);
+        AdvanceTick(model, {});
         if (tick != 68 && tick != 204) continue;
         SCOPED_TRACE(tick);
         const PixelPoint at = page.ToPixel(model.TestBodyState.x, model.TestBodyState.y);
@@ -253,6 +253,24 @@ TEST_F(QuesselPrintTest, EndDuringTheReplayFinishesTheFigureAtTheMomentReached) 
     EXPECT_EQ(state().TickCount, 0);  // the run is back at time zero
     Button("Command_Eject")->click();
     EXPECT_TRUE(QFile::exists(pdfPath));
+}
+
+// A run turned back in time is replayed from time zero forwards, as the run that reached the
+// same tick going forwards only.
+TEST_F(QuesselPrintTest, ReplayOfARunTurnedBackGoesForwardsToTheTickReached) {
+    ThreeBodyState forward = state();
+    SelectView(view::Cen);
+    RunScreen(400);
+    ReverseTime(state());
+    RunScreen(60);
+    ASSERT_EQ(state().TickCount, 340);
+    OpenDialog(view::Cen, 0);
+    Button("Command_Print")->click();
+    ASSERT_EQ(Status(), QStringLiteral("Готово"));
+
+    for (int tick = 0; tick < 340; ++tick) RunTick(forward, {});
+    const Vec2 planet = BodiesInFrame(forward, PaneFrame::Centre).Planet;
+    EXPECT_EQ(host->figure().OnPage().Planet, host->figure().PageMapping().ToPixel(planet.x, planet.y));
 }
 
 TEST_F(QuesselPrintTest, CloseDuringTheReplayStopsTheFigureAndBringsTheWindowBack) {
@@ -325,7 +343,7 @@ TEST_F(QuesselPrintTest, DataFileThroughTheDialogHoldsTheRunToTheEndOfTheTargetM
     EXPECT_EQ(lines[1], "");
     ThreeBodyState model = state();
     ResetSimulationState(model);
-    AdvanceLeapfrog(model);
+    AdvanceTick(model, {});
     EXPECT_EQ(lines[2], QString::fromStdString(TrajectoryRow(model, false)));
     EXPECT_EQ(lines[2 + 3 * 136], " ");
     EXPECT_EQ(lines.back(), "Direction of the initial velocity of the planet  90 degrees from the radius");

@@ -21,13 +21,13 @@ TEST_F(MagnifiedWindowTest, SingleFrameViewShowsBothWindowsWithTheirMagnificatio
     MagnifiedWindow& heavy = aux(AuxStar::Heavy);
     ASSERT_TRUE(light.isVisible());
     ASSERT_TRUE(heavy.isVisible());
-    const QString q = QString::number(static_cast<double>(state().LightWinZoom / state().SingleViewScale), 'f', 2);
+    const QString q = QString::number(static_cast<double>(pixels().LightWinZoom / pixels().SingleViewScale), 'f', 2);
     EXPECT_TRUE(light.windowTitle().startsWith("Система 2-й звезды (")) << light.windowTitle().toStdString();
     EXPECT_TRUE(light.windowTitle().endsWith(" : 1)"));
     EXPECT_TRUE(heavy.windowTitle().startsWith("Система 1-й звезды ("));
     EXPECT_EQ(&light.picture(), &Picture(light, "Pic_Geo"));
     EXPECT_EQ(&heavy.picture(), &Picture(heavy, "Pic_Hel"));
-    EXPECT_EQ(state().LightWinSize.Width, light.picture().width());
+    EXPECT_EQ(pixels().LightWinSize.Width, light.picture().width());
     const int screenWidth = tessmoor::TwipsScale::ofScreen().toPixelsX(state().ScreenWidth);
     // At 0.65 of the screen's width, as wide as the caption needs, moved left only as far as
     // keeping the frame on the screen needs.
@@ -42,23 +42,23 @@ TEST_F(MagnifiedWindowTest, SingleFrameViewShowsBothWindowsWithTheirMagnificatio
 
 TEST_F(MagnifiedWindowTest, ViewStepsMoveThePlanetInTheShownWindows) {
     Accept(view::Cen);
-    const PixelPoint light = state().LightWinPlanet;
-    const PixelPoint heavy = state().HeavyWinPlanet;
+    const PixelPoint light = pixels().LightWinPlanet;
+    const PixelPoint heavy = pixels().HeavyWinPlanet;
     Ticks(win(view::Cen), 30);
-    EXPECT_NE(state().LightWinPlanet, light);
-    EXPECT_NE(state().HeavyWinPlanet, heavy);
+    EXPECT_NE(pixels().LightWinPlanet, light);
+    EXPECT_NE(pixels().HeavyWinPlanet, heavy);
 }
 
 TEST_F(MagnifiedWindowTest, LensItemsZoomAndRedraw) {
     Accept(view::Helio);
     MagnifiedWindow& light = aux(AuxStar::Light);
-    const float zoom = state().LightWinZoom;
+    const float zoom = pixels().LightWinZoom;
     const QString caption = light.windowTitle();
     Find(light, "Mnu_In").trigger();
-    EXPECT_FLOAT_EQ(state().LightWinZoom, zoom * 1.25f);
+    EXPECT_FLOAT_EQ(pixels().LightWinZoom, zoom * 1.25f);
     EXPECT_NE(light.windowTitle(), caption);
     Find(light, "Mnu_Out").trigger();
-    EXPECT_NEAR(state().LightWinZoom, zoom, zoom * 1e-6);
+    EXPECT_NEAR(pixels().LightWinZoom, zoom, zoom * 1e-6);
 }
 
 TEST_F(MagnifiedWindowTest, EraseAndOsculatingItemsDrawIntoThePicture) {
@@ -122,7 +122,7 @@ TEST_F(MagnifiedWindowTest, TooSmallWindowGrowsBackToItsMinimum) {
     const TwipsSize outer = OuterTwipsOfClient(w.centralWidget()->size(), scale);
     EXPECT_NEAR(outer.Width, 3000, 15);
     EXPECT_NEAR(outer.Height, 2600, 15);
-    EXPECT_EQ(state().HeavyWinSize.Width, w.picture().width()) << "fitted to the new picture";
+    EXPECT_EQ(pixels().HeavyWinSize.Width, w.picture().width()) << "fitted to the new picture";
 }
 
 }  // namespace

@@ -133,16 +133,16 @@ TEST_F(ViewOptionsTest, StepItemsFollowTheirWindowsLimitsAndRestart) {
 
 TEST_F(ViewOptionsTest, ZoomItemsScaleAboutTheOriginAndRelabelTheMagnifiedWindows) {
     Accept(view::Helio);
-    const float scale = state().SingleViewScale;
+    const float scale = pixels().SingleViewScale;
     const QString caption = aux(AuxStar::Light).windowTitle();
     Item(view::Helio, "Mnu_In").trigger();
-    EXPECT_FLOAT_EQ(state().SingleViewScale, scale * 1.25f);
+    EXPECT_FLOAT_EQ(pixels().SingleViewScale, scale * 1.25f);
     EXPECT_NE(aux(AuxStar::Light).windowTitle(), caption);
     Item(view::Helio, "Mnu_Out").trigger();
-    EXPECT_FLOAT_EQ(state().SingleViewScale, scale * 1.25f * 0.8f);
+    EXPECT_FLOAT_EQ(pixels().SingleViewScale, scale * 1.25f * 0.8f);
     for (int i = 0; i < 40; ++i) Item(view::Helio, "Mnu_In").trigger();
-    EXPECT_LE(state().HeavyDiscRadius, 12);
-    EXPECT_TRUE(std::isfinite(state().SingleViewScale));
+    EXPECT_LE(pixels().HeavyDiscRadius, 12);
+    EXPECT_TRUE(std::isfinite(pixels().SingleViewScale));
 }
 
 TEST_F(ViewOptionsTest, RescaleFitsTheExtentsAndInScaleRestartsFromAFreshPreRun) {
@@ -151,9 +151,9 @@ TEST_F(ViewOptionsTest, RescaleFitsTheExtentsAndInScaleRestartsFromAFreshPreRun)
     w.ToggleRun();
     Ticks(w, 50);
     Item(view::Cen, "Mnu_In").trigger();
-    const float zoomed = state().SingleViewScale;
+    const float zoomed = pixels().SingleViewScale;
     Item(view::Cen, "Mnu_Rescale").trigger();
-    EXPECT_NE(state().SingleViewScale, zoomed);
+    EXPECT_NE(pixels().SingleViewScale, zoomed);
     EXPECT_EQ(state().TickCount, 50);
     Item(view::Cen, "Mnu_InScale").trigger();
     EXPECT_EQ(state().TickCount, 0);

@@ -152,7 +152,7 @@ TEST_F(ViewTickTest, FallOnTheLightStarMarksThePlanetInTheShownLightStarWindow) 
     ViewWindow& w = win(view::Planet);
     w.ToggleRun();
     for (int i = 0; i < 50 && w.running(); ++i) w.SimulationTick();
-    const PixelPoint planet = state().LightWinPlanet;
+    const PixelPoint planet = pixels().LightWinPlanet;
     EXPECT_EQ(aux(AuxStar::Light).picture().pixel(planet.X, planet.Y), state().HitColor);
 }
 

@@ -111,6 +111,8 @@ protected:
     ThreeBodyViews& views() { return *views_; }
     ViewWindow& win(int viewIndex) { return views_->window(viewIndex); }
     MagnifiedWindow& aux(AuxStar star) { return views_->magnifiedWindow(star); }
+    // The figures' pixel geometry: scales, marker radii, the magnified windows' geometry.
+    FigurePixels& pixels() { return views_->magnifiedFigures().Pixels(); }
 
     // What the parameter panel's accept does with the views: the model's part, then the
     // window `viewIndex` alone shown and its view started.

@@ -103,7 +103,7 @@ TEST_F(LindaroRunTest, MonthMarksFollowTheFlagAndMonthsAreCountedEitherWay) {
         const PixelPoint at = w.figure().Positions(0).Planet.Now;
         Ticks(w, 40);
         EXPECT_EQ(state().MarkCount, 1);
-        const int r = state().PlanetDiscRadius;
+        const int r = pixels().PlanetDiscRadius;
         int markPixels = 0;
         for (int dy = -r; dy <= r; ++dy) {
             for (int dx = -r; dx <= r; ++dx) markPixels += w.picture(0).pixel(at.X + dx, at.Y + dy) == state().MarkFillColor;
@@ -144,7 +144,7 @@ TEST_P(LindaroEndingTest, SatelliteOnThePlanetEndsTheRunWithTheMessageInEveryPan
     EXPECT_EQ(Go(v).text(), "&Пуск");
     EXPECT_FALSE(Go(v).isEnabled());
     if (w.paneCount() == 1) {
-        EXPECT_EQ(aux(AuxStar::Light).picture().pixel(state().LightWinPlanet.X, state().LightWinPlanet.Y),
+        EXPECT_EQ(aux(AuxStar::Light).picture().pixel(pixels().LightWinPlanet.X, pixels().LightWinPlanet.Y),
                   state().HitColor)
             << "marked in the planet's side window";
     }

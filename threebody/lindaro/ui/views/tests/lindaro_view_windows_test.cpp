@@ -172,16 +172,16 @@ TEST_F(LindaroWindowSetTest, HeliocentricWindowsPlanetItemKeepsTheSideWindowsZoo
         SCOPED_TRACE(c.name);
         state().LightAuxFlag = kTrue;
         Accept(c.view);
-        const float fitted = state().LightWinZoom;
+        const float fitted = pixels().LightWinZoom;
         aux(AuxStar::Light).ZoomWindow(ZoomDirection::In);
-        const float zoomed = state().LightWinZoom;
+        const float zoomed = pixels().LightWinZoom;
         ASSERT_NE(zoomed, fitted);
         QAction& item = Find(win(c.view), "Mnu_Geo");
         item.trigger();
         EXPECT_FALSE(aux(AuxStar::Light).isVisible());
         item.trigger();
         EXPECT_TRUE(aux(AuxStar::Light).isVisible());
-        EXPECT_EQ(state().LightWinZoom, c.keepsZoom ? zoomed : fitted);
+        EXPECT_EQ(pixels().LightWinZoom, c.keepsZoom ? zoomed : fitted);
     }
 }
 

@@ -1,0 +1,69 @@
+#include "threebody/model/run_clock.h"
+
+#include <cstdlib>
+
+#include "threebody/model/extents.h"
+#include "threebody/model/leapfrog.h"
+#include "threebody/model/run_reset.h"
+#include "threebody/model/sky_colors.h"
+#include "threebody/model/star_frames.h"
+
+namespace threebody {
+
+bool RunHasEnded(const ThreeBodyState& s) { return PlanetFell(s) || IsSet(s.HitFlags[hit::Escape]); }
+
+bool PlanetFell(const ThreeBodyState& s) {
+    return IsSet(s.HitFlags[hit::LightStar]) || IsSet(s.HitFlags[hit::HeavyStar]);
+}
+
+TickOutcome AdvanceTick(ThreeBodyState& s, const ClockRules& rules) {
+    s.TickCount += s.TimeDirection;
+    AdvanceLeapfrog(s);
+    UpdatePlanetFromStars(s);
+    if (rules.GrownExtents[frame::Centre]) GrowExtents(s.Extents[frame::Centre], s.TestBodyState.x, s.TestBodyState.y);
+    if (rules.GrownExtents[frame::Heavy]) {
+        GrowExtents(s.Extents[frame::Heavy], s.PlanetFromHeavy.x, s.PlanetFromHeavy.y);
+    }
+    if (rules.GrownExtents[frame::Light]) {
+        GrowExtents(s.Extents[frame::Light], s.PlanetFromLight.x, s.PlanetFromLight.y);
+    }
+    if (rules.EscapeEnds ? RunHasEnded(s) : PlanetFell(s)) return TickOutcome::Ended;
+    return s.TicksPerMark > 0 && s.TickCount % s.TicksPerMark == 0 ? TickOutcome::AtMark : TickOutcome::Moved;
+}
+
+MarkOutcome CountMark(ThreeBodyState& s, const ClockRules& rules) {
+    s.MarkCount += s.TimeDirection;
+    if (s.MarksPerPeriod <= 0 || s.MarkCount % s.MarksPerPeriod != 0) return MarkOutcome::Mark;
+    if (std::llabs(s.TickCount) > rules.RestartLimit) {
+        ResetSimulationState(s);
+        return MarkOutcome::Restarted;
+    }
+    if (s.TickCount != 0) s.PeriodCount += s.TimeDirection;
+    s.MarkCount = 0;
+    SetTraceColorsForPeriod(s);
+    return MarkOutcome::Revolution;
+}
+
+TickEvent RunTick(ThreeBodyState& s, const ClockRules& rules) {
+    switch (AdvanceTick(s, rules)) {
+    case TickOutcome::Moved: return TickEvent::Moved;
+    case TickOutcome::Ended: return TickEvent::Ended;
+    case TickOutcome::AtMark: break;
+    }
+    switch (CountMark(s, rules)) {
+    case MarkOutcome::Mark: return TickEvent::Mark;
+    case MarkOutcome::Revolution: return TickEvent::Revolution;
+    case MarkOutcome::Restarted: break;
+    }
+    return TickEvent::Restarted;
+}
+
+void ReverseTime(ThreeBodyState& s) {
+    s.RelativeVelocity = {-s.RelativeVelocity.x, -s.RelativeVelocity.y};
+    s.TestBodyState.vx = -s.TestBodyState.vx;
+    s.TestBodyState.vy = -s.TestBodyState.vy;
+    s.MarkCount += s.TimeDirection;
+    s.TimeDirection = static_cast<Flag>(-s.TimeDirection);
+}
+
+}  // namespace threebody

@@ -1,0 +1,70 @@
+#pragma once
+// The clock of a run: the one tick every caller that moves the three bodies in time goes
+// through (the view windows' timer, the print replay, the data-file export and the pre-run).
+//
+// A tick has two halves, because a window draws the step between them:
+//   AdvanceTick: TickCount += TimeDirection, one AdvanceLeapfrog (SubstepsPerTick substeps of
+//                TimeStep), the planet relative to the stars, the chosen frames' extents grown
+//                by the planet, and then the verdict: ended (a contact, or an escape where the
+//                rules say so), at a time mark (TickCount a whole number of TicksPerMark), or on;
+//   CountMark:   at a time mark, MarkCount += TimeDirection; when it reaches a whole revolution,
+//                either the run starts afresh (|TickCount| past the restart limit) or the
+//                revolution is counted (PeriodCount += TimeDirection, except at TickCount 0),
+//                MarkCount goes back to 0 and the trace colours follow the new revolution.
+// RunTick is the two together, for callers that draw nothing in between.
+
+#include <array>
+#include <cstdint>
+#include <limits>
+
+#include "threebody/model/three_body_state.h"
+
+namespace threebody {
+
+// The run has ended: the planet fell on a star or escaped (a HitFlags entry is set). The run
+// moves no further until it is reset.
+bool RunHasEnded(const ThreeBodyState& s);
+
+// Whether the planet fell on a star (an escape aside).
+bool PlanetFell(const ThreeBodyState& s);
+
+struct ClockRules {
+    // Whether an escape ends the run; a contact always does. The print replay and the export
+    // go on past an escape.
+    bool EscapeEnds = true;
+    // The frames (by frame::Centre, frame::Light, frame::Heavy) whose extents each tick grows by
+    // the planet's position in them.
+    std::array<bool, 3> GrownExtents{};
+    // A revolution that closes with |TickCount| beyond this starts the run afresh.
+    std::int64_t RestartLimit = std::numeric_limits<std::int64_t>::max();
+};
+
+inline constexpr std::array<bool, 3> kEveryFrame{true, true, true};
+
+enum class TickOutcome {
+    Moved,   // the run goes on
+    AtMark,  // the run goes on and a time mark is due: CountMark
+    Ended,   // the run has ended at this tick (HitFlags say how)
+};
+
+enum class MarkOutcome {
+    Mark,        // a time mark within a revolution
+    Revolution,  // the mark that closes a revolution, counted
+    Restarted,   // the revolution closed past the restart limit: the run is back at t = 0
+};
+
+// The first half of a tick. Allocates nothing.
+TickOutcome AdvanceTick(ThreeBodyState& s, const ClockRules& rules);
+
+// The second half, at a time mark.
+MarkOutcome CountMark(ThreeBodyState& s, const ClockRules& rules);
+
+// What a whole tick came to.
+enum class TickEvent { Moved, Mark, Revolution, Restarted, Ended };
+TickEvent RunTick(ThreeBodyState& s, const ClockRules& rules);
+
+// The reversal of time: both velocities turned round, the time direction flipped, and the mark
+// counter moved by the old direction, so that going back the marks fall where they fell.
+void ReverseTime(ThreeBodyState& s);
+
+}  // namespace threebody

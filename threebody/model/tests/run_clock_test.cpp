@@ -1,0 +1,154 @@
+// The run's clock: ticks, marks, revolutions, the restart past the limit, and how a run ends.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "threebody/model/tests/model_test_support.h"
+
+namespace threebody {
+namespace {
+
+using testing::AboutCentre;
+using testing::Started;
+using testing::TicksPerRevolution;
+
+// Small counts so that a revolution is a few dozen ticks: 4 ticks a mark, 3 marks.
+ThreeBodyState SmallCounts(ThreeBodyState s) {
+    s.TicksPerMark = 4;
+    s.MarksPerPeriod = 3;
+    s.SubstepsPerTick = 200;
+    return Started(s);
+}
+
+std::vector<TickEvent> Events(ThreeBodyState& s, std::int64_t ticks, const ClockRules& rules = {}) {
+    std::vector<TickEvent> events;
+    for (std::int64_t i = 0; i < ticks; ++i) events.push_back(RunTick(s, rules));
+    return events;
+}
+
+TEST(RunClock, CountsMarksAndRevolutionsAndColoursEachRevolutionsTraces) {
+    ThreeBodyState s = SmallCounts(ThreeBodyState{});
+    const std::vector<TickEvent> events = Events(s, 2 * TicksPerRevolution(s));
+
+    using enum TickEvent;
+    const std::vector<TickEvent> revolution{Moved, Moved, Moved, Mark, Moved, Moved, Moved, Mark,
+                                            Moved, Moved, Moved, Revolution};
+    std::vector<TickEvent> expected = revolution;
+    expected.insert(expected.end(), revolution.begin(), revolution.end());
+    EXPECT_EQ(events, expected);
+    EXPECT_EQ(s.TickCount, 24);
+    EXPECT_EQ(s.PeriodCount, 2);
+    EXPECT_EQ(s.MarkCount, 0);
+    EXPECT_EQ(s.PlanetTraceColor, s.PeriodPalette[2]);
+    EXPECT_EQ(s.StarTraceColor, s.PeriodPalette[4]);
+    EXPECT_EQ(s.HeavyTraceColor, s.PeriodPalette[4]);
+}
+
+// After one binary period the stars are back at their start apse (a closed orbit), and the
+// clock says so with the revolution's count.
+TEST(RunClock, OneRevolutionOfTheClockIsOneBinaryPeriod) {
+    ThreeBodyState s;
+    s.StarSpeed = 1.2;
+    s = Started(s);
+    const std::vector<TickEvent> events = Events(s, TicksPerRevolution(s));
+    EXPECT_EQ(events.back(), TickEvent::Revolution);
+    EXPECT_EQ(s.PeriodCount, 1);
+    testing::ExpectNear(s.StarSeparation, {0, 1}, 1e-5);
+    testing::ExpectNear(s.RelativeVelocity, {1.2, 0}, 1e-5);
+}
+
+TEST(RunClock, RevolutionClosingPastTheLimitStartsTheRunAfresh) {
+    ThreeBodyState s = SmallCounts(ThreeBodyState{});
+    const ThreeBodyState start = s;
+    ClockRules rules;
+    rules.RestartLimit = 13;  // passed during the second revolution
+    std::vector<TickEvent> events = Events(s, TicksPerRevolution(s), rules);
+    EXPECT_EQ(events.back(), TickEvent::Revolution);
+    events = Events(s, TicksPerRevolution(s), rules);
+    EXPECT_EQ(events.back(), TickEvent::Restarted);
+    EXPECT_EQ(s.TickCount, 0);
+    EXPECT_EQ(s.PeriodCount, 0);
+    EXPECT_EQ(s.MarkCount, 0);
+    EXPECT_EQ(s.TestBodyState, start.TestBodyState);
+    EXPECT_EQ(s.StarSeparation, start.StarSeparation);
+}
+
+// Going back in time the counters run down: the marks fall where they fell going forwards, the
+// revolution is counted off where it was counted, and time zero closes a revolution uncounted.
+TEST(RunClock, ReversedRunCountsTheMarksBackDown) {
+    ThreeBodyState s = SmallCounts(ThreeBodyState{});
+    Events(s, 18);  // one revolution and two marks of the next, halfway to the third
+    EXPECT_EQ(s.PeriodCount, 1);
+    EXPECT_EQ(s.MarkCount, 1);
+    ReverseTime(s);
+    const std::vector<TickEvent> back = Events(s, 18);
+    EXPECT_EQ(s.TickCount, 0);
+    EXPECT_EQ(s.PeriodCount, 0);
+    EXPECT_EQ(s.MarkCount, 0);
+    EXPECT_EQ(back.back(), TickEvent::Revolution);
+    EXPECT_EQ(std::count(back.begin(), back.end(), TickEvent::Mark), 3);
+    EXPECT_EQ(std::count(back.begin(), back.end(), TickEvent::Revolution), 2);
+}
+
+struct EndingCase {
+    const char* name;
+    bool escape;      // an escaping start, else a fall on the light star
+    bool escapeEnds;  // the rules
+    bool ends;
+};
+
+class RunEnding : public ::testing::TestWithParam<EndingCase> {};
+
+// A fall always ends the run at its tick; an escape only where the rules say so.
+TEST_P(RunEnding, FallAlwaysEndsEscapeByTheRules) {
+    const EndingCase& c = GetParam();
+    ThreeBodyState s;
+    if (c.escape) {
+        s = Started(AboutCentre(19.9, 0, 3, 0));  // straight out at thrice the circular speed
+    } else {
+        s.InputDistance = 0.05;
+        s.InputSpeed = 0;
+        s = Started(s);
+    }
+    ClockRules rules;
+    rules.EscapeEnds = c.escapeEnds;
+    std::int64_t ticks = 0;
+    TickOutcome outcome = TickOutcome::Moved;
+    while (ticks < 2000 && outcome != TickOutcome::Ended && !RunHasEnded(s)) {
+        outcome = AdvanceTick(s, rules);
+        ++ticks;
+    }
+    ASSERT_TRUE(RunHasEnded(s)) << "the start falls or escapes within 2000 ticks";
+    EXPECT_EQ(outcome == TickOutcome::Ended, c.ends);
+    EXPECT_EQ(PlanetFell(s), !c.escape);
+    EXPECT_EQ(s.TickCount, ticks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, RunEnding,
+                         ::testing::Values(EndingCase{"fall", false, true, true},
+                                           EndingCase{"fallWhereEscapesGoOn", false, false, true},
+                                           EndingCase{"escape", true, true, true},
+                                           EndingCase{"escapeThatGoesOn", true, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Each tick grows the chosen frames' extents by the planet's position there, and no other; the
+// planet's position relative to the stars is brought up to date whatever the rules.
+TEST(RunClock, GrowsOnlyTheChosenFramesExtents) {
+    ThreeBodyState s = Started(ThreeBodyState{});
+    s.Extents = {};
+    ClockRules rules;
+    rules.GrownExtents[frame::Heavy] = true;
+    for (int i = 0; i < 300; ++i) AdvanceTick(s, rules);
+    EXPECT_EQ(s.Extents[frame::Centre], FrameExtents{});
+    EXPECT_EQ(s.Extents[frame::Light], FrameExtents{});
+    EXPECT_GT(s.Extents[frame::Heavy].MaxY, 1.0f);
+    const Vec2 r = s.StarSeparation;
+    EXPECT_EQ(s.PlanetFromHeavy.x, s.TestBodyState.x + s.LightShare * r.x);
+    EXPECT_EQ(s.PlanetFromLight.y, s.PlanetFromHeavy.y - r.y);
+}
+
+}  // namespace
+}  // namespace threebody

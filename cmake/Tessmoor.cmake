@@ -17,55 +17,13 @@ if(TESSMOOR_SANITIZE)
   add_link_options(${TESSMOOR_SANITIZER_FLAGS})
 endif()
 
-# Build time. The test command compiles every source twice (a release and a sanitizer build),
-# on machines with as few as two cores, and a source that includes Qt Widgets spends up to half
-# its compile time parsing Qt's headers. So the window libraries and the window tests each get
-# one precompiled header of the Qt headers they share: compiled once per build, on a small host
-# target made by the same function as the targets that reuse it, since reusing a precompiled
-# header needs the very same compile options. The Qt-free targets get none: loading a
-# precompiled header of the standard library or GoogleTest costs them about what it saves.
-# Off by default under ccache, which compiles a source that uses a precompiled header afresh
-# each time instead of taking it from its cache. Off: every source is compiled from its own
-# includes alone, which also shows a missing include.
-if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
-  set(precompiled_headers_default OFF)
-else()
-  set(precompiled_headers_default ON)
-endif()
-option(TESSMOOR_PRECOMPILED_HEADERS "Precompile the Qt headers of the window libraries and tests"
-       ${precompiled_headers_default})
-set(TESSMOOR_PCH_HEADERS_ui
-    <QAction> <QApplication> <QCheckBox> <QCloseEvent> <QDir> <QFile> <QGroupBox> <QImage>
-    <QLabel> <QLineEdit> <QListWidget> <QMainWindow> <QMenu> <QMenuBar> <QMouseEvent> <QPainter>
-    <QPlainTextEdit> <QPrinter> <QPushButton> <QRadioButton> <QScrollBar> <QString> <QTextEdit>
-    <QWidget>)
-set(TESSMOOR_PCH_HEADERS_qt_test ${TESSMOOR_PCH_HEADERS_ui} <gtest/gtest.h>)
-
-# Gives target <name> the precompiled header of <kind>, made on the host tessmoor_pch_<kind> by
-# <maker>, the function that makes targets of that kind (called with the host's name and a
-# source of one empty main).
-function(tessmoor_use_precompiled_header name kind maker)
-  if(NOT TESSMOOR_PRECOMPILED_HEADERS)
-    return()
-  endif()
-  set(host tessmoor_pch_${kind})
-  # A header that cannot be reused (a compile option or macro differs) is a warning, not a
-  # silently slower build.
-  target_compile_options(${name} PRIVATE -Winvalid-pch)
-  if(name STREQUAL host)
-    target_precompile_headers(${host} PRIVATE ${TESSMOOR_PCH_HEADERS_${kind}})
-    return()
-  endif()
-  if(NOT TARGET ${host})
-    set(source ${CMAKE_BINARY_DIR}/precompiled_header_host.cpp)
-    # A main, for the hosts that are test executables: a test's header is made on an
-    # executable like the tests that reuse it, since CMake may compile executables and
-    # libraries with different position-independence flags.
-    file(CONFIGURE OUTPUT ${source} CONTENT "// The host of a precompiled header.\nint main() { return 0; }\n")
-    cmake_language(CALL ${maker} ${host} ${source})
-  endif()
-  target_precompile_headers(${name} REUSE_FROM ${host})
-endfunction()
+# Build time. The test command compiles every source twice (a release and a sanitizer build) on
+# machines with as few as two cores, and most of that time goes into the test sources:
+# GoogleTest's macros expand each test into much code for the optimiser. A test source needs no
+# more optimisation than keeps its tests quick, so the test command compiles the test sources at
+# the level given here, appended after the build type's flags (empty: the build type's own). The
+# libraries under test keep the build type's level.
+set(TESSMOOR_TEST_OPTIMIZATION "" CACHE STRING "Optimisation flag of the test sources, e.g. -O1; empty: the build type's")
 
 # A Qt-free library. It links no Qt, so a Qt include in it fails the build, and it is built
 # without fused multiply-add contraction so that results repeat exactly.
@@ -82,7 +40,6 @@ function(tessmoor_ui_library name)
   target_compile_options(${name} PRIVATE ${TESSMOOR_WARNINGS})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   target_link_libraries(${name} PUBLIC Qt6::Widgets Qt6::PrintSupport)
-  tessmoor_use_precompiled_header(${name} ui tessmoor_ui_library)
 endfunction()
 
 # A program: a main.cpp of a few lines, built into the common bin folder.
@@ -92,26 +49,6 @@ function(tessmoor_program name)
   target_compile_options(${name} PRIVATE ${TESSMOOR_WARNINGS})
   target_link_libraries(${name} PRIVATE ${P_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TESSMOOR_BIN_DIR})
-endfunction()
-
-# The executable of a test, without its libraries under test: one that needs a QApplication
-# (the package's test main) and one that does not.
-function(tessmoor_qt_test_executable name)
-  tessmoor_test_executable(${name} ${ARGN})
-  target_link_libraries(${name} PRIVATE tessmoor_testing GTest::gtest GTest::gmock)
-  tessmoor_use_precompiled_header(${name} qt_test tessmoor_qt_test_executable)
-endfunction()
-
-function(tessmoor_plain_test_executable name)
-  tessmoor_test_executable(${name} ${ARGN})
-  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
-endfunction()
-
-function(tessmoor_test_executable name)
-  add_executable(${name} ${ARGN})
-  target_compile_options(${name} PRIVATE ${TESSMOOR_WARNINGS})
-  target_compile_definitions(${name} PRIVATE
-      TESSMOOR_SOURCE_DIR="${PROJECT_SOURCE_DIR}" TESSMOOR_BIN_DIR="${TESSMOOR_BIN_DIR}")
 endfunction()
 
 # A GoogleTest executable registered with CTest. Tests are discovered before the test run,
@@ -127,12 +64,15 @@ function(tessmoor_test name)
     set(T_QT ON)
     list(APPEND T_SOURCES ${PROJECT_SOURCE_DIR}/common/testing/small_screen/main.cpp)
   endif()
+  add_executable(${name} ${T_SOURCES})
+  target_compile_options(${name} PRIVATE ${TESSMOOR_WARNINGS} ${TESSMOOR_TEST_OPTIMIZATION})
   if(T_QT)
-    tessmoor_qt_test_executable(${name} ${T_SOURCES})
+    target_link_libraries(${name} PRIVATE ${T_LIBS} tessmoor_testing GTest::gtest GTest::gmock)
   else()
-    tessmoor_plain_test_executable(${name} ${T_SOURCES})
+    target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   endif()
-  target_link_libraries(${name} PRIVATE ${T_LIBS})
+  target_compile_definitions(${name} PRIVATE
+      TESSMOOR_SOURCE_DIR="${PROJECT_SOURCE_DIR}" TESSMOOR_BIN_DIR="${TESSMOOR_BIN_DIR}")
   if(TESSMOOR_TEST_SHARDS GREATER 0)
     # Each shard is one process running its share of the executable's tests (GoogleTest's own
     # sharding), so the cost of starting a process (a QApplication, the sanitizers' runtime) is

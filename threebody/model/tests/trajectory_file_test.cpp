@@ -132,8 +132,11 @@ class TrajectoryExportTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = fs::temp_directory_path() /
-                  ("threebody-trajectory-" + std::to_string(::getpid()) + "-" + info->name());
+        // A parameterised test's name holds a '/', which would make the folder a subfolder of
+        // one that TearDown never removes.
+        std::string name = info->name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        folder_ = fs::temp_directory_path() / ("threebody-trajectory-" + std::to_string(::getpid()) + "-" + name);
         fs::remove_all(folder_);
         fs::create_directories(folder_);
         target_ = folder_ / "planet.dat";

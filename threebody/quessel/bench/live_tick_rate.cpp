@@ -1,9 +1,11 @@
 // The live tick rate of quessel as it starts (the heavy-star view with both magnified windows)
 // at the speed bar's fastest setting, on whatever platform Qt is given: run on an X display it
-// shows what presenting the pictures costs. Accepts the start-up panel, starts the run, and
-// after the given seconds (20 by default) prints the timer ticks a second and the CPU seconds a
-// second the program used. The X server's CPU is read from outside, from /proc.
-//   Xvfb :90 & DISPLAY=:90 quessel_live_tick_rate 20
+// shows what presenting the pictures costs. Accepts the start-up panel, starts the run (and
+// restarts it whenever the planet leaves, about every ten seconds at this speed), and after the
+// given seconds (20 by default) prints the timer ticks a second and the CPU seconds a
+// second the program used. The X server's CPU is read from outside, from /proc. The seconds come
+// from the environment: the command line is the program's own (an example's number).
+//   Xvfb :90 & DISPLAY=:90 RUN_SECONDS=20 quessel_live_tick_rate
 
 #include <QApplication>
 #include <QPushButton>
@@ -21,6 +23,7 @@
 #include "common/ui/window_kit.h"
 #include "threebody/model/three_body_sim.h"
 #include "threebody/quessel/ui/quessel_program.h"
+#include "threebody/ui/views/three_body_views.h"
 
 namespace {
 
@@ -44,9 +47,12 @@ T* FindShown(const char* windowName, const char* childName) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    const double seconds = argc > 1 ? std::atof(argv[1]) : 20.0;
+    const char* runSeconds = std::getenv("RUN_SECONDS");
+    const double seconds = runSeconds ? std::atof(runSeconds) : 20.0;
     tessmoor::QtAppContext ctx;
-    threebody::QuesselProgram program(ctx);
+    threebody::QuesselProgram program(ctx, [](threebody::ViewsHost& host) {
+        return std::make_unique<threebody::ThreeBodyViews>(host, threebody::QuesselViewsProfile());
+    });
     program.Main();
 
     const threebody::ThreeBodyState& s = program.sim().state();
@@ -66,7 +72,8 @@ int main(int argc, char* argv[]) {
         QTimer::singleShot(1000, [&] {
             QScrollBar* speed = FindShown<QScrollBar>(nullptr, "Scroll_Speed");
             QPushButton* go = FindShown<QPushButton>(nullptr, "Command_Go");
-            if (!speed || !go) {
+            QPushButton* restart = FindShown<QPushButton>(nullptr, "Command_Restart");
+            if (!speed || !go || !restart) {
                 std::fprintf(stderr, "no view window shown\n");
                 std::exit(1);
             }
@@ -76,7 +83,11 @@ int main(int argc, char* argv[]) {
             cpuAtStart = CpuSeconds();
             start = std::chrono::steady_clock::now();
             // The tick count returns to 0 when the run restarts past its limit.
-            QObject::connect(&sampler, &QTimer::timeout, [&] {
+            QObject::connect(&sampler, &QTimer::timeout, [&, go, restart] {
+                if (!go->isEnabled()) {
+                    restart->click();
+                    go->click();
+                }
                 const std::int64_t count = s.TickCount;
                 ticks += count >= lastCount ? count - lastCount : count;
                 lastCount = count;

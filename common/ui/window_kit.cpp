@@ -146,19 +146,21 @@ ViewTimer::ViewTimer(AppContext& ctx, QObject* parent) : QObject(parent), ctx_(c
     timer_->setTimerType(Qt::PreciseTimer);
     connect(timer_, &QTimer::timeout, this, &ViewTimer::catchUp);
     clock_.start();
+    setInterval(interval_);
 }
 
 void ViewTimer::setInterval(int milliseconds) {
-    timer_->setInterval(std::max(1, milliseconds));
+    interval_ = std::max(1, milliseconds);
+    timer_->setInterval(std::max(interval_, kShortestWakeMilliseconds));
     // A running QTimer restarts with the new interval; so does the schedule.
-    nextDue_ = clock_.nsecsElapsed() + qint64{timer_->interval()} * 1'000'000;
+    nextDue_ = clock_.nsecsElapsed() + qint64{interval_} * 1'000'000;
 }
 
-int ViewTimer::interval() const { return timer_->interval(); }
+int ViewTimer::wakeInterval() const { return timer_->interval(); }
 
 void ViewTimer::start() {
     timer_->start();
-    nextDue_ = clock_.nsecsElapsed() + qint64{timer_->interval()} * 1'000'000;
+    nextDue_ = clock_.nsecsElapsed() + qint64{interval_} * 1'000'000;
 }
 
 void ViewTimer::stop() { timer_->stop(); }
@@ -179,7 +181,7 @@ void ViewTimer::tick() {
 
 void ViewTimer::catchUp() {
     if (ticking_ || catchingUp_) return;
-    const int interval = timer_->interval();
+    const int interval = interval_;
     const TickCatchUp run = ticksDue(clock_.nsecsElapsed(), nextDue_, qint64{interval} * 1'000'000,
                                      std::max(1, kCatchUpMilliseconds / interval));
     nextDue_ = run.nextDue;

@@ -97,6 +97,11 @@ void keepCaptionWhole(QWidget& window);
 class ViewTimer : public QObject {
 public:
     static constexpr int kCatchUpMilliseconds = 20;
+    // The system timer wakes the program at most this often; shorter intervals are kept by
+    // catching up. The pictures are shown once a display frame (16 ms) whatever the interval,
+    // so a wake every millisecond would only pay the kernel and the event loop a thousand
+    // times a second for nothing anyone sees.
+    static constexpr int kShortestWakeMilliseconds = 4;
 
     explicit ViewTimer(AppContext& ctx, QObject* parent = nullptr);
 
@@ -109,7 +114,9 @@ public:
 
     // Milliseconds between two ticks, at least 1.
     void setInterval(int milliseconds);
-    int interval() const;
+    int interval() const { return interval_; }
+    // Milliseconds between two wakes of the system timer.
+    int wakeInterval() const;
     void start();
     void stop();
     bool isActive() const;
@@ -122,6 +129,7 @@ private:
 
     AppContext& ctx_;
     QTimer* timer_;
+    int interval_ = 1;
     // The run's own clock and, on it, when the next tick is due (nanoseconds).
     QElapsedTimer clock_;
     qint64 nextDue_ = 0;

@@ -125,6 +125,19 @@ TEST_F(ViewTimerTick, AWindowThatDoesNotYieldRunsNoEvents) {
     EXPECT_EQ(ctx_.processEventsCalls(), 0);
 }
 
+// A short interval keeps its rate by catching up, so the system timer need not wake the
+// program every millisecond; from the shortest wake on, it wakes once an interval.
+TEST_F(ViewTimerTick, ShortIntervalsWakeTheProgramAtMostEveryFourMilliseconds) {
+    struct Case {
+        int set, interval, wake;
+    };
+    for (const Case c : {Case{0, 1, 4}, Case{1, 1, 4}, Case{3, 3, 4}, Case{4, 4, 4}, Case{5, 5, 5}, Case{120, 120, 120}}) {
+        timer_.setInterval(c.set);
+        EXPECT_EQ(timer_.interval(), c.interval) << "set " << c.set;
+        EXPECT_EQ(timer_.wakeInterval(), c.wake) << "set " << c.set;
+    }
+}
+
 // The speed bar of every view window: slowest at its left end, 1 ms at its right end, and
 // every gesture toward the right end ("Ускорить") shortens the interval and moves the thumb
 // that way. Each gesture starts from 20 ms on a bar of small change 5 and large change 10.

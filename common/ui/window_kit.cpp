@@ -181,9 +181,8 @@ void ViewTimer::tick() {
 
 void ViewTimer::catchUp() {
     if (ticking_ || catchingUp_) return;
-    const int interval = interval_;
-    const TickCatchUp run = ticksDue(clock_.nsecsElapsed(), nextDue_, qint64{interval} * 1'000'000,
-                                     std::max(1, kCatchUpMilliseconds / interval));
+    const TickCatchUp run = ticksDue(clock_.nsecsElapsed(), nextDue_, qint64{interval_} * 1'000'000,
+                                     std::max(1, kCatchUpMilliseconds / interval_));
     nextDue_ = run.nextDue;
     catchingUp_ = true;
     for (std::int64_t i = 0; i < run.ticks; ++i) {

@@ -8,14 +8,19 @@
 #include <array>
 #include <cstdint>
 
+#include "common/core/model_basics.h"
 #include "common/core/pixels.h"
 
 namespace threebody {
 
+using tessmoor::Flag;
 using tessmoor::PixelPoint;
 using tessmoor::PixelSize;
 
 struct FigurePixels {
+    // The last main view scaled has a picture at least as tall as wide (x right, y up); false:
+    // every figure is turned a quarter turn. The magnified windows follow it.
+    Flag PortraitFlag = tessmoor::kFalse;
     PixelSize LightWinSize, HeavyWinSize;
     PixelPoint LightWinCentre, LightWinPlanet, LightWinPlanetPrev;
     PixelPoint HeavyWinCentre, HeavyWinPlanet, HeavyWinPlanetPrev;

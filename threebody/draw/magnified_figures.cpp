@@ -75,12 +75,13 @@ void MagnifiedFigures::KeepZoomIfUsable(float& zoom, double candidate) {
 MagnifiedFigures::MagnifiedFigures(Canvas& light, Canvas& heavy, tessmoor::UniformRandom& random)
     : light_(light), heavy_(heavy), random_(random) {}
 
-PaneMapping MagnifiedFigures::Mapping(const ThreeBodyState& s, AuxStar star) const {
-    if (star == AuxStar::Light) return {Pixels().LightWinCentre, Pixels().LightWinZoom, IsSet(s.PortraitFlag)};
-    return {Pixels().HeavyWinCentre, Pixels().HeavyWinZoom, IsSet(s.PortraitFlag)};
+PaneMapping MagnifiedFigures::Mapping(AuxStar star) const {
+    const bool portrait = IsSet(Pixels().PortraitFlag);
+    if (star == AuxStar::Light) return {Pixels().LightWinCentre, Pixels().LightWinZoom, portrait};
+    return {Pixels().HeavyWinCentre, Pixels().HeavyWinZoom, portrait};
 }
 
-void MagnifiedFigures::FitLightStarWindow(ThreeBodyState& s) {
+void MagnifiedFigures::FitLightStarWindow(const ThreeBodyState& s) {
     SetSizeAndCentre(light_, Pixels().LightWinSize, Pixels().LightWinCentre);
     const double w = Pixels().LightWinSize.Width, h = Pixels().LightWinSize.Height;
     const double dL = s.LightFrameStart.Distance, dH = s.HeavyFrameStart.Distance;
@@ -91,7 +92,7 @@ void MagnifiedFigures::FitLightStarWindow(ThreeBodyState& s) {
     }
 }
 
-void MagnifiedFigures::FitHeavyStarWindow(ThreeBodyState& s) {
+void MagnifiedFigures::FitHeavyStarWindow(const ThreeBodyState& s) {
     SetSizeAndCentre(heavy_, Pixels().HeavyWinSize, Pixels().HeavyWinCentre);
     const double side = std::min(Pixels().HeavyWinSize.Width, Pixels().HeavyWinSize.Height);
     const double dL = s.LightFrameStart.Distance, dH = s.HeavyFrameStart.Distance;
@@ -122,12 +123,12 @@ void MagnifiedFigures::DrawCrossLines(Canvas& c, PixelSize size, PixelPoint cent
     DrawAxesWithGap(c, size.Width, size.Height, centre.X, centre.Y, gap);
 }
 
-std::string MagnifiedFigures::RedrawLightStarWindow(ThreeBodyState& s) {
+std::string MagnifiedFigures::RedrawLightStarWindow(const ThreeBodyState& s) {
     Canvas& c = light_;
     const std::int32_t rl = Pixels().LightDiscRadius;
     Pixels().LightWinSymbol = {rl, rl + 1};
     Pixels().LightWinSphereRadius = Round(s.MassScale * Pixels().LightWinZoom);
-    Pixels().LightWinPlanet = Pixels().LightWinPlanetPrev = Mapping(s, AuxStar::Light).ToPixel(s.PlanetFromLight.x, s.PlanetFromLight.y);
+    Pixels().LightWinPlanet = Pixels().LightWinPlanetPrev = Mapping(AuxStar::Light).ToPixel(s.PlanetFromLight.x, s.PlanetFromLight.y);
     StartRedraw(c, s, Pixels().LightWinSize);
     DrawCrossLines(c, Pixels().LightWinSize, Pixels().LightWinCentre, 2 * rl);
     if (s.MassRatio < 0.25) {
@@ -147,18 +148,15 @@ std::string MagnifiedFigures::RedrawLightStarWindow(ThreeBodyState& s) {
     return caption;
 }
 
-std::string MagnifiedFigures::RedrawHeavyStarWindow(ThreeBodyState& s) {
+std::string MagnifiedFigures::RedrawHeavyStarWindow(const ThreeBodyState& s) {
     Canvas& c = heavy_;
     const std::int32_t rh = Pixels().HeavyDiscRadius;
     Pixels().HeavyWinSymbol = {rh, rh + 1, Round(0.75 * rh), Round(0.5 * rh)};
     Pixels().HeavyWinPlanet = Pixels().HeavyWinPlanetPrev =
-        Mapping(s, AuxStar::Heavy).ToPixel(s.PlanetFromHeavy.x, s.PlanetFromHeavy.y);
+        Mapping(AuxStar::Heavy).ToPixel(s.PlanetFromHeavy.x, s.PlanetFromHeavy.y);
     StartRedraw(c, s, Pixels().HeavyWinSize);
     DrawCrossLines(c, Pixels().HeavyWinSize, Pixels().HeavyWinCentre, 2 * rh);
-    if (IsSet(s.OsculOrbitsFlag)) {
-        UpdatePlanetFromStars(s);
-        DrawOsculatingOrbitHeavy(s, HeavyArguments(s));
-    }
+    if (IsSet(s.OsculOrbitsFlag)) DrawOsculatingOrbitHeavy(s, HeavyArguments(s));
     std::string caption = LabelHeavyStarWindow(s);
     if (s.TickCount == 0 && s.MarksStyle != 0) DrawPlanetTimeMark(c, s, Pixels(), Pixels().HeavyWinPlanet);
     c.setDrawMode(DrawMode::exclusiveOr);
@@ -199,11 +197,11 @@ std::string MagnifiedFigures::LabelHeavyStarWindow(const ThreeBodyState& s) {
 ConicStyle MagnifiedFigures::AuxConicStyle() const { return {ConicLimits{2.5, 10, 0.9, 0.01}, 0.5, true}; }
 
 void MagnifiedFigures::DrawOsculatingOrbitLight(const ThreeBodyState& s, const PhasePoint& planet) {
-    DrawOsculatingOrbit(light_, s, Pixels(), Mapping(s, AuxStar::Light), AuxConicStyle(), planet);
+    DrawOsculatingOrbit(light_, s, Pixels(), Mapping(AuxStar::Light), AuxConicStyle(), planet);
 }
 
 void MagnifiedFigures::DrawOsculatingOrbitHeavy(const ThreeBodyState& s, const PhasePoint& planet) {
-    DrawOsculatingOrbit(heavy_, s, Pixels(), Mapping(s, AuxStar::Heavy), AuxConicStyle(), planet);
+    DrawOsculatingOrbit(heavy_, s, Pixels(), Mapping(AuxStar::Heavy), AuxConicStyle(), planet);
 }
 
 bool MagnifiedFigures::DrawCurrentOsculatingOrbit(const ThreeBodyState& s, AuxStar star) {
@@ -229,7 +227,7 @@ bool MagnifiedFigures::DrawCurrentOsculatingOrbit(const ThreeBodyState& s, AuxSt
 void MagnifiedFigures::MapPlanet(const ThreeBodyState& s) {
     for (const AuxStar star : {AuxStar::Light, AuxStar::Heavy}) {
         const Vec2 q = PlanetFrom(s, star);
-        PlanetNow(Pixels(), star) = Mapping(s, star).ToPixel(q.x, q.y);
+        PlanetNow(Pixels(), star) = Mapping(star).ToPixel(q.x, q.y);
     }
 }
 

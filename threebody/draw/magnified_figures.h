@@ -35,19 +35,20 @@ public:
     // The pixel geometry of all the program's figures.
     FigurePixels& Pixels() { return pixels_; }
     const FigurePixels& Pixels() const { return pixels_; }
-    PaneMapping Mapping(const ThreeBodyState& s, AuxStar star) const;
+    PaneMapping Mapping(AuxStar star) const;
 
     // Size and centre from the picture; the zoom from the planet's start:
     //   light: HeavyShare 0.4 min(W, H)/dL when dL > 0.01, else HeavyShare 0.7 H/dH when
     //          dH > 0.1, else the zoom is kept;
     //   heavy: HeavyShare 0.4 min(W, H)/dL when dL > 0.05, else HeavyShare 0.7 min(W, H)/dH
     //          (kept when dH is 0).
-    virtual void FitLightStarWindow(ThreeBodyState& s);
-    virtual void FitHeavyStarWindow(ThreeBodyState& s);
+    virtual void FitLightStarWindow(const ThreeBodyState& s);
+    virtual void FitHeavyStarWindow(const ThreeBodyState& s);
 
-    // The full redraw; returns the window's caption.
-    virtual std::string RedrawLightStarWindow(ThreeBodyState& s);
-    virtual std::string RedrawHeavyStarWindow(ThreeBodyState& s);
+    // The full redraw; returns the window's caption. The heavy star's osculating orbit is drawn
+    // from PlanetFromHeavy, which the caller brings up to date first (UpdatePlanetFromStars).
+    virtual std::string RedrawLightStarWindow(const ThreeBodyState& s);
+    virtual std::string RedrawHeavyStarWindow(const ThreeBodyState& s);
 
     // The caption (returned) and the title strip with the magnification over the main view:
     // zoom / the view's scale (that of the heavy + light view's pane when that view is selected).

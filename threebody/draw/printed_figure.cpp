@@ -7,8 +7,6 @@
 #include "common/draw/conic.h"
 #include "threebody/draw/figure_elements.h"
 #include "threebody/draw/view_scaling.h"
-#include "threebody/model/run_clock.h"
-#include "threebody/model/run_reset.h"
 #include "threebody/model/step_counts.h"
 
 namespace threebody {
@@ -48,7 +46,7 @@ std::optional<PaneFrame> PrintedFrameOf(const ThreeBodyState& s) {
     return std::nullopt;
 }
 
-PrintedFigure::PrintedFigure(ThreeBodyState& s) : s_(s) {}
+PrintedFigure::PrintedFigure(const ThreeBodyState& s) : s_(s) {}
 
 PixelPoint& PrintedFigure::OriginOnPage() {
     switch (frame_.value_or(PaneFrame::Heavy)) {
@@ -97,8 +95,6 @@ void PrintedFigure::FitScaleAndOrigin() {
     radii_.Planet = RoundCount(0.7 * radii_.Light, 7, kLargestRadius);
 }
 
-void PrintedFigure::ResetBodiesForReplay() { ResetBodies(s_); }
-
 void PrintedFigure::MapBodiesToPage() {
     if (!frame_) return;
     const FrameBodies bodies = BodiesInFrame(s_, *frame_);
@@ -132,7 +128,6 @@ void PrintedFigure::StartFigureDrawing(Canvas& page) {
 void PrintedFigure::PrintInitialScene(Canvas& page) {
     for (Trace& trace : traces_) trace.points.clear();
     if (!frame_) return;
-    UpdatePlanetFromStars(s_);
     MapBodiesToPage();
     StartFigureDrawing(page);
     const PixelPoint origin = OriginOnPage();
@@ -302,27 +297,10 @@ void PrintedFigure::FlushTraces(Canvas& page) {
     }
 }
 
-void PrintedFigure::ReplayStep(Canvas& page, tessmoor::ReplayProgress& progress) {
-    tessmoor::PrintHostState& print = s_.Print;
-    const std::int64_t target = print.PrintTargetTime.ticks;
-    if (!frame_ || s_.TickCount >= target) {
-        print.PrintActive = false;
-        FlushTraces(page);
-        return;
-    }
-    // An escape does not end the replay: the screen run drew the tick it escaped at, and so does
-    // the page.
-    ClockRules rules;
-    rules.EscapeEnds = false;
-    const TickOutcome tick = AdvanceTick(s_, rules);
-    if (tick == TickOutcome::Ended) {
-        print.PrintActive = false;
-        FlushTraces(page);
-        return;
-    }
+void PrintedFigure::DrawReplayTick(Canvas& page, bool atMark) {
     const BodiesOnPage before = onPage_;
     MapBodiesToPage();
-    const int width = print.PrintLineWidth;
+    const int width = s_.Print.PrintLineWidth;
     ExtendTrace(traces_[PlanetTrace], before.Planet, onPage_.Planet, width);
     if (s_.PeriodCount == 0) {
         if (*frame_ != PaneFrame::Light) ExtendTrace(traces_[LightTrace], before.Light, onPage_.Light, width + 1);
@@ -332,16 +310,7 @@ void PrintedFigure::ReplayStep(Canvas& page, tessmoor::ReplayProgress& progress)
         FlushTraces(page);
     }
     PrintSavedMomentOrbit(page);
-    if (tick == TickOutcome::AtMark) {
-        if (TimeMarksShown()) DrawTimeMark(page);
-        CountMark(s_, rules);
-    }
-    if (s_.TickCount >= target) {
-        print.PrintActive = false;
-        FlushTraces(page);
-        return;
-    }
-    if (tessmoor::isProgressTick(s_.TickCount, target)) progress.advanceProgress();
+    if (atMark && TimeMarksShown()) DrawTimeMark(page);
 }
 
 // The osculating orbit at the moment at which the user first started or paused the run. The
@@ -360,7 +329,6 @@ void PrintedFigure::PrintSavedMomentOrbit(Canvas& page) {
 void PrintedFigure::DrawTimeMark(Canvas& page) {
     FlushTraces(page);
     page.setPenWidth(1);
-    UpdatePlanetFromStars(s_);
     MapBodiesToPage();
     const bool firstRevolution = s_.PeriodCount == 0;
     if (*frame_ == PaneFrame::Centre) {
@@ -374,7 +342,6 @@ void PrintedFigure::DrawTimeMark(Canvas& page) {
 void PrintedFigure::PrintFinalScene(Canvas& page) {
     FlushTraces(page);
     if (!frame_) return;
-    UpdatePlanetFromStars(s_);
     MapBodiesToPage();
     StartFigureDrawing(page);
     if (*frame_ != PaneFrame::Heavy) PrintStarSymbol(page, onPage_.Heavy, radii_.Heavy, 3);

@@ -14,9 +14,10 @@
 //   upright: (x0 + X s, y0 - Y s);     turned: (x0 - Y s, y0 - X s).
 //
 // The replay runs on the program's one simulation state with the run's clock
-// (threebody/model/run_clock.h), one chunk of SubstepsPerTick substeps per tick exactly as the
-// screen run did, so the printed trace is the one the screen showed. It draws the ticks 1 to the
-// target's tick count, and stops earlier when the planet reaches a star.
+// (threebody/model/run_clock.h, ReplayStep), one chunk of SubstepsPerTick substeps per tick
+// exactly as the screen run did, so the printed trace is the one the screen showed. The clock
+// moves the bodies and the figure only reads the state: it draws the ticks 1 to the target's
+// tick count, and stops earlier when the planet reaches a star.
 //
 // Consecutive trace segments of one body are drawn as one polyline; a polyline is ended before
 // anything else is drawn over it, so the page shows what drawing segment by segment would.
@@ -34,6 +35,7 @@
 #include "common/core/print_host.h"
 #include "threebody/draw/frame_bodies.h"
 #include "threebody/draw/view_table.h"
+#include "threebody/model/run_clock.h"
 #include "threebody/model/three_body_state.h"
 
 namespace threebody {
@@ -64,7 +66,7 @@ std::optional<PaneFrame> PrintedFrameOf(const ThreeBodyState& s);
 
 class PrintedFigure {
 public:
-    explicit PrintedFigure(ThreeBodyState& s);
+    explicit PrintedFigure(const ThreeBodyState& s);
     virtual ~PrintedFigure() = default;
     PrintedFigure(const PrintedFigure&) = delete;
     PrintedFigure& operator=(const PrintedFigure&) = delete;
@@ -73,19 +75,16 @@ public:
     // the figure box, from the selected frame's extents. Does nothing with no frame selected.
     void FitScaleAndOrigin();
 
-    // The bodies at time zero (the body values of the run's reset); the counters, the saved
-    // moment and the time step are left as they are.
-    void ResetBodiesForReplay();
-
     // The page positions of the bodies from the state.
     void MapBodiesToPage();
 
     void PrintInitialScene(tessmoor::Canvas& page);
 
-    // One timer tick of the replay: the run advanced, its traces and marks drawn. Clears
-    // PrintActive when the target's tick has been drawn or the planet reaches a star. Moves the
-    // progress bar at every tenth of the run before the target.
-    void ReplayStep(tessmoor::Canvas& page, tessmoor::ReplayProgress& progress);
+    // One tick of the replay, after the clock moved the bodies: the traces extended, the
+    // osculating orbit of the saved moment and, at a due mark (`atMark`), the time mark.
+    void DrawReplayTick(tessmoor::Canvas& page, bool atMark);
+    // The traces still held back, drawn.
+    void FlushTraces(tessmoor::Canvas& page);
 
     // The markers where the run stands now.
     void PrintFinalScene(tessmoor::Canvas& page);
@@ -114,7 +113,6 @@ private:
     };
 
     PixelPoint& OriginOnPage();
-    void FlushTraces(tessmoor::Canvas& page);
     void ExtendTrace(Trace& trace, PixelPoint from, PixelPoint to, int penWidth);
     void StartFigureDrawing(tessmoor::Canvas& page);
     void DrawAxes(tessmoor::Canvas& page, PixelPoint through);
@@ -131,7 +129,7 @@ private:
     PhasePoint PlanetAboutHeavy() const;
     PhasePoint PlanetAboutLight() const;
 
-    ThreeBodyState& s_;
+    const ThreeBodyState& s_;
     std::optional<PaneFrame> frame_;
     float figureScale_ = 0;
     bool extentsPortrait_ = true;
@@ -139,6 +137,19 @@ private:
     BodiesOnPage onPage_;
     PrintedMarkerRadii radii_;
     std::array<Trace, 3> traces_;  // planet, light star, heavy star
+};
+
+// The figure's drawing of the replay's ticks on one page, for the clock's ReplayStep.
+class PageReplay final : public ReplayDrawing {
+public:
+    PageReplay(PrintedFigure& figure, tessmoor::Canvas& page) : figure_(figure), page_(page) {}
+    bool HasFigure() const override { return figure_.Frame().has_value(); }
+    void DrawTick(bool atMark) override { figure_.DrawReplayTick(page_, atMark); }
+    void EndOfReplay() override { figure_.FlushTraces(page_); }
+
+private:
+    PrintedFigure& figure_;
+    tessmoor::Canvas& page_;
 };
 
 }  // namespace threebody

@@ -6,7 +6,6 @@
 
 #include "common/core/numbers.h"
 #include "common/draw/star_field.h"
-#include "threebody/model/sky_colors.h"
 
 namespace threebody {
 
@@ -158,7 +157,7 @@ SettingsPreviewLayout LayOutSettingsPreview(const ThreeBodyState& s, int width, 
     return at;
 }
 
-SettingsPreviewLayout DrawSettingsPreview(Canvas& c, ThreeBodyState& s, bool lightBodyRays) {
+SettingsPreviewLayout DrawSettingsPreview(Canvas& c, const ThreeBodyState& s, bool lightBodyRays) {
     const int W = c.pixelWidth(), H = c.pixelHeight();
     const SettingsPreviewLayout at = LayOutSettingsPreview(s, W, H);
     const SymbolSizes z = SizesFor(s, H);
@@ -227,7 +226,6 @@ SettingsPreviewLayout DrawSettingsPreview(Canvas& c, ThreeBodyState& s, bool lig
     c.circle(x0, yl, z.D - 1, s.OutlineColor);
 
     c.circle(at.PlanetX, at.PlanetY, z.P + 1, s.OutlineColor);
-    ChoosePlanetColor(s);
     Disc(c, at.PlanetX, at.PlanetY, z.P, s.PlanetColor, s.OutlineColor);
     c.setDrawMode(DrawMode::copy);
 

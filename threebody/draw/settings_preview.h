@@ -39,10 +39,11 @@ SettingsPreviewLayout LayOutSettingsPreview(const ThreeBodyState& s, int width, 
 
 // Draws the schematic of the start in TestBodyStart and the frame-start records onto `canvas`
 // in pixels, over whatever the picture holds (the caller clears the previous preview first).
-// Sets PlanetColor from BrightPointFlag, as the views then draw the planet. Without
+// The planet is drawn in PlanetColor, which the caller first sets from BrightPointFlag
+// (ChoosePlanetColor), as the views then draw it. Without
 // `lightBodyRays` the light body is a plain disc, without the cross arms, diagonal rays and the
 // gaps cleared for them (a planet rather than a star).
-SettingsPreviewLayout DrawSettingsPreview(tessmoor::Canvas& canvas, ThreeBodyState& s, bool lightBodyRays = true);
+SettingsPreviewLayout DrawSettingsPreview(tessmoor::Canvas& canvas, const ThreeBodyState& s, bool lightBodyRays = true);
 
 // The preview's background: clears the picture in its back colour and scatters 31 pairs of
 // random coloured stars over it.

@@ -36,7 +36,7 @@ void LeaveCopyMode(Canvas& c) {
 void ViewFigure::ComputePositionsNow(const ThreeBodyState& s) {
     for (int i = 0; i < PaneCount(); ++i) {
         const FrameBodies bodies = BodiesInFrame(s, FrameOf(i));
-        const PaneMapping m = Mapping(s, i);
+        const PaneMapping m = Mapping(i);
         PanePositions& p = positions_[static_cast<std::size_t>(i)];
         p.Heavy.Now = m.ToPixel(bodies.Heavy.x, bodies.Heavy.y);
         p.Light.Now = m.ToPixel(bodies.Light.x, bodies.Light.y);
@@ -115,15 +115,15 @@ void ViewFigure::DrawStarsOrbit(Canvas& c, const ThreeBodyState& s, int pane) co
     c.setDrawMode(DrawMode::copy);
     const PaneFrame frame = FrameOf(pane);
     if (frame == PaneFrame::Centre) {
-        DrawStarOrbitsAboutCM(c, s, Mapping(s, pane));
+        DrawStarOrbitsAboutCM(c, s, Mapping(pane));
     } else {
-        DrawBinaryOrbit(c, s, Mapping(s, pane), frame);
+        DrawBinaryOrbit(c, s, Mapping(pane), frame);
     }
 }
 
 void ViewFigure::DrawPaneOsculatingOrbit(const ThreeBodyState& s, int pane) {
     if (const auto planet = OsculatingArguments(s, FrameOf(pane))) {
-        DrawOsculatingOrbit(Pane(pane), s, Pixels(), Mapping(s, pane), ConicStyleOf(pane), *planet);
+        DrawOsculatingOrbit(Pane(pane), s, Pixels(), Mapping(pane), ConicStyleOf(pane), *planet);
     }
 }
 
@@ -149,8 +149,7 @@ void ViewFigure::ClearPanes(const ThreeBodyState& s) {
                   tessmoor::StarPairsFor(width * Pane(0).twipsPerPixelX(), s.ScreenWidth), random_);
 }
 
-void ViewFigure::RedrawView(ThreeBodyState& s) {
-    ChoosePlanetColor(s);
+void ViewFigure::RedrawView(const ThreeBodyState& s) {
     for (int i = 0; i < PaneCount(); ++i) PrepareForRedraw(Pane(i), s);
     ClearPanes(s);
     ComputePositionsNow(s);
@@ -174,7 +173,6 @@ void ViewFigure::RedrawView(ThreeBodyState& s) {
             DrawTitleBox(c, s, i, title, firstBold);
             DrawStarsOrbit(c, s, i);
         }
-        if (i == 0) SetTraceColorsForPeriod(s);
         if (IsSet(s.OsculOrbitsFlag)) {
             // The heavy + light window draws both panes' conics with its first pane, so the
             // light pane's curve lies under that pane's axes and title.

@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "common/core/numbers.h"
-#include "threebody/model/extents.h"
 #include "threebody/model/run_clock.h"
 
 namespace threebody {
@@ -41,15 +40,15 @@ ViewFigure::ViewFigure(int viewIndex, std::array<Canvas*, 2> panes, MagnifiedFig
                        tessmoor::UniformRandom& random)
     : spec_(ViewSpecOf(viewIndex)), panes_(panes), magnified_(magnified), random_(random) {}
 
-void ViewFigure::DefaultScale(ThreeBodyState& s) {
+void ViewFigure::DefaultScale(const ThreeBodyState& s) {
     FitDefaultScale(s, Pixels(), geometry_, spec_, {Pane(0).pixelWidth(), Pane(0).pixelHeight()});
 }
 
-void ViewFigure::ScaleFromExtents(ThreeBodyState& s) {
+void ViewFigure::ScaleFromExtents(const ThreeBodyState& s) {
     FitScaleToExtents(s, Pixels(), geometry_, spec_, {Pane(0).pixelWidth(), Pane(0).pixelHeight()});
 }
 
-void ViewFigure::ChooseScale(ThreeBodyState& s) {
+void ViewFigure::ChooseScale(const ThreeBodyState& s) {
     if (ChoosesExtentsFit(s)) {
         ScaleFromExtents(s);
     } else {
@@ -57,10 +56,9 @@ void ViewFigure::ChooseScale(ThreeBodyState& s) {
     }
 }
 
-void ViewFigure::Zoom(ThreeBodyState& s, ZoomDirection direction) { ZoomScales(s, Pixels(), geometry_, spec_, direction); }
+void ViewFigure::Zoom(const ThreeBodyState& s, ZoomDirection direction) { ZoomScales(s, Pixels(), geometry_, spec_, direction); }
 
-void ViewFigure::RestoreOriginalScale(ThreeBodyState& s) {
-    PrecomputeExtents(s);
+void ViewFigure::RestoreOriginalScale(const ThreeBodyState& s) {
     if (s.PreRunFlag != 0) {
         ScaleFromExtents(s);
     } else {

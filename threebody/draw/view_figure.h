@@ -66,23 +66,25 @@ public:
     const ViewGeometry& Geometry() const { return geometry_; }
     const PanePositions& Positions(int pane) const { return positions_[static_cast<std::size_t>(pane)]; }
     tessmoor::Canvas& Pane(int pane) const { return *panes_[static_cast<std::size_t>(pane)]; }
-    PaneMapping Mapping(const ThreeBodyState& s, int pane) const { return MappingOf(s, Pixels(), geometry_, spec_, pane); }
+    PaneMapping Mapping(int pane) const { return MappingOf(Pixels(), geometry_, spec_, pane); }
     // The pixel geometry all the program's figures share, held by the magnified windows' figures.
     FigurePixels& Pixels() const { return magnified_.Pixels(); }
 
-    // Scaling, from the first picture's size. None draws.
-    virtual void DefaultScale(ThreeBodyState& s);
-    virtual void ScaleFromExtents(ThreeBodyState& s);
+    // Scaling, from the first picture's size, into the figures' pixel geometry. None draws.
+    virtual void DefaultScale(const ThreeBodyState& s);
+    virtual void ScaleFromExtents(const ThreeBodyState& s);
     // The automatic choice of the two (resize, start of a view).
-    void ChooseScale(ThreeBodyState& s);
+    void ChooseScale(const ThreeBodyState& s);
     // Mnu_In / Mnu_Out; the caller then redraws the view and serves the magnified windows.
-    void Zoom(ThreeBodyState& s, ZoomDirection direction);
-    // Mnu_InScale: the pre-run, then the extents' fit when PreRunFlag is set, else the first
-    // fit; the caller then restarts the run, which resets and redraws.
-    virtual void RestoreOriginalScale(ThreeBodyState& s);
+    void Zoom(const ThreeBodyState& s, ZoomDirection direction);
+    // Mnu_InScale, after the caller's pre-run (PrecomputeExtents): the extents' fit when
+    // PreRunFlag is set, else the first fit; the caller then restarts the run, which resets and
+    // redraws.
+    virtual void RestoreOriginalScale(const ThreeBodyState& s);
 
-    // The full redraw of every pane from the state.
-    virtual void RedrawView(ThreeBodyState& s);
+    // The full redraw of every pane from the state, in the colours the caller set for it
+    // (SetColorsForRedraw).
+    virtual void RedrawView(const ThreeBodyState& s);
     // One step of the run, after the clock's tick (threebody/model/run_clock.h) moved the bodies:
     // markers moved, trace segments added, the magnified windows stepped. Needs a redraw of the
     // view since its last scaling (the markers to move are those the redraw put down).

@@ -124,9 +124,9 @@ PaneFit ExtentsPaneFit(const FrameExtents& e, double W, double H, float current)
     return f;
 }
 
-void StartFit(ThreeBodyState& s, ViewGeometry& g, PixelSize picture) {
+void StartFit(FigurePixels& px, ViewGeometry& g, PixelSize picture) {
     g.Picture = {std::max(picture.Width, 0), std::max(picture.Height, 0)};
-    s.PortraitFlag = AsFlag(g.Picture.Height >= g.Picture.Width);
+    px.PortraitFlag = AsFlag(g.Picture.Height >= g.Picture.Width);
 }
 
 }  // namespace
@@ -146,10 +146,9 @@ float FigurePixels::*PaneScaleMember(PaneScaleField field) {
     return &FigurePixels::SingleViewScale;
 }
 
-PaneMapping MappingOf(const ThreeBodyState& s, const FigurePixels& px, const ViewGeometry& g, const ViewSpec& spec,
-                      int pane) {
+PaneMapping MappingOf(const FigurePixels& px, const ViewGeometry& g, const ViewSpec& spec, int pane) {
     const auto i = static_cast<std::size_t>(pane);
-    return {g.PaneOrigin[i], PaneScale(px, spec.Panes[i].Scale), IsSet(s.PortraitFlag)};
+    return {g.PaneOrigin[i], PaneScale(px, spec.Panes[i].Scale), IsSet(px.PortraitFlag)};
 }
 
 float FirstPaneScale(const FigurePixels& px, const ViewSpec& spec) { return PaneScale(px, spec.Panes[0].Scale); }
@@ -167,8 +166,9 @@ void SetMarkerSizesFromFit(const ThreeBodyState& s, FigurePixels& px, ViewGeomet
     g.Rays = RaysForHeavyDisc(px.HeavyDiscRadius);
 }
 
-void FitDefaultScale(ThreeBodyState& s, FigurePixels& px, ViewGeometry& g, const ViewSpec& spec, PixelSize picture) {
-    StartFit(s, g, picture);
+void FitDefaultScale(const ThreeBodyState& s, FigurePixels& px, ViewGeometry& g, const ViewSpec& spec,
+                     PixelSize picture) {
+    StartFit(px, g, picture);
     for (int i = 0; i < spec.PaneCount; ++i) {
         const auto k = static_cast<std::size_t>(i);
         const PaneFit f = DefaultPaneFit(s, spec.Panes[k].Fit, g.Picture.Width, g.Picture.Height);
@@ -179,8 +179,9 @@ void FitDefaultScale(ThreeBodyState& s, FigurePixels& px, ViewGeometry& g, const
                           spec.Index == view::Cen ? HeavyDiscRule::CentreDefault : HeavyDiscRule::Fit);
 }
 
-void FitScaleToExtents(ThreeBodyState& s, FigurePixels& px, ViewGeometry& g, const ViewSpec& spec, PixelSize picture) {
-    StartFit(s, g, picture);
+void FitScaleToExtents(const ThreeBodyState& s, FigurePixels& px, ViewGeometry& g, const ViewSpec& spec,
+                       PixelSize picture) {
+    StartFit(px, g, picture);
     for (int i = 0; i < spec.PaneCount; ++i) {
         const auto k = static_cast<std::size_t>(i);
         float& scale = PaneScale(px, spec.Panes[k].Scale);

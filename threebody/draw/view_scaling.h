@@ -1,10 +1,10 @@
 #pragma once
 // Scale, origin, orientation and marker sizes of a main view window's panes.
 //
-// A fit sets the picture size W x H, PortraitFlag (H >= W), the window's pane scales (pixels per
-// unit length, in the four scale fields of the figures' FigurePixels) and pane origins, the
-// marker radii, the start circle's radius and the ray lengths of the star symbols. None of these
-// draw: the caller redraws.
+// A fit sets the picture size W x H, PortraitFlag (H >= W) and the window's pane scales (pixels
+// per unit length, in the four scale fields), both in the figures' FigurePixels, the pane
+// origins, the marker radii, the start circle's radius and the ray lengths of the star symbols.
+// It reads the state and writes none of it. None of these draw: the caller redraws.
 
 #include <array>
 #include <cstdint>
@@ -38,8 +38,7 @@ auto& PaneScale(Pixels& px, PaneScaleField field) {
 }
 
 // The mapping of a pane from the window's geometry, the pane's scale and PortraitFlag.
-PaneMapping MappingOf(const ThreeBodyState& s, const FigurePixels& px, const ViewGeometry& g, const ViewSpec& spec,
-                      int pane);
+PaneMapping MappingOf(const FigurePixels& px, const ViewGeometry& g, const ViewSpec& spec, int pane);
 
 // The first pane's scale, from which the marker sizes follow.
 float FirstPaneScale(const FigurePixels& px, const ViewSpec& spec);
@@ -55,12 +54,12 @@ void SetMarkerSizesFromFit(const ThreeBodyState& s, FigurePixels& px, ViewGeomet
 
 // The first fit, before any extents are known (per-pane constants of the window table), from
 // the binary's a and b, the shares and the planet's start distance from the light star.
-void FitDefaultScale(ThreeBodyState& s, FigurePixels& px, ViewGeometry& g, const ViewSpec& spec, PixelSize picture);
+void FitDefaultScale(const ThreeBodyState& s, FigurePixels& px, ViewGeometry& g, const ViewSpec& spec, PixelSize picture);
 
 // A fit of the recorded extents of each pane's frame: 90 % of the tighter direction, centred.
 // A direction in which the extents have no size does not limit the scale; with no size in
 // either, the pane keeps its scale and centres the point.
-void FitScaleToExtents(ThreeBodyState& s, FigurePixels& px, ViewGeometry& g, const ViewSpec& spec, PixelSize picture);
+void FitScaleToExtents(const ThreeBodyState& s, FigurePixels& px, ViewGeometry& g, const ViewSpec& spec, PixelSize picture);
 
 // The automatic choice: the extents when PreRunFlag is not 0 or half a revolution has run,
 // else the first fit. Returns true when the extents were used.

@@ -58,6 +58,29 @@ TickEvent RunTick(ThreeBodyState& s, const ClockRules& rules) {
     return TickEvent::Restarted;
 }
 
+void ResetBodiesForReplay(ThreeBodyState& s) {
+    ResetBodies(s);
+    UpdatePlanetFromStars(s);
+}
+
+void ReplayStep(ThreeBodyState& s, ReplayDrawing& drawing, tessmoor::ReplayProgress& progress) {
+    tessmoor::PrintHostState& print = s.Print;
+    const std::int64_t target = print.PrintTargetTime.ticks;
+    const auto end = [&] {
+        print.PrintActive = false;
+        drawing.EndOfReplay();
+    };
+    if (!drawing.HasFigure() || s.TickCount >= target) return end();
+    ClockRules rules;
+    rules.EscapeEnds = false;
+    const TickOutcome tick = AdvanceTick(s, rules);
+    if (tick == TickOutcome::Ended) return end();
+    drawing.DrawTick(tick == TickOutcome::AtMark);
+    if (tick == TickOutcome::AtMark) CountMark(s, rules);
+    if (s.TickCount >= target) return end();
+    if (tessmoor::isProgressTick(s.TickCount, target)) progress.advanceProgress();
+}
+
 void ReverseTime(ThreeBodyState& s) {
     s.RelativeVelocity = {-s.RelativeVelocity.x, -s.RelativeVelocity.y};
     s.TestBodyState.vx = -s.TestBodyState.vx;

@@ -11,12 +11,14 @@
 //                either the run starts afresh (|TickCount| past the restart limit) or the
 //                revolution is counted (PeriodCount += TimeDirection, except at TickCount 0),
 //                MarkCount goes back to 0 and the trace colours follow the new revolution.
-// RunTick is the two together, for callers that draw nothing in between.
+// RunTick is the two together, for callers that draw nothing in between; ReplayStep is the print
+// replay's tick, with the page's drawing in between.
 
 #include <array>
 #include <cstdint>
 #include <limits>
 
+#include "common/core/print_host.h"
 #include "threebody/model/three_body_state.h"
 
 namespace threebody {
@@ -62,6 +64,31 @@ MarkOutcome CountMark(ThreeBodyState& s, const ClockRules& rules);
 // What a whole tick came to.
 enum class TickEvent { Moved, Mark, Revolution, Restarted, Ended };
 TickEvent RunTick(ThreeBodyState& s, const ClockRules& rules);
+
+// What the print replay draws of its run: the figure on the page.
+class ReplayDrawing {
+public:
+    virtual ~ReplayDrawing() = default;
+    // Whether there is a figure to draw (a single-frame view is selected).
+    virtual bool HasFigure() const = 0;
+    // The tick has just moved the bodies; at a due time mark (`atMark`) it is drawn before the
+    // mark is counted.
+    virtual void DrawTick(bool atMark) = 0;
+    // The replay is over: what the drawing still holds goes onto the page.
+    virtual void EndOfReplay() = 0;
+};
+
+// The replay's start: the bodies back at t = 0 (ResetBodies) and the planet's place relative to
+// the stars as the clock computes it (UpdatePlanetFromStars), so the page's first scene is drawn
+// from the values its ticks go on from.
+void ResetBodiesForReplay(ThreeBodyState& s);
+
+// One timer tick of the print replay towards Print.PrintTargetTime's tick: the clock's tick, on
+// past an escape (the screen run drew the tick it escaped at, and so does the page), drawn by
+// `drawing`, and the due mark counted. Clears PrintActive and ends the drawing when there is no
+// figure, when the target's tick has been drawn, and at a fall (that tick is not drawn). Moves
+// `progress` at every tenth of the run before the target.
+void ReplayStep(ThreeBodyState& s, ReplayDrawing& drawing, tessmoor::ReplayProgress& progress);
 
 // The reversal of time: both velocities turned round, the time direction flipped, and the mark
 // counter moved by the old direction, so that going back the marks fall where they fell.

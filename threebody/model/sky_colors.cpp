@@ -30,4 +30,9 @@ void SetTraceColorsForPeriod(ThreeBodyState& s) {
 
 void ChoosePlanetColor(ThreeBodyState& s) { s.PlanetColor = IsSet(s.BrightPointFlag) ? s.BrightPointColor : s.HitColor; }
 
+void SetColorsForRedraw(ThreeBodyState& s) {
+    ChoosePlanetColor(s);
+    SetTraceColorsForPeriod(s);
+}
+
 }  // namespace threebody

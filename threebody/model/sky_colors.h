@@ -18,4 +18,9 @@ void SetTraceColorsForPeriod(ThreeBodyState& s);
 // PlanetColor: BrightPointColor while the bright point is on, else HitColor.
 void ChoosePlanetColor(ThreeBodyState& s);
 
+// The colours a full redraw of a view draws with: the planet's (ChoosePlanetColor) and the
+// current revolution's traces (SetTraceColorsForPeriod). The sky and bright-point options and a
+// reset change what they follow, so a window sets them before it redraws.
+void SetColorsForRedraw(ThreeBodyState& s);
+
 }  // namespace threebody

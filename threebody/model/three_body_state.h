@@ -134,7 +134,6 @@ struct ThreeBodyState {
 
     // Options, selections and indices.
     Flag TimeDirection = 1;  // +1 or -1; the counters advance by it
-    Flag PortraitFlag = kFalse;
     Flag DarkSkyFlag = kTrue;
     Flag StarsFlag = kTrue;
     Flag BrightPointFlag = kFalse;

@@ -12,6 +12,7 @@
 #include "common/ui/numeric_entry.h"
 #include "common/ui/window_kit.h"
 #include "threebody/draw/settings_preview.h"
+#include "threebody/model/sky_colors.h"
 #include "threebody/model/start_defaults.h"
 #include "threebody/model/view_selection.h"
 #include "threebody/ui/settings_panel.h"
@@ -88,6 +89,7 @@ void SettingsPanel::DrawSettingsStarField() { threebody::DrawSettingsStarField(*
 
 void SettingsPanel::DrawSettingsPreview() {
     preview_->clearToBackground();
+    ChoosePlanetColor(state());
     threebody::DrawSettingsPreview(*preview_, state());
 }
 

@@ -105,11 +105,12 @@ public:
     void abandonExport() override;
     bool hasSelectedView() const override;
     void fitScaleAndOrigin() override { figure_->FitScaleAndOrigin(); }
-    void resetBodiesForReplay() override { figure_->ResetBodiesForReplay(); }
+    void resetBodiesForReplay() override { ResetBodiesForReplay(state_); }
     void printInitialScene(tessmoor::Canvas& page) override { figure_->PrintInitialScene(page); }
     void clearRunCounters() override;
     void replayStep(tessmoor::Canvas& page, tessmoor::ReplayProgress& progress) override {
-        figure_->ReplayStep(page, progress);
+        PageReplay drawing{*figure_, page};
+        ReplayStep(state_, drawing, progress);
     }
     void mapBodiesToPage() override { figure_->MapBodiesToPage(); }
     void printFinalScene(tessmoor::Canvas& page) override { figure_->PrintFinalScene(page); }

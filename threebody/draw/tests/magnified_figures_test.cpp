@@ -158,7 +158,7 @@ TEST(MagnifiedRedraw, StartMarkUnderThePlanetAndMarkersInExclusiveOr) {
     w.figures.Pixels().LightDiscRadius = 8;
     w.figures.Pixels().PlanetDiscRadius = 6;
     w.figures.Pixels().PlanetRingRadius = 7;
-    s.PortraitFlag = kTrue;
+    w.figures.Pixels().PortraitFlag = kTrue;
     w.figures.FitLightStarWindow(s);
     EXPECT_EQ(w.figures.RedrawLightStarWindow(s), w.figures.LabelLightStarWindow(s));
     EXPECT_EQ(w.figures.Pixels().LightWinSymbol, (std::array<std::int32_t, 2>{8, 9}));
@@ -198,11 +198,11 @@ TEST(MagnifiedMapping, TurnsWithTheMainViews) {
     s.PlanetFromHeavy = {0.3, -0.4, 0, 0};
     w.figures.Pixels().HeavyWinCentre = {100, 110};
     w.figures.Pixels().HeavyWinZoom = 10;
-    s.PortraitFlag = kTrue;
+    w.figures.Pixels().PortraitFlag = kTrue;
     w.figures.MapPlanet(s);
     EXPECT_EQ(w.figures.Pixels().LightWinPlanet, (PixelPoint{130, 100}));
     EXPECT_EQ(w.figures.Pixels().HeavyWinPlanet, (PixelPoint{103, 114}));
-    s.PortraitFlag = kFalse;
+    w.figures.Pixels().PortraitFlag = kFalse;
     w.figures.MapPlanet(s);
     EXPECT_EQ(w.figures.Pixels().LightWinPlanet, (PixelPoint{100, 110}));
     EXPECT_EQ(w.figures.Pixels().HeavyWinPlanet, (PixelPoint{104, 107}));

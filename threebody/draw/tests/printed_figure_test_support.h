@@ -46,7 +46,7 @@ inline ReplayedFigure ReplayFigure(PrintedFigure& figure, ThreeBodyState& s, tes
     ReplayedFigure replayed;
     s.Print.PrintTargetTime = target;
     figure.FitScaleAndOrigin();
-    figure.ResetBodiesForReplay();
+    ResetBodiesForReplay(s);
     figure.PrintInitialScene(page);
     replayed.afterInitialScene = page.ops().size();
     s.HitFlags = {kFalse, kFalse, kFalse};
@@ -54,8 +54,9 @@ inline ReplayedFigure ReplayFigure(PrintedFigure& figure, ThreeBodyState& s, tes
     s.MarkCount = 0;
     s.PeriodCount = 0;
     s.Print.PrintActive = true;
+    PageReplay drawing{figure, page};
     while (s.Print.PrintActive) {
-        figure.ReplayStep(page, progress);
+        ReplayStep(s, drawing, progress);
         ++replayed.steps;
     }
     replayed.afterSteps = page.ops().size();

@@ -47,7 +47,7 @@ TEST(DefaultScale, HeavyStarWindowOfFourHundredPixelsMatchesTheWorkedExample) {
     figure.DefaultScale(s);
     EXPECT_FLOAT_EQ(v.magnified.Pixels().SingleViewScale, static_cast<float>(172 / 1.24));
     EXPECT_EQ(figure.Geometry().PaneOrigin[0], (PixelPoint{200, 214}));
-    EXPECT_TRUE(IsSet(s.PortraitFlag)) << "a square picture counts as portrait";
+    EXPECT_TRUE(IsSet(v.magnified.Pixels().PortraitFlag)) << "a square picture counts as portrait";
     ExpectRadii(v.magnified.Pixels(), {10, 11, 8, 5, 8, 6});
     EXPECT_EQ(figure.Geometry().StartCircleRadius, 70);
     EXPECT_EQ(figure.Geometry().Rays, (RayLengths{20, 14, 7}));
@@ -102,8 +102,24 @@ TEST(DefaultScale, CircularBinaryCentresTheCentreOfMassPanes) {
     Views landscape(600, 400);
     ViewFigure geoCen = landscape.Figure(view::GeoCen);
     geoCen.DefaultScale(s);
-    EXPECT_FALSE(IsSet(s.PortraitFlag));
+    EXPECT_FALSE(IsSet(landscape.magnified.Pixels().PortraitFlag));
     EXPECT_EQ(geoCen.Geometry().PaneOrigin[1].X, 300);
+}
+
+// The orientation is the figures' shared pixel geometry: the magnified windows turn their
+// figure as the last main view scaled does.
+TEST(DefaultScale, MagnifiedWindowsFollowTheOrientationOfTheLastViewScaled) {
+    const ThreeBodyState s = StartedState();
+    Views v(600, 400);
+    ViewFigure wide = v.Figure(view::Helio);
+    wide.DefaultScale(s);
+    EXPECT_FALSE(v.magnified.Mapping(AuxStar::Light).Portrait);
+    EXPECT_FALSE(v.magnified.Mapping(AuxStar::Heavy).Portrait);
+    tessmoor::RecordingCanvas tallPicture(400, 600);
+    ViewFigure tall(view::Cen, {&tallPicture, nullptr}, v.magnified, v.random);
+    tall.ScaleFromExtents(s);
+    EXPECT_TRUE(v.magnified.Mapping(AuxStar::Light).Portrait);
+    EXPECT_TRUE(v.magnified.Mapping(AuxStar::Heavy).Portrait);
 }
 
 TEST(DefaultScale, LandscapeTurnsTheFigure) {

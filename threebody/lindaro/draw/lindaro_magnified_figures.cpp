@@ -52,18 +52,18 @@ bool LindaroMagnifiedFigures::StartMarkShown(const ThreeBodyState& s) const {
     return s.TickCount == 0 && IsSet(lindaro_.TimeMarksFlag);
 }
 
-void LindaroMagnifiedFigures::FitLightStarWindow(ThreeBodyState& s) {
+void LindaroMagnifiedFigures::FitLightStarWindow(const ThreeBodyState& s) {
     MagnifiedFigures::FitLightStarWindow(s);
     if (!(s.LightFrameStart.Distance > 0.01)) {
         KeepZoomIfUsable(Pixels().LightWinZoom, s.HeavyShare * 0.7 * Pixels().LightWinSize.Height / s.HeavyFrameStart.Distance);
     }
 }
 
-std::string LindaroMagnifiedFigures::RedrawLightStarWindow(ThreeBodyState& s) {
+std::string LindaroMagnifiedFigures::RedrawLightStarWindow(const ThreeBodyState& s) {
     Canvas& c = Picture(AuxStar::Light);
     const std::int32_t planet = MagnifiedRadius(Pixels().LightDiscRadius, Pixels().LightWinZoom, LightWindowDivisor(s, Pixels()));
     Pixels().LightWinSphereRadius = PixelValue(s.MassScale * Pixels().LightWinZoom);
-    const PixelPoint satellite = Mapping(s, AuxStar::Light).ToPixel(s.PlanetFromLight.x, s.PlanetFromLight.y);
+    const PixelPoint satellite = Mapping(AuxStar::Light).ToPixel(s.PlanetFromLight.x, s.PlanetFromLight.y);
     Pixels().LightWinPlanet = Pixels().LightWinPlanetPrev = satellite;
     StartRedraw(c, s, Pixels().LightWinSize);
     DrawCrossLines(c, Pixels().LightWinSize, Pixels().LightWinCentre, 0);
@@ -88,17 +88,16 @@ std::string LindaroMagnifiedFigures::RedrawLightStarWindow(ThreeBodyState& s) {
     return caption;
 }
 
-std::string LindaroMagnifiedFigures::RedrawHeavyStarWindow(ThreeBodyState& s) {
+std::string LindaroMagnifiedFigures::RedrawHeavyStarWindow(const ThreeBodyState& s) {
     Canvas& c = Picture(AuxStar::Heavy);
     const std::int32_t f = MagnifiedRadius(Pixels().HeavyDiscRadius, Pixels().HeavyWinZoom, HeavyWindowDivisor(s, Pixels()));
     const HeavySymbolRadii symbol{f, f + 1, PixelValue(0.75 * f), PixelValue(0.5 * f)};
     Pixels().HeavyWinSymbol = {symbol.Disc, symbol.Ring2, symbol.Ring3, symbol.Core};
-    const PixelPoint satellite = Mapping(s, AuxStar::Heavy).ToPixel(s.PlanetFromHeavy.x, s.PlanetFromHeavy.y);
+    const PixelPoint satellite = Mapping(AuxStar::Heavy).ToPixel(s.PlanetFromHeavy.x, s.PlanetFromHeavy.y);
     Pixels().HeavyWinPlanet = Pixels().HeavyWinPlanetPrev = satellite;
     StartRedraw(c, s, Pixels().HeavyWinSize);
     DrawCrossLines(c, Pixels().HeavyWinSize, Pixels().HeavyWinCentre, 2 * f);
     if (IsSet(s.OsculOrbitsFlag)) {
-        UpdatePlanetFromStars(s);
         if (const auto arguments = OsculatingArguments(s, PaneFrame::Heavy)) DrawOsculatingOrbitHeavy(s, *arguments);
     }
     std::string caption = LabelHeavyStarWindow(s);

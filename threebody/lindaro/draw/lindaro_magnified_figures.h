@@ -39,9 +39,9 @@ public:
     LindaroMagnifiedFigures(tessmoor::Canvas& light, tessmoor::Canvas& heavy, tessmoor::UniformRandom& random,
                             const LindaroState& lindaro);
 
-    void FitLightStarWindow(ThreeBodyState& s) override;
-    std::string RedrawLightStarWindow(ThreeBodyState& s) override;
-    std::string RedrawHeavyStarWindow(ThreeBodyState& s) override;
+    void FitLightStarWindow(const ThreeBodyState& s) override;
+    std::string RedrawLightStarWindow(const ThreeBodyState& s) override;
+    std::string RedrawHeavyStarWindow(const ThreeBodyState& s) override;
     std::string LabelLightStarWindow(const ThreeBodyState& s) override;
     std::string LabelHeavyStarWindow(const ThreeBodyState& s) override;
 

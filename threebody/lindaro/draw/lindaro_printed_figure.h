@@ -12,7 +12,7 @@ namespace threebody {
 
 class LindaroPrintedFigure final : public PrintedFigure {
 public:
-    LindaroPrintedFigure(ThreeBodyState& s, const LindaroState& own) : PrintedFigure(s), own_(own) {}
+    LindaroPrintedFigure(const ThreeBodyState& s, const LindaroState& own) : PrintedFigure(s), own_(own) {}
 
 protected:
     double HeavyMarkerShare() const override { return 0.05; }

@@ -16,6 +16,7 @@
 #include "common/ui/numeric_entry.h"
 #include "common/ui/window_kit.h"
 #include "threebody/draw/settings_preview.h"
+#include "threebody/model/sky_colors.h"
 #include "threebody/ui/settings_preview_widget.h"
 
 namespace threebody {
@@ -134,6 +135,7 @@ void LindaroSettingsPanel::ValidateDistanceInput() {
 
 void LindaroSettingsPanel::DrawSettingsPreview() {
     preview_->clearToBackground();
+    ChoosePlanetColor(state());
     threebody::DrawSettingsPreview(*preview_, state(), false);
 }
 

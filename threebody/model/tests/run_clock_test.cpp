@@ -150,5 +150,79 @@ TEST(RunClock, GrowsOnlyTheChosenFramesExtents) {
     EXPECT_EQ(s.PlanetFromLight.y, s.PlanetFromHeavy.y - r.y);
 }
 
+// The print replay's drawing as the clock calls it: what the state held at each drawn tick.
+class RecordedReplay final : public ReplayDrawing {
+public:
+    struct Tick {
+        std::int64_t tickCount = 0;
+        std::int32_t markCount = 0;
+        bool atMark = false;
+        friend bool operator==(const Tick&, const Tick&) = default;
+    };
+
+    RecordedReplay(const ThreeBodyState& s, bool hasFigure) : s_(s), hasFigure_(hasFigure) {}
+    bool HasFigure() const override { return hasFigure_; }
+    void DrawTick(bool atMark) override { ticks.push_back({s_.TickCount, s_.MarkCount, atMark}); }
+    void EndOfReplay() override { ++ends; }
+
+    std::vector<Tick> ticks;
+    int ends = 0;
+
+private:
+    const ThreeBodyState& s_;
+    bool hasFigure_;
+};
+
+class CountedProgress final : public tessmoor::ReplayProgress {
+public:
+    void advanceProgress() override { ++count; }
+    int count = 0;
+};
+
+int ReplayToTheEnd(ThreeBodyState& s, ReplayDrawing& drawing, tessmoor::ReplayProgress& progress) {
+    int steps = 0;
+    s.Print.PrintActive = true;
+    while (s.Print.PrintActive) {
+        ReplayStep(s, drawing, progress);
+        ++steps;
+    }
+    return steps;
+}
+
+// 4 ticks a mark; the target's tick 9 lies after the second mark. A mark is drawn before it is
+// counted, as the time mark of the page's first revolution needs the counts of the screen's.
+TEST(ReplayClock, DrawsEveryTickToTheTargetAndEachMarkBeforeItIsCounted) {
+    ThreeBodyState s = SmallCounts(ThreeBodyState{});
+    s.Print.PrintTargetTime = {0, 2, 9};
+    RecordedReplay drawing(s, true);
+    CountedProgress progress;
+    EXPECT_EQ(ReplayToTheEnd(s, drawing, progress), 9);
+    EXPECT_EQ(s.TickCount, 9);
+    EXPECT_EQ(s.MarkCount, 2);
+    ASSERT_EQ(drawing.ticks.size(), 9u);
+    using Tick = RecordedReplay::Tick;
+    EXPECT_EQ(drawing.ticks[0], (Tick{1, 0, false}));
+    EXPECT_EQ(drawing.ticks[3], (Tick{4, 0, true}));
+    EXPECT_EQ(drawing.ticks[7], (Tick{8, 1, true}));
+    EXPECT_EQ(drawing.ticks[8], (Tick{9, 2, false}));
+    EXPECT_EQ(drawing.ends, 1);
+    EXPECT_EQ(progress.count, 8) << "every tick before the target: a tenth of 9 ticks rounds to 1";
+}
+
+TEST(ReplayClock, WithoutAFigureEndsAtOnceAndLeavesTheRunWhereItStood) {
+    ThreeBodyState s = SmallCounts(ThreeBodyState{});
+    s.Print.PrintTargetTime = {0, 2, 9};
+    const PhasePoint planet = s.TestBodyState;
+    RecordedReplay drawing(s, false);
+    CountedProgress progress;
+    EXPECT_EQ(ReplayToTheEnd(s, drawing, progress), 1);
+    EXPECT_EQ(s.TickCount, 0);
+    EXPECT_EQ(s.TestBodyState.x, planet.x);
+    EXPECT_EQ(s.TestBodyState.y, planet.y);
+    EXPECT_TRUE(drawing.ticks.empty());
+    EXPECT_EQ(drawing.ends, 1);
+    EXPECT_EQ(progress.count, 0);
+}
+
 }  // namespace
 }  // namespace threebody

@@ -83,10 +83,11 @@ void BM_ReplayPrintToPdf(benchmark::State& st) {
         PrintedFigure figure(s);
         NoProgress progress;
         figure.FitScaleAndOrigin();
-        figure.ResetBodiesForReplay();
+        ResetBodiesForReplay(s);
         figure.PrintInitialScene(sheet);
         s.Print.PrintActive = true;
-        while (s.Print.PrintActive) figure.ReplayStep(sheet, progress);
+        PageReplay drawing{figure, sheet};
+        while (s.Print.PrintActive) ReplayStep(s, drawing, progress);
         figure.MapBodiesToPage();
         figure.PrintFinalScene(sheet);
         sheet.drawOnto(device);

@@ -167,14 +167,14 @@ void BM_PlainTick(benchmark::State& st) {
     PlainPane pane(w.picture(0).size());
     PlainPane light(app.views.magnifiedWindow(AuxStar::Light).picture().size());
     PlainPane heavy(app.views.magnifiedWindow(AuxStar::Heavy).picture().size());
-    const PaneMapping m = w.figure().Mapping(s, 0);
+    const PaneMapping m = w.figure().Mapping(0);
     const auto pixel = [](const PaneMapping& map, double x, double y) {
         const PixelPoint p = map.ToPixel(x, y);
         return QPoint(p.X, p.Y);
     };
     const FigurePixels& px = app.views.magnifiedFigures().Pixels();
-    const PaneMapping lightMap{px.LightWinCentre, px.LightWinZoom, IsSet(s.PortraitFlag)};
-    const PaneMapping heavyMap{px.HeavyWinCentre, px.HeavyWinZoom, IsSet(s.PortraitFlag)};
+    const PaneMapping lightMap{px.LightWinCentre, px.LightWinZoom, IsSet(px.PortraitFlag)};
+    const PaneMapping heavyMap{px.HeavyWinCentre, px.HeavyWinZoom, IsSet(px.PortraitFlag)};
     QPoint star = pixel(m, s.StarSeparation.x, s.StarSeparation.y);
     QPoint planet = pixel(m, s.PlanetFromHeavy.x, s.PlanetFromHeavy.y);
     QPoint lightPlanet = pixel(lightMap, s.PlanetFromLight.x, s.PlanetFromLight.y);

@@ -4,9 +4,12 @@
 #include <QImage>
 
 #include <algorithm>
+#include <memory>
+#include <string>
 
 #include "common/core/recording_canvas.h"
 #include "threebody/draw/settings_preview.h"
+#include "threebody/lindaro/ui/lindaro_program.h"
 #include "threebody/model/initial_state.h"
 #include "threebody/model/run_reset.h"
 #include "threebody/ui/settings_preview_widget.h"
@@ -136,16 +139,41 @@ TEST(SettingsPreview, LightCompanionGetsTheDashedCircleAndHeavyArrowOnlyWhenHeav
     }
 }
 
-TEST(SettingsPreview, PlanetDiscFollowsTheBrightPointOption) {
-    ThreeBodyState s = Entered();
-    s.PlanetColor = tessmoor::colors::blue;
-    s.BrightPointFlag = kTrue;
-    Draw(s);
-    EXPECT_EQ(s.PlanetColor, s.BrightPointColor);
-    s.BrightPointFlag = kFalse;
-    Draw(s);
-    EXPECT_EQ(s.PlanetColor, s.HitColor);
+struct PanelProgramCase {
+    const char* name;
+    std::unique_ptr<ThreeBodyProgram> (*make)(tessmoor::AppContext&, ThreeBodyProgram::ViewsFactory);
+};
+
+class PanelPreview : public StartedProgram, public ::testing::WithParamInterface<PanelProgramCase> {
+protected:
+    PanelPreview() { start(GetParam().make); }
+};
+
+// The panel chooses the planet's colour from the bright-point option before it draws the
+// preview, whose planet disc is drawn in it, as the views then draw the planet.
+TEST_P(PanelPreview, PlanetDiscFollowsTheBrightPointOption) {
+    state().PlanetColor = tessmoor::colors::blue;
+    state().BrightPointFlag = kTrue;
+    panel().DrawSettingsPreview();
+    EXPECT_EQ(state().PlanetColor, state().BrightPointColor);
+    state().BrightPointFlag = kFalse;
+    panel().DrawSettingsPreview();
+    EXPECT_EQ(state().PlanetColor, state().HitColor);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, PanelPreview,
+    ::testing::Values(PanelProgramCase{"quessel",
+                                       [](tessmoor::AppContext& ctx, ThreeBodyProgram::ViewsFactory views)
+                                           -> std::unique_ptr<ThreeBodyProgram> {
+                                           return std::make_unique<QuesselProgram>(ctx, std::move(views));
+                                       }},
+                      PanelProgramCase{"lindaro",
+                                       [](tessmoor::AppContext& ctx, ThreeBodyProgram::ViewsFactory views)
+                                           -> std::unique_ptr<ThreeBodyProgram> {
+                                           return std::make_unique<LindaroProgram>(ctx, std::move(views));
+                                       }}),
+    [](const ::testing::TestParamInfo<PanelProgramCase>& info) { return std::string(info.param.name); });
 
 TEST(SettingsPreview, StarFieldIsThirtyOnePairsOfPoints) {
     RecordingCanvas canvas(kWidth, kHeight);

@@ -1,6 +1,7 @@
 #include "threebody/ui/views/three_body_views.h"
 
 #include "common/ui/picture_box.h"
+#include "threebody/model/star_frames.h"
 #include "threebody/model/three_body_sim.h"
 #include "threebody/ui/views/magnified_window.h"
 #include "threebody/ui/views/view_window.h"
@@ -195,6 +196,9 @@ void ThreeBodyViews::RedrawAuxWindow(AuxStar star) {
     if (star == AuxStar::Heavy && !w.isVisible() && !twoPaneSelected) ShowAuxWindow(star);
     if (w.isMinimized()) w.setWindowState(w.windowState() & ~Qt::WindowMinimized);
     MagnifiedFigures& figures = magnifiedFigures();
+    // The heavy star's osculating orbit is drawn from the planet's velocity about it, which a
+    // reversal of time leaves behind until the next tick.
+    if (star == AuxStar::Heavy && IsSet(s.OsculOrbitsFlag)) UpdatePlanetFromStars(s);
     w.setWindowTitle(QString::fromStdString(star == AuxStar::Light ? figures.RedrawLightStarWindow(s)
                                                                    : figures.RedrawHeavyStarWindow(s)));
 }

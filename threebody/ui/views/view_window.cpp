@@ -333,7 +333,7 @@ void ViewWindow::clientResized() {
     layOutPictures(outer);
     if (placed_ && figure_) {
         figure_->ChooseScale(state());
-        figure_->RedrawView(state());
+        RedrawFigure();
     }
 }
 

@@ -91,6 +91,8 @@ protected:
     QAction* OptionAction(OptionItem item) const { return options_[static_cast<std::size_t>(item)]; }
 
     // Building blocks of the operations above.
+    // The full redraw of the view, in the colours the model sets for it (SetColorsForRedraw).
+    void RedrawFigure();
     void SetCounterLabel();
     void EnableGo();
     void SetRunning(bool running);

@@ -5,6 +5,7 @@
 
 #include "common/ui/app_context.h"
 #include "common/ui/busy_cursor.h"
+#include "threebody/model/extents.h"
 #include "threebody/model/step_counts.h"
 #include "threebody/ui/views/three_body_views.h"
 #include "threebody/ui/views/view_window.h"
@@ -63,7 +64,7 @@ void ViewWindow::DecreaseStep() {
 
 void ViewWindow::DarkSkyToggled() {
     views_.host().ApplySkyColors();
-    figure_->RedrawView(state());
+    RedrawFigure();
     const AuxReach reach = views_.ShownAndWanted();
     if (reach.Light) views_.RedrawAuxWindow(AuxStar::Light);
     if (reach.Heavy) views_.RedrawAuxWindow(AuxStar::Heavy);
@@ -77,7 +78,7 @@ void ViewWindow::StarsToggled() {
 }
 
 void ViewWindow::BrightPointToggled() {
-    figure_->RedrawView(state());
+    RedrawFigure();
     if (isTwoPane()) return;
     const AuxReach wanted = views_.Wanted();
     if (wanted.Light) views_.RedrawAuxWindow(AuxStar::Light);
@@ -87,7 +88,7 @@ void ViewWindow::BrightPointToggled() {
 void ViewWindow::ZoomStep(ZoomDirection direction) {
     ThreeBodyState& s = state();
     figure_->Zoom(s, direction);
-    figure_->RedrawView(s);
+    RedrawFigure();
     for (const AuxStar star : {AuxStar::Light, AuxStar::Heavy}) {
         if (!views_.AuxShown(star)) continue;
         if (!profile_.zoomRedrawsAuxWindows) {
@@ -100,12 +101,13 @@ void ViewWindow::ZoomStep(ZoomDirection direction) {
 
 void ViewWindow::RescaleFromExtents() {
     figure_->ScaleFromExtents(state());
-    figure_->RedrawView(state());
+    RedrawFigure();
 }
 
 void ViewWindow::RestoreOriginalScale() {
     {
         const tessmoor::BusyCursor busy;
+        PrecomputeExtents(state());
         figure_->RestoreOriginalScale(state());
     }
     RestartRun();

@@ -9,6 +9,7 @@
 #include "threebody/draw/frame_bodies.h"
 #include "threebody/model/run_clock.h"
 #include "threebody/model/run_reset.h"
+#include "threebody/model/sky_colors.h"
 #include "threebody/model/star_frames.h"
 #include "threebody/ui/views/magnified_window.h"
 #include "threebody/ui/views/three_body_views.h"
@@ -52,9 +53,14 @@ void ViewWindow::ShowWantedAuxWindows() {
     }
 }
 
+void ViewWindow::RedrawFigure() {
+    SetColorsForRedraw(state());
+    figure_->RedrawView(state());
+}
+
 void ViewWindow::StartViewAfterApply() {
     ThreeBodyState& s = state();
-    const Flag wasPortrait = s.PortraitFlag;
+    const Flag wasPortrait = figure_->Pixels().PortraitFlag;
     const bool stopsUnlessChanged = profile_.viewStartStopsUnlessChanged;
     if (stopsUnlessChanged) {
         EnableGo();
@@ -62,7 +68,7 @@ void ViewWindow::StartViewAfterApply() {
     }
     SyncOptionChecks();
     figure_->ChooseScale(s);
-    const bool reset = s.PortraitFlag != wasPortrait || IsSet(s.NewParamsFlag);
+    const bool reset = figure_->Pixels().PortraitFlag != wasPortrait || IsSet(s.NewParamsFlag);
     if (stopsUnlessChanged) {
         // Qt activates a window whenever the user comes back to it, so the redraw belongs to
         // the start of the view, not to the activation; it draws with the scale just chosen.
@@ -70,7 +76,7 @@ void ViewWindow::StartViewAfterApply() {
             ResetSimulationState(s);
             SetCounterLabel();
         }
-        figure_->RedrawView(s);
+        RedrawFigure();
         if (reset) {
             ShowWantedAuxWindows();
             s.NewParamsFlag = kFalse;
@@ -85,7 +91,7 @@ void ViewWindow::StartViewAfterApply() {
     ComputeTimeStep(s);
     EnableGo();
     SetCounterLabel();
-    figure_->RedrawView(s);
+    RedrawFigure();
 }
 
 void ViewWindow::ToggleRun() {
@@ -103,7 +109,7 @@ void ViewWindow::ToggleRun() {
 void ViewWindow::RestartRun() {
     ThreeBodyState& s = state();
     ResetSimulationState(s);
-    figure_->RedrawView(s);
+    RedrawFigure();
     EnableGo();
     SetCounterLabel();
     const AuxReach reach = profile_.restartRedrawsHiddenAuxWindows ? views_.Wanted() : views_.ShownAndWanted();
@@ -113,7 +119,7 @@ void ViewWindow::RestartRun() {
 
 void ViewWindow::EraseTraces() {
     ThreeBodyState& s = state();
-    figure_->RedrawView(s);
+    RedrawFigure();
     const bool orbits = IsSet(s.OsculOrbitsFlag) && (running() || !views_.profile().eraseOrbitsOnlyWhileRunning);
     if (!orbits || viewIndex_ == view::Planet) return;
     MagnifiedFigures& magnified = views_.magnifiedFigures();

@@ -49,6 +49,23 @@ TEST_F(ViewOptionsTest, DarkSkyItemRepaintsTheViewAndTheShownMagnifiedWindowsInT
     EXPECT_EQ(win(view::GeoCen).picture(1).state().backColor, tessmoor::colors::white);
 }
 
+// A redraw draws the planet in the bright point's colour while it is on, and the traces in the
+// colours of the revolution the run is in, which the sky's palette change puts back to the first.
+TEST_F(ViewOptionsTest, RedrawsTakeThePlanetsColourAndTheColoursOfTheRunsRevolution) {
+    Accept(view::Helio);
+    ViewWindow& w = win(view::Helio);
+    Item(view::Helio, "Mnu_Head").trigger();
+    EXPECT_EQ(state().PlanetColor, state().BrightPointColor);
+    Ticks(w, state().TicksPerMark * state().MarksPerPeriod + 1);
+    ASSERT_EQ(state().PeriodCount, 1);
+    Item(view::Helio, "Mnu_Dark").trigger();
+    EXPECT_EQ(state().PlanetTraceColor, state().PeriodPalette[1]);
+    EXPECT_EQ(state().StarTraceColor, state().PeriodPalette[5]);
+    EXPECT_EQ(state().HeavyTraceColor, state().PeriodPalette[5]);
+    Item(view::Helio, "Mnu_Head").trigger();
+    EXPECT_EQ(state().PlanetColor, state().HitColor);
+}
+
 TEST_F(ViewOptionsTest, StarsItemRedrawsWantedMagnifiedWindowsButNeverRevealsOneBesideTwoPanes) {
     Accept(view::Cen);
     views().SwitchView(win(view::Cen), view::GeoCen);

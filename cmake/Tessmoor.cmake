@@ -23,7 +23,7 @@ endif()
 # more optimisation than keeps its tests quick, so the test command compiles the test sources at
 # the level given here, appended after the build type's flags (empty: the build type's own). The
 # libraries under test keep the build type's level.
-set(TESSMOOR_TEST_OPTIMIZATION "" CACHE STRING "Optimisation flag of the test sources, e.g. -O1; empty: the build type's")
+set(TESSMOOR_TEST_OPTIMIZATION "" CACHE STRING "Optimisation flags of the test sources, a list such as -O0;-g0; empty: the build type's")
 
 # A Qt-free library. It links no Qt, so a Qt include in it fails the build, and it is built
 # without fused multiply-add contraction so that results repeat exactly.

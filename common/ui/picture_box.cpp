@@ -4,11 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/ui/window_kit.h"
+
 namespace tessmoor {
 
 namespace {
 
-constexpr double kTwipsPerInch = 1440.0;
 constexpr double kInchesPerMeter = 1.0 / 0.0254;
 // Beyond this many separate rectangles they are folded into the region, so gathering stays cheap.
 constexpr std::size_t kMostPendingRepaints = 32;

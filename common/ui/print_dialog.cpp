@@ -31,8 +31,6 @@ namespace tessmoor {
 
 namespace {
 
-constexpr Color kGrey = fromBgr(0xC0C0C0);
-
 QString fromUtf8(const std::string& s) { return QString::fromStdString(s); }
 
 const QString kPrintSetupTitle = QStringLiteral("Print Setup");
@@ -337,7 +335,7 @@ void PrintDialog::showHelp() {
 }
 
 void PrintDialog::setIdleAppearance() {
-    setStatus(kGrey, QString());
+    setStatus(kStatusGrey, QString());
     pictureGo_->clearProgress();
     commandPrint_->setEnabled(true);
     if (commandEnd_) commandEnd_->setEnabled(false);

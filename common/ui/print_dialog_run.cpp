@@ -19,7 +19,6 @@ namespace tessmoor {
 
 namespace {
 
-constexpr Color kGrey = fromBgr(0xC0C0C0);
 constexpr Color kBlue = fromBgr(0xFF0000);
 const QString kPrintTitle = QStringLiteral("Печать траекторий");
 
@@ -319,7 +318,7 @@ void PrintDialog::resetPrintDialog() {
     if (!loaded_ || running_) return;
     layout_->setUnits(layout_->unit());
     layoutFigure();
-    setStatus(kGrey, QString());
+    setStatus(kStatusGrey, QString());
     pictureGo_->clearProgress();
     commandPrint_->setEnabled(true);
     if (commandEnd_) commandEnd_->setEnabled(false);
@@ -362,7 +361,7 @@ bool PrintDialog::sendSheet() {
     const bool sent = printerSheet_->endDocument();
     if (!sent) reportPrinterProblem(QString::fromStdString(printerSheet_->error().value_or(std::string())));
     sheet_->clearAll();
-    setStatus(kGrey, QString());
+    setStatus(kStatusGrey, QString());
     commandPrint_->setEnabled(true);
     layout_->setSheetFresh(true);
     state_.PrintPageDirty = false;

@@ -8,16 +8,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "common/ui/qt_canvas_painter.h"
+
 namespace tessmoor {
 
-namespace {
-
-QColor toQColor(Color c) { return QColor(c.r, c.g, c.b); }
-
-}  // namespace
-
 StatusStrip::StatusStrip(QWidget* parent)
-    : QWidget(parent), label_(new QLabel(this)), back_(fromBgr(0xC0C0C0)), progressTextColor_(colors::blue) {
+    : QWidget(parent), label_(new QLabel(this)), back_(kStatusGrey), progressTextColor_(colors::blue) {
     setObjectName(QStringLiteral("Picture_Go"));
     label_->setObjectName(QStringLiteral("Label_Ready"));
     label_->setAlignment(Qt::AlignCenter);

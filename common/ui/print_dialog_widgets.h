@@ -15,6 +15,9 @@ class QToolButton;
 
 namespace tessmoor {
 
+// The status strip's colour while nothing is printing.
+inline constexpr Color kStatusGrey = fromBgr(0xC0C0C0);
+
 // `Picture_Go`: a coloured strip holding the status label `Label_Ready`; during a replay a
 // progress bar (blue from the left over white) with a percentage in its middle.
 class StatusStrip : public QWidget {

@@ -8,11 +8,12 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/ui/window_kit.h"
+
 namespace tessmoor {
 
 namespace {
 
-constexpr double kTwipsPerInch = 1440.0;
 constexpr double kTwipsPerPoint = 20.0;
 
 // A name beside the target, hidden, with the target's suffix so that the printer keeps its

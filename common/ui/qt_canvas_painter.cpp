@@ -21,8 +21,6 @@ constexpr double kRadiusLimit = CircleRaster::kMaxRadius;
 // Stand-in for an infinite coordinate while cutting a line.
 constexpr double kFar = 1e18;
 
-QColor toQColor(Color c) { return QColor(c.r, c.g, c.b); }
-
 // Callers keep `v` well inside the int range.
 int toPixel(double v) { return static_cast<int>(roundHalfEven(v).value_or(0)); }
 

@@ -16,6 +16,7 @@
 // (widened by the pen), boxes are clamped to it, circles and texts wholly outside are skipped,
 // and a circle whose radius exceeds a million pixels is not drawn.
 
+#include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -28,6 +29,8 @@
 class QPaintDevice;
 
 namespace tessmoor {
+
+inline QColor toQColor(Color c) { return QColor(c.r, c.g, c.b); }
 
 class QtCanvasPainter : public Canvas {
 protected:

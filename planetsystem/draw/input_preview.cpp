@@ -16,7 +16,6 @@ using tessmoor::Color;
 
 constexpr Color kAxisColour = tessmoor::rgb(0, 128, 128);
 
-int Round(double x) { return tessmoor::roundToInt16(x); }
 
 void DrawStarField(Canvas& c, const PreviewLayout& l, tessmoor::UniformRandom& random) {
     c.clear();
@@ -24,9 +23,9 @@ void DrawStarField(Canvas& c, const PreviewLayout& l, tessmoor::UniformRandom& r
         for (int width : {2, 1}) {
             const double x = random.next() * l.Width;
             const double y = random.next() * l.Height;
-            const int r = Round(255 * random.next());
-            const int g = Round(255 * random.next());
-            const int b = Round(255 * random.next());
+            const int r = tessmoor::roundToInt16(255 * random.next());
+            const int g = tessmoor::roundToInt16(255 * random.next());
+            const int b = tessmoor::roundToInt16(255 * random.next());
             c.setPenWidth(width);
             c.point(x, y, tessmoor::rgb(r, g, b));
         }
@@ -61,8 +60,8 @@ PreviewLayout LayoutPreview(const PlanetarySim& s, int width, int height) {
     PreviewLayout l;
     l.Width = width;
     l.Height = height;
-    l.CentreX = Round(0.5 * width);
-    l.CentreY = Round(0.52 * height);
+    l.CentreX = tessmoor::roundToInt16(0.5 * width);
+    l.CentreY = tessmoor::roundToInt16(0.52 * height);
     std::vector<PreviewBody> planets;
     for (int i = 1; i <= s.PlanetCount; ++i) {
         planets.push_back({s.PlanetInitialConditions[i].Distance, s.BodyMass[i], s.BodyRadius[i]});

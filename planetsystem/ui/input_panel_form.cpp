@@ -147,7 +147,7 @@ void InputPanel::BuildForm() {
     QLabel* listTitle = MakeLabel(client_, "Label5", QStringLiteral("Начальная конфигурация планет:"), kPreviewLeft,
                                   4680, 6240, 240);
     Colour(*listTitle, QPalette::WindowText, kMaroon);
-    QLabel* header = MakeLabel(client_, "Label10", QStringLiteral(" Масса   Расст.  Полож.  Скорость  Направл."),
+    MakeLabel(client_, "Label10", QStringLiteral(" Масса   Расст.  Полож.  Скорость  Направл."),
                                kPreviewLeft, 4920, 6240, 240);
     list_ = new QListWidget(client_);
     list_->setObjectName(QStringLiteral("List1"));

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "common/core/numbers.h"
+#include "thirdlaw/draw/cint.h"
 
 namespace thirdlaw {
 
@@ -13,7 +13,6 @@ using tessmoor::DrawMode;
 using tessmoor::FillStyle;
 
 namespace {
-std::int16_t CInt(double x) { return tessmoor::roundToInt16(x); }
 
 void Ring(Canvas& c, const OrbitSetScene& s, PixelPos at) {
     c.setFillStyle(FillStyle::solid);

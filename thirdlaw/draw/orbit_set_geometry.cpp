@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/core/numbers.h"
+#include "thirdlaw/draw/cint.h"
 
 namespace thirdlaw {
 
 namespace {
-std::int16_t CInt(double x) { return tessmoor::roundToInt16(x); }
 std::int16_t Clamp16(int v, int lo, int hi) { return static_cast<std::int16_t>(std::clamp(v, lo, hi)); }
 
 void FitPerihelion(OrbitSetKind kind, const OrbitList& list, float w, float h, OrbitSetGeometry& g) {

@@ -1,6 +1,6 @@
 #include "thirdlaw/draw/period_law_geometry.h"
 
-#include "common/core/numbers.h"
+#include "thirdlaw/draw/cint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,9 +9,6 @@ namespace thirdlaw {
 
 using tessmoor::rgb;
 
-namespace {
-int cint(double x) { return tessmoor::roundToInt16(x); }
-}  // namespace
 
 PeriodLawPalette PeriodLawPalette::forSky(bool dark) {
     if (dark) {
@@ -25,11 +22,11 @@ PeriodLawPalette PeriodLawPalette::forSky(bool dark) {
 }
 
 ScreenPoint PeriodLawGeometry::toScreen(double x, double y) const {
-    return {cint(cx + x * static_cast<double>(S)), cint(cy - y * static_cast<double>(S))};
+    return {CInt(cx + x * static_cast<double>(S)), CInt(cy - y * static_cast<double>(S))};
 }
 
 int MarkerRadiusFor(int planetRadius, bool brightPoint) {
-    return brightPoint ? cint(0.75 * planetRadius) : planetRadius - 1;
+    return brightPoint ? CInt(0.75 * planetRadius) : planetRadius - 1;
 }
 
 PeriodLawGeometry FitPeriodLawScale(int width, int height, const PeriodLawWindowState& s, bool brightPoint) {
@@ -51,31 +48,31 @@ PeriodLawGeometry FitPeriodLawScale(int width, int height, const PeriodLawWindow
     const auto fitAlong = [&](double along, double across, double longest, int& centre) {
         g.S = f32(0.45 * along / a);
         if (f32(b * g.S) > f32(0.45 * across)) g.S = f32(0.45 * across / b);
-        centre = cint(along / 2 - (a - 1) * g.S);
+        centre = CInt(along / 2 - (a - 1) * g.S);
         if (a >= longest) {
             g.S = f32(0.45 * along / longest);
-            centre = cint(along / 2 - (longest - 1) * static_cast<double>(g.S));
+            centre = CInt(along / 2 - (longest - 1) * static_cast<double>(g.S));
         }
         if (a < 1) {
             g.S = f32(0.45 * across);
-            centre = cint(along / 2);
+            centre = CInt(along / 2);
         }
         g.A = f32(0.45 * across / v);
         if (q < 1) g.A = f32(0.45 * across / u);
     };
     if (!g.landscape) {
         fitAlong(H, W, 6, g.cy);
-        g.cx = cint(W / 2);
+        g.cx = CInt(W / 2);
     } else {
-        g.cy = cint(H / 2);
+        g.cy = CInt(H / 2);
         fitAlong(W, H, 12, g.cx);
     }
 
     const double l = v > 1 ? 0.1 * v : 0.1 * static_cast<double>(u);
-    g.ArrowHead = std::min(cint(l * g.A), 16);
-    g.ArrowHalfWidth = cint(g.ArrowHead / 3.0);
-    g.SunRadius = std::clamp(cint(0.25 * g.S), 12, 25);
-    g.PlanetRadius = std::clamp(cint(0.25 * g.SunRadius), 5, 9);
+    g.ArrowHead = std::min<int>(CInt(l * g.A), 16);
+    g.ArrowHalfWidth = CInt(g.ArrowHead / 3.0);
+    g.SunRadius = std::clamp<int>(CInt(0.25 * g.S), 12, 25);
+    g.PlanetRadius = std::clamp<int>(CInt(0.25 * g.SunRadius), 5, 9);
     g.MarkerRadius = MarkerRadiusFor(g.PlanetRadius, brightPoint);
     return g;
 }

@@ -1,6 +1,6 @@
 #include "thirdlaw/draw/period_law_picture.h"
 
-#include "common/core/numbers.h"
+#include "thirdlaw/draw/cint.h"
 #include "common/draw/sun_and_axes.h"
 
 #include <cmath>
@@ -13,13 +13,9 @@ using tessmoor::CanvasPoint;
 using tessmoor::DrawMode;
 using tessmoor::FillStyle;
 
-namespace {
-int cint(double x) { return tessmoor::roundToInt16(x); }
-}  // namespace
-
 int StarPairsFor(double windowWidthTwips, double windowHeightTwips, double screenWidthTwips) {
     if (!(screenWidthTwips > 0)) return 0;
-    return cint(50 * (windowWidthTwips + windowHeightTwips) / screenWidthTwips);
+    return CInt(50 * (windowWidthTwips + windowHeightTwips) / screenWidthTwips);
 }
 
 PeriodLawPicture::PeriodLawPicture(Canvas& canvas, const PeriodLawWindowState& state, const PeriodLawShared& shared)
@@ -61,9 +57,9 @@ void PeriodLawPicture::DrawStarField(tessmoor::UniformRandom& random, int starPa
         for (int width : {2, 1}) {
             const double x = W * random.next();
             const double y = H * random.next();
-            const int r = cint(255 * random.next());
-            const int g = cint(255 * random.next());
-            const int b = cint(255 * random.next());
+            const int r = CInt(255 * random.next());
+            const int g = CInt(255 * random.next());
+            const int b = CInt(255 * random.next());
             canvas_.setPenWidth(width);
             canvas_.point(x, y, tessmoor::rgb(r, g, b));
         }
@@ -88,9 +84,9 @@ void PeriodLawPicture::DrawPredictedOrbits() {
         const double c = std::cos(static_cast<double>(theta));
         const double s = std::sin(static_cast<double>(theta));
         if (geometry_.landscape) {
-            points.push_back({double(cint(cx - rho * c * S)), double(cint(cy - rho * s * S))});
+            points.push_back({double(CInt(cx - rho * c * S)), double(CInt(cy - rho * s * S))});
         } else {
-            points.push_back({double(cint(cx + rho * s * S)), double(cint(cy - rho * c * S))});
+            points.push_back({double(CInt(cx + rho * s * S)), double(CInt(cy - rho * c * S))});
         }
     };
     for (int i = 0; i < 1000; ++i) {
@@ -110,12 +106,12 @@ void PeriodLawPicture::drawVelocityArrow(ScreenPoint p) {
     const double vx = state_.planet.vx;
     const double vy = state_.planet.vy;
     const double A = geometry_.A;
-    const ScreenPoint d{cint(p.x + vx * A), cint(p.y - vy * A)};
+    const ScreenPoint d{CInt(p.x + vx * A), CInt(p.y - vy * A)};
     const float s = static_cast<float>(std::sqrt(vx * vx + vy * vy));
     const double ux = static_cast<float>(vx / s);
     const double uy = static_cast<float>(vy / s);
-    const ScreenPoint base{cint(d.x - geometry_.ArrowHead * ux), cint(d.y + geometry_.ArrowHead * uy)};
-    const ScreenPoint j{cint(base.x - geometry_.ArrowHalfWidth * uy), cint(base.y - geometry_.ArrowHalfWidth * ux)};
+    const ScreenPoint base{CInt(d.x - geometry_.ArrowHead * ux), CInt(d.y + geometry_.ArrowHead * uy)};
+    const ScreenPoint j{CInt(base.x - geometry_.ArrowHalfWidth * uy), CInt(base.y - geometry_.ArrowHalfWidth * ux)};
     const ScreenPoint k{2 * base.x - j.x, 2 * base.y - j.y};
     canvas_.line(p.x, p.y, d.x, d.y, palette_.sunEdge);
     canvas_.line(d.x, d.y, j.x, j.y, palette_.sunEdge);

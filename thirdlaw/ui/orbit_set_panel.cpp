@@ -79,7 +79,7 @@ int OrbitSetPanel::twips(double t) const { return static_cast<int>(tessmoor::Twi
 
 void OrbitSetPanel::build() {
     const bool cp = StartsAtCommonPoint(kind_);
-    auto place = [this](QWidget* w, double x, double y, double width, double height) {
+    auto place = [](QWidget* w, double x, double y, double width, double height) {
         tessmoor::placeInTwips(*w, x, y, width, height);
     };
     auto label = [&](const char* name, const QString& text, double x, double y, double w, bool boxed = false) {

@@ -193,7 +193,7 @@ void PeriodLawWindow::buildControls() {
 
 void PeriodLawWindow::buildMenus() {
     QMenuBar* bar = menuBar();
-    auto menu = [this](QWidget* parent, const char* name, const char* text) {
+    auto menu = [](QWidget* parent, const char* name, const char* text) {
         auto* m = new QMenu(u(text), parent);
         m->setObjectName(u(name));
         return m;

@@ -18,8 +18,6 @@ using tessmoor::IsSet;
 
 namespace {
 
-QString u(const char* text) { return QString::fromUtf8(text); }
-
 struct InputCaptions {
     const char* edited;
     const char* second;
@@ -73,11 +71,11 @@ void PeriodLawWindow::ShowInputLabels() {
         second = a;
         third = v;
     }
-    labelM_->setText(u(captions.edited));
+    labelM_->setText(QString::fromUtf8(captions.edited));
     velocityEntry_->setText(shown(edited));
-    labelA_->setText(u(captions.second));
+    labelA_->setText(QString::fromUtf8(captions.second));
     labelAA_->setText(shown(second));
-    labelB_->setText(u(captions.third));
+    labelB_->setText(QString::fromUtf8(captions.third));
     labelBB_->setText(shown(third));
     showTime();
 }

@@ -10,7 +10,6 @@ namespace {
 using tessmoor::Canvas;
 using tessmoor::FillStyle;
 
-constexpr int kOrbitSteps = 500;
 double OrbitAngle(int k) { return k * 2 * kPi / kOrbitSteps; }
 
 }  // namespace

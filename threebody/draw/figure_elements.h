@@ -22,6 +22,11 @@ using tessmoor::DrawRing;
 using tessmoor::DrawStarRays;
 using tessmoor::RayLengths;
 
+// Steps of a drawn closed orbit: 500 chords of 2 pi/500.
+inline constexpr int kOrbitSteps = 500;
+// The ring drawn about the light star at the radius of the mass scale.
+inline constexpr tessmoor::Color kSphereColor = tessmoor::rgb(255, 0, 0);
+
 // Distance of the stars' relative orbit at the angle theta from the start (an apse at distance
 // 1): rho = a (1 + e)(1 - e)/(1 + e cos theta) with e = StarSpeed^2 - 1 and a = BinarySemiMajor.
 double BinaryOrbitRadius(const ThreeBodyState& s, double theta);

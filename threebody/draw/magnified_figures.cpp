@@ -15,9 +15,7 @@ using tessmoor::Canvas;
 using tessmoor::DrawMode;
 using tessmoor::FillStyle;
 
-constexpr tessmoor::Color kSphereColor = tessmoor::rgb(255, 0, 0);
 
-std::int32_t Round(double v) { return PixelValue(v); }
 
 PixelPoint& PlanetNow(FigurePixels& px, AuxStar star) {
     return star == AuxStar::Light ? px.LightWinPlanet : px.HeavyWinPlanet;
@@ -58,7 +56,7 @@ PhasePoint HeavyArguments(const ThreeBodyState& s) {
 // Pixel size and centre of a magnified picture.
 void SetSizeAndCentre(const Canvas& c, PixelSize& size, PixelPoint& centre) {
     size = {c.pixelWidth(), c.pixelHeight()};
-    centre = {Round(0.5 * size.Width), Round(0.5 * size.Height)};
+    centre = {PixelValue(0.5 * size.Width), PixelValue(0.5 * size.Height)};
 }
 
 }  // namespace
@@ -127,7 +125,7 @@ std::string MagnifiedFigures::RedrawLightStarWindow(const ThreeBodyState& s) {
     Canvas& c = light_;
     const std::int32_t rl = Pixels().LightDiscRadius;
     Pixels().LightWinSymbol = {rl, rl + 1};
-    Pixels().LightWinSphereRadius = Round(s.MassScale * Pixels().LightWinZoom);
+    Pixels().LightWinSphereRadius = PixelValue(s.MassScale * Pixels().LightWinZoom);
     Pixels().LightWinPlanet = Pixels().LightWinPlanetPrev = Mapping(AuxStar::Light).ToPixel(s.PlanetFromLight.x, s.PlanetFromLight.y);
     StartRedraw(c, s, Pixels().LightWinSize);
     DrawCrossLines(c, Pixels().LightWinSize, Pixels().LightWinCentre, 2 * rl);
@@ -151,7 +149,7 @@ std::string MagnifiedFigures::RedrawLightStarWindow(const ThreeBodyState& s) {
 std::string MagnifiedFigures::RedrawHeavyStarWindow(const ThreeBodyState& s) {
     Canvas& c = heavy_;
     const std::int32_t rh = Pixels().HeavyDiscRadius;
-    Pixels().HeavyWinSymbol = {rh, rh + 1, Round(0.75 * rh), Round(0.5 * rh)};
+    Pixels().HeavyWinSymbol = {rh, rh + 1, PixelValue(0.75 * rh), PixelValue(0.5 * rh)};
     Pixels().HeavyWinPlanet = Pixels().HeavyWinPlanetPrev =
         Mapping(AuxStar::Heavy).ToPixel(s.PlanetFromHeavy.x, s.PlanetFromHeavy.y);
     StartRedraw(c, s, Pixels().HeavyWinSize);

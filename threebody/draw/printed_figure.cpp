@@ -20,7 +20,6 @@ using tessmoor::PenStyle;
 
 constexpr tessmoor::Color kInk = tessmoor::colors::black;
 constexpr tessmoor::Color kPaper = tessmoor::colors::white;
-constexpr int kOrbitSteps = 500;
 constexpr std::int32_t kLargestRadius = 32767;
 // Longer traces are drawn in pieces of this many points, so no single path grows without bound.
 constexpr std::size_t kTracePiece = 4096;

@@ -6,6 +6,7 @@
 
 #include "common/core/numbers.h"
 #include "common/draw/star_field.h"
+#include "threebody/draw/figure_elements.h"
 
 namespace threebody {
 
@@ -22,7 +23,6 @@ constexpr Color kAxisColor = rgb(0, 128, 128);
 constexpr Color kRadiusLineColor = rgb(192, 192, 192);
 constexpr Color kAngleArcColor = rgb(0, 255, 0);
 constexpr Color kPlanetArrowColor = rgb(0, 255, 255);
-constexpr Color kSphereColor = rgb(255, 0, 0);
 // DrawStarField scatters one pair more than it is given: 31 pairs.
 constexpr std::int32_t kStarFieldLastPair = 30;
 

@@ -9,7 +9,6 @@ namespace threebody {
 
 namespace {
 
-std::int32_t Round(double v) { return PixelValue(v); }
 
 bool HasCentrePane(const ViewSpec& spec) {
     for (int i = 0; i < spec.PaneCount; ++i) {
@@ -21,11 +20,11 @@ bool HasCentrePane(const ViewSpec& spec) {
 // The radii that follow Rh: the light disc from MassScale k, the planet disc from the light one.
 void SetLightAndPlanetRadii(const ThreeBodyState& s, FigurePixels& px, ViewGeometry& g, float s1) {
     const double k = s.MassScale;
-    px.LightDiscRadius = std::max(Round(px.HeavyDiscRadius * k), 6);
+    px.LightDiscRadius = std::max(PixelValue(px.HeavyDiscRadius * k), 6);
     px.LightRingRadius = px.LightDiscRadius + 1;
-    px.PlanetDiscRadius = std::max(Round(0.7 * px.LightDiscRadius), 4);
+    px.PlanetDiscRadius = std::max(PixelValue(0.7 * px.LightDiscRadius), 4);
     px.PlanetRingRadius = px.PlanetDiscRadius + 1;
-    g.StartCircleRadius = Round(k * s1 * s.HeavyShare);
+    g.StartCircleRadius = PixelValue(k * s1 * s.HeavyShare);
 }
 
 struct PaneFit {
@@ -57,11 +56,11 @@ PaneFit DefaultPaneFit(const ThreeBodyState& s, DefaultFit fit, double W, double
         f.Scale = portrait ? FitAlong(H, W, 0.43, a + dL, 0.45, b + dL) : FitAlong(W, H, 0.45, a + dL, 0.43, b + dL);
         scale = f.Scale;
         if (fit == DefaultFit::HeavyFrame) {
-            f.Origin = portrait ? PixelPoint{Round(0.5 * W), Round(0.5 * H - (a - 1) * scale + 14)}
-                                : PixelPoint{Round(0.5 * W - (a - 1) * scale), Round(0.5 * H + 14)};
+            f.Origin = portrait ? PixelPoint{PixelValue(0.5 * W), PixelValue(0.5 * H - (a - 1) * scale + 14)}
+                                : PixelPoint{PixelValue(0.5 * W - (a - 1) * scale), PixelValue(0.5 * H + 14)};
         } else {
-            f.Origin = portrait ? PixelPoint{Round(0.5 * W), Round(0.5 * H + std::abs(a - 1) * scale + 14)}
-                                : PixelPoint{Round(0.5 * W + std::abs(a - 1) * scale), Round(0.5 * H + 14)};
+            f.Origin = portrait ? PixelPoint{PixelValue(0.5 * W), PixelValue(0.5 * H + std::abs(a - 1) * scale + 14)}
+                                : PixelPoint{PixelValue(0.5 * W + std::abs(a - 1) * scale), PixelValue(0.5 * H + 14)};
         }
         break;
     }
@@ -69,20 +68,20 @@ PaneFit DefaultPaneFit(const ThreeBodyState& s, DefaultFit fit, double W, double
         f.Scale = portrait ? FitAlong(H, W, 0.43, 0.5 + dL, 0.45, b * muH + dL)
                            : FitAlong(W, H, 0.45, a * muH + dL, 0.43, b * muH + dL);
         scale = f.Scale;
-        f.Origin = portrait ? PixelPoint{Round(0.5 * W), circular ? Round(0.5 * H) : Round(0.5 * H - 0.25 * (muH - muL) * scale)}
-                            : PixelPoint{Round(0.5 * W + 0.5 * (muH - muL) * scale), Round(0.5 * H + 14)};
+        f.Origin = portrait ? PixelPoint{PixelValue(0.5 * W), circular ? PixelValue(0.5 * H) : PixelValue(0.5 * H - 0.25 * (muH - muL) * scale)}
+                            : PixelPoint{PixelValue(0.5 * W + 0.5 * (muH - muL) * scale), PixelValue(0.5 * H + 14)};
         break;
     case DefaultFit::CentreOfHelCen:
         f.Scale = FitAlong(along, across, 0.45, 0.5 + dL, 0.45, b * muH + dL);
-        f.Origin = {Round(0.5 * W), portrait && circular ? Round(0.5 * H) : Round(0.5 * H + 14)};
+        f.Origin = {PixelValue(0.5 * W), portrait && circular ? PixelValue(0.5 * H) : PixelValue(0.5 * H + 14)};
         break;
     case DefaultFit::CentreOfGeoCen:
         f.Scale = FitAlong(along, across, 0.5, 0.5 + dL, 0.5, b * muH + dL);
         scale = f.Scale;
         if (portrait) {
-            f.Origin = {Round(0.5 * W), circular ? Round(0.5 * H) : Round(0.5 * H - (muH - muL) * scale)};
+            f.Origin = {PixelValue(0.5 * W), circular ? PixelValue(0.5 * H) : PixelValue(0.5 * H - (muH - muL) * scale)};
         } else {
-            f.Origin = {circular ? Round(0.5 * W) : Round(0.5 * W - (muH - muL) * scale), Round(0.5 * H + 14)};
+            f.Origin = {circular ? PixelValue(0.5 * W) : PixelValue(0.5 * W - (muH - muL) * scale), PixelValue(0.5 * H + 14)};
         }
         break;
     }
@@ -116,10 +115,10 @@ PaneFit ExtentsPaneFit(const FrameExtents& e, double W, double H, float current)
     PaneFit f;
     if (H >= W) {
         f.Scale = ExtentsScale(dy, dx, W, H, current);
-        f.Origin = {Round(0.5 * W - mx * static_cast<double>(f.Scale)), Round(0.5 * H + my * static_cast<double>(f.Scale))};
+        f.Origin = {PixelValue(0.5 * W - mx * static_cast<double>(f.Scale)), PixelValue(0.5 * H + my * static_cast<double>(f.Scale))};
     } else {
         f.Scale = ExtentsScale(dx, dy, W, H, current);
-        f.Origin = {Round(0.5 * W + my * static_cast<double>(f.Scale)), Round(0.5 * H + mx * static_cast<double>(f.Scale))};
+        f.Origin = {PixelValue(0.5 * W + my * static_cast<double>(f.Scale)), PixelValue(0.5 * H + mx * static_cast<double>(f.Scale))};
     }
     return f;
 }
@@ -132,8 +131,8 @@ void StartFit(FigurePixels& px, ViewGeometry& g, PixelSize picture) {
 }  // namespace
 
 RayLengths RaysForHeavyDisc(std::int32_t heavyDiscRadius) {
-    const std::int32_t outer = Round(1.4 * heavyDiscRadius);
-    return {2 * heavyDiscRadius, outer, Round(0.5 * outer)};
+    const std::int32_t outer = PixelValue(1.4 * heavyDiscRadius);
+    return {2 * heavyDiscRadius, outer, PixelValue(0.5 * outer)};
 }
 
 float FigurePixels::*PaneScaleMember(PaneScaleField field) {
@@ -155,13 +154,13 @@ float FirstPaneScale(const FigurePixels& px, const ViewSpec& spec) { return Pane
 
 void SetMarkerSizesFromFit(const ThreeBodyState& s, FigurePixels& px, ViewGeometry& g, float s1, HeavyDiscRule rule) {
     if (rule == HeavyDiscRule::CentreDefault) {
-        px.HeavyDiscRadius = std::max(Round(0.05 * s1), 8);
+        px.HeavyDiscRadius = std::max(PixelValue(0.05 * s1), 8);
     } else {
-        px.HeavyDiscRadius = std::max(std::min(Round(0.07 * s1), 12), 8);
+        px.HeavyDiscRadius = std::max(std::min(PixelValue(0.07 * s1), 12), 8);
     }
     px.HeavyRing2Radius = px.HeavyDiscRadius + 1;
-    px.HeavyRing3Radius = Round(0.75 * px.HeavyDiscRadius);
-    px.HeavyCoreRadius = Round(0.5 * px.HeavyDiscRadius);
+    px.HeavyRing3Radius = PixelValue(0.75 * px.HeavyDiscRadius);
+    px.HeavyCoreRadius = PixelValue(0.5 * px.HeavyDiscRadius);
     SetLightAndPlanetRadii(s, px, g, s1);
     g.Rays = RaysForHeavyDisc(px.HeavyDiscRadius);
 }
@@ -207,7 +206,7 @@ void ZoomScales(const ThreeBodyState& s, FigurePixels& px, ViewGeometry& g, cons
         if (std::isfinite(zoomed) && zoomed > 0) scale = zoomed;
     }
     const float s1 = FirstPaneScale(px, spec);
-    const std::int32_t rh = Round(0.07 * s1);
+    const std::int32_t rh = PixelValue(0.07 * s1);
     const bool noUpperLimit = spec.Index == view::Cen && direction == ZoomDirection::Out;
     px.HeavyDiscRadius = std::max(noUpperLimit ? rh : std::min(rh, 12), 8);
     px.HeavyRing2Radius = px.HeavyDiscRadius - 1;

@@ -43,6 +43,9 @@ inline constexpr int HelCen = 3;  // heavy star + centre of mass, Form_HelCen
 inline constexpr int HelGeo = 4;  // heavy star + light star, Form_HelGeo
 inline constexpr int GeoCen = 5;  // light star + centre of mass, Form_GeoCen
 inline constexpr int Count = 6;
+
+// The windows of one frame, as against the two-pane windows.
+inline constexpr bool IsSingleFrame(int viewIndex) { return viewIndex == Helio || viewIndex == Planet || viewIndex == Cen; }
 }  // namespace view
 
 // Codes of OriginIndex.

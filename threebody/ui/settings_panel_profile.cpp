@@ -38,7 +38,7 @@ NumericEntryConfig AngleRange(NumericEntryConfig c, const EntryMessage& message)
     return c;
 }
 
-SettingsPanelProfile MakeQuesselProfile() {
+SettingsPanelProfile MakeQuesselPanelProfile() {
     SettingsPanelProfile p;
     p.windowCaption = QStringLiteral(" quessel -- ввод параметров");
     p.widthTwips = 7596;
@@ -166,7 +166,7 @@ SettingsPanelProfile MakeQuesselProfile() {
 }  // namespace
 
 const SettingsPanelProfile& QuesselPanelProfile() {
-    static const SettingsPanelProfile profile = MakeQuesselProfile();
+    static const SettingsPanelProfile profile = MakeQuesselPanelProfile();
     return profile;
 }
 

@@ -15,9 +15,6 @@ namespace {
 
 using tessmoor::Dialogs;
 
-bool IsSingleFrame(int viewIndex) {
-    return viewIndex == view::Helio || viewIndex == view::Planet || viewIndex == view::Cen;
-}
 
 }  // namespace
 
@@ -34,7 +31,7 @@ ThreeBodyPrintHost::~ThreeBodyPrintHost() = default;
 // ---- The print entry.
 
 void ThreeBodyPrintHost::PrintMenuClicked(int viewIndex) {
-    if (IsSingleFrame(viewIndex)) {
+    if (view::IsSingleFrame(viewIndex)) {
         PrintCurrentView(viewIndex);
     } else {
         ShowPrintFrameHint();
@@ -47,7 +44,7 @@ bool ThreeBodyPrintHost::PrinterAvailable() {
 }
 
 void ThreeBodyPrintHost::PrintCurrentView(int viewIndex) {
-    if (dialog_->isBusy() || !IsSingleFrame(viewIndex)) return;
+    if (dialog_->isBusy() || !view::IsSingleFrame(viewIndex)) return;
     if (!PrinterAvailable()) {
         ctx_.dialogs().message(QStringLiteral("Перед тем, как производить печать, требуется установить принтер. "
                                               "Для этого используйте команды 'Настройка', 'Принтеры' "

@@ -14,7 +14,8 @@
 
 #include "common/ui/picture_box.h"
 
-namespace tessmoor {
+// A namespace of its own: the tests are also compiled together with their neighbours in one unit.
+namespace tessmoor::circle_raster_test {
 namespace {
 
 constexpr int kWidth = 64;
@@ -234,4 +235,4 @@ TEST(PictureCircle, RepaintsEveryDrawingOnceControlReturnsToTheEventLoop) {
 }
 
 }  // namespace
-}  // namespace tessmoor
+}  // namespace tessmoor::circle_raster_test

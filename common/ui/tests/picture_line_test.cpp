@@ -11,7 +11,8 @@
 
 #include "common/ui/picture_box.h"
 
-namespace tessmoor {
+// A namespace of its own: the tests are also compiled together with their neighbours in one unit.
+namespace tessmoor::line_raster_test {
 namespace {
 
 constexpr int kWidth = 40;
@@ -71,4 +72,4 @@ TEST(PictureLine, StraightLinesCoverQtsPixelsInEveryDirectionAndAcrossTheEdges) 
 }
 
 }  // namespace
-}  // namespace tessmoor
+}  // namespace tessmoor::line_raster_test

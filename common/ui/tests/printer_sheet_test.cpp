@@ -19,7 +19,8 @@
 #include <QTemporaryDir>
 #include <optional>
 
-namespace tessmoor {
+// A namespace of its own: the tests are also compiled together with their neighbours in one unit.
+namespace tessmoor::printer_sheet_test {
 namespace {
 
 constexpr double kMarginPoints = 36;  // half an inch on every side: 720 twips
@@ -206,4 +207,4 @@ TEST_F(PrinterSheetTest, UnwritableTargetIsAnErrorAndNothingElse) {
 }
 
 }  // namespace
-}  // namespace tessmoor
+}  // namespace tessmoor::printer_sheet_test

@@ -26,7 +26,9 @@ TEST_P(TimerVariants, RunTheWorkOnlyWhileRunningAndTreatIdleTicksByTheirKind) {
     QWidget window;
     bool running = true;
     int works = 0;
-    WindowBehaviours behaviours(ctx, window, WindowBehaviourConfig{}, {.isRunning = [&] { return running; }});
+    WindowRoles roles;
+    roles.isRunning = [&] { return running; };
+    WindowBehaviours behaviours(ctx, window, WindowBehaviourConfig{}, roles);
     ViewTimer timer(ctx);
     behaviours.bindTimerWork(timer, c.variant, [&] { ++works; });
     timer.start();

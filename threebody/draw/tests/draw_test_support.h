@@ -72,4 +72,11 @@ inline std::vector<tessmoor::CanvasOp> CallsInMode(const std::vector<tessmoor::C
     return out;
 }
 
+// The lines drawn in the state's orbit colour: the closed orbits and the osculating conic.
+inline std::size_t OrbitLines(const tessmoor::RecordingCanvas& c, const ThreeBodyState& s) {
+    std::size_t n = 0;
+    for (const tessmoor::CanvasOp& op : c.opsOfKind(tessmoor::OpKind::line)) n += op.color == s.OrbitColor;
+    return n;
+}
+
 }  // namespace threebody::testing

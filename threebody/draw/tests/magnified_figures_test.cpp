@@ -13,6 +13,7 @@ namespace {
 using tessmoor::CanvasOp;
 using tessmoor::OpKind;
 using tessmoor::RecordingCanvas;
+using testing::OrbitLines;
 using testing::StartedState;
 
 struct Windows {
@@ -121,12 +122,6 @@ TEST(MagnifiedLabels, TitleStripInTheSkyAndTheTitleInTheOutlineColour) {
 std::size_t DashedCircles(const RecordingCanvas& c) {
     std::size_t n = 0;
     for (const CanvasOp& op : c.opsOfKind(OpKind::circle)) n += op.state.penStyle == tessmoor::PenStyle::dashed;
-    return n;
-}
-
-std::size_t OrbitLines(const RecordingCanvas& c, const ThreeBodyState& s) {
-    std::size_t n = 0;
-    for (const CanvasOp& op : c.opsOfKind(OpKind::line)) n += op.color == s.OrbitColor;
     return n;
 }
 

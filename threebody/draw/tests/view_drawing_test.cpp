@@ -18,6 +18,7 @@ using tessmoor::DrawMode;
 using tessmoor::OpKind;
 using tessmoor::RecordingCanvas;
 using testing::CallsInMode;
+using testing::OrbitLines;
 using testing::StandingXorCalls;
 using testing::StartedState;
 
@@ -328,12 +329,6 @@ TEST(RedrawView, StartCircleOnlyForALightCompanion) {
         }
         EXPECT_EQ(dashed, circles);
     }
-}
-
-std::size_t OrbitLines(const RecordingCanvas& c, const ThreeBodyState& s) {
-    const auto lines = c.opsOfKind(OpKind::line);
-    return static_cast<std::size_t>(
-        std::count_if(lines.begin(), lines.end(), [&](const CanvasOp& op) { return op.color == s.OrbitColor; }));
 }
 
 TEST(RedrawView, OsculatingOrbitOnlyAboutAStarAndAboutTheLightStarOnlyWhenItWeighs) {

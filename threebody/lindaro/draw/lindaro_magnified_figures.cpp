@@ -12,8 +12,6 @@ namespace {
 using tessmoor::Canvas;
 using tessmoor::DrawMode;
 
-constexpr tessmoor::Color kSphereColor = tessmoor::rgb(255, 0, 0);
-
 bool Selected(const ThreeBodyState& s, int viewIndex) { return IsSet(s.ViewFlags[static_cast<std::size_t>(viewIndex)]); }
 
 bool RoundsToSomething(float scale) { return PixelValue(scale) != 0; }

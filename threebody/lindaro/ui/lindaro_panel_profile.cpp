@@ -24,7 +24,7 @@ void Warn(EntryRowSpec& row, const EntryMessage& message) {
 
 // quessel's panel with the star, the planet and the satellite in place of the two stars and
 // the planet.
-SettingsPanelProfile MakeLindaroProfile() {
+SettingsPanelProfile MakeLindaroPanelProfile() {
     SettingsPanelProfile p = QuesselPanelProfile();
     p.windowCaption = QStringLiteral(" lindaro -- ввод");
     p.heightTwips = 5940;
@@ -143,7 +143,7 @@ LindaroPanelTexts MakeLindaroTexts() {
 }  // namespace
 
 const SettingsPanelProfile& LindaroPanelProfile() {
-    static const SettingsPanelProfile profile = MakeLindaroProfile();
+    static const SettingsPanelProfile profile = MakeLindaroPanelProfile();
     return profile;
 }
 

@@ -8,12 +8,6 @@
 
 namespace threebody {
 
-namespace {
-
-bool IsSingleFrame(int viewIndex) { return viewIndex == view::Helio || viewIndex == view::Planet || viewIndex == view::Cen; }
-
-}  // namespace
-
 ThreeBodyViews::ThreeBodyViews(ViewsHost& host, const ViewsProfile& profile, PictureFactory pictures)
     : host_(host), profile_(profile), pictures_(std::move(pictures)) {}
 
@@ -135,11 +129,11 @@ void ThreeBodyViews::SwitchView(ViewWindow& from, int to) {
 }
 
 ThreeBodyViews::AuxOnSwitch ThreeBodyViews::AuxWindowsOnSwitch(int from, int to) const {
-    if (IsSingleFrame(from)) {
+    if (view::IsSingleFrame(from)) {
         if (to == view::HelGeo || to == view::HelCen) return {true, true, true};
         return {to == view::GeoCen, false, false};
     }
-    if (IsSingleFrame(to)) return {};
+    if (view::IsSingleFrame(to)) return {};
     return {from == view::HelCen || from == view::GeoCen, false, false};
 }
 

@@ -16,7 +16,7 @@ constexpr std::array<OptionItem, kOptionItemCount> kHelioOrder{O::Dark,  O::Star
 constexpr std::int64_t kCentrePaneLimit = 2'000'000;
 constexpr std::int64_t kStarFrameLimit = 2'000'000'000;
 
-ViewsProfile MakeQuesselProfile() {
+ViewsProfile MakeQuesselViewsProfile() {
     const QString caption = QStringLiteral(" quessel");
     const QString goTip = QStringLiteral(" Пуск / пауза ");
     const QString frames = QStringLiteral("&Изменить системы ...");
@@ -104,7 +104,7 @@ ViewsProfile MakeQuesselProfile() {
 }  // namespace
 
 const ViewsProfile& QuesselViewsProfile() {
-    static const ViewsProfile profile = MakeQuesselProfile();
+    static const ViewsProfile profile = MakeQuesselViewsProfile();
     return profile;
 }
 

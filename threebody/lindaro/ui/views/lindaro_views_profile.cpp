@@ -33,7 +33,7 @@ ViewWindowProfile CommonWindow(int viewIndex) {
     return w;
 }
 
-ViewsProfile MakeLindaroProfile() {
+ViewsProfile MakeLindaroViewsProfile() {
     ViewsProfile p;
     for (int v = 0; v < view::Count; ++v) p.windows[static_cast<std::size_t>(v)] = CommonWindow(v);
     const QString changeDots = QStringLiteral("&Изменение шага ...");
@@ -130,7 +130,7 @@ ViewsProfile MakeLindaroProfile() {
 }  // namespace
 
 const ViewsProfile& LindaroViewsProfile() {
-    static const ViewsProfile profile = MakeLindaroProfile();
+    static const ViewsProfile profile = MakeLindaroViewsProfile();
     return profile;
 }
 

@@ -248,19 +248,7 @@ bool ExampleManager::ensureLoaded() {
     loaded_ = true;
     set_.SetModified = false;
     if (!setFileExists(config_.basicFile)) return askToFindBasicSet();
-    switch (loadSet(config_.basicFile)) {
-    case LoadOutcome::loaded:
-        customSetActive_ = false;
-        checkedOption_ = ShownSet::basic;
-        showSetLabel(config_.texts.basicSetLabel);
-        break;
-    case LoadOutcome::refused:
-        openExampleSet();
-        break;
-    case LoadOutcome::missing:
-    case LoadOutcome::failed:
-        break;
-    }
+    showShippedSet(ShownSet::basic);
     updateCommands();
     return true;
 }

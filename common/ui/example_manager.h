@@ -237,6 +237,9 @@ private:
 
     // Sets and files (example_manager_files.cpp).
     LoadOutcome loadSet(const QString& fileName);
+    // Loads the basic or the extended set and shows it; a set refused as damaged opens the file
+    // dialog in its place. A missing or unreadable file is left to the caller.
+    LoadOutcome showShippedSet(ShownSet which);
     void chooseBasicSet();
     void chooseExtendedSet();
     void chooseShippedSet(ShownSet which);

@@ -109,22 +109,22 @@ void ExampleManager::chooseShippedSet(ShownSet which) {
         restoreSetOptions();
         return;
     }
+    const LoadOutcome outcome = showShippedSet(which);
+    if (outcome == LoadOutcome::missing || outcome == LoadOutcome::failed) restoreSetOptions();
+    updateCommands();
+}
+
+ExampleManager::LoadOutcome ExampleManager::showShippedSet(ShownSet which) {
     const bool basic = which == ShownSet::basic;
-    switch (loadSet(basic ? config_.basicFile : config_.extendedFile)) {
-    case LoadOutcome::loaded:
+    const LoadOutcome outcome = loadSet(basic ? config_.basicFile : config_.extendedFile);
+    if (outcome == LoadOutcome::loaded) {
         customSetActive_ = false;
         checkedOption_ = which;
         showSetLabel(basic ? config_.texts.basicSetLabel : config_.texts.extendedSetLabel);
-        break;
-    case LoadOutcome::refused:
+    } else if (outcome == LoadOutcome::refused) {
         openExampleSet();
-        break;
-    case LoadOutcome::missing:
-    case LoadOutcome::failed:
-        restoreSetOptions();
-        break;
     }
-    updateCommands();
+    return outcome;
 }
 
 void ExampleManager::chooseCustomSet() {

@@ -20,9 +20,6 @@ using tessmoor::FillStyle;
 PixelPoint& PlanetNow(FigurePixels& px, AuxStar star) {
     return star == AuxStar::Light ? px.LightWinPlanet : px.HeavyWinPlanet;
 }
-PixelPoint PlanetNow(const FigurePixels& px, AuxStar star) {
-    return star == AuxStar::Light ? px.LightWinPlanet : px.HeavyWinPlanet;
-}
 PixelPoint PlanetBefore(const FigurePixels& px, AuxStar star) {
     return star == AuxStar::Light ? px.LightWinPlanetPrev : px.HeavyWinPlanetPrev;
 }
@@ -269,7 +266,7 @@ void MagnifiedFigures::DrawHitMark(const ThreeBodyState& s, AuxStar star, tessmo
     DrawDisc(c, now, Pixels().PlanetDiscRadius, s.HitColor, outline);
 }
 
-void MagnifiedFigures::Zoom(const ThreeBodyState& s, AuxStar star, ZoomDirection direction) {
+void MagnifiedFigures::Zoom(const ThreeBodyState&, AuxStar star, ZoomDirection direction) {
     float& zoom = star == AuxStar::Light ? Pixels().LightWinZoom : Pixels().HeavyWinZoom;
     KeepZoomIfUsable(zoom, zoom * (direction == ZoomDirection::In ? 1.25f : 0.8f));
 }

@@ -133,7 +133,7 @@ void ViewFigure::DrawTitleStrip(Canvas& c, const ThreeBodyState& s, double boxWi
     c.print(title);
 }
 
-std::optional<std::int32_t> ViewFigure::AxisGapOf(const ThreeBodyState& s, int pane) const {
+std::optional<std::int32_t> ViewFigure::AxisGapOf(const ThreeBodyState&, int pane) const {
     switch (spec_.Panes[static_cast<std::size_t>(pane)].Gap) {
     case AxisGap::TwiceHeavyDisc: return 2 * Pixels().HeavyDiscRadius;
     case AxisGap::AxialRay: return geometry_.Rays.Axial;

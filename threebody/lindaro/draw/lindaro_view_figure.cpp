@@ -114,7 +114,7 @@ void LindaroViewFigure::DrawTitleBox(Canvas& c, const ThreeBodyState& s, int pan
     DrawTitleStrip(c, s, boxWidth, title);
 }
 
-std::optional<std::int32_t> LindaroViewFigure::AxisGapOf(const ThreeBodyState& s, int pane) const {
+std::optional<std::int32_t> LindaroViewFigure::AxisGapOf(const ThreeBodyState&, int pane) const {
     switch (FrameOf(pane)) {
     case PaneFrame::Heavy: return 2 * Pixels().HeavyDiscRadius;
     case PaneFrame::Light:

@@ -100,7 +100,6 @@ TEST(LindaroPlanetWindow, AxesCrossUnderThePlanet) {
 TEST(LindaroPlanetWindow, SphereOfInfluenceOnlyAboutALightPlanet) {
     LindaroScene light(view::Helio, [](LindaroSim& sim) { sim.state().MassRatio = 0.1; });
     ASSERT_TRUE(light.ok);
-    const ThreeBodyState& s = light.state();
     std::vector<CanvasOp> dashed;
     for (const CanvasOp& op : light.light.opsOfKind(OpKind::circle)) {
         if (op.state.penStyle == tessmoor::PenStyle::dashed) dashed.push_back(op);

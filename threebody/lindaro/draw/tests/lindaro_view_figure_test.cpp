@@ -176,7 +176,6 @@ class LindaroAxes : public ::testing::TestWithParam<AxisCase> {};
 TEST_P(LindaroAxes, LeaveTheirGapAboutTheBodyAtTheOrigin) {
     const AxisCase& c = GetParam();
     LindaroScene scene(c.view);
-    const ThreeBodyState& s = scene.state();
     const auto axes = OpsInColor(scene.panes[static_cast<std::size_t>(c.pane)], OpKind::line, kAxisColor);
     const PixelPoint o = scene.figure->Geometry().PaneOrigin[static_cast<std::size_t>(c.pane)];
     if (c.gap == AxisCase::Whole) {

@@ -10,19 +10,13 @@
 
 #include "common/core/recording_canvas.h"
 #include "thirdlaw/draw/orbit_set_figure.h"
+#include "thirdlaw/model/tests/single_orbit_list.h"
 
 using namespace thirdlaw;
+using thirdlaw::test_support::Single;
 using tessmoor::OpKind;
 using tessmoor::RecordingCanvas;
 using tessmoor::rgb;
-
-namespace {
-OrbitList Single(const SetOrbit& o) {
-    OrbitList list;
-    list.Orbits.push_back(o);
-    return list;
-}
-}  // namespace
 
 struct FitCase {
     const char* name;

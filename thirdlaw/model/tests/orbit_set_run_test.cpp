@@ -9,8 +9,10 @@
 
 #include "common/core/numbers.h"
 #include "thirdlaw/model/orbit_set_run.h"
+#include "thirdlaw/model/tests/single_orbit_list.h"
 
 using namespace thirdlaw;
+using thirdlaw::test_support::Single;
 
 namespace {
 OrbitSetRun RunOf(OrbitSetKind kind, OrbitList list, bool sequential = false) {
@@ -19,12 +21,6 @@ OrbitSetRun RunOf(OrbitSetKind kind, OrbitList list, bool sequential = false) {
     run.SequentialMode = tessmoor::AsFlag(sequential);
     SetupRun(run);
     return run;
-}
-
-OrbitList Single(const SetOrbit& o) {
-    OrbitList list;
-    list.Orbits.push_back(o);
-    return list;
 }
 
 // Inner steps until the sequential revolution ends; the number of steps made.

@@ -57,7 +57,7 @@ public:
     virtual void RestoreParameters();
     // A click of an origin option (origin::Light, origin::Heavy or origin::Centre).
     virtual void ConvertInputOrigin(int clickedOrigin);
-    virtual void DrawSettingsPreview();
+    void DrawSettingsPreview();
     void DrawSettingsStarField();
 
     void ReadFrameChecks();

@@ -90,7 +90,7 @@ void SettingsPanel::DrawSettingsStarField() { threebody::DrawSettingsStarField(*
 void SettingsPanel::DrawSettingsPreview() {
     preview_->clearToBackground();
     ChoosePlanetColor(state());
-    threebody::DrawSettingsPreview(*preview_, state());
+    threebody::DrawSettingsPreview(*preview_, state(), profile_.previewLightBodyRays);
 }
 
 void SettingsPanel::RefreshSettingsPanel() {

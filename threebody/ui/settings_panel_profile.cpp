@@ -137,6 +137,7 @@ SettingsPanelProfile MakeQuesselPanelProfile() {
     p.distanceFormat = QStringLiteral("#0.0########");
     p.noPreRunBeyond = 3;
     p.emptyStarSpeedShowsZero = true;
+    p.previewLightBodyRays = true;
 
     p.distanceCaptionCentre = QStringLiteral("Расст. планета - центр м.:");
     p.distanceCaptionStar = QStringLiteral("Расст. планета -- звезда:");

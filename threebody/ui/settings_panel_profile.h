@@ -79,6 +79,8 @@ struct SettingsPanelProfile {
     QString distanceCaptionCentre;  // with the centre of mass
     QString distanceCaptionStar;    // with the heavy body
     QString unitsCaption;           // Label_Units as the panel is loaded
+    // The preview draws the light body with its cross arms and rays, or else as a plain disc.
+    bool previewLightBodyRays;
 
     // The light star as origin needs at least this mass ratio.
     double minLightOriginRatio;

@@ -97,6 +97,7 @@ SettingsPanelProfile MakeLindaroPanelProfile() {
     // A distance typed below minStarDistance about the planet or the star waits for that check.
     p.noPreRunBeyond.reset();
     p.emptyStarSpeedShowsZero = false;
+    p.previewLightBodyRays = false;
 
     p.distanceCaptionLight = QStringLiteral("Расст. спутник - планета:");
     p.distanceCaptionCentre = QStringLiteral("Расст. спутник - центр м.:");

@@ -15,9 +15,6 @@
 #include "common/ui/app_context.h"
 #include "common/ui/numeric_entry.h"
 #include "common/ui/window_kit.h"
-#include "threebody/draw/settings_preview.h"
-#include "threebody/model/sky_colors.h"
-#include "threebody/ui/settings_preview_widget.h"
 
 namespace threebody {
 
@@ -131,12 +128,6 @@ void LindaroSettingsPanel::ValidateDistanceInput() {
         return;
     }
     ShowField(PanelField::Distance, d, profile_.distanceFormat);
-}
-
-void LindaroSettingsPanel::DrawSettingsPreview() {
-    preview_->clearToBackground();
-    ChoosePlanetColor(state());
-    threebody::DrawSettingsPreview(*preview_, state(), false);
 }
 
 void LindaroSettingsPanel::SelectVelocityUnits(bool satelliteUnits) {

@@ -29,8 +29,6 @@ public:
     // Above 3.5: 3.5 with the bar at its end. About the planet or the star, below that body's
     // radius: raised to the radius. Each with its message; no other lower limit.
     void ValidateDistanceInput() override;
-    // The preview with the planet as a plain disc.
-    void DrawSettingsPreview() override;
 
     // A click of Option_Velgeo (`satelliteUnits` its new value) or of Option_Velhelio (the
     // opposite of its value): the flag and Label_Units; the stored speed is not converted.

@@ -1,5 +1,6 @@
 #include "common/testing/window_behaviour_checks.h"
 
+#include "common/testing/named_child.h"
 #include "common/testing/scroll_bar_gestures.h"
 #include "common/ui/window_kit.h"
 
@@ -8,13 +9,11 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QStyle>
 #include <QTest>
 #include <QWidget>
-
-#include "common/ui/window_kit.h"
 
 namespace tessmoor {
 
@@ -35,7 +34,7 @@ namespace {
 
 QStringList contextTexts(const WindowUnderTest& w) {
     QStringList texts;
-    for (const ContextItem& item : w.behaviours->config().contextItems) texts << item.text;
+    for (const ContextItem& item : w.kit->config().contextItems) texts << item.text;
     return texts;
 }
 
@@ -49,12 +48,10 @@ void rightClickShowsTheContextMenu(WindowUnderTest& w) {
         ASSERT_EQ(w.ctx->scripted().calls().size(), 1u) << target->objectName().toStdString();
         EXPECT_EQ(w.ctx->scripted().calls()[0].items, contextTexts(w)) << target->objectName().toStdString();
     }
-    auto* menu = w.window->findChild<QMenu*>(w.behaviours->config().contextMenuName);
+    auto* menu = requireChild<QMenu>(*w.window, w.kit->config().contextMenuName);
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->title(), w.behaviours->config().contextMenuCaption);
-    for (const ContextItem& item : w.behaviours->config().contextItems) {
-        EXPECT_NE(menu->findChild<QAction*>(item.objectName), nullptr) << item.objectName.toStdString();
-    }
+    EXPECT_EQ(menu->title(), w.kit->config().contextMenuCaption);
+    for (const ContextItem& item : w.kit->config().contextItems) requireChild<QAction>(*menu, item.objectName);
 }
 
 void otherButtonsOpenNothing(WindowUnderTest& w) {
@@ -70,12 +67,12 @@ void otherButtonsOpenNothing(WindowUnderTest& w) {
 // Through the real bar: its right arrow and the trough right of its thumb speed the run up, the
 // left arrow slows it down, and its ends are the slowest interval and 1 ms.
 void speedBarTowardItsRightEndSpeedsTheRunUp(WindowUnderTest& w) {
-    auto* bar = w.window->findChild<QScrollBar*>(QStringLiteral("Scroll_Speed"));
+    auto* bar = requireChild<QScrollBar>(*w.window, QStringLiteral("Scroll_Speed"));
     ASSERT_NE(bar, nullptr);
     w.window->show();
     EXPECT_EQ(w.timerInterval(), speedBarInterval(*bar));
-    EXPECT_EQ(w.timerInterval(), w.behaviours->config().speedValue);
-    setSpeedBarInterval(*bar, w.behaviours->config().slowestInterval / 2);
+    EXPECT_EQ(w.timerInterval(), w.startInterval ? w.startInterval() : w.kit->config().speedValue);
+    setSpeedBarInterval(*bar, w.kit->config().slowestInterval / 2);
     const int start = w.timerInterval();
     clickScrollBarPart(*bar, QStyle::SC_ScrollBarAddLine);
     EXPECT_EQ(w.timerInterval(), start - bar->singleStep()) << "the right arrow";
@@ -84,61 +81,69 @@ void speedBarTowardItsRightEndSpeedsTheRunUp(WindowUnderTest& w) {
     clickScrollBarPart(*bar, QStyle::SC_ScrollBarAddPage);
     EXPECT_EQ(w.timerInterval(), start - bar->pageStep()) << "the trough right of the thumb";
     QTest::keyClick(bar, Qt::Key_Home);
-    EXPECT_EQ(w.timerInterval(), w.behaviours->config().slowestInterval) << "the left end";
+    EXPECT_EQ(w.timerInterval(), w.kit->config().slowestInterval) << "the left end";
     QTest::keyClick(bar, Qt::Key_End);
     EXPECT_EQ(w.timerInterval(), 1) << "the right end";
 }
 
+// The context menu's item of `role`: the window's configuration must have one.
+QAction* contextItem(WindowUnderTest& w, ContextRole role) {
+    for (const ContextItem& item : w.kit->config().contextItems) {
+        if (item.role == role) return requireChild<QAction>(*w.window, item.objectName);
+    }
+    ADD_FAILURE() << "no context item of role " << static_cast<int>(role);
+    return nullptr;
+}
+
 void startPauseAndRestartItemsDriveTheRun(WindowUnderTest& w) {
-    auto* startPause = w.window->findChild<QAction*>(QStringLiteral("Menu_StartPause"));
+    QAction* startPause = contextItem(w, ContextRole::StartPause);
     ASSERT_NE(startPause, nullptr);
     ASSERT_FALSE(w.isRunning());
     startPause->trigger();
     EXPECT_TRUE(w.isRunning());
     startPause->trigger();
     EXPECT_FALSE(w.isRunning());
-    auto* restart = w.window->findChild<QAction*>(QStringLiteral("Menu_Restart"));
+    QAction* restart = contextItem(w, ContextRole::Restart);
     ASSERT_NE(restart, nullptr);
     w.startRun();
     restart->trigger();
-    EXPECT_FALSE(w.isRunning());
+    EXPECT_EQ(w.isRunning(), w.items.restartKeepsRunning);
 }
 
 void helpItemsPauseARunningWindowAndOpenTheirTopic(WindowUnderTest& w) {
-    const int physics = w.behaviours->config().physicsTopic;
-    struct Item {
-        const char* name;
-        int topic;
-    };
-    for (const Item& item : {Item{"Mnu_Physics", physics}, Item{"Mnu_How", kHowToHelpTopic}, Item{"Menu_Help1", -1}}) {
-        auto* action = w.window->findChild<QAction*>(QString::fromUtf8(item.name));
-        if (!action) continue;
+    const int physics = w.kit->physicsTopic();
+    for (const QString& name : w.items.helpItems) {
+        auto* action = requireChild<QAction>(*w.window, name);
+        ASSERT_NE(action, nullptr);
+        const int topic = name == QStringLiteral("Mnu_Physics") ? physics
+                          : name == QStringLiteral("Mnu_How")   ? w.kit->config().howToTopic
+                                                                : -1;
         w.startRun();
-        const int before = w.behaviours->helpTopic();
+        const int before = w.kit->helpTopic();
         action->trigger();
-        EXPECT_FALSE(w.isRunning()) << item.name;
+        EXPECT_FALSE(w.isRunning()) << name.toStdString();
         ASSERT_FALSE(w.ctx->helpTopics().empty());
-        const int expected = item.topic >= 0 ? item.topic : (physics ? physics : before);
-        EXPECT_EQ(w.ctx->helpTopics().back(), expected) << item.name;
+        const int expected = topic >= 0 ? topic : (physics ? physics : before);
+        EXPECT_EQ(w.ctx->helpTopics().back(), expected) << name.toStdString();
     }
 }
 
+// F1 on the window, or on a control of it that leaves the key, opens the window's own topic.
 void f1OpensTheWindowsOwnTopic(WindowUnderTest& w) {
-    w.behaviours->setHelpTopic(kHowToHelpTopic);
+    w.kit->setHelpTopic(kHowToHelpTopic);
     const std::size_t before = w.ctx->helpTopics().size();
-    for (QObject* child : w.window->children()) {
-        if (auto* shortcut = qobject_cast<QShortcut*>(child)) {
-            if (shortcut->key() == QKeySequence(Qt::Key_F1)) emit shortcut->activated();
-        }
-    }
-    ASSERT_EQ(w.ctx->helpTopics().size(), before + 1);
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QCoreApplication::sendEvent(w.window, &f1);
+    QCoreApplication::sendEvent(&w.kit->goButton(), &f1);
+    ASSERT_EQ(w.ctx->helpTopics().size(), before + 2);
     EXPECT_EQ(w.ctx->helpTopics().back(), kHowToHelpTopic);
+    EXPECT_EQ(w.ctx->helpTopics()[before], kHowToHelpTopic);
 }
 
 void optionItemsFlipTheirCheckMark(WindowUnderTest& w) {
-    for (const QString& name : w.optionItems) {
-        auto* item = w.window->findChild<QAction*>(name);
-        ASSERT_NE(item, nullptr) << name.toStdString();
+    for (const QString& name : w.items.optionItems) {
+        auto* item = requireChild<QAction>(*w.window, name);
+        ASSERT_NE(item, nullptr);
         ASSERT_TRUE(item->isCheckable()) << name.toStdString();
         const bool was = item->isChecked();
         item->trigger();
@@ -149,8 +154,8 @@ void optionItemsFlipTheirCheckMark(WindowUnderTest& w) {
 }
 
 void thickLinesGiveWidthTwoThenOne(WindowUnderTest& w) {
-    auto* thick = w.window->findChild<QAction*>(QStringLiteral("Mnu_Thick"));
-    if (!thick || !w.lineWidth) return;
+    auto* thick = requireChild<QAction>(*w.window, QStringLiteral("Mnu_Thick"));
+    ASSERT_NE(thick, nullptr);
     ASSERT_EQ(w.lineWidth(), 1);
     thick->trigger();
     EXPECT_EQ(w.lineWidth(), 2);
@@ -159,9 +164,15 @@ void thickLinesGiveWidthTwoThenOne(WindowUnderTest& w) {
 }
 
 void aboutIsAnInformationBox(WindowUnderTest& w) {
-    auto* about = w.window->findChild<QAction*>(QStringLiteral("Mnu_About"));
-    if (!about) return;
+    auto* about = requireChild<QAction>(*w.window, QStringLiteral("Mnu_About"));
+    ASSERT_NE(about, nullptr);
     w.ctx->scripted().clearCalls();
+    if (w.aboutBoxes) {
+        const int before = w.aboutBoxes();
+        about->trigger();
+        EXPECT_EQ(w.aboutBoxes(), before + 1);
+        return;
+    }
     w.ctx->scripted().answerMessage(Dialogs::Answer::Ok);
     about->trigger();
     ASSERT_EQ(w.ctx->scripted().calls().size(), 1u);
@@ -170,29 +181,53 @@ void aboutIsAnInformationBox(WindowUnderTest& w) {
 }
 
 void quitItemsEndTheProgram(WindowUnderTest& w) {
-    for (const ContextItem& item : w.behaviours->config().contextItems) {
+    int quitItems = 0;
+    for (const ContextItem& item : w.kit->config().contextItems) {
         if (item.role != ContextRole::Quit) continue;
-        ASSERT_FALSE(w.ctx->quitRequested());
-        w.window->findChild<QAction*>(item.objectName)->trigger();
-        EXPECT_EQ(w.ctx->exitCode(), 0);
+        ++quitItems;
+        auto* action = requireChild<QAction>(*w.window, item.objectName);
+        ASSERT_NE(action, nullptr);
+        if (w.quits) {
+            const int before = w.quits();
+            action->trigger();
+            EXPECT_EQ(w.quits(), before + 1);
+        } else {
+            ASSERT_FALSE(w.ctx->quitRequested());
+            action->trigger();
+            EXPECT_EQ(w.ctx->exitCode(), 0);
+        }
     }
+    EXPECT_GT(quitItems, 0) << "the context menu ends the program";
 }
+
+bool always(const WindowItems&) { return true; }
 
 }  // namespace
 
 const std::vector<BehaviourCheck>& sharedBehaviourChecks() {
     static const std::vector<BehaviourCheck> checks{
-        {"RightClickOnTheWindowOrItsPictureShowsTheContextMenu", rightClickShowsTheContextMenu},
-        {"LeftAndMiddleClicksOpenNothing", otherButtonsOpenNothing},
-        {"SpeedBarTowardItsRightEndSpeedsTheRunUp", speedBarTowardItsRightEndSpeedsTheRunUp},
-        {"StartPauseAndRestartItemsDriveTheRun", startPauseAndRestartItemsDriveTheRun},
-        {"HelpItemsPauseARunningWindowAndOpenTheirTopic", helpItemsPauseARunningWindowAndOpenTheirTopic},
-        {"F1OpensTheWindowsOwnTopic", f1OpensTheWindowsOwnTopic},
-        {"OptionItemsFlipTheirCheckMark", optionItemsFlipTheirCheckMark},
-        {"ThickLinesGiveWidthTwoThenOne", thickLinesGiveWidthTwoThenOne},
-        {"AboutIsAnInformationBox", aboutIsAnInformationBox},
-        {"QuitItemsEndTheProgram", quitItemsEndTheProgram},
+        {"RightClickOnTheWindowOrItsPictureShowsTheContextMenu", rightClickShowsTheContextMenu, always},
+        {"LeftAndMiddleClicksOpenNothing", otherButtonsOpenNothing, always},
+        {"SpeedBarTowardItsRightEndSpeedsTheRunUp", speedBarTowardItsRightEndSpeedsTheRunUp, always},
+        {"StartPauseAndRestartItemsDriveTheRun", startPauseAndRestartItemsDriveTheRun, always},
+        {"HelpItemsPauseARunningWindowAndOpenTheirTopic", helpItemsPauseARunningWindowAndOpenTheirTopic,
+         [](const WindowItems& items) { return !items.helpItems.isEmpty(); }},
+        {"F1OpensTheWindowsOwnTopic", f1OpensTheWindowsOwnTopic, always},
+        {"OptionItemsFlipTheirCheckMark", optionItemsFlipTheirCheckMark,
+         [](const WindowItems& items) { return !items.optionItems.isEmpty(); }},
+        {"ThickLinesGiveWidthTwoThenOne", thickLinesGiveWidthTwoThenOne,
+         [](const WindowItems& items) { return items.thickLines; }},
+        {"AboutIsAnInformationBox", aboutIsAnInformationBox, [](const WindowItems& items) { return items.about; }},
+        {"QuitItemsEndTheProgram", quitItemsEndTheProgram, always},
     };
+    return checks;
+}
+
+std::vector<BehaviourCheck> behaviourChecksFor(const WindowItems& items) {
+    std::vector<BehaviourCheck> checks;
+    for (const BehaviourCheck& check : sharedBehaviourChecks()) {
+        if (check.applies(items)) checks.push_back(check);
+    }
     return checks;
 }
 

@@ -1,13 +1,13 @@
 #pragma once
-// One table of checks of the shared window behaviours, run over any window built with
-// WindowBehaviours: a window's test gives a WindowUnderTest and instantiates the table.
+// One table of checks of the run-window kit's behaviours, run over every run window. Each window
+// declares the items it has (WindowItems); a check runs over a window when the window has what
+// the check is about, and fails when a declared item is missing.
 //
-//   class MyWindowBehaviours : public WindowBehaviourTable { ... SetUp builds the window ... };
-//   TEST_P(MyWindowBehaviours, Holds) { GetParam().check(window()); }
-//   INSTANTIATE_TEST_SUITE_P(MyWindow, MyWindowBehaviours, ValuesIn(sharedBehaviourChecks()), checkName);
+//   TEST_P(MyWindowBehaviours, Hold) { GetParam().check(underTest()); }
+//   INSTANTIATE_TEST_SUITE_P(MyWindow, MyWindowBehaviours, ValuesIn(behaviourChecksFor(kMyItems)), checkName);
 
 #include "common/testing/test_app_context.h"
-#include "common/ui/window_behaviours.h"
+#include "common/ui/run_window_kit.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,28 +22,49 @@ class QWidget;
 
 namespace tessmoor {
 
+// The items a window declares it has, among those the checks are about.
+struct WindowItems {
+    QStringList helpItems;    // of "Mnu_Physics", "Mnu_How", "Menu_Help1"
+    QStringList optionItems;  // check items that flip a flag
+    bool thickLines = false;  // "Mnu_Thick", with the window's trace line width
+    bool about = false;       // "Mnu_About"
+    // Restart goes on running from the start instead of pausing the run.
+    bool restartKeepsRunning = false;
+};
+
 // What the checks need of a window.
 struct WindowUnderTest {
     TestAppContext* ctx = nullptr;
     QWidget* window = nullptr;
-    WindowBehaviours* behaviours = nullptr;
+    RunWindowKit* kit = nullptr;
+    WindowItems items;
     std::vector<QWidget*> pictures;          // the window's pictures that open the context menu
     std::function<int()> timerInterval;      // its timer's interval in milliseconds
+    // The interval the window starts at, where its activation sets it from its record instead of
+    // its configuration.
+    std::function<int()> startInterval;
     std::function<bool()> isRunning;         // its running flag
     std::function<void()> startRun;          // brings the window into the running state
-    QStringList optionItems;                 // object names of the check items that flip a flag
-    std::function<int()> lineWidth;          // its trace line width (with a `Mnu_Thick` item)
+    std::function<int()> lineWidth;          // its trace line width
+    // How many times the program was asked to end, and the About box shown, where the window's
+    // program does not do it through the test context.
+    std::function<int()> quits;
+    std::function<int()> aboutBoxes;
 };
 
 struct BehaviourCheck {
     std::string name;
     std::function<void(WindowUnderTest&)> check;
+    // Whether the check is about anything the window has.
+    std::function<bool(const WindowItems&)> applies;
 };
 void PrintTo(const BehaviourCheck& check, std::ostream* os);
 std::string checkName(const ::testing::TestParamInfo<BehaviourCheck>& info);
 
-// The checks every configured window passes.
+// Every check of the table.
 const std::vector<BehaviourCheck>& sharedBehaviourChecks();
+// The checks about what a window with `items` has.
+std::vector<BehaviourCheck> behaviourChecksFor(const WindowItems& items);
 
 // Sends a mouse button press and release at the middle of `target`.
 void clickMouse(QWidget& target, Qt::MouseButton button);

@@ -12,6 +12,7 @@
 #include "common/ui/fonts.h"
 #include "common/ui/named_menus.h"
 #include "common/ui/picture_box.h"
+#include "common/ui/run_window_kit.h"
 #include "common/ui/window_frame.h"
 #include "common/ui/window_kit.h"
 #include "planetsystem/model/colours.h"
@@ -67,11 +68,49 @@ private:
     int pane_;
 };
 
+tessmoor::ToolRow ViewToolRow(const WindowTraits& traits) {
+    using tessmoor::ContextRole;
+    tessmoor::ToolRow row;
+    row.go = {120, 120, 1095, 375};
+    row.goTip = QStringLiteral(" Пуск - пауза ");
+    row.restart = {1440, 120, 1095, 375};
+    row.restartTip = QStringLiteral(" Восстановить начальное состояние ");
+    row.buttons = {{"Command_Erase", QStringLiteral("&Стереть"),
+                    traits.frameMode == frame::CenGeo ? QStringLiteral(" Стереть траектории ") : QString(),
+                    {2760, 120, 1095, 375}, ContextRole::Erase}};
+    // The speed bar's end labels stand over its two ends; the bar is made wide enough for both
+    // to show whole, and the year counter follows it.
+    row.speedBar = {3960, 240, 1455, 255};
+    row.labelsAtBarEnds = true;
+    const tessmoor::FontSpec small{"Arial", 8.4, false};
+    row.slower.look = {small, QColor(0, 0, 128), {}, false, {}, {}};
+    row.faster.look = {small, QColor(255, 0, 0), {}, false, {}, {}};
+    row.captions = {{"Label3", QStringLiteral("Время:"), {150, 0, 0, 0}, {small, {}, {}, false, {}, {}}, true, {}}};
+    const tessmoor::LabelLook counter{tessmoor::FontSpec{"MS Sans Serif", 10.8, true}, QColor(0, 0, 0),
+                                      QColor(255, 255, 0), false, Qt::AlignCenter, {}};
+    row.counters = {{"Label_Years", QStringLiteral("0"), {150, 240, 495, 300}, counter, true, QStringLiteral("-00000")}};
+    return row;
+}
+
+tessmoor::RunWindowConfig ViewRunConfig() {
+    using tessmoor::ContextRole;
+    tessmoor::RunWindowConfig config;
+    config.contextItems = {{ContextRole::StartPause, QStringLiteral("Menu_StartPause"), QStringLiteral("Пуск / Пауза")},
+                           {ContextRole::Restart, QStringLiteral("Menu_Restart"), QStringLiteral("Рестарт")},
+                           {ContextRole::Erase, QStringLiteral("Menu_Erase"), QStringLiteral("Стереть")},
+                           {ContextRole::Reverse, QStringLiteral("Menu_Reverse"), QStringLiteral("Реверс")},
+                           {ContextRole::Examples, QStringLiteral("Menu_Examples"), QStringLiteral("Примеры")},
+                           {ContextRole::Input, QStringLiteral("Menu_Input"), QStringLiteral("Ввод данных")},
+                           {ContextRole::Quit, QStringLiteral("Menu_Exit"), QStringLiteral("Выход")}};
+    // The physics topic of the default system, until the window's activation sets the record's.
+    config.helpTopic = 9;
+    return config;
+}
+
 }  // namespace
 
 PlanetViewWindow::PlanetViewWindow(MorvaneHost& host, const WindowTraits& traits)
     : host_(host), traits_(traits) {
-    helpContext_ = 9;
     setObjectName(traits.name);
     setWindowTitle(QString::fromUtf8(traits.caption));
     for (int i = 0; i < traits.paneCount; ++i) {
@@ -88,13 +127,25 @@ PlanetViewWindow::PlanetViewWindow(MorvaneHost& host, const WindowTraits& traits
     client_ = new tessmoor::ClientAreaWidget([this] { LayOut(); }, this);
     client_->setObjectName("Client");
     setCentralWidget(client_);
+    tessmoor::WindowRoles roles;
+    roles.go = [this] { ToggleRun(); };
+    roles.restart = [this] { RestartRun(); };
+    roles.isRunning = [this] { return running(); };
+    roles.input = [this] { OpenInputFromView(); };
+    roles.examples = [this] { OpenExamplesFromView(); };
+    roles.erase = [this] { EraseTraces(); };
+    roles.reverse = [this] { ReverseTime(); };
+    roles.quit = [this] { host_.QuitProgram(); };
+    roles.physicsTopic = [this] { return static_cast<int>(sim().CurrentHelpContext); };
+    kit_ = new tessmoor::RunWindowKit(host_.context(), *this, ViewRunConfig(), std::move(roles));
+    kit_->bindTimerWork(tessmoor::TimerVariant::StopsWhenIdle, [this] { SimulationTick(); });
     buildToolRow(client_);
     for (int i = 0; i < traits.paneCount; ++i) {
         pictures_[i] = makePicture(client_, traits.panes[i]);
         pictures_[i]->installEventFilter(new PictureMouse(*this, i));
     }
     buildMenus();
-    buildContextMenu();
+    kit_->addContextTargets({client_, pictures_[0], pictures_[1]});
     const tessmoor::TwipsScale twips = tessmoor::TwipsScale::ofScreen();
     const bool twin = traits.paneCount == 2;
     setMinimumSize(std::max<int>(static_cast<int>(twips.toPixelsX(twin ? 6500 : 6550)) - 8, toolRowWidth_),
@@ -106,6 +157,8 @@ PlanetViewWindow::~PlanetViewWindow() = default;
 
 PlanetarySim& PlanetViewWindow::sim() { return host_.sim(); }
 
+tessmoor::ViewTimer& PlanetViewWindow::timer() { return kit_->timer(); }
+
 tessmoor::PictureBox* PlanetViewWindow::makePicture(QWidget* parent, const PaneTraits& pane) {
     auto* pic = new tessmoor::PictureBox(parent);
     pic->setObjectName(pane.pictureName);
@@ -115,73 +168,11 @@ tessmoor::PictureBox* PlanetViewWindow::makePicture(QWidget* parent, const PaneT
 }
 
 void PlanetViewWindow::buildToolRow(QWidget* client) {
-    const tessmoor::TwipsScale twips = tessmoor::TwipsScale::ofScreen();
-    const auto place = [&](QWidget* w, double left, double top, double width, double height) {
-        w->setGeometry(twips.toPixels(left, top, width, height));
-    };
-    go_ = new QPushButton("&Пуск", client);
-    go_->setObjectName("Command_Go");
-    go_->setToolTip(" Пуск - пауза ");
-    place(go_, 120, 120, 1095, 375);
-    restart_ = new QPushButton("&Рестарт", client);
-    restart_->setObjectName("Command_Restart");
-    restart_->setToolTip(" Восстановить начальное состояние ");
-    place(restart_, 1440, 120, 1095, 375);
-    erase_ = new QPushButton("&Стереть", client);
-    erase_->setObjectName("Command_Erase");
-    if (traits_.frameMode == frame::CenGeo) erase_->setToolTip(" Стереть траектории ");
-    place(erase_, 2760, 120, 1095, 375);
-
-    // The speed bar's end labels stand over its two ends; the bar is made wide enough for both
-    // to show whole, and the year counter follows it.
-    const QFont small = tessmoor::programFont("Arial", 8.4, false);
-    auto* slower = new QLabel("Замедлить", client);
-    slower->setObjectName("Label1");
-    slower->setFont(small);
-    slower->setStyleSheet("color: rgb(0, 0, 128);");
-    slower->adjustSize();
-    auto* faster = new QLabel("Ускорить", client);
-    faster->setObjectName("Label2");
-    faster->setFont(small);
-    faster->setStyleSheet("color: rgb(255, 0, 0);");
-    faster->adjustSize();
-    speed_ = new QScrollBar(Qt::Horizontal, client);
-    speed_->setObjectName("Scroll_Speed");
-    const QRect bar = twips.toPixels(3960, 240, 1455, 255);
-    speed_->setGeometry(bar.x(), bar.y(), std::max(bar.width(), slower->width() + faster->width() + 6), bar.height());
-    slower->move(speed_->x(), 0);
-    faster->move(speed_->geometry().right() - faster->width() + 1, 0);
-    tessmoor::configureSpeedBar(*speed_, 100, 5, 10, 20);
-
-    auto* time = new QLabel("Время:", client);
-    time->setObjectName("Label3");
-    time->setFont(small);
-    time->adjustSize();
-    const int counterLeft = speed_->geometry().right() + static_cast<int>(twips.toPixelsX(150));
-    time->move(counterLeft, 0);
-    years_ = new QLabel("0", client);
-    years_->setObjectName("Label_Years");
-    years_->setAlignment(Qt::AlignCenter);
-    years_->setFont(tessmoor::programFont("MS Sans Serif", 10.8, true));
-    years_->setAutoFillBackground(true);
-    years_->setStyleSheet("background-color: rgb(255, 255, 0); color: black;");
-    const QRect counter = twips.toPixels(0, 240, 495, 300);
-    years_->setGeometry(counterLeft, counter.y(),
-                        std::max(counter.width(), years_->fontMetrics().horizontalAdvance("-00000") + 6),
-                        counter.height());
+    kit_->buildToolRow(*client, ViewToolRow(traits_));
     doorbell_ = new QWidget(client);
     doorbell_->setObjectName("Picture1");
-    doorbell_->setGeometry(years_->geometry().right() + 7, 0, 9, 9);
-    toolRowWidth_ = doorbell_->geometry().right() + static_cast<int>(twips.toPixelsX(120));
-
-    timer_ = new tessmoor::ViewTimer(host_.context(), this);
-    timer_->setWork([this] { SimulationTick(); });
-    timer_->setRunning([this] { return running(); });
-    tessmoor::connectSpeedBar(*speed_, *timer_);
-
-    connect(go_, &QPushButton::clicked, this, [this] { ToggleRun(); });
-    connect(restart_, &QPushButton::clicked, this, [this] { RestartRun(); });
-    connect(erase_, &QPushButton::clicked, this, [this] { EraseTraces(); });
+    doorbell_->setGeometry(kit_->counter().geometry().right() + 7, 0, 9, 9);
+    toolRowWidth_ = doorbell_->geometry().right() + static_cast<int>(tessmoor::TwipsScale::ofScreen().toPixelsX(120));
 }
 
 void PlanetViewWindow::buildMenus() {
@@ -196,7 +187,7 @@ void PlanetViewWindow::buildMenus() {
                 [this] { host_.panel().PrintCurrentView(traits_.frameMode); });
         file->addSeparator()->setObjectName("Mnu_Sep");
     }
-    connect(addNamedItem(*file, "Mnu_Exit", "&Выход"), &QAction::triggered, this, [this] { host_.QuitProgram(); });
+    kit_->bind(*addNamedItem(*file, "Mnu_Exit", "&Выход"), tessmoor::ContextRole::Quit);
 
     QAction* examples = bar->addAction(t.examples);
     examples->setObjectName("Mnu_Examples");
@@ -275,28 +266,10 @@ void PlanetViewWindow::buildMenus() {
 
     QMenu* help = bar->addMenu("&Помощь");
     help->setObjectName("Mnu_Help");
-    connect(addNamedItem(*help, "Mnu_How", "&Как ..."), &QAction::triggered, this, [this] { ShowHelp(100); });
-    connect(addNamedItem(*help, "Mnu_Physics", t.physics), &QAction::triggered, this,
-            [this] { ShowHelp(sim().CurrentHelpContext); });
+    kit_->bindHowToHelp(*addNamedItem(*help, "Mnu_How", "&Как ..."));
+    kit_->bind(*addNamedItem(*help, "Mnu_Physics", t.physics), tessmoor::ContextRole::PhysicsHelp);
     help->addSeparator()->setObjectName("Mnu_Sep1");
-    connect(addNamedItem(*help, "Mnu_About", t.about), &QAction::triggered, this,
-            [this] { tessmoor::showAboutBox(host_.context()); });
-}
-
-void PlanetViewWindow::buildContextMenu() {
-    context_ = new QMenu("Context Menu", this);
-    context_->setObjectName("Menu_Context");
-    connect(addNamedItem(*context_, "Menu_StartPause", "Пуск / Пауза"), &QAction::triggered, this,
-            [this] { ToggleRun(); });
-    connect(addNamedItem(*context_, "Menu_Restart", "Рестарт"), &QAction::triggered, this, [this] { RestartRun(); });
-    connect(addNamedItem(*context_, "Menu_Erase", "Стереть"), &QAction::triggered, this, [this] { EraseTraces(); });
-    connect(addNamedItem(*context_, "Menu_Reverse", "Реверс"), &QAction::triggered, this, [this] { ReverseTime(); });
-    connect(addNamedItem(*context_, "Menu_Examples", "Примеры"), &QAction::triggered, this,
-            [this] { OpenExamplesFromView(); });
-    connect(addNamedItem(*context_, "Menu_Input", "Ввод данных"), &QAction::triggered, this,
-            [this] { OpenInputFromView(); });
-    connect(addNamedItem(*context_, "Menu_Exit", "Выход"), &QAction::triggered, this, [this] { host_.QuitProgram(); });
-    tessmoor::installContextMenu(host_.context(), *context_, {client_, pictures_[0], pictures_[1]});
+    kit_->bindAbout(*addNamedItem(*help, "Mnu_About", t.about));
 }
 
 void PlanetViewWindow::closeEvent(QCloseEvent* event) {
@@ -333,7 +306,7 @@ void PlanetViewWindow::LayOut() {
     if (placed_ && isVisible() && !activating_) {
         ScaleView();
         RedrawWindow(true);
-        if (traits_.frameMode == frame::Helio) go_->setEnabled(true);
+        if (traits_.frameMode == frame::Helio) kit_->goButton().setEnabled(true);
     }
 }
 

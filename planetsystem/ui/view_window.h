@@ -7,24 +7,31 @@
 // The program's calls (Activate, RingDoorbell, hide) are the only way in: Qt's own activation
 // of the window, which happens whenever the user comes back to it, neither redraws nor resets.
 
+#include <QMainWindow>
+
 #include <array>
 #include <memory>
 
+#include "common/core/model_basics.h"
 #include "common/core/zoom_selection.h"
-#include "common/ui/run_window.h"
 #include "planetsystem/draw/osculating_orbit.h"
 #include "planetsystem/draw/pane_view.h"
 #include "planetsystem/ui/window_traits.h"
 
+class QAction;
+class QMenu;
+
 namespace tessmoor {
 class PictureBox;
+class RunWindowKit;
+class ViewTimer;
 }  // namespace tessmoor
 
 namespace planetsystem {
 
 class MorvaneHost;
 
-class PlanetViewWindow : public tessmoor::RunWindow {
+class PlanetViewWindow : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -32,6 +39,10 @@ public:
     ~PlanetViewWindow() override;
 
     const WindowTraits& traits() const { return traits_; }
+    bool running() const { return tessmoor::IsSet(runningFlag_); }
+    bool placed() const { return placed_; }
+    tessmoor::ViewTimer& timer();
+    tessmoor::RunWindowKit& kit() { return *kit_; }
     int paneCount() const { return traits_.paneCount; }
     tessmoor::PictureBox& picture(int pane) { return *pictures_[pane]; }
     const PaneView& pane(int index) const { return panes_[index]; }
@@ -49,7 +60,7 @@ public:
     void LightPause();
 
     // Run control.
-    void ToggleRun() override;
+    void ToggleRun();
     void RestartRun();
     void EraseTraces();
     void ReverseTime();
@@ -96,7 +107,6 @@ private:
     PlanetarySim& sim();
     void buildToolRow(QWidget* client);
     void buildMenus();
-    void buildContextMenu();
     void SetRunning(bool on);
     void ShowYears();
     void UpdateFramePositions();
@@ -111,7 +121,6 @@ private:
     void DrawOrbitsAtStart();
     void HandleMerge();
     void StampMarks();
-    void ShowHelp(int topic);
     void LeaveView();
     float PaneRatio(int pane) const;
     tessmoor::PictureBox* makePicture(QWidget* parent, const PaneTraits& pane);
@@ -128,10 +137,11 @@ private:
     int toolRowWidth_ = 0;
     std::string messageLine_;
 
+    tessmoor::RunWindowKit* kit_ = nullptr;
+    tessmoor::Flag runningFlag_ = tessmoor::kFalse;
+    bool placed_ = false;
     QWidget* client_ = nullptr;
     std::array<tessmoor::PictureBox*, 2> pictures_{};
-    QPushButton* restart_ = nullptr;
-    QPushButton* erase_ = nullptr;
     QWidget* doorbell_ = nullptr;
     QMenu* frameMenu_ = nullptr;
     QAction* dark_ = nullptr;
@@ -140,6 +150,8 @@ private:
     QAction* thick_ = nullptr;
     QAction* oscul_ = nullptr;
     QAction* sounds_ = nullptr;
+    QAction* increase_ = nullptr;
+    QAction* decrease_ = nullptr;
 };
 
 }  // namespace planetsystem

@@ -14,6 +14,7 @@
 #include "common/core/numbers.h"
 #include "common/ui/app_context.h"
 #include "common/ui/picture_box.h"
+#include "common/ui/run_window_kit.h"
 #include "common/ui/window_kit.h"
 #include "planetsystem/draw/pane_drawing.h"
 #include "planetsystem/model/colours.h"
@@ -33,20 +34,20 @@ int SpeedBarValueFor(std::int32_t substeps) { return std::clamp<std::int32_t>(su
 
 void PlanetViewWindow::SetRunning(bool on) {
     runningFlag_ = tessmoor::AsFlag(on);
-    go_->setText(on ? "&Пауза" : "&Пуск");
+    kit_->showRunCaption(on);
     if (on)
-        timer_->start();
+        timer().start();
     else
-        timer_->stop();
+        timer().stop();
 }
 
 void PlanetViewWindow::LightPause() {
     if (!running()) return;
     runningFlag_ = kFalse;
-    go_->setText("&Пуск");
+    kit_->showRunCaption(false);
 }
 
-void PlanetViewWindow::ShowYears() { years_->setText(QString::number(sim().YearCounter)); }
+void PlanetViewWindow::ShowYears() { kit_->showCounter(QString::number(sim().YearCounter)); }
 
 void PlanetViewWindow::UpdateFramePositions() {
     PlanetarySim& s = sim();
@@ -71,7 +72,7 @@ void PlanetViewWindow::SyncOptionChecks() {
 
 void PlanetViewWindow::Activate() {
     PlanetarySim& s = sim();
-    helpContext_ = s.CurrentHelpContext;
+    kit_->setHelpTopic(s.CurrentHelpContext);
     UpdateFramePositions();
     activating_ = true;
     if (!placed_) {
@@ -83,11 +84,11 @@ void PlanetViewWindow::Activate() {
         placed_ = true;
     }
     if (isMinimized()) showNormal();
-    go_->setText("&Пуск");
+    kit_->showRunCaption(false);
     ShowYears();
     SyncOptionChecks();
-    if (traits_.activationEnablesGo) go_->setEnabled(true);
-    if (traits_.frameMode == frame::Geo) tessmoor::setSpeedBarInterval(*speed_, SpeedBarValueFor(s.SubstepsPerTick));
+    if (traits_.activationEnablesGo) kit_->goButton().setEnabled(true);
+    if (traits_.frameMode == frame::Geo) tessmoor::setSpeedBarInterval(kit_->speedBar(), SpeedBarValueFor(s.SubstepsPerTick));
     if (layout()) layout()->activate();
     LayOut();
     activating_ = false;
@@ -97,7 +98,7 @@ void PlanetViewWindow::Activate() {
 }
 
 void PlanetViewWindow::RingDoorbell() {
-    if (traits_.frameMode == frame::Helio || traits_.frameMode == frame::Center) go_->setEnabled(true);
+    if (traits_.frameMode == frame::Helio || traits_.frameMode == frame::Center) kit_->goButton().setEnabled(true);
     SyncOptionChecks();
 }
 
@@ -128,7 +129,7 @@ void PlanetViewWindow::RestartRun() {
     } else {
         ResetSimulation(s);
     }
-    go_->setEnabled(true);
+    kit_->goButton().setEnabled(true);
     RedrawWindow();
     ShowYears();
 }
@@ -188,8 +189,8 @@ void PlanetViewWindow::HandleMerge() {
     }
     if (out.endsRun) {
         runningFlag_ = kFalse;
-        go_->setText("&Пуск");
-        go_->setEnabled(false);
+        kit_->showRunCaption(false);
+        kit_->goButton().setEnabled(false);
     }
     for (int i = traits_.paneCount - 1; i >= 0; --i) DrawMessageLine(*pictures_[i], s, geometry_, text);
     messageLine_ = text;
@@ -234,7 +235,7 @@ void PlanetViewWindow::SelectTimeMarks(int n) {
         s.TicksPerMark = KeepCount(static_cast<double>(s.TicksPerMark) * s.MarksPerYear);
     else
         s.TicksPerMark = KeepCount(s.TicksPerMark * (static_cast<double>(s.MarksPerYear) / n));
-    tessmoor::setSpeedBarInterval(*speed_, SpeedBarValueFor(s.SubstepsPerTick));
+    tessmoor::setSpeedBarInterval(kit_->speedBar(), SpeedBarValueFor(s.SubstepsPerTick));
     s.MarksPerYear = n;
     RestartRun();
 }
@@ -261,12 +262,6 @@ void PlanetViewWindow::DecreaseStep() {
         decrease_->setEnabled(false);
     }
     ComputeTimeStep(s);
-}
-
-void PlanetViewWindow::ShowHelp(int topic) {
-    if (running()) ToggleRun();
-    helpContext_ = topic;
-    host_.context().showHelp(topic);
 }
 
 void PlanetViewWindow::ApplyPictureColours() {

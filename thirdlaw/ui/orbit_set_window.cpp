@@ -14,7 +14,8 @@
 #include "common/ui/busy_cursor.h"
 #include "common/ui/fonts.h"
 #include "common/ui/picture_box.h"
-#include "common/ui/window_behaviours.h"
+#include "common/ui/named_controls.h"
+#include "common/ui/run_window_kit.h"
 #include "common/ui/window_kit.h"
 #include "common/ui/named_menus.h"
 #include "thirdlaw/ui/orbit_set_panel.h"
@@ -32,6 +33,22 @@ constexpr char kStart[] = "Пуск";
 constexpr char kPause[] = "Пауза";
 constexpr char kNext[] = "След.";
 constexpr char kRestart[] = "Рестарт";
+
+tessmoor::ToolRow orbitSetToolRow() {
+    tessmoor::ToolRow row;
+    row.go = {120, 120, 975, 375};
+    row.goCaption = kStart;
+    row.pauseCaption = kPause;
+    row.restart = {1200, 120, 975, 375};
+    row.restartText = kRestart;
+    row.speedBar = {2250, 240, 1850, 255};
+    const tessmoor::FontSpec small{"MS Sans Serif", 7.8, false};
+    row.slower.at = {2250, 0, 1000, 240};
+    row.slower.look = {small, QColor(0, 0, 0x80), {}, false, {}, {}};
+    row.faster.at = {3250, 0, 850, 240};
+    row.faster.look = {small, QColor(0x80, 0, 0), {}, false, Qt::AlignRight, {}};
+    return row;
+}
 
 bool IsSequentialWindow(OrbitSetKind kind) { return kind == OrbitSetKind::CPseq || kind == OrbitSetKind::ARseq; }
 
@@ -74,6 +91,8 @@ OrbitSetForm::OrbitSetForm(OrbitSetKind kind, OrbitSetHost& host)
 
 OrbitSetForm::~OrbitSetForm() = default;
 
+tessmoor::ViewTimer& OrbitSetForm::timer() { return kit_->timer(); }
+
 int OrbitSetForm::twipsX(double t) const { return static_cast<int>(tessmoor::TwipsScale::ofScreen().toPixelsX(t)); }
 int OrbitSetForm::twipsY(double t) const { return static_cast<int>(tessmoor::TwipsScale::ofScreen().toPixelsY(t)); }
 
@@ -84,83 +103,10 @@ void OrbitSetForm::build() {
 
     // Everything but the menu bar lies on the body, whose twips start under the menu bar.
     body_ = new QWidget(this);
-    QWidget* const body = body_;
+    QWidget& body = *body_;
     setCentralWidget(body_);
-    auto place = [&](QWidget* w, double x, double y, double width, double height) {
-        w->setGeometry(tessmoor::TwipsScale::ofScreen().toPixels(x, y, width, height));
-    };
-    goButton_ = new QPushButton(kStart, body);
-    goButton_->setObjectName("Command_Go");
-    place(goButton_, 120, 120, 975, 375);
-    restartButton_ = new QPushButton(kRestart, body);
-    restartButton_->setObjectName("Command_Restart");
-    place(restartButton_, 1200, 120, 975, 375);
-    const QFont small = tessmoor::programFont("MS Sans Serif", 7.8, false);
-    auto* slower = new QLabel("Замедлить", body);
-    slower->setObjectName("Label1");
-    slower->setFont(small);
-    slower->setStyleSheet("color: #000080");
-    place(slower, 2250, 0, 1000, 240);
-    auto* faster = new QLabel("Ускорить", body);
-    faster->setObjectName("Label2");
-    faster->setFont(small);
-    faster->setStyleSheet("color: #800000");
-    faster->setAlignment(Qt::AlignRight);
-    place(faster, 3250, 0, 850, 240);
-    speedBar_ = new QScrollBar(Qt::Horizontal, body);
-    speedBar_->setObjectName("Scroll_Speed");
-    place(speedBar_, 2250, 240, 1850, 255);
 
-    auto valueLabel = [&](const char* name, double x, double y, double w, QColor colour) {
-        auto* l = new QLabel(body);
-        l->setObjectName(name);
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, colour);
-        l->setPalette(p);
-        place(l, x, y, w, 240);
-        return l;
-    };
-    if (kind == OrbitSetKind::ARsim) {
-        auto* caption = new QLabel("Время:", body);
-        place(caption, 4250, 0, 1000, 240);
-        timeLabel_ = new QLabel("0.000", body);
-        timeLabel_->setObjectName("Label_time");
-        timeLabel_->setFrameShape(QFrame::Box);
-        timeLabel_->setAlignment(Qt::AlignCenter);
-        place(timeLabel_, 4250, 240, 900, 255);
-    } else if (kind == OrbitSetKind::CPsim) {
-        auto* caption = new QLabel("Время:", body);
-        place(caption, 4300, 60, 900, 240);
-        timeLabel_ = valueLabel("Label_PrintTime", 4300, 300, 900, Qt::red);
-    } else {
-        const char* captions[] = {"Нач. скорость:", "Б. полуось:", "Период:", "Время:"};
-        for (int i = 0; i < 4; ++i) {
-            auto* l = new QLabel(captions[i], body);
-            l->setFont(small);
-            place(l, 120 + 1200 * i, 540, 1200, 240);
-        }
-        printedSpeed_ = valueLabel("Label_PrintSpeed", 120, 770, 1100, Qt::black);
-        printedAxis_ = valueLabel("Label_PrintAxis", 1320, 770, 1100, Qt::black);
-        printedPeriod_ = valueLabel("Label_PrintPeriod", 2520, 770, 1100, Qt::black);
-        timeLabel_ = valueLabel("Label_PrintTime", 3720, 770, 1100, Qt::red);
-        auto* fon = new QLabel("Фон:", body);
-        place(fon, 4300, 0, 700, 240);
-        backgroundBox_ = new QCheckBox("черный", body);
-        backgroundBox_->setObjectName("Check_Background");
-        place(backgroundBox_, 4150, 240, 1000, 255);
-    }
-
-    picture_ = new tessmoor::PictureBox(body);
-    picture_->setObjectName("Picture1");
-    place(picture_, 120, FrameOf(kind).pictureTop, 4935, 6015);
-    panel_ = new OrbitSetPanel(ctx_, *this);
-    panel_->move(picture_->pos());
-
-    timer_ = new tessmoor::ViewTimer(ctx_, this);
-    timer_->setWork([this] { tick(); });
-    timer_->setRunning([this] { return isRunning(); });
-
-    tessmoor::WindowBehaviourConfig config;
+    tessmoor::RunWindowConfig config;
     using tessmoor::ContextRole;
     if (cp) {
         config.contextItems = {{ContextRole::StartPause, "Menu_StartPause", "Пуск / Пауза"},
@@ -185,12 +131,46 @@ void OrbitSetForm::build() {
     roles.isRunning = [this] { return isRunning(); };
     roles.input = [this] { openPanel(); };
     roles.close = [this] { closeWindow(); };
-    behaviours_ = new tessmoor::WindowBehaviours(ctx_, *this, config, roles);
-    behaviours_->addContextTargets({picture_});
-    behaviours_->bindSpeedBar(*speedBar_, *timer_);
+    kit_ = new tessmoor::RunWindowKit(ctx_, *this, config, roles);
+    kit_->buildToolRow(body, orbitSetToolRow());
+    kit_->bindTimerWork(tessmoor::TimerVariant::StopsWhenIdle, [this] { tick(); });
 
-    connect(goButton_, &QPushButton::clicked, this, [this] { go(); });
-    connect(restartButton_, &QPushButton::clicked, this, [this] { restart(); });
+    const QFont small = tessmoor::programFont("MS Sans Serif", 7.8, false);
+    auto valueLabel = [&](const char* name, tessmoor::TwipsRect at, QColor colour) {
+        auto* l = tessmoor::placeNamed(new QLabel(&body), name, at);
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, colour);
+        l->setPalette(p);
+        return l;
+    };
+    if (kind == OrbitSetKind::ARsim) {
+        tessmoor::addNamedControl<QLabel>(body, nullptr, "Время:", {4250, 0, 1000, 240});
+        timeLabel_ = tessmoor::addNamedControl<QLabel>(body, "Label_time", "0.000", {4250, 240, 900, 255});
+        timeLabel_->setFrameShape(QFrame::Box);
+        timeLabel_->setAlignment(Qt::AlignCenter);
+    } else if (kind == OrbitSetKind::CPsim) {
+        tessmoor::addNamedControl<QLabel>(body, nullptr, "Время:", {4300, 60, 900, 240});
+        timeLabel_ = valueLabel("Label_PrintTime", {4300, 300, 900, 240}, Qt::red);
+    } else {
+        const char* captions[] = {"Нач. скорость:", "Б. полуось:", "Период:", "Время:"};
+        for (int i = 0; i < 4; ++i) {
+            tessmoor::addNamedControl<QLabel>(body, nullptr, captions[i], {120 + 1200 * i, 540, 1200, 240})
+                ->setFont(small);
+        }
+        printedSpeed_ = valueLabel("Label_PrintSpeed", {120, 770, 1100, 240}, Qt::black);
+        printedAxis_ = valueLabel("Label_PrintAxis", {1320, 770, 1100, 240}, Qt::black);
+        printedPeriod_ = valueLabel("Label_PrintPeriod", {2520, 770, 1100, 240}, Qt::black);
+        timeLabel_ = valueLabel("Label_PrintTime", {3720, 770, 1100, 240}, Qt::red);
+        tessmoor::addNamedControl<QLabel>(body, nullptr, "Фон:", {4300, 0, 700, 240});
+        backgroundBox_ = tessmoor::addNamedControl<QCheckBox>(body, "Check_Background", "черный", {4150, 240, 1000, 255});
+    }
+
+    picture_ = tessmoor::placeNamed(new tessmoor::PictureBox(&body), "Picture1",
+                                    {120, static_cast<std::int32_t>(FrameOf(kind).pictureTop), 4935, 6015});
+    panel_ = new OrbitSetPanel(ctx_, *this);
+    panel_->move(picture_->pos());
+    kit_->addContextTargets({picture_});
+
     buildMenus();
 
     const WindowFrame frame = FrameOf(kind);
@@ -283,8 +263,8 @@ void OrbitSetForm::buildMenus() {
     QAction* help = menuBar()->addAction("Помощь");
     help->setObjectName("Menu_Help");
     connect(help, &QAction::triggered, this, [this] {
-        if (run_.Kind == OrbitSetKind::CPsim) behaviours_->setHelpTopic(3);
-        behaviours_->showPlainHelp();
+        if (run_.Kind == OrbitSetKind::CPsim) kit_->setHelpTopic(3);
+        kit_->showPlainHelp();
     });
     QAction* close = menuBar()->addAction("Закрыть");
     close->setObjectName("Menu_CloseWindow");
@@ -296,7 +276,7 @@ void OrbitSetForm::buildMenus() {
 void OrbitSetForm::load() {
     tessmoor::BusyCursor busy;
     const OrbitSetKind kind = run_.Kind;
-    behaviours_->setHelpTopic(3);
+    kit_->setHelpTopic(3);
     panel_->hide();
     run_ = MakeOrbitSetRun(kind);
     sequentialMode_ = kFalse;
@@ -320,7 +300,7 @@ void OrbitSetForm::load() {
     applySky();
     setGoCaption(kStart);
     setRestartCaption(kRestart);
-    if (timeLabel_ && kind == OrbitSetKind::ARsim) timeLabel_->setText("0.000");
+    if (timeLabel_ && kind == OrbitSetKind::ARsim) kit_->showCounter(*timeLabel_, "0.000");
     ratioLabelsPending_ = kind == OrbitSetKind::ARsim && host_.commandLineNumber == 3;
     loaded_ = true;
 }
@@ -373,23 +353,23 @@ void OrbitSetForm::switchSkyFromMenu() {
     redrawOrbitSet();
 }
 
-void OrbitSetForm::setGoCaption(const QString& text) { goButton_->setText(text); }
-void OrbitSetForm::setRestartCaption(const QString& text) { restartButton_->setText(text); }
+void OrbitSetForm::setGoCaption(const QString& text) { kit_->setGoCaption(text); }
+void OrbitSetForm::setRestartCaption(const QString& text) { kit_->restartButton().setText(text); }
 
 void OrbitSetForm::showTime() { showTime(run_.ElapsedTime); }
 
 void OrbitSetForm::showTime(float t) {
     const char* pattern = run_.Kind == OrbitSetKind::ARsim || run_.Kind == OrbitSetKind::CPsim ? "##0.000" : "#0.000";
-    timeLabel_->setText(QString::fromStdString(tessmoor::formatNumber(t, pattern, ctx_.decimalComma())));
+    kit_->showCounter(*timeLabel_, QString::fromStdString(tessmoor::formatNumber(t, pattern, ctx_.decimalComma())));
 }
 
 void OrbitSetForm::showOrbitValues() {
     if (!printedSpeed_) return;
     const SetOrbit& o = run_.List.current();
     const bool comma = ctx_.decimalComma();
-    printedSpeed_->setText(QString::fromStdString(tessmoor::formatNumber(o.Speed, "0.000", comma)));
-    printedAxis_->setText(QString::fromStdString(tessmoor::formatNumber(o.SemiAxis, "#0.000", comma)));
-    printedPeriod_->setText(QString::fromStdString(tessmoor::formatNumber(o.Period, "#0.000", comma)));
+    kit_->showCounter(*printedSpeed_, QString::fromStdString(tessmoor::formatNumber(o.Speed, "0.000", comma)));
+    kit_->showCounter(*printedAxis_, QString::fromStdString(tessmoor::formatNumber(o.SemiAxis, "#0.000", comma)));
+    kit_->showCounter(*printedPeriod_, QString::fromStdString(tessmoor::formatNumber(o.Period, "#0.000", comma)));
 }
 
 // ---- The run.
@@ -431,7 +411,7 @@ void OrbitSetForm::redrawOrbitSet() {
 
 void OrbitSetForm::pause() {
     run_.RunningFlag = kFalse;
-    timer_->stop();
+    kit_->timer().stop();
     setGoCaption(kStart);
     if (IsSequential(run_)) setRestartCaption(kRestart);
 }
@@ -446,7 +426,7 @@ void OrbitSetForm::start() {
     if (IsSequentialWindow(run_.Kind)) showOrbitValues();
     setGoCaption(kPause);
     run_.RunningFlag = kTrue;
-    timer_->start();
+    kit_->timer().start();
 }
 
 void OrbitSetForm::go() {
@@ -466,7 +446,7 @@ void OrbitSetForm::restart() {
     const OrbitSetKind kind = run_.Kind;
     if (panel_->isVisible()) {
         run_.RunningFlag = kFalse;
-        timer_->stop();
+        kit_->timer().stop();
         // ARsim accepts the panel, which starts again from orbit 1; the others keep their orbit.
         if (kind == OrbitSetKind::ARsim) run_.List.CurrentOrbit = 1;
         redrawOrbitSet();
@@ -475,7 +455,7 @@ void OrbitSetForm::restart() {
     }
     const bool wasRunning = isRunning();
     run_.RunningFlag = kFalse;
-    timer_->stop();
+    kit_->timer().stop();
     if (IsSequential(run_) && wasRunning) {
         // The next orbit: it waits in ARsim and starts at once in CPseq and ARseq.
         run_.List.CurrentOrbit = run_.List.CurrentOrbit % run_.List.count() + 1;
@@ -497,7 +477,7 @@ void OrbitSetForm::tick() {
 }
 
 void OrbitSetForm::endRevolution() {
-    timer_->stop();
+    kit_->timer().stop();
     setRestartCaption(kRestart);
     setGoCaption(run_.List.CurrentOrbit == 1 ? kStart : kNext);
     if (IsSequentialWindow(run_.Kind) && IsSet(run_.AutostartFlag)) start();
@@ -508,7 +488,7 @@ void OrbitSetForm::endRevolution() {
 void OrbitSetForm::openPanel() {
     if (StartsAtCommonPoint(run_.Kind) && isRunning()) {
         run_.RunningFlag = kFalse;
-        timer_->stop();
+        kit_->timer().stop();
         setGoCaption("&Go");
     } else if (isRunning()) {
         go();
@@ -526,7 +506,7 @@ void OrbitSetForm::acceptPanel() {
 void OrbitSetForm::applyExample(OrbitExample example) {
     if (run_.Kind == OrbitSetKind::ARsim) {
         run_.RunningFlag = kFalse;
-        timer_->stop();
+        kit_->timer().stop();
         setGoCaption(kStart);
     }
     run_.List = ExampleOrbits(example);

@@ -21,8 +21,8 @@ class QScrollBar;
 namespace tessmoor {
 class AppContext;
 class PictureBox;
+class RunWindowKit;
 class ViewTimer;
-class WindowBehaviours;
 }  // namespace tessmoor
 
 namespace thirdlaw {
@@ -54,8 +54,8 @@ public:
     const OrbitSetScene& scene() const { return scene_; }
     tessmoor::PictureBox& picture() { return *picture_; }
     OrbitSetPanel& panel() { return *panel_; }
-    tessmoor::ViewTimer& timer() { return *timer_; }
-    tessmoor::WindowBehaviours& behaviours() { return *behaviours_; }
+    tessmoor::ViewTimer& timer();
+    tessmoor::RunWindowKit& kit() { return *kit_; }
     int lineWidth() const { return scene_.LineWidth; }
 
     QWidget& body() { return *body_; }
@@ -103,9 +103,6 @@ private:
     bool loaded_ = false;
 
     QWidget* body_ = nullptr;
-    QPushButton* goButton_ = nullptr;
-    QPushButton* restartButton_ = nullptr;
-    QScrollBar* speedBar_ = nullptr;
     QLabel* timeLabel_ = nullptr;  // ARsim's Label_time; the printed time elsewhere
     QLabel* printedSpeed_ = nullptr;
     QLabel* printedAxis_ = nullptr;
@@ -117,8 +114,7 @@ private:
     QAction* autoItem_ = nullptr;
     tessmoor::PictureBox* picture_ = nullptr;
     OrbitSetPanel* panel_ = nullptr;
-    tessmoor::ViewTimer* timer_ = nullptr;
-    tessmoor::WindowBehaviours* behaviours_ = nullptr;
+    tessmoor::RunWindowKit* kit_ = nullptr;
 };
 
 // The caption of each window.

@@ -5,6 +5,7 @@
 #include "common/ui/numeric_entry.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/window_kit.h"
+#include "common/ui/named_controls.h"
 #include "common/ui/named_menus.h"
 #include "thirdlaw/model/period_law_inputs.h"
 
@@ -38,10 +39,14 @@ constexpr double kPictureMargin = 120;
 constexpr double kMinimumClientWidth = 5460;
 constexpr double kMinimumClientHeight = 4000 - 765;
 
-QLabel* makeLabel(QWidget* parent, const char* name, const char* text, bool bordered = false) {
-    auto* label = new QLabel(u(text), parent);
-    label->setObjectName(u(name));
-    label->setFont(tessmoor::programFont("Arial", 8.4));
+// The labels' font, and the window's colours of its speed labels and its time.
+const tessmoor::FontSpec kLabelFont{"Arial", 8.4, false};
+const QColor kNavy(0, 0, 128);
+const QColor kMaroon(128, 0, 0);
+
+QLabel* makeLabel(QWidget& parent, const char* name, const char* text, tessmoor::TwipsRect at, bool bordered = false) {
+    auto* label = tessmoor::addNamedControl<QLabel>(parent, name, u(text), at);
+    label->setFont(tessmoor::programFont(kLabelFont));
     if (bordered) {
         label->setFrameShape(QFrame::Box);
         label->setAlignment(Qt::AlignCenter);
@@ -49,10 +54,27 @@ QLabel* makeLabel(QWidget* parent, const char* name, const char* text, bool bord
     return label;
 }
 
+tessmoor::ToolRow periodLawToolRow() {
+    tessmoor::ToolRow row;
+    row.go = {120, 120, 975, 375};
+    row.goTip = u(" Пуск или пауза ");
+    row.restart = {1320, 120, 975, 375};
+    row.restartTip = u(" Начальное состояние ");
+    // The bar is a little wider than at design, so that "Замедлить" and "Ускорить" stand
+    // whole over its two ends.
+    row.speedBar = {2400, 240, 1980, 255};
+    const QString tip = u("Скорость анимации");
+    row.slower.at = {2400, 0, 1100, 240};
+    row.slower.look = {kLabelFont, kNavy, {}, false, {}, tip};
+    row.faster.at = {3400, 0, 980, 240};
+    row.faster.look = {kLabelFont, kMaroon, {}, false, Qt::AlignRight | Qt::AlignVCenter, tip};
+    return row;
+}
+
 }  // namespace
 
-tessmoor::WindowBehaviourConfig periodLawBehaviourConfig() {
-    tessmoor::WindowBehaviourConfig config;
+tessmoor::RunWindowConfig periodLawBehaviourConfig() {
+    tessmoor::RunWindowConfig config;
     config.contextMenuCaption = QStringLiteral("Context Menu");
     config.contextItems = {
         {ContextRole::StartPause, QStringLiteral("Menu_StartPause"), u("Пуск / Пауза")},
@@ -74,20 +96,14 @@ PeriodLawWindow::PeriodLawWindow(tessmoor::AppContext& ctx, PeriodLawShared& sha
     setObjectName(QStringLiteral("FormM"));
     setWindowTitle(QStringLiteral("  sarnith"));
     setFont(tessmoor::programFont("MS Sans Serif", 7.8, true));
-    timer_ = new tessmoor::ViewTimer(ctx_, this);
+    tessmoor::WindowRoles roles;
+    roles.go = [this] { Go(); };
+    roles.restart = [this] { Restart(); };
+    roles.isRunning = [this] { return tessmoor::IsSet(state_.RunningFlag); };
+    kit_ = new tessmoor::RunWindowKit(ctx_, *this, periodLawBehaviourConfig(), std::move(roles));
     buildControls();
-    behaviours_ = new tessmoor::WindowBehaviours(
-        ctx_, *this, periodLawBehaviourConfig(),
-        {.go = [this] { Go(); },
-         .restart = [this] { Restart(); },
-         .isRunning = [this] { return tessmoor::IsSet(state_.RunningFlag); },
-         .input = {},
-         .examples = {},
-         .erase = {},
-         .close = {}});
-    behaviours_->bindTimerWork(*timer_, tessmoor::TimerVariant::StopsWhenIdle, [this] { PeriodLawTick(); });
-    behaviours_->addContextTargets({centralWidget(), picture_});
-    behaviours_->bindSpeedBar(*speedBar_, *timer_);
+    kit_->bindTimerWork(tessmoor::TimerVariant::StopsWhenIdle, [this] { PeriodLawTick(); });
+    kit_->addContextTargets({centralWidget(), picture_});
     buildMenus();
     figure_ = std::make_unique<PeriodLawPicture>(*picture_, state_, shared_);
 }
@@ -98,37 +114,18 @@ void PeriodLawWindow::buildControls() {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("FormM_Client"));
     setCentralWidget(client);
+    kit_->buildToolRow(*client, periodLawToolRow());
 
-    go_ = new QPushButton(u(tessmoor::kGoCaption), client);
-    go_->setObjectName(QStringLiteral("Command_Go"));
-    go_->setToolTip(u(" Пуск или пауза "));
-    connect(go_, &QPushButton::clicked, this, [this] { Go(); });
-    restart_ = new QPushButton(u("&Рестарт"), client);
-    restart_->setObjectName(QStringLiteral("Command_Restart"));
-    restart_->setToolTip(u(" Начальное состояние "));
-    connect(restart_, &QPushButton::clicked, this, [this] { Restart(); });
-
-    auto* slower = makeLabel(client, "Label1", "Замедлить");
-    slower->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128)"));
-    auto* faster = makeLabel(client, "Label2", "Ускорить");
-    faster->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0)"));
-    for (QLabel* l : {slower, faster}) l->setToolTip(u("Скорость анимации"));
-    speedBar_ = new QScrollBar(Qt::Horizontal, client);
-    speedBar_->setObjectName(QStringLiteral("Scroll_Speed"));
-
-    auto* sky = makeLabel(client, "Label3", "  Фон:");
+    auto* sky = makeLabel(*client, "Label3", "  Фон:", {4560, 0, 900, 240});
     sky->setFont(tessmoor::programFont("Arial", 8.4, true));
-    background_ = new QCheckBox(u("&черный"), client);
-    background_->setObjectName(QStringLiteral("Check_Background"));
+    background_ = tessmoor::addNamedControl<QCheckBox>(*client, "Check_Background", u("&черный"), {4440, 240, 1000, 252});
 
-    labelM_ = makeLabel(client, "LabelM", "");
+    labelM_ = makeLabel(*client, "LabelM", "", {120, 480, 2300, 240});
     labelM_->setFont(tessmoor::programFont("Arial", 8.4, true));
-    velocityText_ = new QLineEdit(client);
-    velocityText_->setObjectName(QStringLiteral("Text_Velocity"));
+    velocityText_ = tessmoor::placeNamed(new QLineEdit(client), "Text_Velocity", {120, 720, 735, 285});
     velocityText_->setAlignment(Qt::AlignCenter);
     velocityText_->setToolTip(u("Горизонтальная начальная скорость "));
-    velocityBar_ = new QScrollBar(Qt::Horizontal, client);
-    velocityBar_->setObjectName(QStringLiteral("Scroll_Velocity"));
+    velocityBar_ = tessmoor::placeNamed(new QScrollBar(Qt::Horizontal, client), "Scroll_Velocity", {840, 720, 1455, 285});
     velocityBar_->setRange(kSpeedBarMin, kSpeedBarMax);
     velocityBar_->setSingleStep(10);
     velocityBar_->setPageStep(100);
@@ -136,13 +133,17 @@ void PeriodLawWindow::buildControls() {
     velocityBar_->setValue(kSpeedBarStart);
     connect(velocityBar_, &QScrollBar::valueChanged, this, [this](int position) { speedBarMoved(position); });
 
-    labelA_ = makeLabel(client, "LabelA", "");
-    labelAA_ = makeLabel(client, "LabelAA", "", true);
-    labelB_ = makeLabel(client, "LabelB", "");
-    labelBB_ = makeLabel(client, "LabelBB", "", true);
-    auto* timeCaption = makeLabel(client, "Label4", "Время:");
-    labelTime_ = makeLabel(client, "Label_time", "", true);
-    for (QLabel* l : {timeCaption, labelTime_}) l->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0)"));
+    labelA_ = makeLabel(*client, "LabelA", "", {2520, 480, 960, 240});
+    labelAA_ = makeLabel(*client, "LabelAA", "", {2520, 720, 852, 285}, true);
+    labelB_ = makeLabel(*client, "LabelB", "", {3480, 480, 960, 240});
+    labelBB_ = makeLabel(*client, "LabelBB", "", {3480, 720, 852, 285}, true);
+    auto* timeCaption = makeLabel(*client, "Label4", "Время:", {4440, 480, 900, 240});
+    labelTime_ = makeLabel(*client, "Label_time", "", {4440, 720, 852, 285}, true);
+    for (QLabel* l : {timeCaption, labelTime_}) {
+        QPalette palette = l->palette();
+        palette.setColor(QPalette::WindowText, kMaroon);
+        l->setPalette(palette);
+    }
 
     picture_ = new tessmoor::PictureBox(client);
     picture_->setObjectName(QStringLiteral("Picture1"));
@@ -158,35 +159,12 @@ void PeriodLawWindow::buildControls() {
          .enterPressed =
              [this](tessmoor::NumericEntry& e) {
                  e.validate();
-                 if (!inputRefused_) restart_->setFocus(Qt::TabFocusReason);
+                 if (!inputRefused_) kit_->restartButton().setFocus(Qt::TabFocusReason);
              },
          .refused = {}},
         this);
 
     const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
-    auto place = [&scale](QWidget* w, double l, double t, double wd, double h) {
-        tessmoor::placeInTwips(*w, l, t, wd, h, scale);
-    };
-    place(go_, 120, 120, 975, 375);
-    place(restart_, 1320, 120, 975, 375);
-    // The bar is a little wider than at design, so that "Замедлить" and "Ускорить" stand
-    // whole over its two ends.
-    place(speedBar_, 2400, 240, 1980, 255);
-    place(slower, 2400, 0, 1100, 240);
-    place(faster, 3400, 0, 980, 240);
-    faster->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    slower->raise();
-    place(sky, 4560, 0, 900, 240);
-    place(background_, 4440, 240, 1000, 252);
-    place(labelM_, 120, 480, 2300, 240);
-    place(velocityText_, 120, 720, 735, 285);
-    place(velocityBar_, 840, 720, 1455, 285);
-    place(labelA_, 2520, 480, 960, 240);
-    place(labelAA_, 2520, 720, 852, 285);
-    place(labelB_, 3480, 480, 960, 240);
-    place(labelBB_, 3480, 720, 852, 285);
-    place(timeCaption, 4440, 480, 900, 240);
-    place(labelTime_, 4440, 720, 852, 285);
     setMinimumSize(static_cast<int>(scale.toPixelsX(kMinimumClientWidth)),
                    static_cast<int>(scale.toPixelsY(kMinimumClientHeight)));
 }
@@ -202,7 +180,7 @@ void PeriodLawWindow::buildMenus() {
     QMenu* file = menu(bar, "Mnu_File", "&Файл");
     bar->addMenu(file);
     connect(addNamedItem(*file, "Mnu_Exit", "&Выход"), &QAction::triggered, this,
-            [this] { behaviours_->quitProgram(); });
+            [this] { kit_->quitProgram(); });
 
     QMenu* orbits = menu(bar, "Mnu_Orbits", "&Орбиты");
     bar->addMenu(orbits);
@@ -254,14 +232,14 @@ void PeriodLawWindow::buildMenus() {
 
     QMenu* help = menu(bar, "Mnu_Help", "По&мощь");
     bar->addMenu(help);
-    behaviours_->bindHowToHelp(*addNamedItem(*help, "Mnu_How", "&Как ..."));
-    behaviours_->bind(*addNamedItem(*help, "Mnu_Physics", "Помощь по &физике"), ContextRole::PhysicsHelp);
+    kit_->bindHowToHelp(*addNamedItem(*help, "Mnu_How", "&Как ..."));
+    kit_->bind(*addNamedItem(*help, "Mnu_Physics", "Помощь по &физике"), ContextRole::PhysicsHelp);
     help->addSeparator();
-    behaviours_->bindAbout(*addNamedItem(*help, "Mnu_About", "&О программе"));
+    kit_->bindAbout(*addNamedItem(*help, "Mnu_About", "&О программе"));
 
     QAction* quit = bar->addAction(u("&Выход"));
     quit->setObjectName(QStringLiteral("Menu_Quit"));
-    behaviours_->bind(*quit, ContextRole::Quit);
+    kit_->bind(*quit, ContextRole::Quit);
 }
 
 void PeriodLawWindow::layoutControls() {
@@ -276,7 +254,7 @@ void PeriodLawWindow::layoutControls() {
 
 void PeriodLawWindow::closeEvent(QCloseEvent* event) {
     // Closing the main window ends the program.
-    behaviours_->quitProgram();
+    kit_->quitProgram();
     event->accept();
 }
 

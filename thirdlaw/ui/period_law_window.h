@@ -5,7 +5,7 @@
 
 #include "common/core/uniform_random.h"
 #include "common/ui/window_kit.h"
-#include "common/ui/window_behaviours.h"
+#include "common/ui/run_window_kit.h"
 #include "thirdlaw/draw/period_law_picture.h"
 #include "thirdlaw/model/orbit_set.h"
 #include "thirdlaw/model/period_law_state.h"
@@ -34,8 +34,8 @@ namespace thirdlaw {
 
 // The four windows of orbit sets reached from the menu "&Орбиты" are of OrbitSetKind.
 
-// The configuration of the shared behaviours in this window.
-tessmoor::WindowBehaviourConfig periodLawBehaviourConfig();
+// The configuration of the run-window kit in this window.
+tessmoor::RunWindowConfig periodLawBehaviourConfig();
 
 inline constexpr int kPhysicsHelpTopic = 3;
 
@@ -63,8 +63,8 @@ public:
     PeriodLawWindowState& state() { return state_; }
     const PeriodLawWindowState& state() const { return state_; }
     const PeriodLawShared& shared() const { return shared_; }
-    tessmoor::WindowBehaviours& behaviours() { return *behaviours_; }
-    tessmoor::ViewTimer& timer() { return *timer_; }
+    tessmoor::RunWindowKit& kit() { return *kit_; }
+    tessmoor::ViewTimer& timer() { return kit_->timer(); }
     tessmoor::PictureBox& picture() { return *picture_; }
     const PeriodLawPicture& figure() const { return *figure_; }
     tessmoor::NumericEntry& velocityEntry() { return *velocityEntry_; }
@@ -92,13 +92,9 @@ private:
 
     tessmoor::PictureBox* picture_ = nullptr;
     std::unique_ptr<PeriodLawPicture> figure_;
-    tessmoor::ViewTimer* timer_ = nullptr;
-    tessmoor::WindowBehaviours* behaviours_ = nullptr;
+    tessmoor::RunWindowKit* kit_ = nullptr;
     tessmoor::NumericEntry* velocityEntry_ = nullptr;
 
-    QPushButton* go_ = nullptr;
-    QPushButton* restart_ = nullptr;
-    QScrollBar* speedBar_ = nullptr;
     QCheckBox* background_ = nullptr;
     QLabel* labelM_ = nullptr;
     QLineEdit* velocityText_ = nullptr;

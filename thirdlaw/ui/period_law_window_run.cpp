@@ -26,7 +26,7 @@ using tessmoor::kTrue;
 
 void PeriodLawWindow::Load(const tessmoor::ScreenTwips& screen) {
     const tessmoor::BusyCursor busy;
-    behaviours_->setHelpTopic(kPhysicsHelpTopic);
+    kit_->setHelpTopic(kPhysicsHelpTopic);
     shared_.DecimalCommaFlag = tessmoor::AsFlag(ctx_.decimalComma());
 
     SetFromSpeedBar(state_, kSpeedBarStart);
@@ -54,8 +54,8 @@ void PeriodLawWindow::Load(const tessmoor::ScreenTwips& screen) {
 }
 
 void PeriodLawWindow::showTime() {
-    labelTime_->setText(QString::fromStdString(
-        tessmoor::formatNumber(state_.ElapsedTime, "#0.000", IsSet(shared_.DecimalCommaFlag))));
+    kit_->showCounter(*labelTime_, QString::fromStdString(tessmoor::formatNumber(
+                                       state_.ElapsedTime, "#0.000", IsSet(shared_.DecimalCommaFlag))));
 }
 
 int PeriodLawWindow::starPairs() const {
@@ -67,7 +67,7 @@ int PeriodLawWindow::starPairs() const {
 void PeriodLawWindow::ResetPeriodLaw() {
     const tessmoor::BusyCursor busy;
     const bool running = IsSet(state_.RunningFlag);
-    tessmoor::showRunCaption(*go_, running);
+    kit_->showRunCaption(running);
     ResetPeriodLawRun(state_, picture_->width() > picture_->height());
     figure_->FitScale();
     figure_->DrawStartState(random_, starPairs());
@@ -82,15 +82,15 @@ void PeriodLawWindow::Go() {
         state_.InputChangedFlag = kFalse;
     }
     if (IsSet(state_.RunningFlag)) {
-        tessmoor::showRunCaption(*go_, false);
+        kit_->showRunCaption(false);
         state_.RunningFlag = kFalse;
-        timer_->stop();
+        timer().stop();
         return;
     }
-    tessmoor::showRunCaption(*go_, true);
+    kit_->showRunCaption(true);
     if (state_.StepCount == 0 && !figure_->startMarkersDrawn()) figure_->DrawStartMarkers();
     state_.RunningFlag = kTrue;
-    timer_->start();
+    timer().start();
 }
 
 void PeriodLawWindow::Restart() {
@@ -104,8 +104,8 @@ void PeriodLawWindow::PeriodLawTick() {
     const bool completed = thirdlaw::PeriodLawTick(state_, IsSet(state_.MarksFlag), *figure_);
     showTime();
     if (completed) {
-        timer_->stop();
-        tessmoor::showRunCaption(*go_, false);
+        timer().stop();
+        kit_->showRunCaption(false);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "planetsystem/ui/tests/morvane_test_support.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "planetsystem/model/colours.h"
@@ -178,6 +179,22 @@ TEST_F(StartedMorvane, HelpItemsOpenThePhysicsTopicAndTheHowToTopic) {
     EXPECT_FALSE(w.running());
     item(w, "Mnu_How").trigger();
     EXPECT_EQ(ctx_.helpTopics(), (std::vector<int>{9, 100}));
+}
+
+// F1 opens the topic the window's activation or its last help item set, in each of the six views.
+TEST_F(StartedMorvane, F1OpensTheTopicOfEachView) {
+    for (const WindowTraits& traits : AllWindowTraits()) {
+        SCOPED_TRACE(traits.name);
+        PlanetViewWindow& w = window(traits.frameMode);
+        w.Activate();
+        QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QApplication::sendEvent(&w, &f1);
+        item(w, "Mnu_How").trigger();
+        QApplication::sendEvent(&child<QPushButton>(w, "Command_Restart"), &f1);
+    }
+    std::vector<int> expected;
+    for (std::size_t i = 0; i < AllWindowTraits().size(); ++i) expected.insert(expected.end(), {9, 100, 100});
+    EXPECT_EQ(ctx_.helpTopics(), expected);
 }
 
 TEST_F(StartedMorvane, InputFromAViewResetsTheRunAndTheViewComesBackWithoutAPanel) {

@@ -10,12 +10,23 @@ using tessmoor::BehaviourCheck;
 
 using Case = std::tuple<OrbitSetKind, BehaviourCheck>;
 
+// What each window has: the perihelion windows' context menu has no help item and their help
+// is a bar item of its own; only the sequential windows have "Автозапуск".
+tessmoor::WindowItems ItemsOf(OrbitSetKind kind) {
+    tessmoor::WindowItems items;
+    if (!StartsAtCommonPoint(kind)) items.helpItems = {"Menu_Help1"};
+    items.optionItems = {"Mnu_Thick", "Mnu_Marks", "Mnu_Stars", "Mnu_Theor", "Mnu_Dark", "Mnu_Head"};
+    if (kind == OrbitSetKind::CPseq || kind == OrbitSetKind::ARseq) items.optionItems << "Mnu_Auto";
+    items.thickLines = true;
+    return items;
+}
+
 // Every check over every window, but Restart of a running CPseq or ARseq, which starts the next
 // orbit at once and is checked with the runs of those windows.
 std::vector<Case> Cases() {
     std::vector<Case> cases;
     for (OrbitSetKind kind : {OrbitSetKind::CPsim, OrbitSetKind::CPseq, OrbitSetKind::ARsim, OrbitSetKind::ARseq}) {
-        for (const BehaviourCheck& check : tessmoor::sharedBehaviourChecks()) {
+        for (const BehaviourCheck& check : tessmoor::behaviourChecksFor(ItemsOf(kind))) {
             const bool sequentialWindow = kind == OrbitSetKind::CPseq || kind == OrbitSetKind::ARseq;
             if (sequentialWindow && check.name == "StartPauseAndRestartItemsDriveTheRun") continue;
             cases.emplace_back(kind, check);
@@ -32,15 +43,14 @@ TEST_P(OrbitSetBehaviours, Hold) {
     tessmoor::WindowUnderTest w;
     w.ctx = &h.ctx;
     w.window = h.window.get();
-    w.behaviours = &h.window->behaviours();
+    w.kit = &h.window->kit();
+    w.items = ItemsOf(kind);
     w.pictures = {static_cast<QWidget*>(&h.window->picture())};
     w.timerInterval = [&] { return h.window->timer().interval(); };
     w.isRunning = [&] { return h.window->isRunning(); };
     w.startRun = [&] {
         if (!h.window->isRunning()) h.window->go();
     };
-    w.optionItems = {"Mnu_Thick", "Mnu_Marks", "Mnu_Stars", "Mnu_Theor", "Mnu_Dark", "Mnu_Head"};
-    if (kind == OrbitSetKind::CPseq || kind == OrbitSetKind::ARseq) w.optionItems << "Mnu_Auto";
     w.lineWidth = [&] { return h.window->lineWidth(); };
     check.check(w);
 }

@@ -5,21 +5,28 @@
 namespace thirdlaw {
 namespace {
 
+const tessmoor::WindowItems kFormMItems{
+    .helpItems = {QStringLiteral("Mnu_Physics"), QStringLiteral("Mnu_How"), QStringLiteral("Menu_Help1")},
+    .optionItems = {QStringLiteral("Mnu_Marks"), QStringLiteral("Mnu_Theor"), QStringLiteral("Mnu_Stars"),
+                    QStringLiteral("Mnu_Traces"), QStringLiteral("Mnu_Dark"), QStringLiteral("Mnu_Head")},
+    .thickLines = true,
+    .about = true,
+    .restartKeepsRunning = false};
+
 class PeriodLawBehaviours : public PeriodLawWindowTest, public ::testing::WithParamInterface<tessmoor::BehaviourCheck> {
 protected:
     tessmoor::WindowUnderTest underTest() {
         tessmoor::WindowUnderTest w;
         w.ctx = &ctx_;
         w.window = &window();
-        w.behaviours = &window().behaviours();
+        w.kit = &window().kit();
+        w.items = kFormMItems;
         w.pictures = {&window().picture()};
         w.timerInterval = [this] { return window().timer().interval(); };
         w.isRunning = [this] { return tessmoor::IsSet(state().RunningFlag); };
         w.startRun = [this] {
             if (!tessmoor::IsSet(state().RunningFlag)) window().Go();
         };
-        w.optionItems = {QStringLiteral("Mnu_Marks"), QStringLiteral("Mnu_Theor"), QStringLiteral("Mnu_Stars"),
-                         QStringLiteral("Mnu_Traces"), QStringLiteral("Mnu_Dark"), QStringLiteral("Mnu_Head")};
         w.lineWidth = [this] { return state().LineWidth; };
         return w;
     }
@@ -30,7 +37,7 @@ TEST_P(PeriodLawBehaviours, Hold) {
     GetParam().check(w);
 }
 
-INSTANTIATE_TEST_SUITE_P(FormM, PeriodLawBehaviours, ::testing::ValuesIn(tessmoor::sharedBehaviourChecks()),
+INSTANTIATE_TEST_SUITE_P(FormM, PeriodLawBehaviours, ::testing::ValuesIn(tessmoor::behaviourChecksFor(kFormMItems)),
                          tessmoor::checkName);
 
 TEST_F(PeriodLawWindowTest, TheOptionItemsStoreTheirFlags) {

@@ -25,7 +25,7 @@ TEST_F(PeriodLawWindowTest, StartsReadyWithAxisFourAndPeriodEight) {
     EXPECT_EQ(state().StepsPerRevolution, 11312);
     EXPECT_EQ(state().StepCount, 0);
     EXPECT_FALSE(tessmoor::IsSet(state().InputChangedFlag));
-    EXPECT_EQ(window().behaviours().helpTopic(), 3);
+    EXPECT_EQ(window().kit().helpTopic(), 3);
 }
 
 TEST_F(PeriodLawWindowTest, IsPlacedAtFivePercentOfTheScreenWithItsShareOfTheSize) {

@@ -13,8 +13,10 @@
 
 #include "common/ui/app_context.h"
 #include "common/ui/fonts.h"
+#include "common/ui/named_controls.h"
 #include "common/ui/named_menus.h"
 #include "common/ui/picture_box.h"
+#include "common/ui/run_window_kit.h"
 #include "common/ui/window_kit.h"
 #include "threebody/ui/views/three_body_views.h"
 #include "common/ui/window_frame.h"
@@ -35,21 +37,50 @@ constexpr std::array<TwipsRect, 2> kTwoPanePictures{{{120, 600, 5535, 6375}, {57
 
 constexpr tessmoor::Color kCounterBackground = tessmoor::fromBgr(0x80FFFF);
 
-void Place(QWidget& w, const TwipsRect& r) { tessmoor::placeInTwips(w, r.Left, r.Top, r.Width, r.Height); }
+void Place(QWidget& w, const TwipsRect& r) { tessmoor::placeNamed(&w, nullptr, r); }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    const QRect at = tessmoor::TwipsScale::ofScreen().toPixels(left, top, 0, 0);
-    label->move(at.topLeft());
-    label->adjustSize();
-    return label;
+QColor ToQColor(tessmoor::Color c) { return QColor(c.r, c.g, c.b); }
+
+tessmoor::ToolRow ViewToolRow(const ViewWindowProfile& window, const ViewsProfile& views) {
+    using tessmoor::ContextRole;
+    tessmoor::ToolRow row;
+    row.go = {120, 120, 975, 375};
+    row.goTip = window.goTip;
+    row.restart = {1320, 120, 975, 375};
+    row.restartTip = QStringLiteral(" Восстановить начальное состояние ");
+    row.buttons = {{"Command_Erase", QStringLiteral("&Стереть"), QStringLiteral(" Стереть старые траектории "),
+                    {2520, 120, 975, 375}, ContextRole::Erase}};
+    row.buttonFocus = Qt::TabFocus;
+    row.speedBar = {3720, 120, 1455, 240};
+    row.slower.at = {3540, 360, 0, 0};
+    row.slower.look.colour = ToQColor(tessmoor::colors::blue);
+    row.faster.at = {4620, 360, 0, 0};
+    row.faster.look.colour = ToQColor(tessmoor::colors::red);
+    row.faster.look.alignment = Qt::AlignRight | Qt::AlignTop;
+    row.captions = {{"Label3", views.counterCaption, {5496, 0, 0, 0}, {}, false, {}}};
+    tessmoor::LabelLook counter;
+    counter.font = tessmoor::FontSpec{"MS Sans Serif", 10.8, true};
+    counter.background = ToQColor(kCounterBackground);
+    counter.alignment = Qt::AlignCenter;
+    row.counters = {{"Label_Years", QStringLiteral("0"), {5520, 240, 615, 285}, counter, false, {}}};
+    return row;
 }
 
-void SetTextColor(QWidget& w, tessmoor::Color c) {
-    QPalette palette = w.palette();
-    palette.setColor(QPalette::WindowText, QColor(c.r, c.g, c.b));
-    w.setPalette(palette);
+tessmoor::RunWindowConfig ViewRunConfig(const ViewWindowProfile& window, const ViewsProfile& views) {
+    using tessmoor::ContextRole;
+    tessmoor::RunWindowConfig config;
+    config.contextItems = {{ContextRole::StartPause, QStringLiteral("Menu_StartPause"), QStringLiteral("Пуск / Пауза")},
+                           {ContextRole::Restart, QString::fromLatin1(window.restartContextName), QStringLiteral("Рестарт")},
+                           {ContextRole::Erase, QStringLiteral("Menu_Erase"), QStringLiteral("Стереть")},
+                           {ContextRole::Reverse, QStringLiteral("Menu_Reverse"), QStringLiteral("Реверс")},
+                           {ContextRole::Examples, QStringLiteral("Menu_Examples"), QStringLiteral("Примеры")},
+                           {ContextRole::Input, QStringLiteral("Menu_Settings"), QStringLiteral("Ввод данных")},
+                           {ContextRole::Quit, QStringLiteral("Menu_Exit"), QStringLiteral("Выход")}};
+    config.timerName = QStringLiteral("Timer1");
+    config.helpTopic = views.physicsHelpTopic;
+    config.physicsTopic = views.physicsHelpTopic;
+    config.howToTopic = views.howToHelpTopic;
+    return config;
 }
 
 }  // namespace
@@ -62,17 +93,25 @@ ViewWindow::ViewWindow(ThreeBodyViews& views, int viewIndex, const ViewWindowPro
     client_ = new tessmoor::ClientAreaWidget([this] { clientResized(); }, this);
     client_->setObjectName(QStringLiteral("ClientArea"));
     setCentralWidget(client_);
-    helpContext_ = views.profile().physicsHelpTopic;
-
-    timer_ = new tessmoor::ViewTimer(views.host().context(), this);
-    timer_->setObjectName(QStringLiteral("Timer1"));
-    timer_->setWork([this] { SimulationTick(); });
-    timer_->setRunning([this] { return running(); });
+    tessmoor::WindowRoles roles;
+    roles.go = [this] { ToggleRun(); };
+    roles.restart = [this] { RestartRun(); };
+    roles.isRunning = [this] { return running(); };
+    roles.input = [this] { OpenSettings(); };
+    roles.examples = [this] { OpenExamples(); };
+    roles.erase = [this] { EraseTraces(); };
+    roles.reverse = [this] { ReverseMotion(); };
+    roles.quit = [this] { views_.host().QuitProgram(); };
+    roles.about = [this] { views_.host().ShowAboutBox(); };
+    roles.physicsTopic = [this] { return PhysicsHelpTopic(); };
+    kit_ = new tessmoor::RunWindowKit(views.host().context(), *this, ViewRunConfig(profile, views.profile()),
+                                      std::move(roles));
+    kit_->bindTimerWork(tessmoor::TimerVariant::StopsWhenIdle, [this] { SimulationTick(); });
 
     buildToolRow();
     buildPictures();
     buildMenus();
-    buildContextMenu();
+    kit_->addContextTargets({client_, pictures_[0], pictures_[1]});
     resize(ClientPixelsOfOuter(isTwoPane() ? kTwoPaneDesign : kSingleDesign, tessmoor::TwipsScale::ofScreen()));
 }
 
@@ -88,49 +127,12 @@ void ViewWindow::setFigure(std::unique_ptr<ViewFigure> figure) { figure_ = std::
 
 ThreeBodyState& ViewWindow::state() { return views_.state(); }
 
+tessmoor::ViewTimer& ViewWindow::timer() { return kit_->timer(); }
+
 void ViewWindow::buildToolRow() {
-    const auto button = [this](const char* name, const QString& text, const QString& tip, int left) {
-        auto* b = new QPushButton(text, client_);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setToolTip(tip);
-        b->setFocusPolicy(Qt::TabFocus);
-        Place(*b, {left, 120, 975, 375});
-        return b;
-    };
-    go_ = button("Command_Go", QStringLiteral("&Пуск"), profile_.goTip, 120);
-    auto* restart = button("Command_Restart", QStringLiteral("&Рестарт"),
-                           QStringLiteral(" Восстановить начальное состояние "), 1320);
-    auto* erase = button("Command_Erase", QStringLiteral("&Стереть"), QStringLiteral(" Стереть старые траектории "), 2520);
-    connect(go_, &QPushButton::clicked, this, [this] { ToggleRun(); });
-    connect(restart, &QPushButton::clicked, this, [this] { RestartRun(); });
-    connect(erase, &QPushButton::clicked, this, [this] { EraseTraces(); });
-
-    SetTextColor(*MakeLabel(client_, "Label1", QStringLiteral("Замедлить"), 3540, 360), tessmoor::colors::blue);
-    speed_ = new QScrollBar(Qt::Horizontal, client_);
-    speed_->setObjectName(QStringLiteral("Scroll_Speed"));
-    Place(*speed_, {3720, 120, 1455, 240});
-    tessmoor::configureSpeedBar(*speed_, 100, 5, 10, 20);
-    tessmoor::connectSpeedBar(*speed_, *timer_);
-    QLabel* faster = MakeLabel(client_, "Label2", QStringLiteral("Ускорить"), 4620, 360);
-    faster->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    SetTextColor(*faster, tessmoor::colors::red);
-    MakeLabel(client_, "Label3", views_.profile().counterCaption, 5496, 0);
-
-    years_ = new QLabel(QStringLiteral("0"), client_);
-    years_->setObjectName(QStringLiteral("Label_Years"));
-    years_->setAlignment(Qt::AlignCenter);
-    years_->setFont(tessmoor::programFont("MS Sans Serif", 10.8, true));
-    years_->setAutoFillBackground(true);
-    QPalette palette = years_->palette();
-    palette.setColor(QPalette::Window, QColor(kCounterBackground.r, kCounterBackground.g, kCounterBackground.b));
-    years_->setPalette(palette);
-    Place(*years_, {5520, 240, 615, 285});
-
+    kit_->buildToolRow(*client_, ViewToolRow(profile_, views_.profile()));
     // A named place only: the program starts the view by calling StartViewAfterApply.
-    auto* doorbell = new QWidget(client_);
-    doorbell->setObjectName(QStringLiteral("Picture1"));
-    doorbell->setFocusPolicy(Qt::NoFocus);
-    Place(*doorbell, {6120, 0, 135, 135});
+    tessmoor::placeNamed(new QWidget(client_), "Picture1", {6120, 0, 135, 135})->setFocusPolicy(Qt::NoFocus);
 }
 
 void ViewWindow::buildPictures() {
@@ -159,8 +161,7 @@ void ViewWindow::buildMenus() {
     QMenu* file = addNamedMenu(*this, nullptr, bar, "Mnu_File", QStringLiteral("&Файл"));
     connect(addNamedItem(*file, "Mnu_Print", QStringLiteral("&Печать")), &QAction::triggered, this,
             [this] { views_.host().PrintCurrentView(viewIndex()); });
-    connect(addNamedItem(*file, "Mnu_Exit", QStringLiteral("&Выход")), &QAction::triggered, this,
-            [this] { views_.host().QuitProgram(); });
+    kit_->bind(*addNamedItem(*file, "Mnu_Exit", QStringLiteral("&Выход")), tessmoor::ContextRole::Quit);
     connect(barItem("Mnu_Examples", profile_.examplesText), &QAction::triggered, this, [this] { OpenExamples(); });
     connect(barItem("Mnu_Settings", QStringLiteral("Вво&д")), &QAction::triggered, this, [this] { OpenSettings(); });
     buildOptionsMenu(*addNamedMenu(*this, nullptr, bar, "Mnu_Options", QStringLiteral("&Опции")));
@@ -177,17 +178,14 @@ void ViewWindow::buildMenus() {
     connect(addNamedItem(*zoom, "Mnu_InScale", QStringLiteral("Исходный")), &QAction::triggered, this,
             [this] { RestoreOriginalScale(); });
 
-    connect(barItem("Mnu_Close", QStringLiteral("&Выход")), &QAction::triggered, this,
-            [this] { views_.host().QuitProgram(); });
+    kit_->bind(*barItem("Mnu_Close", QStringLiteral("&Выход")), tessmoor::ContextRole::Quit);
 
     QMenu* help = addNamedMenu(*this, nullptr, bar, "Mnu_Help", QStringLiteral("&Помощь"));
-    connect(addNamedItem(*help, "Mnu_How", profile_.howText), &QAction::triggered, this,
-            [this] { ShowHelp(views_.profile().howToHelpTopic); });
-    connect(addNamedItem(*help, "Mnu_Physics", QStringLiteral("Помощь по &физике")), &QAction::triggered, this,
-            [this] { ShowHelp(PhysicsHelpTopic()); });
+    kit_->bindHowToHelp(*addNamedItem(*help, "Mnu_How", profile_.howText));
+    kit_->bind(*addNamedItem(*help, "Mnu_Physics", QStringLiteral("Помощь по &физике")),
+               tessmoor::ContextRole::PhysicsHelp);
     help->addSeparator();
-    connect(addNamedItem(*help, "Mnu_About", QStringLiteral("&О программе ...")), &QAction::triggered, this,
-            [this] { views_.host().ShowAboutBox(); });
+    kit_->bindAbout(*addNamedItem(*help, "Mnu_About", QStringLiteral("&О программе ...")));
 }
 
 void ViewWindow::buildOptionsMenu(QMenu& options) {
@@ -286,22 +284,6 @@ void ViewWindow::buildViewMenu(QMenu& viewMenu) {
     }
 }
 
-void ViewWindow::buildContextMenu() {
-    context_ = new QMenu(QStringLiteral("Context Menu"), this);
-    context_->setObjectName(QStringLiteral("Menu_Context"));
-    const auto item = [this](const char* name, const QString& text, auto run) {
-        connect(addNamedItem(*context_, name, text), &QAction::triggered, this, run);
-    };
-    item("Menu_StartPause", QStringLiteral("Пуск / Пауза"), [this] { ToggleRun(); });
-    item(profile_.restartContextName, QStringLiteral("Рестарт"), [this] { RestartRun(); });
-    item("Menu_Erase", QStringLiteral("Стереть"), [this] { EraseTraces(); });
-    item("Menu_Reverse", QStringLiteral("Реверс"), [this] { ReverseMotion(); });
-    item("Menu_Examples", QStringLiteral("Примеры"), [this] { OpenExamples(); });
-    item("Menu_Settings", QStringLiteral("Ввод данных"), [this] { OpenSettings(); });
-    item("Menu_Exit", QStringLiteral("Выход"), [this] { views_.host().QuitProgram(); });
-    tessmoor::installContextMenu(views_.host().context(), *context_, {client_, pictures_[0], pictures_[1]});
-}
-
 void ViewWindow::ShowWindow(bool normalState) {
     if (!placed_) {
         const ThreeBodyState& s = state();
@@ -344,7 +326,7 @@ void ViewWindow::layOutPictures(TwipsSize outer) {
     }
 }
 
-void ViewWindow::Activated() { helpContext_ = PhysicsHelpTopic(); }
+void ViewWindow::Activated() { kit_->setHelpTopic(PhysicsHelpTopic()); }
 
 int ViewWindow::PhysicsHelpTopic() const { return views_.profile().physicsHelpTopic; }
 
@@ -357,14 +339,6 @@ void ViewWindow::closeEvent(QCloseEvent* event) {
     // The program hides its windows and never closes them: a close is the user's close box.
     event->ignore();
     views_.host().QuitProgram();
-}
-
-void ViewWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1) {
-        views_.host().context().showHelp(helpContext_);
-        return;
-    }
-    QMainWindow::keyPressEvent(event);
 }
 
 }  // namespace threebody

@@ -13,10 +13,12 @@
 // redraws nor resets anything. Every operation a program built on this one replaces under the
 // same name is a virtual member.
 
+#include <QMainWindow>
+
 #include <array>
 #include <memory>
 
-#include "common/ui/run_window.h"
+#include "common/core/model_basics.h"
 #include "threebody/draw/view_figure.h"
 #include "threebody/draw/window_layout.h"
 #include "threebody/model/run_clock.h"
@@ -25,13 +27,15 @@
 namespace tessmoor {
 class ClientAreaWidget;
 class PictureBox;
+class RunWindowKit;
+class ViewTimer;
 }  // namespace tessmoor
 
 namespace threebody {
 
 class ThreeBodyViews;
 
-class ViewWindow : public tessmoor::RunWindow {
+class ViewWindow : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -39,6 +43,10 @@ public:
     ~ViewWindow() override;
 
     int viewIndex() const { return viewIndex_; }
+    bool running() const { return IsSet(runningFlag_); }
+    bool placed() const { return placed_; }
+    tessmoor::ViewTimer& timer();
+    tessmoor::RunWindowKit& kit() { return *kit_; }
     bool isTwoPane() const;
 
     tessmoor::PictureBox& picture(int pane);
@@ -56,7 +64,7 @@ public:
 
     // Run control.
     virtual void StartViewAfterApply();
-    void ToggleRun() override;
+    virtual void ToggleRun();
     virtual void RestartRun();
     virtual void EraseTraces();
     virtual void ReverseMotion();
@@ -72,7 +80,7 @@ public:
     void EnableStepItems();
 
     // Qt's activation of the window (the user coming back to it): sets the help topic F1
-    // opens to the physics topic, and nothing else.
+    // opens to the physics topic, and nothing else. Minimising a running window pauses it.
     virtual void Activated();
     // The topic of the physics help.
     virtual int PhysicsHelpTopic() const;
@@ -108,13 +116,11 @@ protected:
     virtual void DarkSkyToggled();
     virtual void StarsToggled();
     virtual void BrightPointToggled();
-    void ShowHelp(int topic);
     void OpenExamples();
     void OpenSettings();
 
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildToolRow();
@@ -123,7 +129,6 @@ private:
     void buildOptionsMenu(QMenu& options);
     void buildMarksSubmenu(QMenu& options);
     void buildViewMenu(QMenu& viewMenu);
-    void buildContextMenu();
     void clientResized();
     void layOutPictures(TwipsSize outer);
 
@@ -132,11 +137,16 @@ private:
     const ViewWindowProfile& profile_;
     std::unique_ptr<ViewFigure> figure_;
 
+    tessmoor::RunWindowKit* kit_ = nullptr;
+    Flag runningFlag_ = kFalse;
+    bool placed_ = false;
     tessmoor::ClientAreaWidget* client_ = nullptr;
     std::array<tessmoor::PictureBox*, 2> pictures_{};
     QAction* thick_ = nullptr;
     std::array<QAction*, kOptionItemCount> options_{};  // by OptionItem
     std::array<QAction*, 2> auxItems_{};  // light (Mnu_Geo), heavy (Mnu_Hel)
+    QAction* increase_ = nullptr;
+    QAction* decrease_ = nullptr;
 
     bool fixingSize_ = false;
 };

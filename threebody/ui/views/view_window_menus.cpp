@@ -113,12 +113,6 @@ void ViewWindow::RestoreOriginalScale() {
     RestartRun();
 }
 
-void ViewWindow::ShowHelp(int topic) {
-    helpContext_ = topic;
-    PauseIfRunning();
-    views_.host().context().showHelp(topic);
-}
-
 void ViewWindow::OpenExamples() {
     PauseIfRunning();
     views_.HideAuxWindow(AuxStar::Light);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "common/ui/app_context.h"
+#include "common/ui/run_window_kit.h"
 #include "common/ui/window_kit.h"
 #include "threebody/draw/frame_bodies.h"
 #include "threebody/model/run_clock.h"
@@ -17,17 +18,17 @@
 
 namespace threebody {
 
-void ViewWindow::SetCounterLabel() { years_->setText(QString::number(state().PeriodCount)); }
+void ViewWindow::SetCounterLabel() { kit_->showCounter(QString::number(state().PeriodCount)); }
 
-void ViewWindow::EnableGo() { go_->setEnabled(true); }
+void ViewWindow::EnableGo() { kit_->goButton().setEnabled(true); }
 
 void ViewWindow::SetRunning(bool on) {
     runningFlag_ = AsFlag(on);
-    go_->setText(on ? QStringLiteral("&Пауза") : QStringLiteral("&Пуск"));
+    kit_->showRunCaption(on);
     if (on) {
-        timer_->start();
+        timer().start();
     } else {
-        timer_->stop();
+        timer().stop();
     }
 }
 
@@ -143,8 +144,8 @@ ClockRules ViewWindow::RunClockRules() const {
 void ViewWindow::EndRun(AuxReach reach) {
     ThreeBodyState& s = state();
     if (s.Print.SoundsFlag) views_.host().context().beep();
-    go_->setText(QStringLiteral("&Пуск"));
-    go_->setEnabled(false);
+    kit_->showRunCaption(false);
+    kit_->goButton().setEnabled(false);
     figure_->DrawStep(s, reach);
     runningFlag_ = kFalse;
     figure_->DrawRunEnding(s, reach);

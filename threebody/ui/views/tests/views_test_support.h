@@ -19,6 +19,7 @@
 
 #include "common/core/uniform_random.h"
 #include "common/testing/test_app_context.h"
+#include "common/testing/window_behaviour_checks.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/window_kit.h"
 #include "threebody/model/three_body_sim.h"
@@ -143,6 +144,27 @@ protected:
 
     static RecordingPicture& Picture(QWidget& window, const char* name) {
         return Find<RecordingPicture>(window, name);
+    }
+
+    // The window of view `v`, its view started, for the run-window kit's checks.
+    tessmoor::WindowUnderTest UnderTest(int v, const tessmoor::WindowItems& items) {
+        Accept(v);
+        ViewWindow& w = win(v);
+        tessmoor::WindowUnderTest u;
+        u.ctx = &host_.ctx;
+        u.window = &w;
+        u.kit = &w.kit();
+        u.items = items;
+        for (int p = 0; p < w.paneCount(); ++p) u.pictures.push_back(&w.picture(p));
+        u.timerInterval = [&w] { return w.timer().interval(); };
+        u.isRunning = [&w] { return w.running(); };
+        u.startRun = [&w] {
+            if (!w.running()) w.ToggleRun();
+        };
+        u.lineWidth = [this] { return static_cast<int>(state().TraceWidth); };
+        u.quits = [this] { return host_.quits; };
+        u.aboutBoxes = [this] { return host_.aboutShown; };
+        return u;
     }
 
     void Ticks(ViewWindow& w, int n) {

@@ -1,8 +1,8 @@
-#include "common/ui/window_behaviours.h"
+#include "common/ui/run_window_kit.h"
 
 #include "common/testing/test_app_context.h"
 
-#include <QWidget>
+#include <QMainWindow>
 
 #include <gtest/gtest.h>
 
@@ -23,14 +23,14 @@ class TimerVariants : public ::testing::TestWithParam<TimerVariantCase> {};
 TEST_P(TimerVariants, RunTheWorkOnlyWhileRunningAndTreatIdleTicksByTheirKind) {
     const TimerVariantCase& c = GetParam();
     TestAppContext ctx;
-    QWidget window;
+    QMainWindow window;
     bool running = true;
     int works = 0;
     WindowRoles roles;
     roles.isRunning = [&] { return running; };
-    WindowBehaviours behaviours(ctx, window, WindowBehaviourConfig{}, roles);
-    ViewTimer timer(ctx);
-    behaviours.bindTimerWork(timer, c.variant, [&] { ++works; });
+    auto* kit = new RunWindowKit(ctx, window, RunWindowConfig{}, roles);
+    ViewTimer& timer = kit->timer();
+    kit->bindTimerWork(c.variant, [&] { ++works; });
     timer.start();
     timer.tick();
     EXPECT_EQ(works, 1);

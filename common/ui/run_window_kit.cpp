@@ -1,0 +1,243 @@
+#include "common/ui/run_window_kit.h"
+
+#include "common/ui/app_context.h"
+#include "common/ui/fonts.h"
+#include "common/ui/named_controls.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace tessmoor {
+
+namespace {
+
+void applyLook(QLabel& label, const LabelLook& look) {
+    if (look.font) label.setFont(programFont(*look.font));
+    QPalette palette = label.palette();
+    if (look.colour.isValid()) palette.setColor(QPalette::WindowText, look.colour);
+    if (look.background.isValid()) {
+        palette.setColor(QPalette::Window, look.background);
+        label.setAutoFillBackground(true);
+    }
+    label.setPalette(palette);
+    if (look.boxed) {
+        label.setFrameShape(QFrame::Box);
+        label.setAlignment(Qt::AlignCenter);
+    }
+    if (look.alignment) label.setAlignment(look.alignment);
+    if (!look.tip.isEmpty()) label.setToolTip(look.tip);
+}
+
+}  // namespace
+
+RunWindowKit::RunWindowKit(AppContext& ctx, QMainWindow& window, RunWindowConfig config, WindowRoles roles)
+    : QObject(&window),
+      ctx_(ctx),
+      window_(window),
+      config_(std::move(config)),
+      roles_(std::move(roles)),
+      timer_(new ViewTimer(ctx, &window)),
+      contextMenu_(new QMenu(config_.contextMenuCaption, &window)),
+      helpTopic_(config_.helpTopic) {
+    if (!config_.timerName.isEmpty()) timer_->setObjectName(config_.timerName);
+    contextMenu_->setObjectName(config_.contextMenuName);
+    for (const ContextItem& item : config_.contextItems) {
+        QAction* action = contextMenu_->addAction(item.text);
+        action->setObjectName(item.objectName);
+        bind(*action, item.role);
+    }
+    installContextMenu(ctx_, *contextMenu_, {&window_});
+    window_.installEventFilter(this);
+}
+
+// ---- The tool row.
+
+QLabel* RunWindowKit::addLabel(QWidget& client, const ToolLabel& spec, int barRight) {
+    auto* label = new QLabel(spec.text, &client);
+    if (spec.name) label->setObjectName(QString::fromUtf8(spec.name));
+    applyLook(*label, spec.look);
+    const TwipsScale scale = TwipsScale::ofScreen();
+    QRect at = scale.toPixels(spec.at.Left, spec.at.Top, spec.at.Width, spec.at.Height);
+    if (spec.afterSpeedBar) at.moveLeft(barRight + at.left());
+    if (!spec.widestText.isEmpty())
+        at.setWidth(std::max(at.width(), label->fontMetrics().horizontalAdvance(spec.widestText) + 6));
+    if (spec.at.Width == 0) {
+        label->move(at.topLeft());
+        label->adjustSize();
+    } else {
+        label->setGeometry(at);
+    }
+    return label;
+}
+
+void RunWindowKit::buildToolRow(QWidget& client, const ToolRow& spec) {
+    goCaption_ = spec.goCaption;
+    pauseCaption_ = spec.pauseCaption;
+    const auto button = [&](const char* name, const QString& text, const QString& tip, const TwipsRect& at,
+                            ContextRole role) {
+        auto* b = addNamedControl<QPushButton>(client, name, text, at);
+        if (!tip.isEmpty()) b->setToolTip(tip);
+        b->setFocusPolicy(spec.buttonFocus);
+        connect(b, &QPushButton::clicked, this, [this, role] { run(role); });
+        return b;
+    };
+    go_ = button("Command_Go", goCaption_, spec.goTip, spec.go, ContextRole::StartPause);
+    restart_ = button("Command_Restart", spec.restartText, spec.restartTip, spec.restart, ContextRole::Restart);
+    for (const ToolButton& b : spec.buttons) button(b.name, b.text, b.tip, b.at, b.role);
+
+    QLabel* slower = addLabel(client, spec.slower, 0);
+    QLabel* faster = addLabel(client, spec.faster, 0);
+    speedBar_ = placeNamed(new QScrollBar(Qt::Horizontal, &client), "Scroll_Speed", spec.speedBar);
+    if (spec.labelsAtBarEnds) {
+        const QRect bar = speedBar_->geometry();
+        speedBar_->setGeometry(bar.x(), bar.y(), std::max(bar.width(), slower->width() + faster->width() + 6),
+                               bar.height());
+        slower->move(speedBar_->x(), 0);
+        faster->move(speedBar_->geometry().right() - faster->width() + 1, 0);
+    }
+    // Where the two labels overlap, "Замедлить" stays whole.
+    slower->raise();
+    configureSpeedBar(*speedBar_, config_.slowestInterval, config_.speedSmallChange, config_.speedLargeChange,
+                      config_.speedValue);
+    connectSpeedBar(*speedBar_, *timer_);
+
+    const int barRight = speedBar_->geometry().right();
+    for (const ToolLabel& caption : spec.captions) addLabel(client, caption, barRight);
+    for (const ToolLabel& counter : spec.counters) counters_.push_back(addLabel(client, counter, barRight));
+}
+
+void RunWindowKit::showRunCaption(bool running) { setGoCaption(running ? pauseCaption_ : goCaption_); }
+
+void RunWindowKit::setGoCaption(const QString& text) { go_->setText(text); }
+
+void RunWindowKit::showCounter(QLabel& label, const QString& text) { label.setText(text); }
+
+// ---- Context menu, timer.
+
+void RunWindowKit::addContextTargets(std::initializer_list<QWidget*> targets) {
+    installContextMenu(ctx_, *contextMenu_, targets);
+}
+
+bool RunWindowKit::running() const { return roles_.isRunning && roles_.isRunning(); }
+
+void RunWindowKit::bindTimerWork(TimerVariant variant, std::function<void()> work) {
+    ViewTimer& timer = *timer_;
+    switch (variant) {
+        case TimerVariant::StopsWhenIdle:
+            timer.setRunning([this] { return running(); });
+            timer.setWork(std::move(work));
+            timer.setYieldAfterTick(true);
+            break;
+        case TimerVariant::IdleTickDoesNothing:
+            timer.setRunning({});
+            timer.setWork([this, work = std::move(work)] {
+                if (running()) work();
+            });
+            timer.setYieldAfterTick(false);
+            break;
+        case TimerVariant::IdleTickDoesNothingYieldsWhenRunning:
+            timer.setRunning({});
+            timer.setWork([this, work = std::move(work)] {
+                if (!running()) return;
+                work();
+                ctx_.processEvents();
+            });
+            timer.setYieldAfterTick(false);
+            break;
+    }
+}
+
+// ---- Help, About, quit.
+
+bool RunWindowKit::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &window_) return false;
+    // A key the focused control leaves comes up to the window, so F1 opens the window's topic
+    // wherever the focus is inside it.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+        openHelp();
+        return true;
+    }
+    if (event->type() == QEvent::WindowStateChange && window_.isMinimized()) pauseIfRunning();
+    return false;
+}
+
+void RunWindowKit::pauseIfRunning() {
+    if (running() && roles_.go) roles_.go();
+}
+
+int RunWindowKit::physicsTopic() const { return roles_.physicsTopic ? roles_.physicsTopic() : config_.physicsTopic; }
+
+void RunWindowKit::openHelp() { ctx_.showHelp(helpTopic_); }
+
+void RunWindowKit::showHowToHelp() {
+    helpTopic_ = config_.howToTopic;
+    pauseIfRunning();
+    openHelp();
+}
+
+void RunWindowKit::showPhysicsHelp() {
+    helpTopic_ = physicsTopic();
+    pauseIfRunning();
+    openHelp();
+}
+
+void RunWindowKit::showPlainHelp() {
+    pauseIfRunning();
+    openHelp();
+}
+
+void RunWindowKit::showAbout() {
+    if (roles_.about) {
+        roles_.about();
+    } else {
+        showAboutBox(ctx_);
+    }
+}
+
+void RunWindowKit::quitProgram() {
+    if (roles_.quit) {
+        roles_.quit();
+    } else {
+        ctx_.quit(0);
+    }
+}
+
+void RunWindowKit::run(ContextRole role) {
+    auto call = [](const std::function<void()>& f) {
+        if (f) f();
+    };
+    switch (role) {
+        case ContextRole::StartPause: call(roles_.go); break;
+        case ContextRole::Restart: call(roles_.restart); break;
+        case ContextRole::PhysicsHelp: showPhysicsHelp(); break;
+        case ContextRole::PlainHelp: showPlainHelp(); break;
+        case ContextRole::Input: call(roles_.input); break;
+        case ContextRole::Examples: call(roles_.examples); break;
+        case ContextRole::Erase: call(roles_.erase); break;
+        case ContextRole::Reverse: call(roles_.reverse); break;
+        case ContextRole::Close: call(roles_.close); break;
+        case ContextRole::Quit: quitProgram(); break;
+    }
+}
+
+void RunWindowKit::bind(QAction& item, ContextRole role) {
+    connect(&item, &QAction::triggered, this, [this, role] { run(role); });
+}
+
+void RunWindowKit::bindHowToHelp(QAction& item) {
+    connect(&item, &QAction::triggered, this, [this] { showHowToHelp(); });
+}
+
+void RunWindowKit::bindAbout(QAction& item) {
+    connect(&item, &QAction::triggered, this, [this] { showAbout(); });
+}
+
+}  // namespace tessmoor

@@ -16,8 +16,14 @@ namespace tessmoor {
 template <class Control>
 Control* placeNamed(Control* control, const char* name, const TwipsRect& at,
                     const TwipsScale& scale = TwipsScale::ofScreen()) {
+    return placeNamed(control, name, at.Left, at.Top, at.Width, at.Height, scale);
+}
+
+template <class Control>
+Control* placeNamed(Control* control, const char* name, double left, double top, double width, double height,
+                    const TwipsScale& scale = TwipsScale::ofScreen()) {
     if (name && *name) control->setObjectName(QString::fromUtf8(name));
-    placeInTwips(*control, at.Left, at.Top, at.Width, at.Height, scale);
+    placeInTwips(*control, left, top, width, height, scale);
     return control;
 }
 

@@ -4,6 +4,7 @@
 
 #include "common/ui/app_context.h"
 #include "common/ui/fonts.h"
+#include "common/ui/named_controls.h"
 #include "common/ui/numeric_entry.h"
 #include "common/ui/print_dialog_widgets.h"
 #include "common/ui/window_kit.h"
@@ -25,9 +26,7 @@ namespace {
 
 template <class W>
 W* placed(W* widget, const char* name, double left, double top, double width, double height) {
-    widget->setObjectName(QString::fromLatin1(name));
-    placeInTwips(*widget, left, top, width, height);
-    return widget;
+    return placeNamed(widget, name, left, top, width, height);
 }
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, double left, double top,

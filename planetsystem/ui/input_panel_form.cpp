@@ -12,6 +12,7 @@
 
 #include "common/ui/app_context.h"
 #include "common/ui/fonts.h"
+#include "common/ui/named_controls.h"
 #include "common/ui/numeric_entry.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/window_kit.h"
@@ -46,18 +47,12 @@ constexpr int kButtonTop = 6840;
 const QColor kMaroon(128, 0, 0);
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width, int height) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    tessmoor::placeInTwips(*label, left, top, width, height);
-    return label;
+    return tessmoor::addNamedControl<QLabel>(*parent, name, text, {left, top, width, height});
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
                         int height) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    tessmoor::placeInTwips(*button, left, top, width, height);
-    return button;
+    return tessmoor::addNamedControl<QPushButton>(*parent, name, text, {left, top, width, height});
 }
 
 void Colour(QWidget& w, QPalette::ColorRole role, const QColor& colour) {

@@ -12,6 +12,7 @@
 #include "common/core/numbers.h"
 #include "common/ui/app_context.h"
 #include "common/ui/fonts.h"
+#include "common/ui/named_controls.h"
 #include "common/ui/numeric_entry.h"
 #include "common/ui/window_kit.h"
 #include "thirdlaw/ui/orbit_set_window.h"
@@ -83,20 +84,16 @@ void OrbitSetPanel::build() {
         tessmoor::placeInTwips(*w, x, y, width, height);
     };
     auto label = [&](const char* name, const QString& text, double x, double y, double w, bool boxed = false) {
-        auto* l = new QLabel(text, this);
-        l->setObjectName(name);
+        auto* l = tessmoor::placeNamed(new QLabel(text, this), name, x, y, w, 270);
         if (boxed) {
             l->setFrameShape(QFrame::Box);
             l->setAlignment(Qt::AlignCenter);
         }
-        place(l, x, y, w, 270);
         return l;
     };
     auto button = [&](const char* name, const QString& text, const QString& tip, double x, double y, double w) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(name);
+        auto* b = tessmoor::placeNamed(new QPushButton(text, this), name, x, y, w, 375);
         b->setToolTip(tip);
-        place(b, x, y, w, 375);
         return b;
     };
 

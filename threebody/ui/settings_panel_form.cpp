@@ -11,6 +11,7 @@
 #include <QScrollBar>
 
 #include "common/ui/fonts.h"
+#include "common/ui/named_controls.h"
 #include "common/ui/numeric_entry.h"
 #include "common/ui/window_kit.h"
 #include "threebody/ui/settings_panel.h"
@@ -45,10 +46,9 @@ void Colour(QWidget& w, QPalette::ColorRole role, const QColor& colour) {
 }
 
 QLabel* MakeLabel(QWidget* parent, const LabelSpec& spec) {
-    auto* label = new QLabel(spec.text, parent);
-    label->setObjectName(QString::fromLatin1(spec.name));
+    auto* label = tessmoor::placeNamed(new QLabel(spec.text, parent), spec.name, spec.left, spec.top, spec.width,
+                                       spec.height);
     label->setWordWrap(true);
-    tessmoor::placeInTwips(*label, spec.left, spec.top, spec.width, spec.height);
     return label;
 }
 

@@ -66,6 +66,24 @@ const std::vector<BehaviourCheck>& sharedBehaviourChecks();
 // The checks about what a window with `items` has.
 std::vector<BehaviourCheck> behaviourChecksFor(const WindowItems& items);
 
+// A view window of the orbit programs under the checks, through the members those windows share:
+// kit(), paneCount(), picture(pane), timer(), running() and ToggleRun().
+template <class ViewWindow>
+WindowUnderTest viewWindowUnderTest(TestAppContext& ctx, ViewWindow& w, const WindowItems& items) {
+    WindowUnderTest u;
+    u.ctx = &ctx;
+    u.window = &w;
+    u.kit = &w.kit();
+    u.items = items;
+    for (int pane = 0; pane < w.paneCount(); ++pane) u.pictures.push_back(&w.picture(pane));
+    u.timerInterval = [&w] { return w.timer().interval(); };
+    u.isRunning = [&w] { return w.running(); };
+    u.startRun = [&w] {
+        if (!w.running()) w.ToggleRun();
+    };
+    return u;
+}
+
 // Sends a mouse button press and release at the middle of `target`.
 void clickMouse(QWidget& target, Qt::MouseButton button);
 

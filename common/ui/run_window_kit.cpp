@@ -38,6 +38,16 @@ void applyLook(QLabel& label, const LabelLook& look) {
 
 }  // namespace
 
+std::vector<ContextItem> viewWindowContextItems(const QString& restartName, const QString& inputName) {
+    return {{ContextRole::StartPause, QStringLiteral("Menu_StartPause"), QStringLiteral("Пуск / Пауза")},
+            {ContextRole::Restart, restartName, QStringLiteral("Рестарт")},
+            {ContextRole::Erase, QStringLiteral("Menu_Erase"), QStringLiteral("Стереть")},
+            {ContextRole::Reverse, QStringLiteral("Menu_Reverse"), QStringLiteral("Реверс")},
+            {ContextRole::Examples, QStringLiteral("Menu_Examples"), QStringLiteral("Примеры")},
+            {ContextRole::Input, inputName, QStringLiteral("Ввод данных")},
+            {ContextRole::Quit, QStringLiteral("Menu_Exit"), QStringLiteral("Выход")}};
+}
+
 RunWindowKit::RunWindowKit(AppContext& ctx, QMainWindow& window, RunWindowConfig config, WindowRoles roles)
     : QObject(&window),
       ctx_(ctx),

@@ -126,6 +126,10 @@ struct ToolRow {
     std::vector<ToolLabel> counters;  // written while the window runs, through showCounter
 };
 
+// The context menu of a view window of the orbit programs: Start/Pause, Restart, erase, reversal,
+// the example sets, the input and quit; the Restart and input items' names are the program's.
+std::vector<ContextItem> viewWindowContextItems(const QString& restartName, const QString& inputName);
+
 // A window's configuration of the kit.
 struct RunWindowConfig {
     QString contextMenuName = QStringLiteral("Menu_Context");

@@ -93,15 +93,8 @@ tessmoor::ToolRow ViewToolRow(const WindowTraits& traits) {
 }
 
 tessmoor::RunWindowConfig ViewRunConfig() {
-    using tessmoor::ContextRole;
     tessmoor::RunWindowConfig config;
-    config.contextItems = {{ContextRole::StartPause, QStringLiteral("Menu_StartPause"), QStringLiteral("Пуск / Пауза")},
-                           {ContextRole::Restart, QStringLiteral("Menu_Restart"), QStringLiteral("Рестарт")},
-                           {ContextRole::Erase, QStringLiteral("Menu_Erase"), QStringLiteral("Стереть")},
-                           {ContextRole::Reverse, QStringLiteral("Menu_Reverse"), QStringLiteral("Реверс")},
-                           {ContextRole::Examples, QStringLiteral("Menu_Examples"), QStringLiteral("Примеры")},
-                           {ContextRole::Input, QStringLiteral("Menu_Input"), QStringLiteral("Ввод данных")},
-                           {ContextRole::Quit, QStringLiteral("Menu_Exit"), QStringLiteral("Выход")}};
+    config.contextItems = tessmoor::viewWindowContextItems(QStringLiteral("Menu_Restart"), QStringLiteral("Menu_Input"));
     // The physics topic of the default system, until the window's activation sets the record's.
     config.helpTopic = 9;
     return config;

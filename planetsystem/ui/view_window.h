@@ -40,7 +40,6 @@ public:
 
     const WindowTraits& traits() const { return traits_; }
     bool running() const { return tessmoor::IsSet(runningFlag_); }
-    bool placed() const { return placed_; }
     tessmoor::ViewTimer& timer();
     tessmoor::RunWindowKit& kit() { return *kit_; }
     int paneCount() const { return traits_.paneCount; }

@@ -43,17 +43,7 @@ TEST_P(MorvaneViewBehaviours, Hold) {
     if (shown()->traits().frameMode != traits.frameMode) shown()->SwitchView(traits.frameMode);
     PlanetViewWindow& w = *shown();
     ASSERT_EQ(&w, &window(traits.frameMode));
-    tessmoor::WindowUnderTest u;
-    u.ctx = &ctx_;
-    u.window = &w;
-    u.kit = &w.kit();
-    u.items = ItemsOf(traits);
-    for (int p = 0; p < w.paneCount(); ++p) u.pictures.push_back(&w.picture(p));
-    u.timerInterval = [&w] { return w.timer().interval(); };
-    u.isRunning = [&w] { return w.running(); };
-    u.startRun = [&w] {
-        if (!w.running()) w.ToggleRun();
-    };
+    tessmoor::WindowUnderTest u = tessmoor::viewWindowUnderTest(ctx_, w, ItemsOf(traits));
     u.lineWidth = [this] { return static_cast<int>(sim().TraceWidth); };
     // The geocentric window's activation sets its speed bar to the record's substeps a tick.
     if (traits.frameMode == frame::Geo) u.startInterval = [this] { return static_cast<int>(sim().SubstepsPerTick); };

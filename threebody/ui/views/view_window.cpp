@@ -67,15 +67,9 @@ tessmoor::ToolRow ViewToolRow(const ViewWindowProfile& window, const ViewsProfil
 }
 
 tessmoor::RunWindowConfig ViewRunConfig(const ViewWindowProfile& window, const ViewsProfile& views) {
-    using tessmoor::ContextRole;
     tessmoor::RunWindowConfig config;
-    config.contextItems = {{ContextRole::StartPause, QStringLiteral("Menu_StartPause"), QStringLiteral("Пуск / Пауза")},
-                           {ContextRole::Restart, QString::fromLatin1(window.restartContextName), QStringLiteral("Рестарт")},
-                           {ContextRole::Erase, QStringLiteral("Menu_Erase"), QStringLiteral("Стереть")},
-                           {ContextRole::Reverse, QStringLiteral("Menu_Reverse"), QStringLiteral("Реверс")},
-                           {ContextRole::Examples, QStringLiteral("Menu_Examples"), QStringLiteral("Примеры")},
-                           {ContextRole::Input, QStringLiteral("Menu_Settings"), QStringLiteral("Ввод данных")},
-                           {ContextRole::Quit, QStringLiteral("Menu_Exit"), QStringLiteral("Выход")}};
+    config.contextItems = tessmoor::viewWindowContextItems(QString::fromLatin1(window.restartContextName),
+                                                           QStringLiteral("Menu_Settings"));
     config.timerName = QStringLiteral("Timer1");
     config.helpTopic = views.physicsHelpTopic;
     config.physicsTopic = views.physicsHelpTopic;

@@ -44,7 +44,6 @@ public:
 
     int viewIndex() const { return viewIndex_; }
     bool running() const { return IsSet(runningFlag_); }
-    bool placed() const { return placed_; }
     tessmoor::ViewTimer& timer();
     tessmoor::RunWindowKit& kit() { return *kit_; }
     bool isTwoPane() const;

@@ -5,8 +5,6 @@
 namespace threebody::testing {
 namespace {
 
-using tessmoor::BehaviourCheck;
-
 const tessmoor::WindowItems kQuesselViewItems{
     .helpItems = {"Mnu_Physics", "Mnu_How"},
     .optionItems = {"Mnu_Dark", "Mnu_Stars", "Mnu_Head", "Mnu_Oscul", "Mnu_Traces", "Mnu_Thick"},
@@ -15,23 +13,14 @@ const tessmoor::WindowItems kQuesselViewItems{
     // Restart puts the bodies back and the run goes on from there.
     .restartKeepsRunning = true};
 
-using ViewCase = std::tuple<int, BehaviourCheck>;
-
-class QuesselViewBehaviours : public ViewsFixture, public ::testing::WithParamInterface<ViewCase> {};
+class QuesselViewBehaviours : public ViewsFixture, public ::testing::WithParamInterface<ViewBehaviourCase> {};
 
 TEST_P(QuesselViewBehaviours, Hold) {
-    const auto& [view, check] = GetParam();
-    tessmoor::WindowUnderTest w = UnderTest(view, kQuesselViewItems);
-    check.check(w);
+    tessmoor::WindowUnderTest w = UnderTest(std::get<0>(GetParam()), kQuesselViewItems);
+    std::get<1>(GetParam()).check(w);
 }
 
-INSTANTIATE_TEST_SUITE_P(Views, QuesselViewBehaviours,
-                         ::testing::Combine(::testing::Range(0, static_cast<int>(view::Count)),
-                                            ::testing::ValuesIn(tessmoor::behaviourChecksFor(kQuesselViewItems))),
-                         [](const auto& info) {
-                             return std::string(ViewSpecOf(std::get<0>(info.param)).Form) + "_" +
-                                    std::get<1>(info.param).name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Views, QuesselViewBehaviours, ViewBehaviourCases(kQuesselViewItems), ViewBehaviourName);
 
 }  // namespace
 }  // namespace threebody::testing

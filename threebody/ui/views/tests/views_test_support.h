@@ -149,18 +149,7 @@ protected:
     // The window of view `v`, its view started, for the run-window kit's checks.
     tessmoor::WindowUnderTest UnderTest(int v, const tessmoor::WindowItems& items) {
         Accept(v);
-        ViewWindow& w = win(v);
-        tessmoor::WindowUnderTest u;
-        u.ctx = &host_.ctx;
-        u.window = &w;
-        u.kit = &w.kit();
-        u.items = items;
-        for (int p = 0; p < w.paneCount(); ++p) u.pictures.push_back(&w.picture(p));
-        u.timerInterval = [&w] { return w.timer().interval(); };
-        u.isRunning = [&w] { return w.running(); };
-        u.startRun = [&w] {
-            if (!w.running()) w.ToggleRun();
-        };
+        tessmoor::WindowUnderTest u = tessmoor::viewWindowUnderTest(host_.ctx, win(v), items);
         u.lineWidth = [this] { return static_cast<int>(state().TraceWidth); };
         u.quits = [this] { return host_.quits; };
         u.aboutBoxes = [this] { return host_.aboutShown; };
@@ -174,5 +163,17 @@ protected:
     FakeViewsHost host_;
     std::unique_ptr<ThreeBodyViews> views_;
 };
+
+// Every view window with every check about the items its program's windows declare.
+using ViewBehaviourCase = std::tuple<int, tessmoor::BehaviourCheck>;
+
+inline auto ViewBehaviourCases(const tessmoor::WindowItems& items) {
+    return ::testing::Combine(::testing::Range(0, static_cast<int>(view::Count)),
+                              ::testing::ValuesIn(tessmoor::behaviourChecksFor(items)));
+}
+
+inline std::string ViewBehaviourName(const ::testing::TestParamInfo<ViewBehaviourCase>& info) {
+    return std::string(ViewSpecOf(std::get<0>(info.param)).Form) + "_" + std::get<1>(info.param).name;
+}
 
 }  // namespace threebody::testing

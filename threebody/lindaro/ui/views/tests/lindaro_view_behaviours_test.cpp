@@ -1,11 +1,10 @@
-// The run-window kit's behaviours, checked over lindaro's six view windows.
+// The run-window kit's behaviours, checked over lindaro's six view windows, whose time marks are
+// one item with a check mark.
 
 #include "threebody/lindaro/ui/views/tests/lindaro_views_test_support.h"
 
 namespace threebody::testing {
 namespace {
-
-using tessmoor::BehaviourCheck;
 
 const tessmoor::WindowItems kLindaroViewItems{
     .helpItems = {"Mnu_Physics", "Mnu_How"},
@@ -14,23 +13,14 @@ const tessmoor::WindowItems kLindaroViewItems{
     .about = true,
     .restartKeepsRunning = true};
 
-using LindaroViewCase = std::tuple<int, BehaviourCheck>;
-
-class LindaroViewBehaviours : public LindaroViewsFixture, public ::testing::WithParamInterface<LindaroViewCase> {};
+class LindaroViewBehaviours : public LindaroViewsFixture, public ::testing::WithParamInterface<ViewBehaviourCase> {};
 
 TEST_P(LindaroViewBehaviours, Hold) {
-    const auto& [view, check] = GetParam();
-    tessmoor::WindowUnderTest w = UnderTest(view, kLindaroViewItems);
-    check.check(w);
+    tessmoor::WindowUnderTest w = UnderTest(std::get<0>(GetParam()), kLindaroViewItems);
+    std::get<1>(GetParam()).check(w);
 }
 
-INSTANTIATE_TEST_SUITE_P(Views, LindaroViewBehaviours,
-                         ::testing::Combine(::testing::Range(0, static_cast<int>(view::Count)),
-                                            ::testing::ValuesIn(tessmoor::behaviourChecksFor(kLindaroViewItems))),
-                         [](const auto& info) {
-                             return std::string(ViewSpecOf(std::get<0>(info.param)).Form) + "_" +
-                                    std::get<1>(info.param).name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Views, LindaroViewBehaviours, ViewBehaviourCases(kLindaroViewItems), ViewBehaviourName);
 
 }  // namespace
 }  // namespace threebody::testing

@@ -163,6 +163,18 @@ struct WindowRoles {
     std::function<int()> physicsTopic;  // when the topic changes with the example shown
 };
 
+// The roles every view window of the orbit programs fills from the members those windows share:
+// ToggleRun(), RestartRun(), running() and EraseTraces().
+template <class ViewWindow>
+WindowRoles viewWindowRoles(ViewWindow& window) {
+    WindowRoles roles;
+    roles.go = [&window] { window.ToggleRun(); };
+    roles.restart = [&window] { window.RestartRun(); };
+    roles.isRunning = [&window] { return window.running(); };
+    roles.erase = [&window] { window.EraseTraces(); };
+    return roles;
+}
+
 class RunWindowKit : public QObject {
 public:
     // Makes the window's timer and its hidden context menu, and takes F1 and the window's

@@ -120,13 +120,9 @@ PlanetViewWindow::PlanetViewWindow(MorvaneHost& host, const WindowTraits& traits
     client_ = new tessmoor::ClientAreaWidget([this] { LayOut(); }, this);
     client_->setObjectName("Client");
     setCentralWidget(client_);
-    tessmoor::WindowRoles roles;
-    roles.go = [this] { ToggleRun(); };
-    roles.restart = [this] { RestartRun(); };
-    roles.isRunning = [this] { return running(); };
+    tessmoor::WindowRoles roles = tessmoor::viewWindowRoles(*this);
     roles.input = [this] { OpenInputFromView(); };
     roles.examples = [this] { OpenExamplesFromView(); };
-    roles.erase = [this] { EraseTraces(); };
     roles.reverse = [this] { ReverseTime(); };
     roles.quit = [this] { host_.QuitProgram(); };
     roles.physicsTopic = [this] { return static_cast<int>(sim().CurrentHelpContext); };

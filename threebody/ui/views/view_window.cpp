@@ -87,13 +87,9 @@ ViewWindow::ViewWindow(ThreeBodyViews& views, int viewIndex, const ViewWindowPro
     client_ = new tessmoor::ClientAreaWidget([this] { clientResized(); }, this);
     client_->setObjectName(QStringLiteral("ClientArea"));
     setCentralWidget(client_);
-    tessmoor::WindowRoles roles;
-    roles.go = [this] { ToggleRun(); };
-    roles.restart = [this] { RestartRun(); };
-    roles.isRunning = [this] { return running(); };
+    tessmoor::WindowRoles roles = tessmoor::viewWindowRoles(*this);
     roles.input = [this] { OpenSettings(); };
     roles.examples = [this] { OpenExamples(); };
-    roles.erase = [this] { EraseTraces(); };
     roles.reverse = [this] { ReverseMotion(); };
     roles.quit = [this] { views_.host().QuitProgram(); };
     roles.about = [this] { views_.host().ShowAboutBox(); };

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "common/core/uniform_random.h"
+#include "common/testing/named_child.h"
 #include "common/testing/test_app_context.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/window_kit.h"
@@ -136,9 +137,7 @@ protected:
 
     template <class T = QAction>
     static T& Find(QWidget& window, const char* name) {
-        T* found = window.findChild<T*>(QString::fromLatin1(name));
-        if (!found) throw std::runtime_error("no " + std::string(name) + " in " + window.objectName().toStdString());
-        return *found;
+        return tessmoor::testing::requireChild<T>(window, name);
     }
 
     static RecordingPicture& Picture(QWidget& window, const char* name) {

@@ -95,9 +95,7 @@ protected:
     // A program built on the framework: its simulation, and its views from MakeViews.
     explicit ViewsFixture(std::unique_ptr<ThreeBodySim> sim) : host_(std::move(sim)) {}
 
-    virtual std::unique_ptr<ThreeBodyViews> MakeViews(PictureFactory pictures) {
-        return std::make_unique<ThreeBodyViews>(host_, QuesselViewsProfile(), std::move(pictures));
-    }
+    virtual std::unique_ptr<ThreeBodyViews> MakeViews(PictureFactory pictures) = 0;
 
     void SetUp() override {
         views_ = MakeViews([](QWidget* parent) { return new RecordingPicture(parent); });

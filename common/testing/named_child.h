@@ -1,20 +1,28 @@
 #pragma once
-// A named child of a window for a test: found, or the test fails there and then.
+// The control, action or window a test reaches by its object name. A missing one is a fault of
+// the test's setting or of the window, never something to step past: it throws, and GoogleTest
+// fails the test with the name and where it was looked for, instead of the test going on
+// through a null pointer.
+//
+//   requireChild<QPushButton>(window, "Command_Go").click();
 
 #include <QObject>
 #include <QString>
 
-#include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
 
-namespace tessmoor {
+namespace tessmoor::testing {
 
-// The child of `parent` named `name`, at any depth; a missing one fails the test and gives null,
-// so that a caller's ASSERT on it (or a use of it) stops the test.
-template <class T>
-T* requireChild(QObject& parent, const QString& name) {
-    T* found = parent.findChild<T*>(name);
-    if (!found) ADD_FAILURE() << "no " << name.toStdString() << " in " << parent.objectName().toStdString();
-    return found;
+template <class T = QObject>
+T& requireChild(const QObject& parent, const char* name) {
+    T* child = parent.findChild<T*>(QString::fromUtf8(name));
+    if (!child) {
+        throw std::runtime_error("no " + std::string(name) + " in " +
+                                 (parent.objectName().isEmpty() ? std::string(parent.metaObject()->className())
+                                                                : parent.objectName().toStdString()));
+    }
+    return *child;
 }
 
-}  // namespace tessmoor
+}  // namespace tessmoor::testing

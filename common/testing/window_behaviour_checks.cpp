@@ -32,6 +32,10 @@ void clickMouse(QWidget& target, Qt::MouseButton button) {
 
 namespace {
 
+using testing::requireChild;
+
+std::string utf8(const QString& name) { return name.toStdString(); }
+
 QStringList contextTexts(const WindowUnderTest& w) {
     QStringList texts;
     for (const ContextItem& item : w.kit->config().contextItems) texts << item.text;
@@ -48,10 +52,11 @@ void rightClickShowsTheContextMenu(WindowUnderTest& w) {
         ASSERT_EQ(w.ctx->scripted().calls().size(), 1u) << target->objectName().toStdString();
         EXPECT_EQ(w.ctx->scripted().calls()[0].items, contextTexts(w)) << target->objectName().toStdString();
     }
-    auto* menu = requireChild<QMenu>(*w.window, w.kit->config().contextMenuName);
-    ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->title(), w.kit->config().contextMenuCaption);
-    for (const ContextItem& item : w.kit->config().contextItems) requireChild<QAction>(*menu, item.objectName);
+    auto& menu = requireChild<QMenu>(*w.window, utf8(w.kit->config().contextMenuName).c_str());
+    EXPECT_EQ(menu.title(), w.kit->config().contextMenuCaption);
+    for (const ContextItem& item : w.kit->config().contextItems) {
+        requireChild<QAction>(menu, utf8(item.objectName).c_str());
+    }
 }
 
 void otherButtonsOpenNothing(WindowUnderTest& w) {
@@ -67,8 +72,7 @@ void otherButtonsOpenNothing(WindowUnderTest& w) {
 // Through the real bar: its right arrow and the trough right of its thumb speed the run up, the
 // left arrow slows it down, and its ends are the slowest interval and 1 ms.
 void speedBarTowardItsRightEndSpeedsTheRunUp(WindowUnderTest& w) {
-    auto* bar = requireChild<QScrollBar>(*w.window, QStringLiteral("Scroll_Speed"));
-    ASSERT_NE(bar, nullptr);
+    auto* bar = &requireChild<QScrollBar>(*w.window, "Scroll_Speed");
     w.window->show();
     EXPECT_EQ(w.timerInterval(), speedBarInterval(*bar));
     EXPECT_EQ(w.timerInterval(), w.startInterval ? w.startInterval() : w.kit->config().speedValue);
@@ -89,7 +93,7 @@ void speedBarTowardItsRightEndSpeedsTheRunUp(WindowUnderTest& w) {
 // The context menu's item of `role`: the window's configuration must have one.
 QAction* contextItem(WindowUnderTest& w, ContextRole role) {
     for (const ContextItem& item : w.kit->config().contextItems) {
-        if (item.role == role) return requireChild<QAction>(*w.window, item.objectName);
+        if (item.role == role) return &requireChild<QAction>(*w.window, utf8(item.objectName).c_str());
     }
     ADD_FAILURE() << "no context item of role " << static_cast<int>(role);
     return nullptr;
@@ -113,8 +117,7 @@ void startPauseAndRestartItemsDriveTheRun(WindowUnderTest& w) {
 void helpItemsPauseARunningWindowAndOpenTheirTopic(WindowUnderTest& w) {
     const int physics = w.kit->physicsTopic();
     for (const QString& name : w.items.helpItems) {
-        auto* action = requireChild<QAction>(*w.window, name);
-        ASSERT_NE(action, nullptr);
+        auto* action = &requireChild<QAction>(*w.window, utf8(name).c_str());
         const int topic = name == QStringLiteral("Mnu_Physics") ? physics
                           : name == QStringLiteral("Mnu_How")   ? w.kit->config().howToTopic
                                                                 : -1;
@@ -142,8 +145,7 @@ void f1OpensTheWindowsOwnTopic(WindowUnderTest& w) {
 
 void optionItemsFlipTheirCheckMark(WindowUnderTest& w) {
     for (const QString& name : w.items.optionItems) {
-        auto* item = requireChild<QAction>(*w.window, name);
-        ASSERT_NE(item, nullptr);
+        auto* item = &requireChild<QAction>(*w.window, utf8(name).c_str());
         ASSERT_TRUE(item->isCheckable()) << name.toStdString();
         const bool was = item->isChecked();
         item->trigger();
@@ -154,8 +156,7 @@ void optionItemsFlipTheirCheckMark(WindowUnderTest& w) {
 }
 
 void thickLinesGiveWidthTwoThenOne(WindowUnderTest& w) {
-    auto* thick = requireChild<QAction>(*w.window, QStringLiteral("Mnu_Thick"));
-    ASSERT_NE(thick, nullptr);
+    auto* thick = &requireChild<QAction>(*w.window, "Mnu_Thick");
     ASSERT_EQ(w.lineWidth(), 1);
     thick->trigger();
     EXPECT_EQ(w.lineWidth(), 2);
@@ -164,8 +165,7 @@ void thickLinesGiveWidthTwoThenOne(WindowUnderTest& w) {
 }
 
 void aboutIsAnInformationBox(WindowUnderTest& w) {
-    auto* about = requireChild<QAction>(*w.window, QStringLiteral("Mnu_About"));
-    ASSERT_NE(about, nullptr);
+    auto* about = &requireChild<QAction>(*w.window, "Mnu_About");
     w.ctx->scripted().clearCalls();
     if (w.aboutBoxes) {
         const int before = w.aboutBoxes();
@@ -185,8 +185,7 @@ void quitItemsEndTheProgram(WindowUnderTest& w) {
     for (const ContextItem& item : w.kit->config().contextItems) {
         if (item.role != ContextRole::Quit) continue;
         ++quitItems;
-        auto* action = requireChild<QAction>(*w.window, item.objectName);
-        ASSERT_NE(action, nullptr);
+        auto* action = &requireChild<QAction>(*w.window, utf8(item.objectName).c_str());
         if (w.quits) {
             const int before = w.quits();
             action->trigger();

@@ -1,6 +1,6 @@
 // The run-window kit's behaviours, checked over quessel's six view windows.
 
-#include "threebody/ui/views/tests/views_test_support.h"
+#include "threebody/ui/views/tests/quessel_views_fixture.h"
 
 namespace threebody::testing {
 namespace {
@@ -13,7 +13,7 @@ const tessmoor::WindowItems kQuesselViewItems{
     // Restart puts the bodies back and the run goes on from there.
     .restartKeepsRunning = true};
 
-class QuesselViewBehaviours : public ViewsFixture, public ::testing::WithParamInterface<ViewBehaviourCase> {};
+class QuesselViewBehaviours : public QuesselViewsFixture, public ::testing::WithParamInterface<ViewBehaviourCase> {};
 
 TEST_P(QuesselViewBehaviours, Hold) {
     tessmoor::WindowUnderTest w = UnderTest(std::get<0>(GetParam()), kQuesselViewItems);

@@ -320,7 +320,7 @@ void OrbitSetForm::load() {
     applySky();
     setGoCaption(kStart);
     setRestartCaption(kRestart);
-    if (timeLabel_ && kind == OrbitSetKind::ARsim) timeLabel_->setText("0.000");
+    if (kind == OrbitSetKind::ARsim) showTime(0.0);
     ratioLabelsPending_ = kind == OrbitSetKind::ARsim && host_.commandLineNumber == 3;
     loaded_ = true;
 }

@@ -1,5 +1,6 @@
 #include "thirdlaw/model/orbit_set_run.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/core/numbers.h"
@@ -55,6 +56,8 @@ void SetStepsPerUnit(OrbitSetRun& run, int n) {
 // makes the scheme third order, and its energy drifts steadily.
 constexpr double kLargestPackageTurn = 0.02;
 constexpr double kLargestSubstepTurn = 0.01;
+// The orbits the panels accept need at most 26 substeps; this only bounds the work a step may take.
+constexpr double kMostSubsteps = 1000;
 
 void MoveOrbit(KeplerBody& b, const OrbitStepping& s, const tessmoor::KeplerStepConstants& whole) {
     if (s.Substeps == 1) {
@@ -90,7 +93,7 @@ OrbitStepping SteppingFor(const SetOrbit& orbit, const tessmoor::KeplerStepConst
         s.Constants = whole;
         return s;
     }
-    s.Substeps = static_cast<int>(std::ceil(turn / kLargestSubstepTurn));
+    s.Substeps = static_cast<int>(std::min(std::ceil(turn / kLargestSubstepTurn), kMostSubsteps));
     s.Constants = tessmoor::KeplerStepConstants::forStep(whole.h / s.Substeps);
     return s;
 }

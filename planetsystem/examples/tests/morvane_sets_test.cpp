@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <ostream>
@@ -60,6 +61,13 @@ public:
         return 0.5 * (r.vx * r.vx + r.vy * r.vy) - (1 + s.BodyMass[i]) / std::hypot(r.x, r.y);
     }
     double SemiMajorAxis(int i) const { return -(1 + s.BodyMass[i]) / (2 * Energy(i)); }
+    // Q = a (1 + e) of the Kepler ellipse about the star, e^2 = 1 - L^2 / (mu a), mu = 1 + m.
+    double Aphelion(int i) const {
+        const BodyPhase r = Relative(i);
+        const double l = r.x * r.vy - r.y * r.vx;
+        const double a = SemiMajorAxis(i);
+        return a * (1 + std::sqrt(1 - l * l / ((1 + s.BodyMass[i]) * a)));
+    }
     // Polar angle about the star, from +y towards +x.
     double Angle(int i) const { return std::atan2(Relative(i).x, Relative(i).y); }
 
@@ -105,17 +113,23 @@ void CheckPromise(const ShippedExample& e) {
         return;
     }
     case Promise::CloseEncounter: {
-        const double before = run.SemiMajorAxis(2);
-        double closest = 1e9;
+        // The ellipse the panel and the osculating orbit show: perihelion 1 AU at the start,
+        // aphelion 2.8 AU, beyond the heavy planet's circle.
+        EXPECT_NEAR(run.Distance(2), 1, 1e-9);
+        EXPECT_NEAR(run.Aphelion(2), 2.8, 0.01);
+        EXPECT_GT(run.Aphelion(2), run.Distance(1));
+        const std::int64_t firstCrossing = run.TicksPerYear() / 5;
+        double closest = 1e9, farthest = 0;
         for (std::int64_t t = 0; t < ticks; ++t) {
             ASSERT_FALSE(run.Tick());
             const BodyPhase& a = run.s.BodyState[1];
             const BodyPhase& b = run.s.BodyState[2];
-            closest = std::min(closest, std::hypot(a.x - b.x, a.y - b.y));
+            if (t < firstCrossing) closest = std::min(closest, std::hypot(a.x - b.x, a.y - b.y));
+            farthest = std::max(farthest, run.Distance(2));
         }
-        EXPECT_LT(closest, 0.05);
+        EXPECT_LT(closest, 0.05) << "the planets meet where the light one first crosses the heavy one's orbit";
+        EXPECT_GT(farthest, 5) << "the encounter throws the light planet far beyond its aphelion";
         EXPECT_LT(run.Energy(2), 0) << "the light planet stays bound";
-        EXPECT_GT(run.SemiMajorAxis(2), 2 * before);
         return;
     }
     case Promise::MergeOnEllipse: {

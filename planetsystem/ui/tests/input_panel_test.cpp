@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "planetsystem/model/substeps.h"
 #include "planetsystem/ui/tests/panel_test_support.h"
 
 namespace planetsystem {
@@ -334,6 +335,29 @@ TEST_F(InputPanelTest, CloseWithAnEmptyListBringsTheDefaultSystem) {
     EXPECT_EQ(host.s.PlanetCount, 3);
     EXPECT_EQ(host.shownFrames, std::vector<int>{frame::Helio});
     EXPECT_FALSE(panel->isVisible());
+}
+
+TEST_F(InputPanelTest, CloseChecksATypedValueFirstAsOkAndAddDo) {
+    // A star radius of 5 AU, typed and left unchecked, would swallow every planet.
+    panel->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(panel.get()));
+    QLineEdit& box = Box("SunRadius");
+    box.setFocus();
+    box.selectAll();
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    QTest::keyClicks(&box, "5");
+    ASSERT_EQ(host.s.PlanetInputs.StarRadius, 5);
+    host.ctx.scripted().answerMessage(Dialogs::Answer::Ok);
+    Child<QAction>(*panel, "Mnu_Close").trigger();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].title, "Радиус звезды");
+    EXPECT_EQ(host.s.PlanetInputs.StarRadius, 0.05);
+    EXPECT_EQ(host.s.BodyRadius[0], 0.05);
+    EXPECT_EQ(host.shownFrames, std::vector<int>{frame::Helio});
+    // The first tick of the run finds every planet outside the star.
+    AdvanceSubsteps(host.s);
+    EXPECT_FALSE(IsSet(host.s.StarCollision));
+    EXPECT_EQ(host.s.PlanetCount, 3);
 }
 
 TEST_F(InputPanelTest, MenusHelpExamplesAndTheCloseBox) {

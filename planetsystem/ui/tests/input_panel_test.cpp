@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include "common/core/recording_canvas.h"
+#include "common/ui/picture_box.h"
+#include "planetsystem/draw/input_preview.h"
 #include "planetsystem/model/substeps.h"
 #include "planetsystem/ui/tests/panel_test_support.h"
 
@@ -358,6 +361,26 @@ TEST_F(InputPanelTest, CloseChecksATypedValueFirstAsOkAndAddDo) {
     AdvanceSubsteps(host.s);
     EXPECT_FALSE(IsSet(host.s.StarCollision));
     EXPECT_EQ(host.s.PlanetCount, 3);
+}
+
+TEST_F(InputPanelTest, ThePreviewFillsTheFocusRingsFromThePictureNotWithADiscsColour) {
+    host.s.StarsFlag = kFalse;
+    panel->RedrawPreview();
+    tessmoor::PictureBox& preview = Child<tessmoor::PictureBox>(*panel, "Picture_Helio");
+    // Where the rings stand, from the same drawing on a recording canvas.
+    tessmoor::RecordingCanvas recorded(preview.pixelWidth(), preview.pixelHeight());
+    tessmoor::UniformRandom random;
+    RedrawPreview(recorded, LayoutPreview(host.s, preview.pixelWidth(), preview.pixelHeight()), host.s, random);
+    int rings = 0;
+    for (const tessmoor::CanvasOp& op : recorded.opsOfKind(tessmoor::OpKind::circle)) {
+        if (op.radius != 3 || op.color != host.s.OrbitColour) continue;
+        ++rings;
+        const std::optional<tessmoor::Color> inside =
+            preview.pixel(static_cast<int>(std::lround(op.points[0].x)), static_cast<int>(std::lround(op.points[0].y)));
+        ASSERT_TRUE(inside.has_value());
+        for (int body = 0; body <= host.s.PlanetCount; ++body) EXPECT_NE(*inside, host.s.FillColour[body]) << body;
+    }
+    EXPECT_EQ(rings, 3);
 }
 
 TEST_F(InputPanelTest, MenusHelpExamplesAndTheCloseBox) {

@@ -417,6 +417,7 @@ TEST_F(InputPanelTest, ATwentiethPlanetIsRefused) {
     Button("Command_Add").click();
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].title, "Add Planet");
+    EXPECT_EQ(Messages()[0].text, "Система может содержать не больше 19 планет.");
     EXPECT_EQ(host.s.PlanetCount, kMaxPlanets);
 }
 

@@ -35,7 +35,8 @@ void MorvaneProgram::StartProgram() {
         sim_.FrameMode = frame::Helio;
         ShowViewWindow();
     }
-    // Whether example 10 ran or not, shown or hidden.
+    // Exactly "10" maximises the heliocentric window whether example 10 ran or not, and whether
+    // the example left that window shown or hidden.
     if (arguments == QStringList{QStringLiteral("10")}) {
         PlanetViewWindow& helio = *window(frame::Helio);
         helio.setWindowState(helio.windowState() | Qt::WindowMaximized);

@@ -144,17 +144,17 @@ INSTANTIATE_TEST_SUITE_P(
                       MonthsAfterMergesCase{"FirstYearFiveAndAHalfMarks", 0, 5, true, "моделирование для 11.0 месяцев"}),
     [](const ::testing::TestParamInfo<MonthsAfterMergesCase>& info) { return std::string(info.param.name); });
 
-struct CaptionCase {
+struct PrintedCaptionCase {
     const char* name;
     std::int16_t before, printed;
     const char* captionWord;  // the word that names the frame printed
     const char* otherWord;    // the word of the frame printed before
 };
 
-class CaptionOfTheFramePrinted : public MorvanePrintTest, public ::testing::WithParamInterface<CaptionCase> {};
+class CaptionOfTheFramePrinted : public MorvanePrintTest, public ::testing::WithParamInterface<PrintedCaptionCase> {};
 
 TEST_P(CaptionOfTheFramePrinted, APageCarriesTheCaptionOfItsWindowAfterAPrintFromAnother) {
-    const CaptionCase& c = GetParam();
+    const PrintedCaptionCase& c = GetParam();
     RunScreen(100, c.before);
     OpenDialog(c.before);
     PrintAndSend();
@@ -172,13 +172,13 @@ constexpr const char* kGeoWord = "геоцентрической";
 
 INSTANTIATE_TEST_SUITE_P(
     SixWaysBetweenThreeWindows, CaptionOfTheFramePrinted,
-    ::testing::Values(CaptionCase{"HelioThenCenter", frame::Helio, frame::Center, kCenterWord, kHelioWord},
-                      CaptionCase{"HelioThenGeo", frame::Helio, frame::Geo, kGeoWord, kHelioWord},
-                      CaptionCase{"CenterThenHelio", frame::Center, frame::Helio, kHelioWord, kCenterWord},
-                      CaptionCase{"CenterThenGeo", frame::Center, frame::Geo, kGeoWord, kCenterWord},
-                      CaptionCase{"GeoThenHelio", frame::Geo, frame::Helio, kHelioWord, kGeoWord},
-                      CaptionCase{"GeoThenCenter", frame::Geo, frame::Center, kCenterWord, kGeoWord}),
-    [](const ::testing::TestParamInfo<CaptionCase>& info) { return std::string(info.param.name); });
+    ::testing::Values(PrintedCaptionCase{"HelioThenCenter", frame::Helio, frame::Center, kCenterWord, kHelioWord},
+                      PrintedCaptionCase{"HelioThenGeo", frame::Helio, frame::Geo, kGeoWord, kHelioWord},
+                      PrintedCaptionCase{"CenterThenHelio", frame::Center, frame::Helio, kHelioWord, kCenterWord},
+                      PrintedCaptionCase{"CenterThenGeo", frame::Center, frame::Geo, kGeoWord, kCenterWord},
+                      PrintedCaptionCase{"GeoThenHelio", frame::Geo, frame::Helio, kHelioWord, kGeoWord},
+                      PrintedCaptionCase{"GeoThenCenter", frame::Geo, frame::Center, kCenterWord, kGeoWord}),
+    [](const ::testing::TestParamInfo<PrintedCaptionCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MorvanePrintTest, ACaptionTheUserWroteStaysWhenAnotherWindowPrints) {
     RunScreen(100, frame::Helio);

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "common/ui/app_context.h"
@@ -18,6 +19,7 @@
 #include "common/ui/picture_box.h"
 #include "planetsystem/model/colours.h"
 #include "planetsystem/model/simulation.h"
+#include "planetsystem/ui/morvane_panels.h"
 #include "planetsystem/ui/program.h"
 #include "planetsystem/ui/view_window.h"
 
@@ -36,7 +38,8 @@ void NineteenPlanets(PlanetarySim& s) {
 }
 
 struct Started {
-    explicit Started(bool nineteen) : program(ctx) {
+    explicit Started(bool nineteen)
+        : program(ctx, [](MorvaneHost& host) { return std::make_unique<MorvanePanels>(host); }) {
         program.StartProgram();
         if (nineteen) {
             NineteenPlanets(program.sim());

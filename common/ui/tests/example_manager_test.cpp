@@ -1,5 +1,6 @@
 #include "common/ui/example_manager.h"
 
+#include "common/testing/named_child.h"
 #include "common/testing/test_app_context.h"
 
 #include <QAction>
@@ -154,7 +155,7 @@ ExampleManagerConfig binaryStarConfig() {
 
 const QString notModifiedText = QStringLiteral("Change the custom set first.");
 
-class ExampleManagerTest : public testing::Test {
+class ExampleManagerTest : public ::testing::Test {
 protected:
     void TearDown() override { manager.reset(); }
 
@@ -195,9 +196,7 @@ protected:
 
     template <class T>
     T* child(const char* name) const {
-        T* found = manager->findChild<T*>(QString::fromLatin1(name));
-        if (!found) ADD_FAILURE() << "no " << name;
-        return found;
+        return &testing::requireChild<T>(*manager, name);
     }
     void trigger(const char* item) { child<QAction>(item)->trigger(); }
     void click(const char* button) { child<QAbstractButton>(button)->click(); }

@@ -13,6 +13,7 @@
 
 #include "common/core/numbers.h"
 #include "common/ui/app_context.h"
+#include "common/ui/paced_label.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/window_kit.h"
 #include "planetsystem/draw/pane_drawing.h"
@@ -46,7 +47,7 @@ void PlanetViewWindow::LightPause() {
     go_->setText("&Пуск");
 }
 
-void PlanetViewWindow::ShowYears() { years_->setText(QString::number(sim().YearCounter)); }
+void PlanetViewWindow::ShowYears() { tessmoor::setPacedText(*years_, QString::number(sim().YearCounter)); }
 
 void PlanetViewWindow::UpdateFramePositions() {
     PlanetarySim& s = sim();

@@ -13,6 +13,7 @@
 #include "common/ui/app_context.h"
 #include "common/ui/busy_cursor.h"
 #include "common/ui/fonts.h"
+#include "common/ui/paced_label.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/window_behaviours.h"
 #include "common/ui/window_kit.h"
@@ -380,7 +381,7 @@ void OrbitSetForm::showTime() { showTime(run_.ElapsedTime); }
 
 void OrbitSetForm::showTime(double t) {
     const char* pattern = run_.Kind == OrbitSetKind::ARsim || run_.Kind == OrbitSetKind::CPsim ? "##0.000" : "#0.000";
-    timeLabel_->setText(QString::fromStdString(tessmoor::formatNumber(t, pattern, ctx_.decimalComma())));
+    tessmoor::setPacedText(*timeLabel_, QString::fromStdString(tessmoor::formatNumber(t, pattern, ctx_.decimalComma())));
 }
 
 void OrbitSetForm::showOrbitValues() {

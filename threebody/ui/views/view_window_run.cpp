@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "common/ui/app_context.h"
+#include "common/ui/paced_label.h"
 #include "common/ui/window_kit.h"
 #include "threebody/draw/frame_bodies.h"
 #include "threebody/model/run_clock.h"
@@ -17,7 +18,7 @@
 
 namespace threebody {
 
-void ViewWindow::SetCounterLabel() { years_->setText(QString::number(state().PeriodCount)); }
+void ViewWindow::SetCounterLabel() { tessmoor::setPacedText(*years_, QString::number(state().PeriodCount)); }
 
 void ViewWindow::EnableGo() { go_->setEnabled(true); }
 

@@ -2,24 +2,22 @@
 // A picture area of a window: a canvas that keeps its own image. Drawing goes into a
 // persistent 32-bit RGB image, and the widget only ever paints that image, so covering and
 // uncovering the window, or any other repaint, shows exactly what was drawn. Each drawing call
-// reports the rectangle it drew into; the picture gathers them (neighbours joined where their
-// bounding box is no larger than the two together) and presents them to Qt as one region, at
-// most once a display frame: a run drawing a thousand ticks a second is shown sixty times a
-// second, and a single drawing as soon as control returns to the event loop.
+// reports the rectangle it drew into; the picture gathers them (pending_region.h) and presents
+// their union to Qt as one region at the program's next display frame (frame_clock.h): a run
+// drawing a thousand ticks a second is shown sixty times a second, and a single drawing as soon
+// as control returns to the event loop.
 //
 // The image follows the widget's size: on a change it keeps its content at the top left
 // corner and fills new room with the back colour. Twips per pixel is 1440 over the screen's
 // logical dpi.
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
-#include <QTimer>
 #include <QWidget>
 #include <optional>
-#include <vector>
 
+#include "common/ui/pending_region.h"
 #include "common/ui/qt_canvas_painter.h"
 
 namespace tessmoor {
@@ -62,17 +60,13 @@ private:
     // Brings the image to the widget's size; the image is never shared, so the painter that
     // stays open on it between calls always draws into the pixels this widget shows.
     void fitImage() const;
-    // Presents what was gathered now; the next presentation waits a display frame.
+    // The frame's presentation of what was gathered.
     void presentGathered();
-    void schedulePresentation();
 
     mutable QImage image_;
     mutable QPainter painter_;
-    std::vector<QRect> pendingRepaints_;
-    // What no longer fitted the list of rectangles.
-    QRegion pendingRegion_;
-    QTimer* presentTimer_;
-    QElapsedTimer sincePresented_;
+    PendingRegion pending_;
+    bool presentationRequested_ = false;
 };
 
 }  // namespace tessmoor

@@ -123,6 +123,11 @@ void PrintDialog::setNormalState() {
 
 void PrintDialog::hideDialog() { hide(); }
 
+void PrintDialog::setDefaultCaption(const QString& caption) {
+    if (loaded_ && textCaption_->toPlainText() == config_.captionText) textCaption_->setPlainText(caption);
+    config_.captionText = caption;
+}
+
 void PrintDialog::setStatus(Color back, const QString& text) {
     pictureGo_->setBackColor(back);
     pictureGo_->showStatus(text);

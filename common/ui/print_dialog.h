@@ -130,6 +130,9 @@ public:
     bool showDialog();
     void setNormalState();
     void hideDialog();
+    // The caption of the figure to be printed next, for a host whose figures differ (by the frame
+    // printed): the caption box takes it unless it holds a caption the user wrote.
+    void setDefaultCaption(const QString& caption);
     bool isLoaded() const { return loaded_; }
     // A replay or an export is running inside Start.
     bool isBusy() const { return running_; }

@@ -7,6 +7,7 @@
 #include "common/ui/busy_cursor.h"
 #include "common/ui/print_dialog_sheet.h"
 #include "common/ui/print_dialog_widgets.h"
+#include "common/ui/print_entry.h"
 #include "common/ui/printer_sheet.h"
 
 #include <QAction>
@@ -20,7 +21,6 @@ namespace tessmoor {
 namespace {
 
 constexpr Color kBlue = fromBgr(0xFF0000);
-const QString kPrintTitle = QStringLiteral("Печать траекторий");
 
 bool isChecked(const QCheckBox* box) { return box && box->isChecked(); }
 

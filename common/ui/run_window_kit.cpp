@@ -3,6 +3,7 @@
 #include "common/ui/app_context.h"
 #include "common/ui/fonts.h"
 #include "common/ui/named_controls.h"
+#include "common/ui/paced_label.h"
 
 #include <QAction>
 #include <QEvent>
@@ -128,7 +129,7 @@ void RunWindowKit::showRunCaption(bool running) { setGoCaption(running ? pauseCa
 
 void RunWindowKit::setGoCaption(const QString& text) { go_->setText(text); }
 
-void RunWindowKit::showCounter(QLabel& label, const QString& text) { label.setText(text); }
+void RunWindowKit::showCounter(QLabel& label, const QString& text) { setPacedText(label, text); }
 
 // ---- Context menu, timer.
 

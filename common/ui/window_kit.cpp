@@ -2,6 +2,7 @@
 
 #include "common/core/numbers.h"
 #include "common/core/tick_schedule.h"
+#include "common/core/vector_state.h"
 #include "common/ui/app_context.h"
 
 #include <QAction>
@@ -173,6 +174,7 @@ void ViewTimer::tick() {
     if (running_ && !running_()) {
         stop();
     } else if (work_) {
+        clearUpperVectorState();
         work_();
     }
     if (yieldAfterTick_) ctx_.processEvents();

@@ -89,7 +89,8 @@ void keepCaptionWhole(QWidget& window);
 
 // A window's timer. A tick, which tests call directly, runs the window's work (or, when the
 // window is not running, stops the timer), then lets pending events run through the context so
-// that commands act between two ticks. A tick never runs inside another.
+// that commands act between two ticks. A tick never runs inside another. The work starts with
+// the processor's upper vector state cleared (vector_state.h), whatever drawing came before.
 //
 // A timeout runs the ticks now due (tick_schedule.h), at most those of kCatchUpMilliseconds,
 // so a 1 ms interval gives a thousand ticks a second. Events still run between two ticks of a

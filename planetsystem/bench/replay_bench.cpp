@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <stdexcept>
+
 #include "common/core/recording_canvas.h"
 #include "common/ui/app_context.h"
 #include "common/ui/dialogs.h"
@@ -77,12 +79,11 @@ public:
     void PauseShownView() override {}
     void ApplySkyColours() override {}
     void QuitProgram() override {}
-    PanelSeam& panel() override { return noPanel; }
+    PanelSeam& panel() override { throw std::logic_error("BenchHost: no view window asks for the panel"); }
 
     BenchContext ctx;
     PlanetarySim s;
     tessmoor::UniformRandom rng;
-    NoPanel noPanel{*this};
 };
 
 void RunYears(PlanetarySim& s, int years) {

@@ -15,7 +15,8 @@ using tessmoor::Canvas;
 using tessmoor::Color;
 
 constexpr Color kAxisColour = tessmoor::rgb(0, 128, 128);
-
+// The preview's sky is black whatever the view windows' sky.
+constexpr Color kPreviewSky = tessmoor::colors::black;
 
 void DrawStarField(Canvas& c, const PreviewLayout& l, tessmoor::UniformRandom& random) {
     c.clear();
@@ -70,7 +71,8 @@ PreviewLayout LayoutPreview(const PlanetarySim& s, int width, int height) {
     return l;
 }
 
-void DrawPreviewOrbit(Canvas& c, const PreviewLayout& l, const PlanetarySim& s, float x, float y, double vx, double vy) {
+void DrawPreviewOrbit(Canvas& c, const PreviewLayout& l, const PlanetarySim& s, float x, float y, double vx, double vy,
+                      const PreviewPixel& pixel) {
     OrbitPicture picture;
     picture.originX = l.CentreX;
     picture.originY = l.CentreY;
@@ -81,16 +83,17 @@ void DrawPreviewOrbit(Canvas& c, const PreviewLayout& l, const PlanetarySim& s, 
     picture.maxEccentricity = 0.95f;
     picture.orbitColour = s.OrbitColour;
     picture.markerLineColour = s.MarkerLineColour;
-    // The empty focus's ring is filled with the preview's black sky.
-    picture.skyColour = tessmoor::colors::black;
+    picture.skyColour = kPreviewSky;
+    picture.pixel = pixel;
     DrawOsculatingOrbit(c, picture, x, y, vx, vy);
 }
 
-void RedrawPreview(Canvas& c, const PreviewLayout& l, const PlanetarySim& s, tessmoor::UniformRandom& random) {
+void RedrawPreview(Canvas& c, const PreviewLayout& l, const PlanetarySim& s, tessmoor::UniformRandom& random,
+                   const PreviewPixel& pixel) {
     c.setScalePixels();
     c.setDrawMode(tessmoor::DrawMode::copy);
     c.setPenWidth(1);
-    c.setBackColor(tessmoor::colors::black);
+    c.setBackColor(kPreviewSky);
     if (IsSet(s.StarsFlag)) {
         DrawStarField(c, l, random);
     } else {
@@ -105,7 +108,8 @@ void RedrawPreview(Canvas& c, const PreviewLayout& l, const PlanetarySim& s, tes
         const double divisor = std::sqrt(1 + s.BodyMass[i]);
         const float x = static_cast<float>(b.x - star.x);
         const float y = static_cast<float>(b.y - star.y);
-        DrawPreviewOrbit(c, l, s, x, y, (b.vx - star.vx) / divisor, (b.vy - star.vy) / divisor);
+        c.setFillColor(kPreviewSky);
+        DrawPreviewOrbit(c, l, s, x, y, (b.vx - star.vx) / divisor, (b.vy - star.vy) / divisor, pixel);
         const double px = l.CentreX + x * l.Sizes.Scale;
         const double py = l.CentreY - y * l.Sizes.Scale;
         const int disc = l.Sizes.PlanetDisc[static_cast<std::size_t>(i)];

@@ -5,9 +5,8 @@
 // manager and printing) ask of the program: the one simulation record, the context, the star
 // fields' generator, the view windows of FrameMode, the sky colours and the end of the program.
 //
-// PanelSeam is what the view windows and the start-up ask of the configuration panel
-// (Form_Input), the example manager and printing. The program holds one; without a panel it
-// runs with NoPanel, which leaves the view shown.
+// PanelSeam is what the view windows, the start-up and the quit ask of the configuration panel
+// (Form_Input), the example manager and printing. The program cannot run without one.
 
 #include <QStringList>
 
@@ -60,20 +59,9 @@ public:
     // The start-up's command line (not empty): runs the example it names. False when none ran;
     // the start-up then shows Form_Helio.
     virtual bool RunCommandLineExample(const QStringList& arguments) = 0;
-};
-
-// The seam before the panel exists: the view comes straight back, printing and examples do
-// nothing, and no command-line example runs.
-class NoPanel final : public PanelSeam {
-public:
-    explicit NoPanel(MorvaneHost& host) : host_(host) {}
-    void ShowInputPanel() override { host_.ShowViewWindow(); }
-    void ShowExampleManager() override { host_.ShowViewWindow(); }
-    void PrintCurrentView(std::int16_t) override {}
-    bool RunCommandLineExample(const QStringList&) override { return false; }
-
-private:
-    MorvaneHost& host_;
+    // The program is about to end: the example manager offers a set with unsaved changes for
+    // saving.
+    virtual void PrepareToQuit() = 0;
 };
 
 }  // namespace planetsystem

@@ -231,8 +231,12 @@ void InputPanel::BuildMenus() {
             [this] { showExamples_(); });
     connect(AddTopItem(*menuBar_, "Mnu_Help", QStringLiteral("&Помощь")), &QAction::triggered, this,
             [this] { host_.context().showHelp(kInputPanelHelpTopic); });
-    connect(AddTopItem(*menuBar_, "Mnu_Close", QStringLiteral("&Выход")), &QAction::triggered, this,
-            [this] { CloseClicked(); });
+    // Leaving checks the box being typed in first, as OK and Add do: an unchecked star radius
+    // would start a run with every planet inside the star.
+    connect(AddTopItem(*menuBar_, "Mnu_Close", QStringLiteral("&Выход")), &QAction::triggered, this, [this] {
+        ValidateFocusedBox();
+        CloseClicked();
+    });
 }
 
 void InputPanel::closeEvent(QCloseEvent* event) {

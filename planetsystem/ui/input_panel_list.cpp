@@ -101,7 +101,10 @@ void InputPanel::FillPlanetList() {
 
 void InputPanel::ScalePreview() { layout_ = LayoutPreview(sim(), preview_->pixelWidth(), preview_->pixelHeight()); }
 
-void InputPanel::RedrawPreview() { planetsystem::RedrawPreview(*preview_, layout_, sim(), host_.random()); }
+void InputPanel::RedrawPreview() {
+    planetsystem::RedrawPreview(*preview_, layout_, sim(), host_.random(),
+                                [picture = preview_](int x, int y) { return picture->pixel(x, y); });
+}
 
 int InputPanel::SelectedRow() const {
     const QListWidgetItem* item = list_->currentItem();

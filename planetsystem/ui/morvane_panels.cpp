@@ -1,6 +1,7 @@
 #include "planetsystem/ui/morvane_panels.h"
 
 #include "common/ui/app_context.h"
+#include "common/ui/example_host.h"
 #include "planetsystem/ui/window_traits.h"
 
 namespace planetsystem {
@@ -34,8 +35,7 @@ void MorvanePanels::ShowExampleManager() { manager_->showManager(); }
 void MorvanePanels::PrintCurrentView(std::int16_t frameMode) { print_->PrintMenuClicked(frameMode); }
 
 bool MorvanePanels::RunCommandLineExample(const QStringList& arguments) {
-    if (arguments.isEmpty()) return false;
-    return manager_->startFromCommandLine(arguments.first()) == tessmoor::ExampleManager::CommandLineStart::ran;
+    return tessmoor::StartExampleFromCommandLine(*manager_, arguments);
 }
 
 }  // namespace planetsystem

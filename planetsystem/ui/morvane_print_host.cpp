@@ -16,7 +16,23 @@ bool IsSingleFrame(std::int16_t frameMode) {
     return frameMode == frame::Helio || frameMode == frame::Center || frameMode == frame::Geo;
 }
 
-QString CaptionOf(std::int16_t frameMode) {
+// The months of the year now running as the run counted them: the marks counted since the year
+// began and the ticks into the mark now running, a mark being 12 / MarksPerYear months. The
+// marks count the run as it went, while TicksPerMark may have changed on the way (a merge in the
+// heliocentric window, the step menu), so TickCounter / TicksPerMark would not. A reversal moves
+// the mark counter on by one, so that the mark passed again on the way back is counted off: a
+// run going backwards is measured by its ticks.
+double MonthsIntoYear(const PlanetarySim& s) {
+    if (s.TimeDirection < 0) {
+        return (static_cast<double>(s.TickCounter) / s.TicksPerMark / s.MarksPerYear - s.YearCounter) * 12;
+    }
+    const double intoMark = static_cast<double>(s.TickCounter % s.TicksPerMark) / s.TicksPerMark;
+    return (s.MarkCounter + intoMark) * 12 / s.MarksPerYear;
+}
+
+}  // namespace
+
+QString PrintCaptionOf(std::int16_t frameMode) {
     switch (frameMode) {
     case frame::Center: return QStringLiteral("Рис. 1.  Орбиты планет в инерциальной системе отсчета.");
     case frame::Helio: return QStringLiteral("Рис. 1.  Орбиты планет в гелиоцентрической системе отсчета.");
@@ -25,14 +41,12 @@ QString CaptionOf(std::int16_t frameMode) {
     }
 }
 
-}  // namespace
-
 tessmoor::PrintDialogConfig MorvanePrintDialogConfig(std::int16_t frameMode) {
     tessmoor::PrintDialogConfig c;
     c.flow = tessmoor::PrintFlow::Replay;
     c.windowCaption = QStringLiteral(" Печать рисунков (morvane)");
     c.headerText = QStringLiteral("Задача многих тел - morvane");
-    c.captionText = CaptionOf(frameMode);
+    c.captionText = PrintCaptionOf(frameMode);
     c.headerFont = {"Times New Roman Cyr", 16, false};
     c.hasLegendBox = false;
     c.hasWriteBox = false;
@@ -61,65 +75,61 @@ void MorvanePrintHost::PrintMenuClicked(std::int16_t frameMode) {
     }
 }
 
-bool MorvanePrintHost::PrinterAvailable() {
+void MorvanePrintHost::PrintCurrentView(std::int16_t frameMode) {
+    if (IsSingleFrame(frameMode)) tessmoor::RunPrintEntry(host_.context().dialogs(), *this, frameMode);
+}
+
+bool MorvanePrintHost::printerAvailable() {
     if (hooks_.printerAvailable) return hooks_.printerAvailable();
     return !dialog_ || dialog_->printer().isValid();
 }
 
-void MorvanePrintHost::PrintCurrentView(std::int16_t frameMode) {
-    if ((dialog_ && dialog_->isBusy()) || !IsSingleFrame(frameMode)) return;
-    Dialogs& dialogs = host_.context().dialogs();
-    if (!PrinterAvailable()) {
-        dialogs.message(QStringLiteral("Перед тем, как производить печать, требуется установить принтер. "
-                                       "Для этого используйте команды 'Настройка', 'Принтеры' "
-                                       "в меню 'Пуск'. "),
-                        kPrintTitle, Dialogs::Icon::Information);
-        return;
-    }
-    host_.PauseShownView();
-    if (host_.sim().TickCounter < 0) {
-        dialogs.message(QStringLiteral("Программа не выводит на печать траектории обращенного во времени движения."),
-                        kPrintTitle, Dialogs::Icon::Information);
-        return;
-    }
-    if (!AcceptInterval(frameMode)) return;
-    figure_.Accept(frameMode, hooks_.mergeRule ? hooks_.mergeRule(frameMode) : MergeRule{});
-    if (!dialog_) dialog_ = std::make_unique<tessmoor::PrintDialog>(host_.context(), *this, MorvanePrintDialogConfig(frameMode));
-    if (dialog_->showDialog()) dialog_->setNormalState();
+std::optional<tessmoor::MessageText> MorvanePrintHost::reversedTimeRefusal(int) const {
+    if (host_.sim().TickCounter >= 0) return std::nullopt;
+    return tessmoor::MessageText{
+        QStringLiteral("Программа не выводит на печать траектории обращенного во времени движения."),
+        tessmoor::kPrintTitle};
 }
 
-bool MorvanePrintHost::AcceptInterval(std::int16_t frameMode) {
-    PlanetarySim& s = host_.sim();
+tessmoor::IntervalQuestion MorvanePrintHost::intervalQuestion(int frameMode) const {
+    const PlanetarySim& s = host_.sim();
     const bool comma = host_.context().decimalComma();
-    const double years = static_cast<double>(s.TickCounter) / s.TicksPerMark / s.MarksPerYear;
-    const bool wholeYears =
-        s.YearCounter != 0 || (frameMode != frame::Center && s.MarkCounter >= s.MarksPerYear);
-    QString question;
+    const QString months = QString::fromStdString(tessmoor::formatNumber(MonthsIntoYear(s), "#0.0", comma));
+    const bool wholeYears = s.YearCounter != 0 || (frameMode != frame::Center && s.MarkCounter >= s.MarksPerYear);
     if (wholeYears) {
-        const double months = (years - s.YearCounter) * 12;
-        question = QStringLiteral("На рисунке будут отображены траектории тел для интервала времени ") +
-                   QString::number(s.YearCounter) + QStringLiteral(" лет ") +
-                   QString::fromStdString(tessmoor::formatNumber(months, "#0.0", comma)) +
-                   QStringLiteral(" месяцев (до текущего момента моделирования).   Устраивает ли Вас "
-                                  "такой интервал времени? ");
-    } else {
-        question = QStringLiteral("Чтобы вывести на печать траектории, нужно предварительно выполнить моделирование "
-                                  "для интервала времени, который Вы собираетесь отобразить на рисунке. "
-                                  "Лишь после этого нужно выбрать пункт меню <Печать>.  Сейчас у Вас выполнено "
-                                  "моделирование для ") +
-                   QString::fromStdString(tessmoor::formatNumber(years * 12, "#0.0", comma)) +
-                   QStringLiteral(" месяцев.  Устраивает ли Вас такой интервал времени?");
+        return {QStringLiteral("На рисунке будут отображены траектории тел для интервала времени ") +
+                    QString::number(s.YearCounter) + QStringLiteral(" лет ") + months +
+                    QStringLiteral(" месяцев (до текущего момента моделирования).   Устраивает ли Вас "
+                                   "такой интервал времени? "),
+                {s.YearCounter, s.MarkCounter, s.TickCounter}};
     }
-    if (host_.context().dialogs().message(question, kPrintTitle, Dialogs::Icon::Question, Dialogs::Buttons::YesNo) !=
-        Dialogs::Answer::Yes) {
-        return false;
-    }
-    state_.PrintTargetTime = {wholeYears ? s.YearCounter : 0, s.MarkCounter, s.TickCounter};
-    figure_.SetTarget(state_.PrintTargetTime);
-    s.PrintTargetYears = tessmoor::toInt16(state_.PrintTargetTime.periods);
-    s.PrintTargetMarks = tessmoor::toInt16(state_.PrintTargetTime.marks);
+    return {QStringLiteral("Чтобы вывести на печать траектории, нужно предварительно выполнить моделирование "
+                           "для интервала времени, который Вы собираетесь отобразить на рисунке. "
+                           "Лишь после этого нужно выбрать пункт меню <Печать>.  Сейчас у Вас выполнено "
+                           "моделирование для ") +
+                months + QStringLiteral(" месяцев.  Устраивает ли Вас такой интервал времени?"),
+            {0, s.MarkCounter, s.TickCounter}};
+}
+
+void MorvanePrintHost::storeTarget(int frameMode, const tessmoor::RunTime& target) {
+    PlanetarySim& s = host_.sim();
+    state_.PrintTargetTime = target;
+    figure_.SetTarget(target);
+    s.PrintTargetYears = tessmoor::toInt16(target.periods);
+    s.PrintTargetMarks = tessmoor::toInt16(target.marks);
     s.PrintTargetTicks = s.TickCounter;
-    return true;
+    const auto code = static_cast<std::int16_t>(frameMode);
+    figure_.Accept(code, hooks_.mergeRule ? hooks_.mergeRule(code) : MergeRule{});
+}
+
+bool MorvanePrintHost::showPrintDialog(int frameMode) {
+    const auto code = static_cast<std::int16_t>(frameMode);
+    if (dialog_) {
+        dialog_->setDefaultCaption(PrintCaptionOf(code));
+    } else {
+        dialog_ = std::make_unique<tessmoor::PrintDialog>(host_.context(), *this, MorvanePrintDialogConfig(code));
+    }
+    return dialog_->showDialog();
 }
 
 void MorvanePrintHost::ShowPrintFrameHint() {

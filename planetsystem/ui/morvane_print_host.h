@@ -10,17 +10,19 @@
 
 #include "common/core/print_host.h"
 #include "common/ui/print_dialog.h"
+#include "common/ui/print_entry.h"
 #include "planetsystem/draw/replay_figure.h"
 #include "planetsystem/ui/host.h"
 
 namespace planetsystem {
 
-inline const QString kPrintTitle = QStringLiteral("Печать траекторий");
+// The figure's caption, which names the frame (1, 3 or 5) printed.
+QString PrintCaptionOf(std::int16_t frameMode);
 
-// morvane's dialog settings; the caption names the frame (1, 3 or 5) printed first.
+// morvane's dialog settings, with the caption of the frame printed first.
 tessmoor::PrintDialogConfig MorvanePrintDialogConfig(std::int16_t frameMode);
 
-class MorvanePrintHost final : public tessmoor::ReplayPrintHost {
+class MorvanePrintHost final : public tessmoor::ReplayPrintHost, private tessmoor::PrintEntryHost {
 public:
     struct Hooks {
         // Shows Form_Input (Close of the idle dialog returns the user there).
@@ -68,9 +70,14 @@ public:
     void resetSimulationState() override;
 
 private:
-    bool PrinterAvailable();
-    // The question naming the interval run so far; true on Yes, with the target stored.
-    bool AcceptInterval(std::int16_t frameMode);
+    // tessmoor::PrintEntryHost, by frame code.
+    bool printingBusy() const override { return dialog_ && dialog_->isBusy(); }
+    bool printerAvailable() override;
+    void pauseRun(int) override { host_.PauseShownView(); }
+    std::optional<tessmoor::MessageText> reversedTimeRefusal(int) const override;
+    tessmoor::IntervalQuestion intervalQuestion(int frameMode) const override;
+    void storeTarget(int frameMode, const tessmoor::RunTime& target) override;
+    bool showPrintDialog(int frameMode) override;
 
     MorvaneHost& host_;
     Hooks hooks_;

@@ -1,5 +1,7 @@
 #include "planetsystem/ui/program.h"
 
+#include <stdexcept>
+
 #include "common/ui/app_context.h"
 #include "common/ui/busy_cursor.h"
 #include "common/ui/window_kit.h"
@@ -10,8 +12,9 @@
 
 namespace planetsystem {
 
-MorvaneProgram::MorvaneProgram(tessmoor::AppContext& ctx, PanelFactory makePanel) : ctx_(ctx) {
-    panel_ = makePanel ? makePanel(*this) : std::make_unique<NoPanel>(*this);
+MorvaneProgram::MorvaneProgram(tessmoor::AppContext& ctx, const PanelFactory& makePanel) : ctx_(ctx) {
+    if (makePanel) panel_ = makePanel(*this);
+    if (!panel_) throw std::logic_error("MorvaneProgram: made without its panel (its PanelFactory made none)");
 }
 
 MorvaneProgram::~MorvaneProgram() = default;
@@ -28,14 +31,16 @@ void MorvaneProgram::StartProgram() {
         if (!windows_[i]) windows_[i] = std::make_unique<PlanetViewWindow>(*this, all[i]);
 
     const QStringList arguments = ctx_.arguments();
-    if (!arguments.isEmpty()) {
-        if (panel_->RunCommandLineExample(arguments)) {
-            if (arguments.first() == "10") window(frame::Helio)->setWindowState(Qt::WindowMaximized);
-            return;
-        }
+    if (arguments.isEmpty() || !panel_->RunCommandLineExample(arguments)) {
+        sim_.FrameMode = frame::Helio;
+        ShowViewWindow();
     }
-    sim_.FrameMode = frame::Helio;
-    ShowViewWindow();
+    // Exactly "10" maximises the heliocentric window whether example 10 ran or not, and whether
+    // the example left that window shown or hidden.
+    if (arguments == QStringList{QStringLiteral("10")}) {
+        PlanetViewWindow& helio = *window(frame::Helio);
+        helio.setWindowState(helio.windowState() | Qt::WindowMaximized);
+    }
 }
 
 PlanetViewWindow* MorvaneProgram::window(std::int16_t frameMode) {
@@ -75,11 +80,10 @@ void MorvaneProgram::ApplySkyColours() {
 }
 
 void MorvaneProgram::QuitProgram() {
-    for (auto& w : windows_) {
-        if (!w) continue;
-        if (w->running()) w->ToggleRun();
-        w->hide();
-    }
+    for (auto& w : windows_)
+        if (w && w->running()) w->ToggleRun();
+    panel_->PrepareToQuit();
+    HideViewWindows();
     ctx_.quit(0);
 }
 

@@ -15,16 +15,18 @@ class PlanetViewWindow;
 
 class MorvaneProgram final : public MorvaneHost {
 public:
-    // Builds the configuration panel's side of the seam; NoPanel when not given.
+    // Builds the configuration panel's side of the seam.
     using PanelFactory = std::function<std::unique_ptr<PanelSeam>(MorvaneHost&)>;
 
-    explicit MorvaneProgram(tessmoor::AppContext& ctx, PanelFactory makePanel = {});
+    // Throws std::logic_error when `makePanel` is empty or makes no panel.
+    MorvaneProgram(tessmoor::AppContext& ctx, const PanelFactory& makePanel);
     ~MorvaneProgram() override;
     MorvaneProgram(const MorvaneProgram&) = delete;
     MorvaneProgram& operator=(const MorvaneProgram&) = delete;
 
     // The start-up (Form_Load of Form_Helio): options and disc limits for the screen, the
-    // default system reset, the windows made hidden, then the command-line example or Form_Helio.
+    // default system reset, the windows made hidden, then the command-line example or Form_Helio;
+    // a command line of exactly "10" also maximises Form_Helio.
     void StartProgram();
 
     // The view window of a frame code; null for a code that names none.

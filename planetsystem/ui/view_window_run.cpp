@@ -13,6 +13,7 @@
 
 #include "common/core/numbers.h"
 #include "common/ui/app_context.h"
+#include "common/ui/paced_label.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/run_window_kit.h"
 #include "common/ui/window_kit.h"

@@ -1,12 +1,18 @@
 // One timer event of the simultaneous orbit-set window (ARsim: 3 frames of 6 steps of every
-// orbit, each frame drawn into the window's picture) through the window's own tick, with the
-// default 4 orbits and with 50, against the same work written inline; and with 50 short orbits
-// of the highest eccentricity, which take substeps.
+// orbit, each frame drawn into the window's picture) through the window's own tick and through
+// its timer as the program runs it (the tick, then the pending events, which present the
+// picture and the time), with the default 4 orbits and with 50, and through the window's tick
+// with 50 short orbits of the highest eccentricity, which take substeps; against the same work
+// written inline on the window's picture, and written plainly: QPainter in integer coordinates
+// on a plain picture, presented as a plain Qt program would.
 
+#include "common/benchmain/plain_picture.h"
 #include "common/core/kepler_step.h"
 #include "common/ui/app_context.h"
 #include "common/ui/picture_box.h"
 #include "thirdlaw/ui/orbit_set_window.h"
+
+#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -60,6 +66,18 @@ void BM_ARsimWindowTick(benchmark::State& state) {
     state.counters["orbits"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_ARsimWindowTick)->Arg(4)->Arg(50);
+
+void BM_ARsimTimerTick(benchmark::State& state) {
+    Bench b(static_cast<int>(state.range(0)));
+    b.window->go();
+    b.window->timer().stop();
+    for (auto _ : state) {
+        if (!b.window->isRunning()) b.window->go();
+        b.window->timer().tick();
+    }
+    state.counters["orbits"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_ARsimTimerTick)->Arg(4)->Arg(50);
 
 void BM_ARsimWindowTickEccentric(benchmark::State& state) {
     Bench b(EccentricOrbits(static_cast<int>(state.range(0))));
@@ -121,5 +139,50 @@ void BM_ARsimInlineTick(benchmark::State& state) {
     state.counters["orbits"] = n;
 }
 BENCHMARK(BM_ARsimInlineTick)->Arg(4)->Arg(50);
+
+}  // namespace
+
+namespace {
+
+void BM_ARsimPlainTick(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Bench b(n);
+    tessmoor::PlainPicture picture(b.window->picture().size());
+    picture.show();
+    QApplication::processEvents();
+    const OrbitList list = OrbitsFor(n);
+    const auto c = tessmoor::KeplerStepConstants::forStepsPerUnit(3000);
+    std::vector<tessmoor::KeplerBody> bodies(n);
+    for (int i = 0; i < n; ++i) bodies[i].start(0, list.Orbits[i].StartDistance, list.Orbits[i].Speed, 0);
+    const thirdlaw::OrbitSetGeometry& g = b.window->scene().Geometry;
+    const int r = g.PlanetRadius;
+    std::vector<QPoint> previous(n), current(n);
+    QPoint refPrevious, refCurrent;
+    double phase = 0;
+    const auto at = [&](double x, double y) {
+        return QPoint(static_cast<int>(std::lround(g.Cx + x * g.S)), static_cast<int>(std::lround(g.Cy - y * g.S)));
+    };
+    for (auto _ : state) {
+        for (int frame = 0; frame < 3; ++frame) {
+            for (int step = 0; step < 6; ++step) {
+                for (auto& body : bodies) tessmoor::KeplerStep(body, c);
+                phase += c.h;
+            }
+            previous.swap(current);
+            refPrevious = refCurrent;
+            for (int i = 0; i < n; ++i) current[i] = at(bodies[i].x, bodies[i].y);
+            refCurrent = at(std::sin(phase), std::cos(phase));
+            for (int i = 0; i < n; ++i) picture.marker(previous[i], r, r, Qt::red);
+            picture.marker(refPrevious, r, r, Qt::blue);
+            picture.segment(refPrevious, refCurrent, QColor(0, 255, 0));
+            for (int i = 0; i < n; ++i) picture.segment(previous[i], current[i], QColor(255, 255, 0));
+            picture.marker(refCurrent, r, r, Qt::blue);
+            for (int i = 0; i < n; ++i) picture.marker(current[i], r, r, Qt::red);
+        }
+        QApplication::processEvents();
+    }
+    state.counters["orbits"] = n;
+}
+BENCHMARK(BM_ARsimPlainTick)->Arg(4)->Arg(50);
 
 }  // namespace

@@ -1,10 +1,16 @@
 // One timer event of the main window: 12 steps of the default orbit and 3 frames drawn into the
-// window's picture, through the window's own tick, against the same work written inline.
+// window's picture, through the window's own tick and through its timer as the program runs it
+// (the tick, then the pending events, which present the picture and the time), against the same
+// work written inline on the window's picture, and written plainly: QPainter in integer
+// coordinates on a plain picture, presented as a plain Qt program would.
 
+#include "common/benchmain/plain_picture.h"
 #include "common/core/kepler_step.h"
 #include "common/ui/app_context.h"
 #include "common/ui/picture_box.h"
 #include "thirdlaw/ui/period_law_program.h"
+
+#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -12,20 +18,25 @@
 
 namespace {
 
-// A context that answers nothing: the benchmark opens no dialog.
+// A context that answers nothing: the benchmark opens no dialog. Pending events run only where
+// asked for.
 class BenchContext final : public tessmoor::AppContext {
 public:
+    explicit BenchContext(bool runEvents = false) : runEvents_(runEvents) {}
     QString programFolder() const override { return QStringLiteral("."); }
     QStringList arguments() const override { return {}; }
     tessmoor::Dialogs& dialogs() override { return dialogs_; }
     void showHelp(int) override {}
     void beep() override {}
-    void processEvents() override {}
+    void processEvents() override {
+        if (runEvents_) QApplication::processEvents();
+    }
     void quit(int) override {}
     bool decimalComma() const override { return false; }
 
 private:
     tessmoor::QtDialogs dialogs_;
+    bool runEvents_;
 };
 
 void BM_PeriodLawWindowTick(benchmark::State& bench) {
@@ -40,6 +51,23 @@ void BM_PeriodLawWindowTick(benchmark::State& bench) {
     }
 }
 BENCHMARK(BM_PeriodLawWindowTick);
+
+void BM_PeriodLawTimerTick(benchmark::State& bench) {
+    BenchContext ctx(true);
+    thirdlaw::PeriodLawProgram program(ctx);
+    program.Main(tessmoor::ScreenTwips{15360, 11520});
+    thirdlaw::PeriodLawWindow& window = program.mainWindow();
+    window.Go();
+    window.timer().stop();
+    for (auto _ : bench) {
+        if (!tessmoor::IsSet(window.state().RunningFlag)) {
+            window.Go();
+            window.timer().stop();
+        }
+        window.timer().tick();
+    }
+}
+BENCHMARK(BM_PeriodLawTimerTick);
 
 // The same steps and drawing written out in one loop: steps, then per frame the two markers
 // moved with the exclusive-or pen and the two trace segments.
@@ -93,5 +121,47 @@ void BM_InlineTick(benchmark::State& bench) {
     }
 }
 BENCHMARK(BM_InlineTick);
+
+void BM_PlainTick(benchmark::State& bench) {
+    BenchContext ctx;
+    thirdlaw::PeriodLawProgram program(ctx);
+    program.Main(tessmoor::ScreenTwips{15360, 11520});
+    const QSize size = program.mainWindow().picture().size();
+    tessmoor::PlainPicture picture(size);
+    picture.show();
+    QApplication::processEvents();
+    const auto c = tessmoor::KeplerStepConstants::forStepsPerUnit(1414);
+    tessmoor::KeplerBody body;
+    body.start(0, 1, std::sqrt(1.75), 0);
+    double phase = 0;
+    long steps = 0;
+    const double S = 0.45 * size.height() / 4, cx = size.width() / 2.0, cy = size.height() / 2.0 - 3 * S;
+    QPoint planet, reference;
+    for (auto _ : bench) {
+        for (int frame = 0; frame < 3; ++frame) {
+            for (int i = 0; i < 4; ++i) {
+                if (++steps >= 11312) {
+                    steps = 0;
+                    body.start(0, 1, std::sqrt(1.75), 0);
+                }
+                tessmoor::KeplerStep(body, c);
+                phase += c.h;
+            }
+            const QPoint planetNow(static_cast<int>(std::lround(cx + body.x * S)), static_cast<int>(std::lround(cy - body.y * S)));
+            const QPoint referenceNow(static_cast<int>(std::lround(cx + std::sin(phase) * S)),
+                                      static_cast<int>(std::lround(cy - std::cos(phase) * S)));
+            picture.marker(planet, 5, 6, Qt::red);
+            picture.marker(reference, 5, 6, Qt::blue);
+            picture.segment(planet, planetNow, QColor(255, 255, 0));
+            picture.segment(reference, referenceNow, QColor(0, 255, 0));
+            picture.marker(referenceNow, 5, 6, Qt::blue);
+            picture.marker(planetNow, 5, 6, Qt::red);
+            planet = planetNow;
+            reference = referenceNow;
+        }
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_PlainTick);
 
 }  // namespace

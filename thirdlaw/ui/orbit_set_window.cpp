@@ -13,6 +13,7 @@
 #include "common/ui/app_context.h"
 #include "common/ui/busy_cursor.h"
 #include "common/ui/fonts.h"
+#include "common/ui/paced_label.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/named_controls.h"
 #include "common/ui/run_window_kit.h"

@@ -6,6 +6,7 @@
 #include "common/ui/app_context.h"
 #include "common/ui/busy_cursor.h"
 #include "common/ui/numeric_entry.h"
+#include "common/ui/paced_label.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/window_kit.h"
 #include "thirdlaw/model/period_law_inputs.h"

@@ -17,7 +17,6 @@ namespace {
 
 using tessmoor::Dialogs;
 
-
 }  // namespace
 
 ThreeBodyPrintHost::ThreeBodyPrintHost(tessmoor::AppContext& ctx, ThreeBodyState& state,
@@ -41,48 +40,44 @@ void ThreeBodyPrintHost::PrintMenuClicked(int viewIndex) {
     }
 }
 
-bool ThreeBodyPrintHost::PrinterAvailable() {
+void ThreeBodyPrintHost::PrintCurrentView(int viewIndex) {
+    if (!view::IsSingleFrame(viewIndex)) return;
+    switch (tessmoor::RunPrintEntry(ctx_.dialogs(), *this, viewIndex)) {
+    case tessmoor::PrintEntryOutcome::DialogShown: DialogShown(); break;
+    case tessmoor::PrintEntryOutcome::DialogNotShown: showHostWindow(); break;
+    default: break;
+    }
+}
+
+bool ThreeBodyPrintHost::printerAvailable() {
     if (windows_.printerAvailable) return windows_.printerAvailable();
     return dialog_->printer().isValid();
 }
 
-void ThreeBodyPrintHost::PrintCurrentView(int viewIndex) {
-    if (dialog_->isBusy() || !view::IsSingleFrame(viewIndex)) return;
-    if (!PrinterAvailable()) {
-        ctx_.dialogs().message(QStringLiteral("Перед тем, как производить печать, требуется установить принтер. "
-                                              "Для этого используйте команды 'Настройка', 'Принтеры' "
-                                              "в меню 'Пуск'. "),
-                               kPrintTitle, Dialogs::Icon::Information);
-        return;
-    }
+void ThreeBodyPrintHost::pauseRun(int viewIndex) {
     if (windows_.pauseRun) windows_.pauseRun(viewIndex);
-    if (state_.TickCount < 0) {
-        const MessageText& refusal = texts_.reversedTime[static_cast<std::size_t>(viewIndex)];
-        ctx_.dialogs().message(refusal.text, refusal.title, Dialogs::Icon::Information);
-        return;
-    }
-    const std::optional<tessmoor::RunTime> target = AcceptInterval(viewIndex);
-    if (!target) return;
-    state_.Print.PrintTargetTime = *target;
-    if (viewIndex != view::Cen) {
-        if (windows_.hideViewWindow) windows_.hideViewWindow(viewIndex);
-        hiddenView_ = viewIndex;
-    }
-    if (dialog_->showDialog()) {
-        DialogShown();
-    } else {
-        showHostWindow();
-    }
 }
 
-std::optional<tessmoor::RunTime> ThreeBodyPrintHost::AcceptInterval(int viewIndex) {
-    const IntervalQuestion question = AskedInterval(viewIndex);
-    if (ctx_.dialogs().message(question.text, kPrintTitle, Dialogs::Icon::Question, Dialogs::Buttons::YesNo) !=
-        Dialogs::Answer::Yes) {
-        return std::nullopt;
-    }
-    return tessmoor::RunTime{question.inPeriods ? state_.PeriodCount : 0, state_.MarkCount, state_.TickCount};
+std::optional<MessageText> ThreeBodyPrintHost::reversedTimeRefusal(int viewIndex) const {
+    if (state_.TickCount >= 0) return std::nullopt;
+    return texts_.reversedTime[static_cast<std::size_t>(viewIndex)];
 }
+
+tessmoor::IntervalQuestion ThreeBodyPrintHost::intervalQuestion(int viewIndex) const {
+    const AskedQuestion question = AskedInterval(viewIndex);
+    return {question.text,
+            tessmoor::RunTime{question.inPeriods ? state_.PeriodCount : 0, state_.MarkCount, state_.TickCount}};
+}
+
+void ThreeBodyPrintHost::storeTarget(int, const tessmoor::RunTime& target) { state_.Print.PrintTargetTime = target; }
+
+void ThreeBodyPrintHost::hideForPrinting(int viewIndex) {
+    if (viewIndex == view::Cen) return;
+    if (windows_.hideViewWindow) windows_.hideViewWindow(viewIndex);
+    hiddenView_ = viewIndex;
+}
+
+bool ThreeBodyPrintHost::showPrintDialog(int) { return dialog_->showDialog(); }
 
 QString ThreeBodyPrintHost::PeriodsQuestion(const QString& interval) {
     return QStringLiteral("На рисунке будут отображены траектории тел для интервала времени") + interval +

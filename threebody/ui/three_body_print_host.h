@@ -22,6 +22,7 @@
 
 #include "common/core/print_host.h"
 #include "common/ui/print_dialog.h"
+#include "common/ui/print_entry.h"
 #include "threebody/draw/printed_figure.h"
 #include "threebody/model/three_body_state.h"
 #include "threebody/model/trajectory_file.h"
@@ -32,8 +33,8 @@ class AppContext;
 
 namespace threebody {
 
-// The title of the print entry's questions and messages.
-inline const QString kPrintTitle = QStringLiteral("Печать траекторий");
+using tessmoor::kPrintTitle;
+using tessmoor::MessageText;
 
 // The hint of the print entry when no single-frame view is shown, and of the dialog's Start when
 // none is selected.
@@ -55,11 +56,6 @@ struct ThreeBodyPrintWindows {
     std::function<bool()> printerAvailable;
 };
 
-struct MessageText {
-    QString text;
-    QString title;
-};
-
 // The texts in which the programs' print hosts differ.
 struct ThreeBodyPrintTexts {
     // The refusal of a run gone back before time zero, by the ViewIndex of the single-frame
@@ -77,7 +73,7 @@ struct ThreeBodyPrintTexts {
     const TrajectoryTexts* dataFile = nullptr;
 };
 
-class ThreeBodyPrintHost : public tessmoor::ReplayPrintHost {
+class ThreeBodyPrintHost : public tessmoor::ReplayPrintHost, private tessmoor::PrintEntryHost {
 public:
     ~ThreeBodyPrintHost() override;
     ThreeBodyPrintHost(const ThreeBodyPrintHost&) = delete;
@@ -130,11 +126,11 @@ protected:
     // The question that asks the user to accept the run up to now as the interval to print,
     // counted as the program counts its run; on Yes PrintTargetTime := (PeriodCount, MarkCount,
     // TickCount) when the question names whole periods, else (0, MarkCount, TickCount).
-    struct IntervalQuestion {
+    struct AskedQuestion {
         QString text;
         bool inPeriods = false;
     };
-    virtual IntervalQuestion AskedInterval(int viewIndex) const = 0;
+    virtual AskedQuestion AskedInterval(int viewIndex) const = 0;
     // The question once the run has gone on for `interval` (the words after "интервала
     // времени"), and the one within the first period, which asks to run first and says how far
     // the run has come (`runSoFar`).
@@ -148,9 +144,16 @@ protected:
     const ThreeBodyState& state() const { return state_; }
 
 private:
-    bool PrinterAvailable();
-    // Asks the question of AskedInterval; the target to store on Yes.
-    std::optional<tessmoor::RunTime> AcceptInterval(int viewIndex);
+    // tessmoor::PrintEntryHost, by ViewIndex.
+    bool printingBusy() const override { return dialog_->isBusy(); }
+    bool printerAvailable() override;
+    void pauseRun(int viewIndex) override;
+    std::optional<MessageText> reversedTimeRefusal(int viewIndex) const override;
+    tessmoor::IntervalQuestion intervalQuestion(int viewIndex) const override;
+    void storeTarget(int viewIndex, const tessmoor::RunTime& target) override;
+    void hideForPrinting(int viewIndex) override;
+    bool showPrintDialog(int viewIndex) override;
+
     // One export to the file named `name`; false when the name must be asked again.
     bool ExportTo(const QString& name);
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "common/core/recording_canvas.h"
 #include "planetsystem/model/planet_list.h"
@@ -51,6 +53,45 @@ TEST(InputPreview, AnUnboundOrNearlyRadialPlanetGetsNoConic) {
     EXPECT_EQ(picture.count(OpKind::polyline), 0u);
     // Stars on: 31 pairs of points before anything else.
     EXPECT_EQ(picture.count(OpKind::point), 62u);
+}
+
+// The rings at the empty foci of the default system's three ellipses: radius 3 in the orbit colour (the discs are outlined in white).
+std::vector<tessmoor::CanvasOp> FocusRings(const tessmoor::RecordingCanvas& picture, tessmoor::Color orbitColour) {
+    std::vector<tessmoor::CanvasOp> rings;
+    for (const tessmoor::CanvasOp& op : picture.opsOfKind(OpKind::circle)) {
+        if (op.radius == 3 && op.color == orbitColour) rings.push_back(op);
+    }
+    return rings;
+}
+
+TEST(InputPreview, FocusRingsTakeTheSkyOrThePixelUnderThemNeverTheDiscBefore) {
+    PlanetarySim s = testing::StartedSystem();
+    s.StarsFlag = kFalse;
+    const PreviewLayout layout = LayoutPreview(s, 321, 297);
+    tessmoor::UniformRandom random;
+
+    tessmoor::RecordingCanvas unread(321, 297);
+    RedrawPreview(unread, layout, s, random);
+    const auto rings = FocusRings(unread, s.OrbitColour);
+    ASSERT_EQ(rings.size(), 3u);
+    for (const tessmoor::CanvasOp& ring : rings) {
+        EXPECT_EQ(ring.state.fillStyle, tessmoor::FillStyle::solid);
+        EXPECT_EQ(ring.state.fillColor, tessmoor::colors::black);
+    }
+
+    // Read from the picture: an axis under the focus gives the sky, anything else itself.
+    const tessmoor::Color star = tessmoor::rgb(200, 10, 10);
+    tessmoor::RecordingCanvas read(321, 297);
+    RedrawPreview(read, layout, s, random, [&](int x, int) {
+        return std::optional(x == layout.CentreX ? tessmoor::rgb(0, 128, 128) : star);
+    });
+    const auto readRings = FocusRings(read, s.OrbitColour);
+    ASSERT_EQ(readRings.size(), 3u);
+    for (const tessmoor::CanvasOp& ring : readRings) {
+        SCOPED_TRACE(ring.points[0].x);
+        const bool onAxis = std::lround(ring.points[0].x) == layout.CentreX;
+        EXPECT_EQ(ring.state.fillColor, onAxis ? tessmoor::colors::black : star);
+    }
 }
 
 }  // namespace

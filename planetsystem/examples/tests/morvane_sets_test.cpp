@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
-#include <filesystem>
+#include <optional>
 #include <ostream>
-#include <set>
 #include <string>
 
-#include "common/core/record_file.h"
+#include "common/testing/shipped_sets_test_support.h"
 #include "planetsystem/model/colours.h"
 #include "planetsystem/model/simulation.h"
 #include "planetsystem/model/substeps.h"
@@ -20,8 +20,6 @@ namespace planetsystem {
 void PrintTo(const ShippedExample& e, std::ostream* os) { *os << e.name; }
 
 namespace {
-
-const std::filesystem::path kShippedFolder = TESSMOOR_BIN_DIR;
 
 // The example started as a double click starts it, and run tick by tick as a view window runs it.
 class ExampleRun {
@@ -63,6 +61,13 @@ public:
         return 0.5 * (r.vx * r.vx + r.vy * r.vy) - (1 + s.BodyMass[i]) / std::hypot(r.x, r.y);
     }
     double SemiMajorAxis(int i) const { return -(1 + s.BodyMass[i]) / (2 * Energy(i)); }
+    // Q = a (1 + e) of the Kepler ellipse about the star, e^2 = 1 - L^2 / (mu a), mu = 1 + m.
+    double Aphelion(int i) const {
+        const BodyPhase r = Relative(i);
+        const double l = r.x * r.vy - r.y * r.vx;
+        const double a = SemiMajorAxis(i);
+        return a * (1 + std::sqrt(1 - l * l / ((1 + s.BodyMass[i]) * a)));
+    }
     // Polar angle about the star, from +y towards +x.
     double Angle(int i) const { return std::atan2(Relative(i).x, Relative(i).y); }
 
@@ -108,17 +113,23 @@ void CheckPromise(const ShippedExample& e) {
         return;
     }
     case Promise::CloseEncounter: {
-        const double before = run.SemiMajorAxis(2);
-        double closest = 1e9;
+        // The ellipse the panel and the osculating orbit show: perihelion 1 AU at the start,
+        // aphelion 2.8 AU, beyond the heavy planet's circle.
+        EXPECT_NEAR(run.Distance(2), 1, 1e-9);
+        EXPECT_NEAR(run.Aphelion(2), 2.8, 0.01);
+        EXPECT_GT(run.Aphelion(2), run.Distance(1));
+        const std::int64_t firstCrossing = run.TicksPerYear() / 5;
+        double closest = 1e9, farthest = 0;
         for (std::int64_t t = 0; t < ticks; ++t) {
             ASSERT_FALSE(run.Tick());
             const BodyPhase& a = run.s.BodyState[1];
             const BodyPhase& b = run.s.BodyState[2];
-            closest = std::min(closest, std::hypot(a.x - b.x, a.y - b.y));
+            if (t < firstCrossing) closest = std::min(closest, std::hypot(a.x - b.x, a.y - b.y));
+            farthest = std::max(farthest, run.Distance(2));
         }
-        EXPECT_LT(closest, 0.05);
+        EXPECT_LT(closest, 0.05) << "the planets meet where the light one first crosses the heavy one's orbit";
+        EXPECT_GT(farthest, 5) << "the encounter throws the light planet far beyond its aphelion";
         EXPECT_LT(run.Energy(2), 0) << "the light planet stays bound";
-        EXPECT_GT(run.SemiMajorAxis(2), 2 * before);
         return;
     }
     case Promise::MergeOnEllipse: {
@@ -179,71 +190,41 @@ void CheckPromise(const ShippedExample& e) {
     }
 }
 
-class ShippedExamples : public testing::TestWithParam<ShippedExample> {};
+class ShippedExamples : public ::testing::TestWithParam<ShippedExample> {};
 
 TEST_P(ShippedExamples, KeepsWhatItsCommentPromises) { CheckPromise(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Extended, ShippedExamples, testing::ValuesIn(ShippedSets()[1].examples.begin(),
-                                                                          ShippedSets()[1].examples.end()),
-                         [](const auto& info) {
-                             return "example_" + std::to_string(info.index + 1);
+// The extended set holds every shipped example.
+INSTANTIATE_TEST_SUITE_P(Extended, ShippedExamples, ::testing::ValuesIn(ShippedSets()[1].examples.begin(),
+                                                                        ShippedSets()[1].examples.end()),
+                         [](const ::testing::TestParamInfo<ShippedExample>& info) {
+                             return tessmoor::testing::TestNameOf(info.param.name);
                          });
 
-tessmoor::ExampleSet Load(const std::filesystem::path& path) {
-    tessmoor::ExampleSetLoad load = tessmoor::loadExampleSet(path, ExampleFormat());
-    if (auto* error = std::get_if<tessmoor::ExampleSetLoadError>(&load)) {
-        ADD_FAILURE() << path << ": " << error->error.withNumber();
-        return {};
-    }
-    return std::get<tessmoor::ExampleSet>(std::move(load));
-}
-
-TEST(ShippedSetFiles, HoldTheTablesAndSurviveASaveAndReload) {
+TEST(ShippedExampleSets, TheBinFolderHoldsTheSourceTableAsTheProgramWritesIt) {
     for (const ShippedSet& shipped : ShippedSets()) {
-        SCOPED_TRACE(shipped.fileName);
-        const auto bytes = tessmoor::encodeExampleSet(ToExampleSet(shipped), ExampleFormat());
-        ASSERT_TRUE(bytes.ok());
-        const auto onDisk = tessmoor::readWholeFile(kShippedFolder / shipped.fileName);
-        ASSERT_TRUE(onDisk.ok());
-        EXPECT_EQ(onDisk.value(), bytes.value()) << "the shipped file is older than its source";
-
-        const tessmoor::ExampleSet loaded = Load(kShippedFolder / shipped.fileName);
-        ASSERT_EQ(loaded.examples.size(), shipped.examples.size());
-        EXPECT_EQ(loaded.SetName, shipped.setName);
-        const auto copy = std::filesystem::temp_directory_path() / ("morvane_reload_" + std::string(shipped.fileName));
-        ASSERT_FALSE(tessmoor::saveExampleSet(copy, loaded, ExampleFormat()).has_value());
-        const tessmoor::ExampleSet reloaded = Load(copy);
-        std::filesystem::remove(copy);
-        ASSERT_EQ(reloaded.examples.size(), loaded.examples.size());
-        for (std::size_t i = 0; i < loaded.examples.size(); ++i) {
-            EXPECT_EQ(reloaded.examples[i].name, shipped.examples[i].name);
-            EXPECT_EQ(reloaded.examples[i].comment, shipped.examples[i].comment);
-            const auto* record = tessmoor::exampleValues<ExampleRecord>(reloaded.examples[i]);
-            ASSERT_NE(record, nullptr);
-            EXPECT_EQ(*record, shipped.examples[i].record);
-            EXPECT_FALSE(ExampleRecordFault(*record).has_value());
-        }
+        tessmoor::testing::ExpectShippedFileHoldsTheTable(shipped, ExampleFormat());
     }
 }
 
-TEST(ShippedSetFiles, ExtendedOpensWithTheBasicExamplesAndNamesFollowTheManagersRule) {
+TEST(ShippedExampleSets, TheExtendedSetOpensWithTheBasicExamplesAndEveryNameIsDistinct) {
     const auto sets = ShippedSets();
     ASSERT_EQ(sets.size(), 2u);
     EXPECT_STREQ(sets[0].fileName, "morvane1.dat");
     EXPECT_STREQ(sets[1].fileName, "morvane2.dat");
-    ASSERT_LT(sets[0].examples.size(), sets[1].examples.size());
-    for (std::size_t i = 0; i < sets[0].examples.size(); ++i) {
-        EXPECT_STREQ(sets[1].examples[i].name, sets[0].examples[i].name);
-    }
-    std::set<std::string> names;
+    tessmoor::testing::ExpectBasicAndExtendedSets(sets, 1);
+    // Every comment tells what to watch for, and none holds a quote the set file cannot carry.
     for (const ShippedExample& e : sets[1].examples) {
-        const std::string name = e.name;
-        EXPECT_EQ(name[0], ' ');
-        EXPECT_NE(name[1], ' ');
-        EXPECT_TRUE(names.insert(name).second) << name;
-        EXPECT_GT(std::string(e.comment).size(), 100u) << name;
-        EXPECT_EQ(std::string(e.comment).find('"'), std::string::npos) << name;
+        EXPECT_GT(std::string(e.comment).size(), 100u) << e.name;
+        EXPECT_EQ(std::string(e.comment).find('"'), std::string::npos) << e.name;
     }
+}
+
+TEST(ShippedExampleSets, EveryExampleIsUsableAndSurvivesASaveAndReload) {
+    tessmoor::testing::ExpectEveryExampleComesBack(ShippedSets(), ExampleFormat(), kCustomSetFile,
+                                                   [](const ExampleRecord& record) {
+                                                       EXPECT_EQ(ExampleRecordFault(record), std::nullopt);
+                                                   });
 }
 
 }  // namespace

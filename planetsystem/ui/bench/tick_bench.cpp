@@ -1,23 +1,27 @@
 // One timer tick of morvane's heliocentric window (the substeps and the drawing into the
-// persistent picture) for the default system and for nineteen planets, beside the same
-// substeps and drawing written inline: a plain leapfrog over arrays and the markers and traces
-// drawn straight onto an image of the same size. Run on the offscreen platform.
+// persistent picture) for the default system and for nineteen planets: the simulation tick
+// alone, and the timer's tick as the program runs it (the tick, then the pending events, which
+// present the picture). Beside them the same substeps and drawing written plainly: a leapfrog
+// over arrays and the markers and traces drawn with QPainter in integer coordinates onto a
+// plain picture of the same size, presented as a plain Qt program would. Run on the offscreen
+// platform.
 
 #include <QApplication>
-#include <QImage>
-#include <QPainter>
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
+#include <memory>
 #include <vector>
 
+#include "common/benchmain/plain_picture.h"
 #include "common/ui/app_context.h"
 #include "common/ui/window_kit.h"
 #include "common/ui/picture_box.h"
 #include "planetsystem/model/colours.h"
 #include "planetsystem/model/simulation.h"
+#include "planetsystem/ui/morvane_panels.h"
 #include "planetsystem/ui/program.h"
 #include "planetsystem/ui/view_window.h"
 
@@ -36,7 +40,8 @@ void NineteenPlanets(PlanetarySim& s) {
 }
 
 struct Started {
-    explicit Started(bool nineteen) : program(ctx) {
+    explicit Started(bool nineteen)
+        : program(ctx, [](MorvaneHost& host) { return std::make_unique<MorvanePanels>(host); }) {
         program.StartProgram();
         if (nineteen) {
             NineteenPlanets(program.sim());
@@ -76,9 +81,29 @@ void BM_TickNineteen(benchmark::State& st) { TimedTicks(st, true); }
 BENCHMARK(BM_TickDefault)->UseManualTime();
 BENCHMARK(BM_TickNineteen)->UseManualTime();
 
-// The same tick written inline.
-struct Inline {
-    explicit Inline(bool nineteen) : app(nineteen), image(app.window().picture(0).size(), QImage::Format_RGB32) {
+void TimerTicks(benchmark::State& st, bool nineteen) {
+    Started app(nineteen);
+    app.window().ToggleRun();
+    app.window().timer().stop();
+    for (auto _ : st) {
+        app.window().timer().tick();
+        if (app.merged()) {
+            st.PauseTiming();
+            app.Rearm();
+            st.ResumeTiming();
+        }
+    }
+    st.counters["planets"] = app.program.sim().PlanetCount;
+}
+
+void BM_TimerTickDefault(benchmark::State& st) { TimerTicks(st, false); }
+void BM_TimerTickNineteen(benchmark::State& st) { TimerTicks(st, true); }
+BENCHMARK(BM_TimerTickDefault);
+BENCHMARK(BM_TimerTickNineteen);
+
+// The same tick written plainly.
+struct Plain {
+    explicit Plain(bool nineteen) : app(nineteen), picture(app.window().picture(0).size()) {
         const PlanetarySim& s = app.program.sim();
         n = s.PlanetCount + 1;
         for (int i = 0; i < n; ++i) {
@@ -99,14 +124,14 @@ struct Inline {
         scale = app.window().pane(0).Scale;
         ox = app.window().pane(0).OriginX;
         oy = app.window().pane(0).OriginY;
-        image.fill(Qt::black);
-        painter.begin(&image);
+        picture.show();
+        QApplication::processEvents();
         Map();
     }
     void Map() {
         for (int i = 0; i < n; ++i) {
-            px[i] = static_cast<float>(ox + (x[i] - x[0]) * scale);
-            py[i] = static_cast<float>(oy - (y[i] - y[0]) * scale);
+            px[i] = static_cast<int>(std::lround(ox + (x[i] - x[0]) * scale));
+            py[i] = static_cast<int>(std::lround(oy - (y[i] - y[0]) * scale));
         }
     }
     void Tick() {
@@ -134,45 +159,34 @@ struct Inline {
                 y[i] = yh[i] + vy[i] * 0.5 * dt;
             }
         }
-        std::vector<float> oldX = px, oldY = py;
+        const std::vector<int> oldX = px, oldY = py;
         Map();
-        // The disc and ring of a marker in exclusive-or: drawn twice, they leave the image as it was.
-        const auto marker = [this](QPointF at) {
-            painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-            painter.setPen(Qt::white);
-            painter.setBrush(QColor(255, 255, 0));
-            painter.drawEllipse(at, 5, 5);
-            painter.setBrush(Qt::NoBrush);
-            painter.drawEllipse(at, 6, 6);
-        };
         for (int i = 1; i < n; ++i) {
-            marker(QPointF(oldX[i], oldY[i]));
-            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-            painter.setPen(QColor(255, 255, 0));
-            painter.drawLine(QPointF(oldX[i], oldY[i]), QPointF(px[i], py[i]));
-            marker(QPointF(px[i], py[i]));
+            picture.marker(QPoint(oldX[i], oldY[i]), 5, 6, QColor(255, 255, 0));
+            picture.segment(QPoint(oldX[i], oldY[i]), QPoint(px[i], py[i]), QColor(255, 255, 0));
+            picture.marker(QPoint(px[i], py[i]), 5, 6, QColor(255, 255, 0));
         }
+        QApplication::processEvents();
     }
 
     Started app;
-    QImage image;
-    QPainter painter;
+    tessmoor::PlainPicture picture;
     int n = 0, substeps = 0;
     double dt = 0, scale = 0;
     int ox = 0, oy = 0;
     std::vector<double> m, x, y, vx, vy, ax, ay, xh, yh;
-    std::vector<float> px, py;
+    std::vector<int> px, py;
 };
 
-void InlineTicks(benchmark::State& st, bool nineteen) {
-    Inline plain(nineteen);
+void PlainTicks(benchmark::State& st, bool nineteen) {
+    Plain plain(nineteen);
     for (auto _ : st) plain.Tick();
     st.counters["planets"] = plain.n - 1;
 }
 
-void BM_InlineDefault(benchmark::State& st) { InlineTicks(st, false); }
-void BM_InlineNineteen(benchmark::State& st) { InlineTicks(st, true); }
-BENCHMARK(BM_InlineDefault);
-BENCHMARK(BM_InlineNineteen);
+void BM_PlainTickDefault(benchmark::State& st) { PlainTicks(st, false); }
+void BM_PlainTickNineteen(benchmark::State& st) { PlainTicks(st, true); }
+BENCHMARK(BM_PlainTickDefault);
+BENCHMARK(BM_PlainTickNineteen);
 
 }  // namespace

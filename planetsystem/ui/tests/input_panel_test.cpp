@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include "common/core/recording_canvas.h"
+#include "common/ui/picture_box.h"
+#include "planetsystem/draw/input_preview.h"
+#include "planetsystem/model/substeps.h"
 #include "planetsystem/ui/tests/panel_test_support.h"
 
 namespace planetsystem {
@@ -336,6 +340,49 @@ TEST_F(InputPanelTest, CloseWithAnEmptyListBringsTheDefaultSystem) {
     EXPECT_FALSE(panel->isVisible());
 }
 
+TEST_F(InputPanelTest, CloseChecksATypedValueFirstAsOkAndAddDo) {
+    // A star radius of 5 AU, typed and left unchecked, would swallow every planet.
+    panel->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(panel.get()));
+    QLineEdit& box = Box("SunRadius");
+    box.setFocus();
+    box.selectAll();
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    QTest::keyClicks(&box, "5");
+    ASSERT_EQ(host.s.PlanetInputs.StarRadius, 5);
+    host.ctx.scripted().answerMessage(Dialogs::Answer::Ok);
+    Child<QAction>(*panel, "Mnu_Close").trigger();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].title, "Радиус звезды");
+    EXPECT_EQ(host.s.PlanetInputs.StarRadius, 0.05);
+    EXPECT_EQ(host.s.BodyRadius[0], 0.05);
+    EXPECT_EQ(host.shownFrames, std::vector<int>{frame::Helio});
+    // The first tick of the run finds every planet outside the star.
+    AdvanceSubsteps(host.s);
+    EXPECT_FALSE(IsSet(host.s.StarCollision));
+    EXPECT_EQ(host.s.PlanetCount, 3);
+}
+
+TEST_F(InputPanelTest, ThePreviewFillsTheFocusRingsFromThePictureNotWithADiscsColour) {
+    host.s.StarsFlag = kFalse;
+    panel->RedrawPreview();
+    tessmoor::PictureBox& preview = Child<tessmoor::PictureBox>(*panel, "Picture_Helio");
+    // Where the rings stand, from the same drawing on a recording canvas.
+    tessmoor::RecordingCanvas recorded(preview.pixelWidth(), preview.pixelHeight());
+    tessmoor::UniformRandom random;
+    RedrawPreview(recorded, LayoutPreview(host.s, preview.pixelWidth(), preview.pixelHeight()), host.s, random);
+    int rings = 0;
+    for (const tessmoor::CanvasOp& op : recorded.opsOfKind(tessmoor::OpKind::circle)) {
+        if (op.radius != 3 || op.color != host.s.OrbitColour) continue;
+        ++rings;
+        const std::optional<tessmoor::Color> inside =
+            preview.pixel(static_cast<int>(std::lround(op.points[0].x)), static_cast<int>(std::lround(op.points[0].y)));
+        ASSERT_TRUE(inside.has_value());
+        for (int body = 0; body <= host.s.PlanetCount; ++body) EXPECT_NE(*inside, host.s.FillColour[body]) << body;
+    }
+    EXPECT_EQ(rings, 3);
+}
+
 TEST_F(InputPanelTest, MenusHelpExamplesAndTheCloseBox) {
     Child<QAction>(*panel, "Mnu_Help").trigger();
     EXPECT_EQ(host.ctx.helpTopics(), std::vector<int>{98});
@@ -370,6 +417,7 @@ TEST_F(InputPanelTest, ATwentiethPlanetIsRefused) {
     Button("Command_Add").click();
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].title, "Add Planet");
+    EXPECT_EQ(Messages()[0].text, "Система может содержать не больше 19 планет.");
     EXPECT_EQ(host.s.PlanetCount, kMaxPlanets);
 }
 

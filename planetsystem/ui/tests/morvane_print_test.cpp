@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +106,88 @@ TEST_F(MorvanePrintTest, AfterTwoYearsAndThreeMarksTheQuestionNamesYearsAndMonth
               "На рисунке будут отображены траектории тел для интервала времени 2 лет 6.0 месяцев (до текущего "
               "момента моделирования).   Устраивает ли Вас такой интервал времени? ");
     EXPECT_EQ(print->printState().PrintTargetTime, (tessmoor::RunTime{2, 3, host.s.TickCounter}));
+}
+
+struct MonthsAfterMergesCase {
+    const char* name;
+    int years, marks;  // the run's own count, reached at a time mark
+    bool halfAMarkMore;
+    const char* asked;  // a mark is two months at six marks a year
+};
+
+class MonthsAfterMerges : public MorvanePrintTest, public ::testing::WithParamInterface<MonthsAfterMergesCase> {};
+
+// The merge a third of a year in raises the window's ticks per mark by half; the question still
+// names the time the run counted.
+TEST_P(MonthsAfterMerges, TheQuestionNamesTheTimeTheRunCounted) {
+    const MonthsAfterMergesCase& c = GetParam();
+    UseExample(4);
+    ASSERT_EQ(host.s.MarksPerYear, 6);
+    const std::int32_t startTicksPerMark = host.s.TicksPerMark;
+    for (int t = 0; t < 100000 && !(host.s.YearCounter == c.years && host.s.MarkCounter == c.marks); ++t)
+        RunScreen(1, frame::Helio);
+    ASSERT_EQ(host.s.YearCounter, c.years);
+    ASSERT_EQ(host.s.MarkCounter, c.marks);
+    ASSERT_LT(host.s.PlanetCount, host.s.StartPlanetCount);
+    ASSERT_GT(host.s.TicksPerMark, startTicksPerMark);
+    if (c.halfAMarkMore) RunScreen(host.s.TicksPerMark / 2, frame::Helio);
+    host.ctx.scripted().answerMessage(Dialogs::Answer::No);
+    print->PrintMenuClicked(frame::Helio);
+    ASSERT_EQ(host.ctx.scripted().calls().size(), 1u);
+    EXPECT_TRUE(host.ctx.scripted().calls()[0].text.contains(QString::fromUtf8(c.asked)))
+        << host.ctx.scripted().calls()[0].text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, MonthsAfterMerges,
+    ::testing::Values(MonthsAfterMergesCase{"TwoYearsThreeMarks", 2, 3, false, "интервала времени 2 лет 6.0 месяцев"},
+                      MonthsAfterMergesCase{"FirstYearFiveAndAHalfMarks", 0, 5, true, "моделирование для 11.0 месяцев"}),
+    [](const ::testing::TestParamInfo<MonthsAfterMergesCase>& info) { return std::string(info.param.name); });
+
+struct PrintedCaptionCase {
+    const char* name;
+    std::int16_t before, printed;
+    const char* captionWord;  // the word that names the frame printed
+    const char* otherWord;    // the word of the frame printed before
+};
+
+class CaptionOfTheFramePrinted : public MorvanePrintTest, public ::testing::WithParamInterface<PrintedCaptionCase> {};
+
+TEST_P(CaptionOfTheFramePrinted, APageCarriesTheCaptionOfItsWindowAfterAPrintFromAnother) {
+    const PrintedCaptionCase& c = GetParam();
+    RunScreen(100, c.before);
+    OpenDialog(c.before);
+    PrintAndSend();
+    RunScreen(100, c.printed);
+    OpenDialog(c.printed);
+    PrintAndSend();
+    const auto words = testing::WordsOf(pdfPath);
+    EXPECT_TRUE(testing::Find(words, QString::fromUtf8(c.captionWord)).has_value());
+    EXPECT_FALSE(testing::Find(words, QString::fromUtf8(c.otherWord)).has_value());
+}
+
+constexpr const char* kHelioWord = "гелиоцентрической";
+constexpr const char* kCenterWord = "инерциальной";
+constexpr const char* kGeoWord = "геоцентрической";
+
+INSTANTIATE_TEST_SUITE_P(
+    SixWaysBetweenThreeWindows, CaptionOfTheFramePrinted,
+    ::testing::Values(PrintedCaptionCase{"HelioThenCenter", frame::Helio, frame::Center, kCenterWord, kHelioWord},
+                      PrintedCaptionCase{"HelioThenGeo", frame::Helio, frame::Geo, kGeoWord, kHelioWord},
+                      PrintedCaptionCase{"CenterThenHelio", frame::Center, frame::Helio, kHelioWord, kCenterWord},
+                      PrintedCaptionCase{"CenterThenGeo", frame::Center, frame::Geo, kGeoWord, kCenterWord},
+                      PrintedCaptionCase{"GeoThenHelio", frame::Geo, frame::Helio, kHelioWord, kGeoWord},
+                      PrintedCaptionCase{"GeoThenCenter", frame::Geo, frame::Center, kCenterWord, kGeoWord}),
+    [](const ::testing::TestParamInfo<PrintedCaptionCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MorvanePrintTest, ACaptionTheUserWroteStaysWhenAnotherWindowPrints) {
+    RunScreen(100, frame::Helio);
+    OpenDialog(frame::Helio);
+    Child<QTextEdit>(*print->dialog(), "Text_Caption").setPlainText(QStringLiteral("Рис. 2.  Резонанс"));
+    PrintAndSend();
+    RunScreen(100, frame::Geo);
+    OpenDialog(frame::Geo);
+    EXPECT_EQ(Child<QTextEdit>(*print->dialog(), "Text_Caption").toPlainText(), QStringLiteral("Рис. 2.  Резонанс"));
 }
 
 TEST_F(MorvanePrintTest, MarksOfAWholeYearCountAsAYearOutsideTheCentreOfMassWindow) {

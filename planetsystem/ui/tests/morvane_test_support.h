@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "common/testing/named_child.h"
 #include "common/testing/test_app_context.h"
 #include "common/ui/picture_box.h"
@@ -17,6 +19,29 @@
 #include "planetsystem/ui/view_window.h"
 
 namespace planetsystem::testing {
+
+// The panel's side of the seam for tests of the view windows alone: it counts what is asked, and
+// the input panel and the example manager give the view straight back, as their OK would.
+class CountingPanel final : public PanelSeam {
+public:
+    explicit CountingPanel(MorvaneHost& host) : host_(host) {}
+    void ShowInputPanel() override {
+        ++inputPanels;
+        host_.ShowViewWindow();
+    }
+    void ShowExampleManager() override {
+        ++exampleManagers;
+        host_.ShowViewWindow();
+    }
+    void PrintCurrentView(std::int16_t) override { ++prints; }
+    bool RunCommandLineExample(const QStringList&) override { return false; }
+    void PrepareToQuit() override { ++quitsPrepared; }
+
+    int inputPanels = 0, exampleManagers = 0, prints = 0, quitsPrepared = 0;
+
+private:
+    MorvaneHost& host_;
+};
 
 class StartedMorvane : public ::testing::Test {
 protected:
@@ -48,7 +73,7 @@ protected:
     }
 
     tessmoor::TestAppContext ctx_;
-    MorvaneProgram program_{ctx_};
+    MorvaneProgram program_{ctx_, [](MorvaneHost& host) { return std::make_unique<CountingPanel>(host); }};
 };
 
 }  // namespace planetsystem::testing

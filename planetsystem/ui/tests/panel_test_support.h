@@ -39,14 +39,14 @@ public:
     void PauseShownView() override { ++pauses; }
     void ApplySkyColours() override { ++skyColours; }
     void QuitProgram() override { ++quits; }
-    PanelSeam& panel() override { return noPanel; }
+    // The panel tests make the panels themselves; no view window here asks for them.
+    PanelSeam& panel() override { throw std::logic_error("FakeMorvaneHost: no view window asks for the panel"); }
 
     tessmoor::TestAppContext ctx;
     PlanetarySim s;
     tessmoor::UniformRandom rng;
     std::vector<int> shownFrames;
     int hides = 0, pauses = 0, skyColours = 0, quits = 0;
-    NoPanel noPanel{*this};
 };
 
 // The child of `window` named `name`; a missing one ends the test with its name.

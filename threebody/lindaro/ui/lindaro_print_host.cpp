@@ -41,7 +41,7 @@ LindaroPrintHost::LindaroPrintHost(tessmoor::AppContext& ctx, LindaroSim& sim, T
     : ThreeBodyPrintHost(ctx, sim.state(), std::move(windows), LindaroPrintDialogConfig(), LindaroPrintTexts(),
                          std::make_unique<LindaroPrintedFigure>(sim.state(), sim.lindaro())) {}
 
-ThreeBodyPrintHost::IntervalQuestion LindaroPrintHost::AskedInterval(int) const {
+ThreeBodyPrintHost::AskedQuestion LindaroPrintHost::AskedInterval(int) const {
     const ThreeBodyState& s = state();
     const QString months = QString::number(s.MarkCount) + QStringLiteral(" месяцев");
     if (s.PeriodCount != 0) {

@@ -34,7 +34,7 @@ public:
 protected:
     // After a year: the years and months run; within the first year: the months run. The
     // target counts the years, the months within the year and the ticks since time zero.
-    IntervalQuestion AskedInterval(int viewIndex) const override;
+    AskedQuestion AskedInterval(int viewIndex) const override;
     void DialogShown() override { ActivatePrintDialog(); }
 };
 

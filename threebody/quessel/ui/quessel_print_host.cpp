@@ -44,7 +44,7 @@ QuesselPrintHost::QuesselPrintHost(tessmoor::AppContext& ctx, ThreeBodyState& st
     : ThreeBodyPrintHost(ctx, state, std::move(windows), std::move(config), QuesselPrintTexts(),
                          std::make_unique<PrintedFigure>(state)) {}
 
-ThreeBodyPrintHost::IntervalQuestion QuesselPrintHost::AskedInterval(int viewIndex) const {
+ThreeBodyPrintHost::AskedQuestion QuesselPrintHost::AskedInterval(int viewIndex) const {
     const ThreeBodyState& s = state();
     const bool comma = s.Print.DecimalCommaFlag;
     const double revolutions = static_cast<double>(s.TickCount) / s.TicksPerMark / s.MarksPerPeriod;

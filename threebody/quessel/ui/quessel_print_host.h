@@ -23,7 +23,7 @@ protected:
     // revolutions of the binary. A run into its first revolution is asked about as a fraction
     // of a revolution (and its target counts no revolution); the centre-of-mass and light-star
     // windows ask in revolutions from the sixth mark on.
-    IntervalQuestion AskedInterval(int viewIndex) const override;
+    AskedQuestion AskedInterval(int viewIndex) const override;
 };
 
 }  // namespace threebody

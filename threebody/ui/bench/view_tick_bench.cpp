@@ -1,11 +1,9 @@
 // One timer tick of quessel's heavy-star view at the default settings (the integration chunk
 // and the drawing into the persistent pictures, the magnified windows included), beside the
 // same integration with a plain drawing of the same segments and markers straight onto images
-// of the same sizes. Run on the offscreen platform.
+// of the same sizes, presented as a plain Qt program would. Run on the offscreen platform.
 
 #include <QApplication>
-#include <QImage>
-#include <QPainter>
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +12,7 @@
 #include <tuple>
 #include <memory>
 
+#include "common/benchmain/plain_picture.h"
 #include "common/core/uniform_random.h"
 #include "common/ui/app_context.h"
 #include "common/ui/picture_box.h"
@@ -124,50 +123,19 @@ void BM_Substeps(benchmark::State& st) {
 }
 BENCHMARK(BM_Substeps);
 
-// The same tick drawn plainly: exclusive-or discs, rings and rays drawn directly with Qt's
-// raster operation through one open painter per image (no care for pixels covered twice), and
-// copy-mode trace segments.
-class PlainPane {
-public:
-    explicit PlainPane(QSize size) : image_(size, QImage::Format_RGB32) {
-        image_.fill(Qt::black);
-        painter_.begin(&image_);
-    }
-
-    void Marker(QPoint at, int disc, int ring, bool rays) {
-        painter_.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-        painter_.setPen(QColor(255, 255, 255));
-        painter_.setBrush(QColor(255, 0, 0));
-        painter_.drawEllipse(at, disc, disc);
-        painter_.setBrush(Qt::NoBrush);
-        painter_.drawEllipse(at, ring, ring);
-        if (!rays) return;
-        const int a = 2 * disc, d1 = (14 * disc) / 10, d2 = d1 / 2;
-        for (const QPoint dir : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
-            painter_.drawLine(at + dir * a, at + dir * disc);
-        }
-        for (const QPoint dir : {QPoint(1, 1), QPoint(-1, 1), QPoint(1, -1), QPoint(-1, -1)}) {
-            painter_.drawLine(at + dir * d1, at + dir * d2);
-        }
-    }
-    void Segment(QPoint from, QPoint to, QColor color) {
-        painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        painter_.setPen(color);
-        painter_.drawLine(from, to);
-    }
-
-private:
-    QImage image_;
-    QPainter painter_;
-};
-
+// The same tick drawn plainly (tessmoor::PlainPicture): exclusive-or discs, rings and rays
+// drawn directly with Qt's raster operation in integer coordinates (no care for pixels covered
+// twice), copy-mode trace segments, each rectangle drawn handed to Qt, and the pending events
+// run after the tick as the timer does, which present them.
 void BM_PlainTick(benchmark::State& st) {
     StartedViews app;
     ThreeBodyState& s = app.state();
     ViewWindow& w = app.window();
-    PlainPane pane(w.picture(0).size());
-    PlainPane light(app.views.magnifiedWindow(AuxStar::Light).picture().size());
-    PlainPane heavy(app.views.magnifiedWindow(AuxStar::Heavy).picture().size());
+    tessmoor::PlainPicture pane(w.picture(0).size());
+    tessmoor::PlainPicture light(app.views.magnifiedWindow(AuxStar::Light).picture().size());
+    tessmoor::PlainPicture heavy(app.views.magnifiedWindow(AuxStar::Heavy).picture().size());
+    for (tessmoor::PlainPicture* p : {&pane, &light, &heavy}) p->show();
+    QApplication::processEvents();
     const PaneMapping m = w.figure().Mapping(0);
     const auto pixel = [](const PaneMapping& map, double x, double y) {
         const PixelPoint p = map.ToPixel(x, y);
@@ -186,23 +154,24 @@ void BM_PlainTick(benchmark::State& st) {
         UpdatePlanetFromStars(s);
         const QPoint starNow = pixel(m, s.StarSeparation.x, s.StarSeparation.y);
         const QPoint planetNow = pixel(m, s.PlanetFromHeavy.x, s.PlanetFromHeavy.y);
-        pane.Marker(star, rl, rl + 1, true);
-        pane.Marker(planet, rp, rp + 1, false);
-        pane.Segment(star, starNow, Qt::cyan);
-        pane.Segment(planet, planetNow, Qt::yellow);
-        pane.Marker(starNow, rl, rl + 1, true);
-        pane.Marker(planetNow, rp, rp + 1, false);
+        pane.rayedMarker(star, rl, rl + 1, Qt::red);
+        pane.marker(planet, rp, rp + 1, Qt::red);
+        pane.segment(star, starNow, Qt::cyan);
+        pane.segment(planet, planetNow, Qt::yellow);
+        pane.rayedMarker(starNow, rl, rl + 1, Qt::red);
+        pane.marker(planetNow, rp, rp + 1, Qt::red);
         const QPoint lightNow = pixel(lightMap, s.PlanetFromLight.x, s.PlanetFromLight.y);
         const QPoint heavyNow = pixel(heavyMap, s.PlanetFromHeavy.x, s.PlanetFromHeavy.y);
         for (auto [aux, before, now] : {std::tuple{&light, lightPlanet, lightNow}, std::tuple{&heavy, heavyPlanet, heavyNow}}) {
-            aux->Marker(before, rp, rp + 1, false);
-            aux->Segment(before, now, Qt::yellow);
-            aux->Marker(now, rp, rp + 1, false);
+            aux->marker(before, rp, rp + 1, Qt::red);
+            aux->segment(before, now, Qt::yellow);
+            aux->marker(now, rp, rp + 1, Qt::red);
         }
         star = starNow;
         planet = planetNow;
         lightPlanet = lightNow;
         heavyPlanet = heavyNow;
+        QApplication::processEvents();
         if (app.ended()) {
             st.PauseTiming();
             ResetSimulationState(s);

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "common/testing/test_app_context.h"
 #include "common/testing/text_fit.h"
 #include "planetsystem/model/planetary_sim.h"
+#include "planetsystem/ui/morvane_panels.h"
 #include "planetsystem/ui/program.h"
 #include "planetsystem/ui/view_window.h"
 
@@ -16,7 +19,7 @@ namespace {
 
 TEST(MorvaneViewTexts, FitOnASmallScreen) {
     tessmoor::TestAppContext ctx;
-    MorvaneProgram program(ctx);
+    MorvaneProgram program(ctx, [](MorvaneHost& host) { return std::make_unique<MorvanePanels>(host); });
     program.StartProgram();
     for (const std::int16_t mode :
          {frame::Helio, frame::Center, frame::HelCen, frame::Geo, frame::HelGeo, frame::CenGeo}) {

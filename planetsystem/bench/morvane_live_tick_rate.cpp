@@ -1,0 +1,59 @@
+// The live tick rate and CPU share of morvane's heliocentric window with nineteen planets on
+// near-circular orbits 0.25 AU apart (small enough never to touch) at the speed bar's fastest
+// setting, on whatever platform Qt is given: run on an X display it shows what presenting the
+// picture and the counter costs. Starts the run (again whenever it stops) and prints what the
+// live run meter measured.
+//   Xvfb :90 & DISPLAY=:90 RUN_SECONDS=20 morvane_live_tick_rate
+
+#include <QApplication>
+#include <QScrollBar>
+
+#include <memory>
+
+#include "common/livebench/live_run_meter.h"
+#include "common/ui/app_context.h"
+#include "common/ui/window_kit.h"
+#include "planetsystem/model/colours.h"
+#include "planetsystem/model/simulation.h"
+#include "planetsystem/ui/morvane_panels.h"
+#include "planetsystem/ui/program.h"
+#include "planetsystem/ui/view_window.h"
+
+int main(int argc, char* argv[]) {
+    using namespace planetsystem;
+    QApplication app(argc, argv);
+    tessmoor::QtAppContext ctx;
+    MorvaneProgram program(ctx, [](MorvaneHost& host) { return std::make_unique<MorvanePanels>(host); });
+    program.StartProgram();
+    PlanetViewWindow* window = program.window(frame::Helio);
+    tessmoor::requireShown(window && window->isVisible() ? window : nullptr, "the heliocentric window");
+
+    std::int64_t ticks = 0;
+    tessmoor::LiveRunPlan plan;
+    plan.what = "morvane, 19 planets";
+    plan.start = [&] {
+        PlanetarySim& s = program.sim();
+        s.PlanetCount = 0;
+        for (int i = 1; i <= kMaxPlanets; ++i) {
+            s.PlanetInputs = {0.001, 0.03, 0.05, 0.6 + 0.25 * i, 37.0 * i, 1.0, -90};
+            AddPlanet(s);
+        }
+        AssignPlanetColours(s);
+        ResetSimulation(s);
+        window->RestartRun();
+        window->ScaleView();
+        window->RedrawWindow();
+        tessmoor::setSpeedBarInterval(*window->findChild<QScrollBar*>("Scroll_Speed"), 1);
+        window->timer().setWork([&] {
+            ++ticks;
+            window->SimulationTick();
+        });
+        window->ToggleRun();
+    };
+    plan.ticks = [&] { return ticks; };
+    plan.keepRunning = [&] {
+        if (!window->running()) window->ToggleRun();
+    };
+    tessmoor::measureLiveRun(std::move(plan));
+    return ctx.exec();
+}

@@ -1,0 +1,50 @@
+// The live tick rate of sarnith's simultaneous orbit-set window (Form_ARsim) with 50 orbits of
+// axes 0.6 to 8 and eccentricity 0.3 at the speed bar's fastest setting, on whatever platform
+// Qt is given: run on an X display it shows what presenting the picture and the time costs.
+// Opens the window, accepts the 50 orbits as the input panel would, starts the run (again
+// whenever it stops) and prints what the live run meter measured.
+//   Xvfb :90 & DISPLAY=:90 RUN_SECONDS=20 sarnith_live_tick_rate
+
+#include <QApplication>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "common/livebench/live_run_meter.h"
+#include "common/ui/app_context.h"
+#include "common/ui/window_kit.h"
+#include "thirdlaw/ui/orbit_set_window.h"
+#include "thirdlaw/ui/period_law_program.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    tessmoor::QtAppContext ctx;
+    thirdlaw::PeriodLawProgram program(ctx);
+    program.Main();
+    program.showOrbitSet(thirdlaw::OrbitSetKind::ARsim);
+    auto* window = dynamic_cast<thirdlaw::OrbitSetForm*>(program.orbitSetWindow(thirdlaw::OrbitSetKind::ARsim));
+    tessmoor::requireShown(window, "Form_ARsim");
+
+    constexpr int kOrbits = 50;
+    std::int64_t ticks = 0;
+    tessmoor::LiveRunPlan plan;
+    plan.what = "sarnith Form_ARsim, 50 orbits";
+    plan.start = [&] {
+        thirdlaw::OrbitList list;
+        for (int i = 0; i < kOrbits; ++i)
+            list.Orbits.push_back(thirdlaw::PerihelionFromSemiAxis(0.6 + 7.4 * i / (kOrbits - 1), 0.3));
+        window->orbitList() = list;
+        window->acceptPanel();
+        tessmoor::setSpeedBarInterval(*window->findChild<QScrollBar*>("Scroll_Speed"), 1);
+        window->timer().setWork([&] {
+            ++ticks;
+            window->tick();
+        });
+        window->go();
+    };
+    plan.ticks = [&] { return ticks; };
+    plan.keepRunning = [&] {
+        if (!window->isRunning()) window->go();
+    };
+    tessmoor::measureLiveRun(std::move(plan));
+    return ctx.exec();
+}

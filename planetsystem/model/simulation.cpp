@@ -99,15 +99,9 @@ void RestoreInitialSet(PlanetarySim& s) {
     s.BodyState = {};
     s.HelioPosition = {};
     s.GeoPosition = {};
-    s.HelioScreenPoint = {};
-    s.CenterScreenPoint = {};
-    s.GeoScreenPoint = {};
     s.FillColour = {};
     s.TraceColour = {};
     s.MarkColour = {};
-    for (auto* sizes : {&s.DiscSizeView, &s.DiscSizePreview, &s.DiscSizeHelioPane, &s.DiscSizeGeoPane,
-                        &s.RingSizeView, &s.RingSizePreview, &s.RingSizeHelioPane, &s.RingSizeGeoPane})
-        *sizes = {};
     for (int i = 0; i <= s.PlanetCount; ++i) {
         s.BodyMass[i] = s.BodyMassBackup[i];
         s.BodyRadius[i] = s.BodyRadiusBackup[i];

@@ -46,7 +46,7 @@ tessmoor::PrintDialogConfig MorvanePrintDialogConfig(std::int16_t frameMode) {
 }
 
 MorvanePrintHost::MorvanePrintHost(MorvaneHost& host, Hooks hooks)
-    : host_(host), hooks_(std::move(hooks)), figure_(host.sim()) {
+    : host_(host), hooks_(std::move(hooks)), replay_(host.sim()), figure_(host.sim()) {
     figure_.SetBeep([this] { host_.context().beep(); });
     state_.DecimalCommaFlag = host.context().decimalComma();
 }
@@ -83,7 +83,8 @@ void MorvanePrintHost::PrintCurrentView(std::int16_t frameMode) {
         return;
     }
     if (!AcceptInterval(frameMode)) return;
-    figure_.Accept(frameMode, hooks_.mergeRule ? hooks_.mergeRule(frameMode) : MergeRule{});
+    replay_.Accept(hooks_.mergeRule ? hooks_.mergeRule(frameMode) : MergeRule{});
+    figure_.Accept(frameMode);
     if (!dialog_) dialog_ = std::make_unique<tessmoor::PrintDialog>(host_.context(), *this, MorvanePrintDialogConfig(frameMode));
     if (dialog_->showDialog()) dialog_->setNormalState();
 }
@@ -115,7 +116,7 @@ bool MorvanePrintHost::AcceptInterval(std::int16_t frameMode) {
         return false;
     }
     state_.PrintTargetTime = {wholeYears ? s.YearCounter : 0, s.MarkCounter, s.TickCounter};
-    figure_.SetTarget(state_.PrintTargetTime);
+    replay_.SetTarget(state_.PrintTargetTime);
     s.PrintTargetYears = tessmoor::toInt16(state_.PrintTargetTime.periods);
     s.PrintTargetMarks = tessmoor::toInt16(state_.PrintTargetTime.marks);
     s.PrintTargetTicks = s.TickCounter;
@@ -136,11 +137,17 @@ void MorvanePrintHost::ShowPrintFrameHint() {
 }
 
 void MorvanePrintHost::fitScaleAndOrigin() {
+    replay_.RestoreStartSet();
     figure_.FitScaleAndOrigin({state_.PrintFigLeft, state_.PrintFigTop, state_.PrintFigWidth, state_.PrintFigHeight});
 }
 
+void MorvanePrintHost::resetBodiesForReplay() {
+    replay_.ResetBodies();
+    figure_.StartAtTimeZero();
+}
+
 void MorvanePrintHost::replayStep(tessmoor::Canvas& page, tessmoor::ReplayProgress& progress) {
-    figure_.ReplayStep(page, state_.PrintLineWidth, state_.PrintActive, progress);
+    if (!replay_.Step(figure_.Drawing(page, state_.PrintLineWidth), progress)) state_.PrintActive = false;
     host_.sim().PrintActive = tessmoor::AsFlag(state_.PrintActive);
 }
 
@@ -157,7 +164,7 @@ void MorvanePrintHost::showParameterPanel() {
 }
 
 void MorvanePrintHost::resetSimulationState() {
-    figure_.ResetAfterPrint();
+    replay_.ResetAfterPrint();
     host_.sim().PrintActive = kFalse;
     host_.ShowViewWindow();
 }

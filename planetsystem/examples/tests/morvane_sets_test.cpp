@@ -11,7 +11,7 @@
 #include "common/core/record_file.h"
 #include "planetsystem/model/colours.h"
 #include "planetsystem/model/simulation.h"
-#include "planetsystem/model/substeps.h"
+#include "planetsystem/model/tests/window_run.h"
 #include "planetsystem/model/tick.h"
 
 namespace planetsystem {
@@ -40,15 +40,9 @@ public:
 
     // One tick; true when it ended in a merge.
     bool Tick() {
-        s.TickCounter += 1;
-        AdvanceSubsteps(s);
-        if (IsSet(s.PlanetCollision) || IsSet(s.StarCollision)) {
-            CompleteMerge(s, MergeRule{});
-            ++merges;
-            return true;
-        }
-        CountTimeMark(s);
-        return false;
+        if (RunTick(s, MergeRule{}, none).event != TickEvent::Merged) return false;
+        ++merges;
+        return true;
     }
 
     BodyPhase Relative(int i) const {
@@ -68,6 +62,7 @@ public:
 
     PlanetarySim s;
     int merges = 0;
+    testing::NoPicture none;
 };
 
 // Angle swept since the last call, unwrapped.
@@ -179,12 +174,12 @@ void CheckPromise(const ShippedExample& e) {
     }
 }
 
-class ShippedExamples : public testing::TestWithParam<ShippedExample> {};
+class ShippedExamples : public ::testing::TestWithParam<ShippedExample> {};
 
 TEST_P(ShippedExamples, KeepsWhatItsCommentPromises) { CheckPromise(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Extended, ShippedExamples, testing::ValuesIn(ShippedSets()[1].examples.begin(),
-                                                                          ShippedSets()[1].examples.end()),
+INSTANTIATE_TEST_SUITE_P(Extended, ShippedExamples, ::testing::ValuesIn(ShippedSets()[1].examples.begin(),
+                                                                            ShippedSets()[1].examples.end()),
                          [](const auto& info) {
                              return "example_" + std::to_string(info.index + 1);
                          });

@@ -53,9 +53,9 @@ void DrawPaneOrbits(Canvas& c, const PlanetarySim& s, const PaneView& pane, cons
     pic.height = g.PaneHeight;
     pic.maxSemiMajor = pane.OrbitLimit;
     const double m0 = s.BodyMass[0];
-    const BodyPhase& star = s.BodyState[0];
+    const PhasePoint& star = s.BodyState[0];
     for (int i = 1; i <= s.PlanetCount; ++i) {
-        const BodyPhase& b = s.BodyState[i];
+        const PhasePoint& b = s.BodyState[i];
         if (pane.frame == Frame::Helio) {
             // Relative velocity over sqrt(M + m): the conic about the star.
             const float root = static_cast<float>(std::sqrt(m0 + s.BodyMass[i]));

@@ -46,7 +46,7 @@ void ReplayFigure::StartAtTimeZero() {
 }
 
 PagePoint ReplayFigure::FramePoint(int i) const {
-    const BodyPhase& b = s_.BodyState[i];
+    const PhasePoint& b = s_.BodyState[i];
     double x = b.x, y = b.y;
     if (frameMode_ == frame::Helio) {
         x -= s_.BodyState[0].x;
@@ -80,10 +80,10 @@ void ReplayFigure::PrintScene(tessmoor::Canvas& page, std::int32_t lineWidth) {
     page.line(g.ClipLeft + 1, g.ReplayOriginY, g.ClipRight, g.ReplayOriginY);
     page.line(g.ReplayOriginX, g.ClipTop + 1, g.ReplayOriginX, g.ClipBottom);
     if (IsSet(s_.OsculOrbitsFlag) && frameMode_ != frame::Geo) {
-        const BodyPhase& star = s_.BodyState[0];
+        const PhasePoint& star = s_.BodyState[0];
         const double m0 = s_.BodyMass[0];
         for (int i = 1; i <= s_.PlanetCount; ++i) {
-            const BodyPhase& b = s_.BodyState[i];
+            const PhasePoint& b = s_.BodyState[i];
             const double m = s_.BodyMass[i];
             if (frameMode_ == frame::Center) {
                 const double factor = (1 + m / m0) / std::sqrt(m0);

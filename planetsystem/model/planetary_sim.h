@@ -21,6 +21,7 @@ using tessmoor::Flag;
 using tessmoor::kFalse;
 using tessmoor::kTrue;
 using tessmoor::IsSet;
+using tessmoor::PhasePoint;
 
 // The room of an example record; the palette bands also give valid colours only this far.
 inline constexpr int kMaxPlanets = 19;
@@ -29,10 +30,6 @@ inline constexpr int kMaxBodies = kMaxPlanets + 1;
 template <class T>
 using PerBody = std::array<T, kMaxBodies>;
 
-struct BodyPhase {
-    double x = 0, y = 0, vx = 0, vy = 0;
-    friend bool operator==(const BodyPhase&, const BodyPhase&) = default;
-};
 
 // A frame position, held in single precision as the pictures use it.
 struct FramePoint {
@@ -97,14 +94,14 @@ struct PlanetarySim {
     PlanetEntry PlanetInputs{};
 
     double TotalMass = 0;
-    PerBody<BodyPhase> BodyState{};
+    PerBody<PhasePoint> BodyState{};
     PerBody<FramePoint> HelioPosition{};  // minus the star
     PerBody<FramePoint> GeoPosition{};    // minus planet 1
 
     // Index 1..StartPlanetCount; merges never shorten it.
     PerBody<PlanetStart> PlanetInitialConditions{};
 
-    BodyPhase CentreOfMass{};
+    PhasePoint CentreOfMass{};
 
     double YearLength = 0;  // unperturbed period of planet 1 [time units]
     double TimeStep = 0, HalfTimeStep = 0, HalfTimeStepSquared = 0;

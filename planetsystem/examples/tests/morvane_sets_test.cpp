@@ -45,15 +45,15 @@ public:
         return true;
     }
 
-    BodyPhase Relative(int i) const {
-        const BodyPhase& p = s.BodyState[i];
-        const BodyPhase& star = s.BodyState[0];
+    PhasePoint Relative(int i) const {
+        const PhasePoint& p = s.BodyState[i];
+        const PhasePoint& star = s.BodyState[0];
         return {p.x - star.x, p.y - star.y, p.vx - star.vx, p.vy - star.vy};
     }
     double Distance(int i) const { return std::hypot(Relative(i).x, Relative(i).y); }
     // Kepler energy per unit mass about the star.
     double Energy(int i) const {
-        const BodyPhase r = Relative(i);
+        const PhasePoint r = Relative(i);
         return 0.5 * (r.vx * r.vx + r.vy * r.vy) - (1 + s.BodyMass[i]) / std::hypot(r.x, r.y);
     }
     double SemiMajorAxis(int i) const { return -(1 + s.BodyMass[i]) / (2 * Energy(i)); }
@@ -107,8 +107,8 @@ void CheckPromise(const ShippedExample& e) {
         double closest = 1e9;
         for (std::int64_t t = 0; t < ticks; ++t) {
             ASSERT_FALSE(run.Tick());
-            const BodyPhase& a = run.s.BodyState[1];
-            const BodyPhase& b = run.s.BodyState[2];
+            const PhasePoint& a = run.s.BodyState[1];
+            const PhasePoint& b = run.s.BodyState[2];
             closest = std::min(closest, std::hypot(a.x - b.x, a.y - b.y));
         }
         EXPECT_LT(closest, 0.05);
@@ -143,7 +143,7 @@ void CheckPromise(const ShippedExample& e) {
         const double expected = 0.3 / 1.3;
         for (std::int64_t t = 0; t < ticks; ++t) {
             ASSERT_FALSE(run.Tick());
-            const BodyPhase& star = run.s.BodyState[0];
+            const PhasePoint& star = run.s.BodyState[0];
             ASSERT_NEAR(std::hypot(star.x, star.y), expected, 0.002);
         }
         return;

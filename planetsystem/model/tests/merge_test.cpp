@@ -23,7 +23,7 @@ TEST(Merge, KeepsMassAndMomentum) {
     PlanetarySim s = testing::SystemOf({{1, 0.03, {0, 0, 0, 0}}, {0.006, 0.0105, {2, 0, 0, 1}},
                                         {0.005, 0.0015, {2.01, 0, 0, 0.5}}});
     const double mass = testing::TotalMass(s);
-    const BodyPhase momentum = testing::Momentum(s);
+    const PhasePoint momentum = testing::Momentum(s);
     AdvanceSubsteps(s);
     const MergeOutcome out = CompleteMerge(s, MergeRule{});
     EXPECT_EQ(s.PlanetCount, 1);

@@ -4,6 +4,15 @@
 
 namespace planetsystem {
 
+FramesRead ViewTickDrawing::Frames() const {
+    FramesRead frames;
+    for (const PaneView& pane : panes_) {
+        frames.helio = frames.helio || pane.frame == Frame::Helio;
+        frames.geo = frames.geo || pane.frame == Frame::Geo;
+    }
+    return frames;
+}
+
 void ViewTickDrawing::Moved() {
     for (std::size_t i = 0; i < panes_.size(); ++i) DrawPaneStep(*pictures_[i], s_, panes_[i], px_, g_);
 }

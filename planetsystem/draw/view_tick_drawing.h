@@ -1,6 +1,7 @@
 #pragma once
 // The pictures of a view window as the sink of the tick (model/tick.h): the step, the two
-// halves of a merge and the time marks drawn into each of the window's one or two panes.
+// halves of a merge and the time marks drawn into each of the window's one or two panes, which
+// read the frame positions of the frames they show.
 
 #include <span>
 
@@ -17,6 +18,7 @@ public:
                     ViewPixels& px, const ViewGeometry& g, const MergeRule& rule)
         : s_(s), pictures_(pictures), panes_(panes), px_(px), g_(g), rule_(rule) {}
 
+    FramesRead Frames() const override;
     void Moved() override;
     void Touched() override;
     void Merged(const MergeOutcome& outcome) override;

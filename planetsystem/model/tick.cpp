@@ -97,8 +97,9 @@ MarkEvent CountTimeMark(PlanetarySim& s) {
 TickResult RunTick(PlanetarySim& s, const MergeRule& rule, TickSink& sink) {
     s.TickCounter += s.TimeDirection;
     AdvanceSubsteps(s);
-    UpdateHelioPositions(s);
-    UpdateGeoPositions(s);
+    const FramesRead frames = sink.Frames();
+    if (frames.helio) UpdateHelioPositions(s);
+    if (frames.geo) UpdateGeoPositions(s);
     TickResult result;
     if (IsSet(s.PlanetCollision) || IsSet(s.StarCollision)) {
         sink.Touched();

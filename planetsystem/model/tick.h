@@ -69,10 +69,18 @@ MarkEvent CountTimeMark(PlanetarySim& s);
 // |TickCounter| past which the run restarts at its next year boundary.
 inline constexpr std::int32_t kRestartTicks = 2000000000;
 
+// The frame positions (HelioPosition, GeoPosition) a picture reads.
+struct FramesRead {
+    bool helio = false;
+    bool geo = false;
+};
+
 // What a tick draws, called by RunTick between its steps.
 class TickSink {
 public:
     virtual ~TickSink() = default;
+    // The frame positions the tick brings up to date for this picture.
+    virtual FramesRead Frames() const { return {}; }
     // The bodies moved and touched nothing: the step is drawn.
     virtual void Moved() = 0;
     // The bodies moved and CollisionLow, CollisionHigh touched; the merge is not completed yet
@@ -96,7 +104,8 @@ struct TickResult {
     MergeOutcome merge;  // set when event is Merged
 };
 
-// One tick: TickCounter += TimeDirection, AdvanceSubsteps, the frame positions, and then either
+// One tick: TickCounter += TimeDirection, AdvanceSubsteps, the frame positions the sink reads,
+// and then either
 // the merge completed by `rule` (sink: Touched, Merged) or the step drawn and the time marks
 // counted (sink: Moved, and TimeMark at a mark). Allocates nothing.
 TickResult RunTick(PlanetarySim& s, const MergeRule& rule, TickSink& sink);

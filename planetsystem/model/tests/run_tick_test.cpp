@@ -53,6 +53,22 @@ TEST(RunTick, MergeShowsThePairBeforeAndTheSurvivorAfterWithoutAStep) {
     EXPECT_EQ(picture.calls, (std::vector<std::string>{"touched t1 m0 n2 contact", "merged 1+2 t1 m0 n1"}));
 }
 
+TEST(RunTick, BringsUpToDateOnlyTheFramePositionsItsPictureReads) {
+    struct HelioPicture final : TickSink {
+        FramesRead Frames() const override { return {.helio = true}; }
+        void Moved() override {}
+        void Touched() override {}
+        void Merged(const MergeOutcome&) override {}
+        void TimeMark() override {}
+    } helio;
+    PlanetarySim s = testing::StartedSystem();
+    const PlanetarySim start = s;
+    RunTick(s, MergeRule{}, helio);
+    EXPECT_EQ(s.GeoPosition, start.GeoPosition);
+    EXPECT_NE(s.HelioPosition[1], start.HelioPosition[1]);
+    EXPECT_EQ(s.HelioPosition[1].x, static_cast<float>(s.BodyState[1].x - s.BodyState[0].x));
+}
+
 TEST(RunTick, RunReversedForAsLongComesBackToItsStartAtTickZero) {
     PlanetarySim s = testing::StartedSystem();
     const PlanetarySim start = s;

@@ -47,10 +47,18 @@ std::string withCrLfBreaks(std::string_view text) {
 Result<std::string> readExampleText(RecordReader& reader) {
     auto text = reader.readText();
     if (!text) return text.error();
-    if (text.value().size() > maxExampleTextBytes) return outOfStringSpace();
     std::string stored = withLfBreaks(text.value());
+    if (characterCount(stored) > maxExampleTextLength) return outOfStringSpace();
     replaceDoubleQuotes(stored);
     return stored;
+}
+
+// A text the reader would refuse is never written. A fault the writer met before stays the
+// one reported.
+std::optional<FileError> writeExampleText(RecordWriter& writer, std::string_view text) {
+    if (!writer.error() && characterCount(text) > maxExampleTextLength) return outOfStringSpace();
+    writer.text(withCrLfBreaks(text));
+    return std::nullopt;
 }
 
 Result<Example> readExample(RecordReader& reader, const ExampleRecordCodec& codec) {
@@ -103,14 +111,21 @@ ExampleSetLoad parseExampleSet(std::string_view fileBytes, const ExampleSetForma
     }
     // Whole records after the last one the index counts are the user's examples all the same
     // (a file edited by hand, an index left behind): they are read too, so that the next save
-    // keeps them, and counted for the caller to tell. What follows that is no record is left.
+    // keeps them, and counted for the caller to tell. What follows that is no whole record (a
+    // record cut short or damaged), or more records than a set holds, is left unread from the
+    // start of that record on, and its line is kept for the caller to tell as well.
     const std::size_t listed = set.examples.size();
     while (set.examples.size() < maxExamples && !reader.atEnd()) {
+        const std::size_t recordStart = reader.position();
         auto example = readExample(reader, *format.codec);
-        if (!example) break;
+        if (!example) {
+            reader.seek(recordStart);
+            break;
+        }
         set.examples.push_back(std::move(example).value());
     }
     set.UnindexedOnLoad = static_cast<int>(set.examples.size() - listed);
+    if (!reader.atEnd()) set.UnreadFromLine = reader.lineOfNextValue();
     return set;
 }
 
@@ -130,12 +145,12 @@ Result<std::string> encodeExampleSet(const ExampleSet& set, const ExampleSetForm
     const ExampleRecordCodec& codec = *format.codec;
     RecordWriter writer;
     writer.text(format.magic);
-    writer.text(withCrLfBreaks(set.SetName));
+    if (auto fault = writeExampleText(writer, set.SetName)) return *fault;
     writer.integer(set.LastIndex());
     for (const Example& example : set.examples) {
         if (codec.recordsBeginWithCount()) writer.integer(codec.countOf(example.values));
-        writer.text(withCrLfBreaks(example.name));
-        writer.text(withCrLfBreaks(example.comment));
+        if (auto fault = writeExampleText(writer, example.name)) return *fault;
+        if (auto fault = writeExampleText(writer, example.comment)) return *fault;
         if (auto fault = codec.writeValues(writer, example.values)) return *fault;
     }
     auto bytes = writer.finish();

@@ -44,6 +44,10 @@ struct ExampleSet {
     // Examples the file held after the last one its index line counts, read all the same; set
     // by a load, for the caller to tell the user.
     int UnindexedOnLoad = 0;
+    // The line, counted from 1, from which a load left the file unread (no whole example stands
+    // there, or the set already holds maxExamples); 0 when the whole file was read. Set by a
+    // load, for the caller to tell the user: a save over the file drops what was not read.
+    int UnreadFromLine = 0;
 
     int LastIndex() const { return static_cast<int>(examples.size()) - 1; }
 };
@@ -120,9 +124,12 @@ struct ExampleSetLoadError {
 
 using ExampleSetLoad = std::variant<ExampleSet, ExampleSetLoadError>;
 
-// The longest name, comment or set name a file may hold, in bytes; a longer one is refused
-// as "Out of string space", so a damaged file cannot fill the list with megabytes of text.
-inline constexpr std::size_t maxExampleTextBytes = 65535;
+// The longest name, comment or set name a set may hold, in characters, a line break counting
+// as one (in a Windows-1251 file, one byte a letter). The reader refuses a longer text in a
+// file and the writer one in memory, both as "Out of string space", so that a set is never
+// saved that cannot be read again, and a damaged file cannot fill the list with megabytes of
+// text; the manager's comment editor takes no more.
+inline constexpr std::size_t maxExampleTextLength = 65535;
 
 // The most examples a set can hold: its last index is a 16-bit integer.
 inline constexpr std::size_t maxExamples = 32768;
@@ -130,8 +137,11 @@ inline constexpr std::size_t maxExamples = 32768;
 // Reads a set from the bytes of a file. The set's SetFileName is left empty and SetModified
 // clear. The magic is compared exactly, letter case included; any later fault (text where a
 // number is due, a number out of range, the end of the file before the last record, a last
-// index below -1) refuses the whole file. Whole records after the last indexed one are read
-// as well and counted in UnindexedOnLoad. A double quote in a text becomes an apostrophe.
+// index below -1, a text longer than maxExampleTextLength) refuses the whole file. Whole
+// records after the last indexed one are read as well and counted in UnindexedOnLoad, up to
+// maxExamples in all; where what follows is no whole record, or is more than that, the file is
+// left unread from there on and UnreadFromLine says from which line. A double quote in a text
+// becomes an apostrophe.
 ExampleSetLoad parseExampleSet(std::string_view fileBytes, const ExampleSetFormat& format);
 
 // Reads the set file at `path`; SetFileName becomes `path`. A file that is not there is
@@ -139,7 +149,8 @@ ExampleSetLoad parseExampleSet(std::string_view fileBytes, const ExampleSetForma
 ExampleSetLoad loadExampleSet(const std::filesystem::path& path, const ExampleSetFormat& format);
 
 // The bytes of the file for `set`: the last index written is the number of examples minus
-// one, comments' line breaks become CR LF. An item that cannot be written is an error. The
+// one, comments' line breaks become CR LF. An item that cannot be written is an error, a text
+// longer than maxExampleTextLength "Out of string space" (14). The
 // file is Windows-1251, except for a set whose Windows-1251 bytes would read back as other
 // letters (see decodeTextFile): that one is written as UTF-8 with a byte-order mark.
 Result<std::string> encodeExampleSet(const ExampleSet& set, const ExampleSetFormat& format);

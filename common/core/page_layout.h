@@ -88,8 +88,6 @@ public:
     bool sheetFresh() const { return sheetFresh_; }
     void setSheetFresh(bool fresh) { sheetFresh_ = fresh; }
     std::int64_t cursorTwips() const { return cursorTwips_; }
-    double availableHeight() const { return availableHeight_; }
-    double twipsPerUnit() const { return twipsPerUnit_; }
     const PrinterMetrics& metrics() const { return metrics_; }
 
     // The page's width in whole printer pixels.

@@ -149,6 +149,16 @@ bool RecordReader::atEnd() const {
                        [](char c) { return isBlank(c) || isLineEnd(c); });
 }
 
+int RecordReader::lineOfNextValue() const {
+    std::size_t pos = pos_;
+    while (pos < text_.size() && (isBlank(text_[pos]) || isLineEnd(text_[pos]))) ++pos;
+    int line = 1;
+    for (std::size_t i = 0; i < pos; ++i) {
+        if (text_[i] == '\n' || (text_[i] == '\r' && (i + 1 == text_.size() || text_[i + 1] != '\n'))) ++line;
+    }
+    return line;
+}
+
 Result<RecordReader::RawValue> RecordReader::peekValue(ValueKind kind) const {
     std::size_t pos = pos_;
     while (pos < text_.size() && (isBlank(text_[pos]) || isLineEnd(text_[pos]))) ++pos;

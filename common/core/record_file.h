@@ -8,6 +8,7 @@
 // The reader takes the values one after another whatever their grouping into lines, and
 // reports a malformed file as an error value.
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
@@ -98,6 +99,14 @@ public:
 
     // True when nothing but blanks and line ends is left.
     bool atEnd() const;
+
+    // Where the reader stands, to come back to with seek(): the start of a record that may
+    // turn out not to be whole.
+    std::size_t position() const { return pos_; }
+    void seek(std::size_t position) { pos_ = std::min(position, text_.size()); }
+    // The line, counted from 1, on which the next value begins, while one is left (not atEnd()).
+    // A line ends with CR LF, LF or CR.
+    int lineOfNextValue() const;
 
 private:
     enum class ValueKind { text, number };

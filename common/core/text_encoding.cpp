@@ -1,5 +1,6 @@
 #include "common/core/text_encoding.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -167,5 +168,12 @@ std::string decodeTextFile(std::string_view bytes) {
 }
 
 bool readsBackAsWindows1251(std::string_view bytes) { return decodeTextFile(bytes) == windows1251ToUtf8(bytes); }
+
+std::size_t characterCount(std::string_view utf8) {
+    // Every character has exactly one byte that is not a continuation byte (10xxxxxx).
+    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
 
 }  // namespace tessmoor

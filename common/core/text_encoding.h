@@ -2,6 +2,7 @@
 // The files of the programs hold their Cyrillic texts in the Windows-1251 code page, one byte
 // a letter; inside the programs every text is UTF-8.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,5 +32,9 @@ std::string decodeTextFile(std::string_view bytes);
 
 // True when `bytes`, written in Windows-1251, read back by decodeTextFile as the same text.
 bool readsBackAsWindows1251(std::string_view bytes);
+
+// The number of characters of well-formed UTF-8: in Windows-1251, the number of bytes the text
+// takes in a file (each line break counted as the one character it is in memory).
+std::size_t characterCount(std::string_view utf8);
 
 }  // namespace tessmoor

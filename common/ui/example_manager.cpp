@@ -3,6 +3,7 @@
 #include "common/core/numbers.h"
 #include "common/ui/app_context.h"
 #include "common/ui/busy_cursor.h"
+#include "common/ui/example_comment_editor.h"
 #include "common/ui/fonts.h"
 #include "common/ui/window_kit.h"
 
@@ -170,7 +171,14 @@ void ExampleManager::buildWindow() {
     colour(*labelComment_, QPalette::Window, lightYellow);
     place(labelComment_, 120, 3840, 6132, 3132);
 
-    textComment_ = new QPlainTextEdit(client);
+    textComment_ = new ExampleCommentEditor(
+        maxExampleTextLength,
+        [this] {
+            ctx_.dialogs().message(fillIn(config_.texts.commentTooLong,
+                                          {{"limit", QString::number(maxExampleTextLength)}}),
+                                   config_.texts.commentTooLongTitle, Dialogs::Icon::Warning, Dialogs::Buttons::Ok);
+        },
+        client);
     textComment_->setObjectName(QStringLiteral("Text_Comment"));
     textComment_->setFrameShape(QFrame::NoFrame);
     textComment_->setFont(windowFont(10));

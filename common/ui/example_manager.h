@@ -34,7 +34,7 @@ class AppContext;
 // one left empty), except the manager's own messages at the end, which no program words
 // otherwise. In message texts, "{file}" stands for a set's file, "{set}" for the set's name,
 // "{name}" for an example's name, "{number}" and "{count}" for a command-line number and the
-// number of examples; each is put in once, so a file name holding braces or percent signs is
+// number of examples, "{limit}" for the longest comment; each is put in once, so a file name holding braces or percent signs is
 // shown as it is.
 struct ExampleManagerTexts {
     QString caption;
@@ -76,6 +76,11 @@ struct ExampleManagerTexts {
     QString noSuchExample =
         QStringLiteral("Пример с номером {number} в наборе не найден. Число примеров в наборе: {count}. ");
     QString noSuchExampleTitle = QStringLiteral("Примеры");
+    // A key or a paste that would make the comment longer than a set file keeps one; "{limit}" is
+    // the most characters a comment holds.
+    QString commentTooLong =
+        QStringLiteral("Комментарий к примеру не может быть длиннее {limit} знаков. ");
+    QString commentTooLongTitle = QStringLiteral("Примеры");
 };
 
 // The manager's help text as the programs that keep examples share it.

@@ -77,6 +77,22 @@ ExampleManager::LoadOutcome ExampleManager::loadSet(const QString& fileName) {
                 QStringLiteral(".  All ") + held + QStringLiteral(" are shown; saving the set writes the right count."),
             QStringLiteral("Examples"), Dialogs::Icon::Warning, Dialogs::Buttons::Ok);
     }
+    if (set_.UnreadFromLine > 0) {
+        const auto shown = QString::number(set_.examples.size());
+        const auto line = QString::number(set_.UnreadFromLine);
+        const QString text =
+            set_.examples.size() >= maxExamples
+                ? QStringLiteral("The file <") + fileName +
+                      QStringLiteral("> holds more examples than a set can keep: the first ") + shown +
+                      QStringLiteral(" are shown, and from line ") + line +
+                      QStringLiteral(" on the file is not read.  Saving the set over this file drops the rest.")
+                : QStringLiteral("The file <") + fileName + QStringLiteral("> holds more than the ") + shown +
+                      (set_.examples.size() == 1 ? QStringLiteral(" example") : QStringLiteral(" examples")) +
+                      QStringLiteral(" shown: from line ") + line +
+                      QStringLiteral(" on it holds no whole example and is not read.  Saving the set over this "
+                                     "file drops that part.");
+        ctx_.dialogs().message(text, QStringLiteral("Examples"), Dialogs::Icon::Warning, Dialogs::Buttons::Ok);
+    }
     return LoadOutcome::loaded;
 }
 

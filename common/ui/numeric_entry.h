@@ -129,7 +129,6 @@ public:
 
     // The box's validation, as Enter and leaving run it; ignored while it already runs.
     void validate();
-    bool isValidating() const { return validating_; }
     // The config's rule, for a validation hook that adds to it.
     void standardValidation();
 

@@ -34,7 +34,6 @@ public:
     void beginFigure();
     void keepFigure();
     void dropFigure();
-    bool figureOpen() const { return figureStart_.has_value(); }
     // Nothing kept or drawn on the sheet.
     bool empty() const { return ops_.empty(); }
     std::size_t callCount() const { return ops_.size(); }

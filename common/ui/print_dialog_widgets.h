@@ -33,7 +33,6 @@ public:
     // The progress bar: `fill` of `span` units blue, the text over it in `textColor`.
     void showProgress(int fill, int span, const QString& text, Color textColor);
     void clearProgress();
-    int progressFill() const { return fill_; }
     QString progressText() const { return progressText_; }
     Color progressTextColor() const { return progressTextColor_; }
 

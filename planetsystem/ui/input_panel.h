@@ -65,7 +65,6 @@ public:
     // Redraws the preview from the record.
     void RedrawPreview();
 
-    bool AddArmed() const { return addArmed_; }
     bool ListReordered() const { return listReordered_; }
 
 protected:

@@ -23,7 +23,6 @@ public:
     const PeriodLawPalette& palette() const { return palette_; }
     ScreenPoint planetPosition() const { return planetNow_; }
     ScreenPoint referencePosition() const { return referenceNow_; }
-    bool markersShown() const { return markersShown_; }
     // The markers were drawn at the start and no frame has moved them yet.
     bool startMarkersDrawn() const { return startMarkersDrawn_; }
 

@@ -62,7 +62,6 @@ public:
     // For the panel: the list it edits, and the mode it chose (ARsim).
     OrbitList& orbitList() { return run_.List; }
     void setSequentialMode(bool sequential) { sequentialMode_ = tessmoor::AsFlag(sequential); }
-    bool sequentialMode() const { return tessmoor::IsSet(sequentialMode_); }
     // Accepting the panel ("Ok").
     void acceptPanel();
     // Opening the panel from "Ввод".

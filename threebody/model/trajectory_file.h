@@ -29,8 +29,8 @@
 
 namespace threebody {
 
-// The texts a program writes into its data file; the two programs on the three-body model name
-// their bodies differently.
+// The texts a program writes into its data file, in which the programs on the three-body model
+// name their bodies; each program gives its own.
 struct TrajectoryTexts {
     std::string_view LightHit;          // the planet reached the light star
     std::string_view HeavyHit;          // the planet reached the heavy star
@@ -43,34 +43,6 @@ struct TrajectoryTexts {
     std::string_view AngleTail;
     std::string_view SpeedLead;         // values line 5
     std::string_view DirectionLead;     // values line 6
-};
-
-inline constexpr TrajectoryTexts kQuesselTrajectoryTexts{
-    "The planet reached the surface of the lighter star",
-    "The planet reached the surface of the heavier star",
-    "Initial velocity of the lighter star (transverse) ",
-    "Initial distance of the planet ",
-    "from the lighter star ",
-    "from the center of mass ",
-    "from the heavier star ",
-    "Angular position of the planet ",
-    " degrees (from the line star-star)",
-    "Initial velocity of the planet ",
-    "Direction of the initial velocity of the planet ",
-};
-
-inline constexpr TrajectoryTexts kLindaroTrajectoryTexts{
-    "The satellite reached the surface of the planet",
-    "The satellite reached the surface of the star",
-    "Initial velocity of the planet (transverse) ",
-    "Initial distance of the satellite ",
-    "from the planet ",
-    "from the center of mass ",
-    "from the star ",
-    "Angular position of the satellite ",
-    " degrees (from the line star-planet)",
-    "Initial velocity of the satellite ",
-    "Direction of the initial velocity of the satellite ",
 };
 
 // The name the file prompt proposes.
@@ -114,7 +86,7 @@ public:
     // and returns the run to time zero. An error when the file cannot be created; the state is
     // then untouched.
     static tessmoor::Result<TrajectoryExport> Begin(ThreeBodyState& s, const std::filesystem::path& target,
-                                                    const TrajectoryTexts& texts = kQuesselTrajectoryTexts);
+                                                    const TrajectoryTexts& texts);
 
     TrajectoryExport(TrajectoryExport&&) noexcept = default;
     TrajectoryExport& operator=(TrajectoryExport&&) noexcept = default;

@@ -4,6 +4,7 @@
 
 #include "common/ui/app_context.h"
 #include "threebody/quessel/ui/quessel_program.h"
+#include "threebody/quessel/ui/quessel_views_profile.h"
 #include "threebody/ui/views/three_body_views.h"
 
 int main(int argc, char* argv[]) {

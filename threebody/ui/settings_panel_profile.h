@@ -1,7 +1,8 @@
 #pragma once
 // What the parameter panels of the three-body programs say and allow: captions, tips, the
 // ranges of the eight entry fields with their formats and messages, the messages of the frame
-// and origin choices. The panel's code is one; each program gives its profile.
+// and origin choices. The panel's code is one; each program gives its profile, made from the
+// framework's base.
 
 #include <QString>
 
@@ -105,7 +106,17 @@ struct SettingsPanelProfile {
     int physicsHelpTopic;
 };
 
-// quessel's panel.
-const SettingsPanelProfile& QuesselPanelProfile();
+// The panel every program on the framework starts from: its width, the rows' controls, places,
+// bars, ranges and formats, and the texts that name no body. A program states over it its
+// caption and place, the rows' captions, tips and the messages that name its bodies, its frame
+// and origin choices, its distance limits and texts, and the switches.
+SettingsPanelProfile ThreeBodyPanelProfile();
+
+// The row of `field` in `p`.
+EntryRowSpec& ProfileRow(SettingsPanelProfile& p, PanelField field);
+// The row's captions (an empty caption or units keeps the one there) and tip.
+void SetRowTexts(EntryRowSpec& row, const QString& caption, const QString& units, const QString& tip);
+// The message the row's box shows on either side of its range.
+void SetRowMessage(EntryRowSpec& row, const tessmoor::EntryMessage& message);
 
 }  // namespace threebody

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QPrinter>
 
+#include <stdexcept>
+
 #include "common/core/numbers.h"
 #include "common/ui/app_context.h"
 #include "threebody/model/run_reset.h"
@@ -22,6 +24,7 @@ ThreeBodyPrintHost::ThreeBodyPrintHost(tessmoor::AppContext& ctx, ThreeBodyState
                                        ThreeBodyPrintWindows windows, tessmoor::PrintDialogConfig config,
                                        ThreeBodyPrintTexts texts, std::unique_ptr<PrintedFigure> figure)
     : ctx_(ctx), state_(state), windows_(std::move(windows)), texts_(std::move(texts)), figure_(std::move(figure)) {
+    if (!texts_.dataFile) throw std::invalid_argument("a three-body print host needs its data file's texts");
     if (config.noViewText.isEmpty()) config.noViewText = PrintFrameHintText();
     dialog_ = std::make_unique<tessmoor::PrintDialog>(ctx_, *this, std::move(config));
 }

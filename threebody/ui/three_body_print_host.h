@@ -73,7 +73,8 @@ struct ThreeBodyPrintTexts {
     // The values line: the labels before the mass ratio ("0.00#"), the light body's speed
     // ("0.0##"), the test body's distance ("0.00#") and its speed ("0.00#"); ")" closes it.
     std::array<std::string, 4> valuesLabels;
-    const TrajectoryTexts* dataFile = &kQuesselTrajectoryTexts;
+    // The data file's texts; a host made without them throws.
+    const TrajectoryTexts* dataFile = nullptr;
 };
 
 class ThreeBodyPrintHost : public tessmoor::ReplayPrintHost {

@@ -12,6 +12,7 @@
 #include <iostream>
 #include <limits>
 #include <locale>
+#include <string_view>
 #include <vector>
 
 namespace tessmoor {
@@ -277,7 +278,7 @@ TEST_F(ExampleSetFileTest, RefusesABadFileWithItsFaultAndLeavesTheFileAsItWas) {
          ExampleSetLoadError::Kind::unreadable, errors::inputPastEnd},
         {"quote left open", "\"$x1\"\r\n\"s\r\n-1 \r\n", ExampleSetLoadError::Kind::unreadable, errors::inputPastEnd},
         {"comment longer than any the manager keeps",
-         "\"$x1\"\r\n\"s\"\r\n 0 \r\n\" n\"\r\n\"" + std::string(maxExampleTextBytes + 1, 'x') + "\"\r\n 0 0 0\r\n1\r\n2\r\n3\r\n",
+         "\"$x1\"\r\n\"s\"\r\n 0 \r\n\" n\"\r\n\"" + std::string(maxExampleTextLength + 1, 'x') + "\"\r\n 0 0 0\r\n1\r\n2\r\n3\r\n",
          ExampleSetLoadError::Kind::unreadable, 14},
     };
     for (const RefusedFileCase& c : cases) {
@@ -403,6 +404,118 @@ TEST_F(ExampleSetFileTest, RecordsBeyondTheLastIndexAreKeptAndCounted) {
     expectSameExamples(set, smallSet());
     EXPECT_EQ(set.UnindexedOnLoad, 1);
     EXPECT_EQ(loadedSet(parseExampleSet(smallSetBytes, flagsFormat)).UnindexedOnLoad, 0);
+}
+
+std::string repeated(std::string_view piece, std::size_t times) {
+    std::string out;
+    out.reserve(piece.size() * times);
+    for (std::size_t i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
+// One limit for a text, counted alike where a set is written and where it is read: in characters,
+// a line break counting as one. Cyrillic letters take one byte each in the file but two in memory;
+// a comment of them up to the limit is saved and read back, one past it is neither written nor
+// read.
+TEST_F(ExampleSetFileTest, TextsUpToTheLengthLimitAreSavedAndReadBackAndLongerOnesNeither) {
+    const fs::path path = folder_ / "quessa3.dat";
+    struct Fitting {
+        const char* name;
+        std::string comment;
+    };
+    const Fitting fitting[] = {
+        {"32768 Cyrillic letters", repeated("ж", 32768)},
+        {"Cyrillic letters up to the limit", repeated("ж", maxExampleTextLength)},
+        {"line breaks up to the limit, CR LF in the file", repeated("ж\n", maxExampleTextLength / 2) + "ж"},
+    };
+    for (const Fitting& c : fitting) {
+        SCOPED_TRACE(c.name);
+        ExampleSet set = smallSet();
+        set.examples[1].comment = c.comment;
+        ASSERT_EQ(saveExampleSet(path, set, flagsFormat), std::nullopt);
+        const ExampleSetLoad load = loadExampleSet(path, flagsFormat);
+        expectSameExamples(loadedSet(load), set);
+    }
+
+    const std::string oldBytes = fileBytes(path);
+    const std::string pastTheLimit = repeated("ж", maxExampleTextLength + 1);
+    ExampleSet longSetName = smallSet();
+    longSetName.SetName = pastTheLimit;
+    ExampleSet longName = smallSet();
+    longName.examples[0].name = pastTheLimit;
+    ExampleSet longComment = smallSet();
+    longComment.examples[1].comment = pastTheLimit;
+    for (const ExampleSet* set : {&longSetName, &longName, &longComment}) {
+        const auto fault = saveExampleSet(path, *set, flagsFormat);
+        ASSERT_TRUE(fault.has_value());
+        EXPECT_EQ(fault->withNumber(), "Out of string space (Error  14)");
+        EXPECT_EQ(fileBytes(path), oldBytes);
+    }
+
+    for (const std::size_t letters : {maxExampleTextLength, maxExampleTextLength + 1}) {
+        SCOPED_TRACE(letters);
+        const std::string file =
+            "\"$x1\"\r\n\"s\"\r\n 0 \r\n\" n\"\r\n\"" + std::string(letters, '\xE6') + "\"\r\n 0 0 0\r\n1\r\n2\r\n3\r\n";
+        const ExampleSetLoad load = parseExampleSet(file, flagsFormat);
+        if (letters == maxExampleTextLength) {
+            EXPECT_EQ(loadedSet(load).examples.at(0).comment, repeated("ж", letters));
+        } else {
+            ASSERT_TRUE(std::holds_alternative<ExampleSetLoadError>(load));
+            EXPECT_EQ(std::get<ExampleSetLoadError>(load).error.number, 14);
+        }
+    }
+}
+
+// Whatever follows the last whole example is left unread, and the set says from which line, for
+// the manager to tell: a record cut short or damaged after the indexed ones, junk at the end, a
+// count that lost a body, whose record then takes the next one's values for a made-up example.
+TEST_F(ExampleSetFileTest, WhatFollowsTheLastWholeExampleIsLeftUnreadFromItsLine) {
+    // smallSetBytes ends on line 16.
+    std::string indexedOne = smallSetBytes;
+    indexedOne.replace(indexedOne.find(" 1 \r\n"), 3, " 0 ");
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const ExampleSetFormat& format;
+        std::vector<std::string> names;
+        int unindexed;
+        int unreadFromLine;
+    };
+    const std::vector<std::string> both = {" Первый", " Second"};
+    const Case cases[] = {
+        {"nothing but blank lines after the last record", smallSetBytes + "\r\n \r\n\t\r\n", flagsFormat, both, 0, 0},
+        {"a record cut short", smallSetBytes + "\" Third\"\r\n\"\"\r\n 0 0 0 \r\n 1\r\n", flagsFormat, both, 0, 17},
+        {"a damaged record", smallSetBytes + "\" Third\"\r\n\"\"\r\n 0 0 0 \r\n 1\r\n x\r\n 3\r\n", flagsFormat, both, 0,
+         17},
+        {"a whole record past the index line, then a cut one", indexedOne + "\" Third\"\r\n\"\"\r\n 0 \r\n", flagsFormat,
+         both, 1, 17},
+        {"junk after blank lines", smallSetBytes + "\r\n\r\nend\r\n", flagsFormat, both, 0, 19},
+        {"a count that lost a body",
+         "\"$1$\"\r\n\"s\"\r\n 1 \r\n 0 \r\n\" a\"\r\n\"\"\r\n .5\r\n 3\r\n 1 \r\n\" b\"\r\n\"\"\r\n 7\r\n", bodiesFormat,
+         {" a", "3"}, 0, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ExampleSetLoad load = parseExampleSet(c.bytes, c.format);
+        const ExampleSet& set = loadedSet(load);
+        std::vector<std::string> names;
+        for (const Example& e : set.examples) names.push_back(e.name);
+        EXPECT_EQ(names, c.names);
+        EXPECT_EQ(set.UnindexedOnLoad, c.unindexed);
+        EXPECT_EQ(set.UnreadFromLine, c.unreadFromLine);
+    }
+}
+
+// A set holds at most maxExamples: a file of more is read up to them, and the rest is left unread
+// from the line of the first record past them.
+TEST_F(ExampleSetFileTest, AFileOfMoreExamplesThanASetHoldsIsReadUpToThem) {
+    const std::string record = "\" n\"\r\n\"\"\r\n 0  0  0 \r\n 1\r\n 2\r\n 3\r\n";  // six lines
+    const std::string file = "\"$x1\"\r\n\"s\"\r\n 0 \r\n" + repeated(record, maxExamples + 1);
+    const ExampleSetLoad load = parseExampleSet(file, flagsFormat);
+    const ExampleSet& set = loadedSet(load);
+    EXPECT_EQ(set.examples.size(), maxExamples);
+    EXPECT_EQ(set.UnindexedOnLoad, static_cast<int>(maxExamples) - 1);
+    EXPECT_EQ(set.UnreadFromLine, 4 + 6 * static_cast<int>(maxExamples));
 }
 
 // The program writes Windows-1251. A name whose bytes would also read as Cyrillic UTF-8 (the

@@ -1,10 +1,13 @@
 #include "common/ui/example_manager.h"
 
+#include "common/testing/named_child.h"
 #include "common/testing/test_app_context.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -12,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextCursor>
 
 #include <gtest/gtest.h>
 
@@ -151,7 +155,7 @@ ExampleManagerConfig binaryStarConfig() {
 
 const QString notModifiedText = QStringLiteral("Change the custom set first.");
 
-class ExampleManagerTest : public testing::Test {
+class ExampleManagerTest : public ::testing::Test {
 protected:
     void TearDown() override { manager.reset(); }
 
@@ -192,9 +196,7 @@ protected:
 
     template <class T>
     T* child(const char* name) const {
-        T* found = manager->findChild<T*>(QString::fromLatin1(name));
-        if (!found) ADD_FAILURE() << "no " << name;
-        return found;
+        return &testing::requireChild<T>(*manager, name);
     }
     void trigger(const char* item) { child<QAction>(item)->trigger(); }
     void click(const char* button) { child<QAbstractButton>(button)->click(); }
@@ -762,6 +764,119 @@ TEST_F(ExampleManagerTest, ExamplesBeyondTheIndexLineAreShownToldAndSaved) {
     EXPECT_EQ(saved.UnindexedOnLoad, 0);
     ASSERT_EQ(saved.examples.size(), 3u);
     EXPECT_EQ(saved.examples[1].name, " A");
+}
+
+// What a file holds after its last whole example is not shown, and the user is told from which
+// line on, as for examples past the index line; a file of more examples than a set keeps says
+// how many are shown.
+TEST_F(ExampleManagerTest, WhatALoadLeavesOfAFileUnreadIsTold) {
+    writeShippedSets();
+    const QString record = QStringLiteral("\" n\"\r\n\"\"\r\n 0 \r\n 1\r\n");  // four lines
+    QString manyRecords;
+    for (std::size_t i = 0; i <= maxExamples; ++i) manyRecords += record;
+    struct Case {
+        const char* name;
+        QString bytes;
+        qsizetype rows;
+        QStringList messages;
+    };
+    const Case cases[] = {
+        {"a record cut short after the last one",
+         QStringLiteral("\"$22\"\r\n\"Mine\"\r\n 0 \r\n\" A\"\r\n\"\"\r\n 0 \r\n 1\r\n\" B\"\r\n\"\"\r\n 0 \r\n"), 1,
+         {QStringLiteral("The file <quessa3.dat> holds more than the 1 example shown: from line 8 on it holds no whole "
+                         "example and is not read.  Saving the set over this file drops that part.")}},
+        {"a damaged record after one past the index line",
+         QStringLiteral("\"$22\"\r\n\"Mine\"\r\n 0 \r\n\" A\"\r\n\"\"\r\n 0 \r\n 1\r\n\" B\"\r\n\"\"\r\n 0 \r\n 2\r\n"
+                        "\" C\"\r\n\"\"\r\n x\r\n 3\r\n"),
+         2,
+         {QStringLiteral("The file <quessa3.dat> holds 2 examples, but its index line counts only 1.  All 2 are shown; "
+                         "saving the set writes the right count."),
+          QStringLiteral("The file <quessa3.dat> holds more than the 2 examples shown: from line 12 on it holds no "
+                         "whole example and is not read.  Saving the set over this file drops that part.")}},
+        {"more examples than a set keeps", QStringLiteral("\"$22\"\r\n\"Mine\"\r\n 0 \r\n") + manyRecords,
+         static_cast<qsizetype>(maxExamples),
+         {QStringLiteral("The file <quessa3.dat> holds 32768 examples, but its index line counts only 1.  All 32768 "
+                         "are shown; saving the set writes the right count."),
+          QStringLiteral("The file <quessa3.dat> holds more examples than a set can keep: the first 32768 are shown, "
+                         "and from line 131076 on the file is not read.  Saving the set over this file drops the "
+                         "rest.")}},
+    };
+    shown();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile custom(path(QStringLiteral("quessa3.dat")));
+        ASSERT_TRUE(custom.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        custom.write(c.bytes.toLatin1());
+        custom.close();
+        ctx.scripted().clearCalls();
+        for (qsizetype i = 0; i < c.messages.size(); ++i) ctx.scripted().answerMessage(Answer::Ok);
+        click("Option_Custom");
+        EXPECT_EQ(rows().size(), c.rows);
+        const auto& calls = ctx.scripted().calls();
+        ASSERT_EQ(calls.size(), static_cast<std::size_t>(c.messages.size()));
+        for (qsizetype i = 0; i < c.messages.size(); ++i) {
+            EXPECT_EQ(calls[static_cast<std::size_t>(i)].text, c.messages[i]);
+            EXPECT_EQ(calls[static_cast<std::size_t>(i)].title, QStringLiteral("Examples"));
+            EXPECT_EQ(calls[static_cast<std::size_t>(i)].icon, Icon::Warning);
+        }
+        click("Option_Basic");
+    }
+}
+
+// Cyrillic letters take one byte each in the file and two in memory: a custom set whose comment
+// holds 32,768 of them is saved and opens again whole.
+TEST_F(ExampleManagerTest, ACustomSetWithALongCyrillicCommentOpensAgainAfterItsSave) {
+    writeShippedSets();
+    shown();
+    const QString longComment(32768, QChar(0x0436));
+    makeCustomSetWithNewExample(longComment);
+    ctx.scripted().answerMessage(Answer::Yes);
+    ctx.scripted().answerInput(QString());
+    trigger("Mnu_Save");
+    EXPECT_FALSE(manager->exampleSet().SetModified);
+
+    trigger("Mnu_Basic");
+    click("Option_Custom");
+    ASSERT_EQ(rows().size(), 6);
+    selectRow(5);
+    EXPECT_EQ(comment(), longComment);
+}
+
+// The comment editor takes no more characters than a set keeps: a key or a paste that would go
+// past the limit is refused whole, with a word, and the text stays as it was.
+TEST_F(ExampleManagerTest, TheCommentEditorTakesNoMoreCharactersThanASetKeeps) {
+    writeShippedSets();
+    shown();
+    click("Option_Custom");
+    ctx.scripted().answerInput(QStringLiteral("Новый пример"));
+    trigger("Mnu_Create");
+    auto* editor = child<QPlainTextEdit>("Text_Comment");
+    const QString almostFull(static_cast<qsizetype>(maxExampleTextLength) - 1, QChar(0x0436));
+    editor->setPlainText(almostFull);
+    editor->moveCursor(QTextCursor::End);
+    const QString tooLong = QStringLiteral("Комментарий к примеру не может быть длиннее 65535 знаков. ");
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("ab"));
+    ctx.scripted().answerMessage(Answer::Ok);
+    editor->paste();
+    EXPECT_EQ(lastCall().text, tooLong);
+    EXPECT_EQ(lastCall().title, QStringLiteral("Примеры"));
+    EXPECT_EQ(editor->toPlainText(), almostFull);
+
+    QTest::keyClick(editor, Qt::Key_A);
+    EXPECT_EQ(editor->toPlainText(), almostFull + QLatin1Char('a'));
+    for (const Qt::Key key : {Qt::Key_B, Qt::Key_Return}) {
+        ctx.scripted().answerMessage(Answer::Ok);
+        QTest::keyClick(editor, key);
+        EXPECT_EQ(lastCall().text, tooLong);
+        EXPECT_EQ(editor->toPlainText(), almostFull + QLatin1Char('a'));
+    }
+    editor->moveCursor(QTextCursor::Left, QTextCursor::KeepAnchor);
+    QTest::keyClick(editor, Qt::Key_C);
+    EXPECT_EQ(editor->toPlainText(), almostFull + QLatin1Char('c')) << "typed over a selection, the length stays";
+
+    click("Command_OK");
+    EXPECT_EQ(QString::fromStdString(manager->exampleSet().examples.back().comment), almostFull + QLatin1Char('c'));
 }
 
 // A folder where the custom set's file should be is not a missing set to start afresh: the

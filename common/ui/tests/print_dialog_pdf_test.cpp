@@ -3,6 +3,7 @@
 
 #include "common/ui/print_dialog.h"
 
+#include "common/testing/pdf_page.h"
 #include "common/testing/pdf_words.h"
 #include "common/testing/test_app_context.h"
 #include "common/ui/tests/print_dialog_fakes.h"
@@ -11,7 +12,6 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -86,11 +86,7 @@ TEST_F(PrintDialogPdfTest, ElementsLandWhereThePageCompositionPutsThemAt600Dpi) 
     EXPECT_NEAR((header.xMin + header.xMax) / 2, boxCentre, 1.0);
 
     // The frame: line width 4 gives a 3-pixel rectangle around the box.
-    const QString png = ctx.programFolder() + QStringLiteral("/figure");
-    QProcess::execute(QStringLiteral("pdftoppm"),
-                      {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-gray"), QStringLiteral("-png"),
-                       QStringLiteral("-singlefile"), pdfPath, png});
-    const QImage page(png + QStringLiteral(".png"));
+    const QImage page = testing::PdfPageImage(pdfPath, 150);
     ASSERT_FALSE(page.isNull());
     const double scale = 150.0 / 72.0;
     const auto dark = [&](double xPoints, double yPoints) {

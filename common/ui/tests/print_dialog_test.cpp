@@ -1,5 +1,6 @@
 #include "common/ui/print_dialog.h"
 
+#include "common/testing/named_child.h"
 #include "common/testing/test_app_context.h"
 #include "common/ui/print_dialog_sheet.h"
 #include "common/ui/print_dialog_widgets.h"
@@ -46,9 +47,7 @@ protected:
 
     template <class T>
     T* child(const char* name) const {
-        T* w = dialog->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return &testing::requireChild<T>(*dialog, name);
     }
     QPushButton* button(const char* name) const { return child<QPushButton>(name); }
     QCheckBox* check(const char* name) const { return child<QCheckBox>(name); }

@@ -4,6 +4,7 @@
 
 #include "common/ui/printer_sheet.h"
 
+#include "common/testing/pdf_page.h"
 #include "common/testing/pdf_words.h"
 
 #include <gtest/gtest.h>
@@ -40,10 +41,8 @@ int pageCount(const QString& pdf) {
 }
 
 // The extent of the dark pixels of page 1 rendered at 144 dpi: one pixel is 10 twips.
-std::optional<QRect> inkExtent(const QString& pdf, const QString& folder) {
-    const QString prefix = QDir(folder).filePath("page");
-    run("pdftoppm", {"-r", "144", "-gray", "-f", "1", "-l", "1", "-singlefile", pdf, prefix});
-    const QImage page(prefix + ".pgm");
+std::optional<QRect> inkExtent(const QString& pdf) {
+    const QImage page = testing::PdfPageImage(pdf, 144);
     if (page.isNull()) return std::nullopt;
     QRect ink;
     for (int y = 0; y < page.height(); ++y)
@@ -114,7 +113,7 @@ TEST_F(PrinterSheetTest, BoxHasTheSizeAskedInTwips) {
         sheet.box(1440, 2160, 1440 + 7200, 2160 + 2880, BoxFill::outline, colors::black);
         ASSERT_TRUE(sheet.endDocument()) << sheet.error().value_or("");
     }
-    const auto ink = inkExtent(pdf, folder.path());
+    const auto ink = inkExtent(pdf);
     ASSERT_TRUE(ink.has_value());
     // Outer edges half a pen width beyond the box, 10 twips per rendered pixel.
     const double halfPen = 6 * 2.4;
@@ -132,7 +131,7 @@ TEST_F(PrinterSheetTest, ExclusiveOrDrawsInCopyModeOnPaper) {
         sheet.box(1000, 1000, 1600, 1600, BoxFill::filled, colors::black);
         ASSERT_TRUE(sheet.endDocument());
     }
-    const auto ink = inkExtent(pdf, folder.path());
+    const auto ink = inkExtent(pdf);
     ASSERT_TRUE(ink.has_value());
     EXPECT_NEAR(ink->width(), 600 * 2.4 / 10, 2);
 }

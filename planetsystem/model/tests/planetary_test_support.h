@@ -7,6 +7,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "common/testing/vector_near.h"
 #include "planetsystem/model/colours.h"
 #include "planetsystem/model/planetary_sim.h"
 #include "planetsystem/model/simulation.h"
@@ -84,10 +85,7 @@ inline double Energy(const PlanetarySim& s) {
 }
 
 inline void ExpectNear(const PhasePoint& actual, const PhasePoint& expected, double tolerance) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.vx, expected.vx, tolerance);
-    EXPECT_NEAR(actual.vy, expected.vy, tolerance);
+    tessmoor::testing::ExpectNear<PhasePoint>(actual, expected, tolerance);
 }
 
 }  // namespace planetsystem::testing

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/testing/named_child.h"
 #include "common/testing/test_app_context.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/window_kit.h"
@@ -27,9 +28,7 @@ protected:
 
     template <class T>
     static T& child(QWidget& w, const char* name) {
-        T* found = w.findChild<T*>(name);
-        if (!found) ADD_FAILURE() << "no " << name << " in " << w.objectName().toStdString();
-        return *found;
+        return tessmoor::testing::requireChild<T>(w, name);
     }
     static QAction& item(QWidget& w, const char* name) { return child<QAction>(w, name); }
     static QPushButton& go(QWidget& w) { return child<QPushButton>(w, "Command_Go"); }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/testing/named_child.h"
 #include "common/testing/test_app_context.h"
 #include "planetsystem/model/colours.h"
 #include "planetsystem/model/simulation.h"
@@ -51,9 +52,7 @@ public:
 // The child of `window` named `name`; a missing one ends the test with its name.
 template <class T>
 T& Child(QWidget& window, const char* name) {
-    T* child = window.findChild<T*>(QString::fromLatin1(name));
-    if (!child) throw std::runtime_error(std::string("no child ") + name);
-    return *child;
+    return tessmoor::testing::requireChild<T>(window, name);
 }
 
 }  // namespace planetsystem::testing

@@ -3,12 +3,12 @@
 // a grey image from pdftoppm.
 
 #include <QImage>
-#include <QProcess>
 #include <QString>
 
 #include <optional>
 #include <vector>
 
+#include "common/testing/pdf_page.h"
 #include "common/testing/pdf_words.h"
 
 namespace planetsystem::testing {
@@ -22,13 +22,7 @@ inline std::optional<Word> Find(const std::vector<Word>& words, const QString& t
 }
 
 // The first page at 72 dpi (one pixel a point), in grey.
-inline QImage PageImage(const QString& pdf) {
-    const QString stem = pdf + QStringLiteral(".page");
-    QProcess::execute(QStringLiteral("pdftoppm"),
-                      {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-gray"), QStringLiteral("-singlefile"),
-                       QStringLiteral("-png"), pdf, stem});
-    return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_Grayscale8);
-}
+inline QImage PageImage(const QString& pdf) { return tessmoor::testing::PdfPageImage(pdf, 72); }
 
 // Dark pixels of column x between rows top and bottom.
 inline int DarkInColumn(const QImage& page, int x, int top, int bottom) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "common/testing/named_child.h"
 #include "common/testing/test_app_context.h"
 #include "thirdlaw/ui/orbit_set_panel.h"
 #include "common/ui/picture_box.h"
@@ -45,9 +46,7 @@ struct OrbitSetHarness {
 
     template <class T = QWidget>
     T& child(const char* name) {
-        T* found = window->findChild<T*>(QString::fromUtf8(name));
-        if (!found) ADD_FAILURE() << "no " << name;
-        return *found;
+        return tessmoor::testing::requireChild<T>(*window, name);
     }
     QAction& action(const char* name) { return child<QAction>(name); }
     QPushButton& button(const char* name) { return child<QPushButton>(name); }

@@ -1,6 +1,7 @@
 #pragma once
 // A started third-law program on a test context, on a 1024 x 768 screen at 96 dpi.
 
+#include "common/testing/named_child.h"
 #include "common/testing/test_app_context.h"
 #include "common/ui/numeric_entry.h"
 #include "common/ui/picture_box.h"
@@ -34,9 +35,7 @@ protected:
     PeriodLawWindowState& state() { return window().state(); }
     template <class T>
     T* find(const char* name) {
-        T* found = window().findChild<T*>(QString::fromUtf8(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
+        return &tessmoor::testing::requireChild<T>(window(), name);
     }
     QString text(const char* name) { return find<QLabel>(name)->text(); }
     QString goCaption() { return find<QPushButton>("Command_Go")->text(); }

@@ -6,26 +6,9 @@ namespace {
 
 using tessmoor::EntryMessage;
 
-// The row of `field` in `p`.
-EntryRowSpec& Row(SettingsPanelProfile& p, PanelField field) { return p.rows[static_cast<int>(field)]; }
-
-// The row's captions and tip.
-void Label(EntryRowSpec& row, const QString& caption, const QString& units, const QString& tip) {
-    if (!caption.isEmpty()) row.caption = caption;
-    if (!units.isEmpty()) row.units = units;
-    row.tip = tip;
-}
-
-// The message the box shows on either side of its range.
-void Warn(EntryRowSpec& row, const EntryMessage& message) {
-    if (row.entry.belowMessage) row.entry.belowMessage = message;
-    row.entry.aboveMessage = message;
-}
-
-// quessel's panel with the star, the planet and the satellite in place of the two stars and
-// the planet.
+// The framework's panel with the star, the planet and the satellite.
 SettingsPanelProfile MakeLindaroPanelProfile() {
-    SettingsPanelProfile p = QuesselPanelProfile();
+    SettingsPanelProfile p = ThreeBodyPanelProfile();
     p.windowCaption = QStringLiteral(" lindaro -- ввод");
     p.heightTwips = 5940;
     p.leftTwips = 420;
@@ -45,46 +28,46 @@ SettingsPanelProfile MakeLindaroPanelProfile() {
     const QString distanceUnits = QStringLiteral("(в ед. расст. планета - звезда)");
     const QString wholeFormat = QStringLiteral("#0.0########");
 
-    EntryRowSpec& mass = Row(p, PanelField::Mass);
-    Label(mass, QStringLiteral("Масса планеты"), QStringLiteral("(в единицах массы звезды)"),
+    EntryRowSpec& mass = ProfileRow(p, PanelField::Mass);
+    SetRowTexts(mass, QStringLiteral("Масса планеты"), QStringLiteral("(в единицах массы звезды)"),
           QStringLiteral(" Масса планеты (m/M) "));
-    Warn(mass, {QStringLiteral("Допустимые значения лежат в интервале от  0 до 1 "
+    SetRowMessage(mass, {QStringLiteral("Допустимые значения лежат в интервале от  0 до 1 "
                                "(в последнем случае масса планеты равна массе звезды). "),
                 QStringLiteral("Масса планеты")});
 
-    Label(Row(p, PanelField::StarSpeed), QStringLiteral("Скорость планеты"),
+    SetRowTexts(ProfileRow(p, PanelField::StarSpeed), QStringLiteral("Скорость планеты"),
           QStringLiteral("(в единицах круговой скорости)"), QStringLiteral(" Начальная скорость планеты "));
 
     // Distances from 0.05 to 3.0 on the bar, as value x 10000.
-    EntryRowSpec& distance = Row(p, PanelField::Distance);
-    Label(distance, QString(), distanceUnits, QStringLiteral(" Расстояние между спутником и планетой "));
+    EntryRowSpec& distance = ProfileRow(p, PanelField::Distance);
+    SetRowTexts(distance, QString(), distanceUnits, QStringLiteral(" Расстояние между спутником и планетой "));
     distance.entry.barMinimum = 500;
     distance.entry.barMaximum = 30000;
     distance.entry.factor = 10000;
     distance.originFormat = wholeFormat;
 
-    EntryRowSpec& angle = Row(p, PanelField::Angle);
-    Label(angle, QStringLiteral("Угловое полож. спутника"), QStringLiteral("(град. к линии зв. - планета)"),
+    EntryRowSpec& angle = ProfileRow(p, PanelField::Angle);
+    SetRowTexts(angle, QStringLiteral("Угловое полож. спутника"), QStringLiteral("(град. к линии зв. - планета)"),
           QStringLiteral(" Направление на спутник (отн. звезды) "));
-    Warn(angle, {angle.entry.aboveMessage->text, QStringLiteral("Направление на начальное положение спутника")});
+    SetRowMessage(angle, {angle.entry.aboveMessage->text, QStringLiteral("Направление на начальное положение спутника")});
 
-    EntryRowSpec& speed = Row(p, PanelField::PlanetSpeed);
-    Label(speed, QStringLiteral("Начальная скор. спутника"), QString(),
+    EntryRowSpec& speed = ProfileRow(p, PanelField::PlanetSpeed);
+    SetRowTexts(speed, QStringLiteral("Начальная скор. спутника"), QString(),
           QStringLiteral(" Начальная скорость спутника "));
-    Warn(speed, {speed.entry.aboveMessage->text, QStringLiteral("Скорость спутника")});
+    SetRowMessage(speed, {speed.entry.aboveMessage->text, QStringLiteral("Скорость спутника")});
     speed.originFormat = wholeFormat;
 
-    Label(Row(p, PanelField::Direction), QStringLiteral("Направление скорости"),
+    SetRowTexts(ProfileRow(p, PanelField::Direction), QStringLiteral("Направление скорости"),
           QStringLiteral("(в градусах к радиусу)"), QStringLiteral(" Направление начальной скорости спутника "));
 
-    EntryRowSpec& starRadius = Row(p, PanelField::HeavyRadius);
-    Label(starRadius, QStringLiteral("Радиус звезды:"), distanceUnits, QStringLiteral(" Радиус звезды "));
-    Warn(starRadius, {QStringLiteral("Допустимые значения лежат в интервале от  0.01 до 0.1 "
+    EntryRowSpec& starRadius = ProfileRow(p, PanelField::HeavyRadius);
+    SetRowTexts(starRadius, QStringLiteral("Радиус звезды:"), distanceUnits, QStringLiteral(" Радиус звезды "));
+    SetRowMessage(starRadius, {QStringLiteral("Допустимые значения лежат в интервале от  0.01 до 0.1 "
                                      "(в единицах расстояния планета - звезда)."),
                       QStringLiteral("Радиус звезды")});
-    EntryRowSpec& planetRadius = Row(p, PanelField::LightRadius);
-    Label(planetRadius, QStringLiteral("Радиус планеты:"), distanceUnits, QStringLiteral(" Радиус планеты "));
-    Warn(planetRadius, {QStringLiteral("Допустимые значения лежат в интервале от  0.005 до 0.1 "
+    EntryRowSpec& planetRadius = ProfileRow(p, PanelField::LightRadius);
+    SetRowTexts(planetRadius, QStringLiteral("Радиус планеты:"), distanceUnits, QStringLiteral(" Радиус планеты "));
+    SetRowMessage(planetRadius, {QStringLiteral("Допустимые значения лежат в интервале от  0.005 до 0.1 "
                                        "(в единицах расстояния планета - звезда)."),
                         QStringLiteral("Радиус планеты")});
 

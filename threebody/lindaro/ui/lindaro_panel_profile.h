@@ -1,8 +1,8 @@
 #pragma once
-// What lindaro's parameter panel says and allows: the profile of the shared panel (the star,
-// the planet and the satellite in place of the two stars and the planet), and the texts of the
-// controls and operations only lindaro's panel has (the satellite's speed units, the distance
-// held at the radius of the body it is entered about, the time marks item).
+// What lindaro's parameter panel says and allows: the profile of the framework's panel (the
+// star, the planet and the satellite), and the texts of the controls and operations only
+// lindaro's panel has (the satellite's speed units, the distance held at the radius of the body
+// it is entered about, the time marks item).
 
 #include <QString>
 

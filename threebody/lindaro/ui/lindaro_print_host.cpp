@@ -6,6 +6,7 @@
 
 #include "common/ui/app_context.h"
 #include "threebody/lindaro/draw/lindaro_printed_figure.h"
+#include "threebody/lindaro/model/lindaro_trajectory_texts.h"
 #include "threebody/model/run_clock.h"
 
 namespace threebody {

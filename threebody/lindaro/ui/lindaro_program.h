@@ -22,7 +22,6 @@ public:
     void Main() override;
 
     LindaroSim& lindaroSim() { return static_cast<LindaroSim&>(sim()); }
-    LindaroSettingsPanel& lindaroPanel() { return static_cast<LindaroSettingsPanel&>(settingsPanel()); }
 
 protected:
     tessmoor::ExampleManagerConfig ExampleSetsConfig() override;

@@ -7,22 +7,13 @@
 #include <cmath>
 #include <cstdint>
 
+#include "common/testing/vector_near.h"
 #include "threebody/model/run_clock.h"
 #include "threebody/model/three_body_sim.h"
 
 namespace threebody::testing {
 
-inline void ExpectNear(Vec2 actual, Vec2 expected, double tolerance) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-}
-
-inline void ExpectNear(const PhasePoint& actual, const PhasePoint& expected, double tolerance) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.vx, expected.vx, tolerance);
-    EXPECT_NEAR(actual.vy, expected.vy, tolerance);
-}
+using tessmoor::testing::ExpectNear;
 
 inline void ExpectNear(const FrameExtents& actual, const FrameExtents& expected, double tolerance) {
     EXPECT_NEAR(actual.MaxX, expected.MaxX, tolerance);

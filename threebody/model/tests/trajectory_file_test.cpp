@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "threebody/lindaro/model/lindaro_trajectory_texts.h"
 #include "threebody/model/tests/model_test_support.h"
+#include "threebody/quessel/model/quessel_trajectory_texts.h"
 
 namespace threebody {
 namespace {
@@ -161,7 +163,7 @@ protected:
     std::vector<ExportStepResult> RunExport(tessmoor::RunTime target, bool withValues = false) {
         state().Print.PrintTargetTime = target;
         state().Print.PrintWriteData = true;
-        tessmoor::Result<TrajectoryExport> e = TrajectoryExport::Begin(state(), target_);
+        tessmoor::Result<TrajectoryExport> e = TrajectoryExport::Begin(state(), target_, kQuesselTrajectoryTexts);
         EXPECT_TRUE(e.ok());
         std::vector<ExportStepResult> steps;
         if (!e) return steps;
@@ -297,7 +299,7 @@ TEST_F(TrajectoryExportTest, AbandonedExportLeavesNoFileAndKeepsAnEarlierOne) {
     std::ofstream(target_, std::ios::binary) << "the earlier file";
     state().Print.PrintTargetTime = {2, 0, 30};
     state().Print.PrintWriteData = true;
-    tessmoor::Result<TrajectoryExport> e = TrajectoryExport::Begin(state(), target_);
+    tessmoor::Result<TrajectoryExport> e = TrajectoryExport::Begin(state(), target_, kQuesselTrajectoryTexts);
     ASSERT_TRUE(e.ok());
     for (int i = 0; i < 10; ++i) e.value().Step();
     e.value().Abandon();
@@ -315,7 +317,7 @@ TEST_F(TrajectoryExportTest, FinishedExportReplacesAnEarlierFileAndLeavesNothing
 
 TEST_F(TrajectoryExportTest, FileThatCannotBeCreatedIsAnErrorAndLeavesTheRunAlone) {
     state().TickCount = 77;
-    const tessmoor::Result<TrajectoryExport> e = TrajectoryExport::Begin(state(), folder_ / "no such folder" / "x.dat");
+    const tessmoor::Result<TrajectoryExport> e = TrajectoryExport::Begin(state(), folder_ / "no such folder" / "x.dat", kQuesselTrajectoryTexts);
     ASSERT_FALSE(e.ok());
     EXPECT_EQ(e.error().description, "Path not found");
     EXPECT_EQ(state().TickCount, 77);

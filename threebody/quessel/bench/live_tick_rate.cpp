@@ -23,6 +23,7 @@
 #include "common/ui/window_kit.h"
 #include "threebody/model/three_body_sim.h"
 #include "threebody/quessel/ui/quessel_program.h"
+#include "threebody/quessel/ui/quessel_views_profile.h"
 #include "threebody/ui/views/three_body_views.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "threebody/quessel/ui/quessel_print_host.h"
 
 #include "common/core/numbers.h"
+#include "threebody/quessel/model/quessel_trajectory_texts.h"
 
 namespace threebody {
 

@@ -2,7 +2,7 @@
 
 #include "threebody/quessel/ui/quessel_examples_host.h"
 #include "threebody/quessel/ui/quessel_print_host.h"
-#include "threebody/ui/settings_panel_profile.h"
+#include "threebody/quessel/ui/quessel_panel_profile.h"
 
 namespace threebody {
 

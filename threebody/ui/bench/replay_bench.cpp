@@ -20,6 +20,7 @@
 #include "threebody/draw/printed_figure.h"
 #include "threebody/model/three_body_sim.h"
 #include "threebody/model/trajectory_file.h"
+#include "threebody/quessel/model/quessel_trajectory_texts.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ void BM_TrajectoryExport(benchmark::State& st) {
     for (auto _ : st) {
         ThreeBodyState s = start;
         s.Print.PrintWriteData = true;
-        tessmoor::Result<TrajectoryExport> e = TrajectoryExport::Begin(s, path);
+        tessmoor::Result<TrajectoryExport> e = TrajectoryExport::Begin(s, path, kQuesselTrajectoryTexts);
         if (!e) {
             st.SkipWithError("the data file could not be created");
             break;

@@ -21,6 +21,7 @@
 #include "threebody/draw/frame_bodies.h"
 #include "threebody/model/three_body_sim.h"
 #include "threebody/ui/views/magnified_window.h"
+#include "threebody/quessel/ui/quessel_views_profile.h"
 #include "threebody/ui/views/three_body_views.h"
 #include "threebody/ui/views/view_window.h"
 

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QPageLayout>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -22,6 +21,7 @@
 #include <vector>
 
 #include "common/testing/pdf_words.h"
+#include "common/testing/named_child.h"
 #include "common/testing/test_app_context.h"
 #include "common/ui/tests/print_dialog_fakes.h"
 #include "threebody/model/run_clock.h"
@@ -123,9 +123,7 @@ protected:
 
     template <class T>
     T* Child(const char* name) const {
-        T* w = host->dialog().findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return &tessmoor::testing::requireChild<T>(host->dialog(), name);
     }
     QPushButton* Button(const char* name) const { return Child<QPushButton>(name); }
     QCheckBox* Check(const char* name) const { return Child<QCheckBox>(name); }

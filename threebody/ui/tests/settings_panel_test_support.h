@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "common/core/example_set.h"
+#include "common/testing/named_child.h"
 #include "common/testing/test_app_context.h"
 #include "threebody/ui/program.h"
 #include "threebody/ui/settings_panel.h"
@@ -53,9 +54,7 @@ protected:
 
     template <class T>
     T& find(const char* name) {
-        T* child = panel().findChild<T*>(QString::fromLatin1(name));
-        if (!child) ADD_FAILURE() << "no control " << name;
-        return *child;
+        return tessmoor::testing::requireChild<T>(panel(), name);
     }
     QLineEdit& box(const char* name) { return find<QLineEdit>(name); }
     QScrollBar& bar(const char* name) { return find<QScrollBar>(name); }

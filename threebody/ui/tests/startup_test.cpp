@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/core/example_set.h"
+#include "common/testing/named_child.h"
 #include "common/testing/test_app_context.h"
 #include "common/ui/window_kit.h"
 #include "threebody/lindaro/model/lindaro_example.h"
@@ -71,9 +72,7 @@ LindaroProgram& AsLindaro(ThreeBodyProgram& p) { return static_cast<LindaroProgr
 
 template <class T>
 T& Control(ThreeBodyProgram& p, const char* name) {
-    T* child = p.settingsPanel().findChild<T*>(QString::fromLatin1(name));
-    if (!child) throw std::runtime_error(std::string("no control ") + name);
-    return *child;
+    return tessmoor::testing::requireChild<T>(p.settingsPanel(), name);
 }
 
 const StartUpCase kPrograms[] = {

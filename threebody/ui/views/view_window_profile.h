@@ -96,8 +96,11 @@ struct ViewsProfile {
     bool eraseOrbitsOnlyWhileRunning = true;
 };
 
-// quessel's windows.
-const ViewsProfile& QuesselViewsProfile();
+// The views every program on the framework starts from: the how-to help topic and the two
+// magnified windows' forms, pictures, placements and close items. A program states over it its
+// six windows, the counter's caption, the physics topic, the magnified windows' captions and
+// the switches.
+ViewsProfile ThreeBodyViewsProfile();
 
 // The view a View-menu item opens (Mnu_Helio, Mnu_Planeto, Mnu_Center, Mnu_HelioCenter,
 // Mnu_HelioGeo, Mnu_CenterGeo); -1 for any other name.

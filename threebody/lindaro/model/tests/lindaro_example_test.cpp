@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "common/testing/example_record_test_support.h"
 #include "threebody/lindaro/model/lindaro_example.h"
 #include "threebody/lindaro/model/tests/lindaro_test_support.h"
 #include "threebody/model/tests/model_test_support.h"
@@ -52,26 +53,9 @@ const std::string kOneRecordFile =
     " .01\r\n"
     " .05\r\n";
 
-tessmoor::ExampleSet SetOf(const ExampleRecord& record) {
-    tessmoor::ExampleSet set;
-    set.SetName = "Тест";
-    set.examples.push_back({" Пример", "", record});
-    return set;
-}
-
 TEST(LindaroExampleFile, WritesTheRecordLayoutAndReadsItBack) {
     EXPECT_EQ(ExampleFormat().magic, "$2");
-    const auto bytes = tessmoor::encodeExampleSet(SetOf(kEveryFieldSet), ExampleFormat());
-    ASSERT_TRUE(bytes.ok()) << bytes.error().withNumber();
-    EXPECT_EQ(bytes.value(), kOneRecordFile);
-
-    const tessmoor::ExampleSetLoad load = tessmoor::parseExampleSet(kOneRecordFile, ExampleFormat());
-    ASSERT_TRUE(std::holds_alternative<tessmoor::ExampleSet>(load));
-    const auto& set = std::get<tessmoor::ExampleSet>(load);
-    ASSERT_EQ(set.examples.size(), 1u);
-    const auto* record = tessmoor::exampleValues<ExampleRecord>(set.examples[0]);
-    ASSERT_NE(record, nullptr);
-    EXPECT_EQ(*record, kEveryFieldSet);
+    tessmoor::testing::ExpectRecordWritesAndReadsBack(kEveryFieldSet, kOneRecordFile, ExampleFormat());
 }
 
 TEST(LindaroExampleFile, RefusesAnotherProgramsMagicAndARecordCutShort) {
@@ -91,7 +75,7 @@ TEST(LindaroExampleFile, RefusesAnotherProgramsMagicAndARecordCutShort) {
 TEST(LindaroExampleFile, ExampleCreatedRightAfterStartUpHoldsTheDefaults) {
     LindaroSim sim;
     testing::RunLindaroStartUp(sim);
-    const auto bytes = tessmoor::encodeExampleSet(SetOf(CreateExampleRecord(sim)), ExampleFormat());
+    const auto bytes = tessmoor::encodeExampleSet(tessmoor::testing::OneExampleSet(CreateExampleRecord(sim)), ExampleFormat());
     ASSERT_TRUE(bytes.ok());
     const std::string record = bytes.value().substr(bytes.value().find("\"\"\r\n") + 4);
     EXPECT_EQ(record,

@@ -11,6 +11,7 @@
 
 #include "threebody/model/run_clock.h"
 #include "threebody/model/run_reset.h"
+#include "threebody/lindaro/model/lindaro_trajectory_texts.h"
 #include "threebody/lindaro/model/tests/lindaro_test_support.h"
 #include "threebody/model/trajectory_file.h"
 

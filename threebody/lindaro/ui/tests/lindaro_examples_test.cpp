@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 
+#include "common/testing/named_child.h"
 #include "threebody/lindaro/model/lindaro_example.h"
 #include "threebody/ui/tests/examples_test_support.h"
 #include "threebody/lindaro/ui/tests/lindaro_test_support.h"
@@ -27,9 +28,8 @@ protected:
 
     template <class T>
     T& InManager(const char* name) {
-        T* child = manager() ? manager()->findChild<T*>(QString::fromLatin1(name)) : nullptr;
-        if (!child) ADD_FAILURE() << "no " << name << " in the manager";
-        return *child;
+        if (!manager()) throw std::runtime_error("no example manager");
+        return tessmoor::testing::requireChild<T>(*manager(), name);
     }
     QListWidget& List() { return InManager<QListWidget>("List1"); }
     QStringList Rows() {

@@ -34,7 +34,7 @@ ViewWindowProfile CommonWindow(int viewIndex) {
 }
 
 ViewsProfile MakeLindaroViewsProfile() {
-    ViewsProfile p;
+    ViewsProfile p = ThreeBodyViewsProfile();
     for (int v = 0; v < view::Count; ++v) p.windows[static_cast<std::size_t>(v)] = CommonWindow(v);
     const QString changeDots = QStringLiteral("&Изменение шага ...");
 
@@ -112,14 +112,11 @@ ViewsProfile MakeLindaroViewsProfile() {
                          {"Mnu_HelioGeo", QStringLiteral("Ге&лио- и геоцентрич.")}};
 
     p.counterCaption = QStringLiteral("Время:");
-    p.howToHelpTopic = 100;
     p.physicsHelpTopic = lindaro::kPhysicsHelpTopic;
-    // The side windows are quessel's magnified windows with their own captions.
-    p.light = QuesselViewsProfile().light;
+    // The magnified windows with their own captions.
     p.light.caption = QStringLiteral(" Геоцентрическая система");
     p.light.closeText = QStringLiteral("&Закрыть");
     p.light.contextMenuFromWindow = true;
-    p.heavy = QuesselViewsProfile().heavy;
     p.heavy.caption = QStringLiteral(" Гелиоцентрич. система");
     p.heavy.contextMenuFromWindow = true;
     p.timeMarksItem = TimeMarksItem::Toggle;

@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "common/testing/example_record_test_support.h"
 #include "threebody/quessel/model/quessel_example.h"
 #include "threebody/model/tests/model_test_support.h"
 
@@ -52,26 +53,9 @@ const std::string kOneRecordFile =
     " .01\r\n"
     " .05\r\n";
 
-tessmoor::ExampleSet OneRecordSet() {
-    tessmoor::ExampleSet set;
-    set.SetName = "Тест";
-    set.examples.push_back({" Пример", "", kEveryFieldSet});
-    return set;
-}
-
 TEST(QuesselExampleFile, WritesTheRecordLayoutAndReadsItBack) {
     EXPECT_EQ(ExampleFormat().magic, "$22");
-    const auto bytes = tessmoor::encodeExampleSet(OneRecordSet(), ExampleFormat());
-    ASSERT_TRUE(bytes.ok()) << bytes.error().withNumber();
-    EXPECT_EQ(bytes.value(), kOneRecordFile);
-
-    const tessmoor::ExampleSetLoad load = tessmoor::parseExampleSet(kOneRecordFile, ExampleFormat());
-    ASSERT_TRUE(std::holds_alternative<tessmoor::ExampleSet>(load));
-    const auto& set = std::get<tessmoor::ExampleSet>(load);
-    ASSERT_EQ(set.examples.size(), 1u);
-    const auto* record = tessmoor::exampleValues<ExampleRecord>(set.examples[0]);
-    ASSERT_NE(record, nullptr);
-    EXPECT_EQ(*record, kEveryFieldSet);
+    tessmoor::testing::ExpectRecordWritesAndReadsBack(kEveryFieldSet, kOneRecordFile, ExampleFormat());
 }
 
 TEST(QuesselExampleFile, ReadsTheValuesWhateverTheirGroupingIntoLines) {

@@ -4,6 +4,7 @@
 
 #include "threebody/quessel/ui/quessel_examples_host.h"
 
+#include "common/testing/named_child.h"
 #include "common/testing/test_app_context.h"
 #include "threebody/quessel/model/quessel_example.h"
 #include "threebody/model/tests/model_test_support.h"
@@ -74,9 +75,7 @@ protected:
 
     template <class T>
     T* Child(const char* name) const {
-        T* found = manager->findChild<T*>(QString::fromLatin1(name));
-        if (!found) ADD_FAILURE() << "no " << name;
-        return found;
+        return &tessmoor::testing::requireChild<T>(*manager, name);
     }
     QListWidget& List() const { return *Child<QListWidget>("List1"); }
     QStringList Rows() const {

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/testing/pdf_page.h"
 #include "common/ui/print_dialog_sheet.h"
 #include "threebody/draw/frame_bodies.h"
 #include "threebody/model/view_selection.h"
@@ -210,10 +211,7 @@ TEST_F(QuesselPrintTest, SheetElementsAndTheTraceLandWhereTheyAreComputedAt600Dp
     EXPECT_NEAR((header.xMin + header.xMax) / 2, boxCentre, 1.0);
 
     // The planet's trace passes through its page positions between the time marks.
-    const QString png = ctx.programFolder() + QStringLiteral("/figure");
-    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-gray"),
-                                                  QStringLiteral("-png"), QStringLiteral("-singlefile"), pdfPath, png});
-    const QImage sheet(png + QStringLiteral(".png"));
+    const QImage sheet = tessmoor::testing::PdfPageImage(pdfPath, 300);
     ASSERT_FALSE(sheet.isNull());
     const auto dark = [&](double xPoints, double yPoints) {
         const int x = static_cast<int>(xPoints * 300 / 72), y = static_cast<int>(yPoints * 300 / 72);

@@ -11,6 +11,7 @@
 #include "common/ui/window_kit.h"
 #include "threebody/quessel/ui/quessel_program.h"
 #include "threebody/ui/views/magnified_window.h"
+#include "threebody/quessel/ui/quessel_views_profile.h"
 #include "threebody/ui/views/three_body_views.h"
 #include "threebody/ui/views/view_window.h"
 

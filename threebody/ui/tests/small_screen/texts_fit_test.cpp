@@ -19,6 +19,7 @@
 #include "threebody/quessel/ui/quessel_program.h"
 #include "threebody/ui/tests/settings_panel_test_support.h"
 #include "threebody/lindaro/ui/views/lindaro_views.h"
+#include "threebody/quessel/ui/quessel_views_profile.h"
 #include "threebody/ui/views/three_body_views.h"
 
 namespace threebody::testing {

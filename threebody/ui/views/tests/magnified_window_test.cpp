@@ -6,14 +6,14 @@
 
 #include <algorithm>
 
-#include "threebody/ui/views/tests/views_test_support.h"
+#include "threebody/ui/views/tests/quessel_views_fixture.h"
 #include "common/ui/window_frame.h"
 #include "threebody/draw/window_layout.h"
 
 namespace threebody::testing {
 namespace {
 
-using MagnifiedWindowTest = ViewsFixture;
+using MagnifiedWindowTest = QuesselViewsFixture;
 
 TEST_F(MagnifiedWindowTest, SingleFrameViewShowsBothWindowsWithTheirMagnifications) {
     Accept(view::Cen);

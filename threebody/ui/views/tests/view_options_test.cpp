@@ -3,12 +3,12 @@
 
 #include <cmath>
 
-#include "threebody/ui/views/tests/views_test_support.h"
+#include "threebody/ui/views/tests/quessel_views_fixture.h"
 
 namespace threebody::testing {
 namespace {
 
-class ViewOptionsTest : public ViewsFixture {
+class ViewOptionsTest : public QuesselViewsFixture {
 protected:
     QAction& Item(int v, const char* name) { return Find(win(v), name); }
 };

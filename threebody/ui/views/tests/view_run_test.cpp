@@ -6,12 +6,12 @@
 
 #include <QTest>
 
-#include "threebody/ui/views/tests/views_test_support.h"
+#include "threebody/ui/views/tests/quessel_views_fixture.h"
 
 namespace threebody::testing {
 namespace {
 
-class ViewTickTest : public ViewsFixture {
+class ViewTickTest : public QuesselViewsFixture {
 protected:
     QPushButton& Go(int v) { return Find<QPushButton>(win(v), "Command_Go"); }
     QString Counter(int v) { return Find<QLabel>(win(v), "Label_Years").text(); }

@@ -9,7 +9,7 @@
 
 #include "common/testing/scroll_bar_gestures.h"
 
-#include "threebody/ui/views/tests/views_test_support.h"
+#include "threebody/ui/views/tests/quessel_views_fixture.h"
 #include "common/ui/window_frame.h"
 #include "threebody/draw/window_layout.h"
 
@@ -31,7 +31,7 @@ const WindowCase kWindows[] = {
     {"Form_HelGeo", view::HelGeo, "Pic_Helio", "Pic_Geo"}, {"Form_GeoCen", view::GeoCen, "Pic_Geo", "Pic_Cen"},
 };
 
-using ViewWindowSetTest = ViewsFixture;
+using ViewWindowSetTest = QuesselViewsFixture;
 
 TEST_F(ViewWindowSetTest, EightWindowsAreCreatedHiddenWithTheirControls) {
     for (const WindowCase& c : kWindows) {

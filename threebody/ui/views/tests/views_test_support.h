@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "common/core/uniform_random.h"
+#include "common/testing/named_child.h"
 #include "common/testing/test_app_context.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/window_kit.h"
@@ -94,9 +95,7 @@ protected:
     // A program built on the framework: its simulation, and its views from MakeViews.
     explicit ViewsFixture(std::unique_ptr<ThreeBodySim> sim) : host_(std::move(sim)) {}
 
-    virtual std::unique_ptr<ThreeBodyViews> MakeViews(PictureFactory pictures) {
-        return std::make_unique<ThreeBodyViews>(host_, QuesselViewsProfile(), std::move(pictures));
-    }
+    virtual std::unique_ptr<ThreeBodyViews> MakeViews(PictureFactory pictures) = 0;
 
     void SetUp() override {
         views_ = MakeViews([](QWidget* parent) { return new RecordingPicture(parent); });
@@ -136,9 +135,7 @@ protected:
 
     template <class T = QAction>
     static T& Find(QWidget& window, const char* name) {
-        T* found = window.findChild<T*>(QString::fromLatin1(name));
-        if (!found) throw std::runtime_error("no " + std::string(name) + " in " + window.objectName().toStdString());
-        return *found;
+        return tessmoor::testing::requireChild<T>(window, name);
     }
 
     static RecordingPicture& Picture(QWidget& window, const char* name) {

@@ -1,0 +1,40 @@
+#pragma once
+// The golden round trip of a program's example record: the record in a set of one example
+// writes the bytes its file layout works out, and those bytes read back to the same record.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+
+#include "common/core/example_set.h"
+
+namespace tessmoor::testing {
+
+// The set "Тест" holding one example " Пример", without a comment, of `record`.
+template <class Record>
+ExampleSet OneExampleSet(const Record& record) {
+    ExampleSet set;
+    set.SetName = "Тест";
+    set.examples.push_back({" Пример", "", record});
+    return set;
+}
+
+// `record` in the set of one example writes `bytes`, byte for byte, and `bytes` read back hold
+// that one example with `record`.
+template <class Record>
+void ExpectRecordWritesAndReadsBack(const Record& record, const std::string& bytes, const ExampleSetFormat& format) {
+    const auto written = encodeExampleSet(OneExampleSet(record), format);
+    ASSERT_TRUE(written.ok()) << written.error().withNumber();
+    EXPECT_EQ(written.value(), bytes);
+
+    const ExampleSetLoad load = parseExampleSet(bytes, format);
+    ASSERT_TRUE(std::holds_alternative<ExampleSet>(load));
+    const auto& set = std::get<ExampleSet>(load);
+    ASSERT_EQ(set.examples.size(), 1u);
+    const auto* read = exampleValues<Record>(set.examples[0]);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(*read, record);
+}
+
+}  // namespace tessmoor::testing

@@ -6,8 +6,8 @@
 #include <tuple>
 
 #include "planetsystem/draw/pane_view.h"
+#include "planetsystem/draw/tests/draw_test_support.h"
 #include "planetsystem/model/colours.h"
-#include "planetsystem/model/tests/planetary_test_support.h"
 #include "planetsystem/model/tick.h"
 
 namespace planetsystem {

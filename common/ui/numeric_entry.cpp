@@ -56,6 +56,7 @@ NumericEntry::NumericEntry(AppContext& ctx, QLineEdit& box, QScrollBar* bar, Num
     box_.installEventFilter(this);
     connect(&box_, &QLineEdit::textChanged, this, [this](const QString& text) {
         shownText_ = text;
+        if (text != valueShownAgain_) valueShownAgain_.clear();
         if (hooks_.changed) hooks_.changed(*this, text);
     });
     connect(&box_, &QLineEdit::inputRejected, this, [this] { refuse(lastRejection_); });
@@ -96,6 +97,12 @@ void NumericEntry::writeValue(double value, const QString& pattern) {
     setText(QString::fromStdString(formatNumber(value, pattern.toStdString(), decimalComma())));
 }
 
+void NumericEntry::showValueAgain(double value, const QString& pattern) {
+    if (pattern.isEmpty()) return;
+    writeValue(value, pattern);
+    valueShownAgain_ = box_.text();
+}
+
 void NumericEntry::setBarPosition(int position) {
     if (bar_) bar_->setValue(position);
 }
@@ -109,6 +116,7 @@ void NumericEntry::setBarToValue(double value) {
 
 void NumericEntry::validate() {
     if (validating_) return;
+    if (!valueShownAgain_.isNull() && box_.text() == valueShownAgain_) return;
     validating_ = true;
     if (hooks_.validate) {
         hooks_.validate(*this);

@@ -121,6 +121,10 @@ public:
     // the focus then shows the start of its text.
     void setText(const QString& text);
     void writeValue(double value, const QString& pattern);
+    // The current value written back into a box whose text was no number (emptied, a lone
+    // separator). Until the text changes again, validation leaves it alone: the value is the
+    // program's own and may lie outside the range typed values must keep (an end of a bar).
+    void showValueAgain(double value, const QString& pattern);
     // Moves the bar, whose change (only when the position changes) writes the box with the
     // bar's format.
     void setBarPosition(int position);
@@ -161,6 +165,7 @@ private:
     TextValidator* validator_;
     QString lastValidText_;
     QString shownText_;
+    QString valueShownAgain_;  // the text showValueAgain wrote, while it stands
     int writing_ = 0;
     bool validating_ = false;
     bool hasFocus_ = false;

@@ -1,6 +1,7 @@
 // One timer event of the simultaneous orbit-set window (ARsim: 3 frames of 6 steps of every
 // orbit, each frame drawn into the window's picture) through the window's own tick, with the
-// default 4 orbits and with 50, against the same work written inline.
+// default 4 orbits and with 50, against the same work written inline; and with 50 short orbits
+// of the highest eccentricity, which take substeps.
 
 #include "common/core/kepler_step.h"
 #include "common/ui/app_context.h"
@@ -11,6 +12,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -26,6 +28,13 @@ OrbitList OrbitsFor(int n) {
     return list;
 }
 
+// n orbits of axes from 0.55 to 1 with eccentricity 0.8.
+OrbitList EccentricOrbits(int n) {
+    OrbitList list;
+    for (int i = 0; i < n; ++i) list.Orbits.push_back(thirdlaw::PerihelionFromSemiAxis(0.55 + 0.45 * i / (n - 1), 0.8));
+    return list;
+}
+
 struct Bench {
     tessmoor::QtAppContext ctx;
     thirdlaw::PeriodLawShared shared;
@@ -33,12 +42,13 @@ struct Bench {
     thirdlaw::OrbitSetHost host{ctx, shared, random, 0, [](OrbitSetKind) {}, [] {}};
     std::unique_ptr<thirdlaw::OrbitSetForm> window;
 
-    explicit Bench(int orbits) {
+    explicit Bench(int orbits) : Bench(OrbitsFor(orbits)) {}
+    explicit Bench(OrbitList list) {
         window = std::make_unique<thirdlaw::OrbitSetForm>(OrbitSetKind::ARsim, host);
         window->setGeometry(50, 50, 360, 510);
         window->show();
         window->activateOrbitSet();
-        window->orbitList() = OrbitsFor(orbits);
+        window->orbitList() = std::move(list);
         window->acceptPanel();
     }
 };
@@ -50,6 +60,14 @@ void BM_ARsimWindowTick(benchmark::State& state) {
     state.counters["orbits"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_ARsimWindowTick)->Arg(4)->Arg(50);
+
+void BM_ARsimWindowTickEccentric(benchmark::State& state) {
+    Bench b(EccentricOrbits(static_cast<int>(state.range(0))));
+    b.window->go();
+    for (auto _ : state) b.window->tick();
+    state.counters["orbits"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_ARsimWindowTickEccentric)->Arg(50);
 
 // The same steps and drawing in one loop: every orbit's steps, then per frame every marker
 // moved with the exclusive-or pen and every trace segment drawn.

@@ -310,29 +310,10 @@ void LeaveRevolutionDiscs(Canvas& c, OrbitSetScene& s, const OrbitSetRun& run) {
 }
 }  // namespace
 
-TickOutcome OrbitSetTick(Canvas& c, OrbitSetScene& scene, OrbitSetRun& run) {
-    TickOutcome out;
-    const bool sequential = IsSequential(run);
-    for (int frame = 0; frame < 3; ++frame) {
-        for (int i = 0; i < run.InnerSteps; ++i) {
-            const StepEvent e = InnerStep(run);
-            if (e == StepEvent::TimeMark) DrawTimeMarks(c, scene, run);
-            if (e == StepEvent::RevolutionEnded) {
-                out.RevolutionEnded = true;
-                break;
-            }
-        }
-        DrawFrame(c, scene, run);
-        if (sequential && run.StepCount == 0) break;
-    }
-    out.TimeShown = run.ElapsedTime;
-    if (out.RevolutionEnded) {
-        LeaveRevolutionDiscs(c, scene, run);
-        SetUpNextOrbit(run);
-        DrawSetupFigures(c, scene, run);
-    }
-    return out;
-}
+void OrbitSetPicture::timeMarks() { DrawTimeMarks(canvas_, scene_, run_); }
+void OrbitSetPicture::frame() { DrawFrame(canvas_, scene_, run_); }
+void OrbitSetPicture::revolutionClosed() { LeaveRevolutionDiscs(canvas_, scene_, run_); }
+void OrbitSetPicture::nextOrbitReady() { DrawSetupFigures(canvas_, scene_, run_); }
 
 void DrawRatioLabels(Canvas& c, const OrbitSetScene& scene, const OrbitList& list, bool decimalComma) {
     c.setDrawMode(DrawMode::copy);

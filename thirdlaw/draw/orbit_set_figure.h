@@ -72,15 +72,23 @@ void ToggleMarkers(tessmoor::Canvas& c, OrbitSetScene& scene);
 // changed, the markers drawn in the new one.
 void SwitchBrightPoint(tessmoor::Canvas& c, OrbitSetScene& scene, bool brightPoint);
 
-struct TickOutcome {
-    float TimeShown = 0;           // the time the tick ends with (before a next orbit's setup)
-    bool RevolutionEnded = false;  // sequential runs: the next orbit is set up
-};
+// The picture a run's tick draws into: time marks where they fall, each frame once, and at the
+// end of a sequential revolution the closed orbit's discs and the next orbit's setup figures.
+class OrbitSetPicture final : public OrbitSetFrameSink {
+public:
+    OrbitSetPicture(tessmoor::Canvas& canvas, OrbitSetScene& scene, const OrbitSetRun& run)
+        : canvas_(canvas), scene_(scene), run_(run) {}
 
-// One timer tick: 3 frames of the run's inner steps, each frame drawn once, time marks where
-// they fall; at the end of a sequential revolution the closed orbit's discs are left and the
-// next orbit is set up.
-TickOutcome OrbitSetTick(tessmoor::Canvas& c, OrbitSetScene& scene, OrbitSetRun& run);
+    void timeMarks() override;
+    void frame() override;
+    void revolutionClosed() override;
+    void nextOrbitReady() override;
+
+private:
+    tessmoor::Canvas& canvas_;
+    OrbitSetScene& scene_;
+    const OrbitSetRun& run_;
+};
 
 // The text of the circular example: the radii of the orbits over their periods, the reference
 // circle first.

@@ -1,5 +1,6 @@
 #include "thirdlaw/model/orbit_set_run.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/core/numbers.h"
@@ -50,10 +51,56 @@ void SetStepsPerUnit(OrbitSetRun& run, int n) {
     run.StepsPerUnit = static_cast<std::int16_t>(n);
     run.Constants = tessmoor::KeplerStepConstants::forStepsPerUnit(n);
 }
+
+// Beyond this turn per step the package step loses a short, eccentric orbit: its kept factor
+// makes the scheme third order, and its energy drifts steadily.
+constexpr double kLargestPackageTurn = 0.02;
+constexpr double kLargestSubstepTurn = 0.01;
+// The orbits the panels accept need at most 26 substeps; this only bounds the work a step may take.
+constexpr double kMostSubsteps = 1000;
+
+void MoveOrbit(KeplerBody& b, const OrbitStepping& s, const tessmoor::KeplerStepConstants& whole) {
+    if (s.Substeps == 1) {
+        tessmoor::KeplerStep(b, whole);
+        return;
+    }
+    for (int i = 0; i < s.Substeps; ++i) {
+        // The classical first stage: the force factor at the body's own position.
+        b.r = std::sqrt(b.x * b.x + b.y * b.y);
+        b.k = -1.0 / (b.r * b.r * b.r);
+        tessmoor::KeplerStep(b, s.Constants);
+    }
+}
+
+void CountStep(OrbitSetRun& run) {
+    ++run.StepsMade;
+    run.ElapsedTime = static_cast<double>(run.StepsMade) / run.StepsPerUnit;
+}
 }  // namespace
+
+double PerihelionTurnPerStep(const SetOrbit& orbit, double h) {
+    // Every orbit starts at an apsis, its velocity perpendicular to the radius.
+    const double r0 = orbit.StartDistance, v = orbit.Speed;
+    const double L = r0 * v;
+    const double e = std::abs(r0 * v * v - 1);
+    return h * (1 + e) * (1 + e) / (L * L * L);
+}
+
+OrbitStepping SteppingFor(const SetOrbit& orbit, const tessmoor::KeplerStepConstants& whole) {
+    OrbitStepping s;
+    const double turn = PerihelionTurnPerStep(orbit, whole.h);
+    if (!(turn > kLargestPackageTurn)) {
+        s.Constants = whole;
+        return s;
+    }
+    s.Substeps = static_cast<int>(std::min(std::ceil(turn / kLargestSubstepTurn), kMostSubsteps));
+    s.Constants = tessmoor::KeplerStepConstants::forStep(whole.h / s.Substeps);
+    return s;
+}
 
 void SetupRun(OrbitSetRun& run) {
     run.StartPhase = run.Landscape ? -kPi / 2 : 0.0;
+    run.StepsMade = 0;
     run.ElapsedTime = 0;
     run.ReferencePhase = run.StartPhase;
     run.StepsSinceMark = 0;
@@ -65,13 +112,16 @@ void SetupRun(OrbitSetRun& run) {
         SetStepsPerUnit(run, cp ? 2000 : 3000);
         run.InnerSteps = cp ? 8 : 6;
         const int n = run.List.count();
-        // CPsim advances the clock a little with every orbit's step, so that one inner step
-        // over all n orbits advances it by 1/N and h.
-        run.TimeStep = static_cast<float>(cp ? 1.0 / (double(run.StepsPerUnit) * n) : 1.0 / run.StepsPerUnit);
+        // CPsim advances the phase a little with every orbit's step, so that one inner step
+        // over all n orbits advances it by h.
         run.PhaseStep = cp ? run.Constants.h / n : run.Constants.h;
         run.StepsPerRevolution = 0;
         run.Bodies.clear();
-        for (const SetOrbit& o : run.List.Orbits) run.Bodies.push_back(StartState(run, o));
+        run.Stepping.clear();
+        for (const SetOrbit& o : run.List.Orbits) {
+            run.Bodies.push_back(StartState(run, o));
+            run.Stepping.push_back(SteppingFor(o, run.Constants));
+        }
         return;
     }
 
@@ -82,26 +132,22 @@ void SetupRun(OrbitSetRun& run) {
     run.StepsPerRevolution = Rounded(double(run.StepsPerUnit) * t);
     const std::int16_t usual = run.Kind == OrbitSetKind::ARsim ? 6 : 3;
     run.InnerSteps = t > 4 ? 4 : usual;
-    run.TimeStep = static_cast<float>(1.0 / run.StepsPerUnit);
     run.PhaseStep = run.Constants.h;
     run.Bodies.assign(1, StartState(run, orbit));
+    run.Stepping.clear();
 }
 
 StepEvent InnerStep(OrbitSetRun& run) {
     const bool marks = tessmoor::IsSet(run.MarksFlag);
     if (!IsSequential(run)) {
         ++run.StepsSinceMark;
-        if (run.Kind == OrbitSetKind::CPsim) {
-            for (KeplerBody& b : run.Bodies) {
-                tessmoor::KeplerStep(b, run.Constants);
-                run.ElapsedTime += run.TimeStep;
-                run.ReferencePhase += run.PhaseStep;
-            }
-        } else {
-            for (KeplerBody& b : run.Bodies) tessmoor::KeplerStep(b, run.Constants);
-            run.ElapsedTime += run.TimeStep;
-            run.ReferencePhase += run.PhaseStep;
+        const bool cp = run.Kind == OrbitSetKind::CPsim;
+        for (std::size_t i = 0; i < run.Bodies.size(); ++i) {
+            MoveOrbit(run.Bodies[i], run.Stepping[i], run.Constants);
+            if (cp) run.ReferencePhase += run.PhaseStep;
         }
+        if (!cp) run.ReferencePhase += run.PhaseStep;
+        CountStep(run);
         if (run.StepsSinceMark != run.StepsPerUnit) return StepEvent::None;
         run.StepsSinceMark = 0;
         if (!marks) return StepEvent::None;
@@ -115,9 +161,9 @@ StepEvent InnerStep(OrbitSetRun& run) {
         run.RunningFlag = tessmoor::kFalse;
         return StepEvent::RevolutionEnded;
     }
-    run.ElapsedTime += run.TimeStep;
     run.ReferencePhase += run.PhaseStep;
     tessmoor::KeplerStep(run.Bodies.front(), run.Constants);
+    CountStep(run);
     ++run.StepCount;
     if (++run.StepsSinceMark != run.StepsPerUnit) return StepEvent::None;
     run.StepsSinceMark = 0;
@@ -127,6 +173,30 @@ StepEvent InnerStep(OrbitSetRun& run) {
 void SetUpNextOrbit(OrbitSetRun& run) {
     run.List.CurrentOrbit = run.List.CurrentOrbit % run.List.count() + 1;
     SetupRun(run);
+}
+
+TickOutcome OrbitSetTick(OrbitSetRun& run, OrbitSetFrameSink& sink) {
+    TickOutcome out;
+    const bool sequential = IsSequential(run);
+    for (int frame = 0; frame < 3; ++frame) {
+        for (int i = 0; i < run.InnerSteps; ++i) {
+            const StepEvent e = InnerStep(run);
+            if (e == StepEvent::TimeMark) sink.timeMarks();
+            if (e == StepEvent::RevolutionEnded) {
+                out.RevolutionEnded = true;
+                break;
+            }
+        }
+        sink.frame();
+        if (sequential && run.StepCount == 0) break;
+    }
+    out.TimeShown = run.ElapsedTime;
+    if (out.RevolutionEnded) {
+        sink.revolutionClosed();
+        SetUpNextOrbit(run);
+        sink.nextOrbitReady();
+    }
+    return out;
 }
 
 }  // namespace thirdlaw

@@ -10,10 +10,16 @@
 //   ARsim in turn   perihelion           round(2000/T^.25)  6, 4 if T>4   round(N T) steps
 //   ARseq           perihelion           round(2000/T^.25)  3, 4 if T>4   round(N T) steps
 //
-// The displayed time counts reference periods (2 pi of integration time each) as a
-// single-precision sum of 1/N per step; the reference phase grows by h = 2 pi/N per step.
+// The displayed time counts reference periods (2 pi of integration time each): the steps made
+// since the setup over N, in double precision; the reference phase grows by h = 2 pi/N per step.
 // In a landscape picture every start is turned a quarter turn: (-1, 0) with the velocity
 // (0, v), and the reference phase starts at -pi/2.
+//
+// A short, eccentric orbit of the simultaneous runs turns about the sun by a large angle in
+// one step of h near its perihelion, and the package step then loses the orbit within a few
+// revolutions. Such an orbit makes each step of h as several substeps of the classical
+// scheme (its first stage evaluated at the body's own position); the clock, the marks and
+// the pace on the screen stay those of the step of h.
 
 #include <cstdint>
 #include <vector>
@@ -27,6 +33,18 @@ namespace thirdlaw {
 using tessmoor::Flag;
 using tessmoor::KeplerBody;
 
+// How the simultaneous runs move one orbit through a step of h.
+struct OrbitStepping {
+    int Substeps = 1;  // 1: the package step of h as it is
+    tessmoor::KeplerStepConstants Constants;  // of h / Substeps
+};
+
+// The angle in radians by which `orbit` turns about the sun at its perihelion during a step h:
+// h L / r_p^2 = h (1 + e)^2 / L^3, with L its angular momentum.
+double PerihelionTurnPerStep(const SetOrbit& orbit, double h);
+// The package step while that angle is at most 0.02 rad; otherwise substeps of at most 0.01 rad.
+OrbitStepping SteppingFor(const SetOrbit& orbit, const tessmoor::KeplerStepConstants& whole);
+
 struct OrbitSetRun {
     OrbitSetKind Kind = OrbitSetKind::CPsim;
     Flag SequentialMode = tessmoor::kFalse;  // ARsim: orbits one after another
@@ -37,15 +55,16 @@ struct OrbitSetRun {
 
     std::int16_t StepsPerUnit = 2000;  // N
     tessmoor::KeplerStepConstants Constants;
-    float TimeStep = 0;     // added to the time per orbit step (1/N, or 1/(N n) in CPsim)
-    double PhaseStep = 0;   // added to the phase per orbit step (h, or h/n in CPsim)
-    float ElapsedTime = 0;  // t, in reference periods
+    double PhaseStep = 0;    // added to the phase per orbit step (h, or h/n in CPsim)
+    std::int64_t StepsMade = 0;  // inner steps since the setup
+    double ElapsedTime = 0;  // t = StepsMade / N, in reference periods
     double ReferencePhase = 0;
     std::int16_t StepsSinceMark = 0;
     std::int16_t InnerSteps = 8;
     std::int64_t StepsPerRevolution = 0;  // sequential runs
     std::int64_t StepCount = 0;           // sequential runs: 0 before the revolution starts or after it ends
     std::vector<KeplerBody> Bodies;        // one per orbit, or the current orbit's alone
+    std::vector<OrbitStepping> Stepping;   // simultaneous runs: one per orbit
 
     Flag RunningFlag = tessmoor::kFalse;
     Flag MarksFlag = tessmoor::kTrue;
@@ -81,5 +100,29 @@ StepEvent InnerStep(OrbitSetRun& run);
 
 // After a sequential revolution: the next orbit (after the last one, the first) set up.
 void SetUpNextOrbit(OrbitSetRun& run);
+
+// What a timer tick draws; the picture of an orbit-set window implements it.
+class OrbitSetFrameSink {
+public:
+    virtual ~OrbitSetFrameSink() = default;
+    // A time mark: every body where it stands (the simultaneous runs have put the reference
+    // body back on its start).
+    virtual void timeMarks() = 0;
+    // The end of a frame: the markers move to the new positions, the traces grow.
+    virtual void frame() = 0;
+    // Sequential runs: the revolution has closed; the next orbit is not set up yet.
+    virtual void revolutionClosed() = 0;
+    // Sequential runs: the next orbit is set up.
+    virtual void nextOrbitReady() = 0;
+};
+
+struct TickOutcome {
+    double TimeShown = 0;          // the time the tick ends with (before a next orbit's setup)
+    bool RevolutionEnded = false;  // sequential runs: the next orbit is set up
+};
+
+// One timer tick: 3 frames of the run's inner steps, each frame drawn once, time marks where
+// they fall; at the end of a sequential revolution the next orbit is set up.
+TickOutcome OrbitSetTick(OrbitSetRun& run, OrbitSetFrameSink& sink);
 
 }  // namespace thirdlaw

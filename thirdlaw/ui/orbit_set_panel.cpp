@@ -306,7 +306,7 @@ void OrbitSetPanel::validateMain(NumericEntry& entry) {
         const char* pattern = kind_ == OrbitSetKind::ARseq || (kind_ == OrbitSetKind::CPseq && quantity_ != InputQuantity::semiMajorAxis)
                                   ? "0.0######"
                                   : "0.0#####";
-        entry.writeValue(ValueOf(edited_, quantity_), pattern);
+        entry.showValueAgain(ValueOf(edited_, quantity_), pattern);
         return;
     }
     const double v = *typed;

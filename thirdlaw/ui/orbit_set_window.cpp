@@ -320,7 +320,7 @@ void OrbitSetForm::load() {
     applySky();
     setGoCaption(kStart);
     setRestartCaption(kRestart);
-    if (timeLabel_ && kind == OrbitSetKind::ARsim) timeLabel_->setText("0.000");
+    if (kind == OrbitSetKind::ARsim) showTime(0.0);
     ratioLabelsPending_ = kind == OrbitSetKind::ARsim && host_.commandLineNumber == 3;
     loaded_ = true;
 }
@@ -378,7 +378,7 @@ void OrbitSetForm::setRestartCaption(const QString& text) { restartButton_->setT
 
 void OrbitSetForm::showTime() { showTime(run_.ElapsedTime); }
 
-void OrbitSetForm::showTime(float t) {
+void OrbitSetForm::showTime(double t) {
     const char* pattern = run_.Kind == OrbitSetKind::ARsim || run_.Kind == OrbitSetKind::CPsim ? "##0.000" : "#0.000";
     timeLabel_->setText(QString::fromStdString(tessmoor::formatNumber(t, pattern, ctx_.decimalComma())));
 }
@@ -491,7 +491,8 @@ void OrbitSetForm::restart() {
 }
 
 void OrbitSetForm::tick() {
-    const TickOutcome out = OrbitSetTick(*picture_, scene_, run_);
+    OrbitSetPicture picture(*picture_, scene_, run_);
+    const TickOutcome out = OrbitSetTick(run_, picture);
     showTime(out.TimeShown);
     if (out.RevolutionEnded) endRevolution();
 }

@@ -82,7 +82,7 @@ private:
     void setGoCaption(const QString& text);
     void setRestartCaption(const QString& text);
     void showTime();
-    void showTime(float t);
+    void showTime(double t);
     void showOrbitValues();
     void applySky();
     void syncOptionMarks();

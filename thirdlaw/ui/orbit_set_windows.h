@@ -41,8 +41,9 @@ struct OrbitSetHost {
 
 // An orbit-set window. The program places it (7 % of the screen from its left and top, the main
 // window's size), shows it, and then calls activateOrbitSet, which sets up and redraws its run.
-// A window that is to be loaded afresh at its next opening deletes itself when closed
-// (Qt::WA_DeleteOnClose); the program then makes a new one.
+// A window that is to be loaded afresh at its next opening deletes itself when its frame's close
+// box closes it (Qt::WA_DeleteOnClose); the program then makes a new one. Its own "Закрыть"
+// only hides it.
 class OrbitSetWindow : public QMainWindow {
 public:
     using QMainWindow::QMainWindow;

@@ -12,9 +12,12 @@ std::size_t indexOf(OrbitSetKind kind) { return static_cast<std::size_t>(kind); 
 
 int commandLineNumber(const QStringList& arguments) {
     if (arguments.isEmpty()) return 0;
-    static const QRegularExpression leading(QStringLiteral("^\\s*(\\d{1,9})"));
+    static const QRegularExpression leading(QStringLiteral("^\\s*(\\d{1,9})(?:\\.(\\d*))?"));
     const QRegularExpressionMatch match = leading.match(arguments.join(QLatin1Char(' ')));
-    return match.hasMatch() ? match.captured(1).toInt() : 0;
+    if (!match.hasMatch()) return 0;
+    for (const QChar digit : match.capturedView(2))
+        if (digit != QLatin1Char('0')) return 0;
+    return match.captured(1).toInt();
 }
 
 PeriodLawProgram::PeriodLawProgram(tessmoor::AppContext& ctx)
@@ -58,13 +61,9 @@ void PeriodLawProgram::closeOrbitSet(OrbitSetKind kind) {
         ctx_.quit(0);
         return;
     }
-    if (OrbitSetWindow* window = orbitSetWindow(kind)) {
-        if (window->testAttribute(Qt::WA_DeleteOnClose)) {
-            window->deleteLater();
-            orbitSets_[indexOf(kind)] = nullptr;
-        }
-        window->hide();
-    }
+    // Only the frame's close box unloads a window that loads afresh (Qt deletes it after its
+    // close event); "Закрыть" hides it with its list and options.
+    if (OrbitSetWindow* window = orbitSetWindow(kind)) window->hide();
     main_->show();
 }
 

@@ -19,7 +19,8 @@ class AppContext;
 
 namespace thirdlaw {
 
-// The number at the start of the command line (its leading digits), 0 when there is none.
+// The number at the start of the command line, 0 when there is none or when it is no whole
+// number ("3.7" names no window; "3.0" is 3).
 int commandLineNumber(const QStringList& arguments);
 
 class PeriodLawProgram {

@@ -92,7 +92,7 @@ void PeriodLawWindow::validateInput(tessmoor::NumericEntry& entry) {
     const std::optional<double> typed = entry.value();
     // An empty box, or one that holds no number (a lone separator), shows the value again.
     if (!typed) {
-        entry.writeValue(EditedValue(state_, q), QString::fromUtf8(restoredPattern(q)));
+        entry.showValueAgain(EditedValue(state_, q), QString::fromUtf8(restoredPattern(q)));
         return;
     }
     const InputVerdict verdict = CheckInput(q, *typed);

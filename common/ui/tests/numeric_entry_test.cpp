@@ -644,6 +644,24 @@ TEST_F(RatioBox, EnterCanBeGivenAnotherAction) {
     EXPECT_EQ(bar_->value(), 7500);
 }
 
+TEST_F(EntryWindow, AValueShownAgainIsLeftAloneUntilItsTextChanges) {
+    // A program's own value under the bound typed values must keep.
+    int checks = 0;
+    NumericEntryHooks hooks;
+    hooks.validate = [&](NumericEntry&) { ++checks; };
+    make(NumericEntryConfig{}, hooks);
+    entry_->showValueAgain(0.5326, QStringLiteral("0.0###"));
+    EXPECT_EQ(box_->text(), QStringLiteral("0.5326"));
+    entry_->validate();
+    EXPECT_EQ(checks, 0);
+    box_->setText(QStringLiteral("0.532"));
+    entry_->validate();
+    EXPECT_EQ(checks, 1);
+    box_->setText(QStringLiteral("0.5326"));
+    entry_->validate();
+    EXPECT_EQ(checks, 2) << "the same text typed again is the user's";
+}
+
 struct HeldCase {
     const char* name;
     double scaled;

@@ -18,6 +18,14 @@ using tessmoor::OpKind;
 using tessmoor::RecordingCanvas;
 using tessmoor::rgb;
 
+namespace {
+// One timer tick of the run, drawn into `c`.
+TickOutcome TickDrawnInto(tessmoor::Canvas& c, OrbitSetScene& scene, OrbitSetRun& run) {
+    OrbitSetPicture picture(c, scene, run);
+    return OrbitSetTick(run, picture);
+}
+}  // namespace
+
 struct FitCase {
     const char* name;
     OrbitSetKind kind;
@@ -94,7 +102,7 @@ TEST(OrbitSetColours, FifthOrbitTakesTheFirstTraceColour) {
     SetupRun(run);
     DrawSetupFigures(c, scene, run);
     c.forgetOps();
-    OrbitSetTick(c, scene, run);
+    TickDrawnInto(c, scene, run);
     // A frame draws the reference body's segment first, then orbits 1..6.
     const auto lines = c.opsOfKind(OpKind::line);
     ASSERT_GE(lines.size(), 7u);
@@ -180,7 +188,7 @@ struct Window {
     void Run(int ticks) {
         for (int i = 0; i < ticks; ++i) {
             if (!tessmoor::IsSet(run.RunningFlag)) Go();
-            OrbitSetTick(canvas, scene, run);
+            TickDrawnInto(canvas, scene, run);
         }
     }
     void Go() {
@@ -189,7 +197,7 @@ struct Window {
     }
     int TicksToRevolutionEnd() {
         for (int ticks = 1;; ++ticks)
-            if (OrbitSetTick(canvas, scene, run).RevolutionEnded) return ticks;
+            if (TickDrawnInto(canvas, scene, run).RevolutionEnded) return ticks;
     }
 };
 }  // namespace

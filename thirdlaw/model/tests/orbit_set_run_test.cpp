@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 #include <string>
@@ -66,11 +67,12 @@ TEST_P(SequentialRevolution, LastsItsPeriodInWholeSteps) {
 INSTANTIATE_TEST_SUITE_P(
     Windows, SequentialRevolution,
     testing::Values(
-        // The single-precision sum of 1/1189 shows 8.001 after 9512 steps.
-        SequentialCase{"ARseqCircularPeriodEight", OrbitSetKind::ARseq, PerihelionFromPeriod(8, 0), 1189, 9512, 4, "8.001"},
+        // 9512 steps of 1/1189 are 8.0002: the clock counts steps, no single-precision sum of 1/1189
+        // (which read 8.001).
+        SequentialCase{"ARseqCircularPeriodEight", OrbitSetKind::ARseq, PerihelionFromPeriod(8, 0), 1189, 9512, 4, "8.000"},
         SequentialCase{"CPseqPeriodHalf", OrbitSetKind::CPseq, CommonPointFromPeriod(0.5), 1784, 892, 3, "0.500"},
         SequentialCase{"ARsimInTurnPeriodOne", OrbitSetKind::ARsim, PerihelionFromPeriod(1, 0.6), 2000, 2000, 6, "1.000"},
-        SequentialCase{"ARsimInTurnPeriodEight", OrbitSetKind::ARsim, PerihelionFromPeriod(8, 0.6), 1189, 9512, 4, "8.001"},
+        SequentialCase{"ARsimInTurnPeriodEight", OrbitSetKind::ARsim, PerihelionFromPeriod(8, 0.6), 1189, 9512, 4, "8.000"},
         SequentialCase{"ARsimInTurnLargestAxis", OrbitSetKind::ARsim, PerihelionFromSemiAxis(8, 0), 917, 20749, 4, "22.627"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -126,10 +128,21 @@ INSTANTIATE_TEST_SUITE_P(Orientations, PerihelionStart,
                                          StartCase{"Landscape", true, {-1.6, 0, 0, 1, 1.6, 0, 0, 0}, -tessmoor::kPi / 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SimultaneousRun, ClockShowsTenPointZeroZeroTwoAfterTenUnits) {
+TEST(SimultaneousRun, ClockShowsTenAfterTenUnits) {
+    // The single-precision sum of 1/3000 read 10.002 here.
     OrbitSetRun run = RunOf(OrbitSetKind::ARsim, DefaultOrbits(OrbitSetKind::ARsim));
     for (int i = 0; i < 30000; ++i) InnerStep(run);
-    EXPECT_EQ(tessmoor::formatNumber(run.ElapsedTime, "##0.000", false), "10.002");
+    EXPECT_EQ(tessmoor::formatNumber(run.ElapsedTime, "##0.000", false), "10.000");
+}
+
+TEST(SimultaneousRun, CPsimClockKeepsTheTrueTimeOverALongRun) {
+    // Three orbits added 1/6000 each in single precision: 389.228 at the true time 400.
+    OrbitSetRun run = RunOf(OrbitSetKind::CPsim, DefaultOrbits(OrbitSetKind::CPsim));
+    run.MarksFlag = tessmoor::kFalse;
+    for (int i = 0; i < 400 * 2000; ++i) InnerStep(run);
+    EXPECT_EQ(tessmoor::formatNumber(run.ElapsedTime, "##0.000", false), "400.000");
+    for (int i = 0; i < 976; ++i) InnerStep(run);
+    EXPECT_EQ(tessmoor::formatNumber(run.ElapsedTime, "##0.000", false), "400.488");
 }
 
 TEST(SimultaneousRun, MarksPutTheReferenceBackOnItsStartOnlyWithTheMarksOption) {
@@ -190,4 +203,94 @@ TEST(SimultaneousRun, MultiplePeriodsMeetAtTheCommonPointWhenTheirPeriodsAllow) 
         }
     }
     // At 12 units every orbit stands at the common point together.
+}
+
+// ---- Every orbit the panels accept closes in the simultaneous runs.
+
+struct ClosingCase {
+    const char* name;
+    OrbitSetKind kind;
+    SetOrbit orbit;
+};
+
+void PrintTo(const ClosingCase& c, std::ostream* os) { *os << c.name; }
+
+class ClosingOrbit : public testing::TestWithParam<ClosingCase> {};
+
+namespace {
+// Distance from p to the segment from a to b.
+double DistanceToSegment(tessmoor::Vec2 p, tessmoor::Vec2 a, tessmoor::Vec2 b) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double length2 = dx * dx + dy * dy;
+    const double u = length2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0) : 0.0;
+    return std::hypot(a.x + u * dx - p.x, a.y + u * dy - p.y);
+}
+}  // namespace
+
+TEST_P(ClosingOrbit, TenRevolutionsComeBackToTheStartAndTheClockCountsTheSteps) {
+    const ClosingCase& c = GetParam();
+    OrbitSetRun run = RunOf(c.kind, Single(c.orbit));
+    run.MarksFlag = tessmoor::kFalse;
+    const tessmoor::Vec2 start{run.Bodies.front().x, run.Bodies.front().y};
+    const long steps = std::lround(10 * c.orbit.Period * run.StepsPerUnit);
+    for (long i = 0; i < steps - 1; ++i) InnerStep(run);
+    // The trace drawn around the tenth return, one step to either side.
+    tessmoor::Vec2 before{run.Bodies.front().x, run.Bodies.front().y};
+    double closest = std::hypot(before.x - start.x, before.y - start.y);
+    for (int i = 0; i < 2; ++i) {
+        InnerStep(run);
+        const tessmoor::Vec2 now{run.Bodies.front().x, run.Bodies.front().y};
+        closest = std::min(closest, DistanceToSegment(start, before, now));
+        before = now;
+        if (i == 0) {
+            EXPECT_EQ(tessmoor::formatNumber(run.ElapsedTime, "##0.000", false),
+                      tessmoor::formatNumber(double(steps) / run.StepsPerUnit, "##0.000", false));
+        }
+    }
+    EXPECT_LT(closest / c.orbit.SemiAxis, 0.005) << "off by " << 100 * closest / c.orbit.SemiAxis << " % of a";
+}
+
+// The panels' limits: speed 0.35 .. 1.35 (common point), a 0.55 .. 8, T 0.4 .. 20, e up to 0.8.
+INSTANTIATE_TEST_SUITE_P(
+    PanelExtremes, ClosingOrbit,
+    testing::Values(ClosingCase{"CPsimSlowest", OrbitSetKind::CPsim, CommonPointFromSpeed(0.35)},
+                    ClosingCase{"CPsimShortestPeriod", OrbitSetKind::CPsim, CommonPointFromPeriod(0.4)},
+                    ClosingCase{"CPsimSmallestAxis", OrbitSetKind::CPsim, CommonPointFromSemiAxis(0.55)},
+                    ClosingCase{"CPsimSpeedHalf", OrbitSetKind::CPsim, CommonPointFromSpeed(0.5)},
+                    ClosingCase{"CPsimFastest", OrbitSetKind::CPsim, CommonPointFromSpeed(1.35)},
+                    ClosingCase{"CPsimLargestAxis", OrbitSetKind::CPsim, CommonPointFromSemiAxis(8)},
+                    ClosingCase{"ARsimSmallestAxisMostEccentric", OrbitSetKind::ARsim, PerihelionFromSemiAxis(0.55, 0.8)},
+                    ClosingCase{"ARsimSmallestAxisEccentricitySevenTenths", OrbitSetKind::ARsim,
+                                PerihelionFromSemiAxis(0.55, 0.7)},
+                    ClosingCase{"ARsimShortestPeriodMostEccentric", OrbitSetKind::ARsim, PerihelionFromPeriod(0.4, 0.8)},
+                    ClosingCase{"ARsimSmallestCircle", OrbitSetKind::ARsim, PerihelionFromSemiAxis(0.55, 0)},
+                    ClosingCase{"ARsimLongestPeriodMostEccentric", OrbitSetKind::ARsim, PerihelionFromPeriod(20, 0.8)},
+                    ClosingCase{"ARsimLargestAxisMostEccentric", OrbitSetKind::ARsim, PerihelionFromSemiAxis(8, 0.8)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ClosingOrbit, OrbitsThePackageStepHandlesMoveExactlyAsItMovesThem) {
+    for (OrbitSetKind kind : {OrbitSetKind::CPsim, OrbitSetKind::ARsim}) {
+        for (const OrbitList& list : {DefaultOrbits(kind), ExampleOrbits(kind == OrbitSetKind::CPsim
+                                                                             ? OrbitExample::MultiplePeriods
+                                                                             : OrbitExample::EqualPeriods)}) {
+            OrbitSetRun run = RunOf(kind, list);
+            std::vector<tessmoor::KeplerBody> alone = run.Bodies;
+            for (int i = 0; i < 5000; ++i) {
+                InnerStep(run);
+                for (auto& b : alone) tessmoor::KeplerStep(b, run.Constants);
+            }
+            for (std::size_t i = 0; i < alone.size(); ++i) EXPECT_EQ(run.Bodies[i], alone[i]) << "orbit " << i + 1;
+        }
+    }
+}
+
+TEST(ClosingOrbit, ShortEccentricOrbitsTakeSubstepsOfAtMostOneHundredthOfARadian) {
+    const auto h = tessmoor::KeplerStepConstants::forStepsPerUnit(2000);
+    // v = 0.35 from the common point: r_p = 0.0652, v_p = 5.365, a turn of 0.258 rad per step.
+    const SetOrbit slowest = CommonPointFromSpeed(0.35);
+    EXPECT_NEAR(PerihelionTurnPerStep(slowest, h.h), 0.2583, 1e-4);
+    const OrbitStepping s = SteppingFor(slowest, h);
+    EXPECT_EQ(s.Substeps, 26);
+    EXPECT_DOUBLE_EQ(s.Constants.h * 26, h.h);
+    EXPECT_EQ(SteppingFor(CommonPointFromPeriod(2), h).Substeps, 1);
 }

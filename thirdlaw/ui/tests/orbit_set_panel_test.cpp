@@ -169,3 +169,18 @@ TEST(PanelList, RemovingTheLastOrbitWhileCurrentKeepsTheCurrentOrbitInTheList) {
         EXPECT_TRUE(h.window->isRunning());
     }
 }
+
+TEST(PanelLimits, AnEmptiedBoxAfterAClampShowsTheValueAgainWithoutAWarning) {
+    // CPseq's axis clamped below puts the bar at v = 0.35, whose axis 0.5326 lies under 0.533.
+    OrbitSetHarness h(OrbitSetKind::CPseq);
+    h.action("Mnu_major").trigger();
+    h.ctx.scripted().answerMessage(Dialogs::Answer::Ok);
+    h.enter("Text_Velocity", "0.5");
+    ASSERT_EQ(h.ctx.scripted().calls().size(), 1u);
+    h.enter("Text_Velocity", "");
+    const QString shown = h.child<QLineEdit>("Text_Velocity").text();
+    EXPECT_TRUE(shown.startsWith("0.5326")) << shown.toStdString();
+    // Enter again, as leaving the box does: the value shown is the window's own.
+    h.enter("Text_Velocity", shown);
+    EXPECT_EQ(h.ctx.scripted().calls().size(), 1u);
+}

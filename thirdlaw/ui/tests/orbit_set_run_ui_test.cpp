@@ -28,8 +28,8 @@ TEST_P(OrbitSetRunControls, GoStartsPausesAndResumesWhereItStopped) {
     EXPECT_EQ(h.goCaption(), "Пауза");
     h.ticks(20);
     EXPECT_NE(h.window->picture().snapshot(), ready);
-    const float t = h.window->run().ElapsedTime;
-    EXPECT_GT(t, 0.0f);
+    const double t = h.window->run().ElapsedTime;
+    EXPECT_GT(t, 0.0);
     EXPECT_EQ(TimeText(h).toStdString(), tessmoor::formatNumber(t, "##0.000", false));
 
     h.button("Command_Go").click();
@@ -102,7 +102,7 @@ TEST_P(SequentialWindow, EachOrbitRunsOnePeriodThenTheNextWaitsAndTheFirstComesB
         h->ticksToRevolutionEnd();
         EXPECT_FALSE(h->window->isRunning());
         EXPECT_EQ(h->restartCaption(), "Рестарт");
-        // The time the orbit closed with: its period, to the single-precision sum.
+        // The time the orbit closed with: its period, to the whole steps it takes.
         EXPECT_NEAR(TimeText(*h).toDouble(), orbit.Period, 2e-3) << "orbit " << k;
     }
     EXPECT_EQ(h->window->run().List.CurrentOrbit, 1);
@@ -209,10 +209,10 @@ TEST_P(ResizedWindow, PausesAndThenRestartsResumesOrWaitsByWindow) {
     OrbitSetHarness h(c.kind);
     h.window->go();
     h.ticks(5);
-    const float t = h.window->run().ElapsedTime;
+    const double t = h.window->run().ElapsedTime;
     h.window->resize(h.window->width() + 40, h.window->height() - 40);
     EXPECT_EQ(h.window->isRunning(), c.runsOn);
-    EXPECT_EQ(h.window->run().ElapsedTime, c.setUpNew ? 0.0f : t);
+    EXPECT_EQ(h.window->run().ElapsedTime, c.setUpNew ? 0.0 : t);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ResizedWindow,

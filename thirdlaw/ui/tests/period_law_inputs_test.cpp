@@ -85,6 +85,24 @@ TEST_F(PeriodLawWindowTest, ASpeedAboveTheBoundWarnsAlsoWhenTheBarStandsAtItsEnd
     EXPECT_EQ(state().InitialSpeed, 1.37);
 }
 
+TEST_F(PeriodLawWindowTest, AnEmptiedBoxAfterAClampShowsTheValueAgainWithoutAWarning) {
+    // The clamp puts the speed bar at its end, whose axis 0.5326 lies under the axis's own bound.
+    for (const char* emptied : {"", "."}) {
+        find<QAction>("Mnu_major")->trigger();
+        ctx_.scripted().answerMessage(tessmoor::Dialogs::Answer::Ok);
+        box().setText(QStringLiteral("0.5"));
+        window().velocityEntry().validate();
+        ASSERT_EQ(ctx_.scripted().calls().size(), 1u);
+        box().setText(QString::fromUtf8(emptied));
+        QTest::keyClick(&box(), Qt::Key_Return);
+        // Leaving the box validates once more.
+        window().velocityEntry().validate();
+        EXPECT_EQ(ctx_.scripted().calls().size(), 1u) << "after \"" << emptied << "\"";
+        EXPECT_TRUE(box().text().startsWith(QStringLiteral("0.5326"))) << box().text().toStdString();
+        ctx_.scripted().clearCalls();
+    }
+}
+
 TEST_F(PeriodLawWindowTest, ChoosingTheQuantityAlreadyEditedChangesNothing) {
     find<QAction>("Mnu_period")->trigger();
     EXPECT_EQ(box().text(), QStringLiteral("8.000"));

@@ -1,6 +1,7 @@
 #include "thirdlaw/ui/tests/period_law_test_support.h"
 
 #include "common/ui/window_kit.h"
+#include "thirdlaw/ui/orbit_set_window.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -76,6 +77,8 @@ INSTANTIATE_TEST_SUITE_P(Arguments, PeriodLawCommandLine,
                                            CommandLineCase{"Six", "6", nullptr},
                                            CommandLineCase{"Zero", "0", nullptr},
                                            CommandLineCase{"NoNumber", "abc", nullptr},
+                                           CommandLineCase{"NoWholeNumber", "3.7", nullptr},
+                                           CommandLineCase{"WholeNumberWithAPoint", "3.0", "Form_ARsim"},
                                            CommandLineCase{"Negative", "-1", nullptr}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -116,6 +119,46 @@ TEST_F(PeriodLawWindowTest, TheOrbitsMenuPausesTheRunAndItsWindowsComeBackToTheM
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(program_->orbitSetWindow(OrbitSetKind::CPsim), cpsim);
     EXPECT_TRUE(window().isVisible());
+}
+
+class OrbitSetWindowClosed : public PeriodLawWindowTest, public ::testing::WithParamInterface<OrbitSetKind> {};
+
+TEST_P(OrbitSetWindowClosed, ByItsOwnCloseKeepsItsListAndOptions) {
+    const OrbitSetKind kind = GetParam();
+    const char* item = kind == OrbitSetKind::CPseq ? "Mnu_CPseq" : "Mnu_ARseq";
+    find<QAction>(item)->trigger();
+    auto* form = static_cast<OrbitSetForm*>(program_->orbitSetWindow(kind));
+    ASSERT_NE(form, nullptr);
+    const SetOrbit added = StartsAtCommonPoint(kind) ? CommonPointFromPeriod(5) : PerihelionFromPeriod(5, 0.2);
+    AddOrbit(form->orbitList(), added, InputQuantity::period);
+    const int count = form->orbitList().count();
+    auto* marks = form->findChild<QAction*>(QStringLiteral("Mnu_Marks"));
+    marks->trigger();
+    ASSERT_FALSE(marks->isChecked());
+
+    form->findChild<QAction*>(QStringLiteral("Menu_CloseWindow"))->trigger();
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_FALSE(form->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    find<QAction>(item)->trigger();
+    ASSERT_EQ(program_->orbitSetWindow(kind), form);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->orbitList().count(), count);
+    EXPECT_FALSE(marks->isChecked());
+    EXPECT_FALSE(tessmoor::IsSet(form->run().MarksFlag));
+}
+
+INSTANTIATE_TEST_SUITE_P(SequentialWindows, OrbitSetWindowClosed,
+                         ::testing::Values(OrbitSetKind::CPseq, OrbitSetKind::ARseq),
+                         [](const auto& info) { return orbitSetWindowName(info.param).toStdString(); });
+
+TEST_F(PeriodLawWindowTest, TheArbitraryWindowShowsItsStartTimeInTheLocalesNumbers) {
+    ctx_.setDecimalComma(true);
+    start();
+    find<QAction>("Mnu_ARsim")->trigger();
+    OrbitSetWindow* arsim = program_->orbitSetWindow(OrbitSetKind::ARsim);
+    ASSERT_NE(arsim, nullptr);
+    EXPECT_EQ(arsim->findChild<QLabel*>(QStringLiteral("Label_time"))->text(), QStringLiteral("0,000"));
 }
 
 TEST_F(PeriodLawWindowTest, ClosingTheMainWindowEndsTheProgram) {

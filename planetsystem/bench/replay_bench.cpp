@@ -19,8 +19,8 @@
 #include "common/ui/print_dialog.h"
 #include "common/ui/tests/print_dialog_fakes.h"
 #include "planetsystem/model/colours.h"
+#include "planetsystem/model/print_replay.h"
 #include "planetsystem/model/simulation.h"
-#include "planetsystem/model/substeps.h"
 #include "planetsystem/model/tests/window_run.h"
 #include "planetsystem/model/tick.h"
 #include "planetsystem/ui/morvane_print_host.h"
@@ -136,17 +136,21 @@ void BM_ReplayFigureOnly50Years(benchmark::State& state) {
         state.PauseTiming();
         BenchHost host;
         RunYears(host.s, kYears);
+        PrintReplay run(host.s);
         ReplayFigure figure(host.s);
-        figure.Accept(frame::Helio, TraitsOfFrameMode(frame::Helio)->merge);
-        figure.SetTarget({host.s.YearCounter, host.s.MarkCounter, host.s.TickCounter});
+        run.Accept(TraitsOfFrameMode(frame::Helio)->merge);
+        figure.Accept(frame::Helio);
+        run.SetTarget({host.s.YearCounter, host.s.MarkCounter, host.s.TickCounter});
         tessmoor::RecordingCanvas page(5000, 7000, 2.4);
         state.ResumeTiming();
+        run.RestoreStartSet();
         figure.FitScaleAndOrigin({590, 1500, 2835, 2362});
-        figure.ResetBodiesForReplay();
-        figure.ClearRunCounters();
-        bool active = true;
+        run.ResetBodies();
+        figure.StartAtTimeZero();
+        run.ClearRunCounters();
         NoBar bar;
-        while (active) figure.ReplayStep(page, 2, active, bar);
+        while (run.Step(figure.Drawing(page, 2), bar)) {
+        }
         benchmark::DoNotOptimize(page.ops().size());
     }
 }

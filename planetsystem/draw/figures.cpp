@@ -6,9 +6,9 @@ using tessmoor::Canvas;
 using tessmoor::Color;
 using tessmoor::FillStyle;
 
-void DrawFixedStar(Canvas& c, const PlanetarySim& s, const PaneView& pane, double x, double y) {
+void DrawFixedStar(Canvas& c, const PlanetarySim& s, const PaneView& pane, const ViewPixels& px, double x, double y) {
     const Color line = IsSet(s.DarkSkyFlag) ? s.MarkerLineColour : tessmoor::colors::black;
-    const int disc = DiscSizes(s, pane.sizes)[0];
+    const int disc = DiscSizes(px, pane.sizes)[0];
     c.setDrawMode(tessmoor::DrawMode::copy);
     c.setFillStyle(FillStyle::transparent);
     c.circle(x, y, disc + 1, line);
@@ -18,9 +18,9 @@ void DrawFixedStar(Canvas& c, const PlanetarySim& s, const PaneView& pane, doubl
     c.circle(x, y, disc, line);
 }
 
-void DrawMovingStar(Canvas& c, const PlanetarySim& s, const PaneView& pane, FramePoint at, Color fill, Color line) {
-    const int disc = DiscSizes(s, pane.sizes)[0];
-    const int ring = RingSizes(s, pane.sizes)[0];
+void DrawMovingStar(Canvas& c, const PaneView& pane, const ViewPixels& px, FramePoint at, Color fill, Color line) {
+    const int disc = DiscSizes(px, pane.sizes)[0];
+    const int ring = RingSizes(px, pane.sizes)[0];
     c.setFillStyle(FillStyle::transparent);
     c.circle(at.x, at.y, ring, line);
     tessmoor::DrawStarRays(c, tessmoor::CanvasPoint{at.x, at.y}, pane.Star, disc, line);
@@ -29,21 +29,21 @@ void DrawMovingStar(Canvas& c, const PlanetarySim& s, const PaneView& pane, Fram
     c.circle(at.x, at.y, disc, line);
 }
 
-void DrawMarker(Canvas& c, const PlanetarySim& s, const PaneView& pane, int body, FramePoint at) {
+void DrawMarker(Canvas& c, const PlanetarySim& s, const PaneView& pane, const ViewPixels& px, int body, FramePoint at) {
     c.setFillStyle(FillStyle::solid);
     c.setFillColor(s.FillColour[body]);
-    c.circle(at.x, at.y, DiscSizes(s, pane.sizes)[body], s.MarkerLineColour);
+    c.circle(at.x, at.y, DiscSizes(px, pane.sizes)[body], s.MarkerLineColour);
     c.setFillStyle(FillStyle::transparent);
-    c.circle(at.x, at.y, RingSizes(s, pane.sizes)[body], s.MarkerLineColour);
+    c.circle(at.x, at.y, RingSizes(px, pane.sizes)[body], s.MarkerLineColour);
     c.setFillStyle(FillStyle::solid);
 }
 
-void DrawPlaceMark(Canvas& c, const PlanetarySim& s, const PaneView& pane, int body, FramePoint at) {
+void DrawPlaceMark(Canvas& c, const PlanetarySim& s, const PaneView& pane, const ViewPixels& px, int body, FramePoint at) {
     c.setFillStyle(FillStyle::solid);
     c.setFillColor(s.MarkColour[body]);
-    c.circle(at.x, at.y, DiscSizes(s, pane.sizes)[body], s.MarkColour[body]);
+    c.circle(at.x, at.y, DiscSizes(px, pane.sizes)[body], s.MarkColour[body]);
     c.setFillStyle(FillStyle::transparent);
-    c.circle(at.x, at.y, RingSizes(s, pane.sizes)[body], s.MarkRingColour);
+    c.circle(at.x, at.y, RingSizes(px, pane.sizes)[body], s.MarkRingColour);
     c.setFillStyle(FillStyle::solid);
 }
 

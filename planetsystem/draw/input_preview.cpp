@@ -102,9 +102,9 @@ void RedrawPreview(Canvas& c, const PreviewLayout& l, const PlanetarySim& s, tes
     c.line(0.02 * l.Width, l.CentreY, 0.98 * l.Width, l.CentreY, kAxisColour);
     c.line(l.CentreX, 0.02 * l.Height, l.CentreX, 0.98 * l.Height, kAxisColour);
     DrawPreviewStarSymbol(c, l, s);
-    const BodyPhase& star = s.BodyState[0];
+    const PhasePoint& star = s.BodyState[0];
     for (int i = 1; i <= s.PlanetCount; ++i) {
-        const BodyPhase& b = s.BodyState[i];
+        const PhasePoint& b = s.BodyState[i];
         const double divisor = std::sqrt(1 + s.BodyMass[i]);
         const float x = static_cast<float>(b.x - star.x);
         const float y = static_cast<float>(b.y - star.y);

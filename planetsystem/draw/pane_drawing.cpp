@@ -25,8 +25,8 @@ void TraceSegment(Canvas& c, const PlanetarySim& s, FramePoint from, FramePoint 
 }
 
 // The star's marker where it moves: the star symbol in its own colours.
-void StarMarker(Canvas& c, const PlanetarySim& s, const PaneView& pane, FramePoint at) {
-    DrawMovingStar(c, s, pane, at, s.FillColour[0], s.MarkerLineColour);
+void StarMarker(Canvas& c, const PlanetarySim& s, const PaneView& pane, const ViewPixels& px, FramePoint at) {
+    DrawMovingStar(c, pane, px, at, s.FillColour[0], s.MarkerLineColour);
 }
 
 }  // namespace
@@ -53,9 +53,9 @@ void DrawPaneOrbits(Canvas& c, const PlanetarySim& s, const PaneView& pane, cons
     pic.height = g.PaneHeight;
     pic.maxSemiMajor = pane.OrbitLimit;
     const double m0 = s.BodyMass[0];
-    const BodyPhase& star = s.BodyState[0];
+    const PhasePoint& star = s.BodyState[0];
     for (int i = 1; i <= s.PlanetCount; ++i) {
-        const BodyPhase& b = s.BodyState[i];
+        const PhasePoint& b = s.BodyState[i];
         if (pane.frame == Frame::Helio) {
             // Relative velocity over sqrt(M + m): the conic about the star.
             const float root = static_cast<float>(std::sqrt(m0 + s.BodyMass[i]));
@@ -70,20 +70,20 @@ void DrawPaneOrbits(Canvas& c, const PlanetarySim& s, const PaneView& pane, cons
     }
 }
 
-void RedrawPane(Canvas& c, PlanetarySim& s, const PaneView& pane, const ViewGeometry& g, const std::string& title,
+void RedrawPane(Canvas& c, const PlanetarySim& s, const PaneView& pane, ViewPixels& px, const ViewGeometry& g, const std::string& title,
                 const OrbitPicture& style) {
     c.setDrawMode(DrawMode::copy);
     c.setPenWidth(1);
     c.line(0.02 * g.PaneWidth, pane.OriginY, 0.98 * g.PaneWidth, pane.OriginY, kAxisTeal);
     c.line(pane.OriginX, 0.02 * g.PaneHeight, pane.OriginX, 0.98 * g.PaneHeight, kAxisTeal);
-    if (pane.frame == Frame::Helio) DrawFixedStar(c, s, pane, pane.OriginX, pane.OriginY);
+    if (pane.frame == Frame::Helio) DrawFixedStar(c, s, pane, px, pane.OriginX, pane.OriginY);
     DrawTitle(c, s, title);
     if (IsSet(s.OsculOrbitsFlag)) DrawPaneOrbits(c, s, pane, g, style);
 
     c.setPenStyle(tessmoor::PenStyle::solid);
     c.setDrawMode(DrawMode::copy);
     c.setFillStyle(FillStyle::solid);
-    auto& points = ScreenPointsOf(s, pane.frame);
+    auto& points = ScreenPointsOf(px, pane.frame);
     const bool atStart = s.TickCounter == 0;
     for (int i = 0; i <= s.PlanetCount; ++i) {
         FramePoint p = MapToPixels(pane, FramePosition(s, pane.frame, i));
@@ -95,24 +95,24 @@ void RedrawPane(Canvas& c, PlanetarySim& s, const PaneView& pane, const ViewGeom
         for (int i = 0; i <= s.PlanetCount; ++i) {
             const FramePoint p = points[i][0];
             if (i == 0) {
-                if (pane.frame == Frame::Center) DrawPlaceMark(c, s, pane, 0, p);
+                if (pane.frame == Frame::Center) DrawPlaceMark(c, s, pane, px, 0, p);
                 if (pane.frame == Frame::Geo && pane.StarStartMark && g.Bounds.Contains(p))
-                    DrawMovingStar(c, s, pane, p, s.MarkColour[0], s.MarkRingColour);
+                    DrawMovingStar(c, pane, px, p, s.MarkColour[0], s.MarkRingColour);
             } else if (pane.frame != Frame::Geo || (i >= 2 && g.Bounds.Contains(p))) {
-                DrawPlaceMark(c, s, pane, i, p);
+                DrawPlaceMark(c, s, pane, px, i, p);
             }
         }
     }
     c.setDrawMode(DrawMode::exclusiveOr);
     if (pane.frame != Frame::Helio && (pane.frame == Frame::Center || g.Bounds.Contains(points[0][0])))
-        StarMarker(c, s, pane, points[0][0]);
+        StarMarker(c, s, pane, px, points[0][0]);
     for (int i = 1; i <= s.PlanetCount; ++i) {
-        if (pane.frame != Frame::Geo || g.Bounds.Contains(points[i][0])) DrawMarker(c, s, pane, i, points[i][0]);
+        if (pane.frame != Frame::Geo || g.Bounds.Contains(points[i][0])) DrawMarker(c, s, pane, px, i, points[i][0]);
     }
 }
 
-void DrawPaneStep(Canvas& c, PlanetarySim& s, const PaneView& pane, const ViewGeometry& g) {
-    auto& points = ScreenPointsOf(s, pane.frame);
+void DrawPaneStep(Canvas& c, const PlanetarySim& s, const PaneView& pane, ViewPixels& px, const ViewGeometry& g) {
+    auto& points = ScreenPointsOf(px, pane.frame);
     const int n = s.PlanetCount;
     const bool traces = IsSet(s.TracesFlag);
     if (pane.frame != Frame::Helio) {
@@ -121,12 +121,12 @@ void DrawPaneStep(Canvas& c, PlanetarySim& s, const PaneView& pane, const ViewGe
         star[0] = MapToPixels(pane, FramePosition(s, pane.frame, 0));
         c.setDrawMode(DrawMode::exclusiveOr);
         if (g.Bounds.Contains(star[1])) {
-            StarMarker(c, s, pane, star[1]);
+            StarMarker(c, s, pane, px, star[1]);
             if (traces) {
                 TraceSegment(c, s, star[1], star[0], s.TraceColour[0]);
                 c.setDrawMode(DrawMode::exclusiveOr);
             }
-            StarMarker(c, s, pane, star[0]);
+            StarMarker(c, s, pane, px, star[0]);
         }
     }
     const int first = FirstMovingPlanet(pane);
@@ -136,28 +136,28 @@ void DrawPaneStep(Canvas& c, PlanetarySim& s, const PaneView& pane, const ViewGe
         points[i][0] = MapToPixels(pane, FramePosition(s, pane.frame, i));
     }
     for (int i = first; i <= n; ++i)
-        if (g.Bounds.Contains(points[i][1])) DrawMarker(c, s, pane, i, points[i][1]);
+        if (g.Bounds.Contains(points[i][1])) DrawMarker(c, s, pane, px, i, points[i][1]);
     if (traces) {
         for (int i = first; i <= n; ++i)
             if (g.Bounds.Contains(points[i][1])) TraceSegment(c, s, points[i][1], points[i][0], s.TraceColour[i]);
         c.setDrawMode(DrawMode::exclusiveOr);
     }
     for (int i = first; i <= n; ++i)
-        if (g.Bounds.Contains(points[i][1])) DrawMarker(c, s, pane, i, points[i][0]);
+        if (g.Bounds.Contains(points[i][1])) DrawMarker(c, s, pane, px, i, points[i][0]);
     c.setDrawMode(DrawMode::copy);
 }
 
-bool DrawMergeErase(Canvas& c, PlanetarySim& s, const PaneView& pane, const ViewGeometry& g, bool alwaysJoin) {
+bool DrawMergeErase(Canvas& c, const PlanetarySim& s, const PaneView& pane, ViewPixels& px, const ViewGeometry& g, bool alwaysJoin) {
     const int l = s.CollisionLow, h = s.CollisionHigh;
-    auto& points = ScreenPointsOf(s, pane.frame);
+    auto& points = ScreenPointsOf(px, pane.frame);
     const bool inside = g.Bounds.Contains(points[l][0]);
-    const auto& disc = DiscSizes(s, pane.sizes);
-    const auto& ring = RingSizes(s, pane.sizes);
+    const auto& disc = DiscSizes(px, pane.sizes);
+    const auto& ring = RingSizes(px, pane.sizes);
     if (inside) {
         c.setDrawMode(DrawMode::exclusiveOr);
         c.setFillStyle(FillStyle::solid);
         if (l == 0) {
-            if (pane.frame != Frame::Helio) StarMarker(c, s, pane, points[0][0]);
+            if (pane.frame != Frame::Helio) StarMarker(c, s, pane, px, points[0][0]);
         } else {
             c.setFillColor(s.FillColour[l]);
             c.circle(points[l][0].x, points[l][0].y, disc[l], s.MarkerLineColour);
@@ -184,30 +184,30 @@ bool DrawMergeErase(Canvas& c, PlanetarySim& s, const PaneView& pane, const View
     return inside;
 }
 
-void DrawMergeSurvivor(Canvas& c, PlanetarySim& s, const PaneView& pane, const ViewGeometry& g, int l) {
-    auto& points = ScreenPointsOf(s, pane.frame);
+void DrawMergeSurvivor(Canvas& c, const PlanetarySim& s, const PaneView& pane, ViewPixels& px, const ViewGeometry& g, int l) {
+    auto& points = ScreenPointsOf(px, pane.frame);
     if (!g.Bounds.Contains(points[l][0])) return;
     c.setDrawMode(DrawMode::exclusiveOr);
     if (l == 0) {
-        if (pane.frame != Frame::Helio) StarMarker(c, s, pane, points[0][0]);
+        if (pane.frame != Frame::Helio) StarMarker(c, s, pane, px, points[0][0]);
     } else {
-        DrawMarker(c, s, pane, l, points[l][0]);
+        DrawMarker(c, s, pane, px, l, points[l][0]);
     }
     c.setDrawMode(DrawMode::copy);
 }
 
-void StampTimeMarks(Canvas& c, PlanetarySim& s, const PaneView& pane, const ViewGeometry& g) {
-    auto& points = ScreenPointsOf(s, pane.frame);
+void StampTimeMarks(Canvas& c, const PlanetarySim& s, const PaneView& pane, ViewPixels& px, const ViewGeometry& g) {
+    auto& points = ScreenPointsOf(px, pane.frame);
     const auto stamp = [&](int i) {
         points[i][1] = points[i][0];
         points[i][0] = MapToPixels(pane, FramePosition(s, pane.frame, i));
         if (!g.Bounds.Contains(points[i][1])) return;
         c.setDrawMode(DrawMode::exclusiveOr);
-        DrawMarker(c, s, pane, i, points[i][1]);
+        DrawMarker(c, s, pane, px, i, points[i][1]);
         c.setDrawMode(DrawMode::copy);
-        DrawPlaceMark(c, s, pane, i, points[i][0]);
+        DrawPlaceMark(c, s, pane, px, i, points[i][0]);
         c.setDrawMode(DrawMode::exclusiveOr);
-        DrawMarker(c, s, pane, i, points[i][0]);
+        DrawMarker(c, s, pane, px, i, points[i][0]);
     };
     switch (pane.frame) {
         case Frame::Helio:
@@ -222,11 +222,11 @@ void StampTimeMarks(Canvas& c, PlanetarySim& s, const PaneView& pane, const View
             star[0] = MapToPixels(pane, FramePosition(s, pane.frame, 0));
             if (g.Bounds.Contains(star[1])) {
                 c.setDrawMode(DrawMode::exclusiveOr);
-                StarMarker(c, s, pane, star[1]);
+                StarMarker(c, s, pane, px, star[1]);
                 c.setDrawMode(DrawMode::copy);
-                DrawMovingStar(c, s, pane, star[0], s.MarkColour[0], s.MarkRingColour);
+                DrawMovingStar(c, pane, px, star[0], s.MarkColour[0], s.MarkRingColour);
                 c.setDrawMode(DrawMode::exclusiveOr);
-                StarMarker(c, s, pane, star[0]);
+                StarMarker(c, s, pane, px, star[0]);
             }
             for (int i = 2; i <= s.PlanetCount; ++i) stamp(i);
             break;

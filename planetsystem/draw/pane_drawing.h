@@ -22,24 +22,24 @@ void DrawPaneOrbits(tessmoor::Canvas& c, const PlanetarySim& s, const PaneView& 
 // The full redraw after the picture has been cleared (or given its star field): axes through
 // the origin, the fixed star of a heliocentric picture, the title, the osculating orbits, every
 // body's point (previous := current) with its start mark at t = 0, and the exclusive-or markers.
-void RedrawPane(tessmoor::Canvas& c, PlanetarySim& s, const PaneView& pane, const ViewGeometry& g,
+void RedrawPane(tessmoor::Canvas& c, const PlanetarySim& s, const PaneView& pane, ViewPixels& px, const ViewGeometry& g,
                 const std::string& title, const OrbitPicture& style);
 
 // One tick's drawing: each marker whose previous point is inside the bounds is erased,
 // extended by its trace segment and drawn again at its new point.
-void DrawPaneStep(tessmoor::Canvas& c, PlanetarySim& s, const PaneView& pane, const ViewGeometry& g);
+void DrawPaneStep(tessmoor::Canvas& c, const PlanetarySim& s, const PaneView& pane, ViewPixels& px, const ViewGeometry& g);
 
 // A merge of CollisionLow (l) and CollisionHigh (h) as AdvanceSubsteps reported it, before the
 // record completes it: erases both markers and joins both traces at l's new point. Returns
 // whether l's point is inside the bounds. `alwaysJoin`: the traces are joined also when it is
 // not (single-frame windows).
-bool DrawMergeErase(tessmoor::Canvas& c, PlanetarySim& s, const PaneView& pane, const ViewGeometry& g,
+bool DrawMergeErase(tessmoor::Canvas& c, const PlanetarySim& s, const PaneView& pane, ViewPixels& px, const ViewGeometry& g,
                     bool alwaysJoin);
 // After the record completed the merge: l's marker at its point with its kept attributes.
-void DrawMergeSurvivor(tessmoor::Canvas& c, PlanetarySim& s, const PaneView& pane, const ViewGeometry& g, int l);
+void DrawMergeSurvivor(tessmoor::Canvas& c, const PlanetarySim& s, const PaneView& pane, ViewPixels& px, const ViewGeometry& g, int l);
 
 // Stamps the time marks of every body at its current place.
-void StampTimeMarks(tessmoor::Canvas& c, PlanetarySim& s, const PaneView& pane, const ViewGeometry& g);
+void StampTimeMarks(tessmoor::Canvas& c, const PlanetarySim& s, const PaneView& pane, ViewPixels& px, const ViewGeometry& g);
 
 // The message line of a merge across the picture's top.
 void DrawMessageLine(tessmoor::Canvas& c, const PlanetarySim& s, const ViewGeometry& g, const std::string& text);

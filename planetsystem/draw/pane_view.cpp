@@ -2,37 +2,64 @@
 
 namespace planetsystem {
 
-PerBody<std::int16_t>& DiscSizes(PlanetarySim& s, SizeSet set) {
+namespace {
+
+template <class T>
+void RemoveBody(PerBody<T>& values, int h, int last) {
+    for (int i = h; i < last; ++i) values[i] = values[i + 1];
+    values[last] = T{};
+}
+
+}  // namespace
+
+PerBody<std::int16_t>& DiscSizes(ViewPixels& px, SizeSet set) {
     switch (set) {
-        case SizesHelioPane: return s.DiscSizeHelioPane;
-        case SizesGeoPane: return s.DiscSizeGeoPane;
-        default: return s.DiscSizeView;
+        case SizesHelioPane: return px.DiscSizeHelioPane;
+        case SizesGeoPane: return px.DiscSizeGeoPane;
+        default: return px.DiscSizeView;
     }
 }
 
-PerBody<std::int16_t>& RingSizes(PlanetarySim& s, SizeSet set) {
+PerBody<std::int16_t>& RingSizes(ViewPixels& px, SizeSet set) {
     switch (set) {
-        case SizesHelioPane: return s.RingSizeHelioPane;
-        case SizesGeoPane: return s.RingSizeGeoPane;
-        default: return s.RingSizeView;
+        case SizesHelioPane: return px.RingSizeHelioPane;
+        case SizesGeoPane: return px.RingSizeGeoPane;
+        default: return px.RingSizeView;
     }
 }
 
-const PerBody<std::int16_t>& DiscSizes(const PlanetarySim& s, SizeSet set) {
-    return DiscSizes(const_cast<PlanetarySim&>(s), set);
+const PerBody<std::int16_t>& DiscSizes(const ViewPixels& px, SizeSet set) {
+    return DiscSizes(const_cast<ViewPixels&>(px), set);
 }
 
-const PerBody<std::int16_t>& RingSizes(const PlanetarySim& s, SizeSet set) {
-    return RingSizes(const_cast<PlanetarySim&>(s), set);
+const PerBody<std::int16_t>& RingSizes(const ViewPixels& px, SizeSet set) {
+    return RingSizes(const_cast<ViewPixels&>(px), set);
 }
 
-PerBody<ScreenPoints>& ScreenPointsOf(PlanetarySim& s, Frame frame) {
+PerBody<ScreenPoints>& ScreenPointsOf(ViewPixels& px, Frame frame) {
     switch (frame) {
-        case Frame::Helio: return s.HelioScreenPoint;
-        case Frame::Center: return s.CenterScreenPoint;
-        case Frame::Geo: return s.GeoScreenPoint;
+        case Frame::Helio: return px.HelioScreenPoint;
+        case Frame::Center: return px.CenterScreenPoint;
+        case Frame::Geo: return px.GeoScreenPoint;
     }
-    return s.HelioScreenPoint;
+    return px.HelioScreenPoint;
+}
+
+void CompleteMergePixels(ViewPixels& px, const MergeOutcome& outcome, const MergeRule& rule, int planets) {
+    const int l = outcome.low, h = outcome.high;
+    if (outcome.tookOver) {
+        for (const SizeSet set : {SizesView, SizesHelioPane, SizesGeoPane}) {
+            if (!(rule.sizes & set)) continue;
+            DiscSizes(px, set)[l] = DiscSizes(px, set)[h];
+            RingSizes(px, set)[l] = RingSizes(px, set)[h];
+        }
+        // Planet 1 is the origin of the geocentric picture: it stays there whatever it takes over.
+        if (rule.takesGeoPoint && l != 1) px.GeoScreenPoint[l][0] = px.GeoScreenPoint[h][0];
+    }
+    for (auto* sizes : {&px.DiscSizeView, &px.DiscSizeHelioPane, &px.DiscSizeGeoPane, &px.RingSizeView,
+                        &px.RingSizeHelioPane, &px.RingSizeGeoPane})
+        RemoveBody(*sizes, h, planets);
+    for (auto* points : {&px.HelioScreenPoint, &px.CenterScreenPoint, &px.GeoScreenPoint}) RemoveBody(*points, h, planets);
 }
 
 FramePoint FramePosition(const PlanetarySim& s, Frame frame, int body) {

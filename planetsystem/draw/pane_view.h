@@ -1,7 +1,7 @@
 #pragma once
 // The geometry of the view pictures of morvane: which frame a picture shows, its scale and
 // origin, the marker sizes it uses, the star symbol's sizes and the bounds inside which moving
-// symbols are drawn.
+// symbols are drawn; and what the pictures of a window hold in pixels (ViewPixels).
 
 #include <cstdint>
 
@@ -47,14 +47,36 @@ struct ViewGeometry {
     friend bool operator==(const ViewGeometry&, const ViewGeometry&) = default;
 };
 
+// Pixel points of one body in one picture: [0] the current point, [1] the previous one.
+using ScreenPoints = std::array<FramePoint, 2>;
+
+// What the pictures of one view window hold in pixels, beside the record they draw: the marker
+// sizes of each size set and each frame's points of every body. The window keeps it; scaling,
+// zooms, redraws and the tick's drawing write it.
+struct ViewPixels {
+    float ViewScale = 0;  // pixels per AU of the picture whose PaneView has ScaleIsViewScale
+    PerBody<std::int16_t> DiscSizeView{}, DiscSizeHelioPane{}, DiscSizeGeoPane{};
+    PerBody<std::int16_t> RingSizeView{}, RingSizeHelioPane{}, RingSizeGeoPane{};
+    PerBody<ScreenPoints> HelioScreenPoint{};
+    PerBody<ScreenPoints> CenterScreenPoint{};
+    PerBody<ScreenPoints> GeoScreenPoint{};
+    friend bool operator==(const ViewPixels&, const ViewPixels&) = default;
+};
+
 // The marker disc and ring arrays of a size set.
-PerBody<std::int16_t>& DiscSizes(PlanetarySim& s, SizeSet set);
-PerBody<std::int16_t>& RingSizes(PlanetarySim& s, SizeSet set);
-const PerBody<std::int16_t>& DiscSizes(const PlanetarySim& s, SizeSet set);
-const PerBody<std::int16_t>& RingSizes(const PlanetarySim& s, SizeSet set);
+PerBody<std::int16_t>& DiscSizes(ViewPixels& px, SizeSet set);
+PerBody<std::int16_t>& RingSizes(ViewPixels& px, SizeSet set);
+const PerBody<std::int16_t>& DiscSizes(const ViewPixels& px, SizeSet set);
+const PerBody<std::int16_t>& RingSizes(const ViewPixels& px, SizeSet set);
 
 // The picture's current and previous pixel points of every body.
-PerBody<ScreenPoints>& ScreenPointsOf(PlanetarySim& s, Frame frame);
+PerBody<ScreenPoints>& ScreenPointsOf(ViewPixels& px, Frame frame);
+
+// The pictures' part of a merge the record completed as `outcome` says: where the survivor took
+// over, it takes the removed body's marker sizes in the size sets of `rule` (and, by the rule,
+// its current geocentric point, planet 1 staying at the origin); then body h is removed from
+// every array with the later bodies moved down one place. `planets` is PlanetCount before.
+void CompleteMergePixels(ViewPixels& px, const MergeOutcome& outcome, const MergeRule& rule, int planets);
 
 // The body's position in the frame [AU], and its pixel point (origin + x scale, origin - y scale).
 FramePoint FramePosition(const PlanetarySim& s, Frame frame, int body);

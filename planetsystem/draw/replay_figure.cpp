@@ -1,10 +1,7 @@
 #include "planetsystem/draw/replay_figure.h"
 
+#include <algorithm>
 #include <cmath>
-
-#include "planetsystem/model/colours.h"
-#include "planetsystem/model/simulation.h"
-#include "planetsystem/model/substeps.h"
 
 namespace planetsystem {
 
@@ -29,76 +26,27 @@ bool TailFitsChord(tessmoor::CanvasPoint from, const std::vector<tessmoor::Canva
     return true;
 }
 
-std::int32_t Forward(std::int32_t start, int merges, int startPlanets) {
-    std::int32_t t = start;
-    for (int k = 0; k < merges; ++k) t = KeepCount(t * (1 + 1.5 / startPlanets));
-    return t;
-}
-
 }  // namespace
 
-std::int32_t TicksPerMarkBeforeMerges(std::int32_t now, int merges, int startPlanets) {
-    if (merges <= 0 || startPlanets <= 0) return now;
-    const double guess = now / std::pow(1 + 1.5 / startPlanets, merges);
-    const auto centre = static_cast<std::int32_t>(std::lround(guess));
-    for (std::int32_t d = 0; d <= 4; ++d) {
-        for (const std::int32_t t : {centre - d, centre + d}) {
-            if (t >= 1 && Forward(t, merges, startPlanets) == now) return t;
-        }
-    }
-    return std::max<std::int32_t>(1, centre);
-}
-
-void ReplayFigure::Accept(std::int16_t frameMode, const MergeRule& rule) {
-    frameMode_ = frameMode;
-    rule_ = rule;
-    const int merges = s_.StartPlanetCount - s_.PlanetCount;
-    startTicksPerMark_ =
-        rule.rescalesTicksPerMark ? TicksPerMarkBeforeMerges(s_.TicksPerMark, merges, s_.StartPlanetCount) : s_.TicksPerMark;
-}
-
-void ReplayFigure::RestoreStartSet() {
-    if (s_.PlanetCount < s_.StartPlanetCount) {
-        s_.PlanetCount = s_.StartPlanetCount;
-        for (int i = 0; i <= s_.PlanetCount; ++i) {
-            s_.BodyMass[i] = s_.BodyMassBackup[i];
-            s_.BodyRadius[i] = s_.BodyRadiusBackup[i];
-        }
-        AssignPlanetColours(s_);
-    }
-    s_.TicksPerMark = startTicksPerMark_;
-    ComputeTimeStep(s_);
-}
-
 void ReplayFigure::FitScaleAndOrigin(const FigureBox& box) {
-    RestoreStartSet();
     std::vector<BodySize> bodies;
     for (int i = 0; i <= s_.PlanetCount; ++i) bodies.push_back({s_.BodyMass[i], s_.BodyRadius[i]});
     geometry_ = planetsystem::FitScaleAndOrigin(
         box, {s_.ViewNormScale[0], s_.ViewNormScale[1], s_.ViewNormScale[2]}, bodies);
 }
 
-void ReplayFigure::ResetBodiesForReplay() {
+void ReplayFigure::StartAtTimeZero() {
     pendingTrace_.clear();
     pendingWidth_.clear();
     pendingTail_.clear();
-    ResetSimulation(s_);
     current_.assign(static_cast<std::size_t>(s_.PlanetCount) + 1, {});
     previous_ = current_;
     MapBodiesToPage();
     MapBodiesToPage();
 }
 
-void ReplayFigure::ClearRunCounters() {
-    s_.TickCounter = 0;
-    s_.MarkCounter = 0;
-    s_.YearCounter = 0;
-    s_.PlanetCollision = kFalse;
-    s_.StarCollision = kFalse;
-}
-
 PagePoint ReplayFigure::FramePoint(int i) const {
-    const BodyPhase& b = s_.BodyState[i];
+    const PhasePoint& b = s_.BodyState[i];
     double x = b.x, y = b.y;
     if (frameMode_ == frame::Helio) {
         x -= s_.BodyState[0].x;
@@ -132,10 +80,10 @@ void ReplayFigure::PrintScene(tessmoor::Canvas& page, std::int32_t lineWidth) {
     page.line(g.ClipLeft + 1, g.ReplayOriginY, g.ClipRight, g.ReplayOriginY);
     page.line(g.ReplayOriginX, g.ClipTop + 1, g.ReplayOriginX, g.ClipBottom);
     if (IsSet(s_.OsculOrbitsFlag) && frameMode_ != frame::Geo) {
-        const BodyPhase& star = s_.BodyState[0];
+        const PhasePoint& star = s_.BodyState[0];
         const double m0 = s_.BodyMass[0];
         for (int i = 1; i <= s_.PlanetCount; ++i) {
-            const BodyPhase& b = s_.BodyState[i];
+            const PhasePoint& b = s_.BodyState[i];
             const double m = s_.BodyMass[i];
             if (frameMode_ == frame::Center) {
                 const double factor = (1 + m / m0) / std::sqrt(m0);
@@ -209,7 +157,7 @@ void ReplayFigure::FlushTraces(tessmoor::Canvas& page) {
     for (std::size_t i = 0; i < pendingTrace_.size(); ++i) FlushTrace(page, i);
 }
 
-bool ReplayFigure::CompleteReplayMerge(tessmoor::Canvas& page) {
+void ReplayFigure::DrawMergeStart(tessmoor::Canvas& page) {
     FlushTraces(page);
     const int l = s_.CollisionLow;
     const int h = s_.CollisionHigh;
@@ -221,7 +169,10 @@ bool ReplayFigure::CompleteReplayMerge(tessmoor::Canvas& page) {
         page.circle(hc.x, hc.y, radius[static_cast<std::size_t>(h)] - 2);
     }
     if (s_.BodyMass[l] < s_.BodyMass[h]) radius[static_cast<std::size_t>(l)] = radius[static_cast<std::size_t>(h)];
-    const MergeOutcome outcome = CompleteMerge(s_, rule_);
+}
+
+void ReplayFigure::RemoveBody(int h) {
+    auto& radius = geometry_.ReplayMarkerRadius;
     radius.erase(radius.begin() + h);
     if (pendingTrace_.size() > static_cast<std::size_t>(h)) {
         pendingTrace_.erase(pendingTrace_.begin() + h);
@@ -230,7 +181,6 @@ bool ReplayFigure::CompleteReplayMerge(tessmoor::Canvas& page) {
     }
     current_.erase(current_.begin() + h);
     previous_.erase(previous_.begin() + h);
-    return outcome.endsRun;
 }
 
 void ReplayFigure::PrintMarks(tessmoor::Canvas& page) {
@@ -246,40 +196,28 @@ void ReplayFigure::PrintMarks(tessmoor::Canvas& page) {
     }
 }
 
-void ReplayFigure::ReplayStep(tessmoor::Canvas& page, std::int32_t lineWidth, bool& printActive,
-                              tessmoor::ReplayProgress& progress) {
-    if (s_.TickCounter >= target_.ticks || s_.PlanetCount == 0) {
-        printActive = false;
-        return;
-    }
-    s_.TickCounter += 1;
-    AdvanceSubsteps(s_);
-    MapBodiesToPage();
-    DrawTraces(page, lineWidth);
-    if (IsSet(s_.PlanetCollision) || IsSet(s_.StarCollision)) {
-        if (IsSet(s_.SoundsFlag) && beep_) beep_();
-        if (CompleteReplayMerge(page)) printActive = false;
-        return;
-    }
-    if (s_.TickCounter % s_.TicksPerMark == 0) {
-        if (s_.MarksStyle != 0) PrintMarks(page);
-        if (s_.MarkCounter < s_.MarksPerYear - 1) {
-            s_.MarkCounter += 1;
-        } else {
-            s_.MarkCounter = 0;
-            if (s_.YearCounter < target_.periods) s_.YearCounter += 1;
-        }
-        if (s_.YearCounter == target_.periods && s_.MarkCounter == target_.marks + 1) {
-            printActive = false;
-            return;
-        }
-    }
-    if (tessmoor::isProgressTick(s_.TickCounter, target_.ticks)) progress.advanceProgress();
+TickSink& ReplayFigure::Drawing(tessmoor::Canvas& page, std::int32_t lineWidth) {
+    sink_.page = &page;
+    sink_.lineWidth = lineWidth;
+    return sink_;
 }
 
-void ReplayFigure::ResetAfterPrint() {
-    RestoreStartSet();
-    ResetSimulation(s_);
+void ReplayFigure::PageSink::Moved() {
+    figure_.MapBodiesToPage();
+    figure_.DrawTraces(*page, lineWidth);
+}
+
+void ReplayFigure::PageSink::Touched() {
+    figure_.MapBodiesToPage();
+    figure_.DrawTraces(*page, lineWidth);
+    if (IsSet(figure_.s_.SoundsFlag) && figure_.beep_) figure_.beep_();
+    figure_.DrawMergeStart(*page);
+}
+
+void ReplayFigure::PageSink::Merged(const MergeOutcome& outcome) { figure_.RemoveBody(outcome.high); }
+
+void ReplayFigure::PageSink::TimeMark() {
+    if (figure_.s_.MarksStyle != 0) figure_.PrintMarks(*page);
 }
 
 }  // namespace planetsystem

@@ -25,10 +25,10 @@ float ZoomFactor(const PlanetarySim& s) {
 
 // The star's disc d0 within the star limits, and each planet's disc from it within the planet
 // limits; rings one pixel wider.
-void FitDiscs(PlanetarySim& s, SizeSet set, float scale) {
+void FitDiscs(const PlanetarySim& s, ViewPixels& px, SizeSet set, float scale) {
     const DiscLimits& lim = s.DiscSizeLimits;
-    auto& disc = DiscSizes(s, set);
-    auto& ring = RingSizes(s, set);
+    auto& disc = DiscSizes(px, set);
+    auto& ring = RingSizes(px, set);
     const std::int16_t d0 =
         std::clamp<std::int16_t>(Nint16(std::sqrt(2 * s.BodyRadius[0]) * scale), lim.StarMin, lim.StarMax);
     disc[0] = d0;
@@ -43,10 +43,10 @@ void FitDiscs(PlanetarySim& s, SizeSet set, float scale) {
 }
 
 // Discs of `to` from those of `from`, grown by the square root of the ratio of their scales.
-void DiscsByScaleRatio(PlanetarySim& s, SizeSet from, SizeSet to, float ratio) {
-    const auto& src = DiscSizes(s, from);
-    auto& disc = DiscSizes(s, to);
-    auto& ring = RingSizes(s, to);
+void DiscsByScaleRatio(const PlanetarySim& s, ViewPixels& px, SizeSet from, SizeSet to, float ratio) {
+    const auto& src = DiscSizes(px, from);
+    auto& disc = DiscSizes(px, to);
+    auto& ring = RingSizes(px, to);
     const double grow = std::sqrt(ratio);
     for (int i = 0; i <= s.PlanetCount; ++i) {
         disc[i] = Nint16(src[i] * grow);
@@ -69,9 +69,10 @@ StarSymbolSize StarFrom(std::int32_t size, double rayExtra, double outerExtra, d
 
 // Multiplies a pane's discs by the fourth root of `factor`: the star's capped at its maximum
 // + 2, the planets' at `planetCap` (none when 0); shrinking raises them to `floor` values.
-void GrowDiscs(PlanetarySim& s, SizeSet set, float factor, int planetCap, int starFloor, int planetFloor) {
-    auto& disc = DiscSizes(s, set);
-    auto& ring = RingSizes(s, set);
+void GrowDiscs(const PlanetarySim& s, ViewPixels& px, SizeSet set, float factor, int planetCap, int starFloor,
+               int planetFloor) {
+    auto& disc = DiscSizes(px, set);
+    auto& ring = RingSizes(px, set);
     const float q = std::sqrt(std::sqrt(factor));
     const DiscLimits& lim = s.DiscSizeLimits;
     disc[0] = std::max<std::int16_t>(std::min<std::int16_t>(Nint16(q * disc[0]), lim.StarMax + 2), starFloor);
@@ -88,17 +89,17 @@ bool WithinZoomLimits(double scale, double originX, double originY) {
            std::abs(originY) <= kMaxOriginOffset;
 }
 
-void SetNormScale(PlanetarySim& s, const PaneView& pane, const ViewGeometry& g) {
-    const float side = SmallerSide(g.PaneWidth, g.PaneHeight);
-    s.ViewNormScale = {pane.Scale / side, static_cast<float>(pane.OriginX) / g.PaneWidth,
-                       static_cast<float>(pane.OriginY) / g.PaneHeight};
-}
-
-void WriteViewScale(PlanetarySim& s, const PaneView& pane) {
-    if (pane.ScaleIsViewScale) s.ViewScale = pane.Scale;
+void WriteViewScale(ViewPixels& px, const PaneView& pane) {
+    if (pane.ScaleIsViewScale) px.ViewScale = pane.Scale;
 }
 
 }  // namespace
+
+std::array<float, 3> NormScale(const PaneView& pane, const ViewGeometry& g) {
+    const float side = SmallerSide(g.PaneWidth, g.PaneHeight);
+    return {pane.Scale / side, static_cast<float>(pane.OriginX) / g.PaneWidth,
+            static_cast<float>(pane.OriginY) / g.PaneHeight};
+}
 
 float ApocentreEstimate(const PlanetStart& p, double bound) {
     const double q = p.Speed;
@@ -129,7 +130,7 @@ float GeoExtent(const PlanetarySim& s) {
     return others + first;
 }
 
-void ScaleSingleView(PlanetarySim& s, PaneView& pane, ViewGeometry& g, std::int32_t width, std::int32_t height) {
+void ScaleSingleView(const PlanetarySim& s, PaneView& pane, ViewPixels& px, ViewGeometry& g, std::int32_t width, std::int32_t height) {
     g.PaneWidth = std::max(width, 1);
     g.PaneHeight = std::max(height, 1);
     switch (pane.frame) {
@@ -140,11 +141,10 @@ void ScaleSingleView(PlanetarySim& s, PaneView& pane, ViewGeometry& g, std::int3
     pane.Scale = 0.5f * SmallerSide(g.PaneWidth, g.PaneHeight) / pane.Extent * ZoomFactor(s);
     pane.OriginX = Nint(0.5 * g.PaneWidth);
     pane.OriginY = Nint((pane.frame == Frame::Geo ? 0.5 : 0.52) * g.PaneHeight);
-    WriteViewScale(s, pane);
-    SetNormScale(s, pane, g);
-    FitDiscs(s, pane.sizes, pane.Scale);
-    const auto& disc = DiscSizes(s, pane.sizes);
-    const auto& ring = RingSizes(s, pane.sizes);
+    WriteViewScale(px, pane);
+    FitDiscs(s, px, pane.sizes, pane.Scale);
+    const auto& disc = DiscSizes(px, pane.sizes);
+    const auto& ring = RingSizes(px, pane.sizes);
     switch (pane.frame) {
         case Frame::Helio: pane.Star = StarFrom(disc[0], 2, 1, -1); break;
         case Frame::Center: pane.Star = StarFrom(ring[0], 2, 1, 0); break;
@@ -153,7 +153,7 @@ void ScaleSingleView(PlanetarySim& s, PaneView& pane, ViewGeometry& g, std::int3
     g.Bounds = BoundsFor(g, pane.Star);
 }
 
-void ScaleTwinView(PlanetarySim& s, PaneView& first, PaneView& second, ViewGeometry& g, std::int32_t width,
+void ScaleTwinView(const PlanetarySim& s, PaneView& first, PaneView& second, ViewPixels& px, ViewGeometry& g, std::int32_t width,
                    std::int32_t height) {
     g.PaneWidth = std::max(width, 1);
     g.PaneHeight = std::max(height, 1);
@@ -191,21 +191,21 @@ void ScaleTwinView(PlanetarySim& s, PaneView& first, PaneView& second, ViewGeome
     if (helCen) {
         // The star's disc from the heliocentric scale into the view's arrays (the centre pane),
         // the heliocentric pane's grown by the square root of the scale ratio.
-        FitDiscs(s, SizesView, first.Scale);
-        DiscsByScaleRatio(s, SizesView, SizesHelioPane, first.Scale / second.Scale);
+        FitDiscs(s, px, SizesView, first.Scale);
+        DiscsByScaleRatio(s, px, SizesView, SizesHelioPane, first.Scale / second.Scale);
     } else {
-        FitDiscs(s, first.sizes, first.Scale);
-        DiscsByScaleRatio(s, first.sizes, second.sizes, second.Scale / first.Scale);
+        FitDiscs(s, px, first.sizes, first.Scale);
+        DiscsByScaleRatio(s, px, first.sizes, second.sizes, second.Scale / first.Scale);
     }
-    WriteViewScale(s, first);
-    const std::int32_t d0 = helCen ? s.DiscSizeView[0] : DiscSizes(s, first.sizes)[0];
+    WriteViewScale(px, first);
+    const std::int32_t d0 = helCen ? px.DiscSizeView[0] : DiscSizes(px, first.sizes)[0];
     const bool cenGeo = first.frame == Frame::Center;
     first.Star = StarFrom(d0, 2, 1, cenGeo ? 0 : -1);
     second.Star = first.Star;
     g.Bounds = BoundsFor(g, first.Star);
 }
 
-ZoomVerdict ZoomSingleIn(PlanetarySim& s, PaneView& pane, ViewGeometry& g, const ZoomRect* rect) {
+ZoomVerdict ZoomSingleIn(const PlanetarySim& s, PaneView& pane, ViewPixels& px, ViewGeometry& g, const ZoomRect* rect) {
     double factor;
     double ox, oy;
     if (rect && rect->Right != rect->Left) {
@@ -219,30 +219,26 @@ ZoomVerdict ZoomSingleIn(PlanetarySim& s, PaneView& pane, ViewGeometry& g, const
     }
     const double scale = static_cast<double>(pane.Scale) * factor;
     if (!WithinZoomLimits(scale, ox, oy)) return ZoomVerdict::TooFar;
-    if (!rect) s.ZoomExponent = static_cast<std::int16_t>(s.ZoomExponent + 1);
     pane.OriginX = Nint(ox);
     pane.OriginY = Nint(oy);
     pane.Scale = static_cast<float>(scale);
-    WriteViewScale(s, pane);
-    SetNormScale(s, pane, g);
-    GrowDiscs(s, pane.sizes, static_cast<float>(factor), 0, 0, 0);
-    const std::int32_t ring0 = RingSizes(s, pane.sizes)[0];
+    WriteViewScale(px, pane);
+    GrowDiscs(s, px, pane.sizes, static_cast<float>(factor), 0, 0, 0);
+    const std::int32_t ring0 = RingSizes(px, pane.sizes)[0];
     pane.Star = pane.frame == Frame::Geo ? StarFrom(ring0, 2, 1, -1) : StarFrom(ring0, 1, 1, 0);
     g.Bounds = BoundsFor(g, pane.Star);
     return ZoomVerdict::Done;
 }
 
-void ZoomSingleOut(PlanetarySim& s, PaneView& pane, ViewGeometry& g) {
-    s.ZoomExponent = static_cast<std::int16_t>(s.ZoomExponent - 1);
+void ZoomSingleOut(const PlanetarySim& s, PaneView& pane, ViewPixels& px, ViewGeometry& g) {
     pane.Scale = pane.Scale * 0.8f;
     pane.OriginX = Nint(0.5 * g.PaneWidth + (pane.OriginX - 0.5 * g.PaneWidth) * 0.8);
     pane.OriginY = Nint(0.5 * g.PaneHeight + (pane.OriginY - 0.5 * g.PaneHeight) * 0.8);
-    WriteViewScale(s, pane);
-    SetNormScale(s, pane, g);
+    WriteViewScale(px, pane);
     const DiscLimits& lim = s.DiscSizeLimits;
-    GrowDiscs(s, pane.sizes, 0.8f, 0, lim.StarMin - 2, lim.PlanetMin);
-    const auto& disc = DiscSizes(s, pane.sizes);
-    const auto& ring = RingSizes(s, pane.sizes);
+    GrowDiscs(s, px, pane.sizes, 0.8f, 0, lim.StarMin - 2, lim.PlanetMin);
+    const auto& disc = DiscSizes(px, pane.sizes);
+    const auto& ring = RingSizes(px, pane.sizes);
     switch (pane.frame) {
         case Frame::Helio: pane.Star = StarFrom(disc[0], 2, 2, 0); break;
         case Frame::Center: pane.Star = StarFrom(ring[0], 2, 2, 0); break;
@@ -251,7 +247,7 @@ void ZoomSingleOut(PlanetarySim& s, PaneView& pane, ViewGeometry& g) {
     g.Bounds = BoundsFor(g, pane.Star);
 }
 
-ZoomVerdict ZoomPaneIntoRect(PlanetarySim& s, PaneView& pane, ViewGeometry& g, const ZoomRect& rect) {
+ZoomVerdict ZoomPaneIntoRect(const PlanetarySim& s, PaneView& pane, ViewPixels& px, ViewGeometry& g, const ZoomRect& rect) {
     const std::int32_t w = std::abs(rect.Right - rect.Left);
     if (w == 0) return ZoomVerdict::TooFar;
     const float b = static_cast<float>(g.PaneWidth) / static_cast<float>(w);
@@ -262,15 +258,15 @@ ZoomVerdict ZoomPaneIntoRect(PlanetarySim& s, PaneView& pane, ViewGeometry& g, c
     pane.OriginX = Nint(ox);
     pane.OriginY = Nint(oy);
     const DiscLimits& lim = s.DiscSizeLimits;
-    GrowDiscs(s, pane.sizes, b, lim.PlanetMax + 1, 0, 0);
-    pane.Star = StarFrom(RingSizes(s, pane.sizes)[0], 2, 1, -1);
+    GrowDiscs(s, px, pane.sizes, b, lim.PlanetMax + 1, 0, 0);
+    pane.Star = StarFrom(RingSizes(px, pane.sizes)[0], 2, 1, -1);
     g.Bounds = BoundsFor(g, pane.Star);
     pane.Scale = static_cast<float>(scale);
-    WriteViewScale(s, pane);
+    WriteViewScale(px, pane);
     return ZoomVerdict::Done;
 }
 
-ZoomVerdict ZoomTwinIn(PlanetarySim& s, PaneView& a, PaneView& b, ViewGeometry& g, bool bTakesStarDisc) {
+ZoomVerdict ZoomTwinIn(const PlanetarySim& s, PaneView& a, PaneView& b, ViewPixels& px, ViewGeometry& g, bool bTakesStarDisc) {
     const auto moved = [](std::int32_t origin, std::int32_t size) {
         return 0.5 * size + (origin - 0.5 * size) * 1.25;
     };
@@ -279,41 +275,39 @@ ZoomVerdict ZoomTwinIn(PlanetarySim& s, PaneView& a, PaneView& b, ViewGeometry& 
                               moved(p->OriginY, g.PaneHeight)))
             return ZoomVerdict::TooFar;
     }
-    s.ZoomExponent = static_cast<std::int16_t>(s.ZoomExponent + 1);
     const DiscLimits& lim = s.DiscSizeLimits;
     for (PaneView* p : {&a, &b}) {
         p->OriginX = Nint(moved(p->OriginX, g.PaneWidth));
         p->OriginY = Nint(moved(p->OriginY, g.PaneHeight));
-        GrowDiscs(s, p->sizes, 1.25f, lim.PlanetMax + 1, 0, 0);
+        GrowDiscs(s, px, p->sizes, 1.25f, lim.PlanetMax + 1, 0, 0);
     }
-    a.Star = StarFrom(RingSizes(s, a.sizes)[0], 2, 1, -1);
+    a.Star = StarFrom(RingSizes(px, a.sizes)[0], 2, 1, -1);
     g.Bounds = BoundsFor(g, a.Star);
     b.Star = a.Star;
     if (bTakesStarDisc) {
-        DiscSizes(s, b.sizes)[0] = DiscSizes(s, a.sizes)[0];
-        RingSizes(s, b.sizes)[0] = RingSizes(s, a.sizes)[0];
+        DiscSizes(px, b.sizes)[0] = DiscSizes(px, a.sizes)[0];
+        RingSizes(px, b.sizes)[0] = RingSizes(px, a.sizes)[0];
     }
     a.Scale *= 1.25f;
     b.Scale *= 1.25f;
-    WriteViewScale(s, a);
-    WriteViewScale(s, b);
+    WriteViewScale(px, a);
+    WriteViewScale(px, b);
     return ZoomVerdict::Done;
 }
 
-void ZoomTwinOut(PlanetarySim& s, PaneView& a, PaneView& b, ViewGeometry& g) {
-    s.ZoomExponent = static_cast<std::int16_t>(s.ZoomExponent - 1);
+void ZoomTwinOut(const PlanetarySim& s, PaneView& a, PaneView& b, ViewPixels& px, ViewGeometry& g) {
     const DiscLimits& lim = s.DiscSizeLimits;
     for (PaneView* p : {&a, &b}) {
         p->OriginX = Nint(0.5 * g.PaneWidth + (p->OriginX - 0.5 * g.PaneWidth) * 0.8);
         p->OriginY = Nint(0.5 * g.PaneHeight + (p->OriginY - 0.5 * g.PaneHeight) * 0.8);
-        GrowDiscs(s, p->sizes, 0.8f, 0, lim.StarMin - 2, lim.PlanetMin);
+        GrowDiscs(s, px, p->sizes, 0.8f, 0, lim.StarMin - 2, lim.PlanetMin);
         p->Scale *= 0.8f;
     }
-    a.Star = StarFrom(RingSizes(s, a.sizes)[0], 2, 1, -1);
+    a.Star = StarFrom(RingSizes(px, a.sizes)[0], 2, 1, -1);
     b.Star = a.Star;
     g.Bounds = BoundsFor(g, a.Star);
-    WriteViewScale(s, a);
-    WriteViewScale(s, b);
+    WriteViewScale(px, a);
+    WriteViewScale(px, b);
 }
 
 }  // namespace planetsystem

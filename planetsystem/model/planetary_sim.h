@@ -1,8 +1,8 @@
 #pragma once
 // The whole simulation of morvane in one record: a star (body 0) and up to 19 planets (bodies
 // 1..PlanetCount) under their mutual gravity, with the step counts, counters, colours, marker
-// sizes and options that every view window, the configuration panel, the example manager and
-// the print replay read and write.
+// options that every view window, the configuration panel, the example manager and the print
+// replay read and write. What the pictures hold in pixels is theirs (see draw/pane_view.h).
 //
 // Units: G = 1, masses in star masses (the star has mass 1 after a reset), lengths in AU.
 // Positions and velocities are held in the centre-of-mass frame, x to the right, y upwards.
@@ -21,6 +21,7 @@ using tessmoor::Flag;
 using tessmoor::kFalse;
 using tessmoor::kTrue;
 using tessmoor::IsSet;
+using tessmoor::PhasePoint;
 
 // The room of an example record; the palette bands also give valid colours only this far.
 inline constexpr int kMaxPlanets = 19;
@@ -29,19 +30,12 @@ inline constexpr int kMaxBodies = kMaxPlanets + 1;
 template <class T>
 using PerBody = std::array<T, kMaxBodies>;
 
-struct BodyPhase {
-    double x = 0, y = 0, vx = 0, vy = 0;
-    friend bool operator==(const BodyPhase&, const BodyPhase&) = default;
-};
 
 // A frame position, held in single precision as the pictures use it.
 struct FramePoint {
     float x = 0, y = 0;
     friend bool operator==(const FramePoint&, const FramePoint&) = default;
 };
-
-// Pixel points of one body in one picture: [0] the current point, [1] the previous one.
-using ScreenPoints = std::array<FramePoint, 2>;
 
 // What the configuration panel entered for one planet, and what the reset derives from it.
 struct PlanetStart {
@@ -85,8 +79,9 @@ inline constexpr std::int16_t CenGeo = 8;
 }  // namespace frame
 
 struct PlanetarySim {
-    float ViewScale = 0;  // pixels per AU of the single-frame picture being drawn
-    std::array<float, 3> ViewNormScale{};  // scale / smaller side, origin x / width, origin y / height
+    // The last single-frame picture's scale / smaller side, origin x / width, origin y / height:
+    // the print fits its figure to it.
+    std::array<float, 3> ViewNormScale{};
 
     std::int16_t PlanetCount = 0;
     std::int16_t StartPlanetCount = 0;
@@ -98,21 +93,15 @@ struct PlanetarySim {
 
     PlanetEntry PlanetInputs{};
 
-    PerBody<std::int16_t> DiscSizeView{}, DiscSizePreview{}, DiscSizeHelioPane{}, DiscSizeGeoPane{};
-    PerBody<std::int16_t> RingSizeView{}, RingSizePreview{}, RingSizeHelioPane{}, RingSizeGeoPane{};
-
     double TotalMass = 0;
-    PerBody<BodyPhase> BodyState{};
+    PerBody<PhasePoint> BodyState{};
     PerBody<FramePoint> HelioPosition{};  // minus the star
     PerBody<FramePoint> GeoPosition{};    // minus planet 1
-    PerBody<ScreenPoints> HelioScreenPoint{};
-    PerBody<ScreenPoints> CenterScreenPoint{};
-    PerBody<ScreenPoints> GeoScreenPoint{};
 
     // Index 1..StartPlanetCount; merges never shorten it.
     PerBody<PlanetStart> PlanetInitialConditions{};
 
-    BodyPhase CentreOfMass{};
+    PhasePoint CentreOfMass{};
 
     double YearLength = 0;  // unperturbed period of planet 1 [time units]
     double TimeStep = 0, HalfTimeStep = 0, HalfTimeStepSquared = 0;

@@ -34,9 +34,9 @@ void ResetSimulation(PlanetarySim& s) {
         s.BodyRadiusBackup[i] = s.BodyRadius[i];
     }
 
-    PerBody<BodyPhase> helio{};
+    PerBody<PhasePoint> helio{};
     double total = s.BodyMass[0];
-    BodyPhase sums{};
+    PhasePoint sums{};
     for (int i = 1; i <= n; ++i) {
         PlanetStart& p = s.PlanetInitialConditions[i];
         p.PositionRadians = p.PositionDegrees / 180 * kPi;
@@ -99,15 +99,9 @@ void RestoreInitialSet(PlanetarySim& s) {
     s.BodyState = {};
     s.HelioPosition = {};
     s.GeoPosition = {};
-    s.HelioScreenPoint = {};
-    s.CenterScreenPoint = {};
-    s.GeoScreenPoint = {};
     s.FillColour = {};
     s.TraceColour = {};
     s.MarkColour = {};
-    for (auto* sizes : {&s.DiscSizeView, &s.DiscSizePreview, &s.DiscSizeHelioPane, &s.DiscSizeGeoPane,
-                        &s.RingSizeView, &s.RingSizePreview, &s.RingSizeHelioPane, &s.RingSizeGeoPane})
-        *sizes = {};
     for (int i = 0; i <= s.PlanetCount; ++i) {
         s.BodyMass[i] = s.BodyMassBackup[i];
         s.BodyRadius[i] = s.BodyRadiusBackup[i];
@@ -144,14 +138,14 @@ void ReverseTime(PlanetarySim& s) {
 }
 
 void UpdateHelioPositions(PlanetarySim& s) {
-    const BodyPhase& star = s.BodyState[0];
+    const PhasePoint& star = s.BodyState[0];
     for (int i = 0; i <= s.PlanetCount; ++i)
         s.HelioPosition[i] = {static_cast<float>(s.BodyState[i].x - star.x),
                               static_cast<float>(s.BodyState[i].y - star.y)};
 }
 
 void UpdateGeoPositions(PlanetarySim& s) {
-    const BodyPhase origin = s.PlanetCount >= 1 ? s.BodyState[1] : BodyPhase{};
+    const PhasePoint origin = s.PlanetCount >= 1 ? s.BodyState[1] : PhasePoint{};
     for (int i = 0; i <= s.PlanetCount; ++i)
         s.GeoPosition[i] = {static_cast<float>(s.BodyState[i].x - origin.x),
                             static_cast<float>(s.BodyState[i].y - origin.y)};

@@ -22,8 +22,8 @@ void MergeInto(PlanetarySim& s, int l, int h) {
     s.CollisionHigh = static_cast<std::int16_t>(h);
     const double ml = s.BodyMass[l], mh = s.BodyMass[h];
     const double sum = ml + mh;
-    BodyPhase& a = s.BodyState[l];
-    const BodyPhase& b = s.BodyState[h];
+    PhasePoint& a = s.BodyState[l];
+    const PhasePoint& b = s.BodyState[h];
     a.x = (ml * a.x + mh * b.x) / sum;
     a.y = (ml * a.y + mh * b.y) / sum;
     a.vx = (ml * a.vx + mh * b.vx) / sum;
@@ -68,7 +68,7 @@ void AdvanceSubsteps(PlanetarySim& s) {
                 ax += s.BodyMass[u] * t.dx[u][m] * t.inverseCube[u][m];
                 ay += s.BodyMass[u] * t.dy[u][m] * t.inverseCube[u][m];
             }
-            BodyPhase& b = s.BodyState[m];
+            PhasePoint& b = s.BodyState[m];
             b.vx += ax * dt;
             b.vy += ay * dt;
             b.x = b.x + b.vx * dt - ax * halfDtSquared;

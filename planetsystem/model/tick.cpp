@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "planetsystem/model/simulation.h"
+#include "planetsystem/model/substeps.h"
 
 namespace planetsystem {
 
@@ -32,25 +33,12 @@ MergeOutcome CompleteMerge(PlanetarySim& s, const MergeRule& rule) {
     const int n = s.PlanetCount;
     const bool star = tessmoor::IsSet(s.StarCollision);
 
-    if (SurvivorTakesOver(s, rule)) {
+    const bool takesOver = SurvivorTakesOver(s, rule);
+    if (takesOver) {
         s.FillColour[l] = s.FillColour[h];
         s.TraceColour[l] = s.TraceColour[h];
         s.MarkColour[l] = s.MarkColour[h];
         s.BodyRadius[l] = s.BodyRadius[h];
-        if (rule.sizes & SizesView) {
-            s.DiscSizeView[l] = s.DiscSizeView[h];
-            s.RingSizeView[l] = s.RingSizeView[h];
-        }
-        if (rule.sizes & SizesHelioPane) {
-            s.DiscSizeHelioPane[l] = s.DiscSizeHelioPane[h];
-            s.RingSizeHelioPane[l] = s.RingSizeHelioPane[h];
-        }
-        if (rule.sizes & SizesGeoPane) {
-            s.DiscSizeGeoPane[l] = s.DiscSizeGeoPane[h];
-            s.RingSizeGeoPane[l] = s.RingSizeGeoPane[h];
-        }
-        // Planet 1 is the origin of the geocentric picture: it stays there whatever it takes over.
-        if (rule.takesGeoPoint && l != 1) s.GeoScreenPoint[l][0] = s.GeoScreenPoint[h][0];
     }
     s.BodyMass[l] += s.BodyMass[h];
 
@@ -59,15 +47,9 @@ MergeOutcome CompleteMerge(PlanetarySim& s, const MergeRule& rule) {
     MoveDown(s.BodyState, h, n);
     MoveDown(s.HelioPosition, h, n);
     MoveDown(s.GeoPosition, h, n);
-    MoveDown(s.HelioScreenPoint, h, n);
-    MoveDown(s.CenterScreenPoint, h, n);
-    MoveDown(s.GeoScreenPoint, h, n);
     MoveDown(s.FillColour, h, n);
     MoveDown(s.TraceColour, h, n);
     MoveDown(s.MarkColour, h, n);
-    for (auto* sizes : {&s.DiscSizeView, &s.DiscSizePreview, &s.DiscSizeHelioPane, &s.DiscSizeGeoPane,
-                        &s.RingSizeView, &s.RingSizePreview, &s.RingSizeHelioPane, &s.RingSizeGeoPane})
-        MoveDown(*sizes, h, n);
 
     if (rule.rescalesTicksPerMark) {
         s.TicksPerMark = KeepCount(s.TicksPerMark * (1 + 1.5 / s.StartPlanetCount));
@@ -77,6 +59,9 @@ MergeOutcome CompleteMerge(PlanetarySim& s, const MergeRule& rule) {
 
     MergeOutcome out;
     out.remaining = s.PlanetCount;
+    out.low = l;
+    out.high = h;
+    out.tookOver = takesOver;
     if (!star) {
         out.message = out.remaining > 1 ? MergeMessage::PairCount : MergeMessage::PairOneLeft;
     } else {
@@ -107,6 +92,32 @@ MarkEvent CountTimeMark(PlanetarySim& s) {
         s.MarkCounter = 0;
     }
     return MarkEvent::Mark;
+}
+
+TickResult RunTick(PlanetarySim& s, const MergeRule& rule, TickSink& sink) {
+    s.TickCounter += s.TimeDirection;
+    AdvanceSubsteps(s);
+    const FramesRead frames = sink.Frames();
+    if (frames.helio) UpdateHelioPositions(s);
+    if (frames.geo) UpdateGeoPositions(s);
+    TickResult result;
+    if (IsSet(s.PlanetCollision) || IsSet(s.StarCollision)) {
+        sink.Touched();
+        result.event = TickEvent::Merged;
+        result.merge = CompleteMerge(s, rule);
+        sink.Merged(result.merge);
+        return result;
+    }
+    sink.Moved();
+    switch (CountTimeMark(s)) {
+        case MarkEvent::None: result.event = TickEvent::Moved; break;
+        case MarkEvent::Restart: result.event = TickEvent::Restart; break;
+        case MarkEvent::Mark:
+            result.event = TickEvent::Mark;
+            sink.TimeMark();
+            break;
+    }
+    return result;
 }
 
 }  // namespace planetsystem

@@ -1,6 +1,8 @@
 #pragma once
-// The model side of a view window's timer tick: the merge of a touching pair, the message it
-// calls for, and the counting of time marks and years in an ordinary tick.
+// The tick of morvane: one function that the view windows' timer, the print replay and the
+// tests all run. It moves the bodies, completes a merge of a touching pair and counts the time
+// marks and years, and calls the picture (a view window's, or the printed figure) as a sink
+// between these steps. The picture reads the record; it never writes it.
 
 #include "planetsystem/model/planetary_sim.h"
 
@@ -13,7 +15,7 @@ enum class TakeOver {
     PlanetWhenLighter,   // l > 0 and m_l < m_h
 };
 
-// Marker-size arrays a window's pictures use.
+// Marker-size arrays a window's pictures use (the pictures keep them; see draw/pane_view.h).
 enum SizeSet : unsigned {
     SizesView = 1,
     SizesHelioPane = 2,
@@ -42,6 +44,8 @@ struct MergeOutcome {
     MergeMessage message = MergeMessage::PairCount;
     int remaining = 0;     // PlanetCount after the merge
     bool endsRun = false;
+    int low = 0, high = 0;   // the survivor l and the body h removed
+    bool tookOver = false;   // l took over h's colours and radius (SurvivorTakesOver)
 };
 
 // Whether the survivor takes over under `rule`, judged before the masses are added.
@@ -49,7 +53,8 @@ bool SurvivorTakesOver(const PlanetarySim& s, const MergeRule& rule);
 
 // Completes the merge that AdvanceSubsteps reported: attributes per `rule`, masses added,
 // body h removed with every later body moved down one place, TicksPerMark rescaled where the
-// rule says, the collision flags cleared. Mass and momentum are kept.
+// rule says, the collision flags cleared. Mass and momentum are kept. The pictures complete
+// their own part (marker sizes, pixel points) from the outcome.
 MergeOutcome CompleteMerge(PlanetarySim& s, const MergeRule& rule);
 
 enum class MarkEvent {
@@ -63,5 +68,46 @@ MarkEvent CountTimeMark(PlanetarySim& s);
 
 // |TickCounter| past which the run restarts at its next year boundary.
 inline constexpr std::int32_t kRestartTicks = 2000000000;
+
+// The frame positions (HelioPosition, GeoPosition) a picture reads.
+struct FramesRead {
+    bool helio = false;
+    bool geo = false;
+};
+
+// What a tick draws, called by RunTick between its steps.
+class TickSink {
+public:
+    virtual ~TickSink() = default;
+    // The frame positions the tick brings up to date for this picture.
+    virtual FramesRead Frames() const { return {}; }
+    // The bodies moved and touched nothing: the step is drawn.
+    virtual void Moved() = 0;
+    // The bodies moved and CollisionLow, CollisionHigh touched; the merge is not completed yet
+    // (masses, colours and places as they were).
+    virtual void Touched() = 0;
+    // The merge is completed (the record has one body fewer).
+    virtual void Merged(const MergeOutcome& outcome) = 0;
+    // A time mark was counted.
+    virtual void TimeMark() = 0;
+};
+
+enum class TickEvent {
+    Moved,    // an ordinary tick
+    Mark,     // an ordinary tick at a time mark
+    Merged,   // a merge; TickResult::merge says what it came to
+    Restart,  // the run is past kRestartTicks at a year boundary: the caller restarts it
+};
+
+struct TickResult {
+    TickEvent event = TickEvent::Moved;
+    MergeOutcome merge;  // set when event is Merged
+};
+
+// One tick: TickCounter += TimeDirection, AdvanceSubsteps, the frame positions the sink reads,
+// and then either
+// the merge completed by `rule` (sink: Touched, Merged) or the step drawn and the time marks
+// counted (sink: Moved, and TimeMark at a mark). Allocates nothing.
+TickResult RunTick(PlanetarySim& s, const MergeRule& rule, TickSink& sink);
 
 }  // namespace planetsystem

@@ -60,7 +60,7 @@ tessmoor::PrintDialogConfig MorvanePrintDialogConfig(std::int16_t frameMode) {
 }
 
 MorvanePrintHost::MorvanePrintHost(MorvaneHost& host, Hooks hooks)
-    : host_(host), hooks_(std::move(hooks)), figure_(host.sim()) {
+    : host_(host), hooks_(std::move(hooks)), replay_(host.sim()), figure_(host.sim()) {
     figure_.SetBeep([this] { host_.context().beep(); });
     state_.DecimalCommaFlag = host.context().decimalComma();
 }
@@ -114,12 +114,13 @@ tessmoor::IntervalQuestion MorvanePrintHost::intervalQuestion(int frameMode) con
 void MorvanePrintHost::storeTarget(int frameMode, const tessmoor::RunTime& target) {
     PlanetarySim& s = host_.sim();
     state_.PrintTargetTime = target;
-    figure_.SetTarget(target);
+    replay_.SetTarget(target);
     s.PrintTargetYears = tessmoor::toInt16(target.periods);
     s.PrintTargetMarks = tessmoor::toInt16(target.marks);
     s.PrintTargetTicks = s.TickCounter;
     const auto code = static_cast<std::int16_t>(frameMode);
-    figure_.Accept(code, hooks_.mergeRule ? hooks_.mergeRule(code) : MergeRule{});
+    replay_.Accept(hooks_.mergeRule ? hooks_.mergeRule(code) : MergeRule{});
+    figure_.Accept(code);
 }
 
 bool MorvanePrintHost::showPrintDialog(int frameMode) {
@@ -146,11 +147,17 @@ void MorvanePrintHost::ShowPrintFrameHint() {
 }
 
 void MorvanePrintHost::fitScaleAndOrigin() {
+    replay_.RestoreStartSet();
     figure_.FitScaleAndOrigin({state_.PrintFigLeft, state_.PrintFigTop, state_.PrintFigWidth, state_.PrintFigHeight});
 }
 
+void MorvanePrintHost::resetBodiesForReplay() {
+    replay_.ResetBodies();
+    figure_.StartAtTimeZero();
+}
+
 void MorvanePrintHost::replayStep(tessmoor::Canvas& page, tessmoor::ReplayProgress& progress) {
-    figure_.ReplayStep(page, state_.PrintLineWidth, state_.PrintActive, progress);
+    if (!replay_.Step(figure_.Drawing(page, state_.PrintLineWidth), progress)) state_.PrintActive = false;
     host_.sim().PrintActive = tessmoor::AsFlag(state_.PrintActive);
 }
 
@@ -167,7 +174,7 @@ void MorvanePrintHost::showParameterPanel() {
 }
 
 void MorvanePrintHost::resetSimulationState() {
-    figure_.ResetAfterPrint();
+    replay_.ResetAfterPrint();
     host_.sim().PrintActive = kFalse;
     host_.ShowViewWindow();
 }

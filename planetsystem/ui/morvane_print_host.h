@@ -12,6 +12,7 @@
 #include "common/ui/print_dialog.h"
 #include "common/ui/print_entry.h"
 #include "planetsystem/draw/replay_figure.h"
+#include "planetsystem/model/print_replay.h"
 #include "planetsystem/ui/host.h"
 
 namespace planetsystem {
@@ -44,6 +45,7 @@ public:
 
     // Null until the first Print loads it.
     tessmoor::PrintDialog* dialog() { return dialog_.get(); }
+    PrintReplay& replay() { return replay_; }
     ReplayFigure& figure() { return figure_; }
 
     // tessmoor::PrintHost.
@@ -56,9 +58,9 @@ public:
     void abandonExport() override {}
     bool hasSelectedView() const override { return true; }
     void fitScaleAndOrigin() override;
-    void resetBodiesForReplay() override { figure_.ResetBodiesForReplay(); }
+    void resetBodiesForReplay() override;
     void printInitialScene(tessmoor::Canvas& page) override { figure_.PrintScene(page, state_.PrintLineWidth); }
-    void clearRunCounters() override { figure_.ClearRunCounters(); }
+    void clearRunCounters() override { replay_.ClearRunCounters(); }
     void replayStep(tessmoor::Canvas& page, tessmoor::ReplayProgress& progress) override;
     void mapBodiesToPage() override { figure_.MapBodiesToPage(); }
     void printFinalScene(tessmoor::Canvas& page) override { figure_.PrintScene(page, state_.PrintLineWidth); }
@@ -82,6 +84,7 @@ private:
     MorvaneHost& host_;
     Hooks hooks_;
     tessmoor::PrintHostState state_;
+    PrintReplay replay_;
     ReplayFigure figure_;
     std::unique_ptr<tessmoor::PrintDialog> dialog_;
 };

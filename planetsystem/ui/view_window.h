@@ -118,7 +118,7 @@ private:
     void DrawOwnStarField(int pane);
     OrbitPicture OrbitStyle(int pane);
     void DrawOrbitsAtStart();
-    void HandleMerge();
+    void HandleMerge(const MergeOutcome& outcome);
     void StampMarks();
     void LeaveView();
     float PaneRatio(int pane) const;
@@ -128,6 +128,7 @@ private:
     const WindowTraits& traits_;
     std::array<PaneView, 2> panes_{};
     ViewGeometry geometry_;
+    ViewPixels pixels_;
     std::array<tessmoor::ZoomSelection, 2> selections_{};
     bool wasRunning_ = false;
     bool crosshairAllowed_ = true;

@@ -9,7 +9,9 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 
 #include "common/core/numbers.h"
 #include "common/ui/app_context.h"
@@ -18,9 +20,9 @@
 #include "common/ui/run_window_kit.h"
 #include "common/ui/window_kit.h"
 #include "planetsystem/draw/pane_drawing.h"
+#include "planetsystem/draw/view_tick_drawing.h"
 #include "planetsystem/model/colours.h"
 #include "planetsystem/model/simulation.h"
-#include "planetsystem/model/substeps.h"
 #include "planetsystem/ui/host.h"
 #include "planetsystem/ui/view_window.h"
 
@@ -147,36 +149,24 @@ void PlanetViewWindow::ReverseTime() { planetsystem::ReverseTime(sim()); }
 
 void PlanetViewWindow::SimulationTick() {
     PlanetarySim& s = sim();
-    s.TickCounter += s.TimeDirection;
-    AdvanceSubsteps(s);
-    UpdateFramePositions();
-    if (IsSet(s.PlanetCollision) || IsSet(s.StarCollision)) {
-        HandleMerge();
-        return;
-    }
-    for (int i = 0; i < traits_.paneCount; ++i) DrawPaneStep(*pictures_[i], s, panes_[i], geometry_);
-    switch (CountTimeMark(s)) {
-        case MarkEvent::None: return;
-        case MarkEvent::Restart: RestartRun(); return;
-        case MarkEvent::Mark: break;
-    }
-    ShowYears();
-    if (s.MarksStyle != 0) {
-        for (int i = 0; i < traits_.paneCount; ++i) StampTimeMarks(*pictures_[i], s, panes_[i], geometry_);
+    const std::size_t n = static_cast<std::size_t>(traits_.paneCount);
+    const std::array<tessmoor::Canvas*, 2> canvases{pictures_[0], pictures_[1]};
+    ViewTickDrawing drawing(s, std::span(canvases).first(n), std::span(panes_).first(n), pixels_, geometry_,
+                            traits_.merge);
+    const TickResult tick = RunTick(s, traits_.merge, drawing);
+    switch (tick.event) {
+        case TickEvent::Moved: return;
+        case TickEvent::Restart: RestartRun(); return;
+        case TickEvent::Mark: ShowYears(); return;
+        case TickEvent::Merged:
+            if (drawing.MergeSeen() && IsSet(s.SoundsFlag)) host_.context().beep();
+            HandleMerge(tick.merge);
+            return;
     }
 }
 
-void PlanetViewWindow::HandleMerge() {
+void PlanetViewWindow::HandleMerge(const MergeOutcome& out) {
     PlanetarySim& s = sim();
-    const int l = s.CollisionLow;
-    const bool single = traits_.paneCount == 1;
-    for (int i = 0; i < traits_.paneCount; ++i) {
-        const bool inside = DrawMergeErase(*pictures_[i], s, panes_[i], geometry_, single);
-        if (i == 0 && inside && IsSet(s.SoundsFlag)) host_.context().beep();
-    }
-    const MergeOutcome out = CompleteMerge(s, traits_.merge);
-    for (int i = 0; i < traits_.paneCount; ++i) DrawMergeSurvivor(*pictures_[i], s, panes_[i], geometry_, l);
-
     const MergeTexts& t = traits_.texts;
     const std::string count = std::to_string(out.remaining) + " планет)";
     std::string text;

@@ -33,10 +33,12 @@ OrbitPicture PlanetViewWindow::OrbitStyle(int pane) {
 void PlanetViewWindow::ScaleView() {
     PlanetarySim& s = sim();
     const int w = pictures_[0]->width(), h = pictures_[0]->height();
-    if (traits_.paneCount == 1)
-        ScaleSingleView(s, panes_[0], geometry_, w, h);
-    else
-        ScaleTwinView(s, panes_[0], panes_[1], geometry_, w, h);
+    if (traits_.paneCount == 1) {
+        ScaleSingleView(s, panes_[0], pixels_, geometry_, w, h);
+        s.ViewNormScale = NormScale(panes_[0], geometry_);
+    } else {
+        ScaleTwinView(s, panes_[0], panes_[1], pixels_, geometry_, w, h);
+    }
 }
 
 float PlanetViewWindow::PaneRatio(int pane) const {
@@ -63,7 +65,7 @@ void PlanetViewWindow::DrawPaneTitle(int pane, int writer) {
 void PlanetViewWindow::RedrawPane(int pane) {
     selections_[pane].drop();
     const std::string title = PaneTitle(pane, pane);
-    planetsystem::RedrawPane(*pictures_[pane], sim(), panes_[pane], geometry_, title, OrbitStyle(pane));
+    planetsystem::RedrawPane(*pictures_[pane], sim(), panes_[pane], pixels_, geometry_, title, OrbitStyle(pane));
     if (traits_.twin) DrawPaneTitle(1 - pane, pane);
 }
 
@@ -121,10 +123,12 @@ void PlanetViewWindow::ZoomIn() {
     if (traits_.paneCount == 1) {
         const ZoomSelection& sel = selections_[0];
         const ZoomRect rect{sel.rect().left, sel.rect().top, sel.rect().right};
-        if (ZoomSingleIn(s, panes_[0], geometry_, sel.shown() ? &rect : nullptr) == ZoomVerdict::TooFar) {
+        if (ZoomSingleIn(s, panes_[0], pixels_, geometry_, sel.shown() ? &rect : nullptr) == ZoomVerdict::TooFar) {
             host_.context().beep();
             return;
         }
+        if (!sel.shown()) ++s.ZoomExponent;
+        s.ViewNormScale = NormScale(panes_[0], geometry_);
         RedrawWindow();
         return;
     }
@@ -133,7 +137,7 @@ void PlanetViewWindow::ZoomIn() {
         for (int p : {a, b}) {
             if (!selections_[p].shown()) continue;
             const auto& r = selections_[p].rect();
-            if (ZoomPaneIntoRect(s, panes_[p], geometry_, {r.left, r.top, r.right}) == ZoomVerdict::TooFar) {
+            if (ZoomPaneIntoRect(s, panes_[p], pixels_, geometry_, {r.left, r.top, r.right}) == ZoomVerdict::TooFar) {
                 host_.context().beep();
                 continue;
             }
@@ -143,21 +147,25 @@ void PlanetViewWindow::ZoomIn() {
         }
         return;
     }
-    if (ZoomTwinIn(s, panes_[a], panes_[b], geometry_, traits_.secondTakesStarDisc) == ZoomVerdict::TooFar) {
+    if (ZoomTwinIn(s, panes_[a], panes_[b], pixels_, geometry_, traits_.secondTakesStarDisc) == ZoomVerdict::TooFar) {
         host_.context().beep();
         return;
     }
+    ++s.ZoomExponent;
     RedrawWindow(true);
 }
 
 void PlanetViewWindow::ZoomOut() {
     PlanetarySim& s = sim();
     if (traits_.paneCount == 1) {
-        ZoomSingleOut(s, panes_[0], geometry_);
+        ZoomSingleOut(s, panes_[0], pixels_, geometry_);
+        --s.ZoomExponent;
+        s.ViewNormScale = NormScale(panes_[0], geometry_);
         RedrawWindow();
         return;
     }
-    ZoomTwinOut(s, panes_[traits_.zoomFirst], panes_[1 - traits_.zoomFirst], geometry_);
+    ZoomTwinOut(s, panes_[traits_.zoomFirst], panes_[1 - traits_.zoomFirst], pixels_, geometry_);
+    --s.ZoomExponent;
     RedrawWindow(true);
 }
 

@@ -24,6 +24,7 @@
 #include "threebody/draw/magnified_figures.h"
 #include "threebody/draw/view_scaling.h"
 #include "threebody/draw/view_table.h"
+#include "threebody/model/run_clock.h"
 #include "threebody/model/sky_colors.h"
 #include "threebody/model/three_body_state.h"
 
@@ -168,6 +169,23 @@ private:
     std::array<PanePositions, 2> positions_{};
     MagnifiedFigures& magnified_;
     tessmoor::UniformRandom& random_;
+};
+
+// A view's picture as the sink of the clock's tick (RunTick): the step, the due time mark where
+// the view shows marks, and the ending, in the panes and the reached magnified windows.
+class ViewFigureTick final : public TickDrawing {
+public:
+    ViewFigureTick(ViewFigure& figure, const ThreeBodyState& s, AuxReach reach) : figure_(figure), s_(s), reach_(reach) {}
+    void Stepped() override { figure_.DrawStep(s_, reach_); }
+    void TimeMark() override {
+        if (figure_.TimeMarksShown(s_)) figure_.DrawTimeMark(s_, reach_);
+    }
+    void RunEnded() override { figure_.DrawRunEnding(s_, reach_); }
+
+private:
+    ViewFigure& figure_;
+    const ThreeBodyState& s_;
+    AuxReach reach_;
 };
 
 }  // namespace threebody

@@ -44,18 +44,29 @@ MarkOutcome CountMark(ThreeBodyState& s, const ClockRules& rules) {
     return MarkOutcome::Revolution;
 }
 
-TickEvent RunTick(ThreeBodyState& s, const ClockRules& rules) {
-    switch (AdvanceTick(s, rules)) {
+TickEvent RunTick(ThreeBodyState& s, const ClockRules& rules, TickDrawing& drawing) {
+    const TickOutcome tick = AdvanceTick(s, rules);
+    drawing.Stepped();
+    switch (tick) {
     case TickOutcome::Moved: return TickEvent::Moved;
-    case TickOutcome::Ended: return TickEvent::Ended;
+    case TickOutcome::Ended: drawing.RunEnded(); return TickEvent::Ended;
     case TickOutcome::AtMark: break;
     }
     switch (CountMark(s, rules)) {
-    case MarkOutcome::Mark: return TickEvent::Mark;
-    case MarkOutcome::Revolution: return TickEvent::Revolution;
+    case MarkOutcome::Mark: drawing.TimeMark(); return TickEvent::Mark;
+    case MarkOutcome::Revolution: drawing.TimeMark(); return TickEvent::Revolution;
     case MarkOutcome::Restarted: break;
     }
     return TickEvent::Restarted;
+}
+
+TickEvent RunTick(ThreeBodyState& s, const ClockRules& rules) {
+    struct NoDrawing final : TickDrawing {
+        void Stepped() override {}
+        void TimeMark() override {}
+        void RunEnded() override {}
+    } none;
+    return RunTick(s, rules, none);
 }
 
 void ResetBodiesForReplay(ThreeBodyState& s) {

@@ -11,8 +11,8 @@
 //                either the run starts afresh (|TickCount| past the restart limit) or the
 //                revolution is counted (PeriodCount += TimeDirection, except at TickCount 0),
 //                MarkCount goes back to 0 and the trace colours follow the new revolution.
-// RunTick is the two together, for callers that draw nothing in between; ReplayStep is the print
-// replay's tick, with the page's drawing in between.
+// RunTick is the two together, with a view window's picture as the sink it calls in between (or
+// none); ReplayStep is the print replay's tick, with the page's drawing in between.
 
 #include <array>
 #include <cstdint>
@@ -64,6 +64,22 @@ MarkOutcome CountMark(ThreeBodyState& s, const ClockRules& rules);
 // What a whole tick came to.
 enum class TickEvent { Moved, Mark, Revolution, Restarted, Ended };
 TickEvent RunTick(ThreeBodyState& s, const ClockRules& rules);
+
+// What a view window's picture draws of a tick; RunTick calls it between the tick's halves.
+class TickDrawing {
+public:
+    virtual ~TickDrawing() = default;
+    // The bodies moved (at the tick that ends the run too, before RunEnded).
+    virtual void Stepped() = 0;
+    // A time mark was counted (not when the run started afresh).
+    virtual void TimeMark() = 0;
+    // The run ended at this tick.
+    virtual void RunEnded() = 0;
+};
+
+// The whole tick with the picture as its sink: AdvanceTick, Stepped, then RunEnded at an end,
+// or CountMark and TimeMark at a due mark.
+TickEvent RunTick(ThreeBodyState& s, const ClockRules& rules, TickDrawing& drawing);
 
 // What the print replay draws of its run: the figure on the page.
 class ReplayDrawing {

@@ -17,11 +17,12 @@ struct Fixture {
     PlanetarySim s = testing::StartedSystem();
     PaneView pane = testing::SinglePane(Frame::Helio);
     ViewGeometry g;
+    ViewPixels px;
     RecordingCanvas c{testing::kHelioWidth, testing::kHelioHeight};
     OrbitPicture style;
     Fixture() {
-        ScaleSingleView(s, pane, g, testing::kHelioWidth, testing::kHelioHeight);
-        RedrawPane(c, s, pane, g, "t", style);
+        ScaleSingleView(s, pane, px, g, testing::kHelioWidth, testing::kHelioHeight);
+        RedrawPane(c, s, pane, px, g, "t", style);
         c.forgetOps();
     }
 };
@@ -29,27 +30,27 @@ struct Fixture {
 TEST(PaneDrawing, RedrawAtTheStartMarksEachPlanetUnderItsMarker) {
     Fixture f;
     f.s.OsculOrbitsFlag = kFalse;
-    RedrawPane(f.c, f.s, f.pane, f.g, "t", f.style);
+    RedrawPane(f.c, f.s, f.pane, f.px, f.g, "t", f.style);
     // Star ring and disc; per planet a start mark (disc, ring) and a marker (disc, ring).
     EXPECT_EQ(f.c.count(OpKind::circle), 2u + 3 * 4);
     f.c.forgetOps();
     f.s.TickCounter = 5;
-    RedrawPane(f.c, f.s, f.pane, f.g, "t", f.style);
+    RedrawPane(f.c, f.s, f.pane, f.px, f.g, "t", f.style);
     EXPECT_EQ(f.c.count(OpKind::circle), 2u + 3 * 2);
 }
 
 TEST(PaneDrawing, StepMovesOnlyPlanetsThatWereInsideTheBounds) {
     Fixture f;
-    f.s.HelioScreenPoint[2][0] = {static_cast<float>(f.g.Bounds.XHigh), 100};  // on the bound: outside
+    f.px.HelioScreenPoint[2][0] = {static_cast<float>(f.g.Bounds.XHigh), 100};  // on the bound: outside
     f.s.HelioPosition[1].x += 0.1f;
-    DrawPaneStep(f.c, f.s, f.pane, f.g);
+    DrawPaneStep(f.c, f.s, f.pane, f.px, f.g);
     // Planets 1 and 3: erase, trace, draw.
     EXPECT_EQ(f.c.count(OpKind::circle), 2u * 4);
     EXPECT_EQ(f.c.count(OpKind::line), 2u);
-    EXPECT_NE(f.s.HelioScreenPoint[1][0], f.s.HelioScreenPoint[1][1]);
+    EXPECT_NE(f.px.HelioScreenPoint[1][0], f.px.HelioScreenPoint[1][1]);
     f.c.forgetOps();
     f.s.TracesFlag = kFalse;
-    DrawPaneStep(f.c, f.s, f.pane, f.g);
+    DrawPaneStep(f.c, f.s, f.pane, f.px, f.g);
     EXPECT_EQ(f.c.count(OpKind::line), 0u);
 }
 
@@ -71,7 +72,7 @@ TEST(PaneDrawing, MergeJoinsBothTracesAtTheSurvivorsNewPoint) {
     f.s.CollisionLow = 1;
     f.s.CollisionHigh = 2;
     f.s.HelioPosition[1] = {0.5f, 0.5f};
-    ASSERT_TRUE(DrawMergeErase(f.c, f.s, f.pane, f.g, true));
+    ASSERT_TRUE(DrawMergeErase(f.c, f.s, f.pane, f.px, f.g, true));
     const auto lines = f.c.opsOfKind(OpKind::line);
     ASSERT_EQ(lines.size(), 2u);
     const FramePoint merged = MapToPixels(f.pane, {0.5f, 0.5f});

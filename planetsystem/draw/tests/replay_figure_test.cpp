@@ -6,8 +6,8 @@
 #include "planetsystem/examples/morvane_sets.h"
 #include "planetsystem/model/colours.h"
 #include "planetsystem/model/morvane_example.h"
+#include "planetsystem/model/print_replay.h"
 #include "planetsystem/model/simulation.h"
-#include "planetsystem/model/substeps.h"
 #include "planetsystem/model/tests/planetary_test_support.h"
 #include "planetsystem/model/tests/window_run.h"
 
@@ -41,22 +41,26 @@ PlanetarySim ExampleSystem(int number) {
 
 class Replay {
 public:
-    explicit Replay(PlanetarySim& s) : figure(s), s_(s) {}
+    explicit Replay(PlanetarySim& s) : run(s), figure(s), s_(s) {}
 
     // The dialog's Start: accept, fit, reset, initial scene, steps until the target.
     void Print(std::int16_t frameMode, const MergeRule& rule) {
-        figure.Accept(frameMode, rule);
-        figure.SetTarget({s_.YearCounter, s_.MarkCounter, s_.TickCounter});
+        run.Accept(rule);
+        figure.Accept(frameMode);
+        run.SetTarget({s_.YearCounter, s_.MarkCounter, s_.TickCounter});
+        run.RestoreStartSet();
         figure.FitScaleAndOrigin({600, 1200, 2835, 2362});
-        figure.ResetBodiesForReplay();
+        run.ResetBodies();
+        figure.StartAtTimeZero();
         figure.PrintScene(page, 2);
-        figure.ClearRunCounters();
-        bool active = true;
-        while (active) figure.ReplayStep(page, 2, active, progress);
+        run.ClearRunCounters();
+        while (run.Step(figure.Drawing(page, 2), progress)) {
+        }
         figure.MapBodiesToPage();
         figure.PrintScene(page, 2);
     }
 
+    PrintReplay run;
     ReplayFigure figure;
     tessmoor::RecordingCanvas page{5000, 7000, 2.4};
     NoProgress progress;
@@ -83,7 +87,7 @@ TEST(ReplayFigure, AfterMergesTheReplayIsTheRunTheScreenShowed) {
     // The merge left a ring where the removed planet was.
     EXPECT_EQ(replay.figure.Geometry().ReplayMarkerRadius.size(), 3u);
 
-    replay.figure.ResetAfterPrint();
+    replay.run.ResetAfterPrint();
     EXPECT_EQ(s.PlanetCount, 3);
     EXPECT_EQ(s.TicksPerMark, start.TicksPerMark);
     EXPECT_EQ(s.TickCounter, 0);

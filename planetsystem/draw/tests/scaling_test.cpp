@@ -13,6 +13,34 @@ namespace {
 using testing::SinglePane;
 using testing::StartedSystem;
 
+// The zoom items as a view window runs them: the zoom, then the record's zoom exponent (one
+// step for a zoom without a rectangle) and, for a single-frame picture, its norm scale.
+ZoomVerdict WindowZoomIn(PlanetarySim& s, PaneView& pane, ViewPixels& px, ViewGeometry& g, const ZoomRect* rect) {
+    const ZoomVerdict verdict = ZoomSingleIn(s, pane, px, g, rect);
+    if (verdict == ZoomVerdict::TooFar) return verdict;
+    if (!rect) ++s.ZoomExponent;
+    s.ViewNormScale = NormScale(pane, g);
+    return verdict;
+}
+
+void WindowZoomOut(PlanetarySim& s, PaneView& pane, ViewPixels& px, ViewGeometry& g) {
+    ZoomSingleOut(s, pane, px, g);
+    --s.ZoomExponent;
+    s.ViewNormScale = NormScale(pane, g);
+}
+
+ZoomVerdict WindowTwinZoomIn(PlanetarySim& s, PaneView& a, PaneView& b, ViewPixels& px, ViewGeometry& g,
+                                    bool bTakesStarDisc) {
+    const ZoomVerdict verdict = ZoomTwinIn(s, a, b, px, g, bTakesStarDisc);
+    if (verdict == ZoomVerdict::Done) ++s.ZoomExponent;
+    return verdict;
+}
+
+void WindowTwinZoomOut(PlanetarySim& s, PaneView& a, PaneView& b, ViewPixels& px, ViewGeometry& g) {
+    ZoomTwinOut(s, a, b, px, g);
+    --s.ZoomExponent;
+}
+
 TEST(Scaling, ExtentsOfTheDefaultSystem) {
     const PlanetarySim s = StartedSystem();
     // Planet 1: 2 / (2 / 1.15^2 - 1) = 3.90406 AU at apocentre; 1.05 times that.
@@ -24,7 +52,8 @@ TEST(Scaling, ExtentsOfTheDefaultSystem) {
     PaneView helio = SinglePane(Frame::Helio), center = SinglePane(Frame::Center);
     helio.sizes = SizesHelioPane;
     ViewGeometry g;
-    ScaleTwinView(twin, helio, center, g, 361, 369);
+    ViewPixels px;
+    ScaleTwinView(twin, helio, center, px, g, 361, 369);
     EXPECT_NEAR(helio.Extent, 4.29446, 1e-4);
     EXPECT_NEAR(center.Extent, 4.26885, 1e-4);
     EXPECT_EQ(helio.OriginX, 180);  // 180.5 to even
@@ -45,12 +74,13 @@ TEST_P(DiscSizes, FollowTheScreenWidth) {
     PlanetarySim s = StartedSystem(c.screenWidthTwips);
     PaneView pane = SinglePane(Frame::Helio);
     ViewGeometry g;
-    ScaleSingleView(s, pane, g, testing::kHelioWidth, testing::kHelioHeight);
+    ViewPixels px;
+    ScaleSingleView(s, pane, px, g, testing::kHelioWidth, testing::kHelioHeight);
     // 0.5 * 457 / 4.09926 * 1.25^2: the star's sqrt(0.06) * 87.1 = 21 is held at the maximum.
-    EXPECT_NEAR(s.ViewScale, 87.10, 0.01);
+    EXPECT_NEAR(px.ViewScale, 87.10, 0.01);
     for (int i = 0; i <= 3; ++i) {
-        EXPECT_EQ(s.DiscSizeView[i], c.discs[i]) << i;
-        EXPECT_EQ(s.RingSizeView[i], c.discs[i] + 1) << i;
+        EXPECT_EQ(px.DiscSizeView[i], c.discs[i]) << i;
+        EXPECT_EQ(px.RingSizeView[i], c.discs[i] + 1) << i;
     }
     EXPECT_EQ(pane.Star, c.star);
     EXPECT_EQ(g.Bounds, (DrawBounds{-2 * c.star.DiagonalOuter, 457 + 2 * c.star.DiagonalOuter,
@@ -71,18 +101,19 @@ TEST(Scaling, StarDiscGrowsToItsCapAndShrinksBack) {
     PlanetarySim s = StartedSystem();
     PaneView pane = SinglePane(Frame::Helio);
     ViewGeometry g;
-    ScaleSingleView(s, pane, g, testing::kHelioWidth, testing::kHelioHeight);
+    ViewPixels px;
+    ScaleSingleView(s, pane, px, g, testing::kHelioWidth, testing::kHelioHeight);
     std::vector<int> discs;
     for (int step = 0; step < 3; ++step) {
-        ASSERT_EQ(ZoomSingleIn(s, pane, g, nullptr), ZoomVerdict::Done);
-        discs.push_back(s.DiscSizeView[0]);
+        ASSERT_EQ(WindowZoomIn(s, pane, px, g, nullptr), ZoomVerdict::Done);
+        discs.push_back(px.DiscSizeView[0]);
     }
     EXPECT_EQ(discs, (std::vector<int>{10, 11, 11}));  // 9 * 1.25^0.25 = 9.5 to 10; cap 9 + 2
     EXPECT_EQ(s.ZoomExponent, 5);
     discs.clear();
     for (int step = 0; step < 4; ++step) {
-        ZoomSingleOut(s, pane, g);
-        discs.push_back(s.DiscSizeView[0]);
+        WindowZoomOut(s, pane, px, g);
+        discs.push_back(px.DiscSizeView[0]);
     }
     EXPECT_EQ(discs, (std::vector<int>{10, 9, 9, 9}));  // 9 * 0.8^0.25 rounds back to 9
 }
@@ -92,10 +123,11 @@ TEST(Scaling, ZoomOutThenInComesBackToTheSameScaleAndCentre) {
         PlanetarySim s = StartedSystem();
         PaneView pane = SinglePane(frame);
         ViewGeometry g;
-        ScaleSingleView(s, pane, g, testing::kHelioWidth, testing::kHelioHeight);
+    ViewPixels px;
+        ScaleSingleView(s, pane, px, g, testing::kHelioWidth, testing::kHelioHeight);
         const PaneView before = pane;
-        ZoomSingleOut(s, pane, g);
-        ZoomSingleIn(s, pane, g, nullptr);
+        WindowZoomOut(s, pane, px, g);
+        WindowZoomIn(s, pane, px, g, nullptr);
         EXPECT_FLOAT_EQ(pane.Scale, before.Scale);
         EXPECT_NEAR(pane.OriginX, before.OriginX, 1);
         EXPECT_NEAR(pane.OriginY, before.OriginY, 1);
@@ -107,10 +139,11 @@ TEST(Scaling, ZoomIntoARectangleMakesItFillThePictureAndKeepsTheExponent) {
     PlanetarySim s = StartedSystem();
     PaneView pane = SinglePane(Frame::Helio);
     ViewGeometry g;
-    ScaleSingleView(s, pane, g, 400, 400);
+    ViewPixels px;
+    ScaleSingleView(s, pane, px, g, 400, 400);
     const float scale = pane.Scale;
     const ZoomRect rect{100, 150, 200};  // a quarter of the width
-    ASSERT_EQ(ZoomSingleIn(s, pane, g, &rect), ZoomVerdict::Done);
+    ASSERT_EQ(WindowZoomIn(s, pane, px, g, &rect), ZoomVerdict::Done);
     EXPECT_FLOAT_EQ(pane.Scale, 4 * scale);
     EXPECT_EQ(pane.OriginX, (200 - 100) * 4);
     EXPECT_EQ(pane.OriginY, (208 - 150) * 4);
@@ -122,15 +155,16 @@ TEST(Scaling, RepeatedRectangleZoomsStopBeforeTheCentreRunsAway) {
     PlanetarySim s = StartedSystem();
     PaneView pane = SinglePane(Frame::Helio);
     ViewGeometry g;
-    ScaleSingleView(s, pane, g, 400, 400);
+    ViewPixels px;
+    ScaleSingleView(s, pane, px, g, 400, 400);
     const ZoomRect corner{380, 380, 390};  // far from the origin, a fortieth of the width
     int done = 0;
-    while (ZoomSingleIn(s, pane, g, &corner) == ZoomVerdict::Done) ++done;
+    while (WindowZoomIn(s, pane, px, g, &corner) == ZoomVerdict::Done) ++done;
     EXPECT_GT(done, 1);
     EXPECT_LE(std::abs(pane.OriginX), kMaxOriginOffset);
     EXPECT_LE(std::abs(pane.OriginY), kMaxOriginOffset);
     const PaneView stopped = pane;
-    EXPECT_EQ(ZoomSingleIn(s, pane, g, &corner), ZoomVerdict::TooFar);
+    EXPECT_EQ(WindowZoomIn(s, pane, px, g, &corner), ZoomVerdict::TooFar);
     EXPECT_EQ(pane, stopped);
 }
 
@@ -140,18 +174,19 @@ TEST(Scaling, TwinPaneZoomIntoAQuarterQuadruplesOnlyThatPane) {
     helio.sizes = SizesHelioPane;
     geo.sizes = SizesGeoPane;
     ViewGeometry g;
-    ScaleTwinView(s, helio, geo, g, 360, 368);
+    ViewPixels px;
+    ScaleTwinView(s, helio, geo, px, g, 360, 368);
     const PaneView geoBefore = geo;
-    const auto geoDiscs = s.DiscSizeGeoPane;
-    const auto discs = s.DiscSizeHelioPane;
+    const auto geoDiscs = px.DiscSizeGeoPane;
+    const auto discs = px.DiscSizeHelioPane;
     const float scale = helio.Scale;
-    ASSERT_EQ(ZoomPaneIntoRect(s, helio, g, {100, 100, 190}), ZoomVerdict::Done);
+    ASSERT_EQ(ZoomPaneIntoRect(s, helio, px, g, {100, 100, 190}), ZoomVerdict::Done);
     EXPECT_FLOAT_EQ(helio.Scale, 4 * scale);  // 360 / 90
     EXPECT_EQ(geo, geoBefore);
-    EXPECT_EQ(s.DiscSizeGeoPane, geoDiscs);
+    EXPECT_EQ(px.DiscSizeGeoPane, geoDiscs);
     for (int i = 1; i <= 3; ++i)  // sqrt(2) larger, at most the planet maximum + 1
-        EXPECT_EQ(s.DiscSizeHelioPane[i], std::min<int>(std::lround(discs[i] * std::sqrt(std::sqrt(4.0f))), 7)) << i;
-    EXPECT_EQ(s.DiscSizeHelioPane[0], std::min<int>(std::lround(discs[0] * 1.41421f), 11));
+        EXPECT_EQ(px.DiscSizeHelioPane[i], std::min<int>(std::lround(discs[i] * std::sqrt(std::sqrt(4.0f))), 7)) << i;
+    EXPECT_EQ(px.DiscSizeHelioPane[0], std::min<int>(std::lround(discs[0] * 1.41421f), 11));
 }
 
 TEST(Scaling, TwinMenuZoomKeepsTheRatioOfTheScales) {
@@ -159,13 +194,14 @@ TEST(Scaling, TwinMenuZoomKeepsTheRatioOfTheScales) {
     PaneView helio = SinglePane(Frame::Helio), center = SinglePane(Frame::Center);
     helio.sizes = SizesHelioPane;
     ViewGeometry g;
-    ScaleTwinView(s, helio, center, g, 361, 369);
+    ViewPixels px;
+    ScaleTwinView(s, helio, center, px, g, 361, 369);
     const float ratio = helio.Scale / center.Scale;
-    ASSERT_EQ(ZoomTwinIn(s, center, helio, g, true), ZoomVerdict::Done);
+    ASSERT_EQ(WindowTwinZoomIn(s, center, helio, px, g, true), ZoomVerdict::Done);
     EXPECT_FLOAT_EQ(helio.Scale / center.Scale, ratio);
     EXPECT_EQ(s.ZoomExponent, 3);
-    EXPECT_EQ(s.DiscSizeHelioPane[0], s.DiscSizeView[0]);
-    ZoomTwinOut(s, center, helio, g);
+    EXPECT_EQ(px.DiscSizeHelioPane[0], px.DiscSizeView[0]);
+    WindowTwinZoomOut(s, center, helio, px, g);
     EXPECT_FLOAT_EQ(helio.Scale / center.Scale, ratio);
     EXPECT_EQ(s.ZoomExponent, 2);
 }

@@ -11,7 +11,7 @@
 #include "common/testing/shipped_sets_test_support.h"
 #include "planetsystem/model/colours.h"
 #include "planetsystem/model/simulation.h"
-#include "planetsystem/model/substeps.h"
+#include "planetsystem/model/tests/window_run.h"
 #include "planetsystem/model/tick.h"
 
 namespace planetsystem {
@@ -38,32 +38,26 @@ public:
 
     // One tick; true when it ended in a merge.
     bool Tick() {
-        s.TickCounter += 1;
-        AdvanceSubsteps(s);
-        if (IsSet(s.PlanetCollision) || IsSet(s.StarCollision)) {
-            CompleteMerge(s, MergeRule{});
-            ++merges;
-            return true;
-        }
-        CountTimeMark(s);
-        return false;
+        if (RunTick(s, MergeRule{}, none).event != TickEvent::Merged) return false;
+        ++merges;
+        return true;
     }
 
-    BodyPhase Relative(int i) const {
-        const BodyPhase& p = s.BodyState[i];
-        const BodyPhase& star = s.BodyState[0];
+    PhasePoint Relative(int i) const {
+        const PhasePoint& p = s.BodyState[i];
+        const PhasePoint& star = s.BodyState[0];
         return {p.x - star.x, p.y - star.y, p.vx - star.vx, p.vy - star.vy};
     }
     double Distance(int i) const { return std::hypot(Relative(i).x, Relative(i).y); }
     // Kepler energy per unit mass about the star.
     double Energy(int i) const {
-        const BodyPhase r = Relative(i);
+        const PhasePoint r = Relative(i);
         return 0.5 * (r.vx * r.vx + r.vy * r.vy) - (1 + s.BodyMass[i]) / std::hypot(r.x, r.y);
     }
     double SemiMajorAxis(int i) const { return -(1 + s.BodyMass[i]) / (2 * Energy(i)); }
     // Q = a (1 + e) of the Kepler ellipse about the star, e^2 = 1 - L^2 / (mu a), mu = 1 + m.
     double Aphelion(int i) const {
-        const BodyPhase r = Relative(i);
+        const PhasePoint r = Relative(i);
         const double l = r.x * r.vy - r.y * r.vx;
         const double a = SemiMajorAxis(i);
         return a * (1 + std::sqrt(1 - l * l / ((1 + s.BodyMass[i]) * a)));
@@ -73,6 +67,7 @@ public:
 
     PlanetarySim s;
     int merges = 0;
+    testing::NoPicture none;
 };
 
 // Angle swept since the last call, unwrapped.
@@ -122,8 +117,8 @@ void CheckPromise(const ShippedExample& e) {
         double closest = 1e9, farthest = 0;
         for (std::int64_t t = 0; t < ticks; ++t) {
             ASSERT_FALSE(run.Tick());
-            const BodyPhase& a = run.s.BodyState[1];
-            const BodyPhase& b = run.s.BodyState[2];
+            const PhasePoint& a = run.s.BodyState[1];
+            const PhasePoint& b = run.s.BodyState[2];
             if (t < firstCrossing) closest = std::min(closest, std::hypot(a.x - b.x, a.y - b.y));
             farthest = std::max(farthest, run.Distance(2));
         }
@@ -159,7 +154,7 @@ void CheckPromise(const ShippedExample& e) {
         const double expected = 0.3 / 1.3;
         for (std::int64_t t = 0; t < ticks; ++t) {
             ASSERT_FALSE(run.Tick());
-            const BodyPhase& star = run.s.BodyState[0];
+            const PhasePoint& star = run.s.BodyState[0];
             ASSERT_NEAR(std::hypot(star.x, star.y), expected, 0.002);
         }
         return;

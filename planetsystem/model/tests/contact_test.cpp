@@ -45,7 +45,7 @@ TEST(Contact, MasslessPlanetsPassThroughEachOtherButJoinAMassiveBody) {
     PlanetarySim joined = SystemOf({kStarAtRest, {0.002, 0.01, {2, 0, 0, 0.7}}, {0, 0.01, {2.005, 0, 0, 0.1}}});
     AdvanceSubsteps(joined);
     EXPECT_EQ(joined.PlanetCollision, kTrue);
-    EXPECT_EQ(joined.BodyState[1], (BodyPhase{2, 0, 0, 0.7}));
+    EXPECT_EQ(joined.BodyState[1], (PhasePoint{2, 0, 0, 0.7}));
 }
 
 TEST(Contact, PairExactlyTheSumOfRadiiApartOnTheHalfStepDoesNotTouch) {
@@ -81,8 +81,8 @@ TEST(Contact, ContactAtALaterSubstepKeepsTheStateOfTheSubstepBefore) {
 TEST(Contact, MassivePairAtZeroDistanceWithoutRadiiStaysFinite) {
     PlanetarySim s = SystemOf({{1, 0, {0, 0, 0, 0}}, {0.001, 0, {0, 0, 0, 0}}});
     AdvanceSubsteps(s);
-    EXPECT_EQ(s.BodyState[0], (BodyPhase{}));
-    EXPECT_EQ(s.BodyState[1], (BodyPhase{}));
+    EXPECT_EQ(s.BodyState[0], (PhasePoint{}));
+    EXPECT_EQ(s.BodyState[1], (PhasePoint{}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The model side of a merge tick: what the survivor keeps, the bodies moved down, the rescaled
-// step counts and the message each window shows.
+// The model side of a merge tick: mass and momentum, the rescaled step counts and the message
+// each window shows. What the survivor keeps, record and pictures together, is in
+// draw/tests/merge_pixels_test.cpp.
 
 #include "planetsystem/model/tests/planetary_test_support.h"
 #include "planetsystem/model/tick.h"
@@ -12,11 +13,6 @@ using testing::ExpectNear;
 // The started default system with a contact of l and h just reported.
 PlanetarySim WithContact(int l, int h) {
     PlanetarySim s = testing::StartedSystem();
-    for (int i = 0; i <= s.PlanetCount; ++i) {
-        s.DiscSizeView[i] = s.DiscSizeHelioPane[i] = s.DiscSizeGeoPane[i] = static_cast<std::int16_t>(10 + i);
-        s.RingSizeView[i] = s.RingSizeHelioPane[i] = s.RingSizeGeoPane[i] = static_cast<std::int16_t>(11 + i);
-        s.GeoScreenPoint[i][0] = {static_cast<float>(100 * i), 0};
-    }
     s.CollisionLow = static_cast<std::int16_t>(l);
     s.CollisionHigh = static_cast<std::int16_t>(h);
     (l > 0 ? s.PlanetCollision : s.StarCollision) = kTrue;
@@ -27,7 +23,7 @@ TEST(Merge, KeepsMassAndMomentum) {
     PlanetarySim s = testing::SystemOf({{1, 0.03, {0, 0, 0, 0}}, {0.006, 0.0105, {2, 0, 0, 1}},
                                         {0.005, 0.0015, {2.01, 0, 0, 0.5}}});
     const double mass = testing::TotalMass(s);
-    const BodyPhase momentum = testing::Momentum(s);
+    const PhasePoint momentum = testing::Momentum(s);
     AdvanceSubsteps(s);
     const MergeOutcome out = CompleteMerge(s, MergeRule{});
     EXPECT_EQ(s.PlanetCount, 1);
@@ -61,82 +57,6 @@ TEST(Merge, TicksPerMarkGrowsPastSixteenBitsWithoutWrapping) {
     s.TicksPerMark = 17647;  // one planet at 40 AU with one mark a year
     CompleteMerge(s, MergeRule{.rescalesTicksPerMark = true});
     EXPECT_EQ(s.TicksPerMark, 44118);  // 17647 * 2.5 = 44117.5, to even
-}
-
-TEST(Merge, RemovingABodyInTheMiddleMovesTheLaterOnesDownWithTheirAttributes) {
-    PlanetarySim s = WithContact(1, 2);
-    const PlanetarySim before = s;
-    CompleteMerge(s, MergeRule{.takeOver = TakeOver::WhenLighter});  // 0.006 > 0.005: keeps its own
-    EXPECT_EQ(s.BodyMass[2], before.BodyMass[3]);
-    EXPECT_EQ(s.BodyRadius[2], before.BodyRadius[3]);
-    EXPECT_EQ(s.BodyState[2], before.BodyState[3]);
-    EXPECT_EQ(s.FillColour[2], before.FillColour[3]);
-    EXPECT_EQ(s.MarkColour[2], before.MarkColour[3]);
-    EXPECT_EQ(s.DiscSizeView[2], 13);
-    EXPECT_EQ(s.FillColour[1], before.FillColour[1]);
-    EXPECT_EQ(s.BodyRadius[1], before.BodyRadius[1]);
-}
-
-struct TakeOverCase {
-    const char* name;
-    MergeRule rule;
-    double survivorMass;  // planet 1's mass; planet 2 weighs 0.005
-    bool takesOver;
-    std::int16_t view, helioPane, geoPane;  // planet 1's discs afterwards (planet 2's are 12)
-};
-
-class TakeOverRules : public ::testing::TestWithParam<TakeOverCase> {};
-
-TEST_P(TakeOverRules, DecideWhatTheSurvivorKeeps) {
-    const TakeOverCase& c = GetParam();
-    PlanetarySim s = WithContact(1, 2);
-    s.BodyMass[1] = c.survivorMass;
-    const PlanetarySim before = s;
-    CompleteMerge(s, c.rule);
-    EXPECT_EQ(s.FillColour[1], c.takesOver ? before.FillColour[2] : before.FillColour[1]);
-    EXPECT_EQ(s.TraceColour[1], c.takesOver ? before.TraceColour[2] : before.TraceColour[1]);
-    EXPECT_EQ(s.BodyRadius[1], c.takesOver ? before.BodyRadius[2] : before.BodyRadius[1]);
-    EXPECT_EQ(s.DiscSizeView[1], c.view);
-    EXPECT_EQ(s.DiscSizeHelioPane[1], c.helioPane);
-    EXPECT_EQ(s.DiscSizeGeoPane[1], c.geoPane);
-    EXPECT_EQ(s.RingSizeView[1], c.view + 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Windows, TakeOverRules,
-    ::testing::Values(
-        TakeOverCase{"HelioEqualMasses", {.takeOver = TakeOver::WhenNotHeavier}, 0.005, true, 12, 11, 11},
-        TakeOverCase{"HelioHeavierSurvivor", {.takeOver = TakeOver::WhenNotHeavier}, 0.006, false, 11, 11, 11},
-        TakeOverCase{"CenterEqualMasses", {.takeOver = TakeOver::WhenLighter}, 0.005, false, 11, 11, 11},
-        TakeOverCase{"CenterLighterSurvivor", {.takeOver = TakeOver::WhenLighter}, 0.004, true, 12, 11, 11},
-        TakeOverCase{"GeoTakesThePoint",
-                     {.takeOver = TakeOver::WhenNotHeavier, .takesGeoPoint = true}, 0.005, true, 12, 11, 11},
-        TakeOverCase{"HelCenEqualMasses",
-                     {.takeOver = TakeOver::PlanetWhenLighter, .sizes = SizesView | SizesHelioPane}, 0.005, false, 11,
-                     11, 11},
-        TakeOverCase{"HelCenLighterSurvivor",
-                     {.takeOver = TakeOver::PlanetWhenLighter, .sizes = SizesView | SizesHelioPane}, 0.004, true, 12,
-                     12, 11},
-        TakeOverCase{"HelGeoBothPanes",
-                     {.takeOver = TakeOver::WhenNotHeavier, .sizes = SizesHelioPane | SizesGeoPane}, 0.005, true, 11,
-                     12, 12}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST(Merge, GeocentricSurvivorTakesThePartnersPointButPlanetOneStaysAtTheOrigin) {
-    const MergeRule geo{.takeOver = TakeOver::WhenNotHeavier, .takesGeoPoint = true};
-    PlanetarySim s = WithContact(2, 3);
-    CompleteMerge(s, geo);  // 0.005 > 0.0022: planet 2 keeps its colours and point
-    EXPECT_EQ(s.GeoScreenPoint[2][0].x, 200.0f);
-    s = WithContact(2, 3);
-    s.BodyMass[2] = 0.001;
-    CompleteMerge(s, geo);
-    EXPECT_EQ(s.GeoScreenPoint[2][0].x, 300.0f);
-
-    PlanetarySim one = WithContact(1, 3);
-    one.BodyMass[1] = 0.001;
-    CompleteMerge(one, geo);
-    EXPECT_EQ(one.FillColour[1], PaletteColour(12));  // planet 3's colours
-    EXPECT_EQ(one.GeoScreenPoint[1][0].x, 100.0f);
 }
 
 TEST(Merge, StarHeavierPlanetPassesItsColoursToTheStarExceptInHelCen) {

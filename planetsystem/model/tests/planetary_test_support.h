@@ -30,7 +30,7 @@ inline PlanetarySim StartedSystem() {
 
 struct Body {
     double mass, radius;
-    BodyPhase state;
+    PhasePoint state;
 };
 
 // Bodies placed directly in BodyState (body 0 first), with a given time step.
@@ -52,8 +52,8 @@ inline PlanetarySim SystemOf(std::initializer_list<Body> bodies, double timeStep
     return s;
 }
 
-inline BodyPhase Momentum(const PlanetarySim& s) {
-    BodyPhase p{};
+inline PhasePoint Momentum(const PlanetarySim& s) {
+    PhasePoint p{};
     for (int i = 0; i <= s.PlanetCount; ++i) {
         const double m = s.BodyMass[i];
         p.x += m * s.BodyState[i].x;  // mass-weighted position: the centre of mass times M
@@ -74,18 +74,18 @@ inline double TotalMass(const PlanetarySim& s) {
 inline double Energy(const PlanetarySim& s) {
     double e = 0;
     for (int i = 0; i <= s.PlanetCount; ++i) {
-        const BodyPhase& b = s.BodyState[i];
+        const PhasePoint& b = s.BodyState[i];
         e += 0.5 * s.BodyMass[i] * (b.vx * b.vx + b.vy * b.vy);
         for (int k = i + 1; k <= s.PlanetCount; ++k) {
-            const BodyPhase& c = s.BodyState[k];
+            const PhasePoint& c = s.BodyState[k];
             e -= s.BodyMass[i] * s.BodyMass[k] / std::hypot(b.x - c.x, b.y - c.y);
         }
     }
     return e;
 }
 
-inline void ExpectNear(const BodyPhase& actual, const BodyPhase& expected, double tolerance) {
-    tessmoor::testing::ExpectNear<BodyPhase>(actual, expected, tolerance);
+inline void ExpectNear(const PhasePoint& actual, const PhasePoint& expected, double tolerance) {
+    tessmoor::testing::ExpectNear<PhasePoint>(actual, expected, tolerance);
 }
 
 }  // namespace planetsystem::testing

@@ -11,7 +11,7 @@ using testing::StartedSystem;
 
 TEST(Reset, CentreOfMassIsAtTheOriginAndAtRest) {
     const PlanetarySim s = StartedSystem();
-    const BodyPhase p = testing::Momentum(s);
+    const PhasePoint p = testing::Momentum(s);
     ExpectNear(p, {}, 1e-15);
     EXPECT_NEAR(s.TotalMass, 1.0132, 1e-15);
     EXPECT_EQ(s.StartPlanetCount, 3);
@@ -26,12 +26,12 @@ TEST(Reset, PlanetStartsRelativeToTheStarAsEntered) {
     s.PlanetInitialConditions[2].PositionDegrees = 90;
     s.PlanetInitialConditions[2].Speed = 1;
     ResetSimulation(s);
-    const BodyPhase& star = s.BodyState[0];
-    const BodyPhase& p = s.BodyState[2];
+    const PhasePoint& star = s.BodyState[0];
+    const PhasePoint& p = s.BodyState[2];
     ExpectNear({p.x - star.x, p.y - star.y, p.vx - star.vx, p.vy - star.vy},
                {1.85, 0, 0, std::sqrt(1.005 / 1.85)}, 1e-12);
     // Planet 1 at position 0 and speed 1.15 starts on +y moving to -x.
-    const BodyPhase& p1 = s.BodyState[1];
+    const PhasePoint& p1 = s.BodyState[1];
     ExpectNear({p1.x - star.x, p1.y - star.y, p1.vx - star.vx, p1.vy - star.vy},
                {0, 2, -1.15 * std::sqrt(1.006 / 2), 0}, 1e-12);
     EXPECT_EQ(s.HelioPosition[2].x, 1.85f);

@@ -47,7 +47,7 @@ TEST(SubstepInvariants, EnergyStaysWithinTheBoundAndQuartersWhenTheStepHalves) {
 TEST(SubstepInvariants, MomentumAndCentreOfMassStayPut) {
     PlanetarySim s = DefaultWithoutContacts();
     RunTicks(s, 1800);
-    const BodyPhase p = testing::Momentum(s);
+    const PhasePoint p = testing::Momentum(s);
     ExpectNear(p, {}, 1e-14);
 }
 
@@ -75,7 +75,7 @@ TEST(SubstepInvariants, ReversedVelocitiesBringTheSystemBack) {
     ReverseTime(s);
     RunTicks(s, 600);
     for (int i = 0; i <= s.PlanetCount; ++i) {
-        const BodyPhase& b = s.BodyState[i];
+        const PhasePoint& b = s.BodyState[i];
         ExpectNear({b.x, b.y, -b.vx, -b.vy}, start.BodyState[i], 1e-10);
     }
 }

@@ -5,6 +5,7 @@
 #include "common/testing/allocation_count/allocation_count.h"
 
 #include "planetsystem/model/tests/planetary_test_support.h"
+#include "planetsystem/model/tests/window_run.h"
 #include "planetsystem/model/tick.h"
 
 using tessmoor::AllocationsDuring;
@@ -31,6 +32,15 @@ TEST(TickAllocation, SubstepsOfNineteenPlanetsAndAMergeAllocateNothing) {
                   CountTimeMark(s);
               }),
               0);
+}
+
+TEST(TickAllocation, TheWholeTickAllocatesNothing) {
+    PlanetarySim s = testing::StartedSystem();
+    s.TickCounter = s.TicksPerMark - 1;  // the tick that counts a mark
+    testing::NoPicture none;
+    TickEvent event = TickEvent::Moved;
+    EXPECT_EQ(AllocationsDuring([&] { event = RunTick(s, MergeRule{}, none).event; }), 0);
+    EXPECT_EQ(event, TickEvent::Mark);
 }
 
 }  // namespace

@@ -5,12 +5,15 @@
 
 #include <QRegion>
 
+#include <span>
+
 #include "common/ui/picture_box.h"
 #include "planetsystem/draw/pane_drawing.h"
 #include "planetsystem/draw/scaling.h"
+#include "planetsystem/draw/view_tick_drawing.h"
 #include "planetsystem/model/colours.h"
 #include "planetsystem/model/simulation.h"
-#include "planetsystem/model/substeps.h"
+#include "planetsystem/model/tick.h"
 
 namespace planetsystem {
 namespace {
@@ -38,14 +41,15 @@ TEST(PresentedRegion, TickAsksOnlyForTheRectanglesItDrewInto) {
     PaneView pane;
     pane.ScaleIsViewScale = true;
     ViewGeometry g;
-    ScaleSingleView(s, pane, g, 457, 489);
+    ViewPixels px;
+    ScaleSingleView(s, pane, px, g, 457, 489);
     pic.clear();
-    RedrawPane(pic, s, pane, g, "title", {});
+    RedrawPane(pic, s, pane, px, g, "title", {});
     pic.asked = {};
 
-    AdvanceSubsteps(s);
-    UpdateHelioPositions(s);
-    DrawPaneStep(pic, s, pane, g);
+    tessmoor::Canvas* const pictures[] = {&pic};
+    ViewTickDrawing drawing(s, pictures, std::span(&pane, 1), px, g, MergeRule{});
+    ASSERT_NE(RunTick(s, MergeRule{}, drawing).event, TickEvent::Merged);
     const QRect bounds = pic.asked.boundingRect();
     std::int64_t area = 0;
     for (const QRect& r : pic.asked) area += static_cast<std::int64_t>(r.width()) * r.height();

@@ -47,6 +47,38 @@ TEST(RunClock, CountsMarksAndRevolutionsAndColoursEachRevolutionsTraces) {
     EXPECT_EQ(s.HeavyTraceColor, s.PeriodPalette[4]);
 }
 
+// What a view's picture is shown of each tick: the step always; then at a due mark the mark,
+// after it was counted (the revolution's trace colours already set); at the end the ending.
+TEST(RunClock, ThePictureSeesTheStepThenTheMarkOrTheEnding) {
+    struct Recording final : TickDrawing {
+        explicit Recording(const ThreeBodyState& s) : s(s) {}
+        void Stepped() override { calls.push_back("step t" + std::to_string(s.TickCount)); }
+        void TimeMark() override {
+            calls.push_back("mark m" + std::to_string(s.MarkCount) + " p" + std::to_string(s.PeriodCount));
+        }
+        void RunEnded() override { calls.push_back("end"); }
+        const ThreeBodyState& s;
+        std::vector<std::string> calls;
+    };
+    ThreeBodyState s = SmallCounts(ThreeBodyState{});
+    Recording picture(s);
+    for (int i = 0; i < 12; ++i) RunTick(s, {}, picture);
+    const std::vector<std::string> last(picture.calls.end() - 3, picture.calls.end());
+    EXPECT_EQ(last, (std::vector<std::string>{"step t11", "step t12", "mark m0 p1"}));
+    EXPECT_EQ(std::count(picture.calls.begin(), picture.calls.end(), "mark m1 p0"), 1);
+
+    ThreeBodyState falling;
+    falling.InputDistance = 0.05;
+    falling.InputSpeed = 0;
+    falling = Started(falling);
+    Recording fall(falling);
+    TickEvent event = TickEvent::Moved;
+    for (int i = 0; i < 2000 && event != TickEvent::Ended; ++i) event = RunTick(falling, {}, fall);
+    ASSERT_EQ(event, TickEvent::Ended);
+    EXPECT_EQ(std::vector<std::string>(fall.calls.end() - 2, fall.calls.end()),
+              (std::vector<std::string>{"step t" + std::to_string(falling.TickCount), "end"}));
+}
+
 // After one binary period the stars are back at their start apse (a closed orbit), and the
 // clock says so with the revolution's count.
 TEST(RunClock, OneRevolutionOfTheClockIsOneBinaryPeriod) {

@@ -108,9 +108,9 @@ protected:
     // The rules the window's ticks run the clock by: the figure's frames grow their extents, and
     // the profile's tick limit restarts the run.
     ClockRules RunClockRules() const;
-    // The run has ended (a fall or an escape): the beep, Start disabled, the last step and the
-    // ending drawn.
-    void EndRun(AuxReach reach);
+    // The run has ended (a fall or an escape) and the tick drew its last step and the ending:
+    // the beep, Start disabled, the run stopped.
+    void EndRun();
     // The options' further effects.
     virtual void DarkSkyToggled();
     virtual void StarsToggled();

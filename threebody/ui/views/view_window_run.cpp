@@ -141,33 +141,24 @@ ClockRules ViewWindow::RunClockRules() const {
     return rules;
 }
 
-void ViewWindow::EndRun(AuxReach reach) {
+void ViewWindow::EndRun() {
     ThreeBodyState& s = state();
     if (s.Print.SoundsFlag) views_.host().context().beep();
     kit_->showRunCaption(false);
     kit_->goButton().setEnabled(false);
-    figure_->DrawStep(s, reach);
     runningFlag_ = kFalse;
-    figure_->DrawRunEnding(s, reach);
 }
 
 void ViewWindow::SimulationTick() {
     ThreeBodyState& s = state();
-    const ClockRules rules = RunClockRules();
-    const TickOutcome tick = AdvanceTick(s, rules);
-    const AuxReach reach = views_.ShownAndWanted();
-    if (tick == TickOutcome::Ended) {
-        EndRun(reach);
-        return;
+    ViewFigureTick drawing(*figure_, s, views_.ShownAndWanted());
+    switch (RunTick(s, RunClockRules(), drawing)) {
+    case TickEvent::Ended: EndRun(); return;
+    case TickEvent::Restarted: RestartRun(); return;
+    case TickEvent::Revolution: SetCounterLabel(); return;
+    case TickEvent::Moved:
+    case TickEvent::Mark: return;
     }
-    figure_->DrawStep(s, reach);
-    if (tick != TickOutcome::AtMark) return;
-    switch (CountMark(s, rules)) {
-    case MarkOutcome::Restarted: RestartRun(); return;
-    case MarkOutcome::Revolution: SetCounterLabel(); break;
-    case MarkOutcome::Mark: break;
-    }
-    if (figure_->TimeMarksShown(s)) figure_->DrawTimeMark(s, reach);
 }
 
 }  // namespace threebody

@@ -25,12 +25,16 @@ struct SetFile {
     const tessmoor::ExampleSetFormat& format;
 };
 
+std::array<SetFile, 4> ShippedSetFiles() {
+    return {{{"quessa1.dat", quessel::ExampleFormat()},
+             {"quessa2.dat", quessel::ExampleFormat()},
+             {"lindaro1.dat", lindaro::ExampleFormat()},
+             {"lindaro2.dat", lindaro::ExampleFormat()}}};
+}
+
 TEST(DamagedExampleSets, WhateverTheReaderAcceptsIsSavedAndReadBackTheSame) {
     const std::filesystem::path folder = TESSMOOR_BIN_DIR;
-    const SetFile files[] = {{"quessa1.dat", quessel::ExampleFormat()},
-                             {"quessa2.dat", quessel::ExampleFormat()},
-                             {"lindaro1.dat", lindaro::ExampleFormat()},
-                             {"lindaro2.dat", lindaro::ExampleFormat()}};
+    const std::array<SetFile, 4> files = ShippedSetFiles();
     constexpr int kCasesPerFile = 800;
     tessmoor::testing::SetDamage damage(20261214);
     int accepted = 0;
@@ -52,10 +56,7 @@ TEST(DamagedExampleSets, WhateverTheReaderAcceptsIsSavedAndReadBackTheSame) {
 
 TEST(DamagedExampleSets, NothingIsLeftUnreadWithoutAWord) {
     const std::filesystem::path folder = TESSMOOR_BIN_DIR;
-    const SetFile files[] = {{"quessa1.dat", quessel::ExampleFormat()},
-                             {"quessa2.dat", quessel::ExampleFormat()},
-                             {"lindaro1.dat", lindaro::ExampleFormat()},
-                             {"lindaro2.dat", lindaro::ExampleFormat()}};
+    const std::array<SetFile, 4> files = ShippedSetFiles();
     constexpr int kCasesPerFile = 800;
     tessmoor::testing::SetDamage damage(20261215);
     int toldUnread = 0;

@@ -311,7 +311,7 @@ void PageComposer::printCaption(std::string_view text, bool captionChecked, bool
     layout_.setCursorPixels(std::int64_t{host_.PrintFigTop} + host_.PrintFigHeight + layout_.pixelsDown(600));
     if (captionChecked && !text.empty()) {
         printLine(x, host_.PrintFigTop, text);
-        if (!valuesChecked) layout_.moveCursorTwips(1000);
+        if (!valuesChecked) layout_.moveCursorTwips(limit.advanceTwips);
     }
     setTextFont(kTextPoints);
 }
@@ -319,7 +319,8 @@ void PageComposer::printCaption(std::string_view text, bool captionChecked, bool
 void PageComposer::printValuesLine(std::string_view text, bool valuesChecked, ValuesFont font) {
     double points = font.startPoints;
     setTextFont(points);
-    while (points > font.smallestPoints && page_.textWidth(text) > host_.PrintFigWidth) setTextFont(--points);
+    while (points > font.smallestPoints && page_.textWidth(text) > font.boxWidthFactor * host_.PrintFigWidth)
+        setTextFont(--points);
     const std::int32_t x = layout_.centredX(page_.textWidth(text));
     if (!valuesChecked) return;
     layout_.setCursorPixels(std::int64_t{host_.PrintFigTop} + layout_.pixelsDown(350));

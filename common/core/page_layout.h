@@ -140,6 +140,8 @@ private:
 // the mean of the page width and the box width, or a multiple of the box width.
 struct CaptionLimit {
     double boxWidthFactor = 0;  // 0: the mean of page and box width
+    // How far the cursor moves after a printed caption that no values line follows.
+    std::int32_t advanceTwips = 1000;
 };
 
 // How a line of parameter values is set smaller while it is wider than the figure box: from
@@ -147,6 +149,7 @@ struct CaptionLimit {
 struct ValuesFont {
     double startPoints = 8;
     double smallestPoints = 8;
+    double boxWidthFactor = 1;  // the line is too wide past this many box widths
 };
 
 // Draws the text elements and the frame of a figure on the page and moves the sheet's cursor.
@@ -163,8 +166,8 @@ public:
     // text; 9 points instead of 10 when wider than 1.2 box widths and `mayShrink`. The cursor
     // moves 450 twips.
     void printLegend(const LegendText& legend, bool mayShrink = true);
-    // 600 twips below the box; the cursor moves there, and 1000 twips further after a printed
-    // caption that no values line follows.
+    // 600 twips below the box; the cursor moves there, and the limit's advance (1000 twips)
+    // further after a printed caption that no values line follows.
     void printCaption(std::string_view text, bool captionChecked, bool valuesChecked,
                       CaptionLimit limit = {});
     // 350 twips below the cursor, in 8 points unless `font` says otherwise; the cursor then

@@ -151,6 +151,8 @@ public:
     // The status strip's colour and text, as a host shows it around its own printing.
     void setStatus(Color back, const QString& text);
     void enableEject(bool enabled = true);
+    // Eject, as its button does: the sheet is sent (an open data file is only closed).
+    void ejectSheet();
 
     // The sheet the host draws its figure on while PrintActive is set, in printer pixels. Null
     // before the dialog is loaded.
@@ -214,7 +216,6 @@ private:
     void finishRecordedFigure();
     void cancelPrinting();
     void resetPrintDialog();
-    void ejectSheet();
     bool sendSheet();
     void reportPrinterProblem(const QString& description);
     friend class DialogReplayProgress;

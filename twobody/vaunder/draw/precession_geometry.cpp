@@ -39,11 +39,11 @@ ScreenGeometry FitScreenGeometry(int width, int height, const PrecessionShared& 
 PrinterGeometry FitPrinterGeometry(const PrecessionShared& shared, const PrecessionRun& run,
                                    std::int32_t screenPlanetRadius) {
     PrinterGeometry g;
-    const double K = std::min(shared.PrintFigWidth, shared.PrintFigHeight);
+    const double K = std::min(shared.Print.PrintFigWidth, shared.Print.PrintFigHeight);
     g.Scale = static_cast<float>(0.45 * K / shared.MaxDistance);
     g.VelocityScale = static_cast<float>(0.5 * K / run.TopSpeed);
-    g.CentreX = shared.PrintFigLeft + shared.PrintFigWidth / 2;
-    g.CentreY = shared.PrintFigTop + shared.PrintFigHeight / 2;
+    g.CentreX = shared.Print.PrintFigLeft + shared.Print.PrintFigWidth / 2;
+    g.CentreY = shared.Print.PrintFigTop + shared.Print.PrintFigHeight / 2;
     g.ArrowHead = CInt(0.07 * run.TopSpeed * g.VelocityScale);
     g.ArrowHalfWidth = CInt(g.ArrowHead / 3.0);
     const double r1 = run.OtherApsis;

@@ -40,7 +40,10 @@ void Ring(Canvas& c, double x, double y, double radius, tessmoor::Color color) {
 PrecessionPicture::PrecessionPicture(Canvas& screen, const PrecessionShared& shared, const PrecessionRun& run)
     : screen_(screen), shared_(shared), run_(run), palette_(PrecessionPalette::forSky(true)) {}
 
-bool PrecessionPicture::printing() const { return page_ != nullptr && IsSet(shared_.PrintActive); }
+Canvas* PrecessionPicture::page() const {
+    if (!pageSource_ || !shared_.Print.PrintActive) return nullptr;
+    return pageSource_();
+}
 
 void PrecessionPicture::ApplySkyColors() {
     palette_ = PrecessionPalette::forSky(IsSet(run_.DarkSkyFlag));
@@ -66,11 +69,11 @@ CanvasPoint PrecessionPicture::satellitePagePoint() const {
 }
 
 bool PrecessionPicture::insideFigure(CanvasPoint p) const {
-    return p.x > shared_.PrintFigLeft && p.x < shared_.PrintFigLeft + shared_.PrintFigWidth &&
-           p.y > shared_.PrintFigTop && p.y < shared_.PrintFigTop + shared_.PrintFigHeight;
+    return p.x > shared_.Print.PrintFigLeft && p.x < shared_.Print.PrintFigLeft + shared_.Print.PrintFigWidth &&
+           p.y > shared_.Print.PrintFigTop && p.y < shared_.Print.PrintFigTop + shared_.Print.PrintFigHeight;
 }
 
-int PrecessionPicture::thinWidth() const { return std::max(1, shared_.PrintLineWidth - 2); }
+int PrecessionPicture::thinWidth() const { return std::max(1, shared_.Print.PrintLineWidth - 2); }
 
 void PrecessionPicture::xorMarker(PixelPoint at) {
     screen_.setDrawMode(DrawMode::exclusiveOr);
@@ -124,11 +127,11 @@ void PrecessionPicture::RedrawPrecessionScene(tessmoor::UniformRandom& random, i
 }
 
 void PrecessionPicture::drawScaffolding() {
-    Canvas& p = *page_;
-    const int w = shared_.PrintLineWidth;
+    Canvas& p = *page();
+    const int w = shared_.Print.PrintLineWidth;
     const double cx = printer_.CentreX, cy = printer_.CentreY;
-    const double left = shared_.PrintFigLeft, top = shared_.PrintFigTop;
-    const double right = left + shared_.PrintFigWidth, bottom = top + shared_.PrintFigHeight;
+    const double left = shared_.Print.PrintFigLeft, top = shared_.Print.PrintFigTop;
+    const double right = left + shared_.Print.PrintFigWidth, bottom = top + shared_.Print.PrintFigHeight;
     p.setDrawMode(DrawMode::copy);
     p.setPenWidth(thinWidth());
     p.line(left, cy, right, cy, kPageInk);
@@ -144,7 +147,7 @@ void PrecessionPicture::drawScaffolding() {
         p.setPenWidth(1);
         Ring(p, cx, cy, Pp - 2.3 * Mp, kPageInk);
     }
-    if (IsSet(shared_.PrintFrameFlag)) p.box(left, top, right, bottom, tessmoor::BoxFill::outline, kPageInk);
+    if (shared_.Print.PrintFrameFlag) p.box(left, top, right, bottom, tessmoor::BoxFill::outline, kPageInk);
     p.setPenStyle(tessmoor::PenStyle::dashed);
     Ring(p, cx, cy, shared_.MaxDistance * printer_.Scale, kPageInk);
     Ring(p, cx, cy, shared_.MinDistance * printer_.Scale, kPageInk);
@@ -153,8 +156,8 @@ void PrecessionPicture::drawScaffolding() {
 }
 
 void PrecessionPicture::whiteDiscOnPage() {
-    Canvas& p = *page_;
-    p.setPenWidth(shared_.PrintLineWidth);
+    Canvas& p = *page();
+    p.setPenWidth(shared_.Print.PrintLineWidth);
     const CanvasPoint at = satellitePagePoint();
     Disc(p, at.x, at.y, printer_.MarkerRadius, kPageWhite, kPageInk);
 }
@@ -162,8 +165,8 @@ void PrecessionPicture::whiteDiscOnPage() {
 void PrecessionPicture::satelliteMoved() {
     if (printing()) {
         const CanvasPoint at = satellitePagePoint();
-        page_->setPenWidth(shared_.PrintLineWidth);
-        page_->lineTo(at.x, at.y, kPageInk);
+        page()->setPenWidth(shared_.Print.PrintLineWidth);
+        page()->lineTo(at.x, at.y, kPageInk);
     }
     before_ = now_;
     now_ = satelliteScreenPoint();
@@ -179,9 +182,9 @@ void PrecessionPicture::timeMark() {
     now_ = satelliteScreenPoint();
     if (printing()) {
         const CanvasPoint at = satellitePagePoint();
-        page_->setPenWidth(thinWidth());
-        Ring(*page_, at.x, at.y, printer_.MarkerRadius, kPageInk);
-        page_->setPenWidth(shared_.PrintLineWidth);
+        page()->setPenWidth(thinWidth());
+        Ring(*page(), at.x, at.y, printer_.MarkerRadius, kPageInk);
+        page()->setPenWidth(shared_.Print.PrintLineWidth);
     }
     xorMarker(before_);
     screen_.setPenWidth(1);
@@ -213,7 +216,7 @@ void PrecessionPicture::DrawUnperturbedOrbit() {
         screen_.lineTo(q.x, q.y, palette_.orbit);
     }
     if (!printing()) return;
-    Canvas& pg = *page_;
+    Canvas& pg = *page();
     pg.setPenWidth(thinWidth());
     pg.setCurrentPosition(printer_.CentreX, printer_.CentreY - r0 * printer_.Scale);
     for (int i = 0; i < 500; ++i) {
@@ -222,7 +225,7 @@ void PrecessionPicture::DrawUnperturbedOrbit() {
         if (insideFigure(q)) pg.lineTo(q.x, q.y, kPageInk);
         else pg.setCurrentPosition(q.x, q.y);
     }
-    pg.setPenWidth(shared_.PrintLineWidth);
+    pg.setPenWidth(shared_.Print.PrintLineWidth);
 }
 
 void PrecessionPicture::DrawCurrentConic() {
@@ -254,7 +257,7 @@ void PrecessionPicture::DrawCurrentConic() {
              insidePlanet ? PrecessionPalette::planetFill : palette_.background, palette_.conic);
     }
     if (!printing()) return;
-    Canvas& pg = *page_;
+    Canvas& pg = *page();
     pg.setPenWidth(thinWidth());
     from = onPage(conic->pointAt(0));
     pg.setCurrentPosition(from.x, from.y);
@@ -268,7 +271,7 @@ void PrecessionPicture::DrawCurrentConic() {
         if (insideFigure(a) && insideFigure(b)) pg.line(a.x, a.y, b.x, b.y, kPageInk);
         Disc(pg, f.x, f.y, 0.6 * printer_.MarkerRadius, kPageWhite, kPageInk);
     }
-    pg.setPenWidth(shared_.PrintLineWidth);
+    pg.setPenWidth(shared_.Print.PrintLineWidth);
     const CanvasPoint at = satellitePagePoint();
     pg.setCurrentPosition(at.x, at.y);
 }
@@ -318,8 +321,8 @@ void PrecessionPicture::DrawVelocityArrow() {
     screen_.line(tip.X, tip.Y, Round(bx + W * uy), Round(by + W * ux), white);
     screen_.setDrawMode(DrawMode::copy);
     if (!printing()) return;
-    Canvas& pg = *page_;
-    const int w = shared_.PrintLineWidth;
+    Canvas& pg = *page();
+    const int w = shared_.Print.PrintLineWidth;
     pg.setPenWidth(w > 2 ? w - 1 : w);
     const CanvasPoint at = satellitePagePoint();
     const CanvasPoint ptip{at.x + vx * printer_.VelocityScale, at.y - vy * printer_.VelocityScale};

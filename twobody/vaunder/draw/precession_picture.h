@@ -12,6 +12,7 @@
 #include "twobody/vaunder/draw/precession_palette.h"
 #include "twobody/vaunder/model/precession_run.h"
 
+#include <functional>
 #include <string_view>
 
 namespace vaunder {
@@ -22,9 +23,9 @@ class PrecessionPicture final : public PrecessionSink {
 public:
     PrecessionPicture(tessmoor::Canvas& screen, const PrecessionShared& shared, const PrecessionRun& run);
 
-    // The page the figure is printed on while the shared record's PrintActive is set; none
-    // when null.
-    void setPage(tessmoor::Canvas* page) { page_ = page; }
+    // Where the figure is printed: the page while a figure is being printed, else null. Asked
+    // at every drawing call, so the page is drawn on only while the print dialog has it armed.
+    void setPageSource(std::function<tessmoor::Canvas*()> source) { pageSource_ = std::move(source); }
 
     const ScreenGeometry& geometry() const { return geometry_; }
     const PrinterGeometry& printerGeometry() const { return printer_; }
@@ -56,7 +57,8 @@ public:
     void SwapMarkerStyle(bool brightPoint);
 
 private:
-    bool printing() const;
+    tessmoor::Canvas* page() const;
+    bool printing() const { return page() != nullptr; }
     tessmoor::PixelPoint satelliteScreenPoint() const;
     tessmoor::CanvasPoint satellitePagePoint() const;
     bool insideFigure(tessmoor::CanvasPoint p) const;
@@ -66,7 +68,7 @@ private:
     void whiteDiscOnPage();
 
     tessmoor::Canvas& screen_;
-    tessmoor::Canvas* page_ = nullptr;
+    std::function<tessmoor::Canvas*()> pageSource_;
     const PrecessionShared& shared_;
     const PrecessionRun& run_;
     PrecessionPalette palette_;

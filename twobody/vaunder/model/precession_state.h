@@ -10,6 +10,7 @@
 
 #include "common/core/kepler_step.h"
 #include "common/core/model_basics.h"
+#include "common/core/print_host.h"
 
 #include <cstdint>
 
@@ -20,14 +21,9 @@ using tessmoor::Flag;
 // The program's one module record, shared by the window and the print dialog.
 struct PrecessionShared {
     Flag DecimalCommaFlag = tessmoor::kFalse;
-    Flag PrintActive = tessmoor::kFalse;
-    Flag PrintWriteData = tessmoor::kFalse;
-    Flag PrintWriteValues = tessmoor::kFalse;
-    std::int16_t PrintLineWidth = 2;
-    Flag PrintFrameFlag = tessmoor::kFalse;
-    float PrinterScale = 0;  // printer pixels per unit of length
-    // The figure on the page, printer pixels (held wide: a 600 dpi page passes 16 bits).
-    std::int32_t PrintFigWidth = 0, PrintFigHeight = 0, PrintFigLeft = 0, PrintFigTop = 0;
+    // The print flags, the line width and the figure box on the page (printer pixels), which the
+    // print dialog reads and writes.
+    tessmoor::PrintHostState Print;
     double Oblateness = 0.5;     // b, -1 .. 1
     double MaxDistance = 8;      // r_max
     double MinDistance = 8;      // r_min

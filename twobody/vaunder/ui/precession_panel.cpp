@@ -129,6 +129,7 @@ void PrecessionWindow::AcceptPanel() {
 
 void PrecessionWindow::OpenPanel() {
     const double b = shared_.Oblateness, r0 = shared_.StartDistance, v0 = shared_.StartSpeed;
+    print_->finishArmedFigure();
     if (running()) {
         run_.RunningFlag = tessmoor::kFalse;
         kit_->setGoCaption(QStringLiteral("&Go"));

@@ -115,6 +115,8 @@ PrecessionWindow::PrecessionWindow(tessmoor::AppContext& ctx, PrecessionShared& 
     kit_->addContextTargets({centralWidget(), picture_});
     buildMenus();
     figure_ = std::make_unique<PrecessionPicture>(*picture_, shared_, run_);
+    print_ = std::make_unique<PrecessionPrintHost>(ctx_, shared_, [this] { StartPrintedFigure(); });
+    figure_->setPageSource([this] { return print_->dialog().activePage(); });
 }
 
 PrecessionWindow::~PrecessionWindow() = default;
@@ -252,6 +254,8 @@ void PrecessionWindow::buildMenus() {
     };
     QMenu* file = menu(bar, "Menu_File", "&Файл");
     bar->addMenu(file);
+    connect(addNamedItem(*file, "Mnu_Print", "&Печать ..."), &QAction::triggered, this,
+            [this] { print_->showPrintDialog(*this); });
     connect(addNamedItem(*file, "Mnu_Exit", "&Выход"), &QAction::triggered, this, [this] { quit(); });
 
     QAction* input = bar->addAction(u("Вво&д"));
@@ -277,6 +281,7 @@ void PrecessionWindow::buildMenus() {
 
     QMenu* zoom = menu(bar, "Mnu_Zoom", "&Масштаб");
     bar->addMenu(zoom);
+    connect(zoom, &QMenu::aboutToShow, this, [this] { print_->finishArmedFigure(); });
     connect(addNamedItem(*zoom, "Mnu_Zoom_Out", "Уменьшить"), &QAction::triggered, this, [this] {
         figure_->ZoomOut();
         RedrawScene();
@@ -290,7 +295,10 @@ void PrecessionWindow::buildMenus() {
 
     QMenu* examples = menu(bar, "Mnu_Examp", "Пр&имеры");
     bar->addMenu(examples);
-    connect(examples, &QMenu::aboutToShow, this, [this] { hidePanel(); });
+    connect(examples, &QMenu::aboutToShow, this, [this] {
+        print_->finishArmedFigure();
+        hidePanel();
+    });
     for (const PrecessionExample& example : kExamples) {
         QAction* item = addNamedItem(*examples, std::string(example.item).c_str(), u(example.caption));
         connect(item, &QAction::triggered, this, [this, &example] { ChooseExample(example); });

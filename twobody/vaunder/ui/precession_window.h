@@ -9,6 +9,7 @@
 #include "twobody/vaunder/draw/precession_picture.h"
 #include "twobody/vaunder/model/precession_inputs.h"
 #include "twobody/vaunder/model/precession_state.h"
+#include "twobody/vaunder/ui/precession_print_host.h"
 
 #include <QMainWindow>
 
@@ -54,6 +55,9 @@ public:
     // Command_Ok: the panel's checks, then the panel closes and the run is reset.
     void AcceptPanel();
     void SetDefaultInputs();
+    // The print dialog's start of a figure: the run stops and starts again from its start, now
+    // also on the page; the user starts it with Go.
+    void StartPrintedFigure();
 
     bool running() const { return tessmoor::IsSet(run_.RunningFlag); }
     bool panelOpen() const;
@@ -64,6 +68,7 @@ public:
     tessmoor::ViewTimer& timer() { return kit_->timer(); }
     tessmoor::PictureBox& picture() { return *picture_; }
     PrecessionPicture& figure() { return *figure_; }
+    PrecessionPrintHost& printHost() { return *print_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -98,6 +103,7 @@ private:
     tessmoor::RunWindowKit* kit_ = nullptr;
     tessmoor::PictureBox* picture_ = nullptr;
     std::unique_ptr<PrecessionPicture> figure_;
+    std::unique_ptr<PrecessionPrintHost> print_;
     QFrame* panel_ = nullptr;
     tessmoor::NumericEntry* oblatEntry_ = nullptr;
     tessmoor::NumericEntry* distanceEntry_ = nullptr;

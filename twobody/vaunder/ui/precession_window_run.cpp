@@ -27,6 +27,23 @@ using tessmoor::kTrue;
 
 namespace {
 const QString kReadyCaption = QString::fromUtf8("&Старт");
+
+// The tick's sink: a data row of each draw step, then the step on the picture.
+class RowsAndPicture final : public PrecessionSink {
+public:
+    RowsAndPicture(PrecessionPrintHost& print, PrecessionPicture& figure, const PrecessionRun& run)
+        : print_(print), figure_(figure), run_(run) {}
+    void satelliteMoved() override {
+        print_.writeRow(run_.satellite);
+        figure_.satelliteMoved();
+    }
+    void timeMark() override { figure_.timeMark(); }
+
+private:
+    PrecessionPrintHost& print_;
+    PrecessionPicture& figure_;
+    const PrecessionRun& run_;
+};
 }  // namespace
 
 QString PrecessionWindow::formatted(double value, const char* pattern) const {
@@ -38,6 +55,7 @@ void PrecessionWindow::Load(const tessmoor::ScreenTwips& screen) {
     hidePanel();
     kit_->setHelpTopic(kPhysicsHelpTopic);
     shared_.DecimalCommaFlag = tessmoor::AsFlag(ctx_.decimalComma());
+    shared_.Print.DecimalCommaFlag = ctx_.decimalComma();
     run_.RunningFlag = kFalse;
     run_.StarsFlag = kTrue;
     run_.TheorFlag = kTrue;
@@ -77,6 +95,7 @@ void PrecessionWindow::showReadOuts() {
 void PrecessionWindow::ResetPrecession() {
     const tessmoor::BusyCursor busy;
     vaunder::ResetPrecession(shared_, run_);
+    print_->writeRow(run_.satellite);
     figure_->FitScale();
     fallen_ = false;
     kit_->goButton().setEnabled(true);
@@ -100,7 +119,7 @@ void PrecessionWindow::Go() {
         const tessmoor::BusyCursor busy;
         if (IsSet(run_.TheorFlag)) figure_->DrawCurrentConic();
         if (IsSet(run_.OsculFlag)) {
-            if (IsSet(shared_.PrintActive) && !IsSet(run_.TheorFlag)) figure_->DrawCurrentConic();
+            if (shared_.Print.PrintActive && !IsSet(run_.TheorFlag)) figure_->DrawCurrentConic();
             figure_->DrawOsculatingOrbit();
         }
         return;
@@ -126,12 +145,25 @@ void PrecessionWindow::Restart() {
         ResetPrecession();
         return;
     }
+    if (shared_.Print.PrintActive || shared_.Print.PrintWriteData) {
+        print_->finishArmedFigure();
+        Go();
+    }
     run_.RunningFlag = kFalse;
     ResetPrecession();
 }
 
+void PrecessionWindow::StartPrintedFigure() {
+    // The page is touched only by the reset, once the figure's geometry is known: no arrow or
+    // conic of the run before lands on it.
+    run_.RunningFlag = kFalse;
+    hidePanel();
+    ResetPrecession();
+}
+
 void PrecessionWindow::PrecessionTick() {
-    if (vaunder::PrecessionTick(shared_, run_, *figure_) == TickOutcome::fell) {
+    RowsAndPicture sink(*print_, *figure_, run_);
+    if (vaunder::PrecessionTick(shared_, run_, sink) == TickOutcome::fell) {
         figure_->ShowFall();
         fallen_ = true;
         kit_->goButton().setEnabled(false);
@@ -152,7 +184,10 @@ void PrecessionWindow::toggleBrightPoint() {
     figure_->SwapMarkerStyle(IsSet(run_.BrightPointFlag));
 }
 
-void PrecessionWindow::quit() { ctx_.quit(0); }
+void PrecessionWindow::quit() {
+    print_->finishAndSend();
+    ctx_.quit(0);
+}
 
 void PrecessionWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);

@@ -142,6 +142,22 @@ TEST(ApsidalPrecessionWithoutDeformation, IsNone) {
     for (std::size_t k = 0; k < angles.size(); ++k) EXPECT_NEAR(angles[k], kTwoPi * double(k + 1), 1e-6) << k;
 }
 
+TEST(ClosedOrbitExamples, TurnTheirApsidesByAWholeFractionOfATurn) {
+    // "Closed1" (b = 0.5) turns its apsides forward by 1/8 of a turn a revolution and closes after
+    // eight; "Closed2" (b = -1) turns them back by 1/4 and closes after four.
+    struct Closed {
+        const char* name;
+        double b, v0;
+        double turnsPerRevolution;
+    };
+    for (const Closed c : {Closed{"Closed1", 0.5, 0.54075, 1.0 / 8}, Closed{"Closed2", -1, 0.4056, -1.0 / 4}}) {
+        Started s(c.b, 8, c.v0);
+        const std::vector<double> angles = ApocentreAngles(s, 1);
+        ASSERT_EQ(angles.size(), 1u) << c.name;
+        EXPECT_NEAR((angles[0] - kTwoPi) / kTwoPi, c.turnsPerRevolution, 2e-4) << c.name;
+    }
+}
+
 TEST(PrecessionFall, StopsTheRunAndLeavesTheTickAtOnce) {
     // b = -1, r0 = 8, v0 = 0.35 turns at r1 = 0.947, inside the planet.
     Started s(-1, 8, 0.35);

@@ -1,4 +1,5 @@
 #include "launcher/draw/decorations.h"
+#include "launcher/draw/launcher_colors.h"
 
 
 #include <algorithm>
@@ -8,13 +9,6 @@ namespace zentaro {
 
 namespace {
 
-constexpr tessmoor::Color kNight{0, 0, 64};
-constexpr tessmoor::Color kSun{255, 200, 0};
-constexpr tessmoor::Color kOrbit{0, 255, 255};
-constexpr tessmoor::Color kPlanet{0, 160, 255};
-constexpr tessmoor::Color kSilver{192, 192, 192};
-constexpr tessmoor::Color kNavy{0, 0, 128};
-constexpr tessmoor::Color kWhite{255, 255, 255};
 
 void Disc(tessmoor::Canvas& canvas, double x, double y, double radius, tessmoor::Color color) {
     canvas.setFillStyle(tessmoor::FillStyle::solid);
@@ -27,7 +21,7 @@ void Disc(tessmoor::Canvas& canvas, double x, double y, double radius, tessmoor:
 
 void DrawOrbitEmblem(tessmoor::Canvas& canvas) {
     canvas.setScalePixels();
-    canvas.setBackColor(kNight);
+    canvas.setBackColor(palette::night);
     canvas.clear();
     const double w = canvas.pixelWidth();
     const double h = canvas.pixelHeight();
@@ -41,22 +35,22 @@ void DrawOrbitEmblem(tessmoor::Canvas& canvas) {
     canvas.setCurrentPosition(cx + a, cy);
     for (int i = 1; i <= kSegments; ++i) {
         const double t = 2 * 3.14159265358979 * i / kSegments;
-        canvas.lineTo(cx + a * std::cos(t), cy - b * std::sin(t), kOrbit);
+        canvas.lineTo(cx + a * std::cos(t), cy - b * std::sin(t), palette::orbit);
     }
-    Disc(canvas, cx - focus, cy, std::max(2.0, 0.08 * h), kSun);
-    Disc(canvas, cx + a * std::cos(1.0), cy - b * std::sin(1.0), std::max(1.0, 0.05 * h), kPlanet);
+    Disc(canvas, cx - focus, cy, std::max(2.0, 0.08 * h), palette::sun);
+    Disc(canvas, cx + a * std::cos(1.0), cy - b * std::sin(1.0), std::max(1.0, 0.05 * h), palette::planet);
 }
 
 void DrawHelpMark(tessmoor::Canvas& canvas, std::string_view letter) {
     canvas.setScalePixels();
-    canvas.setBackColor(kSilver);
+    canvas.setBackColor(palette::silver);
     canvas.clear();
     const double w = canvas.pixelWidth();
     const double h = canvas.pixelHeight();
     const double radius = std::min(w, h) / 2 - 1;
-    Disc(canvas, w / 2, h / 2, radius, kNavy);
+    Disc(canvas, w / 2, h / 2, radius, palette::navy);
     canvas.setFont({"Times New Roman", 12, true});
-    canvas.setForeColor(kWhite);
+    canvas.setForeColor(palette::white);
     canvas.setCurrentPosition((w - canvas.textWidth(letter)) / 2, (h - canvas.textHeight(letter)) / 2);
     canvas.print(letter);
 }

@@ -1,4 +1,5 @@
 #include "launcher/draw/title_picture.h"
+#include "launcher/draw/launcher_colors.h"
 
 #include "common/core/numbers.h"
 #include "common/core/uniform_random.h"
@@ -12,12 +13,6 @@ namespace {
 using tessmoor::Color;
 using tessmoor::roundToInt16;
 
-constexpr Color kBlack{0, 0, 0};
-constexpr Color kRed{255, 0, 0};
-constexpr Color kGreen{0, 255, 0};
-constexpr Color kOrange{255, 128, 0};
-constexpr Color kWhite{255, 255, 255};
-constexpr Color kGrey{128, 128, 128};
 
 int RandomComponent(tessmoor::UniformRandom& random) {
     return roundToInt16(255 * random.next());
@@ -61,7 +56,7 @@ TitlePicture LayOutTitlePicture(const TitleAnimation& a, int width, int height) 
 void DrawTitleBackdrop(tessmoor::Canvas& canvas, const TitlePicture& p) {
     canvas.setScalePixels();
     canvas.setDrawMode(tessmoor::DrawMode::copy);
-    canvas.setBackColor(kBlack);
+    canvas.setBackColor(palette::black);
     canvas.clear();
     // Never seeded: the same dots at every start.
     tessmoor::UniformRandom random;
@@ -71,11 +66,11 @@ void DrawTitleBackdrop(tessmoor::Canvas& canvas, const TitlePicture& p) {
     }
     canvas.setPenWidth(1);
     canvas.setFillStyle(tessmoor::FillStyle::solid);
-    canvas.setFillColor(kOrange);
-    canvas.circle(p.StarX, p.StarY, p.StarRadius, kWhite);
+    canvas.setFillColor(palette::orange);
+    canvas.circle(p.StarX, p.StarY, p.StarRadius, palette::white);
     canvas.setFillStyle(tessmoor::FillStyle::transparent);
-    canvas.line(p.StarX, 0, p.StarX, p.Height, kGrey);
-    canvas.line(0, p.StarY, p.Width, p.StarY, kGrey);
+    canvas.line(p.StarX, 0, p.StarX, p.Height, palette::grey);
+    canvas.line(0, p.StarY, p.Width, p.StarY, palette::grey);
 }
 
 void ResetTitleTrails(TitlePicture& p, const TitleAnimation& a) {
@@ -111,9 +106,9 @@ void DrawTitleVelocityArrow(tessmoor::Canvas& canvas, TitlePicture& p, const Tit
     const int barb2X = 2 * baseX - barb1X;
     const int barb2Y = 2 * baseY - barb1Y;
     canvas.setPenWidth(1);
-    canvas.line(startX, startY, tipX, tipY, kWhite);
-    canvas.line(tipX, tipY, barb1X, barb1Y, kWhite);
-    canvas.line(tipX, tipY, barb2X, barb2Y, kWhite);
+    canvas.line(startX, startY, tipX, tipY, palette::white);
+    canvas.line(tipX, tipY, barb1X, barb1Y, palette::white);
+    canvas.line(tipX, tipY, barb2X, barb2Y, palette::white);
 }
 
 std::int16_t TitleTailIndex(float speed) {
@@ -149,14 +144,14 @@ void DrawTitleTrails(tessmoor::Canvas& canvas, TitlePicture& p, const TitleAnima
     canvas.setDrawMode(tessmoor::DrawMode::copy);
     // The thick heads: what lies behind them is rubbed out, the newest stretch drawn white.
     canvas.setPenWidth(3);
-    Segment(canvas, cx[7], cy[7], cx[6], cy[6], kBlack);
-    Segment(canvas, cx[1], cy[1], cx[0], cy[0], kWhite);
-    Segment(canvas, ex[headEnd + 1], ey[headEnd + 1], ex[headEnd], ey[headEnd], kBlack);
-    Segment(canvas, ex[1], ey[1], ex[0], ey[0], kWhite);
+    Segment(canvas, cx[7], cy[7], cx[6], cy[6], palette::black);
+    Segment(canvas, cx[1], cy[1], cx[0], cy[0], palette::white);
+    Segment(canvas, ex[headEnd + 1], ey[headEnd + 1], ex[headEnd], ey[headEnd], palette::black);
+    Segment(canvas, ex[1], ey[1], ex[0], ey[0], palette::white);
     // The thin traces, laid behind the erased stretch.
     canvas.setPenWidth(1);
-    Segment(canvas, cx[9], cy[9], cx[8], cy[8], kRed);
-    Segment(canvas, ex[tail], ey[tail], ex[tail - 1], ey[tail - 1], kGreen);
+    Segment(canvas, cx[9], cy[9], cx[8], cy[8], palette::red);
+    Segment(canvas, ex[tail], ey[tail], ex[tail - 1], ey[tail - 1], palette::green);
 }
 
 }  // namespace zentaro

@@ -1,4 +1,5 @@
 #include "launcher/ui/launcher_window.h"
+#include "launcher/draw/launcher_colors.h"
 
 #include "common/ui/app_context.h"
 #include "common/ui/fonts.h"
@@ -22,11 +23,6 @@ namespace {
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-constexpr tessmoor::Color kRowGrey{128, 128, 128};
-constexpr tessmoor::Color kYellow{255, 255, 0};
-constexpr tessmoor::Color kWhite{255, 255, 255};
-constexpr tessmoor::Color kBlack{0, 0, 0};
-constexpr tessmoor::Color kLightCyan{192, 255, 255};
 
 }  // namespace
 
@@ -145,13 +141,13 @@ void LauncherWindow::drawRowTitle(int row, bool highlighted) {
     tessmoor::PictureBox& picture = *rowPictures_[static_cast<std::size_t>(row)];
     picture.setScaleTwips();
     picture.setDrawMode(tessmoor::DrawMode::copy);
-    picture.box(0, 0, 5650, 610, tessmoor::BoxFill::filled, kRowGrey);
+    picture.box(0, 0, 5650, 610, tessmoor::BoxFill::filled, palette::grey);
     picture.setFont({"Times New Roman Cyr", 14, false});
     const std::string_view title = RowTitles[static_cast<std::size_t>(row)];
-    picture.setForeColor(kBlack);
+    picture.setForeColor(palette::black);
     picture.setCurrentPosition(1030, 200);
     picture.print(title);
-    picture.setForeColor(highlighted ? kYellow : kWhite);
+    picture.setForeColor(highlighted ? palette::yellow : palette::white);
     picture.setCurrentPosition(1000, 170);
     picture.print(title);
 }
@@ -165,17 +161,17 @@ void LauncherWindow::DrawTitleHeading() {
     tessmoor::PictureBox& back = *client_;
     back.setScaleTwips();
     back.setFont({"Times New Roman Cyr", 18, false, true});
-    back.setForeColor(kBlack);
+    back.setForeColor(palette::black);
     back.setCurrentPosition(2030, 130);
     back.print(PackageSubtitle);
-    back.setForeColor(kLightCyan);
+    back.setForeColor(palette::lightCyan);
     back.setCurrentPosition(2000, 100);
     back.print(PackageSubtitle);
     back.setFont({"Times New Roman Cyr", 22, true});
-    back.setForeColor(kBlack);
+    back.setForeColor(palette::black);
     back.setCurrentPosition(2030, 530);
     back.print(PackageTitle);
-    back.setForeColor(kWhite);
+    back.setForeColor(palette::white);
     back.setCurrentPosition(2000, 500);
     back.print(PackageTitle);
 }

@@ -1,6 +1,7 @@
 // The controls and menus of the launcher window, placed in twips as the window was designed.
 
 #include "launcher/ui/launcher_window.h"
+#include "launcher/draw/launcher_colors.h"
 
 #include "common/ui/app_context.h"
 #include "common/ui/fonts.h"
@@ -23,9 +24,6 @@ namespace zentaro {
 
 namespace {
 
-constexpr tessmoor::Color kSilver{192, 192, 192};
-constexpr tessmoor::Color kShadow{64, 64, 64};
-constexpr tessmoor::Color kRowGrey{128, 128, 128};
 
 // The buttons of the many-body frame and the descriptions they show under the mouse.
 struct ManyBodyButton {
@@ -70,15 +68,15 @@ void LauncherWindow::buildClient() {
 
 void LauncherWindow::drawBackground() {
     tessmoor::PictureBox& back = *client_;
-    back.setBackColor(kSilver);
+    back.setBackColor(palette::silver);
     back.clear();
     back.setScaleTwips();
     back.setPenWidth(2);
-    back.box(360, 1320, 360 + 9255, 1320 + 4815, tessmoor::BoxFill::outline, tessmoor::Color{0, 0, 0});
+    back.box(360, 1320, 360 + 9255, 1320 + 4815, tessmoor::BoxFill::outline, palette::black);
     back.setPenWidth(1);
     // The shadow right of and below the frame.
-    back.box(9600, 1560, 9600 + 255, 1560 + 4695, tessmoor::BoxFill::filled, kShadow);
-    back.box(600, 6120, 600 + 9255, 6120 + 255, tessmoor::BoxFill::filled, kShadow);
+    back.box(9600, 1560, 9600 + 255, 1560 + 4695, tessmoor::BoxFill::filled, palette::shadow);
+    back.box(600, 6120, 600 + 9255, 6120 + 255, tessmoor::BoxFill::filled, palette::shadow);
 }
 
 void LauncherWindow::buildRows() {
@@ -87,7 +85,7 @@ void LauncherWindow::buildRows() {
         const int height = row == 6 ? 735 : 615;
         auto* picture = tessmoor::placeNamed(new HoverPicture(client_), qPrintable(QStringLiteral("Picture2_%1").arg(row)),
                                              600, 1560 + 600 * row, 5655, height);
-        picture->setBackColor(kRowGrey);
+        picture->setBackColor(palette::grey);
         picture->clear();
         picture->setHovered([this, row] { HoverRowPicture(row); });
         rowPictures_[i] = picture;
@@ -118,7 +116,7 @@ void LauncherWindow::buildPanel() {
                                        2892, 4332);
     panel->setFont(tessmoor::programFont("Tahoma", 8.25));
     picture1_ = AddDecoration(*panel, "Picture1", 240, 240, 2415, 1695);
-    picture1_->setBackColor(tessmoor::Color{0, 0, 0});
+    picture1_->setBackColor(palette::black);
     picture1_->clear();
     label1_ = tessmoor::addNamedControl<QLabel>(*panel, "Label1", QString(), {240, 2280, 2412, 1932});
     label1_->setFont(tessmoor::programFont("Times New Roman", 9.6));

@@ -128,10 +128,10 @@ void BinaryStarWindow::buildControls() {
         l->setPalette(p);
         return l;
     };
-    caption("Label_RatioCaption", "Отношение масс m/M:", {120, 564, 1680, 240});
-    labelRatio_ = value("Label_ratio", {1800, 540, 660, 255});
-    caption("Label_RelatCaption", "Относительная скор.", {120, 840, 1680, 240});
-    labelRelat_ = value("Label_relat", {1800, 840, 660, 255});
+    caption("Label_RatioCaption", "Отношение масс m/M:", {120, 564, 1740, 240});
+    labelRatio_ = value("Label_ratio", {1860, 540, 600, 255});
+    caption("Label_RelatCaption", "Относительная скор.", {120, 840, 1740, 240});
+    labelRelat_ = value("Label_relat", {1860, 840, 600, 255});
     caption("Label_CenterCaption", "Скорость центра масс:", {2520, 564, 1800, 240});
     labelCenter_ = value("Label_center", {4320, 540, 660, 255});
     caption("Label_AngleCaption", "Направление скорости", {2520, 840, 1800, 240});

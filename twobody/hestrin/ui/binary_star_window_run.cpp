@@ -55,6 +55,8 @@ void BinaryStarWindow::Load(const tessmoor::ScreenTwips& screen) {
     shared_.ScreenHeight = screen.height;
     tessmoor::placeByScreenFraction(*this, 0.05, 0.05, 0.45, 0.85, screen);
     sink_ = std::make_unique<TickSink>(*this);
+    // The timer runs from the load on; a tick does nothing while the run is not going.
+    kit_->timer().start();
     loaded_ = true;
     layoutPicture();
 }
@@ -74,6 +76,7 @@ void BinaryStarWindow::ToggleRun() {
     kit_->showRunCaption(true);
     if (run_.StepCount == 0) figure_->drawStartImages();
     run_.Running = kTrue;
+    if (!kit_->timer().isActive()) kit_->timer().start();
 }
 
 void BinaryStarWindow::RestartRun() {

@@ -78,6 +78,14 @@ TEST_F(HestrinPrintTest, DialogOpensWithTheProgramsTexts) {
               "Рис. 1.  Траектории компонент hestrin");
     EXPECT_EQ(dialogChild<QLabel>("Label_Thickness")->text(), "2");
     EXPECT_FALSE(dialogChild<QPushButton>("Command_End")->isEnabled());
+    ctx.scripted().answerMessage(tessmoor::Dialogs::Answer::Ok);
+    dialogChild<QAction>("Mnu_Help")->trigger();
+    ASSERT_EQ(ctx.scripted().calls().size(), 1u);
+    const tessmoor::DialogCall& help = ctx.scripted().calls()[0];
+    EXPECT_EQ(help.title, "Печать траекторий");
+    EXPECT_TRUE(help.text.startsWith("Чтобы вывести на печать траектории компонент hestrin, введите ширину"));
+    EXPECT_TRUE(help.text.contains("памяти компьютера. \n\nВы можете"));
+    EXPECT_TRUE(help.text.endsWith("нажав кнопку 'Послать на принтер'. "));
 }
 
 TEST_F(HestrinPrintTest, PrintedRunReadsBackWithHeaderLegendCaptionValuesAndTrace) {

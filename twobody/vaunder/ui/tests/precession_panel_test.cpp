@@ -142,7 +142,10 @@ TEST_P(PanelChecksOnOk, RefuseCorrectOrAsk) {
         EXPECT_EQ(find<QScrollBar>("Scroll_Velocity")->value(), c.speedBar);
         EXPECT_DOUBLE_EQ(shared().StartSpeed, c.speedBar / 10000.0);
     }
-    if (!c.panelStays) EXPECT_DOUBLE_EQ(run().satellite.vx, QString::fromUtf8(c.v0).toDouble() / std::sqrt(QString::fromUtf8(c.r0).toDouble()));
+    if (!c.panelStays) {
+        EXPECT_DOUBLE_EQ(run().satellite.vx,
+                         QString::fromUtf8(c.v0).toDouble() / std::sqrt(QString::fromUtf8(c.r0).toDouble()));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

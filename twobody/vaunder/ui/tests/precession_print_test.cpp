@@ -52,6 +52,12 @@ TEST_F(PrecessionPrintTest, TheDialogLoadsWithVaundersTexts) {
               QString::fromUtf8("Рис. 1  Траектория vaunder деформированной планеты."));
     EXPECT_EQ(window().printHost().valuesLine(),
               "(сжатие планеты b = 0.50,  начальное расстояние  8.0,  начальная скорость  0.55)");
+    ctx_.scripted().answerMessage(tessmoor::Dialogs::Answer::Ok);
+    child<QAction>("Mnu_Help")->trigger();
+    const tessmoor::DialogCall& help = ctx_.scripted().calls().back();
+    EXPECT_EQ(help.title, QString::fromUtf8("Печать траекторий"));
+    EXPECT_TRUE(help.text.startsWith(QString::fromUtf8("Чтобы вывести на печать траекторию, введите ширину")));
+    EXPECT_TRUE(help.text.endsWith(QString::fromUtf8("нажав кнопку 'Печать'. ")));
 }
 
 TEST_F(PrecessionPrintTest, APrintedRunReadsBackWithHeaderLegendTraceCaptionAndValues) {

@@ -1,5 +1,5 @@
-// vaunder's window, with its input panel open and closed, on an 800 x 600 screen: each text has
-// the room it needs and the window fits the screen.
+// vaunder's window, with its input panel open and closed, and its print dialog, on an 800 x 600
+// screen: each text has the room it needs and each window fits the screen.
 
 #include <QApplication>
 
@@ -7,6 +7,8 @@
 
 #include "common/testing/test_app_context.h"
 #include "common/testing/text_fit.h"
+#include "common/ui/print_dialog.h"
+#include "common/ui/tests/print_dialog_fakes.h"
 #include "twobody/vaunder/ui/precession_program.h"
 
 namespace vaunder {
@@ -26,6 +28,12 @@ TEST(VaunderTexts, FitOnASmallScreen) {
     program.window().OpenPanel();
     const QString open = Problems(program.window());
     EXPECT_TRUE(open.isEmpty()) << "with the panel open\n" << open.toStdString();
+
+    const QString pdf = ctx.programFolder() + QStringLiteral("/fit.pdf");
+    ctx.scripted().answerPrinter(true, [&](QPrinter& p) { tessmoor::testing::setUpPdfPrinter(p, pdf); });
+    program.window().printHost().showPrintDialog(program.window());
+    const QString dialog = Problems(program.window().printHost().dialog());
+    EXPECT_TRUE(dialog.isEmpty()) << "the print dialog\n" << dialog.toStdString();
 }
 
 }  // namespace

@@ -38,4 +38,20 @@ std::optional<CurrentConic> ConicThrough(const tessmoor::KeplerBody& body, doubl
     return c;
 }
 
+std::optional<OsculatingPeriod> OsculatingPeriodOf(const tessmoor::KeplerBody& body, double maxDistance,
+                                                   int substeps) {
+    const double r = std::hypot(body.x, body.y);
+    const double v2 = body.vx * body.vx + body.vy * body.vy;
+    const double a = r / (2 - v2 * r);
+    if (!(a >= 0.01) || !(a <= 1.5 * maxDistance)) return std::nullopt;
+    OsculatingPeriod period;
+    period.calls = a > maxDistance ? 3000 : 1000;
+    period.substeps = substeps;
+    period.step =
+        tessmoor::KeplerStepConstants::forStep(2 * tessmoor::kPi * std::pow(a, 1.5) / period.calls / substeps);
+    period.start = body;
+    period.start.k = -1 / (r * r * r);
+    return period;
+}
+
 }  // namespace vaunder

@@ -24,4 +24,18 @@ struct CurrentConic {
 // takes in every open one).
 std::optional<CurrentConic> ConicThrough(const tessmoor::KeplerBody& body, double maxSemiMajor);
 
+// One period T' = 2 pi a^1.5 of the osculating orbit of `body`, integrated on the pure Kepler
+// force: `calls` calls of `substeps` steps of T'/calls/substeps each, from a copy of the body
+// whose kept factor is the Kepler one at its position (not the deformed planet's).
+struct OsculatingPeriod {
+    tessmoor::KeplerBody start;
+    tessmoor::KeplerStepConstants step;
+    int calls = 1000;
+    int substeps = 1;
+};
+
+// None when a lies outside 0.01 .. 1.5 maxDistance; 3000 calls when a passes maxDistance.
+std::optional<OsculatingPeriod> OsculatingPeriodOf(const tessmoor::KeplerBody& body, double maxDistance,
+                                                   int substeps);
+
 }  // namespace vaunder

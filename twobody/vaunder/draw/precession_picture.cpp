@@ -277,24 +277,17 @@ void PrecessionPicture::DrawCurrentConic() {
 }
 
 void PrecessionPicture::DrawOsculatingOrbit() {
-    // A copy of the satellite moves on the pure Kepler force for one period of its osculating
-    // orbit, T' = 2 pi a^1.5 with a = r/(2 - v^2 r); the run's own state is never touched.
-    tessmoor::KeplerBody body = run_.satellite;
-    const double r = std::hypot(body.x, body.y);
-    const double v2 = body.vx * body.vx + body.vy * body.vy;
-    const double a = r / (2 - v2 * r);
-    if (!(a >= 0.01) || !(a <= 1.5 * shared_.MaxDistance)) return;
-    const int calls = a > shared_.MaxDistance ? 3000 : 1000;
-    const int n = run_.SubstepsPerCall;
-    const auto step = tessmoor::KeplerStepConstants::forStep(2 * tessmoor::kPi * std::pow(a, 1.5) / calls / n);
-    // The first stage takes the Kepler factor at the start point, not the run's perturbed one.
-    body.k = -1 / (r * r * r);
+    // A copy of the satellite moves on the pure Kepler force; the run's own state is never touched.
+    std::optional<OsculatingPeriod> period =
+        OsculatingPeriodOf(run_.satellite, shared_.MaxDistance, run_.SubstepsPerCall);
+    if (!period) return;
+    tessmoor::KeplerBody& body = period->start;
     screen_.setDrawMode(DrawMode::copy);
     screen_.setPenWidth(1);
     PixelPoint cell = now_;
     screen_.point(cell.X, cell.Y, palette_.orbit);
-    for (int i = 0; i < calls; ++i) {
-        KeplerSubsteps(body, step, n);
+    for (int i = 0; i < period->calls; ++i) {
+        KeplerSubsteps(body, period->step, period->substeps);
         const PixelPoint next{Round(geometry_.toX(body.x)), Round(geometry_.toY(body.y))};
         screen_.line(cell.X, cell.Y, next.X, next.Y, palette_.orbit);
         cell = next;

@@ -101,6 +101,25 @@ TEST(CurrentConic, NoneForAnOpenOrTinyOrbit) {
     EXPECT_FALSE(ConicThrough(wide, 6));
 }
 
+TEST(OsculatingPeriod, ClosesOnItsStartFromAStateOfTheDeformedPlanet) {
+    // Paused near the pericentre of the default run, where the kept factor of the deformed
+    // planet is a third larger than the Kepler one: one osculating period on the Kepler force
+    // comes back to the start within the step's error (1e-5 here; a first stage on the deformed
+    // planet's factor would miss it by 0.07).
+    PrecessionShared shared;
+    PrecessionRun run;
+    ResetPrecession(shared, run);
+    for (int call = 0; call < 480; ++call) ASSERT_TRUE(PerturbedSubsteps(run, 0.5));
+    const std::optional<OsculatingPeriod> period = OsculatingPeriodOf(run.satellite, 8, run.SubstepsPerCall);
+    ASSERT_TRUE(period);
+    tessmoor::KeplerBody body = period->start;
+    for (int i = 0; i < period->calls; ++i) KeplerSubsteps(body, period->step, period->substeps);
+    EXPECT_NEAR(body.x, run.satellite.x, 1e-4);
+    EXPECT_NEAR(body.y, run.satellite.y, 1e-4);
+    EXPECT_NEAR(body.vx, run.satellite.vx, 1e-4);
+    EXPECT_NEAR(body.vy, run.satellite.vy, 1e-4);
+}
+
 TEST(PrecessionScene, TheFallIsToldAtTwentyPixelsDown) {
     Scene s(-1, 8, 0.35);
     s.picture.ShowFall();

@@ -92,6 +92,18 @@ TEST(CurrentConic, WithoutDeformationIsTheOrbitItself) {
     EXPECT_NEAR(here.y, run.satellite.y, 1e-9);
 }
 
+TEST(CurrentConic, AtAnApocentrePassesThroughTheSatellite) {
+    // At a turning point (no radial speed) inside the circular speed the satellite is at its
+    // apocentre: the conic's point t = 0 is the satellite, not the pericentre in its direction.
+    tessmoor::KeplerBody apocentre;
+    apocentre.start(0, 8, 0.55 / std::sqrt(8.0), 0);
+    const std::optional<CurrentConic> conic = ConicThrough(apocentre, 16);
+    ASSERT_TRUE(conic);
+    EXPECT_NEAR(conic->pointAt(0).x, 0, 1e-12);
+    EXPECT_NEAR(conic->pointAt(0).y, 8, 1e-12);
+    EXPECT_NEAR(conic->Apocentre, 8, 1e-12);
+}
+
 TEST(CurrentConic, NoneForAnOpenOrTinyOrbit) {
     tessmoor::KeplerBody open;
     open.start(0, 2, 1.2, 0);  // v^2 r = 2.88 > 2

@@ -12,6 +12,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -161,6 +163,29 @@ TEST_F(LauncherWindowTest, OnlyAnExecutableFileIsStartedAndAFailedStartIsReporte
     EXPECT_TRUE(calls[2].text.contains("pellizo")) << calls[2].text.toStdString();
     ASSERT_EQ(starter.starts.size(), 1u);  // only the executable one was tried
     EXPECT_TRUE(window.isVisible());
+}
+
+// The real start: a stand-in program writes down its arguments and its folder.
+TEST(ProgramStart, RunsTheFileDetachedWithNoArgumentsInTheLaunchersFolder) {
+    tessmoor::TestAppContext ctx;
+    const QDir folder(ctx.programFolder());
+    const QString report = folder.filePath(QStringLiteral("started.txt"));
+    QFile program(folder.filePath(QStringLiteral("quessel")));
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    program.write("#!/bin/sh\necho \"$# $(pwd)\" > started.tmp && mv started.tmp started.txt\n");
+    program.close();
+    program.setPermissions(program.permissions() | QFileDevice::ExeOwner);
+
+    ProcessStarter starter;
+    LauncherWindow window(ctx, starter);
+    window.LaunchProgram(LaunchButton::Star);
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFile::exists(report) && waited.elapsed() < 10000) QThread::msleep(20);
+    QFile written(report);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << "the program did not run";
+    EXPECT_EQ(QString::fromUtf8(written.readAll()).trimmed(), QStringLiteral("0 ") + QDir(ctx.programFolder()).canonicalPath());
+    EXPECT_TRUE(ctx.scripted().calls().empty());
 }
 
 TEST_F(LauncherWindowTest, FramesOpenFromTheirRowsAndFollowTheMouseRules) {

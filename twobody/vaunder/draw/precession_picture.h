@@ -77,7 +77,6 @@ private:
     tessmoor::Color markerFill_ = PrecessionPalette::plainMarker;
     bool brightPoint_ = false;
     tessmoor::PixelPoint now_, before_;
-    float unperturbedAngle_ = 0;  // where the printed unperturbed orbit goes on
 };
 
 }  // namespace vaunder

@@ -2,6 +2,7 @@
 // the panel's acceptance.
 
 #include "twobody/vaunder/ui/precession_window.h"
+#include "twobody/vaunder/ui/utf8_text.h"
 
 #include "common/core/numbers.h"
 #include "common/ui/app_context.h"
@@ -15,9 +16,6 @@ namespace vaunder {
 
 using tessmoor::IsSet;
 
-namespace {
-QString u(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-}  // namespace
 
 void PrecessionWindow::hidePanel() {
     panel_->hide();
@@ -91,18 +89,18 @@ void PrecessionWindow::validateBox(tessmoor::NumericEntry& entry) {
 
 bool PrecessionWindow::checkPanel() {
     const PanelCheck check = CheckPanel(shared_.Oblateness, shared_.StartDistance, shared_.StartSpeed);
-    const QString title = u(kPanelTitle);
+    const QString title = Utf8(kPanelTitle);
     tessmoor::Dialogs& dialogs = ctx_.dialogs();
     switch (check.verdict) {
         case PanelVerdict::accepted: return true;
         case PanelVerdict::repulsive:
         case PanelVerdict::orbitTooLarge:
-            dialogs.message(u(PanelMessage(check.verdict)), title, tessmoor::Dialogs::Icon::Critical);
+            dialogs.message(Utf8(PanelMessage(check.verdict)), title, tessmoor::Dialogs::Icon::Critical);
             return false;
         case PanelVerdict::aboveEscape:
         case PanelVerdict::belowMinimum: {
             const QString text = check.verdict == PanelVerdict::aboveEscape
-                                     ? u(PanelMessage(check.verdict))
+                                     ? Utf8(PanelMessage(check.verdict))
                                      : QString::fromStdString(
                                            BelowMinimumMessage(check.minimumSpeed, IsSet(shared_.DecimalCommaFlag)));
             dialogs.message(text, title, tessmoor::Dialogs::Icon::Critical);
@@ -110,7 +108,7 @@ bool PrecessionWindow::checkPanel() {
             return false;
         }
         case PanelVerdict::fallsOnPlanet:
-            return dialogs.message(u(PanelMessage(check.verdict)), title, tessmoor::Dialogs::Icon::Information,
+            return dialogs.message(Utf8(PanelMessage(check.verdict)), title, tessmoor::Dialogs::Icon::Information,
                                    tessmoor::Dialogs::Buttons::OkCancel) == tessmoor::Dialogs::Answer::Ok;
     }
     return false;

@@ -1,6 +1,7 @@
 // The window's controls, its input panel's controls and its menus.
 
 #include "twobody/vaunder/ui/precession_window.h"
+#include "twobody/vaunder/ui/utf8_text.h"
 
 #include "common/ui/app_context.h"
 #include "common/ui/fonts.h"
@@ -26,9 +27,6 @@ using tessmoor::ContextRole;
 
 namespace {
 
-QString u(const char* text) { return QString::fromUtf8(text); }
-QString u(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 // The design's twips: the picture below the read-outs, the panel inside the picture.
 constexpr double kPictureLeft = 120;
 constexpr double kPictureTop = 1080;
@@ -46,11 +44,11 @@ tessmoor::ToolRow precessionToolRow() {
     row.speedBar = {2520, 240, 1455, 255};
     row.labelsAtBarEnds = true;
     row.captions = {
-        {"Label4", u("Время:"), {4320, 36, 0, 0}, {}, false, {}},
-        {"Label_Obl", u("Сжатие:"), {120, 525, 972, 200}, {}, false, {}},
-        {"Label_Md", u("Мин. расст.:"), {1320, 525, 972, 200}, {}, false, {}},
-        {"Label_MinVel", u("Макс. расст.:"), {2520, 525, 972, 200}, {}, false, {}},
-        {"Label12", u("Нач. скорость:"), {3720, 525, 1250, 200}, {}, false, {}},
+        {"Label4", Utf8("Время:"), {4320, 36, 0, 0}, {}, false, {}},
+        {"Label_Obl", Utf8("Сжатие:"), {120, 525, 972, 200}, {}, false, {}},
+        {"Label_Md", Utf8("Мин. расст.:"), {1320, 525, 972, 200}, {}, false, {}},
+        {"Label_MinVel", Utf8("Макс. расст.:"), {2520, 525, 972, 200}, {}, false, {}},
+        {"Label12", Utf8("Нач. скорость:"), {3720, 525, 1250, 200}, {}, false, {}},
     };
     tessmoor::LabelLook time;
     time.colour = QColor(255, 0, 0);
@@ -60,17 +58,17 @@ tessmoor::ToolRow precessionToolRow() {
     readOut.boxed = true;
     readOut.alignment = Qt::AlignCenter;
     row.counters = {
-        {"Label_time", u("0.00"), {4200, 240, 732, 252}, time, false, u("00.00")},
-        {"Label_oblateness", {}, {120, 720, 972, 252}, readOut, false, u("-0.000")},
-        {"Label_mind", {}, {1320, 720, 972, 252}, readOut, false, u("00.000")},
-        {"Label_maxd", {}, {2520, 720, 972, 252}, readOut, false, u("00.000")},
-        {"Label_velocity", {}, {3720, 720, 972, 252}, readOut, false, u("0.000")},
+        {"Label_time", Utf8("0.00"), {4200, 240, 732, 252}, time, false, Utf8("00.00")},
+        {"Label_oblateness", {}, {120, 720, 972, 252}, readOut, false, Utf8("-0.000")},
+        {"Label_mind", {}, {1320, 720, 972, 252}, readOut, false, Utf8("00.000")},
+        {"Label_maxd", {}, {2520, 720, 972, 252}, readOut, false, Utf8("00.000")},
+        {"Label_velocity", {}, {3720, 720, 972, 252}, readOut, false, Utf8("0.000")},
     };
     return row;
 }
 
 QLabel* panelLabel(QWidget& panel, const char* name, const char* text, tessmoor::TwipsRect at) {
-    auto* label = tessmoor::addNamedControl<QLabel>(panel, name, u(text), at);
+    auto* label = tessmoor::addNamedControl<QLabel>(panel, name, Utf8(text), at);
     label->setFont(tessmoor::programFont(kLabelFont));
     return label;
 }
@@ -80,11 +78,11 @@ QLabel* panelLabel(QWidget& panel, const char* name, const char* text, tessmoor:
 tessmoor::RunWindowConfig precessionBehaviourConfig() {
     tessmoor::RunWindowConfig config;
     config.contextItems = {
-        {ContextRole::StartPause, QStringLiteral("Menu_StartPause"), u("Пуск / Пауза")},
-        {ContextRole::Restart, QStringLiteral("Menu_Restart"), u("Рестарт")},
-        {ContextRole::Erase, QStringLiteral("Menu_Erase"), u("Стереть")},
-        {ContextRole::Input, QStringLiteral("Menu_Input"), u("Ввод")},
-        {ContextRole::Quit, QStringLiteral("Menu_Exit"), u("Выход")},
+        {ContextRole::StartPause, QStringLiteral("Menu_StartPause"), Utf8("Пуск / Пауза")},
+        {ContextRole::Restart, QStringLiteral("Menu_Restart"), Utf8("Рестарт")},
+        {ContextRole::Erase, QStringLiteral("Menu_Erase"), Utf8("Стереть")},
+        {ContextRole::Input, QStringLiteral("Menu_Input"), Utf8("Ввод")},
+        {ContextRole::Quit, QStringLiteral("Menu_Exit"), Utf8("Выход")},
     };
     config.slowestInterval = 100;
     config.speedSmallChange = 5;
@@ -168,8 +166,8 @@ void PrecessionWindow::buildPanel(QWidget& client) {
     labelMaxDist_ = panelLabel(p, "Label_MaxDist", "", {2040, 3480, 900, 240});
 
     auto button = [&](const char* name, const char* text, const char* tip, double top) {
-        auto* b = tessmoor::addNamedControl<QPushButton>(p, name, u(text), {3360, static_cast<int>(top), 975, 375});
-        if (tip) b->setToolTip(u(tip));
+        auto* b = tessmoor::addNamedControl<QPushButton>(p, name, Utf8(text), {3360, static_cast<int>(top), 975, 375});
+        if (tip) b->setToolTip(Utf8(tip));
         return b;
     };
     connect(button("Command_Ok", "O&k", " Принять значения и закрыть панель ", 1920), &QPushButton::clicked, this,
@@ -206,10 +204,10 @@ void PrecessionWindow::buildPanel(QWidget& client) {
         config.barSmallChange = 10;
         config.barLargeChange = 100;
         config.factor = row.factor;
-        config.barFormat = u(row.barFormat);
+        config.barFormat = Utf8(row.barFormat);
         config.minimum = row.range.minimum;
         config.maximum = row.range.maximum;
-        const tessmoor::EntryMessage message{u(row.range.message), u(row.range.title)};
+        const tessmoor::EntryMessage message{Utf8(row.range.message), Utf8(row.range.title)};
         config.belowMessage = message;
         config.aboveMessage = message;
         tessmoor::NumericEntryHooks hooks;
@@ -248,8 +246,8 @@ void PrecessionWindow::buildPanel(QWidget& client) {
 void PrecessionWindow::buildMenus() {
     QMenuBar* bar = menuBar();
     auto menu = [](QWidget* parent, const char* name, const char* text) {
-        auto* m = new QMenu(u(text), parent);
-        m->setObjectName(u(name));
+        auto* m = new QMenu(Utf8(text), parent);
+        m->setObjectName(Utf8(name));
         return m;
     };
     QMenu* file = menu(bar, "Menu_File", "&Файл");
@@ -258,7 +256,7 @@ void PrecessionWindow::buildMenus() {
             [this] { print_->showPrintDialog(*this); });
     connect(addNamedItem(*file, "Mnu_Exit", "&Выход"), &QAction::triggered, this, [this] { quit(); });
 
-    QAction* input = bar->addAction(u("Вво&д"));
+    QAction* input = bar->addAction(Utf8("Вво&д"));
     input->setObjectName(QStringLiteral("Mnu_Input"));
     connect(input, &QAction::triggered, this, [this] { OpenPanel(); });
 
@@ -300,7 +298,7 @@ void PrecessionWindow::buildMenus() {
         hidePanel();
     });
     for (const PrecessionExample& example : kExamples) {
-        QAction* item = addNamedItem(*examples, std::string(example.item).c_str(), u(example.caption));
+        QAction* item = addNamedItem(*examples, std::string(example.item).c_str(), Utf8(example.caption));
         connect(item, &QAction::triggered, this, [this, &example] { ChooseExample(example); });
     }
 
@@ -311,7 +309,7 @@ void PrecessionWindow::buildMenus() {
     help->addSeparator();
     kit_->bindAbout(*addNamedItem(*help, "Mnu_About", "&О программе"));
 
-    QAction* quitItem = bar->addAction(u("&Выход"));
+    QAction* quitItem = bar->addAction(Utf8("&Выход"));
     quitItem->setObjectName(QStringLiteral("Menu_Quit"));
     connect(quitItem, &QAction::triggered, this, [this] { quit(); });
 }

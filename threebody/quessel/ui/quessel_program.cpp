@@ -1,13 +1,14 @@
 #include "threebody/quessel/ui/quessel_program.h"
 
 #include "threebody/quessel/ui/quessel_examples_host.h"
+#include "threebody/quessel/model/quessel_sim.h"
 #include "threebody/quessel/ui/quessel_print_host.h"
 #include "threebody/quessel/ui/quessel_panel_profile.h"
 
 namespace threebody {
 
 QuesselProgram::QuesselProgram(tessmoor::AppContext& ctx, ViewsFactory makeViews)
-    : ThreeBodyProgram(ctx, std::move(makeViews), std::make_unique<ThreeBodySim>(),
+    : ThreeBodyProgram(ctx, std::move(makeViews), std::make_unique<QuesselSim>(),
                        [](ViewsHost& host, ViewsPort& views) {
                            return std::make_unique<SettingsPanel>(host, views, QuesselPanelProfile());
                        }) {}

@@ -4,6 +4,8 @@
 #include "threebody/quessel/model/quessel_sim.h"
 #include "threebody/quessel/ui/quessel_print_host.h"
 #include "threebody/quessel/ui/quessel_panel_profile.h"
+#include "threebody/quessel/ui/quessel_views_profile.h"
+#include "threebody/ui/views/three_body_views.h"
 
 namespace threebody {
 
@@ -27,6 +29,10 @@ ExampleRecordOps QuesselProgram::ExampleRecords() { return QuesselExampleRecordO
 
 std::unique_ptr<ThreeBodyPrintHost> QuesselProgram::MakePrintHost(ThreeBodyPrintWindows windows) {
     return std::make_unique<QuesselPrintHost>(context(), sim().state(), std::move(windows));
+}
+
+ThreeBodyProgram::ViewsFactory QuesselViews() {
+    return [](ViewsHost& host) { return std::make_unique<ThreeBodyViews>(host, QuesselViewsProfile()); };
 }
 
 }  // namespace threebody

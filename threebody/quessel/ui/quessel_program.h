@@ -21,4 +21,7 @@ protected:
     std::unique_ptr<ThreeBodyPrintHost> MakePrintHost(ThreeBodyPrintWindows windows) override;
 };
 
+// quessel's windows: the framework's views with quessel's profile.
+ThreeBodyProgram::ViewsFactory QuesselViews();
+
 }  // namespace threebody

@@ -1,0 +1,105 @@
+// One moving tick of the hodograph window (ten integration calls of 300 steps, two trace
+// segments per call in each picture, the two vectors moved) through the window's own tick,
+// against the same steps and drawing written inline on a plain picture.
+
+#include "common/benchmain/plain_picture.h"
+#include "common/core/kepler_step.h"
+#include "common/ui/app_context.h"
+#include "common/ui/picture_box.h"
+#include "common/ui/qt_dialogs.h"
+#include "twobody/fiskell/ui/hodograph_program.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+class BenchContext final : public tessmoor::AppContext {
+public:
+    QString programFolder() const override { return QStringLiteral("."); }
+    QStringList arguments() const override { return {}; }
+    tessmoor::Dialogs& dialogs() override { return dialogs_; }
+    void showHelp(int) override {}
+    void beep() override {}
+    void processEvents() override {}
+    void quit(int) override {}
+    bool decimalComma() const override { return false; }
+
+private:
+    tessmoor::QtDialogs dialogs_;
+};
+
+constexpr tessmoor::ScreenTwips kScreen{15360, 11520};
+
+void keepRunning(fiskell::HodographWindow& window) {
+    if (!window.running()) window.Go();
+}
+
+void BM_HodographWindowTick(benchmark::State& bench) {
+    BenchContext ctx;
+    fiskell::HodographProgram program(ctx);
+    program.Main(kScreen);
+    fiskell::HodographWindow& window = program.window();
+    for (auto _ : bench) {
+        keepRunning(window);
+        window.Tick();
+    }
+}
+BENCHMARK(BM_HodographWindowTick);
+
+// The same work in one loop: per call 300 steps and two segments in each picture; per frame
+// the old vector drawn in the sky colour and the new one in white, in both pictures.
+void BM_InlineTick(benchmark::State& bench) {
+    BenchContext ctx;
+    fiskell::HodographProgram program(ctx);
+    program.Main(kScreen);
+    const QSize size = program.window().orbitPicture().size();
+    tessmoor::PlainPicture orbit(size), velocity(size);
+    const auto c = tessmoor::KeplerStepConstants::forStep(2.0824056e-5);
+    tessmoor::KeplerBody body;
+    body.start(0, 1, 1.2, 0);
+    const double s = 100, sv = 150;
+    const QPoint o(size.width() / 2, size.height() / 2), u(size.width() / 3, size.height() / 2);
+    std::array<QPoint, 20> trail{}, vtrail{};
+    QPoint tip = o, vtip = u;
+    int frame = 0;
+    for (auto _ : bench) {
+        if (++frame > 240) {
+            body.start(0, 1, 1.2, 0);
+            frame = 0;
+        }
+        for (int call = 0; call < 10; ++call) {
+            for (int k = 0; k < 300; ++k) tessmoor::KeplerStep(body, c);
+            for (int i = 19; i >= 1; --i) {
+                trail[i] = trail[i - 1];
+                vtrail[i] = vtrail[i - 1];
+            }
+            trail[0] = QPoint(static_cast<int>(std::lround(o.x() + body.x * s)), static_cast<int>(std::lround(o.y() - body.y * s)));
+            vtrail[0] = QPoint(static_cast<int>(std::lround(u.x() + body.vx * sv)),
+                               static_cast<int>(std::lround(u.y() - body.vy * sv)));
+            orbit.segment(trail[1], trail[0], Qt::red);
+            orbit.segment(trail[19], trail[18], Qt::green);
+            velocity.segment(vtrail[1], vtrail[0], Qt::red);
+            velocity.segment(vtrail[19], vtrail[18], Qt::cyan);
+        }
+        const QPoint newTip = trail[0] + QPoint(static_cast<int>(body.vx * sv), static_cast<int>(-body.vy * sv));
+        const QPoint newVtip = u + (newTip - trail[0]);
+        for (const auto& [pic, from, to, colour] :
+             {std::tuple{&orbit, trail[1], tip, QColor(Qt::black)}, std::tuple{&orbit, trail[0], newTip, QColor(Qt::white)},
+              std::tuple{&velocity, u, vtip, QColor(Qt::black)}, std::tuple{&velocity, u, newVtip, QColor(Qt::white)}}) {
+            pic->segment(from, to, colour);
+            pic->segment(to, to + QPoint(-6, -3), colour);
+            pic->segment(to, to + QPoint(-6, 3), colour);
+        }
+        tip = newTip;
+        vtip = newVtip;
+        benchmark::DoNotOptimize(body);
+    }
+}
+BENCHMARK(BM_InlineTick);
+
+}  // namespace

@@ -43,8 +43,8 @@ tessmoor::ToolRow hodographToolRow() {
     row.restart = {3960, 120, 975, 405};
     row.restartTip = u(" Восстановить нач. состояние ");
     row.speedBar = {5160, 240, 1695, 285};
-    row.slower.at = {5040, 0, 1000, 240};
-    row.faster.at = {6240, 0, 800, 240};
+    row.slower.at = {5040, 0, 1100, 240};
+    row.faster.at = {6060, 0, 1000, 240};
     row.faster.look.alignment = Qt::AlignRight | Qt::AlignVCenter;
     return row;
 }
@@ -71,6 +71,7 @@ HodographWindow::HodographWindow(tessmoor::AppContext& ctx, HodographShared& sha
     : ctx_(ctx), shared_(shared) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral(" fiskell"));
+    setFont(tessmoor::programFont("MS Sans Serif", 8.25, false));
     tessmoor::WindowRoles roles;
     roles.go = [this] { Go(); };
     roles.restart = [this] { Restart(); };
@@ -112,7 +113,7 @@ void HodographWindow::buildControls() {
 
     orbitLabel_ = tessmoor::addNamedControl<QLabel>(*client, "Label5", u("Движение по орбите"), {2760, 720, 2300, 240});
     hodographLabel_ =
-        tessmoor::addNamedControl<QLabel>(*client, "Label_hodograph", u("Пространство скоростей"), {5160, 720, 2300, 240});
+        tessmoor::addNamedControl<QLabel>(*client, "Label_hodograph", u("Пространство скоростей"), {5160, 720, 2700, 240});
 
     orbitPicture_ = new tessmoor::PictureBox(client);
     orbitPicture_->setObjectName(QStringLiteral("Picture1"));

@@ -137,6 +137,8 @@ void PrintDialog::enableEject(bool enabled) { commandEject_->setEnabled(enabled)
 
 Canvas* PrintDialog::page() { return sheet_.get(); }
 
+Canvas* PrintDialog::activePage() { return loaded_ && state_.PrintActive ? sheet_.get() : nullptr; }
+
 // ---- Load.
 
 bool PrintDialog::load() {

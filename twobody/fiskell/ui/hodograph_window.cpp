@@ -7,6 +7,7 @@
 #include "common/ui/numeric_entry.h"
 #include "common/ui/picture_box.h"
 #include "twobody/fiskell/model/hodograph_modes.h"
+#include "twobody/fiskell/ui/hodograph_printing.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -83,6 +84,7 @@ HodographWindow::HodographWindow(tessmoor::AppContext& ctx, HodographShared& sha
     kit_->addContextTargets({centralWidget(), orbitPicture_, velocityPicture_});
     buildMenus();
     figure_ = std::make_unique<HodographPicture>(*orbitPicture_, *velocityPicture_, run_, options_);
+    print_ = std::make_unique<HodographPrintHost>(ctx_, shared_, *this, [this] { StartPrintRun(); });
 }
 
 HodographWindow::~HodographWindow() = default;
@@ -154,6 +156,8 @@ void HodographWindow::buildMenus() {
     };
     QMenu* file = menu(bar, "Menu_File", "&Файл");
     bar->addMenu(file);
+    connect(addNamedItem(*file, "Mnu_Print", "&Печать ... "), &QAction::triggered, this,
+            [this] { print_->ShowPrintDialog(); });
     connect(addNamedItem(*file, "Mnu_Exit", "&Выход"), &QAction::triggered, this, [this] { kit_->quitProgram(); });
 
     QMenu* options = menu(bar, "Mnu_Options", "&Опции");

@@ -29,6 +29,8 @@ class PictureBox;
 
 namespace fiskell {
 
+class HodographPrintHost;
+
 inline constexpr int kPhysicsHelpTopic = 4;
 
 // The texts `Label7` shows when a run has completed.
@@ -57,6 +59,8 @@ public:
     // afresh. Restart resets, and a running run goes on from the start.
     void Go();
     void Restart();
+    // The print dialog's start doorbell: the run restarts once and runs, drawn on the page.
+    void StartPrintRun();
     void ResetHodograph();
     void Tick();
     // Choosing a kind of motion (the combo box's click).
@@ -71,6 +75,7 @@ public:
     tessmoor::PictureBox& orbitPicture() { return *orbitPicture_; }
     tessmoor::PictureBox& velocityPicture() { return *velocityPicture_; }
     tessmoor::NumericEntry& speedEntry() { return *speedEntry_; }
+    HodographPrintHost& printing() { return *print_; }
     // Resets of the run since the window was made.
     int resetCount() const { return resets_; }
 
@@ -86,6 +91,8 @@ private:
     void validateSpeed(tessmoor::NumericEntry& entry);
     void speedTyped(const QString& text);
     void applySky();
+    // The run goes on (or starts) with Go's pause caption, with no reset.
+    void runOn();
     void completed();
     std::int32_t starPairs() const;
 
@@ -103,6 +110,7 @@ private:
     tessmoor::PictureBox* orbitPicture_ = nullptr;
     tessmoor::PictureBox* velocityPicture_ = nullptr;
     std::unique_ptr<HodographPicture> figure_;
+    std::unique_ptr<HodographPrintHost> print_;
     tessmoor::NumericEntry* speedEntry_ = nullptr;
     QComboBox* combo_ = nullptr;
     QLineEdit* speedText_ = nullptr;

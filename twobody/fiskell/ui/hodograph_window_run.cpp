@@ -10,6 +10,7 @@
 #include "common/ui/numeric_entry.h"
 #include "common/ui/picture_box.h"
 #include "twobody/fiskell/model/hodograph_modes.h"
+#include "twobody/fiskell/ui/hodograph_printing.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -62,15 +63,24 @@ std::int32_t HodographWindow::starPairs() const {
 void HodographWindow::ResetHodograph() {
     ++resets_;
     doneLabel_->hide();
-    ResetHodographRun(run_, run_.Mode, shared_.InitialSpeed, false);
+    tessmoor::Canvas* page = print_->activePage();
+    if (page) {
+        const tessmoor::PrintHostState& p = print_->printState();
+        figure_->ArmPage(*page, {{p.PrintFigLeft, p.PrintFigTop, p.PrintFigWidth, p.PrintFigHeight},
+                                 p.PrintLineWidth, p.PrintFrameFlag});
+    } else {
+        figure_->ReleasePage();
+    }
+    ResetHodographRun(run_, run_.Mode, shared_.InitialSpeed, page != nullptr);
     if (run_.Mode == HodographMode::parabola) shared_.InitialSpeed = run_.StartSpeed;
     figure_->DrawStart(IsSet(starsFlag_) ? &random_ : nullptr, starPairs());
 }
 
 void HodographWindow::Go() {
     const bool wasRunning = running();
-    // A finished run starts again from its beginning.
-    if (!wasRunning && run_.Finished) ResetHodograph();
+    // A finished run starts again from its beginning, and so does every start while a figure is
+    // being printed; a pause keeps the run where it is.
+    if (!wasRunning && (run_.Finished || print_->activePage())) ResetHodograph();
     kit_->showRunCaption(!wasRunning);
     run_.Running = wasRunning ? kFalse : kTrue;
 }
@@ -79,12 +89,25 @@ void HodographWindow::Restart() {
     const bool wasRunning = running();
     run_.Running = kFalse;
     ResetHodograph();
-    if (wasRunning) Go();
+    if (wasRunning) runOn();
+}
+
+void HodographWindow::runOn() {
+    kit_->showRunCaption(true);
+    run_.Running = kTrue;
+}
+
+void HodographWindow::StartPrintRun() {
+    run_.Running = kFalse;
+    ResetHodograph();
+    runOn();
 }
 
 void HodographWindow::Tick() {
     if (!running()) return;
-    switch (HodographTick(run_, *figure_, nullptr)) {
+    // A figure finished during the run: the rest of the run is drawn on the screen only.
+    if (figure_->printing() && !print_->activePage()) figure_->ReleasePage();
+    switch (HodographTick(run_, *figure_, print_->rows())) {
         case HodographTickEnd::moved:
         case HodographTickEnd::segmentEnded: return;
         case HodographTickEnd::turned: ctx_.beep(); return;
@@ -103,6 +126,8 @@ void HodographWindow::completed() {
     doneLabel_->setPalette(palette);
     doneLabel_->setText(QString::fromUtf8(text));
     doneLabel_->show();
+    // The figure on the page is complete: the Print menu's work finishes it.
+    if (print_->printState().PrintActive) print_->ShowPrintDialog();
 }
 
 void HodographWindow::ChooseMode(HodographMode mode) {

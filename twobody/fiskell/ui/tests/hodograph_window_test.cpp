@@ -195,9 +195,9 @@ TEST_F(HodographWindowTest, PausingInTheLastSegmentOfAnOpenHalfGoesOnWhereItWas)
     window().ChooseMode(HodographMode::parabola);
     window().Go();
     while (!(window().run().SegmentsDone == 8 && window().run().FrameCounter == 3)) window().kit().timer().tick();
-    window().Go();
     const int resets = window().resetCount();
     const double x = window().run().body.x;
+    window().Go();
     window().Go();
     EXPECT_EQ(window().resetCount(), resets);
     EXPECT_EQ(window().run().body.x, x);

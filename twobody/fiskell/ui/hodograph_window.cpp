@@ -44,9 +44,7 @@ tessmoor::ToolRow hodographToolRow() {
     row.restart = {3960, 120, 975, 405};
     row.restartTip = u(" Восстановить нач. состояние ");
     row.speedBar = {5160, 240, 1695, 285};
-    row.slower.at = {5040, 0, 1100, 240};
-    row.faster.at = {6060, 0, 1000, 240};
-    row.faster.look.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    row.labelsAtBarEnds = true;
     return row;
 }
 
@@ -102,7 +100,9 @@ void HodographWindow::buildControls() {
     for (int m = 0; m < kModeCount; ++m) combo_->addItem(u(SettingsOf(static_cast<HodographMode>(m)).Item));
     connect(combo_, &QComboBox::activated, this, [this](int index) { ChooseMode(static_cast<HodographMode>(index)); });
 
-    tessmoor::addNamedControl<QLabel>(*client, "Label4", u("Нач. скорость (горизонтальная)"), {120, 360, 2415, 240});
+    auto* speedLabel =
+        tessmoor::addNamedControl<QLabel>(*client, "Label4", u("Нач. скорость (горизонтальная)"), {120, 360, 2580, 240});
+    speedLabel->setFont(tessmoor::programFont("MS Sans Serif", 7.5, false));
     speedText_ = tessmoor::placeNamed(new QLineEdit(client), "Text_Velocity", {120, 600, 615, 285});
     speedText_->setAlignment(Qt::AlignCenter);
     speedText_->setToolTip(u(" Значение начальной скорости "));

@@ -52,6 +52,8 @@ void HodographWindow::Load(const tessmoor::ScreenTwips& screen) {
     layoutPictures();
     loaded_ = true;
     ResetHodograph();
+    // The timer ticks from the load on; a tick works only while the run runs.
+    kit_->timer().start();
 }
 
 std::int32_t HodographWindow::starPairs() const {

@@ -63,6 +63,7 @@ TEST_F(HodographWindowTest, StartsPausedOnTheEllipseAtSpeedOnePointTwo) {
     EXPECT_DOUBLE_EQ(window().run().StartSpeed, 1.2);
     EXPECT_EQ(window().kit().helpTopic(), kPhysicsHelpTopic);
     EXPECT_EQ(window().windowTitle(), QStringLiteral(" fiskell"));
+    EXPECT_TRUE(window().kit().timer().isActive()) << "the timer ticks while the run is paused";
 }
 
 struct ModeCase {

@@ -1,15 +1,22 @@
 // One moving tick of the hodograph window (ten integration calls of 300 steps, two trace
 // segments per call in each picture, the two vectors moved) through the window's own tick,
-// against the same steps and drawing written inline on a plain picture.
+// against the same steps and drawing written inline on plain pictures; and the same while a
+// figure is being printed, when each call also draws its two segments on the page.
 
 #include "common/benchmain/plain_picture.h"
 #include "common/core/kepler_step.h"
 #include "common/ui/app_context.h"
 #include "common/ui/picture_box.h"
+#include "common/ui/print_dialog.h"
 #include "common/ui/qt_dialogs.h"
+#include "twobody/fiskell/ui/hodograph_printing.h"
 #include "twobody/fiskell/ui/hodograph_program.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPushButton>
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +24,23 @@
 #include <cmath>
 
 namespace {
+
+// Dialogs that choose a PDF printer and answer everything else with its default.
+class PdfDialogs final : public tessmoor::Dialogs {
+public:
+    Answer message(const QString&, const QString&, Icon, Buttons) override { return Answer::Ok; }
+    std::optional<QString> inputText(const QString&, const QString&, const QString&) override { return {}; }
+    std::optional<QString> openFileName(const QString&, const QString&, const QString&) override { return {}; }
+    std::optional<QString> saveFileName(const QString&, const QString&, const QString&) override { return {}; }
+    bool choosePrinter(QPrinter& printer) override {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QDir::tempPath() + QStringLiteral("/fiskell_bench.pdf"));
+        printer.setResolution(600);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        return true;
+    }
+    QAction* popupMenu(const QPoint&, const QList<QAction*>&) override { return nullptr; }
+};
 
 class BenchContext final : public tessmoor::AppContext {
 public:
@@ -30,7 +54,7 @@ public:
     bool decimalComma() const override { return false; }
 
 private:
-    tessmoor::QtDialogs dialogs_;
+    PdfDialogs dialogs_;
 };
 
 constexpr tessmoor::ScreenTwips kScreen{15360, 11520};
@@ -51,12 +75,42 @@ void BM_HodographWindowTick(benchmark::State& bench) {
 }
 BENCHMARK(BM_HodographWindowTick);
 
-// The same work in one loop: per call 300 steps and two segments in each picture; per frame
-// the old vector drawn in the sky colour and the new one in white, in both pictures.
-void BM_InlineTick(benchmark::State& bench) {
+// Arms live printing: the dialog shown, Start pressed, so the run restarts and draws on the page.
+tessmoor::Canvas& armPrinting(fiskell::HodographWindow& window) {
+    window.printing().setPrinterProbe([] { return true; });
+    window.printing().ShowPrintDialog();
+    window.printing().dialog()->findChild<QPushButton*>(QStringLiteral("Command_Print"))->click();
+    return *window.printing().activePage();
+}
+
+void BM_HodographWindowTickPrinting(benchmark::State& bench) {
     BenchContext ctx;
     fiskell::HodographProgram program(ctx);
     program.Main(kScreen);
+    fiskell::HodographWindow& window = program.window();
+    armPrinting(window);
+    for (auto _ : bench) {
+        // The figure ends with the run; the next start begins another on the same sheet.
+        if (!window.running()) {
+            if (!window.printing().activePage()) window.printing().dialog()->findChild<QPushButton*>(
+                QStringLiteral("Command_Print"))->click();
+            else window.Go();
+        }
+        window.Tick();
+    }
+}
+BENCHMARK(BM_HodographWindowTickPrinting);
+
+// The same work in one loop: per call 300 steps and two segments in each picture; per frame
+// the old vector drawn in the sky colour and the new one in white, in both pictures.
+void inlineTicks(benchmark::State& bench, bool printing) {
+    BenchContext ctx;
+    fiskell::HodographProgram program(ctx);
+    program.Main(kScreen);
+    tessmoor::Canvas* page = printing ? &armPrinting(program.window()) : nullptr;
+    const double sp = 185, sa = 724;
+    const double X0 = 1690, Y0 = 1720, U0 = 3140;
+    QPointF pagePos(X0, Y0 - sp), pageVel(U0 + 1.2 * sa, Y0);
     const QSize size = program.window().orbitPicture().size();
     tessmoor::PlainPicture orbit(size), velocity(size);
     const auto c = tessmoor::KeplerStepConstants::forStep(2.0824056e-5);
@@ -85,6 +139,13 @@ void BM_InlineTick(benchmark::State& bench) {
             orbit.segment(trail[19], trail[18], Qt::green);
             velocity.segment(vtrail[1], vtrail[0], Qt::red);
             velocity.segment(vtrail[19], vtrail[18], Qt::cyan);
+            if (page) {
+                const QPointF pos(X0 + body.x * sp, Y0 - body.y * sp), vel(U0 + body.vx * sa, Y0 - body.vy * sa);
+                page->line(std::round(pagePos.x()), std::round(pagePos.y()), std::round(pos.x()), std::round(pos.y()));
+                page->line(std::round(pageVel.x()), std::round(pageVel.y()), std::round(vel.x()), std::round(vel.y()));
+                pagePos = pos;
+                pageVel = vel;
+            }
         }
         const QPoint newTip = trail[0] + QPoint(static_cast<int>(body.vx * sv), static_cast<int>(-body.vy * sv));
         const QPoint newVtip = u + (newTip - trail[0]);
@@ -100,6 +161,11 @@ void BM_InlineTick(benchmark::State& bench) {
         benchmark::DoNotOptimize(body);
     }
 }
+
+void BM_InlineTick(benchmark::State& bench) { inlineTicks(bench, false); }
 BENCHMARK(BM_InlineTick);
+
+void BM_InlineTickPrinting(benchmark::State& bench) { inlineTicks(bench, true); }
+BENCHMARK(BM_InlineTickPrinting);
 
 }  // namespace

@@ -42,6 +42,30 @@ private:
     bool have_ = false;
 };
 
+// r = p / (1 + e cos theta) about `origin` from the start point (0, 1): 1001 chords, theta grown
+// by the single-precision value of 2 pi / 1000, so the last chord overlaps the first.
+void drawEllipseChords(Canvas& c, PixelPoint origin, double scale, double p, double e, Color colour) {
+    const float dTheta = static_cast<float>(2 * tessmoor::kPi / 1000);
+    BrokenCurve curve(c, colour);
+    curve.to(origin.X, origin.Y - scale, true);
+    float theta = 0;
+    for (int i = 0; i < 1001; ++i) {
+        theta += dTheta;
+        const double q = p / (1 + e * std::cos(theta));
+        curve.to(origin.X + q * std::sin(theta) * scale, origin.Y - q * std::cos(theta) * scale, true);
+    }
+}
+
+// The hodograph circle about `origin` with the tick at its centre, `tick` pixels up and down;
+// returns the centre's x.
+std::int32_t drawSpeedCircle(Canvas& c, PixelPoint origin, const SpeedCircle& circle, double scale, std::int32_t tick,
+                             Color colour) {
+    const std::int32_t x = PixelValue(origin.X + circle.Centre * scale);
+    c.circle(x, origin.Y, PixelValue(circle.Radius * scale), colour);
+    c.line(x, origin.Y + tick, x, origin.Y - tick, colour);
+    return x;
+}
+
 }  // namespace
 
 HodographPalette HodographPalette::forSky(bool dark) {
@@ -348,13 +372,12 @@ void HodographPicture::runCompleted() {
     const double st = geometry_.TraceScale;
     velocity_.setFillStyle(FillStyle::transparent);
     velocity_.setPenWidth(options_.TraceWidth);
+    const SpeedCircle circle = HodographCircleOf(run_);
+    velocity_.circle(PixelValue(u.X + circle.Centre * st), u.Y, PixelValue(circle.Radius * st), palette_.HodographTail);
     if (run_.Mode == HodographMode::parabola) {
-        const double half = run_.StartSpeed / 2;
-        velocity_.circle(PixelValue(u.X + half * st), u.Y, PixelValue(half * st), palette_.HodographTail);
         velocity_.setPenWidth(1);
         return;
     }
-    velocity_.circle(circleCentreX_, u.Y, PixelValue(run_.conic.HodographRadius * st), palette_.HodographTail);
     velocity_.setPenWidth(1);
     const double slope = static_cast<double>(run_.conic.HyperbolaA) / run_.conic.HyperbolaB;
     const std::int32_t hw = PixelValue(orbit_.pixelWidth() / 2.0);
@@ -370,34 +393,17 @@ void HodographPicture::runCompleted() {
 
 void HodographPicture::drawTheoreticalCurves() {
     const ConicConstants& c = run_.conic;
-    const double v0 = run_.StartSpeed;
     const double s1 = geometry_.OrbitScale, st = geometry_.TraceScale;
     const PixelPoint o = geometry_.OrbitOrigin, u = geometry_.VelocityOrigin;
     const Color theory = palette_.Theory;
     orbit_.setFillStyle(FillStyle::transparent);
     velocity_.setFillStyle(FillStyle::transparent);
-    auto centreTick = [&](std::int32_t x) {
-        velocity_.line(x, u.Y + geometry_.MarkRadius, x, u.Y - geometry_.MarkRadius, theory);
-    };
+    const SpeedCircle circle = HodographCircleOf(run_);
+    circleCentreX_ = drawSpeedCircle(velocity_, u, circle, st, geometry_.MarkRadius, theory);
     const double p = c.ConicParameter;
     switch (run_.Mode) {
         case HodographMode::ellipse: {
-            // r = p / (1 + e cos theta) from the start point, 1001 chords, theta in single precision.
-            const double e = c.SignedEccentricity;
-            const float dTheta = static_cast<float>(2 * tessmoor::kPi / 1000);
-            BrokenCurve curve(orbit_, theory);
-            const PixelPoint start = orbitPoint();
-            curve.to(start.X, start.Y, true);
-            float theta = 0;
-            for (int i = 0; i < 1001; ++i) {
-                theta += dTheta;
-                const double q = p / (1 + e * std::cos(theta));
-                curve.to(o.X + q * std::sin(theta) * s1, o.Y - q * std::cos(theta) * s1, true);
-            }
-            const double va = c.FarSpeed;
-            circleCentreX_ = PixelValue(u.X + (v0 - va) / 2 * st);
-            velocity_.circle(circleCentreX_, u.Y, PixelValue((v0 + va) / 2 * st), theory);
-            centreTick(circleCentreX_);
+            drawEllipseChords(orbit_, o, s1, p, c.SignedEccentricity, theory);
             break;
         }
         case HodographMode::parabola: {
@@ -410,9 +416,6 @@ void HodographPicture::drawTheoreticalCurves() {
                 x += 1 / s1;
                 curve.to(column + 1, o.Y - (1 - x * x / (p * p)) * s1, true);
             }
-            circleCentreX_ = PixelValue(u.X + v0 / 2 * st);
-            velocity_.circle(circleCentreX_, u.Y, PixelValue(v0 / 2 * st), theory);
-            centreTick(circleCentreX_);
             break;
         }
         case HodographMode::hyperbola: {
@@ -432,10 +435,6 @@ void HodographPicture::drawTheoreticalCurves() {
                     curve.to(o.X - hw + column + 1, o.Y - (cd + side * A * std::sqrt(1 + x * x / B2)) * s1, true);
                 }
             }
-            const double R = c.HodographRadius, vinf = c.SpeedAtInfinity;
-            circleCentreX_ = PixelValue(u.X + std::sqrt(R * R + vinf * vinf) * st);
-            velocity_.circle(circleCentreX_, u.Y, PixelValue(R * st), theory);
-            centreTick(circleCentreX_);
             velocity_.line(u.X, u.Y, u.X + hw, PixelValue(u.Y + slope * hw), theory);
             velocity_.line(u.X, u.Y, u.X + hw, PixelValue(u.Y - slope * hw), theory);
             break;
@@ -447,32 +446,17 @@ void HodographPicture::drawTheoreticalCurves() {
 void HodographPicture::drawPageCurves() {
     Canvas& pg = *page_;
     const ConicConstants& c = run_.conic;
-    const double v0 = run_.StartSpeed, p = c.ConicParameter;
+    const double p = c.ConicParameter;
     const double sp = pageGeometry_.OrbitScale, sa = pageGeometry_.ArrowScale;
     const PixelPoint O = pageGeometry_.OrbitOrigin, U = pageGeometry_.VelocityOrigin;
     const double L = pageGeometry_.HalfWidth, M = pageGeometry_.HalfHeight;
     const Color ink = colors::black;
     pg.setPenWidth(1);
     pg.setFillStyle(FillStyle::transparent);
-    auto centreTick = [&](std::int32_t x) {
-        pg.line(x, U.Y - pageGeometry_.MarkRadius, x, U.Y + pageGeometry_.MarkRadius, ink);
-    };
+    pageCircleCentreX_ = drawSpeedCircle(pg, U, HodographCircleOf(run_), sa, pageGeometry_.MarkRadius, ink);
     switch (run_.Mode) {
         case HodographMode::ellipse: {
-            const double e = c.SignedEccentricity;
-            const float dTheta = static_cast<float>(2 * tessmoor::kPi / 1000);
-            BrokenCurve curve(pg, ink);
-            curve.to(O.X, O.Y - sp, true);
-            float theta = 0;
-            for (int i = 0; i < 1001; ++i) {
-                theta += dTheta;
-                const double q = p / (1 + e * std::cos(theta));
-                curve.to(O.X + q * std::sin(theta) * sp, O.Y - q * std::cos(theta) * sp, true);
-            }
-            const double va = c.FarSpeed;
-            pageCircleCentreX_ = PixelValue(U.X + (v0 - va) / 2 * sa);
-            pg.circle(pageCircleCentreX_, U.Y, PixelValue((v0 + va) / 2 * sa), ink);
-            centreTick(pageCircleCentreX_);
+            drawEllipseChords(pg, O, sp, p, c.SignedEccentricity, ink);
             break;
         }
         case HodographMode::parabola: {
@@ -481,9 +465,6 @@ void HodographPicture::drawPageCurves() {
                 const double y = 1 - x * x / (p * p);
                 curve.to(O.X + x * sp, O.Y - y * sp, std::abs(y) < M);
             }
-            pageCircleCentreX_ = PixelValue(U.X + v0 / 2 * sa);
-            pg.circle(pageCircleCentreX_, U.Y, PixelValue(v0 / 2 * sa), ink);
-            centreTick(pageCircleCentreX_);
             break;
         }
         case HodographMode::hyperbola: {
@@ -507,10 +488,6 @@ void HodographPicture::drawPageCurves() {
                     curve.to(O.X + x * sp, O.Y - y * sp, std::abs(y) < M);
                 }
             }
-            const double R = c.HodographRadius, vinf = c.SpeedAtInfinity;
-            pageCircleCentreX_ = PixelValue(U.X + std::sqrt(R * R + vinf * vinf) * sa);
-            pg.circle(pageCircleCentreX_, U.Y, PixelValue(R * sa), ink);
-            centreTick(pageCircleCentreX_);
             const double reach = 0.22 * pageSettings_.Box.Width;
             pg.line(U.X, U.Y, PixelValue(U.X + reach), PixelValue(U.Y + A / B * reach), ink);
             pg.line(U.X, U.Y, PixelValue(U.X + reach), PixelValue(U.Y - A / B * reach), ink);

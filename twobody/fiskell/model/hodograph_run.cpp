@@ -73,6 +73,20 @@ void ResetHodographRun(HodographRun& run, HodographMode mode, double typedSpeed,
                                                       run.CallsPerFrame / run.SubstepsPerCall);
 }
 
+SpeedCircle HodographCircleOf(const HodographRun& run) {
+    const double v0 = run.StartSpeed;
+    const ConicConstants& c = run.conic;
+    switch (run.Mode) {
+        case HodographMode::ellipse: return {(v0 - c.FarSpeed) / 2, (v0 + c.FarSpeed) / 2};
+        case HodographMode::parabola: return {v0 / 2, v0 / 2};
+        case HodographMode::hyperbola: {
+            const double R = c.HodographRadius, vinf = c.SpeedAtInfinity;
+            return {std::sqrt(R * R + vinf * vinf), R};
+        }
+    }
+    return {};
+}
+
 void HodographSubsteps(HodographRun& run, OrbitStateRows* rows) {
     for (std::int32_t i = 0; i < run.SubstepsPerCall; ++i) tessmoor::KeplerStep(run.body, run.step);
     if (rows)

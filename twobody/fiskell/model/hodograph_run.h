@@ -86,6 +86,13 @@ public:
 
 enum class HodographTickEnd { moved, segmentEnded, turned, completed };
 
+// The hodograph circle of the run's conic on the vx axis, in speed units.
+struct SpeedCircle {
+    double Centre = 0;
+    double Radius = 0;
+};
+SpeedCircle HodographCircleOf(const HodographRun& run);
+
 // The reset of a run for `mode` and the typed speed v0: mode settings (fewer segments while
 // `printing`), conic constants, span, the start state and the step
 // h = span / segments / frames / calls / 300. Leaves Running alone.

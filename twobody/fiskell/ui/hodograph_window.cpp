@@ -149,19 +149,12 @@ void HodographWindow::buildControls() {
 
 void HodographWindow::buildMenus() {
     QMenuBar* bar = menuBar();
-    auto menu = [](QWidget* parent, const char* name, const char* text) {
-        auto* m = new QMenu(u(text), parent);
-        m->setObjectName(u(name));
-        return m;
-    };
-    QMenu* file = menu(bar, "Menu_File", "&Файл");
-    bar->addMenu(file);
+    QMenu* file = tessmoor::addNamedMenu(*this, nullptr, bar, "Menu_File", u("&Файл"));
     connect(addNamedItem(*file, "Mnu_Print", "&Печать ... "), &QAction::triggered, this,
             [this] { print_->ShowPrintDialog(); });
     connect(addNamedItem(*file, "Mnu_Exit", "&Выход"), &QAction::triggered, this, [this] { kit_->quitProgram(); });
 
-    QMenu* options = menu(bar, "Mnu_Options", "&Опции");
-    bar->addMenu(options);
+    QMenu* options = tessmoor::addNamedMenu(*this, nullptr, bar, "Mnu_Options", u("&Опции"));
     tessmoor::bindDarkSkyPair(*addNamedItem(*options, "Mnu_Dark", "&Черный фон"), *background_, darkFlag_,
                               [this] { applySky(); });
     tessmoor::bindOptionToggle(*addNamedItem(*options, "Mnu_Stars", "&Звезды на небе"), starsFlag_,
@@ -172,8 +165,7 @@ void HodographWindow::buildMenus() {
     });
     tessmoor::bindThickLines(*addNamedItem(*options, "Mnu_Thick", "&Жирные кривые"), options_.TraceWidth);
 
-    QMenu* help = menu(bar, "Menu_Help", "&Помощь");
-    bar->addMenu(help);
+    QMenu* help = tessmoor::addNamedMenu(*this, nullptr, bar, "Menu_Help", u("&Помощь"));
     kit_->bindHowToHelp(*addNamedItem(*help, "Mnu_How", "&Как ..."));
     kit_->bind(*addNamedItem(*help, "Mnu_Physics", "Помощь по &физике"), ContextRole::PhysicsHelp);
     help->addSeparator();

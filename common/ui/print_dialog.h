@@ -73,6 +73,9 @@ struct PrintDialogConfig {
     QString headerText;
     QString captionText;
     FontSpec headerFont{"Times New Roman Cyr", 15, false};
+    QString headerCheckText = QStringLiteral("Заголовок к листу:");
+    QString captionCheckText = QStringLiteral("Подпись к рисунку:");
+    QString printerButtonName = QStringLiteral("CommandPrinter");
     QString startCaption = QStringLiteral("Начать");
     QString endCaption = QStringLiteral("Закончить");
 

@@ -19,6 +19,9 @@ tessmoor::PrintDialogConfig hodographPrintConfig() {
     config.captionText = QStringLiteral("Рис. 1  Кеплерова орбита и fiskell.");
     config.headerFont = tessmoor::FontSpec{"Arial Cyr", 14, false};
     config.defaultHeight = 7;
+    config.headerCheckText = QStringLiteral("Заголовок (впечатайте):");
+    config.captionCheckText = QStringLiteral("Подпись (впечатайте)");
+    config.printerButtonName = QStringLiteral("Command_Printer");
     config.legendNeedsWideLines = true;
     config.legendPlace = tessmoor::LegendPlace::BelowFigureAtFinish;
     config.captionLimit = tessmoor::CaptionLimit{0, 9};

@@ -133,6 +133,10 @@ struct PrintDialogConfig {
     QString noViewText;
 };
 
+// The dialog's help text: the program's first piece (what is printed), the steps every program
+// shares, and its last piece (how the sheet is sent).
+QString printHelpText(const QString& firstPiece, const QString& lastPiece);
+
 class PrintDialog : public QWidget {
 public:
     // Throws std::logic_error when `host` is not of the kind `config.flow` drives (a replay

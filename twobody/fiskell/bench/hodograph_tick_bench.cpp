@@ -59,8 +59,13 @@ private:
 
 constexpr tessmoor::ScreenTwips kScreen{15360, 11520};
 
-void keepRunning(fiskell::HodographWindow& window) {
-    if (!window.running()) window.Go();
+// The run starts again, untimed, a segment before its end, so that every tick timed is one of a
+// running run (and a printed figure stays armed on its page).
+void restartBeforeTheEnd(benchmark::State& bench, fiskell::HodographWindow& window) {
+    if (window.run().SegmentsDone + 1 < window.run().SegmentCount) return;
+    bench.PauseTiming();
+    window.Restart();
+    bench.ResumeTiming();
 }
 
 void BM_HodographWindowTick(benchmark::State& bench) {
@@ -68,8 +73,9 @@ void BM_HodographWindowTick(benchmark::State& bench) {
     fiskell::HodographProgram program(ctx);
     program.Main(kScreen);
     fiskell::HodographWindow& window = program.window();
+    window.Go();
     for (auto _ : bench) {
-        keepRunning(window);
+        restartBeforeTheEnd(bench, window);
         window.Tick();
     }
 }
@@ -90,12 +96,7 @@ void BM_HodographWindowTickPrinting(benchmark::State& bench) {
     fiskell::HodographWindow& window = program.window();
     armPrinting(window);
     for (auto _ : bench) {
-        // The figure ends with the run; the next start begins another on the same sheet.
-        if (!window.running()) {
-            if (!window.printing().activePage()) window.printing().dialog()->findChild<QPushButton*>(
-                QStringLiteral("Command_Print"))->click();
-            else window.Go();
-        }
+        restartBeforeTheEnd(bench, window);
         window.Tick();
     }
 }

@@ -97,11 +97,11 @@ void PrintDialog::buildForm() {
 }
 
 void PrintDialog::buildWhatToPrint(QWidget* f) {
-    checkHeader_ = checkBox(f, "Check_Header", QStringLiteral("Заголовок к листу:"), 120, 360, 2295, true);
+    checkHeader_ = checkBox(f, "Check_Header", config_.headerCheckText, 120, 360, 2295, true);
     textHeader_ = placed(new QTextEdit(f), "Text_Header", 120, 720, 2295, 975);
     textHeader_->setFont(programFont("Times New Roman", 12));
     textHeader_->setAcceptRichText(false);
-    checkCaption_ = checkBox(f, "Check_Caption", QStringLiteral("Подпись к рисунку:"), 120, 1800, 2295, true);
+    checkCaption_ = checkBox(f, "Check_Caption", config_.captionCheckText, 120, 1800, 2295, true);
     textCaption_ = placed(new QTextEdit(f), "Text_Caption", 120, 2160, 2295, 975);
     textCaption_->setFont(programFont("Times New Roman", 10.8));
     textCaption_->setAcceptRichText(false);
@@ -149,7 +149,8 @@ void PrintDialog::buildSizes(QWidget* f) {
     label(f, "Label2", QStringLiteral("(нижнее)"), 1560, 3240, 950);
 
     commandPrinter_ =
-        placed(new QPushButton(QStringLiteral("Выбрать принтер ..."), f), "CommandPrinter", 120, 3600, 2172, 252);
+        placed(new QPushButton(QStringLiteral("Выбрать принтер ..."), f), config_.printerButtonName.toUtf8().constData(),
+               120, 3600, 2172, 252);
     if (config_.hasWriteBox) {
         checkWrite_ = checkBox(f, "Check_Write", QStringLiteral("Данные в файл"), 120, 3960, 2295, false);
     }

@@ -94,23 +94,26 @@ void inlineTick(benchmark::State& bench, tessmoor::Canvas* page) {
     startProgram(program);
     tessmoor::PictureBox& picture = program.window().picture();
     picture.setScalePixels();
+    // The window's own figure: its mapping and disc sizes, so that the lines and discs are as long
+    // and as large as the window's.
+    const hestrin::FigureGeometry& g = program.window().figure().screen();
     const double T = 2 * tessmoor::kPi * std::pow(1.954652, 1.5);
     const auto c = tessmoor::KeplerStepConstants::forStep(T / 4200);
     tessmoor::KeplerBody body;
     body.start(-1, 0, 0, 1.22);
     long steps = 0;
-    const double S = 100, cx = picture.width() / 2.0, cy = picture.height() / 2.0;
+    const double share1 = 1 / 1.5, share2 = 0.5 / 1.5;
     auto markers = [&](int x1, int y1, int x2, int y2) {
         picture.setDrawMode(tessmoor::DrawMode::exclusiveOr);
         picture.line(x1, y1, x2, y2, tessmoor::rgb(128, 128, 128));
         picture.setFillStyle(tessmoor::FillStyle::solid);
         picture.setFillColor(tessmoor::colors::red);
-        picture.circle(x1, y1, 12, tessmoor::colors::white);
+        picture.circle(x1, y1, g.starRadius1, tessmoor::colors::white);
         picture.setFillColor(tessmoor::colors::blue);
-        picture.circle(x2, y2, 8, tessmoor::colors::white);
+        picture.circle(x2, y2, g.starRadius2, tessmoor::colors::white);
         picture.setFillStyle(tessmoor::FillStyle::transparent);
-        picture.circle(x1, y1, 13, tessmoor::colors::white);
-        picture.circle(x2, y2, 9, tessmoor::colors::white);
+        picture.circle(x1, y1, g.ringRadius1, tessmoor::colors::white);
+        picture.circle(x2, y2, g.ringRadius2, tessmoor::colors::white);
         picture.setDrawMode(tessmoor::DrawMode::copy);
     };
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -123,12 +126,11 @@ void inlineTick(benchmark::State& bench, tessmoor::Canvas* page) {
                 }
                 tessmoor::KeplerStep(body, c);
             }
-            const int n1 = static_cast<int>(std::lround(cx + body.x * S / 1.5));
-            const int m1 = static_cast<int>(std::lround(cy - body.y * S / 1.5));
-            const int n2 = static_cast<int>(std::lround(cx - body.x * S / 3));
-            const int m2 = static_cast<int>(std::lround(cy + body.y * S / 3));
+            const tessmoor::PixelPoint p1 = g.map.ToPixel(share1 * body.x, share1 * body.y);
+            const tessmoor::PixelPoint p2 = g.map.ToPixel(-share2 * body.x, -share2 * body.y);
+            const int n1 = p1.X, m1 = p1.Y, n2 = p2.X, m2 = p2.Y;
             markers(x1, y1, x2, y2);
-            picture.line(cx, cy, cx, cy, tessmoor::rgb(0, 255, 0));
+            picture.line(g.map.Origin.X, g.map.Origin.Y, g.map.Origin.X, g.map.Origin.Y, tessmoor::rgb(0, 255, 0));
             picture.line(x1, y1, n1, m1, tessmoor::rgb(0, 255, 255));
             picture.line(x2, y2, n2, m2, tessmoor::rgb(255, 255, 0));
             markers(n1, m1, n2, m2);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 
 namespace hestrin {
 
@@ -108,6 +109,23 @@ FigureGeometry PageLayout(const BinaryStarShared& s, const BinaryStarRun& run) {
                     LayoutRules{0.4, 0.1, 0.05, 0, 0}, false);
 }
 
+tessmoor::PaneMapping RelativeLayout(const BinaryStarShared& s, bool turned, double width, double height) {
+    const double a = s.SemiMajorAxis, b = s.SemiMinorAxis;
+    const double sign = IsSet(s.Star2Frame) ? -1 : 1;  // the frame of m unless that of M
+    tessmoor::PaneMapping m;
+    m.Portrait = !turned;
+    if (!turned) {
+        m.Scale = 0.45 * width / a;
+        if (b * m.Scale > 0.45 * height) m.Scale = 0.45 * height / b;
+        m.Origin = {PixelValue(width / 2 + sign * (a - 1) * m.Scale), PixelValue(height / 2)};
+    } else {
+        m.Scale = 0.45 * height / a;
+        if (0.45 * width < b * m.Scale) m.Scale = 0.45 * width / b;
+        m.Origin = {PixelValue(width / 2), PixelValue(height / 2 - sign * (a - 1) * m.Scale)};
+    }
+    return m;
+}
+
 SkyPalette SkyColors(bool dark) {
     const Color grey = rgb(128, 128, 128);
     if (dark) {
@@ -129,6 +147,14 @@ void BinaryStarFigure::layout(double pictureWidth, double pictureHeight) {
     palette_ = SkyColors(IsSet(s_.DarkSkyFlag));
     screen_ = ScreenLayout(s_, run_, pictureWidth, pictureHeight);
     if (page_) printed_ = PageLayout(s_, run_);
+    if (relativeShown()) relMap_ = RelativeLayout(s_, !screen_.map.Portrait, rel_->pixelWidth(), rel_->pixelHeight());
+}
+
+bool BinaryStarFigure::relativeShown() const { return rel_ && IsSet(s_.RelWindowShown); }
+
+Vec2 BinaryStarFigure::otherStar() const {
+    const double sign = IsSet(s_.Star2Frame) ? 1 : -1;
+    return {sign * run_.rel.x, sign * run_.rel.y};
 }
 
 void BinaryStarFigure::drawSky(bool stars, std::int32_t starPairs, tessmoor::UniformRandom& random) {
@@ -136,11 +162,19 @@ void BinaryStarFigure::drawSky(bool stars, std::int32_t starPairs, tessmoor::Uni
     picture_.setBackColor(palette_.sky);
     picture_.setForeColor(palette_.fore);
     picture_.setDrawMode(tessmoor::DrawMode::copy);
+    if (relativeShown()) {
+        rel_->setScalePixels();
+        rel_->setBackColor(palette_.sky);
+        rel_->setForeColor(palette_.fore);
+        rel_->setDrawMode(tessmoor::DrawMode::copy);
+    }
     if (stars) {
-        Canvas* pictures[] = {&picture_};
-        tessmoor::DrawStarField(pictures, width_, height_, starPairs, random);
+        Canvas* both[] = {&picture_, rel_};
+        tessmoor::DrawStarField(std::span<Canvas* const>(both, relativeShown() ? 2 : 1), width_, height_, starPairs,
+                                random);
     } else {
         picture_.clear();
+        if (relativeShown()) rel_->clear();
     }
 }
 
@@ -149,6 +183,27 @@ void BinaryStarFigure::updatePositions() {
     centre_ = screen_.map.ToPixel(p.centre.x, p.centre.y);
     star1_ = screen_.map.ToPixel(p.star1.x, p.star1.y);
     star2_ = screen_.map.ToPixel(p.star2.x, p.star2.y);
+    if (relativeShown()) {
+        const Vec2 other = otherStar();
+        const tessmoor::CanvasPoint at = relMap_.ToPoint(other.x, other.y);
+        relOther_ = {PixelValue(at.x), PixelValue(at.y)};
+    }
+}
+
+// Both discs in the relative picture, and the joining line of `lineWidth` under them.
+void BinaryStarFigure::drawRelativeDiscs(int lineWidth) {
+    Canvas& r = *rel_;
+    r.setDrawMode(tessmoor::DrawMode::copy);
+    r.setPenWidth(lineWidth);
+    tessmoor::DrawClippedSegment(r, asPoint(relativeReference()), asPoint(relOther_), palette_.grey);
+    r.setPenWidth(1);
+    const bool frameOfM = IsSet(s_.Star2Frame);
+    const Color referenceFill = frameOfM ? palette_.star2 : palette_.star1;
+    const Color otherFill = frameOfM ? palette_.star1 : palette_.star2;
+    const std::int32_t referenceRadius = frameOfM ? screen_.starRadius2 : screen_.starRadius1;
+    const std::int32_t otherRadius = frameOfM ? screen_.starRadius1 : screen_.starRadius2;
+    tessmoor::DrawDisc(r, relativeReference(), referenceRadius, referenceFill, palette_.outline);
+    tessmoor::DrawDisc(r, relOther_, otherRadius, otherFill, palette_.outline);
 }
 
 void BinaryStarFigure::updatePagePositions() {
@@ -183,6 +238,22 @@ void BinaryStarFigure::drawMovingImages() {
         tessmoor::DrawRing(picture_, star2_, screen_.ringRadius2, palette_.outline);
     }
     picture_.setDrawMode(tessmoor::DrawMode::copy);
+    if (!relativeShown()) return;
+    Canvas& r = *rel_;
+    const bool frameOfM = IsSet(s_.Star2Frame);
+    r.setDrawMode(tessmoor::DrawMode::exclusiveOr);
+    r.setPenWidth(run_.TraceWidth);
+    tessmoor::DrawClippedSegment(r, asPoint(relativeReference()), asPoint(relOther_), palette_.grey);
+    r.setPenWidth(1);
+    if (bright) {
+        tessmoor::DrawDisc(r, relOther_, frameOfM ? screen_.halfRadius1 : screen_.halfRadius2, palette_.head,
+                           palette_.outline);
+    } else {
+        tessmoor::DrawDisc(r, relOther_, frameOfM ? screen_.starRadius1 : screen_.starRadius2,
+                           frameOfM ? palette_.star1 : palette_.star2, palette_.outline);
+        tessmoor::DrawRing(r, relOther_, frameOfM ? screen_.ringRadius1 : screen_.ringRadius2, palette_.outline);
+    }
+    r.setDrawMode(tessmoor::DrawMode::copy);
 }
 
 void BinaryStarFigure::drawArrow(Canvas& c, const FigureGeometry& g, Vec2 at, Vec2 velocity) {
@@ -228,6 +299,12 @@ void BinaryStarFigure::drawAxes() {
     const PixelPoint o = screen_.map.Origin;
     picture_.line(o.X, 0, o.X, height_, palette_.grey);
     picture_.line(0, o.Y, width_, o.Y, palette_.grey);
+    if (relativeShown()) {
+        rel_->setPenWidth(1);
+        const PixelPoint ro = relativeReference();
+        rel_->line(ro.X, 0, ro.X, rel_->pixelHeight(), palette_.grey);
+        rel_->line(0, ro.Y, rel_->pixelWidth(), ro.Y, palette_.grey);
+    }
     if (!page_) return;
     const tessmoor::PrintHostState& p = s_.Print;
     const int w = p.PrintLineWidth;
@@ -245,7 +322,8 @@ void BinaryStarFigure::drawTheoreticalOrbits() {
     const float delta = static_cast<float>(2 * tessmoor::kPi / kSegments);
     const double v2 = s_.RelativeSpeed * s_.RelativeSpeed;
     const double e = s_.Eccentricity;
-    std::array<CanvasPoint, kSegments + 1> orbit1{}, orbit2{}, page1{}, page2{};
+    std::array<CanvasPoint, kSegments + 1> orbit1{}, orbit2{}, page1{}, page2{}, relative{};
+    const double otherSign = IsSet(s_.Star2Frame) ? 1 : -1;
     float theta = static_cast<float>(-tessmoor::kPi);
     for (int i = 0; i <= kSegments; ++i) {
         const double th = i == kSegments ? static_cast<double>(static_cast<float>(-tessmoor::kPi)) : theta;
@@ -259,11 +337,16 @@ void BinaryStarFigure::drawTheoreticalOrbits() {
             page1[i] = mapped(printed_, m);
             page2[i] = mapped(printed_, M);
         }
+        relative[i] = relMap_.ToPoint(otherSign * r.x, otherSign * r.y);
         theta -= delta;
     }
     picture_.setPenWidth(1);
     picture_.polyline(orbit1, palette_.grey);
     picture_.polyline(orbit2, palette_.grey);
+    if (relativeShown()) {
+        rel_->setPenWidth(1);
+        rel_->polyline(relative, palette_.grey);
+    }
     if (page_) {
         page_->setPenWidth(1);
         page_->polyline(page1, tessmoor::colors::black);
@@ -279,6 +362,7 @@ void BinaryStarFigure::drawInitialScene() {
     tessmoor::DrawClippedSegment(picture_, asPoint(star1_), asPoint(star2_), palette_.grey);
     picture_.setPenWidth(1);
     drawDiscs(palette_.outline);
+    if (relativeShown()) drawRelativeDiscs(run_.TraceWidth + 1);
     const StarPositions p = PositionsOf(run_);
     const double v = s_.RelativeSpeed;
     const Vec2 velocity1{run_.DriftVX, v * run_.Share1 + run_.DriftVY};
@@ -309,11 +393,17 @@ void BinaryStarFigure::drawStartImages() {
         tessmoor::DrawDisc(picture_, star1_, screen_.starRadius1, palette_.sky, palette_.outline);
         tessmoor::DrawDisc(picture_, star2_, screen_.starRadius2, palette_.sky, palette_.outline);
     }
+    if (relativeShown()) {
+        const bool frameOfM = IsSet(s_.Star2Frame);
+        const Color fill = IsSet(run_.MarksFlag) ? (frameOfM ? palette_.star1 : palette_.star2) : palette_.sky;
+        tessmoor::DrawDisc(*rel_, relOther_, frameOfM ? screen_.starRadius1 : screen_.starRadius2, fill,
+                           palette_.outline);
+    }
     drawMovingImages();
 }
 
 void BinaryStarFigure::drawStep() {
-    const PixelPoint from1 = star1_, from2 = star2_, fromCentre = centre_;
+    const PixelPoint from1 = star1_, from2 = star2_, fromCentre = centre_, fromOther = relOther_;
     drawMovingImages();  // erases them where they stand
     updatePositions();
     if (IsSet(run_.TracesFlag)) {
@@ -322,6 +412,12 @@ void BinaryStarFigure::drawStep() {
         tessmoor::DrawClippedSegment(picture_, asPoint(from1), asPoint(star1_), palette_.trace1);
         tessmoor::DrawClippedSegment(picture_, asPoint(from2), asPoint(star2_), palette_.trace2);
         picture_.setPenWidth(1);
+        if (relativeShown()) {
+            rel_->setPenWidth(run_.TraceWidth);
+            tessmoor::DrawClippedSegment(*rel_, asPoint(fromOther), asPoint(relOther_),
+                                         IsSet(s_.Star2Frame) ? palette_.trace1 : palette_.trace2);
+            rel_->setPenWidth(1);
+        }
     }
     drawMovingImages();
     if (!page_) return;
@@ -351,6 +447,13 @@ void BinaryStarFigure::timeMark() {
         tessmoor::DrawRing(picture_, star2_, screen_.ringRadius2, palette_.outline);
     }
     drawDiscs(palette_.outline);
+    if (relativeShown()) {
+        drawRelativeDiscs(run_.TraceWidth);
+        if (!IsSet(run_.BrightPointFlag)) {
+            const bool frameOfM = IsSet(s_.Star2Frame);
+            tessmoor::DrawRing(*rel_, relOther_, frameOfM ? screen_.ringRadius1 : screen_.ringRadius2, palette_.outline);
+        }
+    }
     drawMovingImages();
     if (!page_) return;
     updatePagePositions();
@@ -372,6 +475,7 @@ void BinaryStarFigure::runEnded() {
     picture_.setPenWidth(1);
     tessmoor::DrawClippedSegment(picture_, asPoint(star1_), asPoint(star2_), palette_.grey);
     drawDiscs(palette_.outline);
+    if (relativeShown()) drawRelativeDiscs(run_.TraceWidth + 1);
 }
 
 }  // namespace hestrin

@@ -42,6 +42,11 @@ FigureGeometry ScreenLayout(const BinaryStarShared& s, const BinaryStarRun& run,
 // 5 % of the box side along the figure's height, no least radius.
 FigureGeometry PageLayout(const BinaryStarShared& s, const BinaryStarRun& run);
 
+// The relative window's mapping: the relative ellipse fills 90 % of the picture along its major
+// axis (or across it) with its centre in the middle; the reference star stands at the origin,
+// offset (a - 1) scale from the middle. Turned as the main picture is.
+tessmoor::PaneMapping RelativeLayout(const BinaryStarShared& s, bool turned, double width, double height);
+
 struct SkyPalette {
     tessmoor::Color sky, star1, star2, outline, head, trace1, trace2, centre, arrow, grey, fore;
 };
@@ -58,8 +63,17 @@ public:
     void setPage(tessmoor::Canvas* page) { page_ = page; }
     tessmoor::Canvas* page() const { return page_; }
 
-    // ComputeLayout: the screen's and, while printing, the page's.
+    // The relative window's picture, drawn while RelWindowShown is set; null when there is none.
+    void setRelativePicture(tessmoor::Canvas* picture) { rel_ = picture; }
+
+    // ComputeLayout: the screen's and, while printing, the page's; the relative window's too
+    // while it is shown.
     void layout(double pictureWidth, double pictureHeight);
+    // The relative picture's scale over the main picture's, which its window's caption shows.
+    double relativeRatio() const { return relMap_.Scale / screen_.map.Scale; }
+    const tessmoor::PaneMapping& relativeMap() const { return relMap_; }
+    // Pixel positions in the relative picture: the reference star and the other one.
+    tessmoor::PixelPoint relativeOther() const { return relOther_; }
     // The sky: the star field of `starPairs` pairs, or the picture cleared.
     void drawSky(bool stars, std::int32_t starPairs, tessmoor::UniformRandom& random);
     // The reset's scene: the stars at their start, the joining line, the velocity arrows, then the
@@ -91,6 +105,11 @@ private:
     void drawTheoreticalOrbits();
     void drawPageStars();
     void updatePagePositions();
+    bool relativeShown() const;
+    // The other star relative to the reference one: -r in the frame of m, +r in the frame of M.
+    tessmoor::Vec2 otherStar() const;
+    tessmoor::PixelPoint relativeReference() const { return relMap_.Origin; }
+    void drawRelativeDiscs(int lineWidth);
 
     tessmoor::Canvas& picture_;
     tessmoor::Canvas* page_ = nullptr;
@@ -100,6 +119,9 @@ private:
     FigureGeometry printed_;
     SkyPalette palette_;
     int width_ = 0, height_ = 0;
+    tessmoor::Canvas* rel_ = nullptr;
+    tessmoor::PaneMapping relMap_;
+    tessmoor::PixelPoint relOther_;
     tessmoor::PixelPoint star1_, star2_, centre_;
     tessmoor::CanvasPoint page1_, page2_, pageCentre_;
 };

@@ -1,6 +1,8 @@
 #include "twobody/hestrin/ui/binary_star_window.h"
 
 #include "common/ui/app_context.h"
+#include "twobody/hestrin/ui/binary_relative_window.h"
+#include "common/core/numbers.h"
 #include "common/ui/fonts.h"
 #include "common/ui/named_controls.h"
 #include "common/ui/named_menus.h"
@@ -8,6 +10,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -91,9 +94,15 @@ BinaryStarWindow::BinaryStarWindow(tessmoor::AppContext& ctx, BinaryStarShared& 
     buildControls();
     // The timer runs on; an idle tick does nothing, and only a working tick lets events run.
     kit_->bindTimerWork(tessmoor::TimerVariant::IdleTickDoesNothingYieldsWhenRunning, [this] { Tick(); });
-    kit_->addContextTargets({centralWidget(), picture_});
+    rel_ = std::make_unique<BinaryRelativeWindow>(
+        [this] {
+            if (isVisible()) StartPrintRun();
+        },
+        [this] { relativeClosed(); });
+    kit_->addContextTargets({centralWidget(), picture_, rel_.get(), &rel_->picture()});
     buildMenus();
     figure_ = std::make_unique<BinaryStarFigure>(*picture_, shared_, run_);
+    figure_->setRelativePicture(&rel_->picture());
 }
 
 BinaryStarWindow::~BinaryStarWindow() = default;
@@ -194,6 +203,11 @@ void BinaryStarWindow::buildMenus() {
     mnuCenter2_ = addNamedItem(*frames, "Mnu_Center2", u("&Центр масс"));
     mnuCenter2_->setCheckable(true);
     connect(mnuCenter2_, &QAction::triggered, this, [this] { ToggleCentreFrame(); });
+    frames->addSeparator();
+    connect(addNamedItem(*frames, "Mnu_Frame1", u("&Система тела m")), &QAction::triggered, this,
+            [this] { ShowRelativeFrame(true); });
+    connect(addNamedItem(*frames, "Mnu_Frame2", u("Система &тела M")), &QAction::triggered, this,
+            [this] { ShowRelativeFrame(false); });
 
     QMenu* help = menu(bar, "Mnu_Help", "&Помощь");
     bar->addMenu(help);
@@ -226,6 +240,51 @@ void BinaryStarWindow::resizeEvent(QResizeEvent* event) {
     }
     layoutPicture();
     RestartRun();
+}
+
+void BinaryStarWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !tessmoor::IsSet(shared_.RelWindowShown)) return;
+    // Minimised or maximised, the main window takes the relative window out of use.
+    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) {
+        rel_->hide();
+        shared_.RelWindowShown = shared_.Star1Frame = shared_.Star2Frame = tessmoor::kFalse;
+    } else if (!rel_->isVisible()) {
+        rel_->showNormal();
+    }
+}
+
+void BinaryStarWindow::ShowRelativeFrame(bool frameOfM) {
+    shared_.RelWindowShown = tessmoor::kTrue;
+    if (isMaximized()) showNormal();
+    const bool already = tessmoor::IsSet(frameOfM ? shared_.Star1Frame : shared_.Star2Frame);
+    if (already && rel_->isVisible()) {
+        rel_->showNormal();
+        RestartAndRedraw();
+        return;
+    }
+    shared_.Star1Frame = tessmoor::AsFlag(frameOfM);
+    shared_.Star2Frame = tessmoor::AsFlag(!frameOfM);
+    if (!rel_->isVisible()) {
+        rel_->showNormalAndRing(isVisible());
+    } else {
+        RestartAndRedraw();
+    }
+}
+
+void BinaryStarWindow::relativeClosed() {
+    shared_.RelWindowShown = shared_.Star1Frame = shared_.Star2Frame = tessmoor::kFalse;
+    if (isMinimized() || isMaximized()) showNormal();
+    if (panel_->isVisible()) StartPrintRun();
+}
+
+void BinaryStarWindow::showRelativeCaption() {
+    if (!tessmoor::IsSet(shared_.RelWindowShown)) return;
+    const char* lead = tessmoor::IsSet(shared_.Star2Frame) ? "Система отсчета тела M (" : "Система отсчета тела m (";
+    rel_->setWindowTitle(u(lead) +
+                         QString::fromStdString(tessmoor::formatNumber(figure_->relativeRatio(), "0.0#",
+                                                                       tessmoor::IsSet(shared_.DecimalCommaFlag))) +
+                         QStringLiteral(" : 1)"));
 }
 
 void BinaryStarWindow::closeEvent(QCloseEvent* event) {

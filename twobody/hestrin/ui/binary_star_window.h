@@ -31,6 +31,8 @@ class PrintDialog;
 
 namespace hestrin {
 
+class BinaryRelativeWindow;
+
 inline constexpr int kHelpTopic = 7;
 
 tessmoor::RunWindowConfig binaryStarBehaviourConfig();
@@ -61,7 +63,10 @@ public:
     void AcceptInput();
     void SetDefaultInputs();
     void ToggleCentreFrame();
+    // The frame menu's items: the relative window in the frame of star m or of star M.
+    void ShowRelativeFrame(bool frameOfM);
 
+    BinaryRelativeWindow& relativeWindow() { return *rel_; }
     BinaryStarRun& run() { return run_; }
     const BinaryStarShared& shared() const { return shared_; }
     bool running() const { return tessmoor::IsSet(run_.Running); }
@@ -71,6 +76,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -97,6 +103,8 @@ private:
     void applyPanel();
     void setFrame(bool centre);
     void validateAngle(tessmoor::NumericEntry& entry);
+    void relativeClosed();
+    void showRelativeCaption();
 
     tessmoor::AppContext& ctx_;
     BinaryStarShared& shared_;
@@ -105,6 +113,7 @@ private:
     tessmoor::RunWindowKit* kit_ = nullptr;
     tessmoor::PictureBox* picture_ = nullptr;
     QWidget* doorbell_ = nullptr;
+    std::unique_ptr<BinaryRelativeWindow> rel_;
     std::unique_ptr<BinaryStarFigure> figure_;
     std::unique_ptr<TickSink> sink_;
     tessmoor::PrintDialog* printDialog_ = nullptr;

@@ -10,6 +10,7 @@
 #include "common/ui/numeric_entry.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/print_dialog.h"
+#include "twobody/hestrin/ui/binary_relative_window.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -54,6 +55,8 @@ void BinaryStarWindow::Load(const tessmoor::ScreenTwips& screen) {
     shared_.ScreenWidth = screen.width;
     shared_.ScreenHeight = screen.height;
     tessmoor::placeByScreenFraction(*this, 0.05, 0.05, 0.45, 0.85, screen);
+    tessmoor::placeInTwips(*rel_, 0.5 * static_cast<double>(screen.width), 0.05 * static_cast<double>(screen.height) + 950,
+                           0.45 * static_cast<double>(screen.width), 0.85 * static_cast<double>(screen.height) - 950);
     sink_ = std::make_unique<TickSink>(*this);
     // The timer runs from the load on; a tick does nothing while the run is not going.
     kit_->timer().start();
@@ -110,6 +113,7 @@ void BinaryStarWindow::RestartAndRedraw() {
     ComputeDrift(shared_, run_);
     figure_->setPage(printDialog_ ? printDialog_->activePage() : nullptr);
     figure_->layout(picture_->width(), picture_->height());
+    showRelativeCaption();
     const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
     const std::int32_t pairs =
         tessmoor::StarPairsFor(scale.toTwipsX(width()), static_cast<double>(shared_.ScreenWidth));

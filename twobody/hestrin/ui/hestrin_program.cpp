@@ -27,7 +27,9 @@ HestrinProgram::~HestrinProgram() = default;
 void HestrinProgram::Main(const tessmoor::ScreenTwips& screen) {
     window_->Load(screen);
     const double n = commandLineValue(ctx_.arguments());
+    // 1 the arbitrary frame, 2 the relative window in the frame of m, 3 both.
     if (n == 1 || n == 3) window_->findChild<QAction*>(QStringLiteral("Mnu_Center"))->trigger();
+    if (n == 2 || n == 3) window_->findChild<QAction*>(QStringLiteral("Mnu_Frame1"))->trigger();
     window_->show();
     window_->RestartRun();
 }

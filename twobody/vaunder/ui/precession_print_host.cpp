@@ -26,7 +26,7 @@ tessmoor::PrintDialogConfig precessionPrintConfig() {
     config.legendShrinks = false;
     // The caption at 12, 11 and 10 points while wider than 1.2 box widths, 600 twips after it;
     // the values line at 10 points, or 9 past 1.2 box widths.
-    config.captionLimit = tessmoor::CaptionLimit{1.2, 600};
+    config.captionLimit = tessmoor::CaptionLimit{.boxWidthFactor = 1.2, .advanceTwips = 600};
     config.valuesFont = tessmoor::ValuesFont{10, 9, 1.2};
     config.closeBoxUnloads = false;
     config.closeAbandonsSheet = false;

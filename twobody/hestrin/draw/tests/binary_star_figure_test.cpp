@@ -85,6 +85,26 @@ TEST(BinaryStarLayout, ArbitraryFrameCentresThePositionAfterOnePeriod) {
     EXPECT_NEAR(after.y, 300, 0.5);
 }
 
+TEST(BinaryStarLayout, RelativeEllipseIsCentredInItsPicture) {
+    BinaryStarShared s = sharedWith(0.5);
+    BinaryStarRun run;
+    SetRelativeSpeed(s, run, 1.22);
+    const double a = s.SemiMajorAxis;
+    for (const bool turned : {false, true}) {
+        for (const bool frameOfM : {true, false}) {
+            s.Star1Frame = tessmoor::AsFlag(frameOfM);
+            s.Star2Frame = tessmoor::AsFlag(!frameOfM);
+            const tessmoor::PaneMapping m = RelativeLayout(s, turned, 400, 300);
+            // The other star runs on -r (frame of m) or +r (frame of M); r's ellipse has its centre
+            // at (a - 1, 0), the start being its pericentre at (-1, 0).
+            const double sign = frameOfM ? -1 : 1;
+            const tessmoor::CanvasPoint centre = m.ToPoint(sign * (a - 1), 0);
+            EXPECT_NEAR(centre.x, 200, 0.5) << turned << frameOfM;
+            EXPECT_NEAR(centre.y, 150, 0.5) << turned << frameOfM;
+        }
+    }
+}
+
 TEST(BinaryStarFigure, PrintedStepDrawsTheThreeTracesAtTheirWidths) {
     BinaryStarShared s = sharedWith(0.5);
     s.Print.PrintLineWidth = 3;

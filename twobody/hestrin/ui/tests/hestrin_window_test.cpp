@@ -5,6 +5,7 @@
 
 #include "common/testing/test_app_context.h"
 #include "common/ui/picture_box.h"
+#include "twobody/hestrin/ui/binary_relative_window.h"
 
 #include <QAction>
 #include <QLabel>
@@ -67,6 +68,7 @@ struct CommandLineCase {
     const char* name;
     QStringList arguments;
     bool arbitrary;
+    bool relative;  // the relative window in the frame of m
 };
 
 class CommandLineTest : public HestrinWindowTest, public ::testing::WithParamInterface<CommandLineCase> {};
@@ -77,15 +79,24 @@ TEST_P(CommandLineTest, NumberChoosesTheFrame) {
     EXPECT_EQ(child<QAction>("Mnu_Center")->isChecked(), !GetParam().arbitrary);
     EXPECT_EQ(label("Label_center"), GetParam().arbitrary ? "0.20" : "0.00");
     EXPECT_EQ(label("Label_angle"), GetParam().arbitrary ? "-30.0" : "00.0");
+    BinaryRelativeWindow& rel = program->window().relativeWindow();
+    EXPECT_EQ(rel.isVisible(), GetParam().relative);
+    EXPECT_EQ(tessmoor::IsSet(program->shared().RelWindowShown), GetParam().relative);
+    if (GetParam().relative) {
+        EXPECT_TRUE(tessmoor::IsSet(program->shared().Star1Frame));
+        EXPECT_TRUE(rel.windowTitle().startsWith("Система отсчета тела m (")) << rel.windowTitle().toStdString();
+        EXPECT_TRUE(rel.windowTitle().endsWith(" : 1)"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Numbers, CommandLineTest,
-    ::testing::Values(CommandLineCase{"OneIsTheArbitraryFrame", {"1"}, true},
-                      CommandLineCase{"ThreeIsTheArbitraryFrameToo", {"3"}, true},
-                      CommandLineCase{"FourDoesNothing", {"4"}, false},
-                      CommandLineCase{"WordDoesNothing", {"abc"}, false},
-                      CommandLineCase{"NoneDoesNothing", {}, false}),
+    ::testing::Values(CommandLineCase{"OneIsTheArbitraryFrame", {"1"}, true, false},
+                      CommandLineCase{"TwoIsTheFrameOfStarM", {"2"}, false, true},
+                      CommandLineCase{"ThreeIsBoth", {"3"}, true, true},
+                      CommandLineCase{"FourDoesNothing", {"4"}, false, false},
+                      CommandLineCase{"WordDoesNothing", {"abc"}, false, false},
+                      CommandLineCase{"NoneDoesNothing", {}, false, false}),
     [](const ::testing::TestParamInfo<CommandLineCase>& info) { return std::string(info.param.name); });
 
 struct LimitCase {
@@ -248,6 +259,24 @@ TEST_F(HestrinWindowTest, RunningTickDrawsTheMovingStarsOnThePicture) {
     program->window().ToggleRun();
     program->window().ToggleRun();
     EXPECT_EQ(picture.snapshot(), paused);
+}
+
+TEST_F(HestrinWindowTest, RelativeWindowKeepsItsReferenceStarStillAndClosesByHiding) {
+    start();
+    child<QAction>("Mnu_Frame2")->trigger();
+    BinaryRelativeWindow& rel = program->window().relativeWindow();
+    ASSERT_TRUE(rel.isVisible());
+    EXPECT_TRUE(program->window().running());  // its showing rang the doorbell: restart and run
+    EXPECT_TRUE(rel.windowTitle().startsWith("Система отсчета тела M ("));
+    const tessmoor::PixelPoint reference = program->window().figure().relativeMap().Origin;
+    const tessmoor::PixelPoint before = program->window().figure().relativeOther();
+    for (int i = 0; i < 40; ++i) program->window().Tick();
+    EXPECT_EQ(program->window().figure().relativeMap().Origin, reference);
+    EXPECT_NE(program->window().figure().relativeOther(), before);
+    rel.findChild<QAction*>(QStringLiteral("Mnu_Close"))->trigger();
+    EXPECT_FALSE(rel.isVisible());
+    EXPECT_FALSE(tessmoor::IsSet(program->shared().RelWindowShown));
+    EXPECT_FALSE(tessmoor::IsSet(program->shared().Star2Frame));
 }
 
 }  // namespace

@@ -174,6 +174,11 @@ std::optional<int> RemoveManeuver(ManeuverShared& s, int selectedRow) {
         s.CurrentManeuver.Index = static_cast<std::int16_t>(current - 1);
     } else if (at == current) {
         LoadCurrentManeuver(s, current == last ? 0 : current);
+        // As the tick moves on: manual entries and entries already past are passed over.
+        while (s.CurrentManeuver.Index > 0 && s.CurrentManeuver.Time < s.StepCount &&
+               s.CurrentManeuver.Index < s.ManeuverCount()) {
+            LoadCurrentManeuver(s, s.CurrentManeuver.Index + 1);
+        }
     }
     return at;
 }

@@ -221,6 +221,12 @@ TEST(ManeuverListEditing, AfterAnEditThePausedFlightGoesOnWithTheListAsItStands)
     const Case cases[] = {
         {"an earlier entry removed", 3000, [](ManeuverShared& s) { RemoveManeuver(s, 0); }, {5400, 8100}},
         {"the next entry removed", 3000, [](ManeuverShared& s) { RemoveManeuver(s, 2); }, {8100}},
+        {"the next entry removed before a manual one", 3000,
+         [](ManeuverShared& s) {
+             s.ManeuverList.insert(s.ManeuverList.begin() + 3, ManeuverEntry{});  // as pushes leave them
+             RemoveManeuver(s, 2);
+         },
+         {8100}},
         {"the last entry removed", 3000, [](ManeuverShared& s) { RemoveManeuver(s, -1); }, {5400}},
         {"the next and last entry removed", 6000, [](ManeuverShared& s) { RemoveManeuver(s, 3); }, {}},
         {"an earlier entry removed before the last", 6000, [](ManeuverShared& s) { RemoveManeuver(s, 0); },

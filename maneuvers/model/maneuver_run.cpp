@@ -143,7 +143,8 @@ void ResetStateForPrint(ManeuverShared& s) {
 }
 
 void OrbitStep(ManeuverShared& s) {
-    if (tessmoor::IsSet(s.DragActiveFlag) && s.ShipDistance < s.DragZoneRadius) {
+    // The density's scale height divides: no drag step without an atmosphere, whatever the flag.
+    if (tessmoor::IsSet(s.DragActiveFlag) && s.AtmosphereHeight > 0 && s.ShipDistance < s.DragZoneRadius) {
         DragStep(s);
         return;
     }

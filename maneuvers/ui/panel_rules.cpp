@@ -1,7 +1,6 @@
 #include "maneuvers/ui/panel_rules.h"
 
 #include <cmath>
-#include <limits>
 
 #include "common/core/numbers.h"
 
@@ -35,7 +34,7 @@ BarSpec BarOf(PanelInput input) {
     return {1, 0, 1, 1};
 }
 
-double StationSpeedKmS(double initialHeight) { return kGroundSpeedKmS / std::sqrt(1 + initialHeight); }
+double StationSpeedKmS(double initialHeight) { return kSurfaceCircularSpeedKmS / std::sqrt(1 + initialHeight); }
 
 std::string BarText(PanelInput input, int position, bool natural, double initialHeight, bool dc) {
     const double p = position;
@@ -73,7 +72,7 @@ TextReading ReadMaxHeight(double typed, bool natural, double initialHeight, bool
 }
 
 TextReading ReadDeltaV(double typed, bool natural, double initialHeight, bool dc) {
-    const double dv = natural ? typed : typed / kGroundSpeedKmS * std::sqrt(1 + initialHeight);
+    const double dv = natural ? typed : typed / kSurfaceCircularSpeedKmS * std::sqrt(1 + initialHeight);
     if (dv >= 10) return {dv, {}};
     if (natural) return {dv, formatNumber(dv * StationSpeedKmS(initialHeight), "#0.0###", dc) + " km/s"};
     return {dv, formatNumber(dv, "#0.0###", dc)};
@@ -158,15 +157,6 @@ std::optional<Validation> ValidateTime(float typed, bool natural, bool dc) {
             std::nullopt, formatNumber(400000, "##0", dc)};
     }
     return std::nullopt;
-}
-
-std::optional<long> TimeToStep(double typed, bool natural) {
-    const double step = natural ? typed * 1800 : typed * 1800 / static_cast<double>(kHoursPerPeriod) / 3600;
-    const auto n = tessmoor::roundHalfEven(step);
-    if (!n || *n > std::numeric_limits<std::int32_t>::max() || *n < std::numeric_limits<std::int32_t>::min()) {
-        return std::nullopt;
-    }
-    return static_cast<long>(*n);
 }
 
 std::string FillText(PanelInput input, double value, bool natural, double initialHeight, bool dc) {

@@ -10,11 +10,9 @@
 #include <optional>
 #include <string>
 
-namespace maneuvers {
+#include "maneuvers/model/maneuver_state.h"
 
-inline constexpr double kEarthRadiusKm = 6370;
-inline constexpr double kGroundSpeedKmS = 7.905;
-inline constexpr float kHoursPerPeriod = 1.4064196f;
+namespace maneuvers {
 
 enum class PanelInput { height, maxHeight, deltaV, time, atmosphere, resistance };
 
@@ -74,10 +72,6 @@ Validation ValidateAtmosphere(double value, bool natural, bool decimalComma);
 Validation ValidateResistance(double value, bool decimalComma);
 // The time box's value as typed (seconds in SI); no text change when within the limit.
 std::optional<Validation> ValidateTime(float typed, bool natural, bool decimalComma);
-
-// The step of a maneuver time as typed: t x 1800 in periods, t x 1800/1.4064196/3600 in seconds,
-// to the nearest step (halves to even). No value beyond the 32-bit range.
-std::optional<long> TimeToStep(double typed, bool natural);
 
 // The texts FillInputPanel writes from the values.
 std::string FillText(PanelInput input, double value, bool natural, double initialHeight, bool decimalComma);

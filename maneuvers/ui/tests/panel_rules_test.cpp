@@ -122,13 +122,5 @@ TEST(PanelTexts, ATypedTextBecomesANaturalValueAndTheOtherUnitsLabel) {
     EXPECT_EQ(ReadAtmosphere(1, kNatural, false).label, "");
 }
 
-TEST(PanelTexts, ManeuverTimesBecomeSteps) {
-    EXPECT_EQ(TimeToStep(0.1, kNatural), 180);
-    EXPECT_EQ(TimeToStep(1.6, kNatural), 2880);
-    // 506 s is 506/3600/1.4064196 of a period: step 179.9 -> 180.
-    EXPECT_EQ(TimeToStep(506, kSI), 180);
-    EXPECT_EQ(TimeToStep(1e300, kNatural), std::nullopt);
-}
-
 }  // namespace
 }  // namespace maneuvers

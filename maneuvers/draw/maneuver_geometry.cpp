@@ -115,4 +115,9 @@ RelativeGeometry RelativeScaleFromExtents(int width, int height, const ManeuverS
     return g;
 }
 
+int StarPairs(int pictureWidth, int screenWidth) {
+    if (screenWidth <= 0) return 1;
+    return std::clamp(Nearest(120.0 * pictureWidth / screenWidth), 0, 32766) + 1;
+}
+
 }  // namespace maneuvers

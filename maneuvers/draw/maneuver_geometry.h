@@ -56,4 +56,7 @@ RelativeGeometry RelativeScaleDefault(int width, int height, const ManeuverShare
 // Global view: the relative extents filled to 0.9; local view: the default scale.
 RelativeGeometry RelativeScaleFromExtents(int width, int height, const ManeuverShared& s, double relShownRadius);
 
+// The pairs of stars of a picture: n + 1 with n = nearest(120 picture width/screen width).
+int StarPairs(int pictureWidth, int screenWidth);
+
 }  // namespace maneuvers

@@ -1,0 +1,86 @@
+#include "maneuvers/ui/maneuver_program.h"
+
+#include <QAction>
+#include <QLayout>
+
+#include <cmath>
+
+#include "common/core/numbers.h"
+#include "common/ui/app_context.h"
+#include "common/ui/busy_cursor.h"
+#include "maneuvers/model/maneuver_list.h"
+#include "maneuvers/ui/maneuver_window.h"
+#include "maneuvers/ui/relative_window.h"
+
+namespace maneuvers {
+
+using tessmoor::IsSet;
+
+namespace {
+// The relative window stands this much lower than the main window, in twips.
+constexpr double kRelativeDrop = 1660;
+}  // namespace
+
+int CommandLineExample(const QStringList& arguments) {
+    if (arguments.isEmpty()) return 0;
+    const std::optional<double> n = tessmoor::readPointNumber(arguments.first().trimmed().toStdString());
+    if (!n || !(*n >= 1) || *n > 32767 || std::floor(*n) != *n) return 0;
+    return static_cast<int>(*n);
+}
+
+ManeuverProgram::ManeuverProgram(tessmoor::AppContext& ctx)
+    : ctx_(ctx), main_(std::make_unique<ManeuverWindow>(ctx, s_, random_)) {
+    relative_ = std::make_unique<RelativeWindow>(ctx, s_, random_, main_->figure(), main_->options());
+    relative_->useContextMenuOf(main_->kit());
+    main_->setRelativeWindow(relative_.get());
+}
+
+ManeuverProgram::~ManeuverProgram() = default;
+
+void ManeuverProgram::syncOptionMarks() {
+    auto mark = [this](const char* name, tessmoor::Flag flag) {
+        if (auto* item = main_->findChild<QAction*>(QString::fromUtf8(name))) item->setChecked(IsSet(flag));
+    };
+    mark("Mnu_Theory", s_.TheoryCurveFlag);
+    mark("Mnu_Marks", s_.TimeMarksFlag);
+    mark("Mnu_Bright", s_.BrightPointFlag);
+    mark("Mnu_Traces", s_.TracesFlag);
+    mark("Mnu_Sounds", s_.SoundsFlag);
+}
+
+void ManeuverProgram::Main(const tessmoor::ScreenTwips& screen) {
+    const tessmoor::BusyCursor busy;
+    ManeuverWindow& w = *main_;
+    s_.DecimalCommaFlag = tessmoor::AsFlag(ctx_.decimalComma());
+    s_.RunningFlag = tessmoor::kFalse;
+    s_.SoundsFlag = tessmoor::kTrue;
+    s_.TracesFlag = tessmoor::kTrue;
+    s_.CurrentHelpContext = kPhysicsHelpTopic;
+    LoadDefaultManeuvers(s_);
+    w.panel().fill();
+    s_.InputsChanged = tessmoor::kTrue;
+    syncOptionMarks();
+    UpdateDerivedInputs(s_);
+    s_.EscapeRadius = ComputeEscapeRadius(s_);
+    relative_->setShownRadius((1 + s_.MaxHeight) / (1 + s_.InitialHeight));
+
+    tessmoor::placeByScreenFraction(w, 0.005, 0.02, 0.52, 0.92, screen);
+    const tessmoor::TwipsScale twips = tessmoor::TwipsScale::ofScreen();
+    const QRect main = w.frameGeometry();
+    const int drop = static_cast<int>(twips.toPixelsY(kRelativeDrop));
+    const int screenWidth = static_cast<int>(twips.toPixelsX(static_cast<double>(screen.width)));
+    relative_->move(main.left() + main.width(), main.top() + drop);
+    relative_->resize(std::max(relative_->minimumWidth(), screenWidth - main.width()),
+                      std::max(relative_->minimumHeight(), main.height() - drop));
+    relative_->layout()->activate();
+
+    w.loaded_ = true;
+    w.ApplySkyColors();
+    w.RescaleFromExtents();
+    relative_->ScaleFromExtents();
+    w.Restart();
+    w.show();
+    w.Restart();
+}
+
+}  // namespace maneuvers

@@ -194,6 +194,7 @@ void ManeuverPicture::statusLine(const std::string& text) {
     c.setForeColor(palette_.Foreground);
     c.setCurrentPosition(0, 0);
     if (!text.empty()) c.print(text);
+    statusText_ = text;
     statusWidth_ = text.empty() ? 0 : c.textWidth(text);
     statusHeight_ = text.empty() ? 0 : c.textHeight(text);
 }

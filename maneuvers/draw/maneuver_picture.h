@@ -45,6 +45,7 @@ public:
     // The status line at the top left, over the previous one.
     void statusLine(const std::string& text);
 
+    const std::string& statusText() const { return statusText_; }
     tessmoor::CanvasPoint shipPoint() const { return ship_; }
     tessmoor::CanvasPoint stationPoint() const { return station_; }
 
@@ -60,6 +61,7 @@ private:
     tessmoor::CanvasPoint ship_{}, shipBefore_{}, station_{}, stationBefore_{};
     tessmoor::CanvasPoint hand_{};
     double statusWidth_ = 0, statusHeight_ = 0;
+    std::string statusText_;
 };
 
 inline constexpr tessmoor::FontSpec kStatusFont{"MS Sans Serif", 8.25, false};

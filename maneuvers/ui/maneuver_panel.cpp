@@ -29,12 +29,16 @@ namespace {
 QString u(const std::string& text) { return QString::fromStdString(text); }
 QString u(const char* text) { return QString::fromUtf8(text); }
 
+// One row per input: its caption, its box, its bar and the value in the other units.
 constexpr double kRowHeight = 270;
-constexpr double kBoxHeight = 300;
-constexpr double kLeft = 120;
-constexpr double kRight = 2980;
-constexpr double kColumnWidth = 2740;
-constexpr double kPanelWidth = kRight + kColumnWidth + 120;
+constexpr double kRowStep = 320;
+constexpr double kBoxHeight = 285;
+constexpr double kLeft = 60;
+constexpr double kBoxLeft = 2330;
+constexpr double kBarLeft = 3250;
+constexpr double kOtherLeft = 4570;
+constexpr double kPanelWidth = 5760;
+constexpr double kInnerWidth = kPanelWidth - 2 * kLeft;
 
 constexpr PanelInput kBarred[] = {PanelInput::height, PanelInput::maxHeight, PanelInput::deltaV,
                                   PanelInput::atmosphere, PanelInput::resistance};
@@ -65,20 +69,23 @@ NumericEntry& ManeuverPanel::entry(PanelInput input) { return *inputOf(input).en
 QScrollBar& ManeuverPanel::bar(PanelInput input) { return *inputOf(input).bar; }
 
 void ManeuverPanel::makeInput(PanelInput input, const char* caption, const char* boxName, const char* barName,
-                              const char* labelName, double x, double y) {
+                              const char* labelName, double y) {
     Input in{input};
-    tessmoor::placeNamed(new QLabel(u(caption), this), nullptr, x, y, 1700, kRowHeight);
-    if (labelName) in.other = tessmoor::placeNamed(new QLabel(this), labelName, x + 1700, y, kColumnWidth - 1700, kRowHeight);
-    in.box = tessmoor::placeNamed(new QLineEdit(this), boxName, x, y + kRowHeight, 1000, kBoxHeight);
+    tessmoor::placeNamed(new QLabel(u(caption), this), nullptr, kLeft, y, kBoxLeft - kLeft - 40, kRowHeight);
+    in.box = tessmoor::placeNamed(new QLineEdit(this), boxName, kBoxLeft, y - 10, kBarLeft - kBoxLeft - 40, kBoxHeight);
     in.box->setAlignment(Qt::AlignCenter);
     if (barName) {
-        in.bar = tessmoor::placeNamed(new QScrollBar(Qt::Horizontal, this), barName, x + 1060, y + kRowHeight,
-                                      kColumnWidth - 1060, kBoxHeight);
+        in.bar = tessmoor::placeNamed(new QScrollBar(Qt::Horizontal, this), barName, kBarLeft, y - 10,
+                                      kOtherLeft - kBarLeft - 60, kBoxHeight);
         const BarSpec spec = BarOf(input);
         in.bar->setRange(0, spec.maximum);
         in.bar->setSingleStep(spec.smallChange);
         in.bar->setPageStep(spec.largeChange);
         connect(in.bar, &QScrollBar::valueChanged, this, [this, input](int p) { barMoved(input, p); });
+    }
+    if (labelName) {
+        in.other = tessmoor::placeNamed(new QLabel(this), labelName, kOtherLeft, y, kPanelWidth - kOtherLeft - kLeft,
+                                        kRowHeight);
     }
     tessmoor::NumericEntryHooks hooks;
     hooks.changed = [this, input](NumericEntry&, const QString& text) { textChanged(input, text); };
@@ -88,47 +95,49 @@ void ManeuverPanel::makeInput(PanelInput input, const char* caption, const char*
 }
 
 void ManeuverPanel::build() {
-    auto* title = tessmoor::placeNamed(new QLabel(u(" Задайте начальную высоту и импульсы скорости:"), this), "Label_Title",
-                                       kLeft, 60, kPanelWidth - 240, kRowHeight);
+    auto* title = tessmoor::placeNamed(new QLabel(u(" Задайте начальную высоту и импульсы скорости:"), this),
+                                       "Label_Title", kLeft, 30, kInnerWidth, kRowHeight);
     title->setFont(tessmoor::programFont("MS Sans Serif", 8.25, true));
 
-    makeInput(PanelInput::height, "Начальная высота:", "Text_Height", "Scroll_Height", "Label_Height", kLeft, 400);
+    double y = 340;
+    makeInput(PanelInput::height, "Начальная высота:", "Text_Height", "Scroll_Height", "Label_Height", y);
     makeInput(PanelInput::maxHeight, "Максимальная высота:", "Text_MaxHeight", "Scroll_MaxHeight", "Label_MaxHeight",
-              kLeft, 1060);
-    tessmoor::placeNamed(new QLabel(u("(для вывода на экран)"), this), "Label_MaxNote", kLeft, 1630, kColumnWidth,
-                         kRowHeight);
+              y += kRowStep);
+    tessmoor::placeNamed(new QLabel(u("(для вывода на экран)"), this), "Label_MaxNote", kLeft, y += kRowStep - 40,
+                         kBoxLeft - kLeft, kRowHeight);
     makeInput(PanelInput::atmosphere, "Высота атмосферы:", "Text_Atmosphere", "Scroll_Atmosphere", "Label_Atmosphere",
-              kLeft, 1960);
-    makeInput(PanelInput::resistance, "Сопротивл. воздуха:", "Text_Resistance", "Scroll_Resistance", nullptr, kLeft,
-              2620);
-    makeInput(PanelInput::deltaV, "Дополнит. скорость:", "Text_Velocity", "Scroll_Velocity", "Label_Velocity", kRight,
-              400);
+              y += kRowStep);
+    makeInput(PanelInput::resistance, "Сопротивл. воздуха:", "Text_Resistance", "Scroll_Resistance", nullptr,
+              y += kRowStep);
+    makeInput(PanelInput::deltaV, "Дополнит. скорость:", "Text_Velocity", "Scroll_Velocity", "Label_Velocity",
+              y += kRowStep);
     velocityLabel_ = inputOf(PanelInput::deltaV).other;
-    makeInput(PanelInput::time, "Время маневра:", "Text_Time", nullptr, nullptr, kRight, 1060);
+    makeInput(PanelInput::time, "Время маневра:", "Text_Time", nullptr, nullptr, y += kRowStep);
     bar(PanelInput::height).installEventFilter(this);
 
-    auto* units = tessmoor::placeNamed(new QGroupBox(u("Единицы:"), this), "Frame_Units", kLeft, 3300, kColumnWidth, 1000);
-    natural_ = tessmoor::placeNamed(new QRadioButton(u("Естествен."), units), "Option_Natural", 120, 260, 1500, 270);
-    tessmoor::placeNamed(new QLabel(u("(радиус Земли, круговая скор.)"), units), "Label_Natural", 120, 500,
-                         kColumnWidth - 200, 240);
-    si_ = tessmoor::placeNamed(new QRadioButton(u("км,  км/с"), units), "Option_SI", 1620, 260, 1050, 270);
+    y += kRowStep + 20;
+    auto* units = tessmoor::placeNamed(new QGroupBox(u("Единицы:"), this), "Frame_Units", kLeft, y, 3180, 820);
+    natural_ = tessmoor::placeNamed(new QRadioButton(u("Естествен."), units), "Option_Natural", 100, 230, 1500, 270);
+    si_ = tessmoor::placeNamed(new QRadioButton(u("км,  км/с"), units), "Option_SI", 1650, 230, 1350, 270);
+    tessmoor::placeNamed(new QLabel(u("(радиус Земли, круговая скор.)"), units), "Label_Natural", 80, 510, 3060, 270);
     connect(natural_, &QRadioButton::clicked, this, [this] { setUnits(true); });
     connect(si_, &QRadioButton::clicked, this, [this] { setUnits(false); });
 
-    auto* directions = tessmoor::placeNamed(new QGroupBox(u("Направление:"), this), "Frame_Direction", kRight + 1060,
-                                            1000, kColumnWidth - 1060, 900);
+    auto* directions = tessmoor::placeNamed(new QGroupBox(u("Направление:"), this), "Frame_Direction", 3290, y,
+                                            kPanelWidth - 3290 - kLeft, 820);
     static constexpr const char* kDirections[] = {"Вверх", "Вниз", "Вперед", "Назад"};
     for (int i = 0; i < 4; ++i) {
         directions_[i] = tessmoor::placeNamed(new QRadioButton(u(kDirections[i]), directions),
-                                              ("Option_Direction" + std::to_string(i)).c_str(), 80 + (i / 2) * 820,
-                                              240 + (i % 2) * 300, 820, 270);
+                                              ("Option_Direction" + std::to_string(i)).c_str(), 80 + (i / 2) * 1180,
+                                              230 + (i % 2) * 280, 1150, 270);
         connect(directions_[i], &QRadioButton::clicked, this, [this, i] { chooseDirection(i); });
     }
 
-    auto* header = tessmoor::placeNamed(new QLabel(u("Скорость  Время   Направл:"), this), "Label10", kRight, 1960,
-                                        kColumnWidth, kRowHeight);
+    y += 840;
+    auto* header = tessmoor::placeNamed(new QLabel(u("Скорость  Время   Направл:"), this), "Label10", kLeft, y,
+                                        kInnerWidth, kRowHeight);
     header->installEventFilter(this);
-    list_ = tessmoor::placeNamed(new QListWidget(this), "List1", kRight, 1960 + kRowHeight, kColumnWidth, 1750);
+    list_ = tessmoor::placeNamed(new QListWidget(this), "List1", kLeft, y + kRowHeight, kInnerWidth, 1000);
     list_->setFont(tessmoor::programFont("Courier New", 8, false));
     connect(list_, &QListWidget::itemClicked, this, [this] {
         add_->setText(u("Вставить"));
@@ -141,17 +150,17 @@ void ManeuverPanel::build() {
         remove_->setEnabled(false);
     });
 
-    const double buttons = 4100;
+    const double buttons = y + kRowHeight + 1060;
     auto button = [&](const char* name, const char* text, const char* tip, double x, double w) {
         auto* b = tessmoor::placeNamed(new QPushButton(u(text), this), name, x, buttons, w, 375);
         b->setToolTip(u(tip));
         return b;
     };
-    add_ = button("Command_Add", "Добавить", " Добавить маневр в список ", kRight, 1000);
-    remove_ = button("Command_Remove", "Удалить", " Удалить отмеченный пуск из списка ", kRight + 1040, 850);
-    auto* clearButton = button("Command_Clear", "Очистить", " Очистить список маневров ", kRight + 1930, 810);
-    auto* defaults = button("Command_Default", "Предуст.", " Предустановленный список маневров ", kLeft + 1400, 1340);
-    auto* ok = button("Command_OK", "O&k", " Принять значения и закрыть панель ", kLeft, 1300);
+    auto* ok = button("Command_OK", "O&k", " Принять значения и закрыть панель ", kLeft, 900);
+    auto* defaults = button("Command_Default", "Предуст.", " Предустановленный список маневров ", 1020, 1150);
+    add_ = button("Command_Add", "Добавить", " Добавить маневр в список ", 2230, 1150);
+    remove_ = button("Command_Remove", "Удалить", " Удалить отмеченный пуск из списка ", 3440, 1100);
+    auto* clearButton = button("Command_Clear", "Очистить", " Очистить список маневров ", 4600, kPanelWidth - 4600 - kLeft);
     remove_->setEnabled(false);
     connect(add_, &QPushButton::clicked, this, [this] { add(); });
     connect(remove_, &QPushButton::clicked, this, [this] { remove(); });
@@ -163,7 +172,7 @@ void ManeuverPanel::build() {
         if (actions_.accept) actions_.accept();
     });
     const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
-    setFixedSize(static_cast<int>(scale.toPixelsX(kPanelWidth)), static_cast<int>(scale.toPixelsY(buttons + 500)));
+    setFixedSize(static_cast<int>(scale.toPixelsX(kPanelWidth)), static_cast<int>(scale.toPixelsY(buttons + 460)));
 }
 
 void ManeuverPanel::barMoved(PanelInput input, int position) {

@@ -64,7 +64,7 @@ private:
     void build();
     Input& inputOf(PanelInput input);
     void makeInput(PanelInput input, const char* caption, const char* boxName, const char* barName,
-                   const char* labelName, double x, double y);
+                   const char* labelName, double y);
     void barMoved(PanelInput input, int position);
     void textChanged(PanelInput input, const QString& text);
     void validate(PanelInput input);

@@ -69,9 +69,10 @@ void ManeuverProgram::Main(const tessmoor::ScreenTwips& screen) {
     const QRect main = w.frameGeometry();
     const int drop = static_cast<int>(twips.toPixelsY(kRelativeDrop));
     const int screenWidth = static_cast<int>(twips.toPixelsX(static_cast<double>(screen.width)));
+    const QSize frame = tessmoor::frameAllowance(*relative_);
     relative_->move(main.left() + main.width(), main.top() + drop);
-    relative_->resize(std::max(relative_->minimumWidth(), screenWidth - main.width()),
-                      std::max(relative_->minimumHeight(), main.height() - drop));
+    relative_->resize(std::max(relative_->minimumWidth(), screenWidth - main.left() - main.width() - frame.width()),
+                      std::max(relative_->minimumHeight(), main.height() - drop - frame.height()));
     relative_->layout()->activate();
 
     w.loaded_ = true;

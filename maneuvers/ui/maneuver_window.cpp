@@ -48,11 +48,11 @@ tessmoor::ToolRow maneuverToolRow() {
     row.slower.at = {3300, 20, 1200, 240};
     row.faster.at = {4560, 20, 1200, 240};
     row.faster.look.alignment = Qt::AlignRight | Qt::AlignVCenter;
-    row.captions = {{"Label_TimeCaption", u("Время:"), {3300, 600, 700, 270}, {}, false, {}}};
+    row.captions = {{"Label_TimeCaption", u("Время:"), {3520, 600, 700, 270}, {}, false, {}}};
     tessmoor::LabelLook boxed;
     boxed.boxed = true;
     boxed.alignment = Qt::AlignCenter;
-    row.counters = {{"Label_time", u("0.000"), {4000, 580, 1200, 300}, boxed, false, u("00:00:00")}};
+    row.counters = {{"Label_time", u("0.000"), {4220, 580, 1200, 300}, boxed, false, u("00:00:00")}};
     return row;
 }
 
@@ -156,7 +156,7 @@ void ManeuverWindow::buildControls() {
     connect(reproduce_, &QRadioButton::clicked, this, [this] { reproduceClicked(); });
 
     auto* orient = tessmoor::placeNamed(new QGroupBox(u("Ориентация по:"), client), "Frame_Orientation", 1680, 520,
-                                        1500, 1200);
+                                        1760, 1200);
     byVelocity_ = tessmoor::placeNamed(new QRadioButton(u("&Скорости"), orient), "Option_Velocity", 100, 300, 1350, 300);
     bySpace_ = tessmoor::placeNamed(new QRadioButton(u("В&ертикали"), orient), "Option_Space", 100, 700, 1350, 300);
     connect(byVelocity_, &QRadioButton::clicked, this, [this] { s_.CurrentManeuver.Orientation = kOrientVelocity; });
@@ -167,7 +167,7 @@ void ManeuverWindow::buildControls() {
         const char* text;
         double x, y;
     };
-    const PushSpec pushes[] = {{"↑", 3660, 960}, {"↓", 3660, 1440}, {"→", 4080, 1200}, {"←", 3240, 1200}};
+    const PushSpec pushes[] = {{"↑", 3960, 960}, {"↓", 3960, 1440}, {"→", 4380, 1200}, {"←", 3540, 1200}};
     for (int i = 0; i < 4; ++i) {
         auto* b = tessmoor::placeNamed(new QPushButton(u(pushes[i].text), client),
                                        ("Command_Push" + std::to_string(i)).c_str(), pushes[i].x, pushes[i].y, 400, 300);

@@ -81,8 +81,9 @@ TEST_F(ManeuverWindowTest, TheWindowsArePlacedByTheScreen) {
     EXPECT_NEAR(main.top(), 0.02 * 768, frame);
     EXPECT_NEAR(rel.left(), main.right(), frame);
     EXPECT_NEAR(rel.top(), main.top() + twips.toPixelsY(1660), frame);
-    EXPECT_NEAR(rel.right(), 1024, frame);
-    EXPECT_NEAR(rel.height(), main.height() - twips.toPixelsY(1660), frame);
+    const QSize relFrame = tessmoor::frameAllowance(relative());
+    EXPECT_NEAR(rel.left() + rel.width() + relFrame.width(), 1024, frame);
+    EXPECT_NEAR(rel.height() + relFrame.height(), main.height() - twips.toPixelsY(1660), frame);
 }
 
 TEST(CommandLineExample, TakesOnlyWholeNumbersAboveZero) {

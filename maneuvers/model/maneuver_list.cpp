@@ -113,6 +113,9 @@ ImpulseEvent PushShip(ManeuverShared& s, int direction) {
                                          s.CurrentManeuver.Orientation, s.CurrentManeuver.DeltaV};
     s.CurrentManeuver.Index = static_cast<std::int16_t>(k + 1);
     s.CurrentManeuver.DeltaV = list[static_cast<std::size_t>(k) + 1].DeltaV;
+    // The next entry is manual now; a due step left from the old entry would fire the push again
+    // when the list is executed without a restart.
+    s.CurrentManeuver.Time = kManualTime;
     return event;
 }
 

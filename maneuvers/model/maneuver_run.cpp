@@ -72,6 +72,19 @@ void ApplyDueManeuvers(ManeuverShared& s, ManeuverTickSink& sink, TickResult& re
     }
 }
 
+// The ship on the station at the top of its orbit, moving with it: r = 1, |v| = 1, k = -1/r^3.
+void PutShipOnStation(ManeuverShared& s) {
+    s.ShipX = 0;
+    s.ShipY = 1;
+    s.ShipVX = 1;
+    s.ShipVY = 0;
+    s.ShipDistance = 1;
+    s.ShipSpeed = 1;
+    s.LastInverseCube = -1;
+    s.RelXi = 0;
+    s.RelEta = 0;
+}
+
 }  // namespace
 
 std::int16_t SubstepsFor(double maxHeight) {
@@ -114,15 +127,7 @@ void RestartSimulation(ManeuverShared& s) {
     s.StepCount = 0;
     s.DialAngle = 0;
     s.StationAngle = 0;
-    s.ShipX = 0;
-    s.ShipY = 1;
-    s.ShipVX = 1;
-    s.ShipVY = 0;
-    s.ShipDistance = 1;
-    s.ShipSpeed = 1;
-    s.LastInverseCube = -1;
-    s.RelXi = 0;
-    s.RelEta = 0;
+    PutShipOnStation(s);
     s.StationSin = 0;
     s.StationCos = 1;
     const auto entries = static_cast<std::size_t>(s.TicksPerRevolution) + 1;
@@ -134,15 +139,7 @@ void ResetStateForPrint(ManeuverShared& s) {
     LoadCurrentManeuver(s, 0);
     s.StepCount = 0;
     s.StationAngle = 0;
-    s.LastInverseCube = -1;
-    s.ShipDistance = 1;
-    s.ShipX = 0;
-    s.ShipY = 1;
-    s.ShipVX = 1;
-    s.ShipVY = 0;
-    s.RelXi = s.ShipX;
-    s.RelEta = 0;
-    s.ShipSpeed = 1;
+    PutShipOnStation(s);
 }
 
 void OrbitStep(ManeuverShared& s) {

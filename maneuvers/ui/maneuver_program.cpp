@@ -8,7 +8,10 @@
 #include "common/core/numbers.h"
 #include "common/ui/app_context.h"
 #include "common/ui/busy_cursor.h"
+#include "common/ui/example_manager.h"
+#include "maneuvers/examples/pellizo_example_manager.h"
 #include "maneuvers/model/maneuver_list.h"
+#include "maneuvers/ui/maneuver_examples_host.h"
 #include "maneuvers/ui/maneuver_window.h"
 #include "maneuvers/ui/relative_window.h"
 
@@ -33,20 +36,25 @@ ManeuverProgram::ManeuverProgram(tessmoor::AppContext& ctx)
     relative_ = std::make_unique<RelativeWindow>(ctx, s_, random_, main_->figure(), main_->options());
     relative_->useContextMenuOf(main_->kit());
     main_->setRelativeWindow(relative_.get());
+    main_->setExamplesOpener([this] { showExamples(); });
+    main_->setBeforeQuit([this] {
+        if (examples_) examples_->prepareToQuit();
+    });
 }
 
 ManeuverProgram::~ManeuverProgram() = default;
 
-void ManeuverProgram::syncOptionMarks() {
-    auto mark = [this](const char* name, tessmoor::Flag flag) {
-        if (auto* item = main_->findChild<QAction*>(QString::fromUtf8(name))) item->setChecked(IsSet(flag));
-    };
-    mark("Mnu_Theory", s_.TheoryCurveFlag);
-    mark("Mnu_Marks", s_.TimeMarksFlag);
-    mark("Mnu_Bright", s_.BrightPointFlag);
-    mark("Mnu_Traces", s_.TracesFlag);
-    mark("Mnu_Sounds", s_.SoundsFlag);
+tessmoor::ExampleManager& ManeuverProgram::examples() {
+    if (!examples_) {
+        examplesHost_ = std::make_unique<ManeuverExamplesHost>(ctx_, *main_);
+        examples_ = std::make_unique<tessmoor::ExampleManager>(ctx_, PellizoExampleManagerConfig(), *examplesHost_);
+    }
+    // The manager stands at the relative window's corner.
+    examples_->move(relative_->pos());
+    return *examples_;
 }
+
+void ManeuverProgram::showExamples() { examples().showManager(); }
 
 void ManeuverProgram::Main(const tessmoor::ScreenTwips& screen) {
     const tessmoor::BusyCursor busy;
@@ -59,7 +67,7 @@ void ManeuverProgram::Main(const tessmoor::ScreenTwips& screen) {
     LoadDefaultManeuvers(s_);
     w.panel().fill();
     s_.InputsChanged = tessmoor::kTrue;
-    syncOptionMarks();
+    w.SyncOptionMarks();
     UpdateDerivedInputs(s_);
     s_.EscapeRadius = ComputeEscapeRadius(s_);
     relative_->setShownRadius((1 + s_.MaxHeight) / (1 + s_.InitialHeight));
@@ -81,6 +89,10 @@ void ManeuverProgram::Main(const tessmoor::ScreenTwips& screen) {
     relative_->ScaleFromExtents();
     w.Restart();
     w.show();
+    if (const int example = CommandLineExample(ctx_.arguments()); example > 0) {
+        examples().startFromCommandLine(QString::number(example));
+        return;
+    }
     w.Restart();
 }
 

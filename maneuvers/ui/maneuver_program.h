@@ -12,10 +12,12 @@
 
 namespace tessmoor {
 class AppContext;
-}
+class ExampleManager;
+}  // namespace tessmoor
 
 namespace maneuvers {
 
+class ManeuverExamplesHost;
 class ManeuverWindow;
 class RelativeWindow;
 
@@ -28,21 +30,27 @@ public:
     explicit ManeuverProgram(tessmoor::AppContext& ctx);
     ~ManeuverProgram();
 
-    // The main window's load: the state, the windows placed on `screen`, the first picture.
+    // The main window's load: the state, the windows placed on `screen`, the first picture, and
+    // the example of the command line.
     void Main(const tessmoor::ScreenTwips& screen = tessmoor::screenSizeTwips());
 
     ManeuverShared& shared() { return s_; }
     ManeuverWindow& mainWindow() { return *main_; }
     RelativeWindow& relativeWindow() { return *relative_; }
+    // The example manager, made the first time the examples are asked for.
+    tessmoor::ExampleManager& examples();
+    bool examplesLoaded() const { return examples_ != nullptr; }
 
 private:
-    void syncOptionMarks();
+    void showExamples();
 
     tessmoor::AppContext& ctx_;
     ManeuverShared s_;
     tessmoor::UniformRandom random_;
     std::unique_ptr<ManeuverWindow> main_;
     std::unique_ptr<RelativeWindow> relative_;
+    std::unique_ptr<ManeuverExamplesHost> examplesHost_;
+    std::unique_ptr<tessmoor::ExampleManager> examples_;
 };
 
 }  // namespace maneuvers

@@ -131,6 +131,10 @@ ManeuverWindow::ManeuverWindow(tessmoor::AppContext& ctx, ManeuverShared& s, tes
     roles.examples = [this] { Examples(); };
     roles.erase = [this] { Erase(); };
     roles.physicsTopic = [this] { return static_cast<int>(s_.CurrentHelpContext); };
+    roles.quit = [this] {
+        if (beforeQuit_) beforeQuit_();
+        ctx_.quit(0);
+    };
     kit_ = new tessmoor::RunWindowKit(ctx_, *this, maneuverBehaviourConfig(), std::move(roles));
     buildControls();
     kit_->bindTimerWork(tessmoor::TimerVariant::StopsWhenIdle, [this] { Tick(); });

@@ -51,6 +51,8 @@ public:
 
     void setRelativeWindow(RelativeWindow* relative) { relative_ = relative; }
     void setExamplesOpener(std::function<void()> open) { openExamples_ = std::move(open); }
+    // What the program does before it ends (the example manager offers to save its set).
+    void setBeforeQuit(std::function<void()> hook) { beforeQuit_ = std::move(hook); }
 
     // The run controls and the timer work.
     void Go();
@@ -75,6 +77,11 @@ public:
     // The relative window on, in its global or local view.
     void ShowRelative(bool global);
     void Examples();
+    // An example was taken into the record: the flight restarted with its list, options and
+    // scales, both pictures drawn anew, the relative window by the example's view.
+    void ApplyExample();
+    // The option items' marks from the record.
+    void SyncOptionMarks();
 
     ManeuverShared& shared() { return s_; }
     const ViewOptions& options() const { return options_; }
@@ -119,6 +126,7 @@ private:
     ManeuverPanel* panel_ = nullptr;
     RelativeWindow* relative_ = nullptr;
     std::function<void()> openExamples_;
+    std::function<void()> beforeQuit_;
 
     QLabel* timeLabel_ = nullptr;
     QRadioButton* store_ = nullptr;

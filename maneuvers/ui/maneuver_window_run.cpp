@@ -277,6 +277,43 @@ void ManeuverWindow::Examples() {
     if (openExamples_) openExamples_();
 }
 
+void ManeuverWindow::SyncOptionMarks() {
+    auto mark = [this](const char* name, tessmoor::Flag flag) {
+        if (auto* item = findChild<QAction*>(QString::fromUtf8(name))) item->setChecked(IsSet(flag));
+    };
+    mark("Mnu_Theory", s_.TheoryCurveFlag);
+    mark("Mnu_Marks", s_.TimeMarksFlag);
+    mark("Mnu_Bright", s_.BrightPointFlag);
+    mark("Mnu_Traces", s_.TracesFlag);
+    mark("Mnu_Sounds", s_.SoundsFlag);
+    mark("Mnu_Dark", options_.DarkSkyFlag);
+    mark("Mnu_Stars", options_.StarsFlag);
+}
+
+void ManeuverWindow::ApplyExample() {
+    s_.RunningFlag = kFalse;
+    RestartSimulation(s_);
+    panel_->fill();
+    s_.InputsChanged = kFalse;
+    kit_->setGoCaption(u("&Старт"));
+    selectExecuteMode(true);
+    showOrientation();
+    SyncOptionMarks();
+    kit_->setHelpTopic(s_.CurrentHelpContext);
+    RescaleFromExtents();
+    RedrawMainPicture();
+    if (relative_) {
+        relative_->ScaleFromExtents();
+        if (relativeShown()) {
+            relative_->show();
+            relative_->Redraw();
+        } else {
+            relative_->hide();
+        }
+    }
+    kit_->goButton().setFocus();
+}
+
 void ManeuverWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     layoutPicture();

@@ -27,7 +27,9 @@ inline constexpr tessmoor::ScreenTwips kManeuverTestScreen{15360, 11520};
 
 class ManeuverWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { start(); }
+    void start(const QStringList& arguments = {}) {
+        ctx_.setArguments(arguments);
         program_ = std::make_unique<ManeuverProgram>(ctx_);
         program_->Main(kManeuverTestScreen);
     }

@@ -1,11 +1,9 @@
 #include "maneuvers/draw/maneuver_picture.h"
 
-#include <array>
 #include <cmath>
 
 #include "common/core/numbers.h"
 #include "common/draw/figure_elements.h"
-#include "common/draw/star_field.h"
 
 namespace maneuvers {
 
@@ -68,16 +66,7 @@ void ManeuverPicture::background(const ManeuverShared& s) {
 void ManeuverPicture::redraw(const ManeuverShared& s, tessmoor::UniformRandom& random, int starPairs,
                              int traceWidth, const std::string& statusText) {
     Canvas& c = canvas_;
-    c.setScalePixels();
-    c.setDrawMode(DrawMode::copy);
-    c.setPenStyle(tessmoor::PenStyle::solid);
-    c.setBackColor(palette_.Background);
-    if (starPairs > 0) {
-        std::array<Canvas*, 1> pictures{&c};
-        tessmoor::DrawStarField(pictures, g_.Width, g_.Height, starPairs, random);
-    } else {
-        c.clear();
-    }
+    ClearSky(c, palette_, g_.Width, g_.Height, starPairs, random);
     background(s);
     if (s.RevolutionTick > 0 && IsSet(s.TracesFlag) && s.TraceX.size() == s.TraceY.size()) {
         DrawRingTrace(

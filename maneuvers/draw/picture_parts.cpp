@@ -1,8 +1,10 @@
 #include "maneuvers/draw/picture_parts.h"
 
+#include <array>
 #include <cmath>
 
 #include "common/draw/figure_elements.h"
+#include "common/draw/star_field.h"
 
 namespace maneuvers {
 
@@ -10,6 +12,21 @@ using tessmoor::Canvas;
 using tessmoor::CanvasPoint;
 using tessmoor::DrawMode;
 using tessmoor::FillStyle;
+
+void ClearSky(Canvas& c, const ManeuverPalette& p, int width, int height, int starPairs,
+              tessmoor::UniformRandom& random) {
+    c.setScalePixels();
+    c.setDrawMode(DrawMode::copy);
+    c.setPenWidth(1);
+    c.setPenStyle(tessmoor::PenStyle::solid);
+    c.setBackColor(p.Background);
+    if (starPairs > 0) {
+        std::array<Canvas*, 1> pictures{&c};
+        tessmoor::DrawStarField(pictures, width, height, starPairs, random);
+    } else {
+        c.clear();
+    }
+}
 
 MarkerLook ShipMarker(const ManeuverPalette& p, const MarkerSizes& m, bool brightPoint) {
     return {brightPoint ? p.BrightShipFill : p.ShipFill, p.ShipBorder, m.ShipMarkerRadius,

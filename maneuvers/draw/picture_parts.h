@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/core/canvas.h"
+#include "common/core/uniform_random.h"
 #include "maneuvers/draw/maneuver_geometry.h"
 #include "maneuvers/draw/maneuver_palette.h"
 
@@ -18,6 +19,11 @@ struct MarkerLook {
     int Radius = 4;
     int RingRadius = 0;  // 0: no ring (the bright point)
 };
+
+// The picture cleared in the sky's background, with `starPairs` pairs of stars (none: a plain
+// sky); copy mode, solid pen of width 1, pixel scale after.
+void ClearSky(tessmoor::Canvas& c, const ManeuverPalette& p, int width, int height, int starPairs,
+              tessmoor::UniformRandom& random);
 
 // The ship's and the station's markers by the bright point.
 MarkerLook ShipMarker(const ManeuverPalette& p, const MarkerSizes& m, bool brightPoint);

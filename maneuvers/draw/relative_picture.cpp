@@ -1,11 +1,9 @@
 #include "maneuvers/draw/relative_picture.h"
 
-#include <array>
 #include <cmath>
 
 #include "common/core/numbers.h"
 #include "common/draw/figure_elements.h"
-#include "common/draw/star_field.h"
 #include "maneuvers/draw/picture_parts.h"
 
 namespace maneuvers {
@@ -26,17 +24,7 @@ MarkerLook RelativePicture::shipLook(const ManeuverShared& s) const {
 void RelativePicture::redraw(const ManeuverShared& s, tessmoor::UniformRandom& random, int starPairs,
                              int traceWidth) {
     Canvas& c = canvas_;
-    c.setScalePixels();
-    c.setDrawMode(DrawMode::copy);
-    c.setPenWidth(1);
-    c.setPenStyle(tessmoor::PenStyle::solid);
-    c.setBackColor(palette_.Background);
-    if (starPairs > 0) {
-        std::array<Canvas*, 1> pictures{&c};
-        tessmoor::DrawStarField(pictures, g_.Width, g_.Height, starPairs, random);
-    } else {
-        c.clear();
-    }
+    ClearSky(c, palette_, g_.Width, g_.Height, starPairs, random);
     const double r = g_.EarthRadiusPx;
     if (r < 10000) {
         c.setFillStyle(FillStyle::solid);

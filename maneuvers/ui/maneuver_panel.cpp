@@ -132,6 +132,8 @@ void ManeuverPanel::build() {
                                               230 + (i % 2) * 280, 1150, 270);
         connect(directions_[i], &QRadioButton::clicked, this, [this, i] { chooseDirection(i); });
     }
+    // One option of the group always stands chosen; forward, the default flight's first push.
+    directions_[kForward]->setChecked(true);
 
     y += 840;
     auto* header = tessmoor::placeNamed(new QLabel(u("Скорость  Время   Направл:"), this), "Label10", kLeft, y,

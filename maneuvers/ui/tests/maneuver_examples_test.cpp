@@ -52,5 +52,21 @@ TEST_F(ManeuverExamplesTest, TheExamplesCommandPausesHidesTheRelativeWindowAndSh
     EXPECT_EQ(program_->examples().pos(), relative().pos());
 }
 
+
+TEST_F(ManeuverExamplesTest, LeavingWithAChangedCustomSetOffersToSaveIt) {
+    start();
+    find<QAction>("Mnu_Examples").trigger();
+    tessmoor::ExampleManager& manager = program_->examples();
+    tessmoor::testing::requireChild<QAction>(manager, "Mnu_Custom").trigger();
+    ctx_.scripted().answerInput(U("Мой полет"));
+    tessmoor::testing::requireChild<QAction>(manager, "Mnu_Create").trigger();
+    ctx_.scripted().clearCalls();
+    ctx_.scripted().answerMessage(Dialogs::Answer::No);
+    find<QAction>("Mnu_Close").trigger();
+    ASSERT_EQ(ctx_.scripted().calls().size(), 1u);
+    EXPECT_TRUE(ctx_.scripted().calls()[0].text.startsWith(U("Вы изменили пользовательский набор примеров")));
+    EXPECT_TRUE(ctx_.quitRequested());
+}
+
 }  // namespace
 }  // namespace maneuvers

@@ -264,7 +264,7 @@ void PageComposer::printHeader(std::string_view text, const FontSpec& font) {
     setTextFont(kTextPoints);
 }
 
-void PageComposer::printLegend(const LegendText& legend) {
+void PageComposer::printLegend(const LegendText& legend, bool mayShrink) {
     constexpr double kSampleTwips = 400;
     constexpr double kSampleDropTwips = 130;
     const auto measure = [&] {
@@ -276,7 +276,7 @@ void PageComposer::printLegend(const LegendText& legend) {
     };
     setTextFont(kTextPoints);
     double width = measure();
-    if (width > 1.2 * host_.PrintFigWidth) {
+    if (mayShrink && width > 1.2 * host_.PrintFigWidth) {
         setTextFont(9);
         width = measure();
     }
@@ -316,8 +316,10 @@ void PageComposer::printCaption(std::string_view text, bool captionChecked, bool
     setTextFont(kTextPoints);
 }
 
-void PageComposer::printValuesLine(std::string_view text, bool valuesChecked) {
-    setTextFont(8);
+void PageComposer::printValuesLine(std::string_view text, bool valuesChecked, ValuesFont font) {
+    double points = font.startPoints;
+    setTextFont(points);
+    while (points > font.smallestPoints && page_.textWidth(text) > host_.PrintFigWidth) setTextFont(--points);
     const std::int32_t x = layout_.centredX(page_.textWidth(text));
     if (!valuesChecked) return;
     layout_.setCursorPixels(std::int64_t{host_.PrintFigTop} + layout_.pixelsDown(350));

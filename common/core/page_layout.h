@@ -142,6 +142,13 @@ struct CaptionLimit {
     double boxWidthFactor = 0;  // 0: the mean of page and box width
 };
 
+// How a line of parameter values is set smaller while it is wider than the figure box: from
+// `startPoints` down to `smallestPoints`, a point at a time.
+struct ValuesFont {
+    double startPoints = 8;
+    double smallestPoints = 8;
+};
+
 // Draws the text elements and the frame of a figure on the page and moves the sheet's cursor.
 // Every text is one line in "Times New Roman Cyr", not bold, placed by the centring rule; the
 // page is in pixel scale.
@@ -153,14 +160,16 @@ public:
     // twips down. An empty header prints nothing and moves nothing but the 400 twips.
     void printHeader(std::string_view text, const FontSpec& font);
     // Lead text, then each sample line (400 twips long, 130 twips below the text's top) with its
-    // text; 9 points instead of 10 when wider than 1.2 box widths. The cursor moves 450 twips.
-    void printLegend(const LegendText& legend);
+    // text; 9 points instead of 10 when wider than 1.2 box widths and `mayShrink`. The cursor
+    // moves 450 twips.
+    void printLegend(const LegendText& legend, bool mayShrink = true);
     // 600 twips below the box; the cursor moves there, and 1000 twips further after a printed
     // caption that no values line follows.
     void printCaption(std::string_view text, bool captionChecked, bool valuesChecked,
                       CaptionLimit limit = {});
-    // 350 twips below the cursor, in 8 points; the cursor then moves 1000 twips further.
-    void printValuesLine(std::string_view text, bool valuesChecked);
+    // 350 twips below the cursor, in 8 points unless `font` says otherwise; the cursor then
+    // moves 1000 twips further.
+    void printValuesLine(std::string_view text, bool valuesChecked, ValuesFont font = {});
     // The rectangle around the box, PrintLineWidth - 1 pixels wide and at least 1.
     void drawFrame(std::int32_t lineWidth);
 

@@ -91,7 +91,10 @@ struct PrintDialogConfig {
 
     // The legend box is usable only while the line width is above 1 (the live hosts).
     bool legendNeedsWideLines = false;
+    // The legend is set in 9 points when wider than 1.2 box widths (not in the live hosts).
+    bool legendShrinks = true;
     CaptionLimit captionLimit;
+    ValuesFont valuesFont;
 
     OverlongBeep overlongBeep = OverlongBeep::Never;
     // The close box runs Close and then unloads the dialog (the next show loads it afresh), or
@@ -106,6 +109,8 @@ struct PrintDialogConfig {
     QString noRoomText = QStringLiteral("Недостаточно места на листе для следующего рисунка!");
     QString noRoomTitle = QStringLiteral("Печать графиков");
     QString doneStatus = QStringLiteral("Готово");
+    // The status while a live figure is being drawn.
+    QString armedStatus = QStringLiteral("Продолжайте...");
     // Close while a figure is being drawn asks this first.
     QString stopQuestion = QStringLiteral("Вы действительно хотите прекратить печать рисунка");
     QString helpTitle = QStringLiteral("Печать траекторий");
@@ -114,6 +119,10 @@ struct PrintDialogConfig {
     // hasSelectedView() can say no).
     QString noViewText;
 };
+
+// The dialog's help text: the program's first piece (what is printed), the steps every program
+// shares, and its last piece (how the sheet is sent).
+QString printHelpText(const QString& firstPiece, const QString& lastPiece);
 
 class PrintDialog : public QWidget {
 public:
@@ -134,6 +143,7 @@ public:
     // printed): the caption box takes it unless it holds a caption the user wrote.
     void setDefaultCaption(const QString& caption);
     bool isLoaded() const { return loaded_; }
+    const PrintHostState& hostState() const { return state_; }
     // A replay or an export is running inside Start.
     bool isBusy() const { return running_; }
 
@@ -149,6 +159,9 @@ public:
     // The sheet the host draws its figure on while PrintActive is set, in printer pixels. Null
     // before the dialog is loaded.
     Canvas* page();
+    // The sheet while a figure is being drawn on it (loaded and PrintActive), else null: the
+    // gate of a live host's drawing step.
+    Canvas* activePage();
 
     // For tests and for hosts that want to know where the sheet stands.
     const PageLayout* layout() const { return layout_.get(); }

@@ -59,15 +59,14 @@ void SolidMark(Canvas& c, CanvasPoint at, int radius, tessmoor::Color fill, tess
 }
 
 void DrawArrow(Canvas& c, CanvasPoint from, double p, double q, double scale, int head, int halfWidth,
-               tessmoor::Color color) {
+               tessmoor::Color color, double shortest) {
     const double length = std::hypot(p, q);
-    if (!(length > 0.1)) return;
+    if (!(length > shortest)) return;
     const double ux = p / length, uy = q / length;
     const CanvasPoint tip{std::nearbyint(from.x + p * scale), std::nearbyint(from.y - q * scale)};
     const CanvasPoint base{tip.x - head * ux, tip.y + head * uy};
     const CanvasPoint barb1{std::nearbyint(base.x - halfWidth * uy), std::nearbyint(base.y - halfWidth * ux)};
     const CanvasPoint barb2{std::nearbyint(2 * base.x - barb1.x), std::nearbyint(2 * base.y - barb1.y)};
-    c.setDrawMode(DrawMode::copy);
     tessmoor::DrawClippedSegment(c, from, tip, color);
     tessmoor::DrawClippedSegment(c, tip, barb1, color);
     tessmoor::DrawClippedSegment(c, tip, barb2, color);

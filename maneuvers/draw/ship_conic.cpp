@@ -6,13 +6,14 @@
 
 namespace maneuvers {
 
-std::optional<ShipConic> OsculatingOrbit(double x, double y, double vx, double vy) {
+std::optional<ShipConic> OsculatingOrbit(double x, double y, double vx, double vy, ConicRule rule) {
     const double r = std::hypot(x, y);
     const double v = std::hypot(vx, vy);
     if (!(r > 0) || !(v >= 0.0001) || !(v < std::sqrt(2 / r))) return std::nullopt;
     const double k = v * v * r;
     const double a = r / (2 - k);
-    if (!(a <= 100) || !(r <= a)) return std::nullopt;
+    if (!(a <= 100)) return std::nullopt;
+    if (rule == ConicRule::notBelowCircularSpeed && !(r <= a)) return std::nullopt;
     const double u = -(x * vx + y * vy) / (r * v);
     double e = std::sqrt((k - 1) * (k - 1) + (1 - (k - 1) * (k - 1)) * u * u);
     if (u == 0 && v == 1 / std::sqrt(r)) e = 0;

@@ -5,8 +5,9 @@
 //   e = sqrt((k - 1)^2 + (1 - (k - 1)^2) u^2),  q = a (1 - e),  p = (1 + e) q,
 //   f = sin^2(alpha) - 1/k with sin(alpha) = sqrt(1 - u^2),  nu = atan(-sin(alpha) u / f) (+ pi when f < 0),
 //   rho(theta) = p / (1 + e cos(theta + nu)) at the angle theta + phi_s from +y towards +x.
-// Drawn only for a bound orbit no larger than a = 100 on which the ship is not slower than the
-// local circular speed (r <= a) and moves at all (v >= 0.0001).
+// Drawn only for a bound orbit no larger than a = 100 on which the ship moves at all
+// (v >= 0.0001); the screen draws it only while the ship is not slower than the local circular
+// speed (r <= a), the printed figure whatever the ship's place on it.
 
 #include <optional>
 #include <vector>
@@ -23,6 +24,9 @@ struct ShipConic {
     tessmoor::Vec2 Apocentre, Pericentre, EmptyFocus;
 };
 
-std::optional<ShipConic> OsculatingOrbit(double x, double y, double vx, double vy);
+enum class ConicRule { notBelowCircularSpeed, anyBoundOrbit };
+
+std::optional<ShipConic> OsculatingOrbit(double x, double y, double vx, double vy,
+                                         ConicRule rule = ConicRule::notBelowCircularSpeed);
 
 }  // namespace maneuvers

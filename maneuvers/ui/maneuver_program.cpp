@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QLayout>
+#include <QPrinter>
 
 #include <cmath>
 
@@ -12,6 +13,7 @@
 #include "maneuvers/examples/pellizo_example_manager.h"
 #include "maneuvers/model/maneuver_list.h"
 #include "maneuvers/ui/maneuver_examples_host.h"
+#include "maneuvers/ui/pellizo_print.h"
 #include "maneuvers/ui/maneuver_window.h"
 #include "maneuvers/ui/relative_window.h"
 
@@ -37,6 +39,11 @@ ManeuverProgram::ManeuverProgram(tessmoor::AppContext& ctx)
     relative_->useContextMenuOf(main_->kit());
     main_->setRelativeWindow(relative_.get());
     main_->setExamplesOpener([this] { showExamples(); });
+    printHost_ = std::make_unique<PellizoPrintHost>([this] { main_->StartPrintRecording(); });
+    printDialog_ = std::make_unique<tessmoor::PrintDialog>(ctx_, *printHost_, PellizoPrintConfig());
+    main_->setPrinting(printDialog_.get(), &printHost_->printState(), [this] {
+        return printerProbe_ ? printerProbe_() : printDialog_->printer().isValid();
+    });
     main_->setBeforeQuit([this] {
         if (examples_) examples_->prepareToQuit();
     });

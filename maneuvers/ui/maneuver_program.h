@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 #include "common/core/uniform_random.h"
@@ -13,11 +14,13 @@
 namespace tessmoor {
 class AppContext;
 class ExampleManager;
+class PrintDialog;
 }  // namespace tessmoor
 
 namespace maneuvers {
 
 class ManeuverExamplesHost;
+class PellizoPrintHost;
 class ManeuverWindow;
 class RelativeWindow;
 
@@ -40,6 +43,9 @@ public:
     // The example manager, made the first time the examples are asked for.
     tessmoor::ExampleManager& examples();
     bool examplesLoaded() const { return examples_ != nullptr; }
+    tessmoor::PrintDialog& printDialog() { return *printDialog_; }
+    // Tests and machines without a printer set the printer's probe.
+    void setPrinterProbe(std::function<bool()> probe) { printerProbe_ = std::move(probe); }
 
 private:
     void showExamples();
@@ -51,6 +57,9 @@ private:
     std::unique_ptr<RelativeWindow> relative_;
     std::unique_ptr<ManeuverExamplesHost> examplesHost_;
     std::unique_ptr<tessmoor::ExampleManager> examples_;
+    std::unique_ptr<PellizoPrintHost> printHost_;
+    std::unique_ptr<tessmoor::PrintDialog> printDialog_;
+    std::function<bool()> printerProbe_;
 };
 
 }  // namespace maneuvers

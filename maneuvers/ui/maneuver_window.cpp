@@ -102,6 +102,8 @@ public:
         w_.figure_->landed(w_.s_);
         if (w_.relativeShown()) w_.relative_->figure().landed(w_.s_);
         w_.runEnded("Корабль достиг поверхности ...");
+        // A landing ends the recorded stretch as a second press would.
+        if (IsSet(w_.s_.PrintActive)) w_.PressBegin();
     }
     void escaped() override { w_.runEnded("Корабль ушел очень далеко ..."); }
     void betweenSteps() override { w_.ctx_.processEvents(); }
@@ -191,6 +193,16 @@ void ManeuverWindow::buildControls() {
                                                      }});
     panel_->move(0, 0);
 
+    // The recording frame of printing, hidden until the print dialog's Start.
+    printFrame_ = tessmoor::placeNamed(new QGroupBox(u("Печать траектории:"), picture_), "Frame_Printing", 60, 700,
+                                       2400, 800);
+    printFrame_->setAutoFillBackground(true);
+    beginButton_ = tessmoor::placeNamed(new QPushButton(u("&Начать"), printFrame_), "Command_Begin", 100, 300, 1050, 375);
+    auto* cancel = tessmoor::placeNamed(new QPushButton(u("Отмена"), printFrame_), "Command_Cancel", 1240, 300, 1050, 375);
+    connect(beginButton_, &QPushButton::clicked, this, [this] { PressBegin(); });
+    connect(cancel, &QPushButton::clicked, this, [this] { CancelRecording(); });
+    printFrame_->hide();
+
     const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
     setMinimumSize(static_cast<int>(scale.toPixelsX(kLeastClientWidth)),
                    static_cast<int>(scale.toPixelsY(kLeastClientHeight)));
@@ -205,8 +217,7 @@ void ManeuverWindow::buildMenus() {
     };
     QMenu* file = menu(bar, "Mnu_File", "&Файл");
     bar->addMenu(file);
-    QAction* print = addNamedItem(*file, "Mnu_Print", "&Печать ...");
-    print->setEnabled(false);
+    connect(addNamedItem(*file, "Mnu_Print", "&Печать ..."), &QAction::triggered, this, [this] { ShowPrintDialog(); });
     file->addSeparator();
     kit_->bind(*addNamedItem(*file, "Mnu_Exit", "&Выход"), ContextRole::Quit);
 

@@ -16,6 +16,7 @@
 #include "maneuvers/ui/maneuver_panel.h"
 
 class QAction;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -23,6 +24,8 @@ class QRadioButton;
 namespace tessmoor {
 class AppContext;
 class PictureBox;
+class PrintDialog;
+struct PrintHostState;
 }  // namespace tessmoor
 
 namespace maneuvers {
@@ -51,6 +54,13 @@ public:
 
     void setRelativeWindow(RelativeWindow* relative) { relative_ = relative; }
     void setExamplesOpener(std::function<void()> open) { openExamples_ = std::move(open); }
+    // The print-layout dialog and its host state; `printerAvailable` probes the printer.
+    void setPrinting(tessmoor::PrintDialog* dialog, tessmoor::PrintHostState* state,
+                     std::function<bool()> printerAvailable) {
+        printDialog_ = dialog;
+        printState_ = state;
+        printerAvailable_ = std::move(printerAvailable);
+    }
     // What the program does before it ends (the example manager offers to save its set).
     void setBeforeQuit(std::function<void()> hook) { beforeQuit_ = std::move(hook); }
 
@@ -82,6 +92,15 @@ public:
     void ApplyExample();
     // The option items' marks from the record.
     void SyncOptionMarks();
+
+    // Printing a stretch of the flight: the Print menu; the dialog's Start doorbell (the flight
+    // restarted, the recording frame shown); Command_Begin (first press: the stretch begins,
+    // second press or a landing: it ends and is printed); the frame's Cancel.
+    void ShowPrintDialog();
+    void StartPrintRecording();
+    void PressBegin();
+    void CancelRecording();
+    std::int32_t printStartStep() const { return printStartStep_; }
 
     ManeuverShared& shared() { return s_; }
     const ViewOptions& options() const { return options_; }
@@ -136,6 +155,17 @@ private:
     QAction* rescale_ = nullptr;
     QAction* theory_ = nullptr;
     QAction* bright_ = nullptr;
+    void setPrintActive(bool on);
+    void closeRecordingFrame();
+    void printTrajectory();
+
+    tessmoor::PrintDialog* printDialog_ = nullptr;
+    tessmoor::PrintHostState* printState_ = nullptr;
+    std::function<bool()> printerAvailable_;
+    QGroupBox* printFrame_ = nullptr;
+    QPushButton* beginButton_ = nullptr;
+    std::int32_t printStartStep_ = 0;
+    std::int32_t printEndStep_ = 0;
     bool inTick_ = false;
     bool loaded_ = false;
 

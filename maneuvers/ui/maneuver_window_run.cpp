@@ -13,6 +13,7 @@
 #include "common/core/numbers.h"
 #include "common/ui/app_context.h"
 #include "common/ui/picture_box.h"
+#include "common/ui/print_dialog.h"
 #include "maneuvers/model/maneuver_list.h"
 #include "maneuvers/ui/relative_window.h"
 
@@ -114,6 +115,12 @@ void ManeuverWindow::Go() {
 }
 
 void ManeuverWindow::Restart() {
+    // A recording broken off by Restart while the dialog is hidden: the figure gets its caption.
+    if (IsSet(s_.PrintActive) && printDialog_ && !printDialog_->isVisible()) {
+        printDialog_->showDialog();
+        printDialog_->ringFinish();
+        closeRecordingFrame();
+    }
     s_.RunningFlag = kFalse;
     s_.ExecuteMode = kTrue;
     selectExecuteMode(true);

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QLayout>
 #include <QPrinter>
+#include <QScreen>
 
 #include <cmath>
 
@@ -56,8 +57,14 @@ tessmoor::ExampleManager& ManeuverProgram::examples() {
         examplesHost_ = std::make_unique<ManeuverExamplesHost>(ctx_, *main_);
         examples_ = std::make_unique<tessmoor::ExampleManager>(ctx_, PellizoExampleManagerConfig(), *examplesHost_);
     }
-    // The manager stands at the relative window's corner.
-    examples_->move(relative_->pos());
+    // The manager stands at the relative window's corner, as far as the screen lets it.
+    const QRect screen = main_->screen() ? main_->screen()->availableGeometry() : QRect();
+    QPoint at = relative_->pos();
+    if (screen.isValid()) {
+        at.setX(std::max(screen.left(), std::min(at.x(), screen.right() + 1 - examples_->frameGeometry().width())));
+        at.setY(std::max(screen.top(), std::min(at.y(), screen.bottom() + 1 - examples_->frameGeometry().height())));
+    }
+    examples_->move(at);
     return *examples_;
 }
 

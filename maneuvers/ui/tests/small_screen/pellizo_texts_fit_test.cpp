@@ -1,4 +1,5 @@
-// pellizo's main window (with its input panel open, and in SI units) and its relative window on
+// pellizo's main window (with its input panel open, in SI units, and recording a stretch to print),
+// its relative window, its print dialog and its example manager on
 // an 800 x 600 screen: each text has the room it needs and each window fits the screen.
 
 #include <QAction>
@@ -9,6 +10,8 @@
 
 #include "common/testing/test_app_context.h"
 #include "common/testing/text_fit.h"
+#include "common/ui/example_manager.h"
+#include "common/ui/print_dialog.h"
 #include "common/ui/picture_box.h"
 #include "maneuvers/ui/maneuver_program.h"
 #include "maneuvers/ui/maneuver_window.h"
@@ -24,6 +27,7 @@ QString Problems(const QList<QWidget*>& windows) {
 
 TEST(PellizoTexts, FitOnASmallScreen) {
     tessmoor::TestAppContext ctx;
+    ASSERT_TRUE(tessmoor::copyShippedFiles(ctx, {QStringLiteral("pellizo_1.dat")}));
     ManeuverProgram program(ctx);
     program.Main();
     ManeuverWindow& main = program.mainWindow();
@@ -40,6 +44,17 @@ TEST(PellizoTexts, FitOnASmallScreen) {
     // The panel lies inside the picture it covers.
     EXPECT_LE(main.panel().width(), main.picture().width());
     EXPECT_LE(main.panel().height(), main.picture().height());
+
+    program.setPrinterProbe([] { return true; });
+    main.findChild<QAction*>(QStringLiteral("Mnu_Print"))->trigger();
+    ASSERT_TRUE(program.printDialog().isVisible());
+    main.StartPrintRecording();
+    const QString printing = Problems({&main, &program.printDialog()});
+    EXPECT_TRUE(printing.isEmpty()) << "printing\n" << printing.toStdString();
+
+    program.examples().showManager();
+    const QString examples = Problems({&program.examples()});
+    EXPECT_TRUE(examples.isEmpty()) << "examples\n" << examples.toStdString();
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <QScreen>
+
 #include "common/ui/example_manager.h"
 #include "maneuvers/examples/pellizo_sets.h"
 #include "maneuvers/model/maneuver_list.h"
@@ -40,7 +42,7 @@ TEST_F(ManeuverExamplesTest, CommandLinesThatNameNoExampleOpenNoManager) {
     }
 }
 
-TEST_F(ManeuverExamplesTest, TheExamplesCommandPausesHidesTheRelativeWindowAndShowsTheManagerAtItsCorner) {
+TEST_F(ManeuverExamplesTest, TheExamplesCommandPausesHidesTheRelativeWindowAndShowsTheManagerByIt) {
     start();
     window().ShowRelative(true);
     window().Go();
@@ -49,7 +51,14 @@ TEST_F(ManeuverExamplesTest, TheExamplesCommandPausesHidesTheRelativeWindowAndSh
     EXPECT_FALSE(relative().isVisible());
     EXPECT_TRUE(IsSet(s().RelativeViewOn));
     EXPECT_TRUE(program_->examples().isVisible());
-    EXPECT_EQ(program_->examples().pos(), relative().pos());
+    // By the relative window's corner, as far as the screen lets it stand whole.
+    const QRect shown = program_->examples().frameGeometry();
+    const QRect screen = window().screen()->availableGeometry();
+    EXPECT_LE(shown.left(), relative().pos().x());
+    EXPECT_LE(shown.top(), relative().pos().y());
+    EXPECT_TRUE(screen.contains(shown.topLeft()));
+    EXPECT_LE(shown.right(), screen.right());
+    EXPECT_LE(shown.bottom(), screen.bottom());
 }
 
 

@@ -148,6 +148,15 @@ std::optional<int> AddManeuver(ManeuverShared& s, std::optional<std::int32_t> st
     const ManeuverEntry entry{step.value_or(kManualTime), s.CurrentManeuver.Direction, s.CurrentManeuver.Orientation,
                               deltaV};
     list.insert(list.begin() + at, entry);
+    // Once the flight has begun it may go on without a restart: a new entry due between now and
+    // the next maneuver becomes the next one; otherwise the next maneuver keeps to its own entry.
+    if (at <= s.CurrentManeuver.Index && s.StepCount > 0) {
+        if (IsSet(s.ExecuteMode) && entry.Time >= s.StepCount) {
+            LoadCurrentManeuver(s, at);
+        } else {
+            ++s.CurrentManeuver.Index;
+        }
+    }
     s.CurrentHelpContext = 10;
     return at;
 }
@@ -157,11 +166,23 @@ std::optional<int> RemoveManeuver(ManeuverShared& s, int selectedRow) {
     const int last = s.ManeuverCount();
     const int at = (selectedRow >= 0 && selectedRow <= last) ? selectedRow : last;
     s.ManeuverList.erase(s.ManeuverList.begin() + at);
-    if (s.CurrentManeuver.Index == last) s.CurrentManeuver.Index = 0;
+    // The flight may go on without a restart. The next maneuver keeps pointing at its own entry,
+    // so that no later one is passed over; when it is the one removed, the entry that takes its
+    // place (the first, when it was the last) comes next, and the removed one no longer acts.
+    const int current = s.CurrentManeuver.Index;
+    if (at < current) {
+        s.CurrentManeuver.Index = static_cast<std::int16_t>(current - 1);
+    } else if (at == current) {
+        LoadCurrentManeuver(s, current == last ? 0 : current);
+    }
     return at;
 }
 
-void ClearManeuvers(ManeuverShared& s) { s.ManeuverList.resize(1); }
+void ClearManeuvers(ManeuverShared& s) {
+    s.ManeuverList.resize(1);
+    // The flight may go on without a restart: the next maneuver is the one left in the list.
+    if (s.CurrentManeuver.Index > 0) LoadCurrentManeuver(s, 0);
+}
 
 bool SelectReproduceMode(ManeuverShared& s, bool panelShown, bool& restarted) {
     restarted = false;

@@ -30,13 +30,17 @@ int FindLastManeuver(const ManeuverShared& s);
 ImpulseEvent PushShip(ManeuverShared& s, int direction);
 
 // Add: a due step from the time box (none: a manual entry), `selectedRow` the list's selection
-// (-1 none). Returns the new entry's index, or none when `step` equals an existing due step.
+// (-1 none). Returns the new entry's index, or none when `step` equals an existing due step. Once
+// the flight has begun, a new entry due before the next maneuver and not yet past becomes the
+// next one; otherwise the next maneuver keeps to its entry.
 std::optional<int> AddManeuver(ManeuverShared& s, std::optional<std::int32_t> step, double deltaV, int selectedRow);
 // The step of a time typed in the time box: natural units t periods, SI units t seconds.
 std::int32_t TimeToStep(double t, bool naturalUnits);
 // Remove the selected entry (-1: the last); a single entry stays. The index removed, or none.
+// The next maneuver keeps to its entry; when that entry is removed, the one that takes its place
+// comes next (entry 0 when it was the last).
 std::optional<int> RemoveManeuver(ManeuverShared& s, int selectedRow);
-// Cut the list to its first entry.
+// Cut the list to its first entry, which becomes the next maneuver.
 void ClearManeuvers(ManeuverShared& s);
 
 // Option "&Выполнить": false when the click is undone (the flight runs past the current due

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <tuple>
 #include <variant>
@@ -89,6 +90,24 @@ TEST(ManeuverExampleFile, OneToTwentyManeuversMakeTheirLinesAndComeBack) {
         ASSERT_TRUE(std::holds_alternative<tessmoor::ExampleSet>(load));
         EXPECT_EQ(*tessmoor::exampleValues<ExampleRecord>(std::get<tessmoor::ExampleSet>(load).examples[0]), r);
     }
+}
+
+// Heights and extents are singles in the record: a created example keeps each one through its
+// file, also one that 7 digits would turn into another single.
+TEST(ManeuverExampleFile, EverySingleComesBackTheSame) {
+    ManeuverShared s;
+    LoadDefaultManeuvers(s);
+    s.InitialHeight = 1.0 / 3;
+    s.MaxHeight = 0.7;
+    s.AtmosphereHeight = 0.0123456789;
+    s.InertialExtents.xmax = std::nextafter(1.15f, 2.0f);
+    const ExampleRecord r = CreateExampleRecord(s).record;
+    const auto bytes = tessmoor::encodeExampleSet(tessmoor::testing::OneExampleSet(r), ExampleFormat());
+    ASSERT_TRUE(bytes.ok());
+    EXPECT_NE(bytes.value().find("\r\n .7\r\n"), std::string::npos) << "7 digits where they are enough";
+    const auto load = tessmoor::parseExampleSet(bytes.value(), ExampleFormat());
+    ASSERT_TRUE(std::holds_alternative<tessmoor::ExampleSet>(load));
+    EXPECT_EQ(*tessmoor::exampleValues<ExampleRecord>(std::get<tessmoor::ExampleSet>(load).examples[0]), r);
 }
 
 TEST(ManeuverExampleFile, RefusesAnotherMagicADamagedRecordAndUnknownCodes) {

@@ -209,6 +209,47 @@ TEST(ManeuverListEditing, RemoveAndClearKeepOneEntry) {
     EXPECT_EQ(s.ManeuverCount(), 0);
 }
 
+// Edits while the flight stands paused: Go goes on without a restart, and every maneuver left in
+// the list acts at its time, the removed ones never.
+TEST(ManeuverListEditing, AfterAnEditThePausedFlightGoesOnWithTheListAsItStands) {
+    struct Case {
+        const char* what;
+        std::int32_t pausedAt;
+        void (*edit)(ManeuverShared&);
+        std::vector<std::int32_t> impulses;  // after the pause
+    };
+    const Case cases[] = {
+        {"an earlier entry removed", 3000, [](ManeuverShared& s) { RemoveManeuver(s, 0); }, {5400, 8100}},
+        {"the next entry removed", 3000, [](ManeuverShared& s) { RemoveManeuver(s, 2); }, {8100}},
+        {"the last entry removed", 3000, [](ManeuverShared& s) { RemoveManeuver(s, -1); }, {5400}},
+        {"the next and last entry removed", 6000, [](ManeuverShared& s) { RemoveManeuver(s, 3); }, {}},
+        {"an earlier entry removed before the last", 6000, [](ManeuverShared& s) { RemoveManeuver(s, 0); },
+         {8100}},
+        {"an entry added before the next", 3000, [](ManeuverShared& s) { AddManeuver(s, 4000, 0.01, -1); },
+         {4000, 5400, 8100}},
+        {"an entry added in the past", 3000, [](ManeuverShared& s) { AddManeuver(s, 2000, 0.01, -1); },
+         {5400, 8100}},
+        {"the list cleared", 3000, [](ManeuverShared& s) { ClearManeuvers(s); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ManeuverShared s;
+        LoadDefaultManeuvers(s);
+        s.RunningFlag = tessmoor::kTrue;
+        NoManeuverPicture none;
+        while (s.StepCount < c.pausedAt) ManeuverTick(s, none);
+        c.edit(s);
+        struct Impulses final : ManeuverTickSink {
+            explicit Impulses(const ManeuverShared& s) : s(s) {}
+            void impulse(const ImpulseEvent&) override { steps.push_back(s.StepCount); }
+            const ManeuverShared& s;
+            std::vector<std::int32_t> steps;
+        } impulses(s);
+        while (s.StepCount < 9000 && s.RunEnded == 0) ManeuverTick(s, impulses);
+        EXPECT_EQ(impulses.steps, c.impulses);
+    }
+}
+
 TEST(ManeuverListEditing, ReproduceIsRefusedWhileTheFlightRunsPastTheNextManeuver) {
     ManeuverShared s;
     LoadDefaultManeuvers(s);

@@ -32,6 +32,15 @@ TEST(ManeuverRunSteps, SubstepsFollowTheLargestHeightShown) {
     }
 }
 
+TEST(ManeuverRunSteps, TheEscapeRadiusIsThreeDiagonalsOfTheShownRadius) {
+    ManeuverShared s;
+    LoadDefaultManeuvers(s);
+    EXPECT_NEAR(ComputeEscapeRadius(s), 3 * std::sqrt(2.0) * 2.094 / 2, 1e-6);  // 4.442
+    s.InitialHeight = 4;
+    s.MaxHeight = 9;
+    EXPECT_NEAR(ComputeEscapeRadius(s), 3 * std::sqrt(2.0) * 2, 1e-6);
+}
+
 TEST(ManeuverRunSteps, OneStationPeriodReadsOneInEitherUnitsWhateverTheHeight) {
     for (const double h0 : {1.0, 0.2, 4.0}) {
         for (const bool natural : {true, false}) {

@@ -42,6 +42,13 @@ void Circle(Canvas& c, CanvasPoint at, double radius, int width, FillStyle fill 
     c.circle(at.x, at.y, radius, kInk);
 }
 
+// The frame along a picture's widened box, corner to corner.
+void Frame(Canvas& c, CanvasPoint topLeft, CanvasPoint bottomRight) {
+    c.setPenWidth(1);
+    c.setFillStyle(FillStyle::transparent);
+    c.box(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y, tessmoor::BoxFill::outline, kInk);
+}
+
 }  // namespace
 
 PrintLayoutValues LayoutPrintedFlight(const PrintFigureBox& box, const ManeuverShared& s) {
@@ -131,12 +138,7 @@ void FlightPrint::inertialBackground() {
     const CanvasPoint start = inertial(0, 1);
     Circle(c, start, v_.StationRadius, 2);
     Circle(c, start, ship, 1);
-    if (box_.Frame) {
-        c.setPenWidth(1);
-        c.setFillStyle(FillStyle::transparent);
-        const CanvasPoint a = inertial(b.left, b.top), z = inertial(b.right, b.bottom);
-        c.box(a.x, a.y, z.x, z.y, tessmoor::BoxFill::outline, kInk);
-    }
+    if (box_.Frame) Frame(c, inertial(b.left, b.top), inertial(b.right, b.bottom));
 }
 
 void FlightPrint::relativeBackground() {
@@ -200,12 +202,7 @@ void FlightPrint::relativeBackground() {
     const CanvasPoint station = at(0, 1);
     Circle(c, station, v_.StationRadius, 2);
     Circle(c, station, ship, 1);
-    if (box_.Frame) {
-        c.setPenWidth(1);
-        c.setFillStyle(FillStyle::transparent);
-        const CanvasPoint a = at(b.left, b.top), z = at(b.right, b.bottom);
-        c.box(a.x, a.y, z.x, z.y, tessmoor::BoxFill::outline, kInk);
-    }
+    if (box_.Frame) Frame(c, at(b.left, b.top), at(b.right, b.bottom));
 }
 
 void FlightPrint::impulse(const ImpulseEvent& e) {

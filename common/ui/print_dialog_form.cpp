@@ -76,7 +76,9 @@ void PrintDialog::buildForm() {
     buildWhatToPrint(frame(client, "Frame3D1", QStringLiteral("Что печатать:"), 120, 120, 2532, 4332));
     buildSizes(frame(client, "Frame3D2", QStringLiteral("Размеры и поля:"), 2760, 120, 2532, 4332));
 
-    commandPrint_ = placed(new QPushButton(config_.startCaption, client), "Command_Print", 120, 4680, 1215, 375);
+    // Without an End button beside it, Start takes the room a longer caption needs.
+    commandPrint_ = placed(new QPushButton(config_.startCaption, client), "Command_Print", 120, 4680,
+                           config_.hasEndButton ? 1215 : 1680, 375);
     if (config_.hasEndButton) {
         commandEnd_ = placed(new QPushButton(config_.endCaption, client), "Command_End", 1680, 4680, 1215, 375);
     }
@@ -156,9 +158,9 @@ void PrintDialog::buildSizes(QWidget* f) {
     }
     if (config_.hasPictureBoxes) {
         label(f, "Label_Frames", QStringLiteral("Система отсчета:"), 120, 3960, 2295);
-        checkInertial_ = checkBox(f, "Check_Inertial", QStringLiteral("Инерциальная (геоцентрич.)"), 120, 4200,
-                                  2400, config_.inertialAtLoad);
-        checkRelative_ = checkBox(f, "Check_Relative", QStringLiteral("Связанная со станцией"), 120, 4440, 2400,
+        checkInertial_ = checkBox(f, "Check_Inertial", QStringLiteral("Инерциальная (геоцентрич.)"), 60, 4200,
+                                  2460, config_.inertialAtLoad);
+        checkRelative_ = checkBox(f, "Check_Relative", QStringLiteral("Связанная со станцией"), 60, 4440, 2460,
                                   config_.relativeAtLoad);
     }
 }

@@ -354,7 +354,9 @@ void PrintDialog::ejectSheet() {
         return;
     }
     if (config_.flow == PrintFlow::RecordedStretch) {
-        if (!state_.PrintPageDirty) return;
+        // A figure finished without its replay (a recording broken off) still leaves its header
+        // and caption on the sheet: "Готово" promises that Eject sends them.
+        if (!state_.PrintPageDirty && layout_->sheetFresh()) return;
         state_.PrintPageDirty = false;
         commandEject_->setEnabled(false);
     }

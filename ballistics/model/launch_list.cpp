@@ -1,0 +1,96 @@
+#include "ballistics/model/launch_list.h"
+
+#include "ballistics/model/launch_elements.h"
+
+namespace ballistics {
+
+void ResizeRunBodies(BallisticModel& model) {
+    const auto n = static_cast<std::size_t>(model.shared.LaunchCount());
+    model.run.Bodies.assign(n, BodyState{});
+    model.run.BodyEnded.assign(n, 0);
+    model.run.BodyEnd.assign(n, LaunchEnd::None);
+    model.run.LandedCount = 0;
+}
+
+void UpdateDragCeiling(BallisticModel& model) {
+    model.run.DragCeiling = 1 + 10 * model.shared.AtmosphereHeight;
+}
+
+int ScaleOrbitLaunch(const BallisticShared& shared) {
+    const int i = shared.ScaleOrbitIndex;
+    return i >= 1 && i <= shared.LaunchCount() ? i : 0;
+}
+
+// A new list names none of the old launches: the scale is fitted to all of them again.
+static void ForgetScaleOrbit(BallisticShared& shared) {
+    shared.ScaleOrbitIndex = 0;
+    shared.KeepPlanetCentre = kFalse;
+}
+
+void LoadDefaultLaunches(BallisticModel& model) {
+    BallisticShared& s = model.shared;
+    const double speeds[] = {0.7, 0.85, 1.0, 1.15, 1.25};
+    s.Launches.assign(5, LaunchRecord{});
+    for (int i = 1; i <= 5; ++i) {
+        s.EnteredLaunch = EnteredLaunchRecord{};
+        s.EnteredLaunch.PlaceDegrees = 0;
+        s.EnteredLaunch.Height = 0;
+        s.EnteredLaunch.Speed = speeds[i - 1];
+        s.EnteredLaunch.DirectionDegrees = 45;
+        s.EnteredLaunch.DragCoefficient = 1;
+        ComputeLaunchElements(s, i);
+    }
+    s.AtmosphereHeight = 0.02;
+    s.TimeMarksFlag = kFalse;
+    s.CurrentLaunch = 1;
+    ForgetScaleOrbit(s);
+    UpdateDragCeiling(model);
+    ResizeRunBodies(model);
+}
+
+bool AddLaunchSlot(BallisticModel& model) {
+    BallisticShared& s = model.shared;
+    if (s.LaunchCount() >= kMostLaunches) return false;
+    s.Launches.emplace_back();
+    ComputeLaunchElements(s, s.LaunchCount());
+    ResizeRunBodies(model);
+    return true;
+}
+
+bool RemoveLaunch(BallisticModel& model, int i) {
+    BallisticShared& s = model.shared;
+    const int n = s.LaunchCount();
+    if (n < 2 || i < 1 || i > n) return false;
+    if (s.CurrentLaunch == n) s.CurrentLaunch = 1;
+    s.Launches.erase(s.Launches.begin() + (i - 1));
+    if (s.ScaleOrbitIndex == i) {
+        ForgetScaleOrbit(s);
+    } else if (s.ScaleOrbitIndex > i) {
+        --s.ScaleOrbitIndex;  // the same orbit, one place up
+    }
+    if (s.ScaleOrbitIndex > s.LaunchCount() || s.ScaleOrbitIndex < 0) ForgetScaleOrbit(s);
+    if (s.CurrentLaunch > s.LaunchCount()) s.CurrentLaunch = 1;
+    ResizeRunBodies(model);
+    return true;
+}
+
+void ReplaceLaunches(BallisticModel& model, const std::vector<LaunchRecord>& launches) {
+    BallisticShared& s = model.shared;
+    s.Launches.assign(launches.size(), LaunchRecord{});
+    for (std::size_t j = 0; j < launches.size(); ++j) {
+        const LaunchRecord& l = launches[j];
+        s.EnteredLaunch = EnteredLaunchRecord{};
+        s.EnteredLaunch.PlaceDegrees = l.PlaceDegrees;
+        s.EnteredLaunch.Height = l.Height;
+        s.EnteredLaunch.Speed = l.Speed;
+        s.EnteredLaunch.DirectionDegrees = l.DirectionDegrees;
+        s.EnteredLaunch.DragCoefficient = l.DragCoefficient;
+        ComputeLaunchElements(s, static_cast<int>(j) + 1);
+    }
+    s.CurrentLaunch = 1;
+    ForgetScaleOrbit(s);
+    UpdateDragCeiling(model);
+    ResizeRunBodies(model);
+}
+
+}  // namespace ballistics

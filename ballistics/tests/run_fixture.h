@@ -48,7 +48,10 @@ public:
     void launchEnded(LaunchEnd how) override { ends.push_back(how); }
     void dataRow() override { rows.push_back(model_.run.Body); }
     void dataLaunchEnded() override { ++dataSeparators; }
-    void bodyEnded(int i) override { endedBodies.push_back(i); }
+    void bodyEnded(int i) override {
+        endedBodies.push_back(i);
+        endKinds.push_back(model_.run.BodyEnd[static_cast<std::size_t>(i - 1)]);
+    }
     void bodiesTimeMark() override { ++timeMarks; }
     void bodiesMoved() override { ++passes; }
     void runPrepared() override { ++preparedAgain; }
@@ -57,6 +60,7 @@ public:
     std::vector<LaunchEnd> ends;
     std::vector<BodyState> rows;  // the body after every step, while the data file is on
     std::vector<int> endedBodies;
+    std::vector<LaunchEnd> endKinds;
 
 private:
     const BallisticModel& model_;

@@ -2,6 +2,8 @@
 
 #include "ballistics/model/launch_elements.h"
 
+#include <cmath>
+
 namespace ballistics {
 
 void ResizeRunBodies(BallisticModel& model) {
@@ -74,7 +76,17 @@ bool RemoveLaunch(BallisticModel& model, int i) {
     return true;
 }
 
-void ReplaceLaunches(BallisticModel& model, const std::vector<LaunchRecord>& launches) {
+bool LaunchValuesInRange(const LaunchRecord& l) {
+    // Written so that a NaN fails every test.
+    return std::fabs(l.PlaceDegrees) <= 180 && std::fabs(l.DirectionDegrees) <= 180 && l.Height >= 0 &&
+           l.Height <= 20 && l.Speed >= 0 && l.Speed <= 2 && l.DragCoefficient >= 0 && l.DragCoefficient <= 10;
+}
+
+bool ReplaceLaunches(BallisticModel& model, const std::vector<LaunchRecord>& launches) {
+    if (launches.empty() || launches.size() > static_cast<std::size_t>(kMostLaunches)) return false;
+    for (const LaunchRecord& l : launches) {
+        if (!LaunchValuesInRange(l)) return false;
+    }
     BallisticShared& s = model.shared;
     s.Launches.assign(launches.size(), LaunchRecord{});
     for (std::size_t j = 0; j < launches.size(); ++j) {
@@ -91,6 +103,7 @@ void ReplaceLaunches(BallisticModel& model, const std::vector<LaunchRecord>& lau
     ForgetScaleOrbit(s);
     UpdateDragCeiling(model);
     ResizeRunBodies(model);
+    return true;
 }
 
 }  // namespace ballistics

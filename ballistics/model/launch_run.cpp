@@ -2,14 +2,18 @@
 
 #include "common/core/numbers.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace ballistics {
 
 namespace {
 
+// Step counts are whole and held within 32 bits; a count that cannot be rounded gives 0.
 std::int32_t Nearest(double x) {
-    return static_cast<std::int32_t>(tessmoor::roundHalfEven(x).value_or(0));
+    const std::int64_t n = tessmoor::roundHalfEven(x).value_or(0);
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(n, 0, std::numeric_limits<std::int32_t>::max()));
 }
 
 bool Natural(const BallisticModel& m) { return tessmoor::IsSet(m.shared.NaturalUnitsFlag); }
@@ -50,6 +54,7 @@ StepCounts SequentialStepCounts(const BallisticModel& model, int i) {
     c.N = Nearest(1250 / std::sqrt(std::sqrt(l.Period)));
     if (c.N < 100) c.N = 100;
     if (model.run.ShortestPeriod < 0.75) c.N = Nearest(1000 / model.run.ShortestPeriod);
+    if (c.N < 100) c.N = 100;  // also for a shortest period that is not positive
     c.k = Nearest(l.SemiMajorAxis / 2 + 2);
     if (c.k > 5) c.k = 5;
     if (c.k < 2) c.k = 2;

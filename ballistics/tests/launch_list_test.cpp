@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace ballistics {
 namespace {
 
@@ -97,12 +99,47 @@ TEST(LaunchList, ScaleOrbitNeverPointsPastTheList) {
     EXPECT_EQ(m.shared.ScaleOrbitIndex, 0);
 
     m.shared.ScaleOrbitIndex = 3;
-    ReplaceLaunches(m, {m.shared.Launch(1)});
+    ASSERT_TRUE(ReplaceLaunches(m, {m.shared.Launch(1)}));
     EXPECT_EQ(m.shared.ScaleOrbitIndex, 0);
 
     // An index from elsewhere (an old record) reads as all orbits.
     m.shared.ScaleOrbitIndex = 9;
     EXPECT_EQ(ScaleOrbitLaunch(m.shared), 0);
+}
+
+// A list from outside (an example file) that the formulas or the panel cannot hold is refused
+// whole and leaves the list as it was.
+TEST(LaunchList, ReplacementOutOfRangeChangesNothing) {
+    BallisticModel m = DefaultModel();
+    const BallisticModel before = m;
+    LaunchRecord good;
+    good.Height = 0.5;
+    good.Speed = 0.9;
+    good.DirectionDegrees = 60;
+    auto with = [&](auto change) {
+        LaunchRecord l = good;
+        change(l);
+        return std::vector<LaunchRecord>{good, l};
+    };
+    const std::vector<std::vector<LaunchRecord>> refused = {
+        {},
+        std::vector<LaunchRecord>(21, good),
+        with([](LaunchRecord& l) { l.Height = -1; }),
+        with([](LaunchRecord& l) { l.Height = 20.5; }),
+        with([](LaunchRecord& l) { l.Speed = 2.5; }),
+        with([](LaunchRecord& l) { l.Speed = -0.1; }),
+        with([](LaunchRecord& l) { l.DragCoefficient = -1; }),
+        with([](LaunchRecord& l) { l.PlaceDegrees = 190; }),
+        with([](LaunchRecord& l) { l.DirectionDegrees = std::nan(""); }),
+    };
+    for (const auto& list : refused) {
+        EXPECT_FALSE(ReplaceLaunches(m, list)) << list.size();
+        EXPECT_EQ(m.shared.Launches, before.shared.Launches);
+        EXPECT_EQ(m.shared.EnteredLaunch, before.shared.EnteredLaunch);
+    }
+    ASSERT_TRUE(ReplaceLaunches(m, std::vector<LaunchRecord>(20, good)));
+    EXPECT_EQ(m.shared.LaunchCount(), 20);
+    EXPECT_GT(m.shared.Launch(20).SemiMajorAxis, 0);
 }
 
 }  // namespace

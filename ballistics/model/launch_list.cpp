@@ -12,6 +12,7 @@ void ResizeRunBodies(BallisticModel& model) {
     model.run.BodyEnded.assign(n, 0);
     model.run.BodyEnd.assign(n, LaunchEnd::None);
     model.run.LandedCount = 0;
+    model.run.BodiesPrepared = false;
 }
 
 void UpdateDragCeiling(BallisticModel& model) {

@@ -154,6 +154,7 @@ void PrepareSimultaneousLaunches(BallisticModel& model) {
         b.R = 1 + s.Launch(i).Height;
         run.Bodies[static_cast<std::size_t>(i - 1)] = b;
     }
+    run.BodiesPrepared = true;
     run.DialAngle = 0;
 }
 
@@ -228,8 +229,11 @@ TickOutcome TickSimultaneous(BallisticModel& model, LaunchTickSink& sink) {
     TickOutcome out;
     out.worked = true;
     const int n = s.LaunchCount();
-    if (static_cast<int>(run.Bodies.size()) != n || static_cast<int>(run.BodyEnded.size()) != n) {
-        PrepareSimultaneousLaunches(model);  // the list changed since the run was prepared
+    if (!run.BodiesPrepared || static_cast<int>(run.Bodies.size()) != n) {
+        // The list changed since the run was prepared: its discarded bodies would be stepped
+        // from the centre.
+        PrepareSimultaneousLaunches(model);
+        run.Running = kTrue;
     }
     for (int pass = 0; pass < 3 && tessmoor::IsSet(run.Running); ++pass) {
         for (int j = 0; j < run.SubstepsPerDraw; ++j) {

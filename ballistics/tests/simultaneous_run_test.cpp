@@ -130,6 +130,22 @@ TEST(SimultaneousRun, EnvelopeRunPausesAfterOnePeriodOfTheFirstLaunch) {
     EXPECT_TRUE(tessmoor::IsSet(air.run.Running));
 }
 
+// A list changed while a run is on discards the bodies; the next tick flies the new list from
+// its starts rather than stepping bodies from the centre.
+TEST(SimultaneousRun, ChangedListFliesFromItsStarts) {
+    BallisticModel m = ModelWith({{0, 1, 1, 90}, {90, 1, 1, 90}});
+    StartSimultaneous(m);
+    m.shared.EnteredLaunch = {};
+    m.shared.EnteredLaunch.Height = 1;
+    m.shared.EnteredLaunch.Speed = 1;
+    m.shared.EnteredLaunch.DirectionDegrees = 90;
+    ASSERT_TRUE(AddLaunchSlot(m));
+    RecordingSink sink(m);
+    LaunchTick(m, sink);
+    for (const BodyState& b : m.run.Bodies) EXPECT_NEAR(b.R, 2, 1e-3);
+    EXPECT_TRUE(sink.endedBodies.empty());
+}
+
 TEST(SimultaneousRun, TimeMarksEveryNStepsAndTheDialOncePerPass) {
     BallisticModel m = ModelWith({{0, 1, 1, 90}, {90, 1, 1, 90}});
     m.shared.TimeMarksFlag = kTrue;

@@ -35,12 +35,7 @@ void LoadDefaultLaunches(BallisticModel& model) {
     const double speeds[] = {0.7, 0.85, 1.0, 1.15, 1.25};
     s.Launches.assign(5, LaunchRecord{});
     for (int i = 1; i <= 5; ++i) {
-        s.EnteredLaunch = EnteredLaunchRecord{};
-        s.EnteredLaunch.PlaceDegrees = 0;
-        s.EnteredLaunch.Height = 0;
-        s.EnteredLaunch.Speed = speeds[i - 1];
-        s.EnteredLaunch.DirectionDegrees = 45;
-        s.EnteredLaunch.DragCoefficient = 1;
+        s.EnteredLaunch = EnteredLaunchOf(0, 0, speeds[i - 1], 45, 1);
         ComputeLaunchElements(s, i);
     }
     s.AtmosphereHeight = 0.02;
@@ -92,12 +87,7 @@ bool ReplaceLaunches(BallisticModel& model, const std::vector<LaunchRecord>& lau
     s.Launches.assign(launches.size(), LaunchRecord{});
     for (std::size_t j = 0; j < launches.size(); ++j) {
         const LaunchRecord& l = launches[j];
-        s.EnteredLaunch = EnteredLaunchRecord{};
-        s.EnteredLaunch.PlaceDegrees = l.PlaceDegrees;
-        s.EnteredLaunch.Height = l.Height;
-        s.EnteredLaunch.Speed = l.Speed;
-        s.EnteredLaunch.DirectionDegrees = l.DirectionDegrees;
-        s.EnteredLaunch.DragCoefficient = l.DragCoefficient;
+        s.EnteredLaunch = EnteredLaunchOf(l.PlaceDegrees, l.Height, l.Speed, l.DirectionDegrees, l.DragCoefficient);
         ComputeLaunchElements(s, static_cast<int>(j) + 1);
     }
     s.CurrentLaunch = 1;

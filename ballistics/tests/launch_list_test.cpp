@@ -15,11 +15,7 @@ BallisticModel DefaultModel() {
 }
 
 void Enter(BallisticModel& m, double place, double height, double speed, double direction, double drag) {
-    m.shared.EnteredLaunch.PlaceDegrees = place;
-    m.shared.EnteredLaunch.Height = height;
-    m.shared.EnteredLaunch.Speed = speed;
-    m.shared.EnteredLaunch.DirectionDegrees = direction;
-    m.shared.EnteredLaunch.DragCoefficient = drag;
+    m.shared.EnteredLaunch = EnteredLaunchOf(place, height, speed, direction, drag);
 }
 
 TEST(LaunchList, DefaultListAndItsStartValues) {

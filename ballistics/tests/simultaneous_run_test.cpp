@@ -135,10 +135,7 @@ TEST(SimultaneousRun, EnvelopeRunPausesAfterOnePeriodOfTheFirstLaunch) {
 TEST(SimultaneousRun, ChangedListFliesFromItsStarts) {
     BallisticModel m = ModelWith({{0, 1, 1, 90}, {90, 1, 1, 90}});
     StartSimultaneous(m);
-    m.shared.EnteredLaunch = {};
-    m.shared.EnteredLaunch.Height = 1;
-    m.shared.EnteredLaunch.Speed = 1;
-    m.shared.EnteredLaunch.DirectionDegrees = 90;
+    m.shared.EnteredLaunch = EnteredLaunchOf(0, 1, 1, 90, 0);
     ASSERT_TRUE(AddLaunchSlot(m));
     RecordingSink sink(m);
     LaunchTick(m, sink);

@@ -18,9 +18,10 @@ std::int32_t Nearest(double x) {
 
 bool Natural(const BallisticModel& m) { return tessmoor::IsSet(m.shared.NaturalUnitsFlag); }
 
-// A body farther than the escape radius has escaped; the distance is compared in 32 bits.
+// A body farther than the escape radius has escaped; the distance is compared in 32 bits (a
+// distance past the 32-bit range is beyond it too).
 bool BeyondEscape(const BodyState& b, float escapeRadius) {
-    return static_cast<float>(b.R) > escapeRadius;
+    return b.R > std::numeric_limits<float>::max() || static_cast<float>(b.R) > escapeRadius;
 }
 
 bool HasEnded(const BodyState& b, float escapeRadius) { return b.R <= 1 || BeyondEscape(b, escapeRadius); }

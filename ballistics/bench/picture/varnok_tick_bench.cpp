@@ -1,0 +1,132 @@
+// One timer event of twenty launches flown at once: the window's own tick (the model's steps
+// with drag, the dial hand, every head moved with the exclusive-or pen and every trace segment
+// drawn into the window's picture) against the same steps and drawing written inline on the
+// same picture.
+
+#include "ballistics/model/drag_step.h"
+#include "ballistics/model/launch_list.h"
+#include "ballistics/model/launch_run.h"
+#include "ballistics/ui/varnok_program.h"
+#include "common/ui/app_context.h"
+#include "common/ui/picture_box.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+class BenchContext final : public tessmoor::AppContext {
+public:
+    QString programFolder() const override { return QStringLiteral("."); }
+    QStringList arguments() const override { return {}; }
+    tessmoor::Dialogs& dialogs() override { return dialogs_; }
+    void showHelp(int) override {}
+    void beep() override {}
+    void processEvents() override {}
+    void quit(int) override {}
+    bool decimalComma() const override { return false; }
+
+private:
+    tessmoor::QtDialogs dialogs_;
+};
+
+// Twenty bound launches from 500 km with speeds 0.9 to 1.09 and directions 60 to 88 degrees:
+// none lands or escapes for many ticks.
+std::vector<ballistics::LaunchRecord> twentyLaunches() {
+    std::vector<ballistics::LaunchRecord> launches(20);
+    for (int i = 0; i < 20; ++i) {
+        ballistics::LaunchRecord& l = launches[static_cast<std::size_t>(i)];
+        l.PlaceDegrees = 10.0 * i;
+        l.Height = 0.08;
+        l.Speed = 0.9 + 0.01 * i;
+        l.DirectionDegrees = 60 + 1.4 * i;
+        l.DragCoefficient = 0.5;
+    }
+    return launches;
+}
+
+// The program with the twenty launches, flying at once.
+struct Setup {
+    BenchContext ctx;
+    ballistics::VarnokProgram program{ctx};
+    Setup() {
+        program.Main(tessmoor::ScreenTwips{15360, 11520});
+        ballistics::BallisticWindow& w = program.mainWindow();
+        ReplaceLaunches(program.model(), twentyLaunches());
+        program.model().shared.SequentialFlag = tessmoor::kFalse;
+        w.ComputeScale();
+        w.Restart();
+        w.Go();
+    }
+};
+
+void BM_TwentyLaunchesWindowTick(benchmark::State& bench) {
+    Setup s;
+    ballistics::BallisticWindow& w = s.program.mainWindow();
+    for (auto _ : bench) {
+        if (!w.running()) {
+            w.Restart();
+            w.Go();
+        }
+        w.Tick();
+    }
+}
+BENCHMARK(BM_TwentyLaunchesWindowTick);
+
+// The same three passes written out: k steps of every body, then the dial hand and, per body,
+// the head erased, the trace segment and the head drawn again.
+void BM_TwentyLaunchesInlineTick(benchmark::State& bench) {
+    Setup s;
+    ballistics::BallisticModel model = s.program.model();
+    tessmoor::PictureBox& picture = s.program.mainWindow().picture();
+    const ballistics::SceneGeometry g = s.program.mainWindow().figure().geometry();
+    const auto n = static_cast<std::size_t>(model.shared.LaunchCount());
+    const int k = model.run.SubstepsPerDraw;
+    std::vector<ballistics::DragStepTerms> terms;
+    for (std::size_t i = 0; i < n; ++i)
+        terms.push_back(ballistics::CurrentStepTerms(model, model.shared.Launches[i].DragCoefficient));
+    const auto pixel = [&g](const ballistics::BodyState& b) {
+        return QPoint(static_cast<int>(std::lround(g.OriginX + g.OrbitScale * b.X)),
+                      static_cast<int>(std::lround(g.OriginY - g.OrbitScale * b.Y)));
+    };
+    std::vector<QPoint> now(n), before(n);
+    for (std::size_t i = 0; i < n; ++i) now[i] = pixel(model.run.Bodies[i]);
+    const tessmoor::Color fill = tessmoor::rgb(255, 255, 255), edge = tessmoor::rgb(255, 255, 255);
+    const int head = 3;
+    QPoint hand(g.DialCentreX, g.DialCentreY - g.DialRadius);
+    double angle = 0;
+    for (auto _ : bench) {
+        for (int pass = 0; pass < 3; ++pass) {
+            for (int j = 0; j < k; ++j) {
+                for (std::size_t i = 0; i < n; ++i) ballistics::StepWithDrag(model.run.Bodies[i], terms[i]);
+                angle += model.run.DialStep;
+            }
+            picture.setDrawMode(tessmoor::DrawMode::copy);
+            picture.line(g.DialCentreX, g.DialCentreY, hand.x(), hand.y(), tessmoor::rgb(0, 0, 0));
+            hand = QPoint(static_cast<int>(std::lround(g.DialCentreX + std::sin(angle) * g.DialRadius)),
+                          static_cast<int>(std::lround(g.DialCentreY - std::cos(angle) * g.DialRadius)));
+            picture.line(g.DialCentreX, g.DialCentreY, hand.x(), hand.y(), tessmoor::rgb(255, 255, 255));
+            picture.setFillStyle(tessmoor::FillStyle::solid);
+            picture.setFillColor(fill);
+            picture.setDrawMode(tessmoor::DrawMode::exclusiveOr);
+            for (std::size_t i = 0; i < n; ++i) {
+                before[i] = now[i];
+                now[i] = pixel(model.run.Bodies[i]);
+                picture.circle(before[i].x(), before[i].y(), head, edge);
+            }
+            picture.setDrawMode(tessmoor::DrawMode::copy);
+            for (std::size_t i = 0; i < n; ++i)
+                picture.line(before[i].x(), before[i].y(), now[i].x(), now[i].y(), tessmoor::rgb(255, 255, 0));
+            picture.setDrawMode(tessmoor::DrawMode::exclusiveOr);
+            for (std::size_t i = 0; i < n; ++i) picture.circle(now[i].x(), now[i].y(), head, edge);
+            picture.setDrawMode(tessmoor::DrawMode::copy);
+        }
+    }
+}
+BENCHMARK(BM_TwentyLaunchesInlineTick);
+
+}  // namespace

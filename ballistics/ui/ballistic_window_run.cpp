@@ -63,6 +63,8 @@ void BallisticWindow::Load(const tessmoor::ScreenTwips& screen) {
     layoutPicture();
     ComputeScale();
     Restart();
+    // The timer ticks all the time; the running flag decides whether a tick works.
+    timer().start();
 }
 
 int BallisticWindow::starPairs() const {

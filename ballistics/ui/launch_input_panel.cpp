@@ -128,9 +128,12 @@ void LaunchInputPanel::build() {
     header->setToolTip(u(" Список введенных пусков "));
     list_ = tessmoor::placeNamed(new QListWidget(this), "List1", 60, 4400, 3132, 1176);
     list_->setToolTip(u(" Список введенных пусков "));
-    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0 && list_->count() > 0) remove_->setEnabled(true);
-    });
+    // A click on a row, or a row chosen by the keys, enables Remove.
+    const auto chosen = [this] {
+        if (list_->currentRow() >= 0 && list_->count() > 0) remove_->setEnabled(true);
+    };
+    connect(list_, &QListWidget::currentRowChanged, this, chosen);
+    connect(list_, &QListWidget::itemClicked, this, chosen);
 
     buildRow(PanelRow::Atmosphere, 60, 5640);
     labelAtmosphere_ = label("Label_Atmosphere", {}, 2340, 5850, 960, 285);

@@ -1,0 +1,148 @@
+// The scene's scale and layout: the worked numbers of a 600 x 400 picture, the envelope family,
+// a list of escaping launches only, and the marker bounds.
+
+#include "ballistics/draw/scene_geometry.h"
+#include "ballistics/draw/sky_palette.h"
+#include "ballistics/model/launch_elements.h"
+#include "ballistics/model/launch_list.h"
+#include "ballistics/model/scene_extent.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace ballistics {
+namespace {
+
+LaunchRecord launch(double place, double height, double speed, double direction, double drag = 0) {
+    EnteredLaunchRecord e;
+    e.PlaceDegrees = place;
+    e.Height = height;
+    e.Speed = speed;
+    e.DirectionDegrees = direction;
+    e.DragCoefficient = drag;
+    ComputeEnteredElements(e);
+    return LaunchFromEntered(e);
+}
+
+BallisticModel modelWith(const std::vector<LaunchRecord>& launches) {
+    BallisticModel m;
+    LoadDefaultLaunches(m);
+    ReplaceLaunches(m, launches);
+    const LaunchRecord& last = launches.back();
+    m.shared.EnteredLaunch.PlaceDegrees = last.PlaceDegrees;
+    m.shared.EnteredLaunch.Height = last.Height;
+    m.shared.EnteredLaunch.Speed = last.Speed;
+    m.shared.EnteredLaunch.DirectionDegrees = last.DirectionDegrees;
+    ComputeEnteredElements(m.shared.EnteredLaunch);
+    return m;
+}
+
+TEST(SceneGeometry, APictureOf600By400HasTheDialAndArrowOfTheWorkedExample) {
+    const SceneGeometry g = FitSceneGeometry(600, 400, SceneExtent{});
+    EXPECT_NEAR(g.Diagonal, 721.11, 0.01);
+    EXPECT_EQ(g.DialRadius, 20);
+    EXPECT_EQ(g.DialCentreX, 568);
+    EXPECT_EQ(g.DialCentreY, 32);
+    EXPECT_EQ(g.ArrowHeadLength, 10);  // nearest(21.6) = 22, capped at 10
+    EXPECT_EQ(g.ArrowHalfWidth, 3);
+}
+
+TEST(SceneGeometry, TheMarkRadiusStaysWithinFourToSevenWhateverTheScale) {
+    for (const float span : {1e-7f, 0.01f, 0.2f, 5.0f, 500.0f}) {
+        for (const int side : {60, 400, 3000}) {
+            SceneExtent e;
+            e.SpanX = e.SpanY = span;
+            e.Right = e.Top = span / 2;
+            e.Left = e.Bottom = -span / 2;
+            const SceneGeometry g = FitSceneGeometry(side, side, e);
+            EXPECT_GE(g.MarkRadius, 4) << span << " " << side;
+            EXPECT_LE(g.MarkRadius, 7) << span << " " << side;
+        }
+    }
+}
+
+TEST(SceneGeometry, TheBoxFillsNinetyPerCentOfTheLimitingSideAndIsCentred) {
+    SceneExtent e;
+    e.Right = 3;
+    e.Left = -1;
+    e.Top = 2;
+    e.Bottom = -2;
+    e.SpanX = 4;
+    e.SpanY = 4;
+    e.PortraitLayout = true;
+    const SceneGeometry g = FitSceneGeometry(300, 600, e);
+    EXPECT_FLOAT_EQ(g.OrbitScale, 0.9f * 300 / 4);  // width-limited
+    EXPECT_FLOAT_EQ(g.OriginX, 150 - 1 * g.OrbitScale);
+    EXPECT_FLOAT_EQ(g.OriginY, 300);
+    e.PortraitLayout = false;  // turned a quarter: model x = -upright y, model y = upright x
+    const SceneGeometry t = FitSceneGeometry(600, 300, e);
+    EXPECT_FLOAT_EQ(t.OrbitScale, 0.9f * 300 / 4);
+    EXPECT_FLOAT_EQ(t.OriginX, 300);
+    EXPECT_FLOAT_EQ(t.OriginY, 150 + 1 * t.OrbitScale);
+}
+
+TEST(SceneExtentOfLaunches, ThreeEqualLaunchesFromAboveTheSurfaceFormAnEnvelopeFamily) {
+    BallisticModel family = modelWith({launch(0, 0.1, 0.8, 20), launch(0, 0.1, 0.8, 45), launch(0, 0.1, 0.8, 70)});
+    const SceneExtent e = ComputeSceneExtent(family, 600, 400, 0, 0);
+    EXPECT_TRUE(e.EnvelopeCase);
+    EXPECT_DOUBLE_EQ(e.LongestPeriod, family.shared.Launch(1).Period);
+    EXPECT_DOUBLE_EQ(e.ShortestPeriod, family.shared.Launch(1).Period);
+    // The envelope, an ellipse with foci at the centre and the launch point, reaches above the launch point.
+    EXPECT_GT(e.Top, 1.1f);
+    EXPECT_LE(e.Bottom, -0.1f);
+
+    BallisticModel fromSurface = modelWith({launch(0, 0, 0.8, 20), launch(0, 0, 0.8, 45), launch(0, 0, 0.8, 70)});
+    EXPECT_FALSE(ComputeSceneExtent(fromSurface, 600, 400, 0, 0).EnvelopeCase);
+    BallisticModel two = modelWith({launch(0, 0.1, 0.8, 20), launch(0, 0.1, 0.8, 45)});
+    EXPECT_FALSE(ComputeSceneExtent(two, 600, 400, 0, 0).EnvelopeCase);
+    family.shared.AutoscaleFlag = kFalse;
+    EXPECT_FALSE(ComputeSceneExtent(family, 600, 400, 0, 0).EnvelopeCase);
+}
+
+TEST(SceneExtentOfLaunches, OnlyEscapingLaunchesGiveTheTenthSquareAroundTheFirstLaunchPoint) {
+    BallisticModel escapes = modelWith({launch(30, 0.5, 1.5, 45), launch(60, 0.2, 1.8, 10)});
+    const SceneExtent e = ComputeSceneExtent(escapes, 600, 400, 0, 0);
+    EXPECT_FLOAT_EQ(e.SpanX, 0.1f);
+    EXPECT_FLOAT_EQ(e.SpanY, 0.1f);
+    EXPECT_FLOAT_EQ(e.EscapeRadius, 3.0f);
+    EXPECT_NEAR(e.ShortestPeriod, 1.5 * std::sqrt(0.02) / 2, 1e-6);
+    EXPECT_DOUBLE_EQ(e.LongestPeriod, 0.01);
+    EXPECT_DOUBLE_EQ(e.SpeedScale, 1);
+    EXPECT_FLOAT_EQ(e.Right, static_cast<float>(1.5 * std::sin(30 * kPi / 180)));
+    const SceneGeometry g = FitSceneGeometry(600, 400, e);
+    EXPECT_NEAR(g.OrbitScale, 0.9 * 400 / 0.1, 0.01);
+}
+
+TEST(SceneExtentOfLaunches, AVerticalLaunchSpansTheFallLineAndAFlatSpanBecomesATenth) {
+    const LaunchRecord up = launch(0, 0, 0.8, 0);
+    const SceneExtent e = ComputeSceneExtent(modelWith({up}), 400, 400, 0, 0);
+    EXPECT_FLOAT_EQ(e.SpanX, 0.1f);
+    EXPECT_FLOAT_EQ(e.Top, static_cast<float>(2 * up.SemiMajorAxis));
+    EXPECT_FLOAT_EQ(e.Bottom, 1.0f);
+    EXPECT_FALSE(e.PortraitLayout);  // dy > dx on a square picture: the turned frame
+}
+
+TEST(SceneExtentOfLaunches, EqualSpansOnASquarePictureTakeTheTurnedFrame) {
+    EXPECT_FALSE(ChoosePortrait(2.0f, 2.0f, 500, 500));
+    EXPECT_TRUE(ChoosePortrait(3.0f, 2.0f, 600, 500));
+    EXPECT_TRUE(ChoosePortrait(2.0f, 3.0f, 500, 600));
+    EXPECT_FALSE(ChoosePortrait(2.0f, 3.0f, 600, 500));
+}
+
+TEST(SkyPalettes, HoldTheColoursOfEitherSky) {
+    const SkyPalette dark = SkyPalette::forSky(true);
+    const SkyPalette light = SkyPalette::forSky(false);
+    EXPECT_EQ(dark.Sky, tessmoor::rgb(0, 0, 0));
+    EXPECT_EQ(dark.PlanetFill, tessmoor::rgb(0, 0, 128));
+    EXPECT_EQ(dark.traceOf(1), tessmoor::rgb(255, 255, 0));
+    EXPECT_EQ(dark.traceOf(5), tessmoor::rgb(255, 0, 255));
+    EXPECT_EQ(light.Sky, tessmoor::rgb(255, 255, 255));
+    EXPECT_EQ(light.PlanetFill, tessmoor::rgb(0, 255, 255));
+    EXPECT_EQ(light.traceOf(4), tessmoor::rgb(255, 0, 0));
+    EXPECT_EQ(light.Oscul, tessmoor::rgb(192, 192, 192));
+}
+
+}  // namespace
+}  // namespace ballistics

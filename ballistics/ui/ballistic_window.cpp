@@ -176,16 +176,6 @@ void BallisticWindow::buildMenus() {
     kit_->bind(*addNamedItem(*help, "Mnu_Physics", u("&Помощь по физике")), ContextRole::PhysicsHelp);
     help->addSeparator();
     kit_->bindAbout(*addNamedItem(*help, "Mnu_About", u("&О программе ...")));
-
-    // The context menu's magnifier and example items, disabled like their menu items.
-    QMenu& context = kit_->contextMenu();
-    QAction* input = context.findChild<QAction*>(QStringLiteral("Menu_Input"));
-    for (const auto& [name, text] : {std::pair{"Menu_Zoom", "Лупа"}, std::pair{"Menu_Examp", "Примеры"}}) {
-        auto* item = new QAction(u(text), &context);
-        item->setObjectName(u(name));
-        item->setEnabled(false);
-        context.insertAction(input, item);
-    }
 }
 
 void BallisticWindow::layoutPicture() {

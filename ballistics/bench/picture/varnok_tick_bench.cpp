@@ -34,17 +34,17 @@ private:
     tessmoor::QtDialogs dialogs_;
 };
 
-// Twenty bound launches from 500 km with speeds 0.9 to 1.09 and directions 60 to 88 degrees:
-// none lands or escapes for many ticks.
+// Twenty horizontal launches from 3185 km (half a planet radius) without drag, speeds 0.9 to 1.09:
+// every perigee stays above the surface, so all twenty fly in both loops for ever.
 std::vector<ballistics::LaunchRecord> twentyLaunches() {
     std::vector<ballistics::LaunchRecord> launches(20);
     for (int i = 0; i < 20; ++i) {
         ballistics::LaunchRecord& l = launches[static_cast<std::size_t>(i)];
-        l.PlaceDegrees = 10.0 * i;
-        l.Height = 0.08;
+        l.PlaceDegrees = 18.0 * i;
+        l.Height = 0.5;
         l.Speed = 0.9 + 0.01 * i;
-        l.DirectionDegrees = 60 + 1.4 * i;
-        l.DragCoefficient = 0.5;
+        l.DirectionDegrees = 90;
+        l.DragCoefficient = 0;
     }
     return launches;
 }

@@ -3,7 +3,7 @@
 
 #include "ballistics/draw/scene_geometry.h"
 #include "ballistics/draw/sky_palette.h"
-#include "ballistics/model/launch_elements.h"
+#include "ballistics/tests/window/launch_builders.h"
 #include "ballistics/model/launch_list.h"
 #include "ballistics/model/scene_extent.h"
 
@@ -15,27 +15,15 @@
 namespace ballistics {
 namespace {
 
-LaunchRecord launch(double place, double height, double speed, double direction, double drag = 0) {
-    EnteredLaunchRecord e;
-    e.PlaceDegrees = place;
-    e.Height = height;
-    e.Speed = speed;
-    e.DirectionDegrees = direction;
-    e.DragCoefficient = drag;
-    ComputeEnteredElements(e);
-    return LaunchFromEntered(e);
+LaunchRecord launch(double place, double height, double speed, double direction) {
+    return launchOf(place, height, speed, direction);
 }
 
+// The list, with its last launch left entered (the envelope follows the entered launch).
 BallisticModel modelWith(const std::vector<LaunchRecord>& launches) {
     BallisticModel m;
     LoadDefaultLaunches(m);
     ReplaceLaunches(m, launches);
-    const LaunchRecord& last = launches.back();
-    m.shared.EnteredLaunch.PlaceDegrees = last.PlaceDegrees;
-    m.shared.EnteredLaunch.Height = last.Height;
-    m.shared.EnteredLaunch.Speed = last.Speed;
-    m.shared.EnteredLaunch.DirectionDegrees = last.DirectionDegrees;
-    ComputeEnteredElements(m.shared.EnteredLaunch);
     return m;
 }
 

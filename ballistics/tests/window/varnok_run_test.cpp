@@ -3,7 +3,7 @@
 
 #include "ballistics/tests/window/varnok_window_fixture.h"
 
-#include "ballistics/model/launch_elements.h"
+#include "ballistics/tests/window/launch_builders.h"
 #include "ballistics/model/launch_list.h"
 
 #include <QImage>
@@ -28,14 +28,6 @@ protected:
         ReplaceLaunches(model(), launches);
         window().ComputeScale();
         window().Restart();
-    }
-    static LaunchRecord launch(double height, double speed, double direction) {
-        EnteredLaunchRecord e;
-        e.Height = height;
-        e.Speed = speed;
-        e.DirectionDegrees = direction;
-        ComputeEnteredElements(e);
-        return LaunchFromEntered(e);
     }
 };
 
@@ -107,7 +99,7 @@ TEST_F(VarnokRunTest, AllLaunchesFlyAtOnceUntilEveryBodyHasLanded) {
 }
 
 TEST_F(VarnokRunTest, AFastLaunchEscapesAndBeepsWithSoundsOn) {
-    replaceLaunches({launch(0.5, 1.5, 45), launch(0, 0.5, 30)});
+    replaceLaunches({launchOf(0, 0.5, 1.5, 45), launchOf(0, 0, 0.5, 30)});
     find<QAction>("Mnu_Sounds")->trigger();
     window().Go();
     runToStop();

@@ -1,0 +1,19 @@
+#pragma once
+// A launch of the list from its initial values, with the elements of its drag-free orbit.
+
+#include "ballistics/model/launch_elements.h"
+
+namespace ballistics {
+
+inline LaunchRecord launchOf(double place, double height, double speed, double direction, double drag = 0) {
+    EnteredLaunchRecord e;
+    e.PlaceDegrees = place;
+    e.Height = height;
+    e.Speed = speed;
+    e.DirectionDegrees = direction;
+    e.DragCoefficient = drag;
+    ComputeEnteredElements(e);
+    return LaunchFromEntered(e);
+}
+
+}  // namespace ballistics

@@ -83,10 +83,7 @@ void LaunchScenePicture::DrawScene(tessmoor::UniformRandom& random, int starPair
     if (S < kFarPixels) {
         canvas_.circle(g.OriginX, g.OriginY, S, palette_.PlanetEdge);
     } else {
-        // A planet wider than any picture: the picture is filled when it lies inside it.
-        const double far = std::hypot(std::max(std::abs(g.OriginX), std::abs(g.OriginX - g.Width)),
-                                      std::max(std::abs(g.OriginY), std::abs(g.OriginY - g.Height)));
-        if (far < S) canvas_.box(0, 0, g.Width, g.Height, tessmoor::BoxFill::filled, palette_.PlanetFill);
+        hugeDisc(g.OriginX, g.OriginY, S, palette_.PlanetFill, palette_.PlanetEdge);
     }
 
     const double R = g.DialRadius, cx = g.DialCentreX, cy = g.DialCentreY;
@@ -98,6 +95,21 @@ void LaunchScenePicture::DrawScene(tessmoor::UniformRandom& random, int starPair
     canvas_.circle(cx, cy, 1.1 * R, palette_.Dial);
     hand_ = dialTop();
     hand({g.DialCentreX, g.DialCentreY}, hand_, palette_.Dial);
+}
+
+void LaunchScenePicture::hugeDisc(double cx, double cy, double r, Color fill, Color edge) {
+    // Row by row, the part of each picture row that lies inside the circle.
+    for (int y = 0; y < geometry_.Height; ++y) {
+        const double dy = y - cy;
+        const double across = r * r - dy * dy;
+        if (!(across >= 0)) continue;
+        const double half = std::sqrt(across);
+        const double from = std::max(-1.0, cx - half), to = std::min<double>(geometry_.Width, cx + half);
+        if (from > to) continue;
+        canvas_.line(from, y, to, y, fill);
+        canvas_.point(from, y, edge);
+        canvas_.point(to, y, edge);
+    }
 }
 
 Pixel LaunchScenePicture::dialTop() const {

@@ -91,6 +91,8 @@ private:
     void styleHeads(double factor);
     void head(Pixel at);  // exclusive-or: drawing it twice removes it
     void disc(Pixel at, int radius, Color fill, Color edge);
+    // A disc far wider than the picture (a scene far smaller than a pixel), clipped row by row.
+    void hugeDisc(double cx, double cy, double r, Color fill, Color edge);
     void hand(Pixel from, Pixel to, Color color);
     void arrow(Pixel from, double vx, double vy, bool rounded);
     void marker(Pixel at, int radius, Color fill);

@@ -3,6 +3,7 @@
 #include "ballistics/model/launch_list.h"
 #include "ballistics/model/theory_curves.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ballistics {
@@ -19,6 +20,8 @@ struct Box {
         if (y < bottom) bottom = static_cast<float>(y);
     }
 };
+
+constexpr double kShortestScenePeriod = 0.001;
 
 constexpr Box kAroundCentre{0.1f, 0.1f, -0.1f, -0.1f};
 
@@ -104,7 +107,10 @@ SceneExtent ComputeSceneExtent(const BallisticModel& model, double pictureWidth,
 
     const double dx = out.SpanX, dy = out.SpanY;
     out.EscapeRadius = static_cast<float>(1.5 * std::sqrt(dx * dx + dy * dy));
-    if (out.EscapeRadius < 1.5f) out.ShortestPeriod = out.EscapeRadius / 2.0;
+    // A small scene's shortest period sets the steps a clock unit (N = 1000 / period): held at
+    // a thousandth, so that a scene far smaller than a pixel still flies in a million steps a
+    // unit instead of a count past 32 bits.
+    if (out.EscapeRadius < 1.5f) out.ShortestPeriod = std::max(out.EscapeRadius / 2.0, kShortestScenePeriod);
     if (out.EscapeRadius < 3.0f) out.EscapeRadius = 3.0f;
 
     out.PortraitLayout = ChoosePortrait(out.SpanX, out.SpanY, pictureWidth, pictureHeight);

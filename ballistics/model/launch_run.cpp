@@ -280,8 +280,10 @@ TickOutcome LaunchTick(BallisticModel& model, LaunchTickSink& sink) {
     return tessmoor::IsSet(model.shared.SequentialFlag) ? TickSequential(model, sink) : TickSimultaneous(model, sink);
 }
 
-std::string FlightClockText(const BallisticModel& model) {
-    return tessmoor::formatNumber(model.run.FlightClock, Natural(model) ? "#0.000" : "h:nn:ss",
+std::string FlightClockText(const BallisticModel& model) { return FlightClockText(model, model.run.FlightClock); }
+
+std::string FlightClockText(const BallisticModel& model, double flightClock) {
+    return tessmoor::formatNumber(flightClock, Natural(model) ? "#0.000" : "h:nn:ss",
                                   tessmoor::IsSet(model.shared.DecimalCommaFlag));
 }
 

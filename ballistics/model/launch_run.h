@@ -88,8 +88,10 @@ TickOutcome LaunchTick(BallisticModel& model, LaunchTickSink& sink);
 TickOutcome TickSequential(BallisticModel& model, LaunchTickSink& sink);
 TickOutcome TickSimultaneous(BallisticModel& model, LaunchTickSink& sink);
 
-// The flight clock as Label_time shows it: "#0.000" in low-orbit periods, or "h:nn:ss".
+// The flight clock as Label_time shows it: "#0.000" in low-orbit periods, or "h:nn:ss" of the
+// days counted in physical units; the second form for the time a finished run ended on.
 std::string FlightClockText(const BallisticModel& model);
+std::string FlightClockText(const BallisticModel& model, double flightClock);
 
 // The step terms of the body being stepped.
 DragStepTerms CurrentStepTerms(const BallisticModel& model, double dragK);

@@ -187,12 +187,11 @@ void BallisticWindow::Tick() {
     const TickOutcome out = LaunchTick(model_, *figure_);
     if (!out.worked) return;
     if (out.beep) ctx_.beep();
-    if (out.ended && !IsSet(model_.shared.SequentialFlag)) {
-        kit_->showCounter(u(tessmoor::formatNumber(out.flightClock,
-                                                   IsSet(model_.shared.NaturalUnitsFlag) ? "#0.000" : "h:nn:ss",
-                                                   IsSet(model_.shared.DecimalCommaFlag))));
-    } else {
+    // A finished simultaneous run is prepared afresh at once; the clock shows the time it ended on.
+    if (IsSet(model_.shared.SequentialFlag)) {
         showClock();
+    } else {
+        kit_->showCounter(u(FlightClockText(model_, out.flightClock)));
     }
     if (out.ended || out.paused) showCaptions();
     if (out.autoStart) Go();

@@ -183,6 +183,28 @@ TEST_F(VarnokRunTest, TheBrightPointOptionRestylesTheHeadWhereItStands) {
     EXPECT_EQ(window().picture().pixel(at.x, at.y), bright);
 }
 
+TEST_F(VarnokRunTest, APauseShowsTheOsculatingConicOfTheFlyingBody) {
+    find<QAction>("Mnu_Stars")->trigger();
+    shared().CurrentLaunch = 4;
+    window().Go();
+    for (int i = 0; i < 60; ++i) window().Tick();
+    const int before = pixelsOf(window().figure().palette().Oscul);
+    window().Go();
+    EXPECT_GT(pixelsOf(window().figure().palette().Oscul), before + 50);
+    EXPECT_EQ(restartCaption(), u("&Рестарт"));
+}
+
+TEST_F(VarnokRunTest, TheWindowKeepsItsLeastSizeTallerWhileThePanelIsOpen) {
+    const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
+    const int least = window().minimumHeight();
+    EXPECT_EQ(window().minimumWidth(), scale.toPixelsX(5310 - 120));
+    window().ShowInputPanel();
+    EXPECT_EQ(window().minimumHeight(), scale.toPixelsY(8055 - 765));
+    EXPECT_GT(window().minimumHeight(), least);
+    find<QPushButton>("Command_Ok")->click();
+    EXPECT_EQ(window().minimumHeight(), least);
+}
+
 TEST_F(VarnokRunTest, TheLightSkyRedrawsThePictureOnWhite) {
     find<QAction>("Mnu_Stars")->trigger();
     EXPECT_EQ(window().picture().pixel(1, 1), tessmoor::rgb(0, 0, 0));

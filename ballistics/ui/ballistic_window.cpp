@@ -118,7 +118,7 @@ void BallisticWindow::buildControls() {
 
 void BallisticWindow::buildMenus() {
     QMenuBar* bar = menuBar();
-    auto topItem = [this, bar](const char* name, const char* text) {
+    auto topItem = [bar](const char* name, const char* text) {
         QAction* item = bar->addAction(u(text));
         item->setObjectName(u(name));
         return item;

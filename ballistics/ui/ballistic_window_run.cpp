@@ -23,7 +23,7 @@ using tessmoor::kFalse;
 using tessmoor::kTrue;
 
 namespace {
-QString u(const std::string& text) { return QString::fromStdString(text); }
+QString fromStd(const std::string& text) { return QString::fromStdString(text); }
 }  // namespace
 
 void BallisticWindow::Load(const tessmoor::ScreenTwips& screen) {
@@ -79,11 +79,11 @@ void BallisticWindow::ComputeScale() {
     figure_->FitScale(extent_);
 }
 
-void BallisticWindow::showClock() { kit_->showCounter(u(FlightClockText(model_))); }
+void BallisticWindow::showClock() { kit_->showCounter(fromStd(FlightClockText(model_))); }
 
 void BallisticWindow::showCaptions() {
-    kit_->setGoCaption(u(model_.run.GoCaption));
-    kit_->restartButton().setText(u(model_.run.RestartCaption));
+    kit_->setGoCaption(fromStd(model_.run.GoCaption));
+    kit_->restartButton().setText(fromStd(model_.run.RestartCaption));
 }
 
 void BallisticWindow::mirrorLaunchMode() { mnuSimultaneous_->setChecked(!IsSet(model_.shared.SequentialFlag)); }
@@ -191,7 +191,7 @@ void BallisticWindow::Tick() {
     if (IsSet(model_.shared.SequentialFlag)) {
         showClock();
     } else {
-        kit_->showCounter(u(FlightClockText(model_, out.flightClock)));
+        kit_->showCounter(fromStd(FlightClockText(model_, out.flightClock)));
     }
     if (out.ended || out.paused) showCaptions();
     if (out.autoStart) Go();

@@ -28,7 +28,7 @@ using tessmoor::NumericEntry;
 
 namespace {
 
-QString u(const char* text) { return QString::fromUtf8(text); }
+QString utf8(const char* text) { return QString::fromUtf8(text); }
 
 struct RowSpec {
     const char* caption;
@@ -97,37 +97,37 @@ void LaunchInputPanel::build() {
         return l;
     };
     auto button = [this](const char* name, const char* text, const char* tip, double y) {
-        auto* b = tessmoor::placeNamed(new QPushButton(u(text), this), name, 3600, y, 1300, 375);
-        b->setToolTip(u(tip));
+        auto* b = tessmoor::placeNamed(new QPushButton(utf8(text), this), name, 3600, y, 1300, 375);
+        b->setToolTip(utf8(tip));
         return b;
     };
 
     buildRow(PanelRow::Place, 60, 60);
-    label("Label_PlaceUnits", u("(град.)"), 2340, 270, 960, 285);
+    label("Label_PlaceUnits", utf8("(град.)"), 2340, 270, 960, 285);
     buildRow(PanelRow::Height, 60, 600);
     labelHeight_ = label("Label_Height", {}, 2340, 810, 960, 285);
     buildRow(PanelRow::Speed, 60, 1140);
     labelVelocity_ = label("Label_Velocity", {}, 2340, 1350, 960, 285);
     buildRow(PanelRow::Direction, 60, 1680);
-    label("Label_AngleUnits", u("(градусы от вертикали)"), 60, 2175, 2800);
+    label("Label_AngleUnits", utf8("(градусы от вертикали)"), 60, 2175, 2800);
 
-    label("Label_Elements", u("Большая полуось:\nРадиус апогея:\nРадиус перигея:"), 60, 2430, 1500, 660);
+    label("Label_Elements", utf8("Большая полуось:\nРадиус апогея:\nРадиус перигея:"), 60, 2430, 1500, 660);
     labelMajor_ = label("Label_Major", {}, 1600, 2430, 900);
     labelApogee_ = label("Label_Apogee", {}, 1600, 2650, 900);
     labelPerigee_ = label("Label_Perigee", {}, 1600, 2870, 900);
-    label("Label_PeriodCaption", u("Период:"), 60, 3090, 900);
+    label("Label_PeriodCaption", utf8("Период:"), 60, 3090, 900);
     labelPeriod_ = label("Label_Period", {}, 1000, 3090, 900);
-    labelPeriodUnits_ = label("Label_PeriodUnits", u("(в периодах низкой орбиты)"), 1950, 3090, 3000);
+    labelPeriodUnits_ = label("Label_PeriodUnits", utf8("(в периодах низкой орбиты)"), 1950, 3090, 3000);
 
     buildRow(PanelRow::Drag, 60, 3330);
-    label("Label_DragNote", u("(отношение замедления на низкой круговой орбите к ускорению своб. падения)"), 2340,
+    label("Label_DragNote", utf8("(отношение замедления на низкой круговой орбите к ускорению своб. падения)"), 2340,
           3330, 2650, 640);
 
-    label("Label_ListCaption", u("Начальные условия запусков:"), 60, 3980, 3200);
-    auto* header = label("Label10", u(kLaunchListHeader), 60, 4190, 3132);
-    header->setToolTip(u(" Список введенных пусков "));
+    label("Label_ListCaption", utf8("Начальные условия запусков:"), 60, 3980, 3200);
+    auto* header = label("Label10", utf8(kLaunchListHeader), 60, 4190, 3132);
+    header->setToolTip(utf8(" Список введенных пусков "));
     list_ = tessmoor::placeNamed(new QListWidget(this), "List1", 60, 4400, 3132, 1176);
-    list_->setToolTip(u(" Список введенных пусков "));
+    list_->setToolTip(utf8(" Список введенных пусков "));
     // A click on a row, or a row chosen by the keys, enables Remove.
     const auto chosen = [this] {
         if (list_->currentRow() >= 0 && list_->count() > 0) remove_->setEnabled(true);
@@ -138,19 +138,19 @@ void LaunchInputPanel::build() {
     buildRow(PanelRow::Atmosphere, 60, 5640);
     labelAtmosphere_ = label("Label_Atmosphere", {}, 2340, 5850, 960, 285);
 
-    label("Label_Units", u("Единицы:"), 3360, 60, 1630);
-    natural_ = tessmoor::placeNamed(new QRadioButton(u("Естественные"), this), "Option_Natural", 3360, 270, 1630, 240);
-    si_ = tessmoor::placeNamed(new QRadioButton(u(" км,  км/с"), this), "Option_SI", 3360, 510, 1630, 240);
-    label("Label_UnitsNote", u("(радиус Земли, круговая скор.)"), 3360, 750, 1630, 420);
+    label("Label_Units", utf8("Единицы:"), 3360, 60, 1630);
+    natural_ = tessmoor::placeNamed(new QRadioButton(utf8("Естественные"), this), "Option_Natural", 3360, 270, 1630, 240);
+    si_ = tessmoor::placeNamed(new QRadioButton(utf8(" км,  км/с"), this), "Option_SI", 3360, 510, 1630, 240);
+    label("Label_UnitsNote", utf8("(радиус Земли, круговая скор.)"), 3360, 750, 1630, 420);
     connect(natural_, &QRadioButton::clicked, this, [this] { setUnits(); });
     connect(si_, &QRadioButton::clicked, this, [this] { setUnits(); });
 
-    label("Label_Launches", u("Запуски:"), 3360, 1230, 1630);
-    sequential_ = tessmoor::placeNamed(new QCheckBox(u("Последоват."), this), "Check_Sequential", 3360, 1440, 1630, 240);
-    sequential_->setToolTip(u(" Последовательные или одновременные пуски "));
+    label("Label_Launches", utf8("Запуски:"), 3360, 1230, 1630);
+    sequential_ = tessmoor::placeNamed(new QCheckBox(utf8("Последоват."), this), "Check_Sequential", 3360, 1440, 1630, 240);
+    sequential_->setToolTip(utf8(" Последовательные или одновременные пуски "));
     autoscaling_ =
-        tessmoor::placeNamed(new QCheckBox(u("Автомасштаб."), this), "Check_Autoscaling", 3360, 1680, 1630, 240);
-    autoscaling_->setToolTip(u(" Автоматическое масштабирование изображения "));
+        tessmoor::placeNamed(new QCheckBox(utf8("Автомасштаб."), this), "Check_Autoscaling", 3360, 1680, 1630, 240);
+    autoscaling_->setToolTip(utf8(" Автоматическое масштабирование изображения "));
     connect(sequential_, &QCheckBox::clicked, this, [this](bool checked) {
         model_.shared.SequentialFlag = tessmoor::AsFlag(checked);
         if (!checked) model_.shared.MagnifierOpen = tessmoor::kFalse;
@@ -187,9 +187,9 @@ void LaunchInputPanel::build() {
 
 void LaunchInputPanel::buildRow(PanelRow row, double left, double top) {
     const RowSpec& s = spec(row);
-    tessmoor::placeNamed(new QLabel(u(s.caption), this), nullptr, left, top, 2200, 210);
+    tessmoor::placeNamed(new QLabel(utf8(s.caption), this), nullptr, left, top, 2200, 210);
     auto* box = tessmoor::placeNamed(new QLineEdit(this), s.box, left, top + 210, 735, 285);
-    box->setToolTip(u(s.tip));
+    box->setToolTip(utf8(s.tip));
     auto* bar = tessmoor::placeNamed(new QScrollBar(Qt::Horizontal, this), s.bar, left + 780, top + 210, 1460, 285);
     bar->setRange(s.barMin, s.barMax);
     bar->setSingleStep(s.small);
@@ -297,7 +297,7 @@ void LaunchInputPanel::validate(PanelRow row) {
     EnteredLaunchRecord& in = model_.shared.EnteredLaunch;
     double& H = model_.shared.AtmosphereHeight;
     const auto refuse = [&](const PanelMessage& m) {
-        e.warn(EntryMessage{u(m.text), u(m.title)});
+        e.warn(EntryMessage{utf8(m.text), utf8(m.title)});
         e.returnFocus();
     };
     const auto nearestOf = [](double v) { return static_cast<int>(std::clamp<std::int64_t>(
@@ -342,11 +342,11 @@ void LaunchInputPanel::validate(PanelRow row) {
             const bool belowFifteen = !natural() && limitKmS < 15;
             if (belowFifteen) {
                 const std::string limit = tessmoor::formatNumber(limitKmS, "#0.0##", false);
-                e.warn(EntryMessage{u(kSpeedRangeSi.text).replace(QStringLiteral("15.0"), QString::fromStdString(limit)),
-                                    u(kSpeedRangeSi.title)});
+                e.warn(EntryMessage{utf8(kSpeedRangeSi.text).replace(QStringLiteral("15.0"), QString::fromStdString(limit)),
+                                    utf8(kSpeedRangeSi.title)});
             } else {
-                e.warn(EntryMessage{u(natural() ? kSpeedRangeNatural.text : kSpeedRangeSi.text),
-                                    u(kSpeedRangeNatural.title)});
+                e.warn(EntryMessage{utf8(natural() ? kSpeedRangeNatural.text : kSpeedRangeSi.text),
+                                    utf8(kSpeedRangeNatural.title)});
             }
             moveBar(row, bar(row).maximum(), true);
             if (natural()) {
@@ -488,7 +488,7 @@ void LaunchInputPanel::setUnits() {
 
 void LaunchInputPanel::add() {
     if (model_.shared.LaunchCount() >= kMostLaunches) {
-        ctx_.dialogs().message(u(kTooManyLaunchesText), u(kTooManyLaunchesTitle), Dialogs::Icon::Critical);
+        ctx_.dialogs().message(utf8(kTooManyLaunchesText), utf8(kTooManyLaunchesTitle), Dialogs::Icon::Critical);
         return;
     }
     if (!pending_) return;
@@ -512,7 +512,7 @@ void LaunchInputPanel::remove() {
 void LaunchInputPanel::rescale() {
     BallisticShared& s = model_.shared;
     const auto ask = [this](const char* text, Dialogs::Icon icon, Dialogs::Buttons buttons) {
-        return ctx_.dialogs().message(u(text), u(kRescaleTitle), icon, buttons);
+        return ctx_.dialogs().message(utf8(text), utf8(kRescaleTitle), icon, buttons);
     };
     const int row = list_->currentRow();
     if (row < 0) {
@@ -535,9 +535,9 @@ void LaunchInputPanel::rescale() {
         s.ScaleOrbitIndex = 0;
         return;
     }
-    QString question = u(kScaleToChosenText);
-    if (s.LaunchCount() > 1) question += u(kOtherOrbitsMayLeaveText);
-    const Dialogs::Answer answer = ctx_.dialogs().message(question, u(kRescaleTitle), Dialogs::Icon::Question,
+    QString question = utf8(kScaleToChosenText);
+    if (s.LaunchCount() > 1) question += utf8(kOtherOrbitsMayLeaveText);
+    const Dialogs::Answer answer = ctx_.dialogs().message(question, utf8(kRescaleTitle), Dialogs::Icon::Question,
                                                           Dialogs::Buttons::YesNoCancel);
     if (answer == Dialogs::Answer::No) {
         list_->setCurrentRow(-1);

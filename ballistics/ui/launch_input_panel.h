@@ -82,7 +82,6 @@ private:
     BallisticModel& model_;
     LaunchPanelHost host_;
     bool pending_ = true;
-    bool refilling_ = false;
 
     std::array<QLineEdit*, 6> boxes_{};
     std::array<QScrollBar*, 6> bars_{};

@@ -2,8 +2,7 @@
 
 namespace ballistics {
 
-VarnokProgram::VarnokProgram(tessmoor::AppContext& ctx)
-    : ctx_(ctx), window_(std::make_unique<BallisticWindow>(ctx, model_)) {}
+VarnokProgram::VarnokProgram(tessmoor::AppContext& ctx) : window_(std::make_unique<BallisticWindow>(ctx, model_)) {}
 
 VarnokProgram::~VarnokProgram() = default;
 

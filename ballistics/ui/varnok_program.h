@@ -24,7 +24,6 @@ public:
     BallisticModel& model() { return model_; }
 
 private:
-    tessmoor::AppContext& ctx_;
     BallisticModel model_;
     std::unique_ptr<BallisticWindow> window_;
 };

@@ -52,6 +52,9 @@ public:
     void AcceptPanel();
     // The menu item of the launch mode.
     void SwitchLaunchMode();
+    // After an example was applied to the model (or printing armed): the options shown as the
+    // model holds them, the scene fitted and drawn from launch 1, ready for Start.
+    void ApplyExampleOrPrintStart();
 
     BallisticModel& model() { return model_; }
     const SceneOptions& options() const { return options_; }

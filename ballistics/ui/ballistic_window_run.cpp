@@ -232,6 +232,26 @@ void BallisticWindow::SwitchLaunchMode() {
     if (IsSet(model_.run.AutoStart)) Go();
 }
 
+void BallisticWindow::ApplyExampleOrPrintStart() {
+    BallisticShared& s = model_.shared;
+    ResizeRunBodies(model_);
+    panel_->hide();
+    setMinimumForPanel(false);
+    model_.run.Running = kFalse;
+    s.CurrentLaunch = 1;
+    for (const auto& [name, flag] : {std::pair{"Mnu_Theor", s.TheoreticalFlag}, std::pair{"Mnu_Head", s.BrightPointFlag},
+                                     std::pair{"Mnu_Autoscaling", s.AutoscaleFlag}, std::pair{"Mnu_Marks", s.TimeMarksFlag}})
+        findChild<QAction*>(QString::fromUtf8(name))->setChecked(IsSet(flag));
+    mirrorLaunchMode();
+    panel_->MirrorFlags();
+    kit_->setHelpTopic(s.CurrentHelpContext);
+    UpdateDragCeiling(model_);
+    ComputeScale();
+    RedrawScene();
+    model_.run.GoCaption = "&Старт";
+    showCaptions();
+}
+
 void BallisticWindow::applySky() {
     figure_->ApplySkyColors();
     RedrawScene();

@@ -205,6 +205,34 @@ TEST_F(VarnokRunTest, TheWindowKeepsItsLeastSizeTallerWhileThePanelIsOpen) {
     EXPECT_EQ(window().minimumHeight(), least);
 }
 
+TEST_F(VarnokRunTest, AnAppliedExampleShowsItsOptionsAndKeepsTheUsersOwn) {
+    find<QAction>("Mnu_Stars")->trigger();
+    find<QAction>("Mnu_Thick")->trigger();
+    window().Go();
+    ReplaceLaunches(model(), {launchOf(0, 0.1, 0.8, 20), launchOf(30, 0.2, 0.9, 60)});
+    shared().TheoreticalFlag = kFalse;
+    shared().BrightPointFlag = kFalse;
+    shared().SequentialFlag = kFalse;
+    shared().TimeMarksFlag = kTrue;
+    shared().NaturalUnitsFlag = kFalse;
+    shared().CurrentHelpContext = 7;
+    window().ApplyExampleOrPrintStart();
+
+    EXPECT_FALSE(window().running());
+    EXPECT_EQ(goCaption(), u("&Старт"));
+    EXPECT_EQ(shared().CurrentLaunch, 1);
+    EXPECT_FALSE(find<QAction>("Mnu_Theor")->isChecked());
+    EXPECT_FALSE(find<QAction>("Mnu_Head")->isChecked());
+    EXPECT_TRUE(find<QAction>("Mnu_Simultaneous")->isChecked());
+    EXPECT_TRUE(find<QAction>("Mnu_Marks")->isChecked());
+    EXPECT_FALSE(find<QCheckBox>("Check_Sequential")->isChecked());
+    EXPECT_TRUE(find<QRadioButton>("Option_SI")->isChecked());
+    EXPECT_FALSE(find<QAction>("Mnu_Stars")->isChecked());
+    EXPECT_TRUE(find<QAction>("Mnu_Thick")->isChecked());
+    EXPECT_EQ(window().kit().helpTopic(), 7);
+    EXPECT_EQ(model().run.Bodies.size(), 2u);
+}
+
 TEST_F(VarnokRunTest, TheLightSkyRedrawsThePictureOnWhite) {
     find<QAction>("Mnu_Stars")->trigger();
     EXPECT_EQ(window().picture().pixel(1, 1), tessmoor::rgb(0, 0, 0));

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSize>
 
 namespace ballistics {
 
@@ -191,13 +192,17 @@ void BallisticWindow::layoutPicture() {
 void BallisticWindow::setMinimumForPanel(bool panelShown) {
     const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
     const double height = (panelShown ? kMinimumHeightWithPanel : kMinimumHeight) - kCaptionAndMenuHeight;
-    setMinimumSize(static_cast<int>(scale.toPixelsX(kMinimumWidth - kFrameWidth)),
-                   static_cast<int>(scale.toPixelsY(height)));
+    const QSize least(static_cast<int>(scale.toPixelsX(kMinimumWidth - kFrameWidth)),
+                      static_cast<int>(scale.toPixelsY(height)));
     if (panelShown) {
-        const QSize least(static_cast<int>(scale.toPixelsX(kPanelWindowWidth - kFrameWidth)),
-                          static_cast<int>(scale.toPixelsY(height)));
-        resize(size().expandedTo(least));
+        const QSize room = size().expandedTo(least).expandedTo(
+            QSize(static_cast<int>(scale.toPixelsX(kPanelWindowWidth - kFrameWidth)), least.height()));
+        if (room != size()) enlargedForPanel_ = room;
+        setMinimumSize(least);
+        if (room != size()) resize(room);
+        return;
     }
+    setMinimumSize(least);
 }
 
 void BallisticWindow::closeEvent(QCloseEvent* event) {

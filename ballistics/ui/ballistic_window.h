@@ -11,6 +11,7 @@
 #include "common/ui/window_kit.h"
 
 #include <QMainWindow>
+#include <QSize>
 
 #include <memory>
 
@@ -101,6 +102,8 @@ private:
     QAction* mnuMarks_ = nullptr;
     QAction* mnuHead_ = nullptr;
     bool loaded_ = false;
+    // The size the window took to make room for the input panel, until its resize arrives.
+    QSize enlargedForPanel_;
 };
 
 }  // namespace ballistics

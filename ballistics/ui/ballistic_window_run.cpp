@@ -266,6 +266,13 @@ void BallisticWindow::afterResize() {
     layoutPicture();
     if (!loaded_ || isMinimized()) return;
     ComputeScale();
+    // The window grown for the input panel it is opening: the scene is drawn at the new size
+    // and the panel stays open (a resize of the user's closes it through Restart).
+    if (panel_->isVisible() && size() == enlargedForPanel_) {
+        enlargedForPanel_ = QSize();
+        RedrawScene();
+        return;
+    }
     // A running launch pauses first, so that Restart draws the scene again at the new scale
     // instead of flying the next launch over traces of the old one.
     if (running()) Go();

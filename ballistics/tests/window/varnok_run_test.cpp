@@ -6,6 +6,7 @@
 #include "ballistics/tests/window/launch_builders.h"
 #include "ballistics/model/launch_list.h"
 
+#include <QApplication>
 #include <QImage>
 
 namespace ballistics {
@@ -203,6 +204,15 @@ TEST_F(VarnokRunTest, TheWindowKeepsItsLeastSizeTallerWhileThePanelIsOpen) {
     EXPECT_GT(window().minimumHeight(), least);
     find<QPushButton>("Command_Ok")->click();
     EXPECT_EQ(window().minimumHeight(), least);
+}
+
+TEST_F(VarnokRunTest, TheInputPanelStaysOpenWhenOpeningItEnlargesTheWindow) {
+    window().resize(window().minimumSize());
+    QApplication::processEvents();
+    window().ShowInputPanel();
+    QApplication::processEvents();
+    EXPECT_TRUE(find<QWidget>("Panel_Settings")->isVisible());
+    EXPECT_GE(window().height(), window().minimumHeight());
 }
 
 TEST_F(VarnokRunTest, AnAppliedExampleShowsItsOptionsAndKeepsTheUsersOwn) {

@@ -155,6 +155,8 @@ struct BallisticRun {
     std::vector<std::uint8_t> BodyEnded;  // a body is counted once when it lands or escapes
     std::vector<LaunchEnd> BodyEnd;
     std::int32_t LandedCount = 0;
+    // The bodies stand on the starts of the current list; a change of the list discards them.
+    bool BodiesPrepared = false;
 
     // Texts of the two run buttons as the run leaves them.
     std::string GoCaption = "&Старт";

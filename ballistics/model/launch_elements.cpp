@@ -6,6 +6,17 @@
 
 namespace ballistics {
 
+EnteredLaunchRecord EnteredLaunchOf(double placeDegrees, double height, double speed, double directionDegrees,
+                                    double dragCoefficient) {
+    EnteredLaunchRecord e;
+    e.PlaceDegrees = placeDegrees;
+    e.Height = height;
+    e.Speed = speed;
+    e.DirectionDegrees = directionDegrees;
+    e.DragCoefficient = dragCoefficient;
+    return e;
+}
+
 void ComputeEnteredElements(EnteredLaunchRecord& in) {
     const double alpha = in.DirectionDegrees;
     const double v = in.Speed;

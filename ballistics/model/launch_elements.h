@@ -12,6 +12,10 @@
 
 namespace ballistics {
 
+// An entered launch with its five initial values (elements not yet computed).
+EnteredLaunchRecord EnteredLaunchOf(double placeDegrees, double height, double speed, double directionDegrees,
+                                    double dragCoefficient);
+
 // Fills the element fields of `entered` (radians, a, e, rp, ra, T, omega) from its place,
 // height, speed and direction.
 void ComputeEnteredElements(EnteredLaunchRecord& entered);

@@ -2,6 +2,8 @@
 
 #include "ballistics/model/launch_elements.h"
 
+#include <cmath>
+
 namespace ballistics {
 
 void ResizeRunBodies(BallisticModel& model) {
@@ -10,6 +12,7 @@ void ResizeRunBodies(BallisticModel& model) {
     model.run.BodyEnded.assign(n, 0);
     model.run.BodyEnd.assign(n, LaunchEnd::None);
     model.run.LandedCount = 0;
+    model.run.BodiesPrepared = false;
 }
 
 void UpdateDragCeiling(BallisticModel& model) {
@@ -32,12 +35,7 @@ void LoadDefaultLaunches(BallisticModel& model) {
     const double speeds[] = {0.7, 0.85, 1.0, 1.15, 1.25};
     s.Launches.assign(5, LaunchRecord{});
     for (int i = 1; i <= 5; ++i) {
-        s.EnteredLaunch = EnteredLaunchRecord{};
-        s.EnteredLaunch.PlaceDegrees = 0;
-        s.EnteredLaunch.Height = 0;
-        s.EnteredLaunch.Speed = speeds[i - 1];
-        s.EnteredLaunch.DirectionDegrees = 45;
-        s.EnteredLaunch.DragCoefficient = 1;
+        s.EnteredLaunch = EnteredLaunchOf(0, 0, speeds[i - 1], 45, 1);
         ComputeLaunchElements(s, i);
     }
     s.AtmosphereHeight = 0.02;
@@ -74,23 +72,29 @@ bool RemoveLaunch(BallisticModel& model, int i) {
     return true;
 }
 
-void ReplaceLaunches(BallisticModel& model, const std::vector<LaunchRecord>& launches) {
+bool LaunchValuesInRange(const LaunchRecord& l) {
+    // Written so that a NaN fails every test.
+    return std::fabs(l.PlaceDegrees) <= 180 && std::fabs(l.DirectionDegrees) <= 180 && l.Height >= 0 &&
+           l.Height <= 20 && l.Speed >= 0 && l.Speed <= 2 && l.DragCoefficient >= 0 && l.DragCoefficient <= 10;
+}
+
+bool ReplaceLaunches(BallisticModel& model, const std::vector<LaunchRecord>& launches) {
+    if (launches.empty() || launches.size() > static_cast<std::size_t>(kMostLaunches)) return false;
+    for (const LaunchRecord& l : launches) {
+        if (!LaunchValuesInRange(l)) return false;
+    }
     BallisticShared& s = model.shared;
     s.Launches.assign(launches.size(), LaunchRecord{});
     for (std::size_t j = 0; j < launches.size(); ++j) {
         const LaunchRecord& l = launches[j];
-        s.EnteredLaunch = EnteredLaunchRecord{};
-        s.EnteredLaunch.PlaceDegrees = l.PlaceDegrees;
-        s.EnteredLaunch.Height = l.Height;
-        s.EnteredLaunch.Speed = l.Speed;
-        s.EnteredLaunch.DirectionDegrees = l.DirectionDegrees;
-        s.EnteredLaunch.DragCoefficient = l.DragCoefficient;
+        s.EnteredLaunch = EnteredLaunchOf(l.PlaceDegrees, l.Height, l.Speed, l.DirectionDegrees, l.DragCoefficient);
         ComputeLaunchElements(s, static_cast<int>(j) + 1);
     }
     s.CurrentLaunch = 1;
     ForgetScaleOrbit(s);
     UpdateDragCeiling(model);
     ResizeRunBodies(model);
+    return true;
 }
 
 }  // namespace ballistics

@@ -24,9 +24,15 @@ bool AddLaunchSlot(BallisticModel& model);
 // is gone; launch 1 becomes current when the current launch was the last.
 bool RemoveLaunch(BallisticModel& model, int i);
 
+// Whether a launch's initial values lie in the ranges the input panel can hold: place and
+// direction within -180..180 degrees, height 0..20, speed 0..2, drag 0..10.
+bool LaunchValuesInRange(const LaunchRecord& launch);
+
 // Replaces the list as a whole (an applied example): elements recomputed from each launch's
-// initial values, launch 1 current, the scale fitted to all launches again.
-void ReplaceLaunches(BallisticModel& model, const std::vector<LaunchRecord>& launches);
+// initial values, launch 1 current, the scale fitted to all launches again. A list of no
+// launches or more than 20, or with a launch out of range, is refused (false) and changes
+// nothing.
+bool ReplaceLaunches(BallisticModel& model, const std::vector<LaunchRecord>& launches);
 
 // Sizes the bodies of a simultaneous run to the list, discarding their state.
 void ResizeRunBodies(BallisticModel& model);

@@ -2,21 +2,26 @@
 
 #include "common/core/numbers.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace ballistics {
 
 namespace {
 
+// Step counts are whole and held within 32 bits; a count that cannot be rounded gives 0.
 std::int32_t Nearest(double x) {
-    return static_cast<std::int32_t>(tessmoor::roundHalfEven(x).value_or(0));
+    const std::int64_t n = tessmoor::roundHalfEven(x).value_or(0);
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(n, 0, std::numeric_limits<std::int32_t>::max()));
 }
 
 bool Natural(const BallisticModel& m) { return tessmoor::IsSet(m.shared.NaturalUnitsFlag); }
 
-// A body farther than the escape radius has escaped; the distance is compared in 32 bits.
+// A body farther than the escape radius has escaped; the distance is compared in 32 bits (a
+// distance past the 32-bit range is beyond it too).
 bool BeyondEscape(const BodyState& b, float escapeRadius) {
-    return static_cast<float>(b.R) > escapeRadius;
+    return b.R > std::numeric_limits<float>::max() || static_cast<float>(b.R) > escapeRadius;
 }
 
 bool HasEnded(const BodyState& b, float escapeRadius) { return b.R <= 1 || BeyondEscape(b, escapeRadius); }
@@ -50,6 +55,7 @@ StepCounts SequentialStepCounts(const BallisticModel& model, int i) {
     c.N = Nearest(1250 / std::sqrt(std::sqrt(l.Period)));
     if (c.N < 100) c.N = 100;
     if (model.run.ShortestPeriod < 0.75) c.N = Nearest(1000 / model.run.ShortestPeriod);
+    if (c.N < 100) c.N = 100;  // also for a shortest period that is not positive
     c.k = Nearest(l.SemiMajorAxis / 2 + 2);
     if (c.k > 5) c.k = 5;
     if (c.k < 2) c.k = 2;
@@ -149,6 +155,7 @@ void PrepareSimultaneousLaunches(BallisticModel& model) {
         b.R = 1 + s.Launch(i).Height;
         run.Bodies[static_cast<std::size_t>(i - 1)] = b;
     }
+    run.BodiesPrepared = true;
     run.DialAngle = 0;
 }
 
@@ -223,8 +230,11 @@ TickOutcome TickSimultaneous(BallisticModel& model, LaunchTickSink& sink) {
     TickOutcome out;
     out.worked = true;
     const int n = s.LaunchCount();
-    if (static_cast<int>(run.Bodies.size()) != n || static_cast<int>(run.BodyEnded.size()) != n) {
-        PrepareSimultaneousLaunches(model);  // the list changed since the run was prepared
+    if (!run.BodiesPrepared || static_cast<int>(run.Bodies.size()) != n) {
+        // The list changed since the run was prepared: its discarded bodies would be stepped
+        // from the centre.
+        PrepareSimultaneousLaunches(model);
+        run.Running = kTrue;
     }
     for (int pass = 0; pass < 3 && tessmoor::IsSet(run.Running); ++pass) {
         for (int j = 0; j < run.SubstepsPerDraw; ++j) {

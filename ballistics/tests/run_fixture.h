@@ -1,8 +1,11 @@
 #pragma once
 // Launch lists for the run tests and a sink that records what a tick asks the picture to draw.
 
+#include "ballistics/model/launch_elements.h"
 #include "ballistics/model/launch_list.h"
 #include "ballistics/model/launch_run.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
@@ -18,16 +21,10 @@ inline BallisticModel ModelWith(const std::vector<Launch>& launches, double atmo
     BallisticModel m;
     std::vector<LaunchRecord> list;
     for (const Launch& l : launches) {
-        LaunchRecord r;
-        r.PlaceDegrees = l.place;
-        r.Height = l.height;
-        r.Speed = l.speed;
-        r.DirectionDegrees = l.direction;
-        r.DragCoefficient = l.drag;
-        list.push_back(r);
+        list.push_back(LaunchFromEntered(EnteredLaunchOf(l.place, l.height, l.speed, l.direction, l.drag)));
     }
     m.shared.AtmosphereHeight = atmosphere;
-    ReplaceLaunches(m, list);
+    if (!ReplaceLaunches(m, list)) ADD_FAILURE() << "a launch of the fixture is out of range";
     m.run.EscapeRadius = escapeRadius;
     m.run.LongestPeriod = 0.01;
     m.run.ShortestPeriod = 10;
@@ -48,7 +45,10 @@ public:
     void launchEnded(LaunchEnd how) override { ends.push_back(how); }
     void dataRow() override { rows.push_back(model_.run.Body); }
     void dataLaunchEnded() override { ++dataSeparators; }
-    void bodyEnded(int i) override { endedBodies.push_back(i); }
+    void bodyEnded(int i) override {
+        endedBodies.push_back(i);
+        endKinds.push_back(model_.run.BodyEnd[static_cast<std::size_t>(i - 1)]);
+    }
     void bodiesTimeMark() override { ++timeMarks; }
     void bodiesMoved() override { ++passes; }
     void runPrepared() override { ++preparedAgain; }
@@ -57,6 +57,7 @@ public:
     std::vector<LaunchEnd> ends;
     std::vector<BodyState> rows;  // the body after every step, while the data file is on
     std::vector<int> endedBodies;
+    std::vector<LaunchEnd> endKinds;
 
 private:
     const BallisticModel& model_;

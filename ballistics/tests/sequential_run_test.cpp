@@ -49,6 +49,28 @@ TEST(SequentialStepCounts, DefaultListUsesItsShortestPeriodForEveryLaunch) {
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(SequentialStepCounts(m, i).N, 1856);
 }
 
+// One period of the start orbit, in steps; a hundred with drag in an atmosphere; 10000 for an
+// escaping launch.
+TEST(SequentialStepCounts, StepLimitIsOnePeriodOfTheStartOrbit) {
+    struct Case { Launch launch; double atmosphere; bool natural; double periods; };
+    const Case cases[] = {
+        {{0, 1, 1, 80, 0}, 0.02, true, 1},
+        {{0, 1, 1, 80, 0}, 0.02, false, kLowOrbitHours},
+        {{0, 1, 1, 80, 1}, 0.02, true, 100},
+        {{0, 1, 1, 80, 1}, 0, true, 1},
+    };
+    for (const Case& c : cases) {
+        BallisticModel m = ModelWith({c.launch, c.launch, c.launch}, c.atmosphere);
+        m.shared.NaturalUnitsFlag = tessmoor::AsFlag(c.natural);
+        PrepareSequentialLaunch(m);
+        const double expected = c.periods * m.run.StepsPerPeriod * m.shared.Launch(1).Period;
+        EXPECT_EQ(m.shared.StepLimit, static_cast<float>(expected)) << c.periods;
+    }
+    BallisticModel escaping = ModelWith({{0, 0.5, 1.4, 45, 1}, {0, 0, 1, 45}, {0, 0, 1, 45}}, 0.02);
+    PrepareSequentialLaunch(escaping);
+    EXPECT_EQ(escaping.shared.StepLimit, 10000);
+}
+
 TEST(SequentialRun, LaunchAtRestEndsAfterOneStepAtItsStart) {
     BallisticModel m = ModelWith({{0, 0, 0, 45}, {0, 0, 1, 90}, {0, 0, 1, 90}});
     m.run.SoundsFlag = kTrue;
@@ -133,7 +155,6 @@ TEST(SequentialRun, AirShortensTheRangeAndDrainsTheEnergy) {
 TEST(SequentialRun, EscapingLaunchEndsBeyondTheEscapeRadius) {
     BallisticModel m = ModelWith({{0, 0.5, 1.36, 45}, {0, 0, 0.7, 45}, {0, 0, 0.7, 45}});
     StartSequential(m);
-    EXPECT_EQ(m.shared.StepLimit, 10000);
     RecordingSink sink(m);
     const TickOutcome out = RunUntilStopped(m, sink);
     EXPECT_EQ(out.how, LaunchEnd::Escaped);

@@ -51,6 +51,7 @@ struct FontSpec {
     std::string name = "MS Sans Serif";
     double size = 8.25;
     bool bold = false;
+    bool italic = false;
     friend bool operator==(const FontSpec&, const FontSpec&) = default;
 };
 

@@ -39,6 +39,10 @@ QFont programFont(std::string_view programFontName, double points, bool bold) {
     return font;
 }
 
-QFont programFont(const FontSpec& spec) { return programFont(spec.name, spec.size, spec.bold); }
+QFont programFont(const FontSpec& spec) {
+    QFont font = programFont(spec.name, spec.size, spec.bold);
+    font.setItalic(spec.italic);
+    return font;
+}
 
 }  // namespace tessmoor

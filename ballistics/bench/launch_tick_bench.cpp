@@ -1,0 +1,80 @@
+// One timer tick of varnok's model with twenty launches in flight at once (three passes of six
+// steps of every body, 360 drag steps), with the atmosphere reaching the bodies or not, and one
+// tick of a single sequential launch; the picture is a sink that draws nothing, so these are the
+// model's steps alone.
+
+#include "ballistics/model/launch_list.h"
+#include "ballistics/model/launch_run.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+using namespace ballistics;
+
+// Twenty launches from height h on closed orbits that stay clear of the surface.
+BallisticModel TwentyLaunches(double height, double atmosphere, double drag) {
+    BallisticModel m;
+    std::vector<LaunchRecord> list;
+    for (int i = 0; i < kMostLaunches; ++i) {
+        LaunchRecord r;
+        r.PlaceDegrees = 18.0 * i;
+        r.Height = height;
+        r.Speed = 1.0 + 0.01 * i;
+        r.DirectionDegrees = 90;  // horizontal: the start is the perigee
+        r.DragCoefficient = drag;
+        list.push_back(r);
+    }
+    m.shared.AtmosphereHeight = atmosphere;
+    ReplaceLaunches(m, list);
+    m.run.EscapeRadius = 10;
+    m.run.LongestPeriod = m.run.ShortestPeriod = 1;
+    for (const LaunchRecord& r : m.shared.Launches) {
+        m.run.LongestPeriod = std::max(m.run.LongestPeriod, r.Period);
+        m.run.ShortestPeriod = std::min(m.run.ShortestPeriod, r.Period);
+    }
+    return m;
+}
+
+void RunTicks(benchmark::State& state, BallisticModel m, bool sequential) {
+    m.shared.SequentialFlag = tessmoor::AsFlag(sequential);
+    if (sequential) {
+        PrepareSequentialLaunch(m);
+        m.shared.StepLimit = 1e12;  // the launch keeps flying through the whole benchmark
+    } else {
+        PrepareSimultaneousLaunches(m);
+    }
+    m.run.Running = kTrue;
+    NullLaunchTickSink sink;
+    std::int64_t steps = 0;
+    for (auto _ : state) {
+        const std::int64_t before = m.shared.StepCount;
+        benchmark::DoNotOptimize(LaunchTick(m, sink));
+        const std::int64_t made = m.shared.StepCount >= before ? m.shared.StepCount - before : 0;
+        steps += made * (sequential ? 1 : m.shared.LaunchCount());
+        // A run whose bodies have all landed is prepared again by its last tick: fly it again.
+        m.run.Running = kTrue;
+    }
+    state.counters["steps_per_tick"] = benchmark::Counter(static_cast<double>(steps) / state.iterations());
+}
+
+void BM_TwentySimultaneousLaunchesAboveTheAir(benchmark::State& state) {
+    RunTicks(state, TwentyLaunches(1.0, 0.02, 1), false);
+}
+BENCHMARK(BM_TwentySimultaneousLaunchesAboveTheAir);
+
+// Height 0.15 in an atmosphere of scale height 0.05 with light drag: every step pays for the
+// density, and the orbits decay slowly.
+void BM_TwentySimultaneousLaunchesInTheAir(benchmark::State& state) {
+    RunTicks(state, TwentyLaunches(0.15, 0.05, 0.01), false);
+}
+BENCHMARK(BM_TwentySimultaneousLaunchesInTheAir);
+
+void BM_OneSequentialLaunch(benchmark::State& state) { RunTicks(state, TwentyLaunches(1.0, 0.02, 1), true); }
+BENCHMARK(BM_OneSequentialLaunch);
+
+}  // namespace
+BENCHMARK_MAIN();

@@ -1,0 +1,194 @@
+#include "launcher/ui/launcher_window.h"
+#include "launcher/draw/launcher_colors.h"
+
+#include "common/ui/app_context.h"
+#include "common/ui/fonts.h"
+#include "common/ui/window_kit.h"
+#include "launcher/model/launcher_texts.h"
+#include "launcher/ui/caption_button.h"
+#include "launcher/ui/program_starter.h"
+#include "launcher/ui/row_picture.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTimer>
+
+namespace zentaro {
+
+namespace {
+
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+
+}  // namespace
+
+LauncherWindow::LauncherWindow(tessmoor::AppContext& ctx, ProgramStarter& starter)
+    : ctx_(ctx), starter_(starter) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(Text(kLauncherCaption));
+    buildClient();
+    buildMenus();
+    timer_ = new QTimer(this);
+    timer_->setObjectName(QStringLiteral("Timer1"));
+    timer_->setInterval(kTitleTimerInterval);
+    connect(timer_, &QTimer::timeout, this, [this] { TitleTick(); });
+}
+
+LauncherWindow::~LauncherWindow() = default;
+
+tessmoor::PictureBox& LauncherWindow::rowPicture(int row) { return *rowPictures_.at(static_cast<std::size_t>(row)); }
+
+tessmoor::PictureBox& LauncherWindow::animationPicture() { return *picture1_; }
+
+void LauncherWindow::LoadLauncher() {
+    rowButtons_[0]->setCaptionRed(true);
+    SetTitleConstants(animation_);
+    if (picture1_->width() < kSmallestAnimationWidth) {
+        ctx_.dialogs().message(Text(kLowResolutionText), Text(kLowResolutionTitle),
+                               tessmoor::Dialogs::Icon::Information);
+    }
+    show();
+    DrawTitleHeading();
+
+    picture_ = LayOutTitlePicture(animation_, picture1_->width(), picture1_->height());
+    DrawTitleBackdrop(*picture1_, picture_);
+    ResetTitleOrbit(animation_);
+    ResetTitleTrails(picture_, animation_);
+    DrawTitleVelocityArrow(*picture1_, picture_, animation_);
+    FocusRow(currentRow_);
+    rowButtons_[static_cast<std::size_t>(currentRow_)]->setFocus();
+
+    helpTopic_ = 50;
+    timer_->start();
+}
+
+void LauncherWindow::TitleTick() {
+    TitleTrailsSink sink(*picture1_, picture_);
+    TitleAnimationTick(animation_, sink);
+}
+
+void LauncherWindow::LaunchProgram(LaunchButton button) {
+    const LaunchEntry entry = launchEntry(button);
+    // Only the launcher's own folder, by the folder the system reports for the running launcher:
+    // no search of the PATH, and no current folder that a dialog may have moved.
+    const QString folder = ctx_.programFolder();
+    const QString path = QDir(folder).absoluteFilePath(QString::fromStdString(programFileName(entry.program)));
+    const QFileInfo file(path);
+    if (!file.isFile() || !file.isExecutable()) {
+        ctx_.dialogs().message(Text(kMissingProgramText), Text(entry.messageTitle), tessmoor::Dialogs::Icon::Warning);
+        return;
+    }
+    if (!starter_.startDetached(path, folder)) {
+        ctx_.dialogs().message(QStringLiteral("Не удалось запустить программу %1").arg(file.fileName()),
+                               Text(entry.messageTitle), tessmoor::Dialogs::Icon::Warning);
+    }
+}
+
+void LauncherWindow::OpenHelpTopic(int topic) {
+    helpTopic_ = topic;
+    ctx_.showHelp(helpTopic_);
+}
+
+void LauncherWindow::showFocusedCaption() {
+    for (CaptionButton* button : findChildren<CaptionButton*>()) {
+        if (button->captionRed() && !button->hasFocus()) button->setCaptionRed(false);
+    }
+}
+
+void LauncherWindow::FocusRow(int row) {
+    showFocusedCaption();
+    rowButtons_.at(static_cast<std::size_t>(row))->setCaptionRed(true);
+    currentRow_ = row;
+    DrawRowTitles();
+    showDescription(row);
+}
+
+void LauncherWindow::HoverRowButton(int row) {
+    zentaro::HoverRowButton(frames_, row);
+    showFrames();
+    rowButtons_.at(static_cast<std::size_t>(row))->setFocus();
+}
+
+void LauncherWindow::HoverRowPicture(int row) {
+    const bool focus = zentaro::HoverRowPicture(frames_, row);
+    showFrames();
+    if (focus) rowButtons_.at(static_cast<std::size_t>(row))->setFocus();
+}
+
+void LauncherWindow::ShowLauncherAbout() {
+    ctx_.dialogs().message(tessmoor::aboutText(), Text(kAboutTitle), tessmoor::Dialogs::Icon::Information);
+}
+
+void LauncherWindow::showFrames() {
+    auto apply = [](QGroupBox* frame, bool visible) {
+        if (visible && !frame->isVisible()) frame->raise();
+        frame->setVisible(visible);
+    };
+    apply(frameTutor_, frames_.Tutor);
+    apply(frameKepler_, frames_.Kepler);
+    apply(frameMany_, frames_.Many);
+}
+
+void LauncherWindow::showDescription(int index) {
+    label1_->setText(Text(ProgramDescriptions.at(static_cast<std::size_t>(index))));
+}
+
+void LauncherWindow::drawRowTitle(int row, bool highlighted) {
+    tessmoor::PictureBox& picture = *rowPictures_[static_cast<std::size_t>(row)];
+    picture.setScaleTwips();
+    picture.setDrawMode(tessmoor::DrawMode::copy);
+    picture.box(0, 0, 5650, 610, tessmoor::BoxFill::filled, palette::grey);
+    picture.setFont({"Times New Roman Cyr", 14, false});
+    const std::string_view title = RowTitles[static_cast<std::size_t>(row)];
+    picture.setForeColor(palette::black);
+    picture.setCurrentPosition(1030, 200);
+    picture.print(title);
+    picture.setForeColor(highlighted ? palette::yellow : palette::white);
+    picture.setCurrentPosition(1000, 170);
+    picture.print(title);
+}
+
+void LauncherWindow::DrawRowTitles() {
+    for (int row = 0; row < kRowCount; ++row) drawRowTitle(row, row == currentRow_);
+}
+
+void LauncherWindow::DrawTitleHeading() {
+    for (int row = 0; row < kRowCount; ++row) drawRowTitle(row, false);
+    tessmoor::PictureBox& back = *client_;
+    back.setScaleTwips();
+    back.setFont({"Times New Roman Cyr", 18, false, true});
+    back.setForeColor(palette::black);
+    back.setCurrentPosition(2030, 130);
+    back.print(PackageSubtitle);
+    back.setForeColor(palette::lightCyan);
+    back.setCurrentPosition(2000, 100);
+    back.print(PackageSubtitle);
+    back.setFont({"Times New Roman Cyr", 22, true});
+    back.setForeColor(palette::black);
+    back.setCurrentPosition(2030, 530);
+    back.print(PackageTitle);
+    back.setForeColor(palette::white);
+    back.setCurrentPosition(2000, 500);
+    back.print(PackageTitle);
+}
+
+void LauncherWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        ctx_.showHelp(helpTopic_);
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void LauncherWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        rowButtons_[static_cast<std::size_t>(currentRow_)]->setCaptionRed(true);
+    }
+}
+
+}  // namespace zentaro

@@ -6,12 +6,7 @@
 namespace ballistics {
 
 inline LaunchRecord launchOf(double place, double height, double speed, double direction, double drag = 0) {
-    EnteredLaunchRecord e;
-    e.PlaceDegrees = place;
-    e.Height = height;
-    e.Speed = speed;
-    e.DirectionDegrees = direction;
-    e.DragCoefficient = drag;
+    EnteredLaunchRecord e = EnteredLaunchOf(place, height, speed, direction, drag);
     ComputeEnteredElements(e);
     return LaunchFromEntered(e);
 }

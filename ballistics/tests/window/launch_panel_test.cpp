@@ -97,6 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{"AtmosphereReadBackThroughItsBar", PanelRow::Atmosphere, true, "0.0123", {}, 0.012, "0.012"},
         BoxCase{"PlaceFoldsWholeTurns", PanelRow::Place, true, "370", {}, 10, "10.0"},
         BoxCase{"NegativePlaceFoldsWholeTurns", PanelRow::Place, true, "-190", {}, 170, "170.0"},
+        // 10^30 degrees are 16 degrees past whole turns, folded at once.
+        BoxCase{"AHugePlaceFoldsWithoutCountingTurns", PanelRow::Place, true, "1000000000000000000000000000000", {}, 16,
+                "16.0"},
         BoxCase{"DirectionKeepsTheTypedValue", PanelRow::Direction, true, "12.34567", {}, 12.34567, "12.34567"}),
     [](const ::testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
 

@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -40,7 +41,7 @@ std::vector<ballistics::LaunchRecord> twentyLaunches() {
     std::vector<ballistics::LaunchRecord> launches(20);
     for (int i = 0; i < 20; ++i) {
         ballistics::LaunchRecord& l = launches[static_cast<std::size_t>(i)];
-        l.PlaceDegrees = 18.0 * i;
+        l.PlaceDegrees = -171 + 18.0 * i;
         l.Height = 0.5;
         l.Speed = 0.9 + 0.01 * i;
         l.DirectionDegrees = 90;
@@ -56,7 +57,7 @@ struct Setup {
     Setup() {
         program.Main(tessmoor::ScreenTwips{15360, 11520});
         ballistics::BallisticWindow& w = program.mainWindow();
-        ReplaceLaunches(program.model(), twentyLaunches());
+        if (!ReplaceLaunches(program.model(), twentyLaunches())) throw std::logic_error("the twenty launches were refused");
         program.model().shared.SequentialFlag = tessmoor::kFalse;
         w.ComputeScale();
         w.Restart();
@@ -95,8 +96,10 @@ void BM_TwentyLaunchesInlineTick(benchmark::State& bench) {
     };
     std::vector<QPoint> now(n), before(n);
     for (std::size_t i = 0; i < n; ++i) now[i] = pixel(model.run.Bodies[i]);
-    const tessmoor::Color fill = tessmoor::rgb(255, 255, 255), edge = tessmoor::rgb(255, 255, 255);
-    const int head = 3;
+    // The window's own head size and colours.
+    const ballistics::SkyPalette& palette = s.program.mainWindow().figure().palette();
+    const tessmoor::Color fill = palette.BrightHead, edge = palette.HeadEdge;
+    const int head = s.program.mainWindow().figure().headRadius();
     QPoint hand(g.DialCentreX, g.DialCentreY - g.DialRadius);
     double angle = 0;
     for (auto _ : bench) {
@@ -106,10 +109,10 @@ void BM_TwentyLaunchesInlineTick(benchmark::State& bench) {
                 angle += model.run.DialStep;
             }
             picture.setDrawMode(tessmoor::DrawMode::copy);
-            picture.line(g.DialCentreX, g.DialCentreY, hand.x(), hand.y(), tessmoor::rgb(0, 0, 0));
+            picture.line(g.DialCentreX, g.DialCentreY, hand.x(), hand.y(), palette.Sky);
             hand = QPoint(static_cast<int>(std::lround(g.DialCentreX + std::sin(angle) * g.DialRadius)),
                           static_cast<int>(std::lround(g.DialCentreY - std::cos(angle) * g.DialRadius)));
-            picture.line(g.DialCentreX, g.DialCentreY, hand.x(), hand.y(), tessmoor::rgb(255, 255, 255));
+            picture.line(g.DialCentreX, g.DialCentreY, hand.x(), hand.y(), palette.Dial);
             picture.setFillStyle(tessmoor::FillStyle::solid);
             picture.setFillColor(fill);
             picture.setDrawMode(tessmoor::DrawMode::exclusiveOr);
@@ -120,7 +123,8 @@ void BM_TwentyLaunchesInlineTick(benchmark::State& bench) {
             }
             picture.setDrawMode(tessmoor::DrawMode::copy);
             for (std::size_t i = 0; i < n; ++i)
-                picture.line(before[i].x(), before[i].y(), now[i].x(), now[i].y(), tessmoor::rgb(255, 255, 0));
+                picture.line(before[i].x(), before[i].y(), now[i].x(), now[i].y(),
+                             palette.traceOf(static_cast<int>(i) + 1));
             picture.setDrawMode(tessmoor::DrawMode::exclusiveOr);
             for (std::size_t i = 0; i < n; ++i) picture.circle(now[i].x(), now[i].y(), head, edge);
             picture.setDrawMode(tessmoor::DrawMode::copy);

@@ -71,6 +71,42 @@ TEST(SceneGeometry, TheBoxFillsNinetyPerCentOfTheLimitingSideAndIsCentred) {
     EXPECT_FLOAT_EQ(t.OriginY, 150 + 1 * t.OrbitScale);
 }
 
+TEST(SceneGeometry, ThePrintedFigureIsFittedIntoItsBoxWithMarksBoundByItsSmallerSide) {
+    SceneExtent e;
+    e.Right = 2;
+    e.Left = -2;
+    e.Top = 1;
+    e.Bottom = -1;
+    e.SpanX = 4;
+    e.SpanY = 2;
+    e.SpeedScale = 1.25;
+    e.PagePortraitLayout = true;
+    const PageGeometry p = FitPageGeometry(FigureBox{500, 800, 3000, 2000}, e);
+    EXPECT_EQ(p.ClipRight, 3500);
+    EXPECT_EQ(p.ClipLeft, 500);
+    EXPECT_EQ(p.ClipBottom, 2800);
+    EXPECT_EQ(p.ClipTop, 800);
+    EXPECT_FLOAT_EQ(p.OrbitScale, 0.9f * 3000 / 4);  // width-limited: 3000/2000 < 4/2
+    EXPECT_FLOAT_EQ(p.OriginX, 2000);
+    EXPECT_FLOAT_EQ(p.OriginY, 1800);
+    EXPECT_FLOAT_EQ(p.ArrowScale, static_cast<float>(0.4 * 3000 / 1.25));
+    EXPECT_EQ(p.ArrowHeadLength, 84);  // 7 per cent of the longest arrow, 0.07 x 1.25 x 960
+    EXPECT_EQ(p.ArrowHalfWidth, 28);
+    EXPECT_EQ(p.MarkRadius, 26);  // 0.15 x 675 = 101, above 0.013 x 2000 = 26
+    EXPECT_TRUE(p.inside(501, 801));
+    EXPECT_FALSE(p.inside(500, 1000));  // on the border
+
+    e.PagePortraitLayout = false;
+    e.SpanX = 0.02f;
+    e.SpanY = 0.01f;
+    const PageGeometry small = FitPageGeometry(FigureBox{0, 0, 3000, 2000}, e);
+    EXPECT_FLOAT_EQ(small.ArrowScale, static_cast<float>(0.4 * 2000 / 1.25));
+    EXPECT_EQ(small.MarkRadius, 26);
+    e.SpanX = 4000;
+    e.SpanY = 2000;
+    EXPECT_EQ(FitPageGeometry(FigureBox{0, 0, 3000, 2000}, e).MarkRadius, 6);  // at least 0.003 x 2000
+}
+
 TEST(SceneExtentOfLaunches, ThreeEqualLaunchesFromAboveTheSurfaceFormAnEnvelopeFamily) {
     BallisticModel family = modelWith({launch(0, 0.1, 0.8, 20), launch(0, 0.1, 0.8, 45), launch(0, 0.1, 0.8, 70)});
     const SceneExtent e = ComputeSceneExtent(family, 600, 400, 0, 0);

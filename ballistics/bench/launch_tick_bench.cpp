@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -21,7 +22,7 @@ BallisticModel TwentyLaunches(double height, double atmosphere, double drag) {
     std::vector<LaunchRecord> list;
     for (int i = 0; i < kMostLaunches; ++i) {
         LaunchRecord r;
-        r.PlaceDegrees = 18.0 * i;
+        r.PlaceDegrees = 18.0 * i - 171;
         r.Height = height;
         r.Speed = 1.0 + 0.01 * i;
         r.DirectionDegrees = 90;  // horizontal: the start is the perigee
@@ -29,7 +30,7 @@ BallisticModel TwentyLaunches(double height, double atmosphere, double drag) {
         list.push_back(r);
     }
     m.shared.AtmosphereHeight = atmosphere;
-    ReplaceLaunches(m, list);
+    if (!ReplaceLaunches(m, list)) std::abort();  // a launch out of the panel's ranges
     m.run.EscapeRadius = 10;
     m.run.LongestPeriod = m.run.ShortestPeriod = 1;
     for (const LaunchRecord& r : m.shared.Launches) {
@@ -52,9 +53,11 @@ void RunTicks(benchmark::State& state, BallisticModel m, bool sequential) {
     std::int64_t steps = 0;
     for (auto _ : state) {
         const std::int64_t before = m.shared.StepCount;
+        const std::int64_t flying = sequential ? 1 : m.shared.LaunchCount() - m.run.LandedCount;
         benchmark::DoNotOptimize(LaunchTick(m, sink));
+        // Drag steps made, counting the bodies in flight when the tick began.
         const std::int64_t made = m.shared.StepCount >= before ? m.shared.StepCount - before : 0;
-        steps += made * (sequential ? 1 : m.shared.LaunchCount());
+        steps += made * flying;
         // A run whose bodies have all landed is prepared again by its last tick: fly it again.
         m.run.Running = kTrue;
     }
@@ -67,9 +70,9 @@ void BM_TwentySimultaneousLaunchesAboveTheAir(benchmark::State& state) {
 BENCHMARK(BM_TwentySimultaneousLaunchesAboveTheAir);
 
 // Height 0.15 in an atmosphere of scale height 0.05 with light drag: every step pays for the
-// density, and the orbits decay slowly.
+// density, and the orbits decay so slowly that the bodies stay up through the benchmark.
 void BM_TwentySimultaneousLaunchesInTheAir(benchmark::State& state) {
-    RunTicks(state, TwentyLaunches(0.15, 0.05, 0.01), false);
+    RunTicks(state, TwentyLaunches(0.15, 0.05, 0.0001), false);
 }
 BENCHMARK(BM_TwentySimultaneousLaunchesInTheAir);
 

@@ -138,7 +138,11 @@ public:
     // Start with PrintWriteData set: asks the file name, opens the data file and writes its
     // header. False when the user gave up; nothing is then open.
     virtual bool openDataFile() = 0;
+    // Finishing the figure or Eject: the data file is put in place under its name.
     virtual void closeDataFile() = 0;
+    // Close: the data file is dropped, so no half-written file is left (an earlier file of that
+    // name stays). Hosts whose file cannot be dropped close it.
+    virtual void abandonDataFile() { closeDataFile(); }
 };
 
 }  // namespace tessmoor

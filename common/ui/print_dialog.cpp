@@ -36,21 +36,8 @@ QString fromUtf8(const std::string& s) { return QString::fromStdString(s); }
 const QString kPrintSetupTitle = QStringLiteral("Print Setup");
 
 QString genericHelpText() {
-    return QStringLiteral(
-        "Чтобы вывести на печать траектории планеты и спутника, "
-        "введите ширину и высоту рисунка и поля (выбрав "
-        "привычные вам единицы длины).  Выберите также "
-        "толщину линий (в пикселах).  При желании Вы можете "
-        "добавить заголовок ко всему листу и/или подпись к рисунку. "
-        "Для этого впечатайте нужный текст в соответствующие поля. "
-        "Можно добавить также легенду и значения параметров "
-        "моделируемой системы.  Затем нажмите кнопку 'Начать'. "
-        "После завершения моделирования нажмите кнопку 'Закончить', "
-        "чтобы сохранить рисунок в памяти компьютера. "
-        "\n\n"
-        "Вы можете поместить несколько рисунков на один лист. "
-        "Когда все рисунки будут сохранены в памяти компьютера, "
-        "можно послать весь лист на принтер, нажав кнопку 'Печать'. ");
+    return printHelpText(QStringLiteral("Чтобы вывести на печать траектории планеты и спутника, "),
+                         QStringLiteral("можно послать весь лист на принтер, нажав кнопку 'Печать'. "));
 }
 
 const char* flowName(PrintFlow flow) {
@@ -89,6 +76,24 @@ void setTextBoxEnabled(QTextEdit* box, bool enabled) {
 }
 
 }  // namespace
+
+QString printHelpText(const QString& firstPiece, const QString& lastPiece) {
+    return firstPiece +
+           QStringLiteral(
+               "введите ширину и высоту рисунка и поля (выбрав "
+               "привычные вам единицы длины).  Выберите также "
+               "толщину линий (в пикселах).  При желании Вы можете "
+               "добавить заголовок ко всему листу и/или подпись к рисунку. "
+               "Для этого впечатайте нужный текст в соответствующие поля. "
+               "Можно добавить также легенду и значения параметров "
+               "моделируемой системы.  Затем нажмите кнопку 'Начать'. "
+               "После завершения моделирования нажмите кнопку 'Закончить', "
+               "чтобы сохранить рисунок в памяти компьютера. "
+               "\n\n"
+               "Вы можете поместить несколько рисунков на один лист. "
+               "Когда все рисунки будут сохранены в памяти компьютера, ") +
+           lastPiece;
+}
 
 PrintDialog::PrintDialog(AppContext& ctx, PrintHost& host, PrintDialogConfig config)
     : QWidget(nullptr),
@@ -136,6 +141,8 @@ void PrintDialog::setStatus(Color back, const QString& text) {
 void PrintDialog::enableEject(bool enabled) { commandEject_->setEnabled(enabled); }
 
 Canvas* PrintDialog::page() { return sheet_.get(); }
+
+Canvas* PrintDialog::activePage() { return loaded_ && state_.PrintActive ? sheet_.get() : nullptr; }
 
 // ---- Load.
 
@@ -305,7 +312,7 @@ void PrintDialog::checkCaptionWidth() {
     const double width = printerSheet_->textWidth(textCaption_->toPlainText().toStdString()) *
                          printerSheet_->twipsPerPixelX() / layout_->metrics().twipsPerPixelX;
     if (width <= 1.5 * layout_->pageWidthPixels()) return;
-    const Dialogs::Answer answer = ctx_.dialogs().message(QStringLiteral("Caption too long!"), QStringLiteral("Caption"),
+    const Dialogs::Answer answer = ctx_.dialogs().message(config_.captionTooLongText, config_.captionTooLongTitle,
                                                           Dialogs::Icon::Warning, Dialogs::Buttons::OkCancel);
     if (answer == Dialogs::Answer::Ok) textCaption_->setFocus(Qt::OtherFocusReason);
 }

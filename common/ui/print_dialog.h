@@ -51,6 +51,10 @@ enum class OverlongBeep { Never, WhenSoundsOn, Always };
 // The Eject button after the sheet has been sent.
 enum class EjectAfterSend { StaysEnabled, Disabled, Untouched };
 
+// Where the legend goes: above the figure, printed by Start, or as one line of text below the
+// figure, printed by the finish before the caption.
+enum class LegendPlace { AboveFigure, BelowFigureAtFinish };
+
 // The order of the two texts of the sending-failure message.
 enum class EjectErrorOrder { ProblemFirst, DescriptionFirst };
 
@@ -69,6 +73,9 @@ struct PrintDialogConfig {
     QString headerText;
     QString captionText;
     FontSpec headerFont{"Times New Roman Cyr", 15, false};
+    QString headerCheckText = QStringLiteral("Заголовок к листу:");
+    QString captionCheckText = QStringLiteral("Подпись к рисунку:");
+    QString printerButtonName = QStringLiteral("CommandPrinter");
     QString startCaption = QStringLiteral("Начать");
     QString endCaption = QStringLiteral("Закончить");
 
@@ -91,7 +98,13 @@ struct PrintDialogConfig {
 
     // The legend box is usable only while the line width is above 1 (the live hosts).
     bool legendNeedsWideLines = false;
+    // The legend is set in 9 points when wider than 1.2 box widths (not in the live hosts).
+    bool legendShrinks = true;
+    LegendPlace legendPlace = LegendPlace::AboveFigure;
     CaptionLimit captionLimit;
+    CaptionPlacing captionPlacing;
+    ValuesFont valuesFont;
+    FrameWidth frameWidth = FrameWidth::OneLess;
 
     OverlongBeep overlongBeep = OverlongBeep::Never;
     // The close box runs Close and then unloads the dialog (the next show loads it afresh), or
@@ -106,6 +119,11 @@ struct PrintDialogConfig {
     QString noRoomText = QStringLiteral("Недостаточно места на листе для следующего рисунка!");
     QString noRoomTitle = QStringLiteral("Печать графиков");
     QString doneStatus = QStringLiteral("Готово");
+    // The warning of a caption wider than one and a half pages.
+    QString captionTooLongText = QStringLiteral("Caption too long!");
+    QString captionTooLongTitle = QStringLiteral("Caption");
+    // The status while a live figure is being drawn.
+    QString armedStatus = QStringLiteral("Продолжайте...");
     // Close while a figure is being drawn asks this first.
     QString stopQuestion = QStringLiteral("Вы действительно хотите прекратить печать рисунка");
     QString helpTitle = QStringLiteral("Печать траекторий");
@@ -114,6 +132,10 @@ struct PrintDialogConfig {
     // hasSelectedView() can say no).
     QString noViewText;
 };
+
+// The dialog's help text: the program's first piece (what is printed), the steps every program
+// shares, and its last piece (how the sheet is sent).
+QString printHelpText(const QString& firstPiece, const QString& lastPiece);
 
 class PrintDialog : public QWidget {
 public:
@@ -134,6 +156,7 @@ public:
     // printed): the caption box takes it unless it holds a caption the user wrote.
     void setDefaultCaption(const QString& caption);
     bool isLoaded() const { return loaded_; }
+    const PrintHostState& hostState() const { return state_; }
     // A replay or an export is running inside Start.
     bool isBusy() const { return running_; }
 
@@ -145,10 +168,15 @@ public:
     // The status strip's colour and text, as a host shows it around its own printing.
     void setStatus(Color back, const QString& text);
     void enableEject(bool enabled = true);
+    // Eject, as its button does: the sheet is sent (an open data file is only closed).
+    void ejectSheet();
 
     // The sheet the host draws its figure on while PrintActive is set, in printer pixels. Null
     // before the dialog is loaded.
     Canvas* page();
+    // The sheet while a figure is being drawn on it (loaded and PrintActive), else null: the
+    // gate of a live host's drawing step.
+    Canvas* activePage();
 
     // For tests and for hosts that want to know where the sheet stands.
     const PageLayout* layout() const { return layout_.get(); }
@@ -205,7 +233,6 @@ private:
     void finishRecordedFigure();
     void cancelPrinting();
     void resetPrintDialog();
-    void ejectSheet();
     bool sendSheet();
     void reportPrinterProblem(const QString& description);
     friend class DialogReplayProgress;

@@ -58,7 +58,7 @@ void PrintDialog::printHeaderIfChecked() {
 void PrintDialog::printLegendIfChecked() {
     if (!isChecked(checkLegend_) || !checkLegend_->isEnabled()) return;
     if (config_.legendNeedsWideLines && state_.PrintLineWidth <= 1) return;
-    PageComposer(*layout_, *sheet_).printLegend(host_.legendText());
+    PageComposer(*layout_, *sheet_).printLegend(host_.legendText(), config_.legendShrinks);
 }
 
 void PrintDialog::exportStart() {
@@ -142,7 +142,7 @@ void PrintDialog::finishReplayFigure() {
     if (state_.PrintFrameFlag) composer.drawFrame(state_.PrintLineWidth);
     composer.printCaption(textCaption_->toPlainText().toStdString(), checkCaption_->isChecked(),
                           isChecked(checkValues_), config_.captionLimit);
-    if (isChecked(checkValues_)) composer.printValuesLine(host_.valuesLine(), true);
+    if (isChecked(checkValues_)) composer.printValuesLine(host_.valuesLine(), true, config_.valuesFont);
     sheet_->keepFigure();
     pictureGo_->clearProgress();
     setStatus(kBlue, config_.doneStatus);
@@ -193,14 +193,14 @@ void PrintDialog::liveStart() {
     printHeaderIfChecked();
     layout_->setSheetFresh(false);
     layoutFigure();
-    printLegendIfChecked();
+    if (config_.legendPlace == LegendPlace::AboveFigure) printLegendIfChecked();
     state_.PrintActive = true;
     if (config_.flow == PrintFlow::RecordedStretch) {
         commandEject_->setEnabled(false);
         state_.PrintInertialFlag = isChecked(checkInertial_);
         state_.PrintRelativeFlag = isChecked(checkRelative_);
     }
-    setStatus(kBlue, QStringLiteral("Продолжайте..."));
+    setStatus(kBlue, config_.armedStatus);
     liveHost_->ringStart();
 }
 
@@ -241,10 +241,14 @@ void PrintDialog::finishLiveFigure() {
     }
     if (state_.PrintActive) {
         PageComposer composer(*layout_, *sheet_);
-        if (state_.PrintFrameFlag) composer.drawFrame(state_.PrintLineWidth);
+        if (state_.PrintFrameFlag) composer.drawFrame(state_.PrintLineWidth, config_.frameWidth);
+        if (config_.legendPlace == LegendPlace::BelowFigureAtFinish) {
+            layout_->setCursorPixels(std::int64_t{state_.PrintFigTop} + state_.PrintFigHeight);
+            if (isChecked(checkLegend_)) composer.printTextLegend(host_.legendText().lead);
+        }
         composer.printCaption(textCaption_->toPlainText().toStdString(), checkCaption_->isChecked(),
-                              isChecked(checkValues_), config_.captionLimit);
-        if (isChecked(checkValues_)) composer.printValuesLine(host_.valuesLine(), true);
+                              isChecked(checkValues_), config_.captionLimit, config_.captionPlacing);
+        if (isChecked(checkValues_)) composer.printValuesLine(host_.valuesLine(), true, config_.valuesFont);
         state_.PrintPageDirty = true;
         setStatus(kBlue, config_.doneStatus);
         commandEject_->setEnabled(true);
@@ -275,9 +279,19 @@ void PrintDialog::finishRecordedFigure() {
 void PrintDialog::cancelPrinting() {
     if (config_.flow != PrintFlow::Replay) {
         state_.PrintActive = false;
+        // A data file being written is dropped rather than left half-written.
+        if (state_.PrintWriteData) {
+            liveHost_->abandonDataFile();
+            state_.PrintWriteData = false;
+            if (checkWrite_) checkWrite_->setChecked(false);
+        }
+        // An abandoned sheet starts afresh: the next figure is laid out from the top margin.
         if (config_.closeAbandonsSheet && sheet_) {
             sheet_->clearAll();
             state_.PrintPageDirty = false;
+            layout_->setSheetFresh(true);
+            layoutFigure();
+            setIdleAppearance();
         }
         hide();
         return;
@@ -340,7 +354,9 @@ void PrintDialog::ejectSheet() {
         return;
     }
     if (config_.flow == PrintFlow::RecordedStretch) {
-        if (!state_.PrintPageDirty) return;
+        // A figure finished without its replay (a recording broken off) still leaves its header
+        // and caption on the sheet: "Готово" promises that Eject sends them.
+        if (!state_.PrintPageDirty && layout_->sheetFresh()) return;
         state_.PrintPageDirty = false;
         commandEject_->setEnabled(false);
     }

@@ -4,13 +4,17 @@
 
 namespace tessmoor {
 
+void TellNoPrinter(Dialogs& dialogs) {
+    dialogs.message(QStringLiteral("Перед тем, как производить печать, требуется установить принтер. "
+                                   "Для этого используйте команды 'Настройка', 'Принтеры' "
+                                   "в меню 'Пуск'. "),
+                    kPrintTitle, Dialogs::Icon::Information);
+}
+
 PrintEntryOutcome RunPrintEntry(Dialogs& dialogs, PrintEntryHost& host, int window) {
     if (host.printingBusy()) return PrintEntryOutcome::Busy;
     if (!host.printerAvailable()) {
-        dialogs.message(QStringLiteral("Перед тем, как производить печать, требуется установить принтер. "
-                                       "Для этого используйте команды 'Настройка', 'Принтеры' "
-                                       "в меню 'Пуск'. "),
-                        kPrintTitle, Dialogs::Icon::Information);
+        TellNoPrinter(dialogs);
         return PrintEntryOutcome::NoPrinter;
     }
     host.pauseRun(window);

@@ -57,4 +57,7 @@ enum class PrintEntryOutcome { Busy, NoPrinter, ReversedTime, Declined, DialogSh
 
 PrintEntryOutcome RunPrintEntry(Dialogs& dialogs, PrintEntryHost& host, int window);
 
+// The message that says how to install a printer, when none is.
+void TellNoPrinter(Dialogs& dialogs);
+
 }  // namespace tessmoor

@@ -1,0 +1,25 @@
+#include "common/ui/live_print_entry.h"
+
+#include "common/ui/dialogs.h"
+#include "common/ui/print_dialog.h"
+#include "common/ui/print_entry.h"
+
+#include <QWidget>
+
+namespace tessmoor {
+
+LivePrintEntryOutcome RunLivePrintEntry(Dialogs& dialogs, PrintDialog& dialog, QWidget& hostWindow,
+                                        bool printerAvailable) {
+    if (hostWindow.isMaximized()) hostWindow.showNormal();
+    if (!printerAvailable) {
+        TellNoPrinter(dialogs);
+        return LivePrintEntryOutcome::NoPrinter;
+    }
+    if (!dialog.showDialog()) return LivePrintEntryOutcome::DialogNotShown;
+    const PrintHostState& state = dialog.hostState();
+    if (state.PrintActive || state.PrintWriteData) dialog.ringFinish();
+    dialog.ringReset();
+    return LivePrintEntryOutcome::DialogShown;
+}
+
+}  // namespace tessmoor

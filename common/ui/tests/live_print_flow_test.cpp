@@ -1,0 +1,342 @@
+// The live print flow with a small fake host whose run draws a diagonal across the figure box,
+// one segment a step, and writes one data row a step: printed to a PDF at 600 dpi and read back,
+// and its data file compared byte for byte.
+
+#include "common/ui/live_data_file.h"
+#include "common/ui/live_print_entry.h"
+#include "common/ui/print_dialog.h"
+#include "common/ui/print_dialog_sheet.h"
+
+#include "common/testing/pdf_page.h"
+#include "common/testing/pdf_words.h"
+#include "common/testing/test_app_context.h"
+#include "common/ui/tests/print_dialog_fakes.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+namespace tessmoor {
+namespace {
+
+using testing::PdfWord;
+
+constexpr double kLivePointsPerPixel = 72.0 / 600.0;
+constexpr double kLiveMarginPoints = 10 / 25.4 * 72;  // the printer's 10 mm page margins
+constexpr int kSteps = 40;
+
+double livePagePoints(double pixels) { return kLiveMarginPoints + pixels * kLivePointsPerPixel; }
+
+class DiagonalLiveHost : public LivePrintHost {
+public:
+    explicit DiagonalLiveHost(AppContext& ctx)
+        : dataFile(ctx, DataFileSpec{{"X1", "Y1", "X2", "Y2"}, QStringLiteral("tors.dat"), QStringLiteral("Print Job")}) {}
+
+    PrintHostState state;
+    PrintDialog* dialog = nullptr;
+    LiveDataFile dataFile;
+    int step = 0;
+    int starts = 0;
+
+    PrintHostState& printState() override { return state; }
+    LegendText legendText() const override {
+        return LegendText{"Легенда:   ", {{state.PrintLineWidth + 1, "  - траектория звезды 1,   "},
+                                          {state.PrintLineWidth, "  - траектория звезды 2."}}};
+    }
+    std::string valuesLine() const override { return "(отношение масс  0.50)"; }
+    void ringStart() override {
+        ++starts;
+        step = 0;
+    }
+    bool openDataFile() override { return dataFile.open(); }
+    void closeDataFile() override { dataFile.close(); }
+    void abandonDataFile() override { dataFile.abandon(); }
+
+    // One step of the host's run: the next segment on the page while printing, the row of the
+    // step while the file is open.
+    void advance() {
+        const CanvasPoint from = pointAt(step);
+        ++step;
+        const CanvasPoint to = pointAt(step);
+        if (Canvas* page = dialog->activePage()) {
+            page->setPenWidth(state.PrintLineWidth);
+            page->line(from.x, from.y, to.x, to.y);
+        }
+        const std::array<double, 4> row{-2.0 / 3 + step, 0.0, 1.0 / 3, -0.5 * step};
+        dataFile.writeRow(row);
+    }
+    CanvasPoint pointAt(int s) const {
+        const double f = static_cast<double>(s) / kSteps;
+        return {state.PrintFigLeft + f * state.PrintFigWidth, state.PrintFigTop + f * state.PrintFigHeight};
+    }
+};
+
+// The live hosts' dialog: legend at 10 points always, values line 10, 9, 8 points.
+PrintDialogConfig liveConfig() {
+    PrintDialogConfig config;
+    config.flow = PrintFlow::Live;
+    config.windowCaption = QStringLiteral(" Печать орбит ");
+    config.headerText = QStringLiteral("hestrin");
+    config.captionText = QStringLiteral("Рис. 1.  Траектории компонент hestrin");
+    config.headerFont = FontSpec{"Times New Roman Cyr", 16, false};
+    config.legendNeedsWideLines = true;
+    config.legendShrinks = false;
+    config.valuesFont = ValuesFont{10, 8};
+    config.closeBoxUnloads = false;
+    config.closeAbandonsSheet = true;
+    config.ejectAfterSend = EjectAfterSend::Disabled;
+    return config;
+}
+
+class LivePrintFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pdfPath = ctx.programFolder() + QStringLiteral("/live.pdf");
+        ctx.scripted().answerPrinter(true, [this](QPrinter& p) { testing::setUpPdfPrinter(p, pdfPath); });
+        dialog = std::make_unique<PrintDialog>(ctx, host, liveConfig());
+        host.dialog = dialog.get();
+        hostWindow.setObjectName(QStringLiteral("Form1"));
+        ASSERT_EQ(printMenu(), LivePrintEntryOutcome::DialogShown);
+        ctx.scripted().clearCalls();
+    }
+    template <class T>
+    T* child(const char* name) const {
+        return dialog->findChild<T*>(QString::fromLatin1(name));
+    }
+    LivePrintEntryOutcome printMenu(bool printer = true) {
+        return RunLivePrintEntry(ctx.dialogs(), *dialog, hostWindow, printer);
+    }
+    void run(int steps) {
+        for (int i = 0; i < steps; ++i) host.advance();
+    }
+    QString dataPath(const char* name) const { return ctx.programFolder() + QLatin1Char('/') + QLatin1String(name); }
+    static QByteArray contents(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void startDataFile(const char* name) {
+        child<QCheckBox>("Check_Write")->click();
+        ctx.scripted().answerInput(QString::fromLatin1(name));
+        child<QPushButton>("Command_Print")->click();
+    }
+
+    TestAppContext ctx;
+    DiagonalLiveHost host{ctx};
+    QWidget hostWindow;
+    std::unique_ptr<PrintDialog> dialog;
+    QString pdfPath;
+};
+
+TEST_F(LivePrintFlowTest, PrintedRunReadsBackWithItsHeaderLegendTraceCaptionAndValues) {
+    child<QCheckBox>("Check_Legend")->setChecked(true);
+    child<QCheckBox>("Check_Values")->click();
+    child<QPushButton>("Command_Print")->click();
+    ASSERT_EQ(host.starts, 1);
+    ASSERT_TRUE(host.state.PrintActive);
+    EXPECT_EQ(child<QLabel>("Label_Ready")->text(), "Продолжайте...");
+    ASSERT_EQ(host.state.PrintFigWidth, 2840);  // 12 cm: 12 x 568 / 2.4
+    ASSERT_EQ(host.state.PrintFigHeight, 2367);
+    run(kSteps);
+    // The Print menu during a printed run finishes the figure and brings the dialog to idle.
+    ASSERT_EQ(printMenu(), LivePrintEntryOutcome::DialogShown);
+    EXPECT_FALSE(host.state.PrintActive);
+    EXPECT_TRUE(child<QPushButton>("Command_Eject")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>("Command_End")->isEnabled());
+    run(3);  // the run goes on, no longer drawn on the page
+    child<QPushButton>("Command_Eject")->click();
+    ASSERT_TRUE(QFile::exists(pdfPath));
+
+    const std::vector<PdfWord> words = testing::PdfWordsOf(pdfPath);
+    // Header at 2.5 cm less 280 twips = 1140 twips (475 pixels), legend 1000 twips lower (891),
+    // box 450 twips lower (1079), caption 600 twips below the box (3696), values 350 twips
+    // below the caption (3841).
+    struct Expected {
+        const char* word;
+        double topPixels;
+    };
+    for (const Expected e : {Expected{"hestrin", 475}, Expected{"Легенда:", 891}, Expected{"Рис.", 3696},
+                             Expected{"(отношение", 3841}}) {
+        const std::optional<PdfWord> w = testing::FindPdfWord(words, QString::fromUtf8(e.word));
+        ASSERT_TRUE(w) << e.word;
+        EXPECT_NEAR(w->yMin, livePagePoints(e.topPixels), 3.0) << e.word;
+    }
+    const PdfWord header = *testing::FindPdfWord(words, QStringLiteral("hestrin"));
+    EXPECT_NEAR(header.yMax - header.yMin, 16 * 1.15, 2.5);  // 16 points
+    const PdfWord values = *testing::FindPdfWord(words, QStringLiteral("(отношение"));
+    EXPECT_NEAR(values.yMax - values.yMin, 10 * 1.15, 1.5);  // 10 points: it fits the box
+
+    // The trace: the diagonal of the box, dark along it and nowhere beside it.
+    const QImage page = testing::PdfPageImage(pdfPath, 150);
+    ASSERT_FALSE(page.isNull());
+    const double scale = 150.0 / 72.0;
+    const auto dark = [&](double xPixels, double yPixels) {
+        const int px = static_cast<int>(livePagePoints(xPixels) * scale);
+        const int py = static_cast<int>(livePagePoints(yPixels) * scale);
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (qGray(page.pixel(px + dx, py + dy)) < 128) return true;
+        return false;
+    };
+    const double left = host.state.PrintFigLeft;
+    for (const double f : {0.1, 0.5, 0.9}) {
+        EXPECT_TRUE(dark(left + f * 2840, 1079 + f * 2367)) << f;
+        EXPECT_FALSE(dark(left + f * 2840 + 120, 1079 + f * 2367)) << f;
+    }
+}
+
+TEST_F(LivePrintFlowTest, DataFileHoldsItsHeaderAndOneRowAStepInPrintZones) {
+    startDataFile("rows.dat");
+    EXPECT_FALSE(host.state.PrintActive);
+    EXPECT_EQ(host.starts, 0);
+    run(2);
+    // Written beside its name until it is closed whole.
+    EXPECT_FALSE(QFile::exists(dataPath("rows.dat")));
+    dialog->ringFinish();
+    EXPECT_FALSE(host.state.PrintWriteData);
+    EXPECT_EQ(contents(dataPath("rows.dat")),
+              QByteArray("X1            Y1            X2            Y2\r\n"
+                         " .3333333      0             .3333333     -.5 \r\n"
+                         " 1.333333      0             .3333333     -1 \r\n"));
+}
+
+TEST_F(LivePrintFlowTest, RowsOfARunBeforeTheFileIsOpenWriteNothing) {
+    child<QCheckBox>("Check_Write")->click();
+    ASSERT_TRUE(host.state.PrintWriteData);
+    run(5);
+    EXPECT_FALSE(host.dataFile.isOpen());
+    EXPECT_EQ(host.dataFile.rowsWritten(), 0u);
+    ctx.scripted().answerInput(QStringLiteral("late.dat"));
+    child<QPushButton>("Command_Print")->click();
+    run(1);
+    dialog->ringFinish();
+    EXPECT_EQ(contents(dataPath("late.dat")).count("\r\n"), 2);  // the header and the one row
+}
+
+struct NameAnswerCase {
+    const char* name;
+    bool existing;                       // "tors.dat" is there before Start
+    std::vector<std::optional<QString>> inputs;
+    std::vector<Dialogs::Answer> overwrite;  // answers to the overwrite question, in order
+    bool opens;
+};
+
+class DataFileNameTest : public LivePrintFlowTest, public ::testing::WithParamInterface<NameAnswerCase> {};
+
+TEST_P(DataFileNameTest, NameBoxAnswersOpenTheFileOrLeaveTheDataMode) {
+    const NameAnswerCase& c = GetParam();
+    if (c.existing) {
+        QFile old(dataPath("tors.dat"));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    child<QCheckBox>("Check_Write")->click();
+    std::size_t nextOverwrite = 0;
+    for (const std::optional<QString>& input : c.inputs) {
+        ctx.scripted().answerInput(input);
+        if (input && *input == QStringLiteral("tors.dat") && c.existing) {
+            ctx.scripted().answerMessage(c.overwrite.at(nextOverwrite++));
+        }
+    }
+    child<QPushButton>("Command_Print")->click();
+    EXPECT_EQ(ctx.scripted().pendingAnswers(), 0u);
+    EXPECT_EQ(host.dataFile.isOpen(), c.opens);
+    EXPECT_EQ(host.state.PrintWriteData, c.opens);
+    EXPECT_EQ(child<QCheckBox>("Check_Write")->isChecked(), c.opens);
+    EXPECT_EQ(child<QPushButton>("Command_Print")->isEnabled(), !c.opens);
+    if (!c.opens && c.existing) {
+        EXPECT_EQ(contents(dataPath("tors.dat")), QByteArray("old"));
+    }
+    const auto& calls = ctx.scripted().calls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls[0].text, "Type a name for the data file:");
+    EXPECT_EQ(calls[0].title, "Write Data to ASCII file");
+    EXPECT_EQ(calls[0].defaultText, "tors.dat");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, DataFileNameTest,
+    ::testing::Values(
+        NameAnswerCase{"CancelOfTheNameBoxLeavesTheDataMode", false, {std::nullopt}, {}, false},
+        NameAnswerCase{"EmptyNameAsksAgain", false, {QString(), QStringLiteral("tors.dat")}, {}, true},
+        NameAnswerCase{"NoToOverwriteAsksAgain", true, {QStringLiteral("tors.dat"), QStringLiteral("b.dat")},
+                       {Dialogs::Answer::No}, true},
+        NameAnswerCase{"CancelToOverwriteLeavesTheDataModeAndTheOldFile", true, {QStringLiteral("tors.dat")},
+                       {Dialogs::Answer::Cancel}, false},
+        NameAnswerCase{"YesToOverwriteOpens", true, {QStringLiteral("tors.dat")}, {Dialogs::Answer::Yes}, true}),
+    [](const ::testing::TestParamInfo<NameAnswerCase>& info) { return std::string(info.param.name); });
+
+TEST_F(LivePrintFlowTest, UnwritableNameShowsItsErrorAndAsksAgain) {
+    child<QCheckBox>("Check_Write")->click();
+    ctx.scripted().answerInput(QStringLiteral("no/such/folder/x.dat"));
+    ctx.scripted().answerMessage(Dialogs::Answer::Ok);
+    ctx.scripted().answerInput(std::nullopt);
+    child<QPushButton>("Command_Print")->click();
+    const auto& calls = ctx.scripted().calls();
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[1].title, "Print Job");
+    EXPECT_EQ(calls[1].text, "Path not found");
+    EXPECT_FALSE(host.dataFile.isOpen());
+}
+
+TEST_F(LivePrintFlowTest, CloseDropsTheWholeSheetAndTheNextFigureStartsAtTheTopMargin) {
+    const std::int32_t freshTop = host.state.PrintFigTop;
+    child<QPushButton>("Command_Print")->click();
+    run(kSteps);
+    dialog->ringFinish();
+    child<QPushButton>("Command_Print")->click();
+    run(4);
+    child<QPushButton>("Command_Cancel")->click();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(host.state.PrintActive);
+    EXPECT_TRUE(dialog->sheet()->empty());
+    EXPECT_TRUE(dialog->layout()->sheetFresh());
+    EXPECT_EQ(host.state.PrintFigTop, freshTop);
+    EXPECT_TRUE(child<QLineEdit>("Text_Margin")->isEnabled());
+    child<QPushButton>("Command_Eject")->click();
+    EXPECT_FALSE(QFile::exists(pdfPath));
+}
+
+TEST_F(LivePrintFlowTest, CloseWhileWritingDropsTheFileAndKeepsAnEarlierOne) {
+    {
+        QFile old(dataPath("tors.dat"));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    child<QCheckBox>("Check_Write")->click();
+    ctx.scripted().answerInput(QStringLiteral("tors.dat"));
+    ctx.scripted().answerMessage(Dialogs::Answer::Yes);
+    child<QPushButton>("Command_Print")->click();
+    run(3);
+    child<QPushButton>("Command_Cancel")->click();
+    EXPECT_FALSE(host.dataFile.isOpen());
+    EXPECT_FALSE(host.state.PrintWriteData);
+    EXPECT_EQ(contents(dataPath("tors.dat")), QByteArray("old"));
+    EXPECT_EQ(QDir(ctx.programFolder()).entryList(QDir::Files).size(), 1);  // no temporary file left
+}
+
+TEST_F(LivePrintFlowTest, PrintMenuWithoutAPrinterSaysHowToInstallOne) {
+    dialog->hide();
+    hostWindow.showMaximized();
+    ctx.scripted().answerMessage(Dialogs::Answer::Ok);
+    EXPECT_EQ(printMenu(false), LivePrintEntryOutcome::NoPrinter);
+    EXPECT_FALSE(hostWindow.isMaximized());
+    EXPECT_FALSE(dialog->isVisible());
+    ASSERT_EQ(ctx.scripted().calls().size(), 1u);
+    EXPECT_EQ(ctx.scripted().calls()[0].title, "Печать траекторий");
+    EXPECT_TRUE(ctx.scripted().calls()[0].text.startsWith("Перед тем, как производить печать"));
+    hostWindow.hide();
+}
+
+}  // namespace
+}  // namespace tessmoor

@@ -1,0 +1,161 @@
+// One timer tick of hestrin's main window at the defaults (3 x 4 steps and 3 drawing steps), on
+// the screen alone and on the screen and the page while a figure is printed, against the same
+// work written inline on the window's picture and on a plain QPainter picture.
+
+#include "common/benchmain/plain_picture.h"
+#include "common/core/kepler_step.h"
+#include "common/ui/app_context.h"
+#include "common/ui/picture_box.h"
+#include "common/ui/print_dialog.h"
+#include "twobody/hestrin/ui/hestrin_program.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPrinter>
+#include <QPushButton>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+namespace {
+
+// A context that answers the printer choice with a PDF printer and nothing else.
+class BenchContext final : public tessmoor::AppContext {
+public:
+    QString programFolder() const override { return QDir::tempPath(); }
+    QStringList arguments() const override { return {}; }
+    tessmoor::Dialogs& dialogs() override { return dialogs_; }
+    void showHelp(int) override {}
+    void beep() override {}
+    void processEvents() override {}
+    void quit(int) override {}
+    bool decimalComma() const override { return false; }
+
+private:
+    class PdfDialogs final : public tessmoor::Dialogs {
+    public:
+        Answer message(const QString&, const QString&, Icon, Buttons) override { return Answer::Ok; }
+        std::optional<QString> inputText(const QString&, const QString&, const QString&) override { return {}; }
+        std::optional<QString> openFileName(const QString&, const QString&, const QString&) override { return {}; }
+        std::optional<QString> saveFileName(const QString&, const QString&, const QString&) override { return {}; }
+        QAction* popupMenu(const QPoint&, const QList<QAction*>&) override { return nullptr; }
+        bool choosePrinter(QPrinter& printer) override {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(QDir::tempPath() + QStringLiteral("/hestrin_bench.pdf"));
+            printer.setResolution(600);
+            return true;
+        }
+    };
+    PdfDialogs dialogs_;
+};
+
+void startProgram(hestrin::HestrinProgram& program) {
+    program.Main(tessmoor::ScreenTwips{15360, 11520});
+    program.window().resize(620, 700);
+    program.window().RestartRun();
+}
+
+void BM_BinaryStarWindowTick(benchmark::State& bench) {
+    BenchContext ctx;
+    hestrin::HestrinProgram program(ctx);
+    startProgram(program);
+    hestrin::BinaryStarWindow& window = program.window();
+    window.ToggleRun();
+    for (auto _ : bench) {
+        if (!window.running()) window.ToggleRun();
+        window.Tick();
+    }
+}
+BENCHMARK(BM_BinaryStarWindowTick);
+
+void BM_BinaryStarWindowTickPrinting(benchmark::State& bench) {
+    BenchContext ctx;
+    hestrin::HestrinProgram program(ctx);
+    startProgram(program);
+    program.setPrinterProbe([] { return true; });
+    program.ShowPrintDialog();
+    program.printDialog().findChild<QPushButton*>(QStringLiteral("Command_Print"))->click();
+    hestrin::BinaryStarWindow& window = program.window();
+    for (auto _ : bench) {
+        if (!window.running()) window.ToggleRun();
+        window.Tick();
+    }
+    bench.counters["printing"] = program.shared().Print.PrintActive ? 1 : 0;
+}
+BENCHMARK(BM_BinaryStarWindowTickPrinting);
+
+// The same steps and drawing written out in one loop on the window's picture: per drawing step
+// the two markers and rings moved with the exclusive-or pen, the joining line, and three trace
+// segments; with `page`, three lines on a recorded page too.
+void inlineTick(benchmark::State& bench, tessmoor::Canvas* page) {
+    BenchContext ctx;
+    hestrin::HestrinProgram program(ctx);
+    startProgram(program);
+    tessmoor::PictureBox& picture = program.window().picture();
+    picture.setScalePixels();
+    // The window's own figure: its mapping and disc sizes, so that the lines and discs are as long
+    // and as large as the window's.
+    const hestrin::FigureGeometry& g = program.window().figure().screen();
+    const double T = 2 * tessmoor::kPi * std::pow(1.954652, 1.5);
+    const auto c = tessmoor::KeplerStepConstants::forStep(T / 4200);
+    tessmoor::KeplerBody body;
+    body.start(-1, 0, 0, 1.22);
+    long steps = 0;
+    const double share1 = 1 / 1.5, share2 = 0.5 / 1.5;
+    auto markers = [&](int x1, int y1, int x2, int y2) {
+        picture.setDrawMode(tessmoor::DrawMode::exclusiveOr);
+        picture.line(x1, y1, x2, y2, tessmoor::rgb(128, 128, 128));
+        picture.setFillStyle(tessmoor::FillStyle::solid);
+        picture.setFillColor(tessmoor::colors::red);
+        picture.circle(x1, y1, g.starRadius1, tessmoor::colors::white);
+        picture.setFillColor(tessmoor::colors::blue);
+        picture.circle(x2, y2, g.starRadius2, tessmoor::colors::white);
+        picture.setFillStyle(tessmoor::FillStyle::transparent);
+        picture.circle(x1, y1, g.ringRadius1, tessmoor::colors::white);
+        picture.circle(x2, y2, g.ringRadius2, tessmoor::colors::white);
+        picture.setDrawMode(tessmoor::DrawMode::copy);
+    };
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    for (auto _ : bench) {
+        for (int frame = 0; frame < 3; ++frame) {
+            for (int i = 0; i < 4; ++i) {
+                if (++steps >= 4200) {
+                    steps = 0;
+                    body.start(-1, 0, 0, 1.22);
+                }
+                tessmoor::KeplerStep(body, c);
+            }
+            const tessmoor::PixelPoint p1 = g.map.ToPixel(share1 * body.x, share1 * body.y);
+            const tessmoor::PixelPoint p2 = g.map.ToPixel(-share2 * body.x, -share2 * body.y);
+            const int n1 = p1.X, m1 = p1.Y, n2 = p2.X, m2 = p2.Y;
+            markers(x1, y1, x2, y2);
+            picture.line(g.map.Origin.X, g.map.Origin.Y, g.map.Origin.X, g.map.Origin.Y, tessmoor::rgb(0, 255, 0));
+            picture.line(x1, y1, n1, m1, tessmoor::rgb(0, 255, 255));
+            picture.line(x2, y2, n2, m2, tessmoor::rgb(255, 255, 0));
+            markers(n1, m1, n2, m2);
+            if (page) {
+                page->line(2000, 2000, 2000, 2000);
+                page->line(2000 + x1, 2000 + y1, 2000 + n1, 2000 + m1);
+                page->line(2000 + x2, 2000 + y2, 2000 + n2, 2000 + m2);
+            }
+            x1 = n1, y1 = m1, x2 = n2, y2 = m2;
+        }
+        benchmark::DoNotOptimize(body);
+    }
+}
+
+void BM_InlineTick(benchmark::State& bench) { inlineTick(bench, nullptr); }
+BENCHMARK(BM_InlineTick);
+
+void BM_InlineTickPrinting(benchmark::State& bench) {
+    BenchContext ctx;
+    hestrin::HestrinProgram program(ctx);
+    startProgram(program);
+    program.setPrinterProbe([] { return true; });
+    program.ShowPrintDialog();
+    inlineTick(bench, program.printDialog().page());
+}
+BENCHMARK(BM_InlineTickPrinting);
+
+}  // namespace

@@ -1,0 +1,295 @@
+#include "twobody/hestrin/ui/binary_star_window.h"
+
+#include "common/ui/app_context.h"
+#include "twobody/hestrin/ui/binary_relative_window.h"
+#include "common/core/numbers.h"
+#include "common/ui/fonts.h"
+#include "common/ui/named_controls.h"
+#include "common/ui/named_menus.h"
+#include "common/ui/picture_box.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace hestrin {
+
+using tessmoor::ContextRole;
+using tessmoor::IsSet;
+
+namespace {
+
+QString u(const char* text) { return QString::fromUtf8(text); }
+
+// The design's twips on the client area.
+constexpr double kPictureLeft = 120;
+constexpr double kPictureTop = 1200;
+constexpr double kPictureMargin = 120;
+// Least outer size 5280 x 4000 twips, less the caption, menu bar and frame.
+constexpr double kMinimumClientWidth = 5280 - 120;
+constexpr double kMinimumClientHeight = 4000 - 765;
+
+const tessmoor::FontSpec kLabelFont{"Arial", 8.4, false};
+
+tessmoor::LabelLook valueLook() {
+    tessmoor::LabelLook look;
+    look.boxed = true;
+    look.alignment = Qt::AlignCenter;
+    look.background = QColor(255, 255, 225);  // the system's tooltip background
+    look.font = kLabelFont;
+    return look;
+}
+
+tessmoor::ToolRow binaryStarToolRow() {
+    tessmoor::ToolRow row;
+    row.go = {120, 120, 1095, 375};
+    row.restart = {1320, 120, 1095, 375};
+    row.speedBar = {2520, 240, 1680, 255};
+    row.labelsAtBarEnds = true;
+    row.slower.look.font = kLabelFont;
+    row.faster.look.font = kLabelFont;
+    tessmoor::LabelLook red = valueLook();
+    red.colour = QColor(255, 0, 0);
+    row.captions = {{"Label_TimeCaption", u("Время"), {4320, 0, 1000, 240}, {kLabelFont, {}, {}, false, {}, {}}, false, {}}};
+    row.counters = {{"Label_time", u("0.000"), {4320, 240, 1000, 285}, red, false, u("00.000")}};
+    return row;
+}
+
+}  // namespace
+
+tessmoor::RunWindowConfig binaryStarBehaviourConfig() {
+    tessmoor::RunWindowConfig config;
+    config.contextMenuCaption = u("Контекстное меню");
+    config.contextItems = {
+        {ContextRole::StartPause, QStringLiteral("Menu_StartPause"), u("Пуск / Пауза")},
+        {ContextRole::Restart, QStringLiteral("Menu_Restart"), u("Рестарт")},
+        {ContextRole::Input, QStringLiteral("Menu_Input"), u("Ввод данных")},
+        {ContextRole::Quit, QStringLiteral("Menu_Exit"), u("Выход")},
+    };
+    config.slowestInterval = 80;
+    config.speedSmallChange = 5;
+    config.speedLargeChange = 10;
+    config.speedValue = 20;
+    config.helpTopic = kHelpTopic;
+    config.physicsTopic = kHelpTopic;
+    return config;
+}
+
+BinaryStarWindow::BinaryStarWindow(tessmoor::AppContext& ctx, BinaryStarShared& shared)
+    : ctx_(ctx), shared_(shared) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral(" hestrin"));
+    setFont(tessmoor::programFont("MS Sans Serif", 7.8, true));
+    tessmoor::WindowRoles roles;
+    roles.go = [this] { ToggleRun(); };
+    roles.restart = [this] { RestartRun(); };
+    roles.isRunning = [this] { return running(); };
+    roles.input = [this] { ShowInput(); };
+    kit_ = new tessmoor::RunWindowKit(ctx_, *this, binaryStarBehaviourConfig(), std::move(roles));
+    buildControls();
+    // The timer runs on; an idle tick does nothing, and only a working tick lets events run.
+    kit_->bindTimerWork(tessmoor::TimerVariant::IdleTickDoesNothingYieldsWhenRunning, [this] { Tick(); });
+    rel_ = std::make_unique<BinaryRelativeWindow>(
+        [this] {
+            if (isVisible()) StartPrintRun();
+        },
+        [this] { relativeClosed(); });
+    kit_->addContextTargets({centralWidget(), picture_, rel_.get(), &rel_->picture()});
+    buildMenus();
+    figure_ = std::make_unique<BinaryStarFigure>(*picture_, shared_, run_);
+    figure_->setRelativePicture(&rel_->picture());
+}
+
+BinaryStarWindow::~BinaryStarWindow() = default;
+
+void BinaryStarWindow::setPrinting(tessmoor::PrintDialog* dialog, tessmoor::LiveDataFile* dataFile,
+                                   std::function<void()> printMenu) {
+    printDialog_ = dialog;
+    dataFile_ = dataFile;
+    printMenu_ = std::move(printMenu);
+}
+
+void BinaryStarWindow::buildControls() {
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("Form1_Client"));
+    setCentralWidget(client);
+    kit_->buildToolRow(*client, binaryStarToolRow());
+    labelTime_ = &kit_->counter(0);
+
+    auto caption = [&](const char* name, const char* text, tessmoor::TwipsRect at) {
+        auto* l = tessmoor::addNamedControl<QLabel>(*client, name, u(text), at);
+        l->setFont(tessmoor::programFont(kLabelFont));
+        return l;
+    };
+    auto value = [&](const char* name, tessmoor::TwipsRect at) {
+        auto* l = tessmoor::addNamedControl<QLabel>(*client, name, QString(), at);
+        l->setFont(tessmoor::programFont(kLabelFont));
+        l->setFrameShape(QFrame::Box);
+        l->setAlignment(Qt::AlignCenter);
+        l->setAutoFillBackground(true);
+        QPalette p = l->palette();
+        p.setColor(QPalette::Window, QColor(255, 255, 225));
+        l->setPalette(p);
+        return l;
+    };
+    caption("Label_RatioCaption", "Отношение масс m/M:", {120, 564, 1740, 240});
+    labelRatio_ = value("Label_ratio", {1860, 540, 600, 255});
+    caption("Label_RelatCaption", "Относительная скор.", {120, 840, 1740, 240});
+    labelRelat_ = value("Label_relat", {1860, 840, 600, 255});
+    caption("Label_CenterCaption", "Скорость центра масс:", {2520, 564, 1800, 240});
+    labelCenter_ = value("Label_center", {4320, 540, 660, 255});
+    caption("Label_AngleCaption", "Направление скорости", {2520, 840, 1800, 240});
+    labelAngle_ = value("Label_angle", {4320, 840, 660, 255});
+
+    // The start doorbell of printing is rung by a direct call; the widget only holds its name
+    // and place, and takes no focus, so that no click or Tab of the user rings it.
+    doorbell_ = tessmoor::placeNamed(new QWidget(client), "Picture2", {4920, 720, 135, 255});
+    doorbell_->setFocusPolicy(Qt::NoFocus);
+    doorbell_->hide();
+
+    picture_ = new tessmoor::PictureBox(client);
+    picture_->setObjectName(QStringLiteral("Picture1"));
+    buildPanel(*client);
+
+    const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
+    setMinimumSize(static_cast<int>(scale.toPixelsX(kMinimumClientWidth)),
+                   static_cast<int>(scale.toPixelsY(kMinimumClientHeight)));
+}
+
+void BinaryStarWindow::buildMenus() {
+    QMenuBar* bar = menuBar();
+    auto menu = [](QWidget* parent, const char* name, const char* text) {
+        auto* m = new QMenu(u(text), parent);
+        m->setObjectName(u(name));
+        return m;
+    };
+    using tessmoor::addNamedItem;
+
+    QMenu* file = menu(bar, "Mnu_File", "&Файл");
+    bar->addMenu(file);
+    connect(addNamedItem(*file, "Mnu_Print", u("&Печать")), &QAction::triggered, this, [this] {
+        if (printMenu_) printMenu_();
+    });
+    file->addSeparator();
+    kit_->bind(*addNamedItem(*file, "Mnu_Exit", u("&Выход")), ContextRole::Quit);
+
+    QAction* input = bar->addAction(u("Вво&д"));
+    input->setObjectName(QStringLiteral("Mnu_Input"));
+    connect(input, &QAction::triggered, this, [this] { ShowInput(); });
+
+    QMenu* options = menu(bar, "Mnu_Options", "&Опции");
+    bar->addMenu(options);
+    mnuCenter_ = addNamedItem(*options, "Mnu_Center", u("Система &центра масс"));
+    mnuCenter_->setCheckable(true);
+    connect(mnuCenter_, &QAction::triggered, this, [this] { ToggleCentreFrame(); });
+    auto restarts = [this] { RestartRun(); };
+    auto redraws = [this] { RestartAndRedraw(); };
+    tessmoor::bindOptionToggle(*addNamedItem(*options, "Mnu_Marks", u("&Метки времени")), run_.MarksFlag, restarts);
+    tessmoor::bindOptionToggle(*addNamedItem(*options, "Mnu_Dark", u("&Черное небо")), shared_.DarkSkyFlag, redraws);
+    tessmoor::bindOptionToggle(*addNamedItem(*options, "Mnu_Stars", u("&Звезды на небе")), shared_.StarsFlag, restarts);
+    tessmoor::bindOptionToggle(*addNamedItem(*options, "Mnu_Theor", u("&Теоретич. кривая")), run_.TheorFlag, restarts);
+    mnuHead_ = addNamedItem(*options, "Mnu_Head", u("&Яркая точка"));
+    tessmoor::bindOptionToggle(*mnuHead_, run_.BrightPointFlag, redraws);
+    tessmoor::bindOptionToggle(*addNamedItem(*options, "Mnu_Traces", u("&Следы")), run_.TracesFlag);
+    tessmoor::bindThickLines(*addNamedItem(*options, "Mnu_Thick", u("&Жирные следы")), run_.TraceWidth);
+
+    QMenu* frames = menu(bar, "Mnu_Frames", "&Системы");
+    bar->addMenu(frames);
+    mnuCenter2_ = addNamedItem(*frames, "Mnu_Center2", u("&Центр масс"));
+    mnuCenter2_->setCheckable(true);
+    connect(mnuCenter2_, &QAction::triggered, this, [this] { ToggleCentreFrame(); });
+    frames->addSeparator();
+    connect(addNamedItem(*frames, "Mnu_Frame1", u("&Система тела m")), &QAction::triggered, this,
+            [this] { ShowRelativeFrame(true); });
+    connect(addNamedItem(*frames, "Mnu_Frame2", u("Система &тела M")), &QAction::triggered, this,
+            [this] { ShowRelativeFrame(false); });
+
+    QMenu* help = menu(bar, "Mnu_Help", "&Помощь");
+    bar->addMenu(help);
+    kit_->bindHowToHelp(*addNamedItem(*help, "Mnu_How", u("&Как ...")));
+    kit_->bind(*addNamedItem(*help, "Mnu_Physics", u("Помощь по &физике")), ContextRole::PhysicsHelp);
+    help->addSeparator();
+    kit_->bindAbout(*addNamedItem(*help, "Mnu_About", u("&О программе")));
+
+    QAction* quit = bar->addAction(u("&Выход"));
+    quit->setObjectName(QStringLiteral("Menu_Quit"));
+    kit_->bind(*quit, ContextRole::Quit);
+}
+
+void BinaryStarWindow::layoutPicture() {
+    const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
+    const QWidget* client = centralWidget();
+    const int left = static_cast<int>(scale.toPixelsX(kPictureLeft));
+    const int top = static_cast<int>(scale.toPixelsY(kPictureTop));
+    const int margin = static_cast<int>(scale.toPixelsX(kPictureMargin));
+    picture_->setGeometry(left, top, std::max(1, client->width() - 2 * left),
+                          std::max(1, client->height() - top - margin));
+}
+
+void BinaryStarWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (!loaded_) return;
+    if (running()) {
+        run_.Running = tessmoor::kFalse;
+        kit_->setGoCaption(u("Пуск"));
+    }
+    layoutPicture();
+    RestartRun();
+}
+
+void BinaryStarWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !tessmoor::IsSet(shared_.RelWindowShown)) return;
+    // Minimised or maximised, the main window takes the relative window out of use.
+    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) {
+        rel_->hide();
+        shared_.RelWindowShown = shared_.Star1Frame = shared_.Star2Frame = tessmoor::kFalse;
+    } else if (!rel_->isVisible()) {
+        rel_->showNormal();
+    }
+}
+
+void BinaryStarWindow::ShowRelativeFrame(bool frameOfM) {
+    shared_.RelWindowShown = tessmoor::kTrue;
+    if (isMaximized()) showNormal();
+    const bool already = tessmoor::IsSet(frameOfM ? shared_.Star1Frame : shared_.Star2Frame);
+    if (already && rel_->isVisible()) {
+        rel_->showNormal();
+        RestartAndRedraw();
+        return;
+    }
+    shared_.Star1Frame = tessmoor::AsFlag(frameOfM);
+    shared_.Star2Frame = tessmoor::AsFlag(!frameOfM);
+    if (!rel_->isVisible()) {
+        rel_->showNormalAndRing(isVisible());
+    } else {
+        RestartAndRedraw();
+    }
+}
+
+void BinaryStarWindow::relativeClosed() {
+    shared_.RelWindowShown = shared_.Star1Frame = shared_.Star2Frame = tessmoor::kFalse;
+    if (isMinimized() || isMaximized()) showNormal();
+    if (panel_->isVisible()) StartPrintRun();
+}
+
+void BinaryStarWindow::showRelativeCaption() {
+    if (!tessmoor::IsSet(shared_.RelWindowShown)) return;
+    const char* lead = tessmoor::IsSet(shared_.Star2Frame) ? "Система отсчета тела M (" : "Система отсчета тела m (";
+    rel_->setWindowTitle(u(lead) +
+                         QString::fromStdString(tessmoor::formatNumber(figure_->relativeRatio(), "0.0#",
+                                                                       tessmoor::IsSet(shared_.DecimalCommaFlag))) +
+                         QStringLiteral(" : 1)"));
+}
+
+void BinaryStarWindow::closeEvent(QCloseEvent* event) {
+    kit_->quitProgram();
+    event->accept();
+}
+
+}  // namespace hestrin

@@ -1,0 +1,57 @@
+// The shared table of run-window checks over hestrin's main window.
+
+#include "twobody/hestrin/ui/hestrin_program.h"
+
+#include "common/testing/window_behaviour_checks.h"
+#include "common/ui/picture_box.h"
+
+#include <memory>
+
+namespace hestrin {
+namespace {
+
+const tessmoor::WindowItems kForm1Items{
+    .helpItems = {QStringLiteral("Mnu_Physics"), QStringLiteral("Mnu_How")},
+    .optionItems = {QStringLiteral("Mnu_Marks"), QStringLiteral("Mnu_Theor"), QStringLiteral("Mnu_Stars"),
+                    QStringLiteral("Mnu_Traces"), QStringLiteral("Mnu_Dark"), QStringLiteral("Mnu_Head")},
+    .thickLines = true,
+    .about = true,
+    .restartKeepsRunning = false};
+
+class HestrinBehaviours : public ::testing::TestWithParam<tessmoor::BehaviourCheck> {
+protected:
+    void SetUp() override {
+        program = std::make_unique<HestrinProgram>(ctx);
+        program->Main(tessmoor::ScreenTwips{15360, 11520});
+    }
+    tessmoor::WindowUnderTest underTest() {
+        BinaryStarWindow& w = program->window();
+        tessmoor::WindowUnderTest u;
+        u.ctx = &ctx;
+        u.window = &w;
+        u.kit = &w.kit();
+        u.items = kForm1Items;
+        u.pictures = {static_cast<QWidget*>(&w.picture())};
+        u.timerInterval = [&w] { return w.kit().timer().interval(); };
+        u.isRunning = [&w] { return w.running(); };
+        u.startRun = [&w] {
+            if (!w.running()) w.ToggleRun();
+        };
+        u.lineWidth = [&w] { return w.run().TraceWidth; };
+        return u;
+    }
+
+    tessmoor::TestAppContext ctx;
+    std::unique_ptr<HestrinProgram> program;
+};
+
+TEST_P(HestrinBehaviours, Hold) {
+    tessmoor::WindowUnderTest w = underTest();
+    GetParam().check(w);
+}
+
+INSTANTIATE_TEST_SUITE_P(Form1, HestrinBehaviours, ::testing::ValuesIn(tessmoor::behaviourChecksFor(kForm1Items)),
+                         tessmoor::checkName);
+
+}  // namespace
+}  // namespace hestrin

@@ -1,0 +1,182 @@
+// hestrin's live printing offscreen: a printed run read back from a 600 dpi PDF, the data file of
+// a run byte for byte, and the start doorbell rung only by the dialog.
+
+#include "twobody/hestrin/ui/hestrin_program.h"
+
+#include "common/testing/pdf_page.h"
+#include "common/testing/pdf_words.h"
+#include "common/testing/test_app_context.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "common/core/trajectory_data_file.h"
+#include "common/ui/print_dialog_sheet.h"
+
+#include <memory>
+
+namespace hestrin {
+namespace {
+
+constexpr double kPdfMarginPoints = 10 / 25.4 * 72;  // the printer's 10 mm page margins
+double pdfPoints(double pixels) { return kPdfMarginPoints + pixels * 72.0 / 600.0; }
+
+class HestrinPrintTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        program = std::make_unique<HestrinProgram>(ctx);
+        program->Main(tessmoor::ScreenTwips{15360, 11520});
+        program->setPrinterProbe([] { return true; });
+        pdfPath = ctx.programFolder() + QStringLiteral("/hestrin.pdf");
+        ctx.scripted().answerPrinter(true, [this](QPrinter& p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdfPath);
+            p.setResolution(600);
+            p.setPageSize(QPageSize(QPageSize::A4));
+            p.setPageOrientation(QPageLayout::Portrait);
+            p.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+        });
+        printMenu();
+        ctx.scripted().clearCalls();
+    }
+    void printMenu() { program->window().findChild<QAction*>(QStringLiteral("Mnu_Print"))->trigger(); }
+    template <class T>
+    T* dialogChild(const char* name) const {
+        return program->printDialog().findChild<T*>(QString::fromLatin1(name));
+    }
+    // Ticks until the run stops by itself.
+    int runToItsEnd() {
+        int ticks = 0;
+        while (program->window().running() && ticks < 20000) {
+            program->window().Tick();
+            ++ticks;
+        }
+        return ticks;
+    }
+
+    tessmoor::TestAppContext ctx;
+    std::unique_ptr<HestrinProgram> program;
+    QString pdfPath;
+};
+
+TEST_F(HestrinPrintTest, DialogOpensWithTheProgramsTexts) {
+    tessmoor::PrintDialog& dialog = program->printDialog();
+    EXPECT_EQ(dialog.windowTitle(), " Печать орбит ");
+    EXPECT_EQ(dialogChild<QWidget>("Text_Header")->property("plainText").toString(), "hestrin");
+    EXPECT_EQ(dialogChild<QWidget>("Text_Caption")->property("plainText").toString(),
+              "Рис. 1.  Траектории компонент hestrin");
+    EXPECT_EQ(dialogChild<QLabel>("Label_Thickness")->text(), "2");
+    EXPECT_FALSE(dialogChild<QPushButton>("Command_End")->isEnabled());
+    ctx.scripted().answerMessage(tessmoor::Dialogs::Answer::Ok);
+    dialogChild<QAction>("Mnu_Help")->trigger();
+    ASSERT_EQ(ctx.scripted().calls().size(), 1u);
+    const tessmoor::DialogCall& help = ctx.scripted().calls()[0];
+    EXPECT_EQ(help.title, "Печать траекторий");
+    EXPECT_TRUE(help.text.startsWith("Чтобы вывести на печать траектории компонент hestrin, введите ширину"));
+    EXPECT_TRUE(help.text.contains("памяти компьютера. \n\nВы можете"));
+    EXPECT_TRUE(help.text.endsWith("нажав кнопку 'Послать на принтер'. "));
+}
+
+TEST_F(HestrinPrintTest, PrintedRunReadsBackWithHeaderLegendCaptionValuesAndTrace) {
+    dialogChild<QCheckBox>("Check_Legend")->setChecked(true);
+    dialogChild<QCheckBox>("Check_Values")->click();
+    dialogChild<QPushButton>("Command_Print")->click();
+    // Start rang the doorbell: the run restarted and runs, drawn on the page too.
+    ASSERT_TRUE(program->shared().Print.PrintActive);
+    ASSERT_TRUE(program->window().running());
+    EXPECT_EQ(runToItsEnd() > 0, true);
+    EXPECT_EQ(program->window().findChild<QLabel*>(QStringLiteral("Label_time"))->text(), "1.000");
+    printMenu();  // the Print menu finishes the figure
+    EXPECT_FALSE(program->shared().Print.PrintActive);
+    EXPECT_EQ(dialogChild<QLabel>("Label_Ready")->isVisible(), false);  // reset to idle
+    dialogChild<QPushButton>("Command_Eject")->click();
+    ASSERT_TRUE(QFile::exists(pdfPath));
+
+    const auto words = tessmoor::testing::PdfWordsOf(pdfPath);
+    // header 1140 twips (475 px), legend 2140 (891 px), box 2590 (1079 px) 2367 px high,
+    // caption 600 twips below (3696 px), values 350 twips lower (3841 px)
+    struct Expected {
+        const char* word;
+        double top;
+    };
+    for (const Expected e : {Expected{"hestrin", 475}, Expected{"Легенда:", 891}, Expected{"звезды", 891},
+                             Expected{"Траектории", 3696}, Expected{"(отношение", 3841}}) {
+        const auto w = tessmoor::testing::FindPdfWord(words, QString::fromUtf8(e.word));
+        ASSERT_TRUE(w) << e.word;
+        EXPECT_NEAR(w->yMin, pdfPoints(e.top), 3.0) << e.word;
+    }
+    EXPECT_EQ(tessmoor::testing::PdfLineAt(words, tessmoor::testing::FindPdfWord(words, "(отношение")->yMin)
+                  .join(QLatin1Char(' ')),
+              "(отношение масс 0.50, трансверсальная начальная скорость 1.22, скорость центра масс 0.00)");
+
+    // The trace of star m: at the start it stands 2/3 of the separation left of the centre of
+    // the box's figure; the page has ink along the run inside the box, and none below it.
+    const QImage page = tessmoor::testing::PdfPageImage(pdfPath, 150);
+    ASSERT_FALSE(page.isNull());
+    const tessmoor::PrintHostState& p = program->shared().Print;
+    const double s = 150.0 / 72.0;
+    int inkInBox = 0;
+    for (int y = static_cast<int>(pdfPoints(1079) * s); y < static_cast<int>(pdfPoints(1079 + 2367) * s); ++y)
+        for (int x = static_cast<int>(pdfPoints(p.PrintFigLeft) * s);
+             x < static_cast<int>(pdfPoints(p.PrintFigLeft + p.PrintFigWidth) * s); ++x)
+            inkInBox += qGray(page.pixel(x, y)) < 128 ? 1 : 0;
+    EXPECT_GT(inkInBox, 2000);
+}
+
+TEST_F(HestrinPrintTest, DataFileOfARunHoldsItsHeaderAndOneRowADrawingStep) {
+    dialogChild<QCheckBox>("Check_Write")->click();
+    ctx.scripted().answerInput(QStringLiteral("tors.dat"));
+    dialogChild<QPushButton>("Command_Print")->click();
+    EXPECT_FALSE(program->window().running());  // the data file rings no doorbell
+    program->window().ToggleRun();
+    program->window().Tick();
+    printMenu();  // closes the file
+    QFile f(ctx.programFolder() + QStringLiteral("/tors.dat"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 5);  // the header, three rows and the end of the last line
+    EXPECT_EQ(lines[0], "X1            Y1            X2            Y2\r");
+    // q = 0.5: star m at -2/3 + ..., star M at 1/3 - ...; K = 4 steps a row, h = T/4200
+    const std::array<double, 4> row = DataRowOf(program->window().run());
+    EXPECT_EQ(lines[3], QByteArray::fromStdString(tessmoor::DataRowLine(row, false)) + "\r");
+    EXPECT_TRUE(lines[1].startsWith("-.66")) << lines[1].toStdString();
+    EXPECT_EQ(lines[1].indexOf(" .33"), 28);  // the third zone starts at column 29
+}
+
+TEST_F(HestrinPrintTest, UsersFocusNeverRingsTheStartDoorbell) {
+    auto* doorbell = program->window().findChild<QWidget*>(QStringLiteral("Picture2"));
+    ASSERT_NE(doorbell, nullptr);
+    program->window().ToggleRun();
+    for (int i = 0; i < 5; ++i) program->window().Tick();
+    const std::int64_t steps = program->window().run().StepCount;
+    doorbell->setFocus(Qt::TabFocusReason);
+    doorbell->setFocus(Qt::MouseFocusReason);
+    EXPECT_FALSE(doorbell->hasFocus());
+    EXPECT_EQ(program->window().run().StepCount, steps);  // not restarted
+    EXPECT_TRUE(program->window().running());
+}
+
+TEST_F(HestrinPrintTest, CloseDropsThePrintedSheetAndTheWindowStopsDrawingOnIt) {
+    dialogChild<QPushButton>("Command_Print")->click();
+    for (int i = 0; i < 10; ++i) program->window().Tick();
+    dialogChild<QPushButton>("Command_Cancel")->click();
+    EXPECT_FALSE(program->shared().Print.PrintActive);
+    EXPECT_EQ(program->printDialog().activePage(), nullptr);
+    for (int i = 0; i < 10; ++i) program->window().Tick();
+    EXPECT_EQ(program->window().figure().page(), nullptr);
+    EXPECT_TRUE(program->printDialog().layout()->sheetFresh());
+}
+
+}  // namespace
+}  // namespace hestrin

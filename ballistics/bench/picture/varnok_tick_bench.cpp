@@ -7,7 +7,7 @@
 #include "ballistics/model/launch_list.h"
 #include "ballistics/model/launch_run.h"
 #include "ballistics/ui/varnok_program.h"
-#include "common/ui/app_context.h"
+#include "common/benchmain/bench_context.h"
 #include "common/ui/picture_box.h"
 
 #include <QApplication>
@@ -19,21 +19,6 @@
 #include <vector>
 
 namespace {
-
-class BenchContext final : public tessmoor::AppContext {
-public:
-    QString programFolder() const override { return QStringLiteral("."); }
-    QStringList arguments() const override { return {}; }
-    tessmoor::Dialogs& dialogs() override { return dialogs_; }
-    void showHelp(int) override {}
-    void beep() override {}
-    void processEvents() override {}
-    void quit(int) override {}
-    bool decimalComma() const override { return false; }
-
-private:
-    tessmoor::QtDialogs dialogs_;
-};
 
 // Twenty horizontal launches from 3185 km (half a planet radius) without drag, speeds 0.9 to 1.09:
 // every perigee stays above the surface, so all twenty fly in both loops for ever.
@@ -52,7 +37,7 @@ std::vector<ballistics::LaunchRecord> twentyLaunches() {
 
 // The program with the twenty launches, flying at once.
 struct Setup {
-    BenchContext ctx;
+    tessmoor::BenchContext ctx;
     ballistics::VarnokProgram program{ctx};
     Setup() {
         program.Main(tessmoor::ScreenTwips{15360, 11520});

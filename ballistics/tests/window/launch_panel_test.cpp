@@ -1,0 +1,255 @@
+// The launch input panel: each box's limits and messages in natural units and in km and km/s,
+// the values that stay after leaving a box, the entered orbit's elements, and the list buttons.
+
+#include "ballistics/tests/window/varnok_window_fixture.h"
+#include "ballistics/ui/launch_panel_texts.h"
+
+#include "ballistics/model/launch_list.h"
+
+#include <QTest>
+
+#include <optional>
+
+namespace ballistics {
+namespace {
+
+using tessmoor::Dialogs;
+
+class LaunchPanelTest : public VarnokWindowTest {
+protected:
+    void SetUp() override {
+        VarnokWindowTest::SetUp();
+        window().ShowInputPanel();
+    }
+    LaunchInputPanel& panel() { return window().panel(); }
+    void useUnits(bool natural) {
+        find<QRadioButton>(natural ? "Option_Natural" : "Option_SI")->click();
+        ASSERT_EQ(tessmoor::IsSet(shared().NaturalUnitsFlag), natural);
+    }
+    // Types `text` into the box of `row` and leaves it.
+    void enter(PanelRow row, const QString& text) {
+        panel().entry(row).setText(text);
+        panel().entry(row).validate();
+    }
+    double value(PanelRow row) {
+        const EnteredLaunchRecord& e = shared().EnteredLaunch;
+        switch (row) {
+        case PanelRow::Place: return e.PlaceDegrees;
+        case PanelRow::Height: return e.Height;
+        case PanelRow::Direction: return e.DirectionDegrees;
+        case PanelRow::Speed: return e.Speed;
+        case PanelRow::Drag: return e.DragCoefficient;
+        case PanelRow::Atmosphere: return shared().AtmosphereHeight;
+        }
+        return 0;
+    }
+};
+
+struct BoxCase {
+    const char* name;
+    PanelRow row;
+    bool natural;
+    const char* typed;
+    std::optional<PanelMessage> message;
+    double kept;
+    const char* shown;
+};
+
+void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
+
+class PanelBoxes : public LaunchPanelTest, public ::testing::WithParamInterface<BoxCase> {};
+
+TEST_P(PanelBoxes, KeepTheirValueOrWarnAndClampToTheLimit) {
+    const BoxCase& c = GetParam();
+    useUnits(c.natural);
+    if (c.message) ctx_.scripted().answerMessage(Dialogs::Answer::Ok);
+    ctx_.scripted().clearCalls();
+    enter(c.row, QString::fromUtf8(c.typed));
+    if (c.message) {
+        ASSERT_EQ(ctx_.scripted().calls().size(), 1u);
+        const tessmoor::DialogCall& call = ctx_.scripted().calls()[0];
+        EXPECT_EQ(call.text, QString::fromUtf8(c.message->text));
+        EXPECT_EQ(call.title, QString::fromUtf8(c.message->title));
+        EXPECT_EQ(call.icon, Dialogs::Icon::Warning);
+    } else {
+        EXPECT_TRUE(ctx_.scripted().calls().empty());
+    }
+    EXPECT_NEAR(value(c.row), c.kept, 1e-12);
+    EXPECT_EQ(panel().entry(c.row).text(), QString::fromUtf8(c.shown));
+}
+
+const double kFifteenKmS = 15 / kSurfaceCircularSpeedKmS;
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, PanelBoxes,
+    ::testing::Values(
+        BoxCase{"HeightOfTwentyIsInRange", PanelRow::Height, true, "20", {}, 20, "20.0"},
+        BoxCase{"HeightAboveTwentyIsHeldAtTwenty", PanelRow::Height, true, "20.0001", kHeightRangeNatural, 20, "20.000"},
+        BoxCase{"HeightInKmAboveTheLimit", PanelRow::Height, false, "127500", kHeightRangeSi, 20, "127400"},
+        BoxCase{"HeightInKmKeepsWholeKilometres", PanelRow::Height, false, "700.4", {}, 700.0 / 6370, "700"},
+        BoxCase{"SpeedAboveTwo", PanelRow::Speed, true, "2.5", kSpeedRangeNatural, 2, "2.0"},
+        BoxCase{"SpeedInKmSAboveFifteenFromTheSurface", PanelRow::Speed, false, "16", kSpeedRangeSi, kFifteenKmS, "15.0"},
+        BoxCase{"SpeedKeepsTheTypedValue", PanelRow::Speed, true, "1.234567", {}, 1.234567, "1.23457"},
+        BoxCase{"DragAboveTen", PanelRow::Drag, true, "12", kDragRange, 10, "10.0"},
+        BoxCase{"DragKeepsTwoDecimals", PanelRow::Drag, true, "1.234", {}, 1.23, "1.23"},
+        BoxCase{"AtmosphereAboveOne", PanelRow::Atmosphere, true, "1.5", kAtmosphereRangeNatural, 1, "1.0"},
+        BoxCase{"AtmosphereInKmAboveTheLimit", PanelRow::Atmosphere, false, "7000", kAtmosphereRangeSi, 1, "6370"},
+        BoxCase{"AtmosphereReadBackThroughItsBar", PanelRow::Atmosphere, true, "0.0123", {}, 0.012, "0.012"},
+        BoxCase{"PlaceFoldsWholeTurns", PanelRow::Place, true, "370", {}, 10, "10.0"},
+        BoxCase{"NegativePlaceFoldsWholeTurns", PanelRow::Place, true, "-190", {}, 170, "170.0"},
+        // 10^30 degrees are 16 degrees past whole turns, folded at once.
+        BoxCase{"AHugePlaceFoldsWithoutCountingTurns", PanelRow::Place, true, "1000000000000000000000000000000", {}, 16,
+                "16.0"},
+        BoxCase{"DirectionKeepsTheTypedValue", PanelRow::Direction, true, "12.34567", {}, 12.34567, "12.34567"}),
+    [](const ::testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
+
+TEST_F(LaunchPanelTest, TypedKeysFollowTheLocaleAndTheSignOfEachBox) {
+    struct KeyCase {
+        PanelRow row;
+        bool comma;
+        const char* keys;
+        const char* result;
+    };
+    for (const KeyCase& c : {KeyCase{PanelRow::Place, false, "-1.5", "-1.5"}, KeyCase{PanelRow::Place, false, "1-5", "15"},
+                             KeyCase{PanelRow::Height, false, "-0.5", "0.5"}, KeyCase{PanelRow::Speed, true, "0.5,5,", "05,5"},
+                             KeyCase{PanelRow::Direction, true, "-4,5", "-4,5"}}) {
+        ctx_.setDecimalComma(c.comma);
+        start(c.comma);
+        window().ShowInputPanel();
+        QLineEdit& box = panel().entry(c.row).box();
+        box.setFocus();
+        box.clear();
+        QTest::keyClicks(&box, QString::fromUtf8(c.keys));
+        EXPECT_EQ(box.text(), QString::fromUtf8(c.result)) << c.keys;
+    }
+}
+
+TEST_F(LaunchPanelTest, AHeightBeyondTheLimitIsHeldThereAlsoWhenItsBarStandsAtTheEnd) {
+    enter(PanelRow::Height, QStringLiteral("20"));
+    ASSERT_EQ(panel().bar(PanelRow::Height).value(), 20000);
+    ctx_.scripted().answerMessage(Dialogs::Answer::Ok);
+    enter(PanelRow::Height, QStringLiteral("25"));
+    EXPECT_DOUBLE_EQ(shared().EnteredLaunch.Height, 20);
+    EXPECT_EQ(panel().entry(PanelRow::Height).text(), QStringLiteral("20.000"));
+}
+
+TEST_F(LaunchPanelTest, ASpeedInKmSAboveTheLimitHighUpIsHeldAtTwoLocalCircularSpeeds) {
+    useUnits(false);
+    enter(PanelRow::Height, QStringLiteral("1274"));  // 0.2 planet radii: 2 x 7.905 / sqrt(1.2) = 14.43 km/s
+    ctx_.scripted().answerMessage(Dialogs::Answer::Ok);
+    ctx_.scripted().clearCalls();
+    enter(PanelRow::Speed, QStringLiteral("16"));
+    ASSERT_EQ(ctx_.scripted().calls().size(), 1u);
+    EXPECT_EQ(ctx_.scripted().calls()[0].text,
+              QString::fromUtf8("Допустимые значения лежат в интервале от 0.0 до 14.432 km/s"));
+    EXPECT_DOUBLE_EQ(shared().EnteredLaunch.Speed, 2);
+    enter(PanelRow::Speed, panel().entry(PanelRow::Speed).text());  // leaving again: no second warning
+    EXPECT_LE(shared().EnteredLaunch.Speed, 2);
+}
+
+TEST_F(LaunchPanelTest, TheElementLabelsShowTheEnteredOrbitInEitherUnits) {
+    // The default list leaves its last launch entered: speed 1.25 at 45 degrees from the surface.
+    EXPECT_EQ(text("Label_Major"), QStringLiteral("2.286"));
+    EXPECT_EQ(text("Label_Apogee"), QStringLiteral("4.140"));
+    EXPECT_EQ(text("Label_Perigee"), QStringLiteral("0.431"));
+    EXPECT_EQ(text("Label_Period"), QStringLiteral("3.456"));
+    EXPECT_TRUE(find<QLabel>("Label_PeriodUnits")->isVisible());
+    // In km/s the speed reads back from its box's 9.881: a = 2.28530, T = 3.45474 low orbits of
+    // 40000 / 7.905 s.
+    useUnits(false);
+    EXPECT_EQ(text("Label_Period"), QStringLiteral("04:51:21"));
+    EXPECT_EQ(text("Label_Major"), QStringLiteral("14557"));
+    EXPECT_FALSE(find<QLabel>("Label_PeriodUnits")->isVisible());
+    useUnits(true);
+    enter(PanelRow::Speed, QStringLiteral("1.36"));
+    for (const char* name : {"Label_Major", "Label_Apogee", "Label_Perigee", "Label_Period"})
+        EXPECT_TRUE(text(name).isEmpty()) << name;
+    EXPECT_FALSE(find<QLabel>("Label_PeriodUnits")->isVisible());
+}
+
+TEST_F(LaunchPanelTest, TheListShowsItsRowsInTheChosenUnits) {
+    auto* list = find<QListWidget>("List1");
+    ASSERT_EQ(list->count(), 5);
+    EXPECT_EQ(list->item(2)->text(), QStringLiteral("000.0     0.000     1.000     045.0     1.00"));
+    useUnits(false);
+    EXPECT_EQ(list->item(2)->text(), QStringLiteral("000.0     00000     7.905     045.0     1.00"));
+}
+
+TEST_F(LaunchPanelTest, AddTakesEachEnteredLaunchOnceAndNoMoreThanTwenty) {
+    auto* add = find<QPushButton>("Command_Add");
+    auto* list = find<QListWidget>("List1");
+    enter(PanelRow::Speed, QStringLiteral("0.9"));
+    add->click();
+    add->click();
+    EXPECT_EQ(shared().LaunchCount(), 6);
+    EXPECT_EQ(list->count(), 6);
+    while (shared().LaunchCount() < kMostLaunches) {
+        enter(PanelRow::Place, QString::number(shared().LaunchCount()));
+        add->click();
+    }
+    ASSERT_EQ(list->count(), 20);
+    enter(PanelRow::Place, QStringLiteral("90"));
+    ctx_.scripted().answerMessage(Dialogs::Answer::Ok);
+    ctx_.scripted().clearCalls();
+    add->click();
+    ASSERT_EQ(ctx_.scripted().calls().size(), 1u);
+    EXPECT_EQ(ctx_.scripted().calls()[0].text, QStringLiteral("You cannot order more than 20 launches!"));
+    EXPECT_EQ(ctx_.scripted().calls()[0].title, QStringLiteral("Warning"));
+    EXPECT_EQ(ctx_.scripted().calls()[0].icon, Dialogs::Icon::Critical);
+    EXPECT_EQ(shared().LaunchCount(), 20);
+}
+
+TEST_F(LaunchPanelTest, RemoveKeepsTheLastLaunchAndDefaultRestoresTheFive) {
+    auto* list = find<QListWidget>("List1");
+    auto* remove = find<QPushButton>("Command_Remove");
+    const auto clickRow = [list](int row) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    };
+    for (int left = 5; left > 1; --left) {
+        clickRow(0);
+        remove->click();
+    }
+    ASSERT_EQ(shared().LaunchCount(), 1);
+    clickRow(0);
+    remove->click();
+    EXPECT_EQ(shared().LaunchCount(), 1);
+    EXPECT_FALSE(remove->isEnabled());
+    EXPECT_EQ(list->item(0)->text().mid(20, 5), QStringLiteral("1.250"));
+
+    find<QPushButton>("Command_Default")->click();
+    EXPECT_EQ(shared().LaunchCount(), 5);
+    EXPECT_EQ(list->count(), 5);
+    EXPECT_FALSE(find<QAction>("Mnu_Marks")->isChecked());
+}
+
+TEST_F(LaunchPanelTest, RescaleRefusesAnOrbitTooLargeForTheScreen) {
+    find<QCheckBox>("Check_Autoscaling")->click();
+    enter(PanelRow::Speed, QStringLiteral("1.5"));
+    find<QPushButton>("Command_Add")->click();
+    auto* list = find<QListWidget>("List1");
+    list->setCurrentRow(5);
+    ctx_.scripted().answerMessage(Dialogs::Answer::Ok);
+    ctx_.scripted().clearCalls();
+    find<QPushButton>("Command_Rescale")->click();
+    ASSERT_EQ(ctx_.scripted().calls().size(), 1u);
+    EXPECT_EQ(ctx_.scripted().calls()[0].text, QString::fromUtf8(kOrbitTooLargeText));
+    EXPECT_EQ(ctx_.scripted().calls()[0].title, QString::fromUtf8("Масштабирование"));
+    EXPECT_EQ(ctx_.scripted().calls()[0].icon, Dialogs::Icon::Critical);
+    EXPECT_EQ(list->currentRow(), -1);
+    EXPECT_EQ(shared().ScaleOrbitIndex, 0);
+    EXPECT_TRUE(find<QWidget>("Panel_Settings")->isVisible());
+}
+
+TEST_F(LaunchPanelTest, RescaleToAChosenOrbitThatCrossesTheSurfaceAsksAboutThePlanetsCentre) {
+    find<QCheckBox>("Check_Autoscaling")->click();
+    find<QListWidget>("List1")->setCurrentRow(1);
+    ctx_.scripted().answerMessage(Dialogs::Answer::Yes);
+    ctx_.scripted().answerMessage(Dialogs::Answer::Yes);
+    find<QPushButton>("Command_Rescale")->click();
+    EXPECT_EQ(shared().ScaleOrbitIndex, 2);
+    EXPECT_EQ(shared().KeepPlanetCentre, kTrue);
+    EXPECT_FALSE(find<QWidget>("Panel_Settings")->isVisible());
+}
+
+}  // namespace
+}  // namespace ballistics

@@ -1,0 +1,40 @@
+#include "ballistics/tests/window/varnok_window_fixture.h"
+
+#include <QMenuBar>
+
+namespace ballistics {
+namespace {
+
+TEST_F(VarnokWindowTest, StartsReadyForTheFirstOfTheFiveDefaultLaunches) {
+    EXPECT_EQ(window().windowTitle(), QStringLiteral(" varnok"));
+    EXPECT_EQ(goCaption(), QString::fromUtf8("&Старт"));
+    EXPECT_EQ(restartCaption(), QString::fromUtf8("&Рестарт"));
+    EXPECT_EQ(text("Label_time"), QStringLiteral("0.000"));
+    EXPECT_EQ(shared().LaunchCount(), 5);
+    EXPECT_FALSE(window().running());
+    EXPECT_FALSE(find<QWidget>("Panel_Settings")->isVisible());
+}
+
+TEST_F(VarnokWindowTest, NumbersFollowTheLocalesDecimalSeparator) {
+    for (const bool comma : {false, true}) {
+        start(comma);
+        window().ShowInputPanel();
+        const QString sep = comma ? QStringLiteral(",") : QStringLiteral(".");
+        EXPECT_EQ(text("Label_time"), QStringLiteral("0") + sep + QStringLiteral("000"));
+        EXPECT_EQ(find<QLineEdit>("Text_Velocity")->text(), QStringLiteral("1") + sep + QStringLiteral("25"));
+        EXPECT_EQ(find<QListWidget>("List1")->item(0)->text().mid(10, 5), QStringLiteral("0") + sep + QStringLiteral("000"));
+    }
+}
+
+TEST_F(VarnokWindowTest, TheMenuBarHoldsItsItemsInOrder) {
+    QStringList top;
+    for (QAction* item : window().menuBar()->actions()) top << item->text();
+    EXPECT_EQ(top, QStringList({QString::fromUtf8("&Файл"), QString::fromUtf8("При&меры"), QString::fromUtf8("Вво&д"),
+                                QString::fromUtf8("&Опции"), QString::fromUtf8("&Лупа"), QString::fromUtf8("&Выход"),
+                                QString::fromUtf8("&Помощь")}));
+    // The example sets, printing and the magnifier are windows still to come.
+    for (const char* name : {"Mnu_Examples", "Mnu_Print", "Mnu_Zoom"}) EXPECT_FALSE(find<QAction>(name)->isEnabled()) << name;
+}
+
+}  // namespace
+}  // namespace ballistics

@@ -1,0 +1,109 @@
+#pragma once
+// The main window of varnok, `Form1`: the launch scene in `Picture1`, Start/Pause and Restart
+// over it with the flight clock and the speed bar, the launch input panel, the menus with their
+// options, and the run of the launch list one after another or all at once.
+
+#include "ballistics/draw/launch_scene_picture.h"
+#include "ballistics/model/ballistic_state.h"
+#include "ballistics/model/scene_extent.h"
+#include "common/core/uniform_random.h"
+#include "common/ui/run_window_kit.h"
+#include "common/ui/window_kit.h"
+
+#include <QMainWindow>
+#include <QSize>
+
+#include <memory>
+
+class QAction;
+
+namespace tessmoor {
+class AppContext;
+class PictureBox;
+}  // namespace tessmoor
+
+namespace ballistics {
+
+class LaunchInputPanel;
+
+inline constexpr int kVarnokHelpTopic = 5;
+
+tessmoor::RunWindowConfig ballisticBehaviourConfig();
+
+class BallisticWindow : public QMainWindow {
+public:
+    BallisticWindow(tessmoor::AppContext& ctx, BallisticModel& model);
+    ~BallisticWindow() override;
+
+    // The window's load: help topic, locale, options, the sky, the default list, the
+    // placement at the left half of the screen, and Restart.
+    void Load(const tessmoor::ScreenTwips& screen = tessmoor::screenSizeTwips());
+
+    // The run commands (Start/Pause and Restart clicks) and the timer work.
+    void Go();
+    void Restart();
+    void Tick();
+
+    // The scale fitted to the launches and the picture, and the scene drawn again.
+    void ComputeScale();
+    void RedrawScene();
+    // The Input menu: a running launch pauses and the panel opens.
+    void ShowInputPanel();
+    // The panel's Ok: the scene fitted, redrawn and prepared from launch 1.
+    void AcceptPanel();
+    // The menu item of the launch mode.
+    void SwitchLaunchMode();
+    // After an example was applied to the model (or printing armed): the options shown as the
+    // model holds them, the scene fitted and drawn from launch 1, ready for Start.
+    void ApplyExampleOrPrintStart();
+
+    BallisticModel& model() { return model_; }
+    const SceneOptions& options() const { return options_; }
+    const SceneExtent& extent() const { return extent_; }
+    tessmoor::RunWindowKit& kit() { return *kit_; }
+    tessmoor::ViewTimer& timer() { return kit_->timer(); }
+    tessmoor::PictureBox& picture() { return *picture_; }
+    const LaunchScenePicture& figure() const { return *figure_; }
+    LaunchInputPanel& panel() { return *panel_; }
+    bool running() const { return tessmoor::IsSet(model_.run.Running); }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    void layoutPicture();
+    void setMinimumForPanel(bool panelShown);
+    void prepareLaunches();
+    void showClock();
+    void showCaptions();
+    void mirrorLaunchMode();
+    void applySky();
+    void toggleBrightPoint();
+    void afterResize();
+    int starPairs() const;
+
+    tessmoor::AppContext& ctx_;
+    BallisticModel& model_;
+    tessmoor::UniformRandom random_;
+    SceneOptions options_;
+    SceneExtent extent_;
+    tessmoor::ScreenTwips screen_;
+
+    tessmoor::RunWindowKit* kit_ = nullptr;
+    tessmoor::PictureBox* picture_ = nullptr;
+    std::unique_ptr<LaunchScenePicture> figure_;
+    LaunchInputPanel* panel_ = nullptr;
+    QAction* mnuAutoscaling_ = nullptr;
+    QAction* mnuSimultaneous_ = nullptr;
+    QAction* mnuMarks_ = nullptr;
+    QAction* mnuHead_ = nullptr;
+    bool loaded_ = false;
+    // The size the window took to make room for the input panel, until its resize arrives.
+    QSize enlargedForPanel_;
+};
+
+}  // namespace ballistics

@@ -1,0 +1,556 @@
+#include "ballistics/ui/launch_input_panel.h"
+
+#include "ballistics/model/launch_elements.h"
+#include "ballistics/model/launch_list.h"
+#include "ballistics/ui/launch_panel_texts.h"
+#include "common/core/numbers.h"
+#include "common/ui/app_context.h"
+#include "common/ui/named_controls.h"
+#include "common/ui/numeric_entry.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include <cmath>
+
+namespace ballistics {
+
+using tessmoor::Dialogs;
+using tessmoor::EntryMessage;
+using tessmoor::IsSet;
+using tessmoor::NumericEntry;
+
+namespace {
+
+QString utf8(const char* text) { return QString::fromUtf8(text); }
+
+struct RowSpec {
+    const char* caption;
+    const char* box;
+    const char* bar;
+    int barMin, barMax, small, large;
+    double factor;
+    const char* tip;
+    bool minus;
+};
+
+// In the order of PanelRow.
+constexpr std::array<RowSpec, 6> kRows{{
+    {"Угловое положение:", "Text_Lattitude", "Scroll_Lattitude", -18000, 18000, 10, 100, 100,
+     " Угловое положение начальной точки ", true},
+    {"Начальная высота:", "Text_Height", "Scroll_Height", 0, 20000, 10, 100, 1000, " Высота начальной точки ", false},
+    {"Направление скорости:", "Text_Angle", "Scroll_Angle", -18000, 18000, 10, 100, 100,
+     " Направление начальной скорости ", true},
+    {"Начальная скорость:", "Text_Velocity", "Scroll_Velocity", 0, 20000, 10, 100, 10000, " Начальная скорость ", false},
+    {"Сопротивл. воздуха:", "Text_Resistance", "Scroll_Resistance", 0, 30000, 30, 300, 3000,
+     " Коэффициент сопротивления атмосферы ", false},
+    {"Высота атмосферы:", "Text_Atmosphere", "Scroll_Atmosphere", 0, 20000, 100, 1000, 20000,
+     " Верхняя граница атмосферы ", false},
+}};
+
+const RowSpec& spec(PanelRow row) { return kRows[static_cast<std::size_t>(row)]; }
+
+// Place and direction are kept between -180 and 180 degrees by whole turns.
+double foldDegrees(double degrees) {
+    double v = std::fmod(degrees, 360.0);
+    while (v > 180) v -= 360;
+    while (v < -180) v += 360;
+    return v;
+}
+
+}  // namespace
+
+LaunchInputPanel::LaunchInputPanel(tessmoor::AppContext& ctx, BallisticModel& model, LaunchPanelHost host,
+                                   QWidget& parent)
+    : QFrame(&parent), ctx_(ctx), model_(model), host_(std::move(host)) {
+    setObjectName(QStringLiteral("Panel_Settings"));
+    setFrameShape(QFrame::Panel);
+    setFrameShadow(QFrame::Raised);
+    setAutoFillBackground(true);
+    tessmoor::placeInTwips(*this, 0, 0, 5052, 6612);
+    build();
+    hide();
+}
+
+LaunchInputPanel::~LaunchInputPanel() = default;
+
+bool LaunchInputPanel::natural() const { return IsSet(model_.shared.NaturalUnitsFlag); }
+
+QString LaunchInputPanel::format(double value, const char* pattern) const {
+    return QString::fromStdString(tessmoor::formatNumber(value, pattern, IsSet(model_.shared.DecimalCommaFlag)));
+}
+
+double LaunchInputPanel::localCircularKmS() const {
+    return kSurfaceCircularSpeedKmS / std::sqrt(1 + model_.shared.EnteredLaunch.Height);
+}
+
+void LaunchInputPanel::build() {
+    auto label = [this](const char* name, const QString& text, double x, double y, double w, double h = 210) {
+        auto* l = tessmoor::placeNamed(new QLabel(text, this), name, x, y, w, h);
+        l->setWordWrap(h > 300);
+        return l;
+    };
+    auto button = [this](const char* name, const char* text, const char* tip, double y) {
+        auto* b = tessmoor::placeNamed(new QPushButton(utf8(text), this), name, 3600, y, 1300, 375);
+        b->setToolTip(utf8(tip));
+        return b;
+    };
+
+    buildRow(PanelRow::Place, 60, 60);
+    label("Label_PlaceUnits", utf8("(град.)"), 2340, 270, 960, 285);
+    buildRow(PanelRow::Height, 60, 600);
+    labelHeight_ = label("Label_Height", {}, 2340, 810, 960, 285);
+    buildRow(PanelRow::Speed, 60, 1140);
+    labelVelocity_ = label("Label_Velocity", {}, 2340, 1350, 960, 285);
+    buildRow(PanelRow::Direction, 60, 1680);
+    label("Label_AngleUnits", utf8("(градусы от вертикали)"), 60, 2175, 2800);
+
+    label("Label_Elements", utf8("Большая полуось:\nРадиус апогея:\nРадиус перигея:"), 60, 2430, 1500, 660);
+    labelMajor_ = label("Label_Major", {}, 1600, 2430, 900);
+    labelApogee_ = label("Label_Apogee", {}, 1600, 2650, 900);
+    labelPerigee_ = label("Label_Perigee", {}, 1600, 2870, 900);
+    label("Label_PeriodCaption", utf8("Период:"), 60, 3090, 900);
+    labelPeriod_ = label("Label_Period", {}, 1000, 3090, 900);
+    labelPeriodUnits_ = label("Label_PeriodUnits", utf8("(в периодах низкой орбиты)"), 1950, 3090, 3000);
+
+    buildRow(PanelRow::Drag, 60, 3330);
+    label("Label_DragNote", utf8("(отношение замедления на низкой круговой орбите к ускорению своб. падения)"), 2340,
+          3330, 2650, 640);
+
+    label("Label_ListCaption", utf8("Начальные условия запусков:"), 60, 3980, 3200);
+    auto* header = label("Label10", utf8(kLaunchListHeader), 60, 4190, 3132);
+    header->setToolTip(utf8(" Список введенных пусков "));
+    list_ = tessmoor::placeNamed(new QListWidget(this), "List1", 60, 4400, 3132, 1176);
+    list_->setToolTip(utf8(" Список введенных пусков "));
+    // A click on a row, or a row chosen by the keys, enables Remove.
+    const auto chosen = [this] {
+        if (list_->currentRow() >= 0 && list_->count() > 0) remove_->setEnabled(true);
+    };
+    connect(list_, &QListWidget::currentRowChanged, this, chosen);
+    connect(list_, &QListWidget::itemClicked, this, chosen);
+
+    buildRow(PanelRow::Atmosphere, 60, 5640);
+    labelAtmosphere_ = label("Label_Atmosphere", {}, 2340, 5850, 960, 285);
+
+    label("Label_Units", utf8("Единицы:"), 3360, 60, 1630);
+    natural_ = tessmoor::placeNamed(new QRadioButton(utf8("Естественные"), this), "Option_Natural", 3360, 270, 1630, 240);
+    si_ = tessmoor::placeNamed(new QRadioButton(utf8(" км,  км/с"), this), "Option_SI", 3360, 510, 1630, 240);
+    label("Label_UnitsNote", utf8("(радиус Земли, круговая скор.)"), 3360, 750, 1630, 420);
+    connect(natural_, &QRadioButton::clicked, this, [this] { setUnits(); });
+    connect(si_, &QRadioButton::clicked, this, [this] { setUnits(); });
+
+    label("Label_Launches", utf8("Запуски:"), 3360, 1230, 1630);
+    sequential_ = tessmoor::placeNamed(new QCheckBox(utf8("Последоват."), this), "Check_Sequential", 3360, 1440, 1630, 240);
+    sequential_->setToolTip(utf8(" Последовательные или одновременные пуски "));
+    autoscaling_ =
+        tessmoor::placeNamed(new QCheckBox(utf8("Автомасштаб."), this), "Check_Autoscaling", 3360, 1680, 1630, 240);
+    autoscaling_->setToolTip(utf8(" Автоматическое масштабирование изображения "));
+    connect(sequential_, &QCheckBox::clicked, this, [this](bool checked) {
+        model_.shared.SequentialFlag = tessmoor::AsFlag(checked);
+        if (!checked) model_.shared.MagnifierOpen = tessmoor::kFalse;
+        if (host_.launchModeChanged) host_.launchModeChanged();
+    });
+    connect(autoscaling_, &QCheckBox::clicked, this, [this](bool checked) {
+        BallisticShared& s = model_.shared;
+        s.AutoscaleFlag = tessmoor::AsFlag(checked);
+        rescale_->setEnabled(!checked);
+        if (checked) {
+            s.KeepPlanetCentre = tessmoor::kFalse;
+            s.ScaleOrbitIndex = 0;
+        }
+        if (host_.autoscaleChanged) host_.autoscaleChanged();
+    });
+
+    ok_ = button("Command_Ok", "Ok", " Принять значения и закрыть панель ", 4400);
+    add_ = button("Command_Add", "Добавить", " Добавить пуск с введенными параметрами ", 4850);
+    remove_ = button("Command_Remove", "Удалить", " Удалить отмеченный пуск из списка ", 5300);
+    rescale_ = button("Command_Rescale", "Масштаб", " Масштабировать окно ", 5750);
+    default_ = button("Command_Default", "Предуст.", " Предустановленный список пусков ", 6200);
+    connect(ok_, &QPushButton::clicked, this, [this] {
+        if (host_.accept) host_.accept();
+    });
+    connect(add_, &QPushButton::clicked, this, [this] { add(); });
+    connect(remove_, &QPushButton::clicked, this, [this] { remove(); });
+    connect(rescale_, &QPushButton::clicked, this, [this] { rescale(); });
+    connect(default_, &QPushButton::clicked, this, [this] {
+        list_->clear();
+        LoadDefaults();
+    });
+    remove_->setEnabled(false);
+}
+
+void LaunchInputPanel::buildRow(PanelRow row, double left, double top) {
+    const RowSpec& s = spec(row);
+    tessmoor::placeNamed(new QLabel(utf8(s.caption), this), nullptr, left, top, 2200, 210);
+    auto* box = tessmoor::placeNamed(new QLineEdit(this), s.box, left, top + 210, 735, 285);
+    box->setToolTip(utf8(s.tip));
+    auto* bar = tessmoor::placeNamed(new QScrollBar(Qt::Horizontal, this), s.bar, left + 780, top + 210, 1460, 285);
+    bar->setRange(s.barMin, s.barMax);
+    bar->setSingleStep(s.small);
+    bar->setPageStep(s.large);
+    const auto k = static_cast<std::size_t>(row);
+    boxes_[k] = box;
+    bars_[k] = bar;
+
+    tessmoor::NumericEntryConfig config;
+    config.allowMinus = s.minus;
+    tessmoor::NumericEntryHooks hooks;
+    hooks.changed = [this, row](NumericEntry&, const QString& text) { changed(row, text); };
+    hooks.validate = [this, row](NumericEntry&) { validate(row); };
+    entries_[k] = new NumericEntry(ctx_, *box, nullptr, config, hooks, this);
+    connect(bar, &QScrollBar::valueChanged, this, [this, row](int position) { barMoved(row, position); });
+}
+
+void LaunchInputPanel::markPending() {
+    pending_ = true;
+    add_->setEnabled(true);
+}
+
+void LaunchInputPanel::changed(PanelRow row, const QString& text) {
+    const bool signedRow = row == PanelRow::Place || row == PanelRow::Direction;
+    if (text.isEmpty() || (signedRow && text == QLatin1String("-"))) return;
+    const std::optional<double> read =
+        tessmoor::parseLocaleNumber(text.toStdString(), IsSet(model_.shared.DecimalCommaFlag));
+    if (!read || !std::isfinite(*read)) return;
+    const double v = *read;
+    EnteredLaunchRecord& e = model_.shared.EnteredLaunch;
+    switch (row) {
+    case PanelRow::Place:
+        e.PlaceDegrees = foldDegrees(v);
+        markPending();
+        break;
+    case PanelRow::Direction:
+        e.DirectionDegrees = foldDegrees(v);
+        ShowEnteredOrbitElements();
+        break;
+    case PanelRow::Height:
+        e.Height = natural() ? v : v / kPlanetRadiusKm;
+        ShowEnteredOrbitElements();
+        break;
+    case PanelRow::Speed:
+        e.Speed = natural() ? v : v / localCircularKmS();
+        ShowEnteredOrbitElements();
+        break;
+    case PanelRow::Drag:
+        e.DragCoefficient = v;
+        markPending();
+        break;
+    case PanelRow::Atmosphere: {
+        double& H = model_.shared.AtmosphereHeight;
+        H = natural() ? v : v / kPlanetRadiusKm;
+        labelAtmosphere_->setText(natural() ? format(H * kPlanetRadiusKm, "##0.0") : format(H, "#0.0##"));
+        UpdateDragCeiling(model_);
+        break;
+    }
+    }
+}
+
+void LaunchInputPanel::barMoved(PanelRow row, int p) {
+    const double at = p;
+    QString text;
+    switch (row) {
+    case PanelRow::Place:
+    case PanelRow::Direction:
+        text = format(at / 100, "##0.0");
+        break;
+    case PanelRow::Height:
+        text = natural() ? format(at / 1000, "#0.000") : format(at / 1000 * kPlanetRadiusKm, "####0");
+        break;
+    case PanelRow::Speed:
+        text = natural() ? format(at / 10000, "0.0###") : format(localCircularKmS() * at / 10000, "#0.0###");
+        break;
+    case PanelRow::Drag:
+        text = format(at / 3000, "0.0##");
+        break;
+    case PanelRow::Atmosphere:
+        text = natural() ? format(at / 20000, "0.0##") : format(at / 20000 * kPlanetRadiusKm, "###0");
+        break;
+    }
+    entry(row).setText(text);
+}
+
+void LaunchInputPanel::moveBar(PanelRow row, int position, bool always) {
+    QScrollBar& b = bar(row);
+    const int held = std::clamp(position, b.minimum(), b.maximum());
+    if (b.value() == held) {
+        if (always) barMoved(row, held);
+        return;
+    }
+    b.setValue(held);
+}
+
+void LaunchInputPanel::writeBox(PanelRow row, double value, const char* pattern) {
+    entry(row).setText(format(value, pattern));
+}
+
+void LaunchInputPanel::validate(PanelRow row) {
+    NumericEntry& e = entry(row);
+    const QString text = e.text();
+    const bool signedRow = row == PanelRow::Place || row == PanelRow::Direction;
+    const bool empty = text.isEmpty() || (signedRow && text == QLatin1String("-"));
+    EnteredLaunchRecord& in = model_.shared.EnteredLaunch;
+    double& H = model_.shared.AtmosphereHeight;
+    const auto refuse = [&](const PanelMessage& m) {
+        e.warn(EntryMessage{utf8(m.text), utf8(m.title)});
+        e.returnFocus();
+    };
+    const auto nearestOf = [](double v) { return static_cast<int>(std::clamp<std::int64_t>(
+                                              tessmoor::roundHalfEven(v).value_or(0), -40000, 40000)); };
+
+    switch (row) {
+    case PanelRow::Place:
+    case PanelRow::Direction: {
+        double& value = row == PanelRow::Place ? in.PlaceDegrees : in.DirectionDegrees;
+        if (!empty && (value < -180 || value > 180)) {
+            refuse(row == PanelRow::Place ? kPlaceRange : kDirectionRange);
+            return;
+        }
+        const double kept = value;
+        if (!empty) moveBar(row, nearestOf(value * 100), false);
+        value = kept;
+        writeBox(row, value, "##0.0####");
+        if (row == PanelRow::Direction) value = kept;
+        return;
+    }
+    case PanelRow::Height: {
+        if (in.Height > 20) {
+            refuse(natural() ? kHeightRangeNatural : kHeightRangeSi);
+            moveBar(row, bar(row).maximum(), true);
+            return;
+        }
+        const double kept = in.Height;
+        if (!empty) moveBar(row, nearestOf(in.Height * 1000), false);
+        in.Height = kept;
+        if (empty) {
+            natural() ? writeBox(row, in.Height, "#0.0###") : writeBox(row, in.Height * kPlanetRadiusKm, "####0.0");
+        } else {
+            natural() ? writeBox(row, in.Height, "0.0###") : writeBox(row, in.Height * kPlanetRadiusKm, "###0");
+        }
+        return;
+    }
+    case PanelRow::Speed: {
+        if (in.Speed > 2) {
+            // In km/s the limit of 2 local circular speeds falls below 15 km/s above 707 km: the
+            // box is held at the limit itself there, with the limit in the message.
+            const double limitKmS = 2 * localCircularKmS();
+            const bool belowFifteen = !natural() && limitKmS < 15;
+            if (belowFifteen) {
+                const std::string limit = tessmoor::formatNumber(limitKmS, "#0.0##", false);
+                e.warn(EntryMessage{utf8(kSpeedRangeSi.text).replace(QStringLiteral("15.0"), QString::fromStdString(limit)),
+                                    utf8(kSpeedRangeSi.title)});
+            } else {
+                e.warn(EntryMessage{utf8(natural() ? kSpeedRangeNatural.text : kSpeedRangeSi.text),
+                                    utf8(kSpeedRangeNatural.title)});
+            }
+            moveBar(row, bar(row).maximum(), true);
+            if (natural()) {
+                writeBox(row, 2, "0.0####");
+            } else if (belowFifteen) {
+                writeBox(row, limitKmS, "#0.0####");
+                in.Speed = 2;
+            } else {
+                writeBox(row, 15, "#0.0####");
+            }
+            e.returnFocus();
+            return;
+        }
+        const double kept = in.Speed;
+        moveBar(row, nearestOf(in.Speed * 10000), false);
+        in.Speed = kept;
+        natural() ? writeBox(row, in.Speed, "0.0####") : writeBox(row, in.Speed * localCircularKmS(), "0.0###");
+        in.Speed = kept;
+        return;
+    }
+    case PanelRow::Drag: {
+        if (in.DragCoefficient > 10) {
+            refuse(kDragRange);
+            moveBar(row, bar(row).maximum(), true);
+            return;
+        }
+        const double kept = in.DragCoefficient;
+        moveBar(row, nearestOf(in.DragCoefficient * 3000), false);
+        in.DragCoefficient = kept;
+        writeBox(row, in.DragCoefficient, "0.0#");
+        if (empty) moveBar(row, nearestOf(in.DragCoefficient * 3000), false);
+        return;
+    }
+    case PanelRow::Atmosphere:
+        if (H > 1) {
+            refuse(natural() ? kAtmosphereRangeNatural : kAtmosphereRangeSi);
+            moveBar(row, bar(row).maximum(), true);
+            return;
+        }
+        if (empty) {
+            natural() ? writeBox(row, H, "0.00##") : writeBox(row, H * kPlanetRadiusKm, "###0");
+            return;
+        }
+        moveBar(row, nearestOf(H * 20000), false);
+        return;
+    }
+}
+
+void LaunchInputPanel::ShowEnteredOrbitElements() {
+    EnteredLaunchRecord& e = model_.shared.EnteredLaunch;
+    ComputeEnteredElements(e);
+    if (e.SemiMajorAxis >= kEscapeMarkAxis) {
+        for (QLabel* l : {labelMajor_, labelPerigee_, labelApogee_, labelPeriod_}) l->clear();
+        labelPeriodUnits_->hide();
+    } else if (natural()) {
+        labelMajor_->setText(format(e.SemiMajorAxis, "#0.000"));
+        labelPerigee_->setText(format(e.PerigeeRadius, "#0.000"));
+        labelApogee_->setText(format(e.ApogeeRadius, "#0.000"));
+        labelPeriod_->setText(format(e.Period, "#0.000"));
+        labelHeight_->setText(format(e.Height * kPlanetRadiusKm, "####0"));
+        labelVelocity_->setText(format(e.Speed * localCircularKmS(), "#0.000"));
+        labelPeriodUnits_->show();
+    } else {
+        labelMajor_->setText(format(e.SemiMajorAxis * kPlanetRadiusKm, "#000"));
+        labelPerigee_->setText(format(e.PerigeeRadius * kPlanetRadiusKm, "#000"));
+        labelApogee_->setText(format(e.ApogeeRadius * kPlanetRadiusKm, "#000"));
+        // The panel's period unit: 40000 / 7.905 seconds a low orbit, as a time of day.
+        labelPeriod_->setText(format(e.Period * 40000 / 3600 / 24 / kSurfaceCircularSpeedKmS, "hh:nn:ss"));
+        labelHeight_->setText(format(e.Height, "#0.000"));
+        labelVelocity_->setText(format(e.Speed, "0.000"));
+        labelPeriodUnits_->hide();
+    }
+    markPending();
+}
+
+void LaunchInputPanel::RefillLaunchList() {
+    EnteredLaunchRecord& e = model_.shared.EnteredLaunch;
+    const double place = e.PlaceDegrees, h = e.Height, direction = e.DirectionDegrees, v = e.Speed;
+    list_->clear();
+    for (int i = 1; i <= model_.shared.LaunchCount(); ++i)
+        list_->addItem(QString::fromStdString(
+            LaunchListRow(model_.shared.Launch(i), natural(), IsSet(model_.shared.DecimalCommaFlag))));
+    const auto to = [](double x) { return static_cast<int>(std::clamp<std::int64_t>(
+                                       tessmoor::roundHalfEven(x).value_or(0), -40000, 40000)); };
+    moveBar(PanelRow::Place, to(place * 100), false);
+    moveBar(PanelRow::Height, to(h * 1000), false);
+    moveBar(PanelRow::Direction, to(direction * 100), false);
+    moveBar(PanelRow::Speed, to(v * 10000), false);
+    moveBar(PanelRow::Drag, to(e.DragCoefficient * 3000), false);
+    moveBar(PanelRow::Atmosphere, to(model_.shared.AtmosphereHeight * 20000), false);
+    e.PlaceDegrees = place;
+    e.Height = h;
+    e.DirectionDegrees = direction;
+    e.Speed = v;
+
+    const double H = model_.shared.AtmosphereHeight;
+    writeBox(PanelRow::Place, e.PlaceDegrees, "#0.00#");
+    writeBox(PanelRow::Direction, e.DirectionDegrees, "#0.00#");
+    writeBox(PanelRow::Drag, e.DragCoefficient, "0.00##");
+    if (natural()) {
+        writeBox(PanelRow::Height, e.Height, "#0.0###");
+        writeBox(PanelRow::Atmosphere, H, "0.0###");
+        writeBox(PanelRow::Speed, e.Speed, "0.0###");
+        labelHeight_->setText(format(e.Height * kPlanetRadiusKm, "####0"));
+        labelAtmosphere_->setText(format(model_.shared.AtmosphereHeight * kPlanetRadiusKm, "###0"));
+        labelVelocity_->setText(format(e.Speed * localCircularKmS(), "#0.0##"));
+    } else {
+        writeBox(PanelRow::Height, e.Height * kPlanetRadiusKm, "####0");
+        writeBox(PanelRow::Atmosphere, H * kPlanetRadiusKm, "###0");
+        writeBox(PanelRow::Speed, e.Speed * localCircularKmS(), "#0.0##");
+        labelHeight_->setText(format(e.Height, "#0.0##"));
+        labelAtmosphere_->setText(format(model_.shared.AtmosphereHeight, "0.0##"));
+        labelVelocity_->setText(format(e.Speed, "0.0##"));
+    }
+}
+
+void LaunchInputPanel::LoadDefaults() {
+    LoadDefaultLaunches(model_);
+    if (host_.timeMarksChanged) host_.timeMarksChanged();
+    RefillLaunchList();
+    UpdateDragCeiling(model_);
+    model_.shared.CurrentLaunch = 1;
+}
+
+void LaunchInputPanel::MirrorFlags() {
+    const BallisticShared& s = model_.shared;
+    const QSignalBlocker b1(sequential_), b2(autoscaling_), b3(natural_), b4(si_);
+    sequential_->setChecked(IsSet(s.SequentialFlag));
+    autoscaling_->setChecked(IsSet(s.AutoscaleFlag));
+    natural_->setChecked(IsSet(s.NaturalUnitsFlag));
+    si_->setChecked(!IsSet(s.NaturalUnitsFlag));
+    rescale_->setEnabled(!IsSet(s.AutoscaleFlag));
+}
+
+void LaunchInputPanel::setUnits() {
+    model_.shared.NaturalUnitsFlag = tessmoor::AsFlag(natural_->isChecked());
+    RefillLaunchList();
+}
+
+void LaunchInputPanel::add() {
+    if (model_.shared.LaunchCount() >= kMostLaunches) {
+        ctx_.dialogs().message(utf8(kTooManyLaunchesText), utf8(kTooManyLaunchesTitle), Dialogs::Icon::Critical);
+        return;
+    }
+    if (!pending_) return;
+    model_.shared.CurrentHelpContext = 5;
+    if (host_.helpTopic) host_.helpTopic(5);
+    pending_ = false;
+    if (AddLaunchSlot(model_)) {
+        const int last = model_.shared.LaunchCount();
+        list_->addItem(QString::fromStdString(
+            LaunchListRow(model_.shared.Launch(last), natural(), IsSet(model_.shared.DecimalCommaFlag))));
+    }
+    add_->setEnabled(false);
+}
+
+void LaunchInputPanel::remove() {
+    const int row = list_->currentRow();
+    if (model_.shared.LaunchCount() >= 2 && row >= 0 && RemoveLaunch(model_, row + 1)) delete list_->takeItem(row);
+    remove_->setEnabled(false);
+}
+
+void LaunchInputPanel::rescale() {
+    BallisticShared& s = model_.shared;
+    const auto ask = [this](const char* text, Dialogs::Icon icon, Dialogs::Buttons buttons) {
+        return ctx_.dialogs().message(utf8(text), utf8(kRescaleTitle), icon, buttons);
+    };
+    const int row = list_->currentRow();
+    if (row < 0) {
+        if (s.LaunchCount() < 2) {
+            s.ScaleOrbitIndex = 0;
+        } else {
+            if (ask(kNoOrbitChosenText, Dialogs::Icon::Information, Dialogs::Buttons::OkCancel) != Dialogs::Answer::Ok)
+                return;
+            s.ScaleOrbitIndex = 0;
+            s.KeepPlanetCentre = tessmoor::kFalse;
+        }
+        if (host_.accept) host_.accept();
+        return;
+    }
+    const int i = row + 1;
+    if (s.Launch(i).SemiMajorAxis > 60) {
+        ask(kOrbitTooLargeText, Dialogs::Icon::Critical, Dialogs::Buttons::Ok);
+        list_->setCurrentRow(-1);
+        list_->clearSelection();
+        s.ScaleOrbitIndex = 0;
+        return;
+    }
+    QString question = utf8(kScaleToChosenText);
+    if (s.LaunchCount() > 1) question += utf8(kOtherOrbitsMayLeaveText);
+    const Dialogs::Answer answer = ctx_.dialogs().message(question, utf8(kRescaleTitle), Dialogs::Icon::Question,
+                                                          Dialogs::Buttons::YesNoCancel);
+    if (answer == Dialogs::Answer::No) {
+        list_->setCurrentRow(-1);
+        list_->clearSelection();
+        return;
+    }
+    if (answer != Dialogs::Answer::Yes) return;
+    s.ScaleOrbitIndex = i;
+    if (s.Launch(i).PerigeeRadius < 1) {
+        s.KeepPlanetCentre = tessmoor::AsFlag(ask(kKeepCentreText, Dialogs::Icon::Question, Dialogs::Buttons::YesNo) ==
+                                              Dialogs::Answer::Yes);
+    }
+    if (host_.accept) host_.accept();
+}
+
+}  // namespace ballistics

@@ -1,0 +1,109 @@
+#pragma once
+// The launch input panel `Panel_Settings` over the top-left corner of the main picture: the
+// launch being entered (place, height, speed, direction, drag) and the atmosphere's height,
+// each in a box paired with a scroll bar, the elements of the entered orbit, the launch list
+// with Add, Remove, Default, Rescale and Ok, the unit options and the launch-mode and
+// autoscaling check boxes. Values show in natural units (planet radius, local circular speed,
+// low-orbit period) or in km, km/s and hh:nn:ss.
+
+#include "ballistics/model/ballistic_state.h"
+
+#include <QFrame>
+
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+
+namespace tessmoor {
+class AppContext;
+class NumericEntry;
+}  // namespace tessmoor
+
+namespace ballistics {
+
+// What the panel asks of its window.
+struct LaunchPanelHost {
+    std::function<void()> accept;             // Ok: hide, rescale, redraw, prepare, auto start
+    std::function<void()> launchModeChanged;  // the check box set SequentialFlag
+    std::function<void()> autoscaleChanged;   // the check box set AutoscaleFlag
+    std::function<void()> timeMarksChanged;   // the default list switched the marks off
+    std::function<void(int)> helpTopic;       // the window's help topic
+};
+
+// The rows of the panel, in the order of their scroll bars' refill.
+enum class PanelRow { Place, Height, Direction, Speed, Drag, Atmosphere };
+
+class LaunchInputPanel : public QFrame {
+public:
+    LaunchInputPanel(tessmoor::AppContext& ctx, BallisticModel& model, LaunchPanelHost host, QWidget& parent);
+    ~LaunchInputPanel() override;
+
+    // The list's rows, the boxes, labels and scroll bars rewritten from the model in the
+    // chosen units.
+    void RefillLaunchList();
+    // The default list of five launches (not redrawn).
+    void LoadDefaults();
+    // The check boxes and unit options set from the model's flags, without running their
+    // clicks.
+    void MirrorFlags();
+    // The elements of the entered orbit in the element labels.
+    void ShowEnteredOrbitElements();
+
+    bool enteredLaunchPending() const { return pending_; }
+    tessmoor::NumericEntry& entry(PanelRow row) { return *entries_[static_cast<std::size_t>(row)]; }
+    QScrollBar& bar(PanelRow row) { return *bars_[static_cast<std::size_t>(row)]; }
+
+private:
+    void build();
+    void buildRow(PanelRow row, double left, double top);
+    void changed(PanelRow row, const QString& text);
+    void barMoved(PanelRow row, int position);
+    void validate(PanelRow row);
+    // The bar moves to `position`; a bar that stands there already writes its text all the same.
+    void moveBar(PanelRow row, int position, bool always);
+    void writeBox(PanelRow row, double value, const char* pattern);
+    void markPending();
+    void add();
+    void remove();
+    void rescale();
+    void setUnits();
+    QString format(double value, const char* pattern) const;
+    bool natural() const;
+    double localCircularKmS() const;  // km/s of one local circular speed at the entered height
+
+    tessmoor::AppContext& ctx_;
+    BallisticModel& model_;
+    LaunchPanelHost host_;
+    bool pending_ = true;
+
+    std::array<QLineEdit*, 6> boxes_{};
+    std::array<QScrollBar*, 6> bars_{};
+    std::array<tessmoor::NumericEntry*, 6> entries_{};
+    QLabel* labelHeight_ = nullptr;
+    QLabel* labelVelocity_ = nullptr;
+    QLabel* labelAtmosphere_ = nullptr;
+    QLabel* labelMajor_ = nullptr;
+    QLabel* labelApogee_ = nullptr;
+    QLabel* labelPerigee_ = nullptr;
+    QLabel* labelPeriod_ = nullptr;
+    QLabel* labelPeriodUnits_ = nullptr;
+    QListWidget* list_ = nullptr;
+    QRadioButton* natural_ = nullptr;
+    QRadioButton* si_ = nullptr;
+    QCheckBox* sequential_ = nullptr;
+    QCheckBox* autoscaling_ = nullptr;
+    QPushButton* ok_ = nullptr;
+    QPushButton* add_ = nullptr;
+    QPushButton* remove_ = nullptr;
+    QPushButton* rescale_ = nullptr;
+    QPushButton* default_ = nullptr;
+};
+
+}  // namespace ballistics

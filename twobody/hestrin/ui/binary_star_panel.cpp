@@ -28,7 +28,7 @@ using tessmoor::NumericEntry;
 
 namespace {
 
-QString u(const char* text) { return QString::fromUtf8(text); }
+QString panelText(const char* text) { return QString::fromUtf8(text); }
 
 const QColor kDarkRed(128, 0, 0);
 
@@ -64,25 +64,25 @@ void validateBox(NumericEntry& entry, const BoxRule& rule, double stored) {
 }
 
 const BoxRule kMassRule{0, kMaxMassRatio,
-                        {u("Допустимые значения лежат в интервале от 0 до 100"), u("Отношение масс  m/M")},
+                        {panelText("Допустимые значения лежат в интервале от 0 до 100"), panelText("Отношение масс  m/M")},
                         "0.0#####", "#0.0########", "0.0#####", true};
 const BoxRule kVelocityRule{kMinRelativeSpeed, kMaxRelativeSpeed,
-                            {u("Допустимые значения лежат в интервале от 0.4 до 1.3"),
-                             u("Трансверсальная относительная скорость")},
+                            {panelText("Допустимые значения лежат в интервале от 0.4 до 1.3"),
+                             panelText("Трансверсальная относительная скорость")},
                             "0.0######", "0.0######", "0.0#####", true};
 const BoxRule kVelcenRule{0, kMaxCentreSpeed,
-                          {u("Допустимые значения лежат в интервале от 0 до 2.0"), u("Скорость центра масс")},
+                          {panelText("Допустимые значения лежат в интервале от 0 до 2.0"), panelText("Скорость центра масс")},
                           "0.0#####", "0.0#####", "0.0####", false};
 
 }  // namespace
 
 void BinaryStarWindow::buildPanel(QWidget& client) {
-    auto* panel = tessmoor::placeNamed(new QGroupBox(u("   Параметры hestrin:"), &client), "Panel_Settings",
+    auto* panel = tessmoor::placeNamed(new QGroupBox(panelText("   Параметры hestrin:"), &client), "Panel_Settings",
                                        {720, 1560, 4332, 3972});
     panel_ = panel;
     panel->setAutoFillBackground(true);
     auto label = [&](const char* name, const char* text, tessmoor::TwipsRect at, bool heading = false) {
-        auto* l = tessmoor::addNamedControl<QLabel>(*panel, name, u(text), at);
+        auto* l = tessmoor::addNamedControl<QLabel>(*panel, name, panelText(text), at);
         if (heading) {
             QPalette p = l->palette();
             p.setColor(QPalette::WindowText, kDarkRed);
@@ -143,15 +143,15 @@ void BinaryStarWindow::buildPanel(QWidget& client) {
                          [this](double v) { SetAngle(run_, v); }, [this](NumericEntry& e) { validateAngle(e); }});
 
     label("Label_Frame", "Система отсчета", {2900, 360, 1400, 240}, true);
-    optionCenter_ = tessmoor::addNamedControl<QRadioButton>(*panel, "Option_Center", u("Центр масс"), {2900, 600, 1400, 285});
+    optionCenter_ = tessmoor::addNamedControl<QRadioButton>(*panel, "Option_Center", panelText("Центр масс"), {2900, 600, 1400, 285});
     optionArbitrary_ =
-        tessmoor::addNamedControl<QRadioButton>(*panel, "Option_Arbitrary", u("Произвольная"), {2900, 900, 1400, 285});
+        tessmoor::addNamedControl<QRadioButton>(*panel, "Option_Arbitrary", panelText("Произвольная"), {2900, 900, 1400, 285});
     connect(optionCenter_, &QRadioButton::clicked, this, [this] { setFrame(true); });
     connect(optionArbitrary_, &QRadioButton::clicked, this, [this] { setFrame(false); });
-    auto* ok = tessmoor::addNamedControl<QPushButton>(*panel, "Command_Ok", u("O&k"), {2900, 2520, 1200, 375});
+    auto* ok = tessmoor::addNamedControl<QPushButton>(*panel, "Command_Ok", panelText("O&k"), {2900, 2520, 1200, 375});
     connect(ok, &QPushButton::clicked, this, [this] { AcceptInput(); });
-    auto* defaults = tessmoor::addNamedControl<QPushButton>(*panel, "Command_Default", u("Предуст."), {2900, 3120, 1200, 375});
-    defaults->setToolTip(u(" Предустановленные значения  "));
+    auto* defaults = tessmoor::addNamedControl<QPushButton>(*panel, "Command_Default", panelText("Предуст."), {2900, 3120, 1200, 375});
+    defaults->setToolTip(panelText(" Предустановленные значения  "));
     connect(defaults, &QPushButton::clicked, this, [this] { SetDefaultInputs(); });
     panel->hide();
 }
@@ -179,7 +179,7 @@ void BinaryStarWindow::SetDefaultInputs() {
 
 void BinaryStarWindow::ShowInput() {
     run_.Running = tessmoor::kFalse;
-    kit_->setGoCaption(u("Пуск"));
+    kit_->setGoCaption(panelText("Пуск"));
     panel_->show();
     panel_->raise();
 }

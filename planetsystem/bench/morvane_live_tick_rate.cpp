@@ -6,13 +6,11 @@
 //   Xvfb :90 & DISPLAY=:90 RUN_SECONDS=20 morvane_live_tick_rate
 
 #include <QApplication>
-#include <QScrollBar>
 
 #include <memory>
 
-#include "common/livebench/live_run_meter.h"
+#include "common/livebench/fastest_window_run.h"
 #include "common/ui/app_context.h"
-#include "common/ui/window_kit.h"
 #include "planetsystem/model/colours.h"
 #include "planetsystem/model/simulation.h"
 #include "planetsystem/ui/morvane_panels.h"
@@ -28,10 +26,7 @@ int main(int argc, char* argv[]) {
     PlanetViewWindow* window = program.window(frame::Helio);
     tessmoor::requireShown(window && window->isVisible() ? window : nullptr, "the heliocentric window");
 
-    std::int64_t ticks = 0;
-    tessmoor::LiveRunPlan plan;
-    plan.what = "morvane, 19 planets";
-    plan.start = [&] {
+    const auto nineteenPlanets = [&] {
         PlanetarySim& s = program.sim();
         s.PlanetCount = 0;
         for (int i = 1; i <= kMaxPlanets; ++i) {
@@ -43,17 +38,9 @@ int main(int argc, char* argv[]) {
         window->RestartRun();
         window->ScaleView();
         window->RedrawWindow();
-        tessmoor::setSpeedBarInterval(*window->findChild<QScrollBar*>("Scroll_Speed"), 1);
-        window->timer().setWork([&] {
-            ++ticks;
-            window->SimulationTick();
-        });
-        window->ToggleRun();
     };
-    plan.ticks = [&] { return ticks; };
-    plan.keepRunning = [&] {
-        if (!window->running()) window->ToggleRun();
-    };
-    tessmoor::measureLiveRun(std::move(plan));
+    tessmoor::measureFastestWindowRun("morvane, 19 planets",
+                                      {window, &window->timer(), nineteenPlanets, [window] { window->SimulationTick(); },
+                                       [window] { window->ToggleRun(); }, [window] { return window->running(); }});
     return ctx.exec();
 }

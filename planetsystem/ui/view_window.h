@@ -119,7 +119,6 @@ private:
     OrbitPicture OrbitStyle(int pane);
     void DrawOrbitsAtStart();
     void HandleMerge(const MergeOutcome& outcome);
-    void StampMarks();
     void LeaveView();
     float PaneRatio(int pane) const;
     tessmoor::PictureBox* makePicture(QWidget* parent, const PaneTraits& pane);

@@ -11,6 +11,7 @@
 #include "thirdlaw/ui/period_law_program.h"
 
 #include <QApplication>
+#include <QPoint>
 
 #include <benchmark/benchmark.h>
 
@@ -37,6 +38,43 @@ public:
 private:
     tessmoor::QtDialogs dialogs_;
     bool runEvents_;
+};
+
+// The default orbit, from (0, 1) at speed sqrt(1.75), beside its reference circle, stepped as the
+// window steps them (1414 steps a unit, four a frame, from the start again after 11312 steps) and
+// placed in the pixels of a picture of the given size.
+class BenchOrbit {
+public:
+    BenchOrbit(int width, int height) : S_(0.45 * height / 4), cx_(width / 2.0), cy_(height / 2.0 - 3 * S_) {
+        body_.start(0, 1, std::sqrt(1.75), 0);
+    }
+
+    void stepFrame() {
+        for (int i = 0; i < 4; ++i) {
+            if (++steps_ >= 11312) {
+                steps_ = 0;
+                body_.start(0, 1, std::sqrt(1.75), 0);
+            }
+            tessmoor::KeplerStep(body_, c_);
+            time_ += 1.0f / 1414;
+            phase_ += c_.h;
+        }
+    }
+    QPoint planet() const { return pixel(body_.x, body_.y); }
+    QPoint reference() const { return pixel(std::sin(phase_), std::cos(phase_)); }
+    float time() const { return time_; }
+
+private:
+    QPoint pixel(double x, double y) const {
+        return {static_cast<int>(std::lround(cx_ + x * S_)), static_cast<int>(std::lround(cy_ - y * S_))};
+    }
+
+    const tessmoor::KeplerStepConstants c_ = tessmoor::KeplerStepConstants::forStepsPerUnit(1414);
+    tessmoor::KeplerBody body_;
+    double phase_ = 0;
+    float time_ = 0;
+    long steps_ = 0;
+    double S_, cx_, cy_;
 };
 
 void BM_PeriodLawWindowTick(benchmark::State& bench) {
@@ -77,13 +115,7 @@ void BM_InlineTick(benchmark::State& bench) {
     program.Main(tessmoor::ScreenTwips{15360, 11520});
     tessmoor::PictureBox& picture = program.mainWindow().picture();
     picture.setScalePixels();
-    const auto c = tessmoor::KeplerStepConstants::forStepsPerUnit(1414);
-    tessmoor::KeplerBody body;
-    body.start(0, 1, std::sqrt(1.75), 0);
-    double phase = 0;
-    float time = 0;
-    long steps = 0;
-    const double S = 0.45 * picture.height() / 4, cx = picture.width() / 2.0, cy = picture.height() / 2.0 - 3 * S;
+    BenchOrbit orbit(picture.width(), picture.height());
     auto xorMarker = [&](int x, int y, tessmoor::Color fill) {
         picture.setDrawMode(tessmoor::DrawMode::exclusiveOr);
         picture.setFillStyle(tessmoor::FillStyle::solid);
@@ -95,19 +127,9 @@ void BM_InlineTick(benchmark::State& bench) {
     int px = 0, py = 0, rx = 0, ry = 0;
     for (auto _ : bench) {
         for (int frame = 0; frame < 3; ++frame) {
-            for (int i = 0; i < 4; ++i) {
-                if (++steps >= 11312) {
-                    steps = 0;
-                    body.start(0, 1, std::sqrt(1.75), 0);
-                }
-                tessmoor::KeplerStep(body, c);
-                time += 1.0f / 1414;
-                phase += c.h;
-            }
-            const int nx = static_cast<int>(std::lround(cx + body.x * S));
-            const int ny = static_cast<int>(std::lround(cy - body.y * S));
-            const int mx = static_cast<int>(std::lround(cx + std::sin(phase) * S));
-            const int my = static_cast<int>(std::lround(cy - std::cos(phase) * S));
+            orbit.stepFrame();
+            const QPoint planet = orbit.planet(), reference = orbit.reference();
+            const int nx = planet.x(), ny = planet.y(), mx = reference.x(), my = reference.y();
             xorMarker(px, py, tessmoor::colors::red);
             xorMarker(rx, ry, tessmoor::colors::blue);
             picture.setDrawMode(tessmoor::DrawMode::copy);
@@ -117,7 +139,7 @@ void BM_InlineTick(benchmark::State& bench) {
             xorMarker(nx, ny, tessmoor::colors::red);
             px = nx, py = ny, rx = mx, ry = my;
         }
-        benchmark::DoNotOptimize(time);
+        benchmark::DoNotOptimize(orbit.time());
     }
 }
 BENCHMARK(BM_InlineTick);
@@ -130,26 +152,12 @@ void BM_PlainTick(benchmark::State& bench) {
     tessmoor::PlainPicture picture(size);
     picture.show();
     QApplication::processEvents();
-    const auto c = tessmoor::KeplerStepConstants::forStepsPerUnit(1414);
-    tessmoor::KeplerBody body;
-    body.start(0, 1, std::sqrt(1.75), 0);
-    double phase = 0;
-    long steps = 0;
-    const double S = 0.45 * size.height() / 4, cx = size.width() / 2.0, cy = size.height() / 2.0 - 3 * S;
+    BenchOrbit orbit(size.width(), size.height());
     QPoint planet, reference;
     for (auto _ : bench) {
         for (int frame = 0; frame < 3; ++frame) {
-            for (int i = 0; i < 4; ++i) {
-                if (++steps >= 11312) {
-                    steps = 0;
-                    body.start(0, 1, std::sqrt(1.75), 0);
-                }
-                tessmoor::KeplerStep(body, c);
-                phase += c.h;
-            }
-            const QPoint planetNow(static_cast<int>(std::lround(cx + body.x * S)), static_cast<int>(std::lround(cy - body.y * S)));
-            const QPoint referenceNow(static_cast<int>(std::lround(cx + std::sin(phase) * S)),
-                                      static_cast<int>(std::lround(cy - std::cos(phase) * S)));
+            orbit.stepFrame();
+            const QPoint planetNow = orbit.planet(), referenceNow = orbit.reference();
             picture.marker(planet, 5, 6, Qt::red);
             picture.marker(reference, 5, 6, Qt::blue);
             picture.segment(planet, planetNow, QColor(255, 255, 0));

@@ -4,7 +4,6 @@
 // example, the marks items and the step items set them. Every count stays at least 1, so the
 // time step and the tick's "every TicksPerMark ticks" test are always defined.
 
-#include <array>
 #include <cstdint>
 #include <limits>
 
@@ -63,16 +62,6 @@ struct StepLimits {
     std::int32_t MaxTicksPerMark;
     std::int32_t ReenableIncreaseAbove;
 };
-
-// The step items of the six main windows, by ViewIndex.
-inline constexpr std::array<StepLimits, view::Count> kViewStepLimits{{
-    {1.5, 50, 1.5, 1000, 50},    // Form_Helio
-    {1.5, 50, 1.5, 1000, 50},    // Form_Planet
-    {1.5, 50, 1.5, 5000, 50},    // Form_Cen
-    {1.5, 20, 1.5, 1000, 50},    // Form_HelCen
-    {1.25, 50, 1.25, 5000, 50},  // Form_HelGeo
-    {1.5, 50, 1.5, 1000, 50},    // Form_GeoCen
-}};
 
 // Both change the counts only; the window restarts the run after either.
 StepMenuChange IncreaseStep(ThreeBodyState& s, const StepLimits& limits);

@@ -6,10 +6,6 @@ namespace threebody {
 
 ThreeBodySim::ThreeBodySim(ThreeBodyState initial) : state_(std::move(initial)) {}
 
-void ThreeBodySim::SetStartOptions() { threebody::SetStartOptions(state_); }
-
-void ThreeBodySim::SetDefaultInputs() { threebody::SetDefaultInputs(state_); }
-
 bool ThreeBodySim::InitialStateFromInputs() { return threebody::InitialStateFromInputs(state_); }
 
 void ThreeBodySim::ConvertInputOrigin() { threebody::ConvertInputOrigin(state_); }

@@ -4,15 +4,15 @@
 // Operations every program runs as they are are free functions on ThreeBodyState (their
 // headers are included below). The operations a program built on this one replaces under the
 // same name are virtual members of ThreeBodySim; window code holds a ThreeBodySim& and so runs
-// the program's own version. lindaro derives from ThreeBodySim, keeps its additions to the
-// record in its derived class, and overrides these members.
+// the program's own version. Every program derives from ThreeBodySim and gives at least its
+// start-up options and the panel's defaults (QuesselSim); lindaro keeps its additions to the
+// record in its derived class and overrides the other members as well.
 
 #include "threebody/model/extents.h"
 #include "threebody/model/initial_state.h"
 #include "threebody/model/leapfrog.h"
 #include "threebody/model/run_reset.h"
 #include "threebody/model/sky_colors.h"
-#include "threebody/model/start_defaults.h"
 #include "threebody/model/step_counts.h"
 #include "threebody/model/three_body_state.h"
 #include "threebody/model/view_selection.h"
@@ -29,12 +29,12 @@ public:
     ThreeBodyState& state() { return state_; }
     const ThreeBodyState& state() const { return state_; }
 
-    // The start-up's option and step defaults (threebody::SetStartOptions).
-    virtual void SetStartOptions();
+    // The start-up's option and step defaults: each program states its own.
+    virtual void SetStartOptions() = 0;
 
-    // The parameter panel's default inputs with what follows from them
-    // (threebody::SetDefaultInputs).
-    virtual void SetDefaultInputs();
+    // The parameter panel's default inputs with what follows from them: each program states
+    // its own.
+    virtual void SetDefaultInputs() = 0;
 
     // TestBodyStart and the frame-start values from the inputs (threebody::
     // InitialStateFromInputs). False when the inputs were refused and nothing changed.

@@ -13,7 +13,7 @@
 #include "common/ui/window_kit.h"
 #include "threebody/draw/settings_preview.h"
 #include "threebody/model/sky_colors.h"
-#include "threebody/model/start_defaults.h"
+#include "threebody/model/three_body_sim.h"
 #include "threebody/model/view_selection.h"
 #include "threebody/ui/settings_panel.h"
 #include "threebody/ui/settings_preview_widget.h"

@@ -6,12 +6,9 @@
 //   Xvfb :90 & DISPLAY=:90 RUN_SECONDS=20 sarnith_live_tick_rate
 
 #include <QApplication>
-#include <QPushButton>
-#include <QScrollBar>
 
-#include "common/livebench/live_run_meter.h"
+#include "common/livebench/fastest_window_run.h"
 #include "common/ui/app_context.h"
-#include "common/ui/window_kit.h"
 #include "thirdlaw/ui/orbit_set_window.h"
 #include "thirdlaw/ui/period_law_program.h"
 
@@ -25,26 +22,15 @@ int main(int argc, char* argv[]) {
     tessmoor::requireShown(window, "Form_ARsim");
 
     constexpr int kOrbits = 50;
-    std::int64_t ticks = 0;
-    tessmoor::LiveRunPlan plan;
-    plan.what = "sarnith Form_ARsim, 50 orbits";
-    plan.start = [&] {
+    const auto fiftyOrbits = [&] {
         thirdlaw::OrbitList list;
         for (int i = 0; i < kOrbits; ++i)
             list.Orbits.push_back(thirdlaw::PerihelionFromSemiAxis(0.6 + 7.4 * i / (kOrbits - 1), 0.3));
         window->orbitList() = list;
         window->acceptPanel();
-        tessmoor::setSpeedBarInterval(*window->findChild<QScrollBar*>("Scroll_Speed"), 1);
-        window->timer().setWork([&] {
-            ++ticks;
-            window->tick();
-        });
-        window->go();
     };
-    plan.ticks = [&] { return ticks; };
-    plan.keepRunning = [&] {
-        if (!window->isRunning()) window->go();
-    };
-    tessmoor::measureLiveRun(std::move(plan));
+    tessmoor::measureFastestWindowRun("sarnith Form_ARsim, 50 orbits",
+                                      {window, &window->timer(), fiftyOrbits, [window] { window->tick(); },
+                                       [window] { window->go(); }, [window] { return window->isRunning(); }});
     return ctx.exec();
 }

@@ -25,8 +25,8 @@ using tessmoor::testing::TestNameOf;
 // Starts `record` as the program starts an example the user double-clicked: the program's
 // start-up (`startUp`), the record into the program, the panel's automatic accept and the
 // view's reset. False, with a failure, when the program refuses the record.
-template <class Sim, class Record>
-bool StartAsDoubleClicked(Sim& sim, const Record& record, void (*startUp)(Sim&)) {
+template <class Sim, class Record, class StartUp>
+bool StartAsDoubleClicked(Sim& sim, const Record& record, StartUp startUp) {
     startUp(sim);
     if (ApplyExampleRecord(sim, record)) {
         ADD_FAILURE() << "refused";

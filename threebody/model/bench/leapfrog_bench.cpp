@@ -7,15 +7,16 @@
 #include <cmath>
 
 #include "threebody/model/three_body_sim.h"
+#include "threebody/quessel/model/quessel_sim.h"
 
 namespace {
 
 threebody::ThreeBodyState StartUpState() {
     threebody::ThreeBodyState s;
-    threebody::SetStartOptions(s);
+    threebody::quessel::SetStartOptions(s);
     s.OriginIndex = threebody::origin::Light;
     threebody::DecodeViewSelection(s);
-    threebody::SetDefaultInputs(s);
+    threebody::quessel::SetDefaultInputs(s);
     threebody::InitialStateFromInputs(s);
     threebody::ResetSimulationState(s);
     return s;

@@ -5,12 +5,13 @@
 #include <limits>
 
 #include "threebody/model/tests/model_test_support.h"
+#include "threebody/quessel/model/quessel_sim.h"
 
 namespace threebody {
 namespace {
 
 TEST(StartUp, AutomaticAcceptGives136TicksPerMark) {
-    ThreeBodySim sim;
+    QuesselSim sim;
     testing::RunStartUp(sim);
     const ThreeBodyState& s = sim.state();
 
@@ -32,7 +33,7 @@ TEST(StartUp, AutomaticAcceptGives136TicksPerMark) {
 }
 
 TEST(ApplyParameters, PlanetBeyondTwoGetsNoPreRunAndTwoMarks) {
-    ThreeBodySim sim(testing::AboutCentre(3, 0, 1, 90));
+    QuesselSim sim(testing::AboutCentre(3, 0, 1, 90));
     ASSERT_TRUE(sim.ApplyParameters());
     const ThreeBodyState& s = sim.state();
     EXPECT_EQ(s.PreRunFlag, 0);
@@ -44,7 +45,7 @@ TEST(ApplyParameters, PlanetBeyondTwoGetsNoPreRunAndTwoMarks) {
 }
 
 TEST(ApplyParameters, PlanetAtExactlyTwoGetsThePreRunAndKeepsItsMarks) {
-    ThreeBodySim sim(testing::AboutCentre(2, 0, 1, 90));
+    QuesselSim sim(testing::AboutCentre(2, 0, 1, 90));
     ASSERT_TRUE(sim.ApplyParameters());
     const ThreeBodyState& s = sim.state();
     EXPECT_EQ(s.PreRunFlag, 1);
@@ -56,7 +57,7 @@ TEST(ApplyParameters, PlanetAtExactlyTwoGetsThePreRunAndKeepsItsMarks) {
 }
 
 TEST(ApplyParameters, ClearsTheSavedMomentAndAsksTheViewToReset) {
-    ThreeBodySim sim;
+    QuesselSim sim;
     sim.state().SavedMoment = {1, 2, 3};
     sim.state().NewParamsFlag = kFalse;
     ASSERT_TRUE(sim.ApplyParameters());
@@ -66,7 +67,7 @@ TEST(ApplyParameters, ClearsTheSavedMomentAndAsksTheViewToReset) {
 
 TEST(ApplyParameters, StartsFromSharesOfTheStoredMassRatio) {
     // Shares left behind from a rounded text of the mass ratio (0.333 for 1/3).
-    ThreeBodySim sim;
+    QuesselSim sim;
     ThreeBodyState& s = sim.state();
     s.MassRatio = 0.333;
     ComputeMassShares(s);
@@ -82,7 +83,7 @@ TEST(ApplyParameters, StartsFromSharesOfTheStoredMassRatio) {
 TEST(ApplyParameters, InputsThatCannotStartARunChangeNothing) {
     for (double speed : {std::sqrt(2.0), 1.6, std::numeric_limits<double>::quiet_NaN()}) {
         SCOPED_TRACE(speed);
-        ThreeBodySim sim;
+        QuesselSim sim;
         testing::RunStartUp(sim);
         const ThreeBodyState before = sim.state();
         sim.state().StarSpeed = speed;
@@ -98,6 +99,8 @@ TEST(ApplyParameters, InputsThatCannotStartARunChangeNothing) {
 // of mass) and its own pre-run.
 class FixedStartSim : public ThreeBodySim {
 public:
+    void SetStartOptions() override {}
+    void SetDefaultInputs() override {}
     bool InitialStateFromInputs() override {
         state().TestBodyStart = {1, 1, 0, 0};
         state().CentreFrameStart.Distance = std::sqrt(2.0);

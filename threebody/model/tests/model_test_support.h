@@ -26,13 +26,13 @@ inline void ExpectNear(const FrameExtents& actual, const FrameExtents& expected,
 // both auxiliary windows, the light star as origin, default inputs) and its automatic OK.
 inline void RunStartUp(ThreeBodySim& sim) {
     ThreeBodyState& s = sim.state();
-    SetStartOptions(s);
+    sim.SetStartOptions();
     ApplySkyColors(s);
     s.ViewIndex = view::Helio;
     s.AuxWindowCode = 3;
     s.OriginIndex = origin::Light;
     DecodeViewSelection(s);
-    SetDefaultInputs(s);
+    sim.SetDefaultInputs();
     sim.InitialStateFromInputs();
     sim.ApplyParameters();
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "threebody/model/tests/model_test_support.h"
+#include "threebody/quessel/model/quessel_sim.h"
 
 namespace threebody {
 namespace {
@@ -193,7 +194,7 @@ class StepItem : public ::testing::TestWithParam<StepItemCase> {};
 TEST_P(StepItem, ScalesTicksAndSubstepsWithinTheWindowsLimits) {
     const StepItemCase& c = GetParam();
     ThreeBodyState s = WithCounts(c.before);
-    const StepLimits& limits = kViewStepLimits[static_cast<std::size_t>(c.window)];
+    const StepLimits& limits = quessel::kViewStepLimits[static_cast<std::size_t>(c.window)];
     const StepMenuChange change = c.increase ? IncreaseStep(s, limits) : DecreaseStep(s, limits);
     EXPECT_EQ(CountsOf(s), c.after);
     EXPECT_EQ(change.Increase, c.change.Increase);
@@ -232,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(StepItem, RepeatedClicksAtTheLowerLimitNeverOverflowTheSubsteps) {
     ThreeBodyState s = WithCounts({136, 12, 85});
-    const StepLimits& limits = kViewStepLimits[view::Cen];
+    const StepLimits& limits = quessel::kViewStepLimits[view::Cen];
     for (int i = 0; i < 200; ++i) {
         DecreaseStep(s, limits);
         IncreaseStep(s, limits);

@@ -5,6 +5,7 @@
 #include "common/testing/allocation_count/allocation_count.h"
 
 #include "threebody/model/tests/model_test_support.h"
+#include "threebody/quessel/model/quessel_sim.h"
 
 using tessmoor::AllocationsDuring;
 
@@ -16,7 +17,7 @@ TEST(TickAllocation, CounterSeesAnAllocation) {
 }
 
 TEST(TickAllocation, TickOfTheRunsClockAllocatesNothing) {
-    ThreeBodySim sim;
+    QuesselSim sim;
     testing::RunStartUp(sim);
     ThreeBodyState& s = sim.state();
     ResetSimulationState(s);
@@ -28,7 +29,7 @@ TEST(TickAllocation, TickOfTheRunsClockAllocatesNothing) {
 }
 
 TEST(TickAllocation, PreRunAllocatesNothing) {
-    ThreeBodySim sim;
+    QuesselSim sim;
     testing::RunStartUp(sim);
     EXPECT_EQ(AllocationsDuring([&] { sim.PrecomputeExtents(); }), 0);
 }

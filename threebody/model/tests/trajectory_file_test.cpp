@@ -16,6 +16,7 @@
 #include "threebody/lindaro/model/lindaro_trajectory_texts.h"
 #include "threebody/model/tests/model_test_support.h"
 #include "threebody/quessel/model/quessel_trajectory_texts.h"
+#include "threebody/quessel/model/quessel_sim.h"
 
 namespace threebody {
 namespace {
@@ -183,7 +184,7 @@ protected:
         return names;
     }
 
-    ThreeBodySim sim_;
+    QuesselSim sim_;
     fs::path folder_;
     fs::path target_;
 };

@@ -1,6 +1,6 @@
 #pragma once
-// The program object of quessel: the shared program of the three-body framework with the
-// framework's own simulation, quessel's parameter panel, example manager and print host.
+// The program object of quessel: the shared program of the three-body framework with quessel's
+// simulation, parameter panel, example manager and print host.
 
 #include "threebody/ui/program.h"
 
@@ -20,5 +20,8 @@ protected:
     ExampleRecordOps ExampleRecords() override;
     std::unique_ptr<ThreeBodyPrintHost> MakePrintHost(ThreeBodyPrintWindows windows) override;
 };
+
+// quessel's windows: the framework's views with quessel's profile.
+ThreeBodyProgram::ViewsFactory QuesselViews();
 
 }  // namespace threebody

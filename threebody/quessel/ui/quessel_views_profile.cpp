@@ -1,5 +1,7 @@
 #include "threebody/quessel/ui/quessel_views_profile.h"
 
+#include "threebody/quessel/model/quessel_sim.h"
+
 namespace threebody {
 
 namespace {
@@ -37,7 +39,7 @@ ViewsProfile MakeQuesselViewsProfile() {
          {"Mnu_HelioGeo", QStringLiteral("Системы &обеих звезд")},
          {"Mnu_HelioCenter", QStringLiteral("&Тяжелой звезды и ц.м.")},
          {"Mnu_CenterGeo", QStringLiteral("&Легкой звезды и ц.м.")}},
-        how, "Menu_Reastart", kStarFrameLimit, kViewStepLimits[view::Helio]};
+        how, "Menu_Reastart", kStarFrameLimit, quessel::kViewStepLimits[view::Helio]};
     p.windows[view::Planet] = {
         caption, goTip, examplesM, kUsualOrder, marksDots, m6, reverse, changeDots,
         {{"Mnu_Geo", QStringLiteral("Дополнит. &окно")}, {"Mnu_Hel", QStringLiteral("Доп. &система 2й звезды")}},
@@ -48,7 +50,7 @@ ViewsProfile MakeQuesselViewsProfile() {
          {"Mnu_HelioGeo", QStringLiteral("Системы &обеих звезд")},
          {"Mnu_HelioCenter", QStringLiteral("Тяжелой &звезды и центра масс")},
          {"Mnu_CenterGeo", QStringLiteral("&Легкой звезды и центра масс")}},
-        how, "Menu_Restart", kStarFrameLimit, kViewStepLimits[view::Planet]};
+        how, "Menu_Restart", kStarFrameLimit, quessel::kViewStepLimits[view::Planet]};
     p.windows[view::Cen] = {
         caption, goTip, QStringLiteral("&Примеры"), kUsualOrder, QStringLiteral("&Метки времени"), m6, reverse,
         changeDots,
@@ -60,7 +62,7 @@ ViewsProfile MakeQuesselViewsProfile() {
          {"Mnu_HelioGeo", QStringLiteral("Системы &обеих звезд")},
          {"Mnu_HelioCenter", QStringLiteral("Тяжелой и &центра масс")},
          {"Mnu_CenterGeo", QStringLiteral("&Легкой и центра масс")}},
-        how, "Menu_Restart", kCentrePaneLimit, kViewStepLimits[view::Cen]};
+        how, "Menu_Restart", kCentrePaneLimit, quessel::kViewStepLimits[view::Cen]};
     p.windows[view::HelCen] = {
         caption, QStringLiteral(" Пуск / пауза"), examplesM, kUsualOrder, marksDots, QStringLiteral("1/6 О&борота"),
         QStringLiteral("&Обращение скоростей"), changeDots, {}, {},
@@ -70,7 +72,7 @@ ViewsProfile MakeQuesselViewsProfile() {
          {},
          {"Mnu_HelioGeo", QStringLiteral("Системы &обеих звезд")},
          {"Mnu_CenterGeo", QStringLiteral("Центра масс и &легкой звезды")}},
-        QStringLiteral("&Как ... "), "Menu_Restart", kCentrePaneLimit, kViewStepLimits[view::HelCen]};
+        QStringLiteral("&Как ... "), "Menu_Restart", kCentrePaneLimit, quessel::kViewStepLimits[view::HelCen]};
     p.windows[view::HelGeo] = {
         caption, goTip, examplesM, kUsualOrder, marksDots, m6, QStringLiteral("&Обращение скоростей"), change, {}, {},
         {{"Mnu_Helio", QStringLiteral("&Система тяжелой звезды")},
@@ -79,7 +81,7 @@ ViewsProfile MakeQuesselViewsProfile() {
          {},
          {"Mnu_HelioCenter", QStringLiteral("&Тяжелой звезды и ц.м.")},
          {"Mnu_CenterGeo", QStringLiteral("Легкой &звезды и ц.м.")}},
-        how, "Menu_Restart", kStarFrameLimit, kViewStepLimits[view::HelGeo]};
+        how, "Menu_Restart", kStarFrameLimit, quessel::kViewStepLimits[view::HelGeo]};
     p.windows[view::GeoCen] = {
         caption, goTip, examplesM, kUsualOrder, marksDots, m6, QStringLiteral("&Обращение скоростей"), change, {}, {},
         {{"Mnu_Helio", QStringLiteral("&Система тяжелой звезды")},
@@ -88,7 +90,7 @@ ViewsProfile MakeQuesselViewsProfile() {
          {},
          {"Mnu_HelioCenter", QStringLiteral("&Тяжелой звезды и ц.м.")},
          {"Mnu_HelioGeo", QStringLiteral("Системы &обеих звезд")}},
-        how, "Menu_Restart", kCentrePaneLimit, kViewStepLimits[view::GeoCen]};
+        how, "Menu_Restart", kCentrePaneLimit, quessel::kViewStepLimits[view::GeoCen]};
     p.windows[view::Helio].viewStartStopsUnlessChanged = true;
     p.windows[view::Cen].zoomRedrawsAuxWindows = true;
     p.counterCaption = QStringLiteral("Циклы:");

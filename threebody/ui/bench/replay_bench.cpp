@@ -20,6 +20,7 @@
 #include "threebody/draw/printed_figure.h"
 #include "threebody/model/three_body_sim.h"
 #include "threebody/model/trajectory_file.h"
+#include "threebody/quessel/model/quessel_sim.h"
 #include "threebody/quessel/model/quessel_trajectory_texts.h"
 
 namespace {
@@ -31,10 +32,10 @@ constexpr double kTwipsPerPixel = 1440.0 / 600;
 // A planet 0.2 from the heavy star, which keeps it for good, at the program's step counts; the
 // centre-of-mass view in a 12 x 10 cm box at 600 dpi.
 ThreeBodyState ReplayState(std::int64_t revolutions) {
-    ThreeBodySim sim;
+    QuesselSim sim;
     ThreeBodyState& s = sim.state();
-    SetStartOptions(s);
-    SetDefaultInputs(s);
+    sim.SetStartOptions();
+    sim.SetDefaultInputs();
     s.OriginLightFlag = kFalse;
     s.OriginCentreFlag = kFalse;
     s.OriginHeavyFlag = kTrue;

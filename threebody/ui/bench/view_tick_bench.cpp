@@ -20,6 +20,7 @@
 #include "threebody/draw/frame_bodies.h"
 #include "threebody/model/three_body_sim.h"
 #include "threebody/ui/views/magnified_window.h"
+#include "threebody/quessel/model/quessel_sim.h"
 #include "threebody/quessel/ui/quessel_views_profile.h"
 #include "threebody/ui/views/three_body_views.h"
 #include "threebody/ui/views/view_window.h"
@@ -45,7 +46,7 @@ public:
     ThreeBodyViews* views = nullptr;
 
 private:
-    ThreeBodySim sim_;
+    QuesselSim sim_;
     tessmoor::QtAppContext ctx_;
     tessmoor::UniformRandom random_;
 };

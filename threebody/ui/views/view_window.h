@@ -141,7 +141,6 @@ private:
     bool placed_ = false;
     tessmoor::ClientAreaWidget* client_ = nullptr;
     std::array<tessmoor::PictureBox*, 2> pictures_{};
-    QAction* thick_ = nullptr;
     std::array<QAction*, kOptionItemCount> options_{};  // by OptionItem
     std::array<QAction*, 2> auxItems_{};  // light (Mnu_Geo), heavy (Mnu_Hel)
     QAction* increase_ = nullptr;

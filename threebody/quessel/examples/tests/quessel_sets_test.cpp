@@ -13,6 +13,7 @@
 #include "threebody/examples/tests/three_body_run_watch.h"
 #include "threebody/model/extents.h"
 #include "threebody/model/tests/model_test_support.h"
+#include "threebody/quessel/model/quessel_sim.h"
 
 namespace threebody::quessel {
 namespace {
@@ -30,7 +31,7 @@ TEST(ShippedExampleSets, TheExtendedSetOpensWithTheBasicExamplesAndEveryNameIsDi
 
 TEST(ShippedExampleSets, EveryExampleComesBackFromTheStateAndFromAFileUnchanged) {
     testing::ExpectEveryExampleComesBack(ShippedSets(), ExampleFormat(), kCustomSetFile, [](const ExampleRecord& record) {
-        ThreeBodySim sim;
+        QuesselSim sim;
         testing::RunStartUp(sim);
         ASSERT_EQ(ApplyExampleRecord(sim, record), std::nullopt);
         EXPECT_TRUE(InputsAreUsable(sim.state()));
@@ -57,7 +58,7 @@ constexpr double kNearStar = 0.35;
 // example into the state, the panel's automatic accept, the view's reset, then ticks until a
 // contact or an escape ends it or `revolutions` binary periods have passed.
 RunRecord RunAsDoubleClicked(const ExampleRecord& record, int revolutions) {
-    ThreeBodySim sim;
+    QuesselSim sim;
     RunRecord run;
     if (!testing::StartAsDoubleClicked(sim, record, testing::RunStartUp)) return run;
     ThreeBodyState& s = sim.state();
@@ -130,7 +131,7 @@ TEST_P(ShippedExampleRun, DoesWhatItsCommentTells) {
 TEST(ShippedExampleSets, EveryExampleOpensScaledToThePathItsFirstRevolutionDraws) {
     for (const ShippedExample& e : ShippedSets()[1].examples) {
         SCOPED_TRACE(e.name);
-        ThreeBodySim sim;
+        QuesselSim sim;
         ASSERT_TRUE(testing::StartAsDoubleClicked(sim, e.record, testing::RunStartUp));
         // A planet far from the centre gets no pre-run: its picture opens at the default scale.
         if (sim.state().PreRunFlag == 0) continue;

@@ -9,6 +9,7 @@
 
 #include "common/testing/example_record_test_support.h"
 #include "threebody/quessel/model/quessel_example.h"
+#include "threebody/quessel/model/quessel_sim.h"
 #include "threebody/model/tests/model_test_support.h"
 
 namespace threebody::quessel {
@@ -121,7 +122,7 @@ ExampleFields FieldsOf(const ThreeBodyState& s) {
 }
 
 TEST(ApplyExampleRecord, CopiesTheRecordDecodesTheViewAndComputesTheStartAndStepCounts) {
-    ThreeBodySim sim;
+    QuesselSim sim;
     testing::RunStartUp(sim);
     ASSERT_EQ(ApplyExampleRecord(sim, kEveryFieldSet), std::nullopt);
     const ThreeBodyState& s = sim.state();
@@ -148,7 +149,7 @@ TEST(ApplyExampleRecord, CopiesTheRecordDecodesTheViewAndComputesTheStartAndStep
 }
 
 TEST(ApplyExampleRecord, ANearPlanetAboutTheLightStarGetsTheCloseStepRule) {
-    ThreeBodySim sim;
+    QuesselSim sim;
     testing::RunStartUp(sim);
     ExampleRecord r;
     r.OriginIndex = origin::Light;
@@ -198,7 +199,7 @@ TEST(ApplyExampleRecord, RefusesJunkWithItsReasonAndChangesNothing) {
         {"zero heavy-star radius", [](ExampleRecord& r, double) { r.HeavyRadius = 0; },
          "The radii of the stars must be above zero."},
     };
-    ThreeBodySim sim;
+    QuesselSim sim;
     testing::RunStartUp(sim);
     const ExampleFields before = FieldsOf(sim.state());
     for (const Case& c : cases) {
@@ -217,7 +218,7 @@ TEST(ApplyExampleRecord, TakesValuesBeyondThePanelsRangesThatTheModelCanRun) {
     r.StarSpeed = 1.4;  // the panel stops at 1.3
     r.InputDistance = 0;
     r.InputSpeed = 0;
-    ThreeBodySim sim;
+    QuesselSim sim;
     testing::RunStartUp(sim);
     ASSERT_EQ(ApplyExampleRecord(sim, r), std::nullopt);
     EXPECT_TRUE(InputsAreUsable(sim.state()));
@@ -226,7 +227,7 @@ TEST(ApplyExampleRecord, TakesValuesBeyondThePanelsRangesThatTheModelCanRun) {
 }
 
 TEST(CreateExampleRecord, StoresTheSettingsWithTheirCodes) {
-    ThreeBodySim sim;
+    QuesselSim sim;
     testing::RunStartUp(sim);
     ThreeBodyState& s = sim.state();
     s.ViewFlags = {kFalse, kFalse, kFalse, kFalse, kFalse, kTrue};
@@ -270,7 +271,7 @@ TEST(CreateExampleRecord, NoPreRunForAPlanetStartingFartherThanTwoFromTheCentreO
     };
     for (const Case c : {Case{0.5, 1}, Case{2, 1}, Case{2.001, 0}, Case{8, 0}}) {
         SCOPED_TRACE(c.distance);
-        ThreeBodySim sim(testing::AboutCentre(c.distance, 0, 1, 90));
+        QuesselSim sim(testing::AboutCentre(c.distance, 0, 1, 90));
         sim.InitialStateFromInputs();
         EXPECT_EQ(CreateExampleRecord(sim.state()).PreRunFlag, c.preRun);
         EXPECT_EQ(sim.state().PreRunFlag, c.preRun);
@@ -278,7 +279,7 @@ TEST(CreateExampleRecord, NoPreRunForAPlanetStartingFartherThanTwoFromTheCentreO
 }
 
 TEST(CreateExampleRecord, GivesBackTheRecordThatWasApplied) {
-    ThreeBodySim sim;
+    QuesselSim sim;
     testing::RunStartUp(sim);
     ASSERT_EQ(ApplyExampleRecord(sim, kEveryFieldSet), std::nullopt);
     EXPECT_EQ(CreateExampleRecord(sim.state()), kEveryFieldSet);

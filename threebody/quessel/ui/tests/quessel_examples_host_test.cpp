@@ -7,6 +7,7 @@
 #include "common/testing/named_child.h"
 #include "common/testing/test_app_context.h"
 #include "threebody/quessel/model/quessel_example.h"
+#include "threebody/quessel/model/quessel_sim.h"
 #include "threebody/model/tests/model_test_support.h"
 #include "threebody/ui/tests/examples_test_support.h"
 
@@ -104,7 +105,7 @@ protected:
         }
     }
 
-    ThreeBodySim sim;
+    QuesselSim sim;
     tessmoor::TestAppContext ctx;
     int panelShown = 0;
     int refreshes = 0;

@@ -19,6 +19,7 @@
 #include "threebody/draw/frame_bodies.h"
 #include "threebody/model/view_selection.h"
 #include "threebody/model/tests/model_test_support.h"
+#include "threebody/quessel/model/quessel_sim.h"
 #include "threebody/ui/tests/print_test_support.h"
 
 namespace threebody {
@@ -44,7 +45,7 @@ protected:
 
     ThreeBodyState& state() override { return sim.state(); }
 
-    ThreeBodySim sim;
+    QuesselSim sim;
 };
 
 // ---- The print entry.

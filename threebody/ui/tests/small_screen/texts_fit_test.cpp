@@ -19,8 +19,6 @@
 #include "threebody/quessel/ui/quessel_program.h"
 #include "threebody/ui/tests/settings_panel_test_support.h"
 #include "threebody/lindaro/ui/views/lindaro_views.h"
-#include "threebody/quessel/ui/quessel_views_profile.h"
-#include "threebody/ui/views/three_body_views.h"
 
 namespace threebody::testing {
 namespace {
@@ -37,8 +35,7 @@ const ProgramCase kPrograms[] = {
     {"quessel",
      {QStringLiteral("quessa1.dat"), QStringLiteral("quessa2.dat")},
      [](tessmoor::AppContext& ctx) {
-         return std::make_unique<QuesselProgram>(
-             ctx, [](ViewsHost& host) { return std::make_unique<ThreeBodyViews>(host, QuesselViewsProfile()); });
+         return std::make_unique<QuesselProgram>(ctx, QuesselViews());
      },
      QuesselExampleManagerConfig},
     {"lindaro",

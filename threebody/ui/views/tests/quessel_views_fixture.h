@@ -1,6 +1,7 @@
 #pragma once
-// The views fixture with quessel's windows, on the framework's own simulation.
+// The views fixture with quessel's windows and simulation.
 
+#include "threebody/quessel/model/quessel_sim.h"
 #include "threebody/quessel/ui/quessel_views_profile.h"
 #include "threebody/ui/views/tests/views_test_support.h"
 
@@ -8,6 +9,8 @@ namespace threebody::testing {
 
 class QuesselViewsFixture : public ViewsFixture {
 protected:
+    QuesselViewsFixture() : ViewsFixture(std::make_unique<QuesselSim>()) {}
+
     std::unique_ptr<ThreeBodyViews> MakeViews(PictureFactory pictures) override {
         return std::make_unique<ThreeBodyViews>(host_, QuesselViewsProfile(), std::move(pictures));
     }

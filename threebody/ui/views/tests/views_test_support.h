@@ -61,7 +61,7 @@ protected:
 
 class FakeViewsHost final : public ViewsHost {
 public:
-    explicit FakeViewsHost(std::unique_ptr<ThreeBodySim> sim = std::make_unique<ThreeBodySim>())
+    explicit FakeViewsHost(std::unique_ptr<ThreeBodySim> sim)
         : sim_(std::move(sim)) {}
 
     ThreeBodySim& sim() override { return *sim_; }
@@ -92,7 +92,6 @@ private:
 
 class ViewsFixture : public ::testing::Test {
 protected:
-    ViewsFixture() = default;
     // A program built on the framework: its simulation, and its views from MakeViews.
     explicit ViewsFixture(std::unique_ptr<ThreeBodySim> sim) : host_(std::move(sim)) {}
 

@@ -1,8 +1,10 @@
-#include "threebody/model/start_defaults.h"
+#include "threebody/quessel/model/quessel_sim.h"
 
 #include <cmath>
 
 namespace threebody {
+
+namespace quessel {
 
 void SetStartOptions(ThreeBodyState& s) {
     s.StarsFlag = kTrue;
@@ -35,5 +37,11 @@ void SetDefaultInputs(ThreeBodyState& s) {
     s.BinarySemiMinor = std::abs(s.StarSpeed);
     s.BinaryPeriod = 2 * kPi;
 }
+
+}  // namespace quessel
+
+void QuesselSim::SetStartOptions() { quessel::SetStartOptions(state()); }
+
+void QuesselSim::SetDefaultInputs() { quessel::SetDefaultInputs(state()); }
 
 }  // namespace threebody

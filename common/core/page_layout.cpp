@@ -296,8 +296,19 @@ void PageComposer::printLegend(const LegendText& legend, bool mayShrink) {
     layout_.moveCursorTwips(450);
 }
 
+void PageComposer::printTextLegend(std::string_view text) {
+    double points = kTextPoints;
+    setTextFont(points);
+    while (points > 8 && page_.textWidth(text) > host_.PrintFigWidth) setTextFont(--points);
+    const std::int32_t x = layout_.centredX(page_.textWidth(text));
+    layout_.moveCursorTwips(350);
+    printLine(x, host_.PrintFigTop, text);
+    layout_.moveCursorTwips(250);
+    setTextFont(kTextPoints);
+}
+
 void PageComposer::printCaption(std::string_view text, bool captionChecked, bool valuesChecked,
-                                CaptionLimit limit) {
+                                CaptionLimit limit, CaptionPlacing placing) {
     const PrinterMetrics& m = layout_.metrics();
     const double limitPixels =
         limit.boxWidthFactor > 0
@@ -306,12 +317,17 @@ void PageComposer::printCaption(std::string_view text, bool captionChecked, bool
                   (static_cast<double>(m.pageWidthTwips) + host_.PrintFigWidth * m.twipsPerPixelX) / 2);
     double points = 12;
     setTextFont(points);
-    while (points > 10 && page_.textWidth(text) > limitPixels) setTextFont(--points);
+    while (points > limit.smallestPoints && page_.textWidth(text) > limitPixels) setTextFont(--points);
     const std::int32_t x = layout_.centredX(page_.textWidth(text));
-    layout_.setCursorPixels(std::int64_t{host_.PrintFigTop} + host_.PrintFigHeight + layout_.pixelsDown(600));
+    if (placing.belowCursor) {
+        layout_.moveCursorTwips(static_cast<std::int64_t>(placing.gapTwips));
+    } else {
+        layout_.setCursorPixels(std::int64_t{host_.PrintFigTop} + host_.PrintFigHeight +
+                                layout_.pixelsDown(placing.gapTwips));
+    }
     if (captionChecked && !text.empty()) {
         printLine(x, host_.PrintFigTop, text);
-        if (!valuesChecked) layout_.moveCursorTwips(1000);
+        if (!valuesChecked) layout_.moveCursorTwips(limit.advanceTwips);
     }
     setTextFont(kTextPoints);
 }
@@ -319,7 +335,8 @@ void PageComposer::printCaption(std::string_view text, bool captionChecked, bool
 void PageComposer::printValuesLine(std::string_view text, bool valuesChecked, ValuesFont font) {
     double points = font.startPoints;
     setTextFont(points);
-    while (points > font.smallestPoints && page_.textWidth(text) > host_.PrintFigWidth) setTextFont(--points);
+    while (points > font.smallestPoints && page_.textWidth(text) > font.boxWidthFactor * host_.PrintFigWidth)
+        setTextFont(--points);
     const std::int32_t x = layout_.centredX(page_.textWidth(text));
     if (!valuesChecked) return;
     layout_.setCursorPixels(std::int64_t{host_.PrintFigTop} + layout_.pixelsDown(350));
@@ -327,10 +344,10 @@ void PageComposer::printValuesLine(std::string_view text, bool valuesChecked, Va
     layout_.moveCursorTwips(1000);
 }
 
-void PageComposer::drawFrame(std::int32_t lineWidth) {
+void PageComposer::drawFrame(std::int32_t lineWidth, FrameWidth rule) {
     setTextFont(kTextPoints);
     page_.setFillStyle(FillStyle::transparent);
-    page_.setPenWidth(std::max(1, lineWidth - 1));
+    page_.setPenWidth(rule == FrameWidth::OneLess ? std::max(1, lineWidth - 1) : lineWidth > 2 ? lineWidth - 2 : 1);
     const double left = host_.PrintFigLeft;
     const double top = host_.PrintFigTop;
     page_.box(left, top, left + host_.PrintFigWidth, top + host_.PrintFigHeight, BoxFill::outline,

@@ -140,13 +140,28 @@ private:
 // the mean of the page width and the box width, or a multiple of the box width.
 struct CaptionLimit {
     double boxWidthFactor = 0;  // 0: the mean of page and box width
+    double smallestPoints = 10;  // the last size tried
+    // How far the cursor moves after a printed caption that no values line follows.
+    std::int32_t advanceTwips = 1000;
 };
+
+// Where the caption stands: `gapTwips` below the figure box, or below the cursor (where a text
+// printed under the box, such as a legend, has left it).
+struct CaptionPlacing {
+    bool belowCursor = false;
+    double gapTwips = 600;
+};
+
+// The frame's pen: one pixel thinner than the figure's lines (at least 1), or one pixel up to a
+// line width of 2 and two thinner above it.
+enum class FrameWidth { OneLess, TwoLessAboveTwo };
 
 // How a line of parameter values is set smaller while it is wider than the figure box: from
 // `startPoints` down to `smallestPoints`, a point at a time.
 struct ValuesFont {
     double startPoints = 8;
     double smallestPoints = 8;
+    double boxWidthFactor = 1;  // the line is too wide past this many box widths
 };
 
 // Draws the text elements and the frame of a figure on the page and moves the sheet's cursor.
@@ -163,15 +178,18 @@ public:
     // text; 9 points instead of 10 when wider than 1.2 box widths and `mayShrink`. The cursor
     // moves 450 twips.
     void printLegend(const LegendText& legend, bool mayShrink = true);
-    // 600 twips below the box; the cursor moves there, and 1000 twips further after a printed
-    // caption that no values line follows.
+    // One line of text under the figure (a legend without samples): 350 twips below the cursor,
+    // in 10 points, 9 or 8 while wider than the box; the cursor then moves 250 twips further.
+    void printTextLegend(std::string_view text);
+    // 600 twips below the box (or as `placing` says); the cursor moves there, and the limit's
+    // advance (1000 twips) further after a printed caption that no values line follows.
     void printCaption(std::string_view text, bool captionChecked, bool valuesChecked,
-                      CaptionLimit limit = {});
+                      CaptionLimit limit = {}, CaptionPlacing placing = {});
     // 350 twips below the cursor, in 8 points unless `font` says otherwise; the cursor then
     // moves 1000 twips further.
     void printValuesLine(std::string_view text, bool valuesChecked, ValuesFont font = {});
-    // The rectangle around the box, PrintLineWidth - 1 pixels wide and at least 1.
-    void drawFrame(std::int32_t lineWidth);
+    // The rectangle around the box, its pen by `rule` from PrintLineWidth.
+    void drawFrame(std::int32_t lineWidth, FrameWidth rule = FrameWidth::OneLess);
 
 private:
     void setTextFont(double points);

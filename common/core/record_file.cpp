@@ -81,7 +81,15 @@ void RecordWriter::single(float value) {
         refuse(classicError(errors::overflow));
         return;
     }
-    appendLine(writeGeneral(value, 7, false));
+    // 7 digits as the platform prints a single; the few singles that 7 digits would round to
+    // another single take 8 or 9, so that a saved set reads back to what was saved.
+    std::string text;
+    for (int digits = 7; digits <= 9; ++digits) {
+        text = writeGeneral(value, digits, false);
+        const auto back = readPointNumber(text);
+        if (back && static_cast<float>(*back) == value) break;
+    }
+    appendLine(text);
 }
 
 void RecordWriter::line(std::string_view utf8) {

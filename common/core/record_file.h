@@ -49,7 +49,8 @@ public:
     void longInteger(std::int64_t value);
     // A double-precision real alone on its line, 15 significant digits.
     void real(double value);
-    // A single-precision real alone on its line, 7 significant digits.
+    // A single-precision real alone on its line, 7 significant digits, or 8 or 9 where 7 would
+    // read back as another single.
     void single(float value);
     // A line laid out by the caller (a data-file row, a message line), ended with CR LF.
     void line(std::string_view utf8);

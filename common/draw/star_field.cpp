@@ -12,6 +12,11 @@ std::int32_t StarPairsFor(double widthTwips, double screenWidthTwips) {
     return std::max<std::int32_t>(roundToInt16(100 * widthTwips / screenWidthTwips, 0), 0);
 }
 
+std::int32_t StarPairsForWindow(double windowWidthTwips, double windowHeightTwips, double screenWidthTwips) {
+    if (!(screenWidthTwips > 0)) return 0;
+    return std::max<std::int32_t>(roundToInt16(50 * (windowWidthTwips + windowHeightTwips) / screenWidthTwips, 0), 0);
+}
+
 void DrawStarField(std::span<Canvas* const> pictures, double width, double height, std::int32_t pairs,
                    UniformRandom& random) {
     for (Canvas* c : pictures) c->clear();

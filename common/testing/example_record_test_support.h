@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -35,6 +36,25 @@ void ExpectRecordWritesAndReadsBack(const Record& record, const std::string& byt
     const auto* read = exampleValues<Record>(set.examples[0]);
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(*read, record);
+}
+
+// `bytes` with its first `from` replaced by `to`, read as a set file: the error the reader refused
+// it with; none, and a test failure, when `from` is not there or the file was read.
+inline std::optional<ExampleSetLoadError> RefusalOfEdited(std::string bytes, const std::string& from,
+                                                          const std::string& to, const ExampleSetFormat& format) {
+    const auto at = bytes.find(from);
+    if (at == std::string::npos) {
+        ADD_FAILURE() << "no \"" << from << "\" in the file";
+        return std::nullopt;
+    }
+    bytes.replace(at, from.size(), to);
+    const ExampleSetLoad load = parseExampleSet(bytes, format);
+    const auto* error = std::get_if<ExampleSetLoadError>(&load);
+    if (!error) {
+        ADD_FAILURE() << "the file was read";
+        return std::nullopt;
+    }
+    return *error;
 }
 
 }  // namespace tessmoor::testing

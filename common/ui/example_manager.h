@@ -67,6 +67,9 @@ struct ExampleManagerTexts {
     QString helpText, helpTitle;
 
     // The manager's own messages.
+    // A set file that is not there, when the manager reads it.
+    QString missingFile = QStringLiteral("File <{file}> (with examples data) not found.");
+    QString missingFileTitle = QStringLiteral("Examples");
     // A save aimed at one of the shipped sets, which the program never writes over.
     QString shippedSetRefused = QStringLiteral(
         "Файл <{file}> содержит набор примеров, поставляемый с программой, и не может быть изменен. Сохраните Ваш "

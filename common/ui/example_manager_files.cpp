@@ -47,8 +47,8 @@ ExampleManager::LoadOutcome ExampleManager::loadSet(const QString& fileName) {
     if (const auto* error = std::get_if<ExampleSetLoadError>(&load)) {
         switch (error->kind) {
         case ExampleSetLoadError::Kind::fileMissing:
-            ctx_.dialogs().message(QStringLiteral("File <") + fileName + QStringLiteral("> (with examples data) not found."),
-                                   QStringLiteral("Examples"), Dialogs::Icon::Warning, Dialogs::Buttons::Ok);
+            ctx_.dialogs().message(fillIn(config_.texts.missingFile, {{"file", fileName}}), config_.texts.missingFileTitle,
+                                   Dialogs::Icon::Warning, Dialogs::Buttons::Ok);
             return LoadOutcome::missing;
         case ExampleSetLoadError::Kind::wrongMagic:
             ctx_.dialogs().message(QStringLiteral("The file <") + fileName +

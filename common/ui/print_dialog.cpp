@@ -312,7 +312,7 @@ void PrintDialog::checkCaptionWidth() {
     const double width = printerSheet_->textWidth(textCaption_->toPlainText().toStdString()) *
                          printerSheet_->twipsPerPixelX() / layout_->metrics().twipsPerPixelX;
     if (width <= 1.5 * layout_->pageWidthPixels()) return;
-    const Dialogs::Answer answer = ctx_.dialogs().message(QStringLiteral("Caption too long!"), QStringLiteral("Caption"),
+    const Dialogs::Answer answer = ctx_.dialogs().message(config_.captionTooLongText, config_.captionTooLongTitle,
                                                           Dialogs::Icon::Warning, Dialogs::Buttons::OkCancel);
     if (answer == Dialogs::Answer::Ok) textCaption_->setFocus(Qt::OtherFocusReason);
 }

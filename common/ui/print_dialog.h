@@ -51,6 +51,10 @@ enum class OverlongBeep { Never, WhenSoundsOn, Always };
 // The Eject button after the sheet has been sent.
 enum class EjectAfterSend { StaysEnabled, Disabled, Untouched };
 
+// Where the legend goes: above the figure, printed by Start, or as one line of text below the
+// figure, printed by the finish before the caption.
+enum class LegendPlace { AboveFigure, BelowFigureAtFinish };
+
 // The order of the two texts of the sending-failure message.
 enum class EjectErrorOrder { ProblemFirst, DescriptionFirst };
 
@@ -69,6 +73,9 @@ struct PrintDialogConfig {
     QString headerText;
     QString captionText;
     FontSpec headerFont{"Times New Roman Cyr", 15, false};
+    QString headerCheckText = QStringLiteral("Заголовок к листу:");
+    QString captionCheckText = QStringLiteral("Подпись к рисунку:");
+    QString printerButtonName = QStringLiteral("CommandPrinter");
     QString startCaption = QStringLiteral("Начать");
     QString endCaption = QStringLiteral("Закончить");
 
@@ -93,8 +100,11 @@ struct PrintDialogConfig {
     bool legendNeedsWideLines = false;
     // The legend is set in 9 points when wider than 1.2 box widths (not in the live hosts).
     bool legendShrinks = true;
+    LegendPlace legendPlace = LegendPlace::AboveFigure;
     CaptionLimit captionLimit;
+    CaptionPlacing captionPlacing;
     ValuesFont valuesFont;
+    FrameWidth frameWidth = FrameWidth::OneLess;
 
     OverlongBeep overlongBeep = OverlongBeep::Never;
     // The close box runs Close and then unloads the dialog (the next show loads it afresh), or
@@ -109,6 +119,9 @@ struct PrintDialogConfig {
     QString noRoomText = QStringLiteral("Недостаточно места на листе для следующего рисунка!");
     QString noRoomTitle = QStringLiteral("Печать графиков");
     QString doneStatus = QStringLiteral("Готово");
+    // The warning of a caption wider than one and a half pages.
+    QString captionTooLongText = QStringLiteral("Caption too long!");
+    QString captionTooLongTitle = QStringLiteral("Caption");
     // The status while a live figure is being drawn.
     QString armedStatus = QStringLiteral("Продолжайте...");
     // Close while a figure is being drawn asks this first.
@@ -155,6 +168,8 @@ public:
     // The status strip's colour and text, as a host shows it around its own printing.
     void setStatus(Color back, const QString& text);
     void enableEject(bool enabled = true);
+    // Eject, as its button does: the sheet is sent (an open data file is only closed).
+    void ejectSheet();
 
     // The sheet the host draws its figure on while PrintActive is set, in printer pixels. Null
     // before the dialog is loaded.
@@ -218,7 +233,6 @@ private:
     void finishRecordedFigure();
     void cancelPrinting();
     void resetPrintDialog();
-    void ejectSheet();
     bool sendSheet();
     void reportPrinterProblem(const QString& description);
     friend class DialogReplayProgress;

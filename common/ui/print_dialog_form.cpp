@@ -76,7 +76,9 @@ void PrintDialog::buildForm() {
     buildWhatToPrint(frame(client, "Frame3D1", QStringLiteral("Что печатать:"), 120, 120, 2532, 4332));
     buildSizes(frame(client, "Frame3D2", QStringLiteral("Размеры и поля:"), 2760, 120, 2532, 4332));
 
-    commandPrint_ = placed(new QPushButton(config_.startCaption, client), "Command_Print", 120, 4680, 1215, 375);
+    // Without an End button beside it, Start takes the room a longer caption needs.
+    commandPrint_ = placed(new QPushButton(config_.startCaption, client), "Command_Print", 120, 4680,
+                           config_.hasEndButton ? 1215 : 1680, 375);
     if (config_.hasEndButton) {
         commandEnd_ = placed(new QPushButton(config_.endCaption, client), "Command_End", 1680, 4680, 1215, 375);
     }
@@ -97,11 +99,11 @@ void PrintDialog::buildForm() {
 }
 
 void PrintDialog::buildWhatToPrint(QWidget* f) {
-    checkHeader_ = checkBox(f, "Check_Header", QStringLiteral("Заголовок к листу:"), 120, 360, 2295, true);
+    checkHeader_ = checkBox(f, "Check_Header", config_.headerCheckText, 120, 360, 2295, true);
     textHeader_ = placed(new QTextEdit(f), "Text_Header", 120, 720, 2295, 975);
     textHeader_->setFont(programFont("Times New Roman", 12));
     textHeader_->setAcceptRichText(false);
-    checkCaption_ = checkBox(f, "Check_Caption", QStringLiteral("Подпись к рисунку:"), 120, 1800, 2295, true);
+    checkCaption_ = checkBox(f, "Check_Caption", config_.captionCheckText, 120, 1800, 2295, true);
     textCaption_ = placed(new QTextEdit(f), "Text_Caption", 120, 2160, 2295, 975);
     textCaption_->setFont(programFont("Times New Roman", 10.8));
     textCaption_->setAcceptRichText(false);
@@ -149,15 +151,16 @@ void PrintDialog::buildSizes(QWidget* f) {
     label(f, "Label2", QStringLiteral("(нижнее)"), 1560, 3240, 950);
 
     commandPrinter_ =
-        placed(new QPushButton(QStringLiteral("Выбрать принтер ..."), f), "CommandPrinter", 120, 3600, 2172, 252);
+        placed(new QPushButton(QStringLiteral("Выбрать принтер ..."), f), config_.printerButtonName.toUtf8().constData(),
+               120, 3600, 2172, 252);
     if (config_.hasWriteBox) {
         checkWrite_ = checkBox(f, "Check_Write", QStringLiteral("Данные в файл"), 120, 3960, 2295, false);
     }
     if (config_.hasPictureBoxes) {
         label(f, "Label_Frames", QStringLiteral("Система отсчета:"), 120, 3960, 2295);
-        checkInertial_ = checkBox(f, "Check_Inertial", QStringLiteral("Инерциальная (геоцентрич.)"), 120, 4200,
-                                  2400, config_.inertialAtLoad);
-        checkRelative_ = checkBox(f, "Check_Relative", QStringLiteral("Связанная со станцией"), 120, 4440, 2400,
+        checkInertial_ = checkBox(f, "Check_Inertial", QStringLiteral("Инерциальная (геоцентрич.)"), 60, 4200,
+                                  2460, config_.inertialAtLoad);
+        checkRelative_ = checkBox(f, "Check_Relative", QStringLiteral("Связанная со станцией"), 60, 4440, 2460,
                                   config_.relativeAtLoad);
     }
 }

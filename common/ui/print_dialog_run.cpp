@@ -193,7 +193,7 @@ void PrintDialog::liveStart() {
     printHeaderIfChecked();
     layout_->setSheetFresh(false);
     layoutFigure();
-    printLegendIfChecked();
+    if (config_.legendPlace == LegendPlace::AboveFigure) printLegendIfChecked();
     state_.PrintActive = true;
     if (config_.flow == PrintFlow::RecordedStretch) {
         commandEject_->setEnabled(false);
@@ -241,9 +241,13 @@ void PrintDialog::finishLiveFigure() {
     }
     if (state_.PrintActive) {
         PageComposer composer(*layout_, *sheet_);
-        if (state_.PrintFrameFlag) composer.drawFrame(state_.PrintLineWidth);
+        if (state_.PrintFrameFlag) composer.drawFrame(state_.PrintLineWidth, config_.frameWidth);
+        if (config_.legendPlace == LegendPlace::BelowFigureAtFinish) {
+            layout_->setCursorPixels(std::int64_t{state_.PrintFigTop} + state_.PrintFigHeight);
+            if (isChecked(checkLegend_)) composer.printTextLegend(host_.legendText().lead);
+        }
         composer.printCaption(textCaption_->toPlainText().toStdString(), checkCaption_->isChecked(),
-                              isChecked(checkValues_), config_.captionLimit);
+                              isChecked(checkValues_), config_.captionLimit, config_.captionPlacing);
         if (isChecked(checkValues_)) composer.printValuesLine(host_.valuesLine(), true, config_.valuesFont);
         state_.PrintPageDirty = true;
         setStatus(kBlue, config_.doneStatus);
@@ -350,7 +354,9 @@ void PrintDialog::ejectSheet() {
         return;
     }
     if (config_.flow == PrintFlow::RecordedStretch) {
-        if (!state_.PrintPageDirty) return;
+        // A figure finished without its replay (a recording broken off) still leaves its header
+        // and caption on the sheet: "Готово" promises that Eject sends them.
+        if (!state_.PrintPageDirty && layout_->sheetFresh()) return;
         state_.PrintPageDirty = false;
         commandEject_->setEnabled(false);
     }

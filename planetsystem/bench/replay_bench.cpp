@@ -17,7 +17,7 @@
 #include "common/ui/app_context.h"
 #include "common/ui/dialogs.h"
 #include "common/ui/print_dialog.h"
-#include "common/ui/tests/print_dialog_fakes.h"
+#include "common/benchmain/bench_context.h"
 #include "planetsystem/model/colours.h"
 #include "planetsystem/model/print_replay.h"
 #include "planetsystem/model/simulation.h"
@@ -32,35 +32,7 @@ using namespace planetsystem;
 
 constexpr int kYears = 50;
 
-// Every question answered Yes, the printer a 600 dpi PDF file.
-class AnsweringDialogs final : public tessmoor::Dialogs {
-public:
-    QString pdf;
-    Answer message(const QString&, const QString&, Icon, Buttons) override { return Answer::Yes; }
-    std::optional<QString> inputText(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QString> openFileName(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QString> saveFileName(const QString&, const QString&, const QString&) override { return {}; }
-    bool choosePrinter(QPrinter& printer) override {
-        tessmoor::testing::setUpPdfPrinter(printer, pdf);
-        return true;
-    }
-    QAction* popupMenu(const QPoint&, const QList<QAction*>&) override { return nullptr; }
-};
-
-class BenchContext final : public tessmoor::AppContext {
-public:
-    QString programFolder() const override { return folder.path(); }
-    QStringList arguments() const override { return {}; }
-    tessmoor::Dialogs& dialogs() override { return answers; }
-    void showHelp(int) override {}
-    void beep() override {}
-    void processEvents() override {}
-    void quit(int) override {}
-    bool decimalComma() const override { return false; }
-
-    QTemporaryDir folder;
-    AnsweringDialogs answers;
-};
+using tessmoor::BenchContext;
 
 class BenchHost final : public MorvaneHost {
 public:

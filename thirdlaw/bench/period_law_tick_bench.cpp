@@ -4,6 +4,7 @@
 // work written inline on the window's picture, and written plainly: QPainter in integer
 // coordinates on a plain picture, presented as a plain Qt program would.
 
+#include "common/benchmain/bench_context.h"
 #include "common/benchmain/plain_picture.h"
 #include "common/core/kepler_step.h"
 #include "common/ui/app_context.h"
@@ -19,26 +20,7 @@
 
 namespace {
 
-// A context that answers nothing: the benchmark opens no dialog. Pending events run only where
-// asked for.
-class BenchContext final : public tessmoor::AppContext {
-public:
-    explicit BenchContext(bool runEvents = false) : runEvents_(runEvents) {}
-    QString programFolder() const override { return QStringLiteral("."); }
-    QStringList arguments() const override { return {}; }
-    tessmoor::Dialogs& dialogs() override { return dialogs_; }
-    void showHelp(int) override {}
-    void beep() override {}
-    void processEvents() override {
-        if (runEvents_) QApplication::processEvents();
-    }
-    void quit(int) override {}
-    bool decimalComma() const override { return false; }
-
-private:
-    tessmoor::QtDialogs dialogs_;
-    bool runEvents_;
-};
+using tessmoor::BenchContext;
 
 // The default orbit, from (0, 1) at speed sqrt(1.75), beside its reference circle, stepped as the
 // window steps them (1414 steps a unit, four a frame, from the start again after 11312 steps) and

@@ -1,6 +1,7 @@
 #include "thirdlaw/draw/period_law_picture.h"
 
 #include "thirdlaw/draw/cint.h"
+#include "common/draw/star_field.h"
 #include "common/draw/sun_and_axes.h"
 
 #include <cmath>
@@ -14,8 +15,7 @@ using tessmoor::DrawMode;
 using tessmoor::FillStyle;
 
 int StarPairsFor(double windowWidthTwips, double windowHeightTwips, double screenWidthTwips) {
-    if (!(screenWidthTwips > 0)) return 0;
-    return CInt(50 * (windowWidthTwips + windowHeightTwips) / screenWidthTwips);
+    return tessmoor::StarPairsForWindow(windowWidthTwips, windowHeightTwips, screenWidthTwips);
 }
 
 PeriodLawPicture::PeriodLawPicture(Canvas& canvas, const PeriodLawWindowState& state, const PeriodLawShared& shared)

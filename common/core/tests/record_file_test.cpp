@@ -96,6 +96,7 @@ TEST(RecordWriter, LaysOutItemsAsTheFileConventionsSay) {
     w.longInteger(1800);
     w.real(-0.25);
     w.single(0.1f);
+    w.single(std::nextafter(1.0f, 2.0f));
     w.line("X_sat");
     const auto bytes = w.finish();
     ASSERT_TRUE(bytes.ok());
@@ -106,6 +107,7 @@ TEST(RecordWriter, LaysOutItemsAsTheFileConventionsSay) {
               " 1800 \r\n"
               "-.25\r\n"
               " .1\r\n"
+              " 1.0000001\r\n"
               "X_sat\r\n");
 }
 

@@ -738,6 +738,21 @@ TEST_F(ExampleManagerTest, ABrokenOrMissingFileChangesNothing) {
     EXPECT_TRUE(child<QRadioButton>("Option_Custom")->isChecked());
 }
 
+// A program may tell of a missing set file in its own words.
+TEST_F(ExampleManagerTest, AMissingFileIsToldInTheProgramsOwnWords) {
+    writeShippedSets();
+    ExampleManagerConfig config = binaryStarConfig();
+    config.texts.missingFile = QStringLiteral("Файл <{file}> (с примерами) не найден. ");
+    config.texts.missingFileTitle = QStringLiteral("Примеры");
+    shown(std::move(config));
+    QFile::remove(path(QStringLiteral("quessa2.dat")));
+    ctx.scripted().answerMessage(Answer::Ok);
+    click("Option_Extended");
+    EXPECT_EQ(lastCall().text, QStringLiteral("Файл <quessa2.dat> (с примерами) не найден. "));
+    EXPECT_EQ(lastCall().title, QStringLiteral("Примеры"));
+    EXPECT_EQ(lastCall().icon, Icon::Warning);
+}
+
 // The index line counts two examples, the file holds three: all three are shown, the user is
 // told, and the next save keeps all three with the right count.
 TEST_F(ExampleManagerTest, ExamplesBeyondTheIndexLineAreShownToldAndSaved) {

@@ -6,69 +6,28 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <iterator>
+#include <array>
 #include <string>
 
-#include "common/core/record_file.h"
-#include "common/core/tests/example_set_round_trip.h"
-#include "common/core/tests/set_damage.h"
+#include "common/core/tests/damaged_sets_checks.h"
 #include "common/core/text_encoding.h"
 #include "planetsystem/model/morvane_example.h"
 
 namespace planetsystem {
 namespace {
 
-const std::filesystem::path kSetsFolder = TESSMOOR_BIN_DIR;
-constexpr const char* kSetFiles[] = {kBasicSetFile, kExtendedSetFile};
-constexpr int kDamagedCasesPerFile = 800;
-
-std::string ShippedBytes(const char* file) {
-    const auto bytes = tessmoor::readWholeFile(kSetsFolder / file);
-    EXPECT_TRUE(bytes.ok()) << file << ": " << bytes.error().withNumber();
-    return bytes.ok() ? bytes.value() : std::string();
+std::array<tessmoor::testing::DamagedSetFile, 2> ShippedSetFiles() {
+    return {{{kBasicSetFile, ExampleFormat()}, {kExtendedSetFile, ExampleFormat()}}};
 }
 
+// About a fifth of the damaged files stay readable with this seed.
 TEST(DamagedMorvaneSets, WhateverTheReaderAcceptsIsSavedAndReadBackTheSame) {
-    tessmoor::testing::SetDamage damage(20261216);
-    int accepted = 0;
-    for (const char* file : kSetFiles) {
-        SCOPED_TRACE(file);
-        const std::string shipped = ShippedBytes(file);
-        for (int i = 0; i < kDamagedCasesPerFile; ++i) {
-            const std::string damaged = damage.Apply(shipped);
-            if (std::holds_alternative<tessmoor::ExampleSet>(tessmoor::parseExampleSet(damaged, ExampleFormat()))) {
-                ++accepted;
-            }
-            const auto broken = tessmoor::testing::brokenRoundTrip(damaged, ExampleFormat());
-            ASSERT_FALSE(broken.has_value()) << "case " << i << ": " << *broken;
-        }
-    }
-    // Enough files must stay readable for the promise to be tried (about a fifth of them with this
-    // seed).
-    EXPECT_GT(accepted, static_cast<int>(std::size(kSetFiles)) * kDamagedCasesPerFile / 8) << accepted;
+    tessmoor::testing::ExpectDamagedSetsSaveAndReadBack(ShippedSetFiles(), 20261216, 800);
 }
 
+// About a fifth of them are left partly unread with this seed.
 TEST(DamagedMorvaneSets, NothingIsLeftUnreadWithoutAWord) {
-    tessmoor::testing::SetDamage damage(20261217);
-    int toldUnread = 0;
-    for (const char* file : kSetFiles) {
-        SCOPED_TRACE(file);
-        const std::string shipped = ShippedBytes(file);
-        const std::string record = tessmoor::testing::plainRecordFrom(shipped, ExampleFormat());
-        ASSERT_FALSE(record.empty());
-        for (int i = 0; i < kDamagedCasesPerFile; ++i) {
-            const std::string damaged = damage.ApplyWithTail(shipped);
-            const tessmoor::ExampleSetLoad load = tessmoor::parseExampleSet(damaged, ExampleFormat());
-            const auto* set = std::get_if<tessmoor::ExampleSet>(&load);
-            if (set && set->UnreadFromLine > 0) ++toldUnread;
-            const auto broken = tessmoor::testing::unreadWithoutAWord(damaged, ExampleFormat(), record);
-            ASSERT_FALSE(broken.has_value()) << "case " << i << ": " << *broken;
-        }
-    }
-    // Enough files must be left partly unread for the promise to be tried (about a fifth of them
-    // with this seed).
-    EXPECT_GT(toldUnread, static_cast<int>(std::size(kSetFiles)) * kDamagedCasesPerFile / 8) << toldUnread;
+    tessmoor::testing::ExpectDamagedSetsTellWhatIsLeftUnread(ShippedSetFiles(), 20261217, 800);
 }
 
 // The count of the basic set's fifth example damaged from 2 to 0: that record takes no planet,
@@ -76,7 +35,7 @@ TEST(DamagedMorvaneSets, NothingIsLeftUnreadWithoutAWord) {
 // sixth is no whole record. The load keeps the six examples its index line counts and says from
 // which line it left the file unread.
 TEST(DamagedMorvaneSets, ADamagedCountLeavesTheFileUnreadFromWhereItStopsMatching) {
-    std::string bytes = ShippedBytes(kBasicSetFile);
+    std::string bytes = tessmoor::testing::ShippedSetBytes(kBasicSetFile);
     const tessmoor::ExampleSetLoad shippedLoad = tessmoor::parseExampleSet(bytes, ExampleFormat());
     ASSERT_TRUE(std::holds_alternative<tessmoor::ExampleSet>(shippedLoad));
     const tessmoor::ExampleSet& shipped = std::get<tessmoor::ExampleSet>(shippedLoad);

@@ -84,13 +84,8 @@ TEST(QuesselExampleFile, RefusesARecordThatIsCutShortOrHoldsJunk) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string file = kOneRecordFile;
-        const auto at = file.find(c.from);
-        ASSERT_NE(at, std::string::npos);
-        file.replace(at, c.from.size(), c.to);
-        const tessmoor::ExampleSetLoad load = tessmoor::parseExampleSet(file, ExampleFormat());
-        const auto* error = std::get_if<tessmoor::ExampleSetLoadError>(&load);
-        ASSERT_NE(error, nullptr);
+        const auto error = tessmoor::testing::RefusalOfEdited(kOneRecordFile, c.from, c.to, ExampleFormat());
+        ASSERT_TRUE(error.has_value());
         EXPECT_EQ(error->kind, tessmoor::ExampleSetLoadError::Kind::unreadable);
         EXPECT_EQ(error->error.number, c.number);
     }

@@ -1,0 +1,294 @@
+#include "maneuvers/draw/flight_print.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/core/numbers.h"
+#include "common/draw/figure_elements.h"
+#include "maneuvers/draw/picture_parts.h"
+#include "maneuvers/draw/ship_conic.h"
+
+namespace maneuvers {
+
+using tessmoor::Canvas;
+using tessmoor::CanvasPoint;
+using tessmoor::FillStyle;
+
+namespace {
+
+constexpr tessmoor::Color kInk = tessmoor::colors::black;
+constexpr tessmoor::Color kPaper = tessmoor::colors::white;
+
+double Nearest(double v) { return tessmoor::roundToInt16(v); }
+CanvasPoint Rounded(CanvasPoint p) { return {std::nearbyint(p.x), std::nearbyint(p.y)}; }
+
+double Span(float high, float low) { return std::max(static_cast<double>(high) - low, 1e-9); }
+
+// A box of world coordinates grown by a tenth of its size on each side.
+struct WorldBox {
+    double left, right, bottom, top;
+    bool holds(double x, double y) const { return x >= left && x <= right && y >= bottom && y <= top; }
+};
+WorldBox Widened(double xmin, double xmax, double ymin, double ymax) {
+    const double dx = 0.1 * (xmax - xmin), dy = 0.1 * (ymax - ymin);
+    return {xmin - dx, xmax + dx, ymin - dy, ymax + dy};
+}
+
+void Circle(Canvas& c, CanvasPoint at, double radius, int width, FillStyle fill = FillStyle::transparent) {
+    if (!(radius > 0)) return;
+    c.setPenWidth(std::max(1, width));
+    c.setFillStyle(fill);
+    c.setFillColor(kPaper);
+    c.circle(at.x, at.y, radius, kInk);
+}
+
+// The frame along a picture's widened box, corner to corner.
+void Frame(Canvas& c, CanvasPoint topLeft, CanvasPoint bottomRight) {
+    c.setPenWidth(1);
+    c.setFillStyle(FillStyle::transparent);
+    c.box(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y, tessmoor::BoxFill::outline, kInk);
+}
+
+}  // namespace
+
+PrintLayoutValues LayoutPrintedFlight(const PrintFigureBox& box, const ManeuverShared& s) {
+    PrintLayoutValues v;
+    const bool both = box.Inertial && box.Relative;
+    const double f = both ? 0.45 : 0.9;
+    const PlaneExtents& e = s.PrintInertialExtents;
+    const PlaneExtents& r = s.PrintRelativeExtents;
+    v.InertialScale = std::min(f * box.Width / Span(e.xmax, e.xmin), f * box.Height / Span(e.ymax, e.ymin));
+    v.RelativeScale = std::min(f * box.Width / Span(r.xmax, r.xmin), f * box.Height / Span(r.ymax, r.ymin));
+    const double inertialCentre = box.Left + (both ? 0.225 : 0.5) * box.Width;
+    const double relativeCentre = box.Left + (both ? 0.775 : 0.5) * box.Width;
+    v.OriginX = inertialCentre - 0.5 * (static_cast<double>(e.xmax) + e.xmin) * v.InertialScale;
+    v.OriginY = box.Top + 0.5 * box.Height + 0.5 * (static_cast<double>(e.ymax) + e.ymin) * v.InertialScale;
+    v.RelOriginX = relativeCentre - 0.5 * (static_cast<double>(r.xmax) + r.xmin) * v.RelativeScale;
+    v.RelOriginY = box.Top + 0.5 * box.Height + 0.5 * (static_cast<double>(r.ymax) + r.ymin + 2) * v.RelativeScale;
+    v.ArrowScale = (both ? 0.2 : 0.35) * box.Width;
+    v.EarthRadiusPx = v.InertialScale * s.EarthRadius;
+    v.RelEarthRadiusPx = v.RelativeScale * s.EarthRadius;
+    const double d = v.InertialScale - v.EarthRadiusPx;
+    v.StationRadius = 0.06 * v.EarthRadiusPx;
+    if (v.StationRadius > d) v.StationRadius = 0.9 * d;
+    if (v.StationRadius < 0.02 * box.Width) v.StationRadius = 0.02 * box.Width;
+    v.ShipRadius = 0.04 * v.EarthRadiusPx;
+    if (v.ShipRadius > d) v.ShipRadius = 0.7 * d;
+    if (v.ShipRadius < 0.015 * box.Width) v.ShipRadius = 0.015 * box.Width;
+    v.ArrowHead = static_cast<int>(std::max(Nearest(v.StationRadius), Nearest(0.06 * v.ArrowScale)));
+    v.ArrowHalfWidth = static_cast<int>(Nearest(v.ArrowHead / 3.0));
+    return v;
+}
+
+FlightPrint::FlightPrint(Canvas& page, const ManeuverShared& s, const PrintFigureBox& box, std::int32_t startStep)
+    : page_(page), s_(s), box_(box), startStep_(startStep), v_(LayoutPrintedFlight(box, s)) {
+    placeBodies();
+}
+
+CanvasPoint FlightPrint::inertial(double x, double y) const {
+    return Rounded({v_.OriginX + x * v_.InertialScale, v_.OriginY - y * v_.InertialScale});
+}
+
+CanvasPoint FlightPrint::relative(double xi, double eta) const {
+    return Rounded({v_.RelOriginX + xi * v_.RelativeScale, v_.RelOriginY - (eta + 1) * v_.RelativeScale});
+}
+
+void FlightPrint::placeBodies() {
+    stationBefore_ = station_;
+    shipBefore_ = ship_;
+    shipRelBefore_ = shipRel_;
+    station_ = inertial(std::sin(s_.StationAngle), std::cos(s_.StationAngle));
+    ship_ = inertial(s_.ShipX, s_.ShipY);
+    shipRel_ = relative(s_.RelXi, s_.RelEta);
+}
+
+void FlightPrint::background() {
+    page_.setScalePixels();
+    page_.setDrawMode(tessmoor::DrawMode::copy);
+    page_.setPenStyle(tessmoor::PenStyle::solid);
+    if (box_.Inertial) inertialBackground();
+    if (box_.Relative) relativeBackground();
+    page_.setPenWidth(1);
+    page_.setFillStyle(FillStyle::solid);
+    page_.setFillColor(kPaper);
+    placeBodies();
+    placeBodies();
+}
+
+void FlightPrint::inertialBackground() {
+    Canvas& c = page_;
+    const PlaneExtents& e = s_.PrintInertialExtents;
+    const WorldBox b = Widened(e.xmin, e.xmax, e.ymin, e.ymax);
+    const int lw = box_.LineWidth;
+    c.setPenWidth(lw < 3 ? 1 : lw - 2);
+    tessmoor::DrawClippedSegment(c, inertial(b.left, 0), inertial(b.right, 0), kInk);
+    tessmoor::DrawClippedSegment(c, inertial(0, b.bottom), inertial(0, b.top), kInk);
+    const CanvasPoint centre = inertial(0, 0);
+    Circle(c, centre, v_.InertialScale, lw < 3 ? 1 : lw - 2);
+    if (s_.AtmosphereHeight > 0.01) {
+        c.setPenStyle(tessmoor::PenStyle::dotted);
+        Circle(c, centre, v_.EarthRadiusPx + s_.AtmosphereHeight * v_.InertialScale, 1);
+        c.setPenStyle(tessmoor::PenStyle::solid);
+    }
+    const double r = v_.EarthRadiusPx, ship = v_.ShipRadius;
+    Circle(c, centre, r, lw + 6);
+    Circle(c, centre, r - 0.7 * ship, lw + 4);
+    Circle(c, centre, r - 1.5 * ship, lw - 1);
+    if (r > 4 * ship) Circle(c, centre, r - 2.3 * ship, 1);
+    const CanvasPoint start = inertial(0, 1);
+    Circle(c, start, v_.StationRadius, 2);
+    Circle(c, start, ship, 1);
+    if (box_.Frame) Frame(c, inertial(b.left, b.top), inertial(b.right, b.bottom));
+}
+
+void FlightPrint::relativeBackground() {
+    Canvas& c = page_;
+    const PlaneExtents& e = s_.PrintRelativeExtents;
+    // The box in (xi, eta + 1): the Earth's centre at its origin.
+    const WorldBox b = Widened(e.xmin, e.xmax, e.ymin + 1.0, e.ymax + 1.0);
+    const int lw = box_.LineWidth;
+    const int base = lw < 3 ? 1 : lw - 2;
+    c.setPenWidth(base);
+    auto at = [&](double x, double y) { return relative(x, y - 1); };
+    if (b.bottom < 0) tessmoor::DrawClippedSegment(c, at(b.left, 0), at(b.right, 0), kInk);
+    tessmoor::DrawClippedSegment(c, at(0, b.bottom), at(0, b.top), kInk);
+    const double er = s_.EarthRadius, s1 = v_.RelativeScale, ship = v_.ShipRadius;
+    const CanvasPoint centre = at(0, 0);
+    struct Ring {
+        double radius;  // orbit units
+        int width;
+    };
+    std::vector<Ring> rings{{er, lw + 3}, {er - 0.7 * ship / s1, lw + 1}, {er - 1.5 * ship / s1, lw - 1}};
+    if (v_.RelEarthRadiusPx > 4 * ship) rings.push_back({er - 2.3 * ship / s1, 1});
+    const bool wholeEarth = b.right > er && b.left < -er && b.top > er && b.bottom < -er;
+    if (wholeEarth) {
+        if (s_.AtmosphereHeight > 0.01) {
+            c.setPenStyle(tessmoor::PenStyle::dotted);
+            Circle(c, centre, v_.RelEarthRadiusPx + s_.AtmosphereHeight * s1, 1);
+            c.setPenStyle(tessmoor::PenStyle::solid);
+        }
+        for (const Ring& ring : rings) Circle(c, centre, ring.radius * s1, ring.width);
+        // The Earth turns counter-clockwise under the station.
+        const double g = er > 0.5 ? Nearest(0.3 * v_.EarthRadiusPx) : Nearest(1.2 * v_.RelEarthRadiusPx);
+        const double k = Nearest(ship);
+        c.setPenWidth(2);
+        c.arc(centre.x, centre.y, g, tessmoor::kPi / 4, 3 * tessmoor::kPi / 4, kInk);
+        const CanvasPoint p{Nearest(centre.x - g / std::sqrt(2.0)), Nearest(centre.y - g / std::sqrt(2.0))};
+        c.line(p.x, p.y, p.x + Nearest(0.3 * k), p.y - k, kInk);
+        c.line(p.x, p.y, p.x + k, p.y - Nearest(0.3 * k), kInk);
+    } else {
+        // Only the parts of the Earth inside the box: its rings chord by chord, the air dot by dot.
+        constexpr int kChords = 3000;
+        const double step = 2 * tessmoor::kPi / kChords;
+        if (s_.AtmosphereHeight > 0.01) {
+            c.setPenWidth(er > 0.5 ? 2 : 1);
+            const double ra = er + s_.AtmosphereHeight;
+            for (int i = 0; i < kChords; ++i) {
+                const double x = ra * std::cos(i * step), y = ra * std::sin(i * step);
+                if (b.holds(x, y)) tessmoor::DrawDotInRange(c, at(x, y), kInk);
+            }
+        }
+        for (const Ring& ring : rings) {
+            c.setPenWidth(std::max(1, ring.width));
+            CanvasPoint previous = at(ring.radius, 0);
+            for (int i = 1; i <= kChords; ++i) {
+                const double x = ring.radius * std::cos(i * step), y = ring.radius * std::sin(i * step);
+                const CanvasPoint next = at(x, y);
+                if (b.holds(x, y)) tessmoor::DrawClippedSegment(c, previous, next, kInk);
+                previous = next;
+            }
+        }
+    }
+    const CanvasPoint station = at(0, 1);
+    Circle(c, station, v_.StationRadius, 2);
+    Circle(c, station, ship, 1);
+    if (box_.Frame) Frame(c, at(b.left, b.top), at(b.right, b.bottom));
+}
+
+void FlightPrint::impulse(const ImpulseEvent& e) {
+    Canvas& c = page_;
+    const int lw = box_.LineWidth;
+    c.setPenWidth(lw);
+    // A zero impulse or a stopped ship has no direction: its arrow is left out.
+    if (box_.Inertial && e.DeltaV > 0.09) {
+        DrawArrow(c, ship_, e.OldVX, e.OldVY, v_.ArrowScale, v_.ArrowHead, v_.ArrowHalfWidth, kInk, 0);
+        DrawArrow(c, ship_, e.ImpulseX, e.ImpulseY, v_.ArrowScale, v_.ArrowHead, v_.ArrowHalfWidth, kInk, 0);
+    }
+    if (box_.Relative) {
+        const double along = e.ImpulseX * s_.StationCos - e.ImpulseY * s_.StationSin;
+        const double up = e.ImpulseX * s_.StationSin + e.ImpulseY * s_.StationCos;
+        c.setPenWidth(lw);
+        DrawArrow(c, shipRel_, along, up, 2 * v_.ArrowScale, v_.ArrowHead, v_.ArrowHalfWidth, kInk, 0);
+    }
+    if (!box_.Inertial) return;
+    c.setPenWidth(lw);
+    DrawArrow(c, ship_, s_.ShipVX, s_.ShipVY, v_.ArrowScale, v_.ArrowHead, v_.ArrowHalfWidth, kInk, 0);
+    if (tessmoor::IsSet(s_.TheoryCurveFlag)) osculatingOrbit();
+    Circle(c, ship_, 0.8 * v_.ShipRadius, 1);
+    c.setPenWidth(lw);
+}
+
+void FlightPrint::osculatingOrbit() {
+    const std::optional<ShipConic> conic =
+        OsculatingOrbit(s_.ShipX, s_.ShipY, s_.ShipVX, s_.ShipVY, ConicRule::anyBoundOrbit);
+    if (!conic) return;
+    Canvas& c = page_;
+    const int lw = box_.LineWidth;
+    c.setPenWidth(lw <= 2 ? 1 : lw - 2);
+    CanvasPoint previous = inertial(conic->Points.front().x, conic->Points.front().y);
+    tessmoor::DrawDotInRange(c, previous, kInk);
+    for (std::size_t i = 1; i < conic->Points.size(); ++i) {
+        const CanvasPoint next = inertial(conic->Points[i].x, conic->Points[i].y);
+        tessmoor::DrawClippedSegment(c, previous, next, kInk);
+        previous = next;
+    }
+    if (conic->HasApses) {
+        tessmoor::DrawClippedSegment(c, inertial(conic->Pericentre.x, conic->Pericentre.y),
+                                     inertial(conic->Apocentre.x, conic->Apocentre.y), kInk);
+        const CanvasPoint focus = inertial(conic->EmptyFocus.x, conic->EmptyFocus.y);
+        if (std::abs(focus.x) < 32767 && std::abs(focus.y) < 32767) {
+            Circle(c, focus, 0.6 * v_.ShipRadius, c.state().penWidth, FillStyle::solid);
+        }
+    }
+    c.setFillStyle(FillStyle::transparent);
+    c.setPenWidth(lw);
+    tessmoor::DrawDotInRange(c, ship_, kInk);
+}
+
+void FlightPrint::bodiesStep() {
+    placeBodies();
+    if (!recording()) return;
+    Canvas& c = page_;
+    const int lw = box_.LineWidth;
+    if (box_.Inertial) {
+        c.setPenWidth(lw + 1);
+        tessmoor::DrawClippedSegment(c, stationBefore_, station_, kInk);
+        c.setPenWidth(lw);
+        tessmoor::DrawClippedSegment(c, shipBefore_, ship_, kInk);
+    }
+    if (box_.Relative) {
+        c.setPenWidth(lw);
+        tessmoor::DrawClippedSegment(c, shipRelBefore_, shipRel_, kInk);
+    }
+}
+
+void FlightPrint::landed() {
+    if (!recording()) return;
+    if (box_.Inertial) {
+        Circle(page_, shipBefore_, v_.ShipRadius, 2, FillStyle::solid);
+        Circle(page_, stationBefore_, v_.StationRadius, 2, FillStyle::solid);
+        Circle(page_, stationBefore_, v_.ShipRadius, 1, FillStyle::solid);
+    }
+    if (box_.Relative) Circle(page_, shipRelBefore_, v_.ShipRadius, 2, FillStyle::solid);
+    page_.setFillStyle(FillStyle::transparent);
+    page_.setPenWidth(box_.LineWidth);
+}
+
+void FlightPrint::timeMarks() {
+    if (box_.Inertial) Circle(page_, ship_, v_.ShipRadius, 1, FillStyle::solid);
+    if (box_.Relative) Circle(page_, shipRel_, v_.ShipRadius, 1, FillStyle::solid);
+    page_.setFillStyle(FillStyle::transparent);
+    page_.setPenWidth(box_.LineWidth);
+}
+
+}  // namespace maneuvers

@@ -1,0 +1,105 @@
+#include "maneuvers/draw/flight_print.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "common/core/recording_canvas.h"
+#include "maneuvers/model/maneuver_list.h"
+#include "maneuvers/model/print_replay.h"
+
+namespace maneuvers {
+namespace {
+
+using tessmoor::CanvasOp;
+using tessmoor::OpKind;
+
+ManeuverShared RecordedFlight() {
+    ManeuverShared s;
+    LoadDefaultManeuvers(s);
+    s.PrintInertialExtents = PlaneExtents{1.2f, -1.2f, 1.2f, -1.2f};
+    s.PrintRelativeExtents = PlaneExtents{1.2f, -1.2f, 1.2f, -1.2f};
+    s.EarthRadius = 0.5;
+    return s;
+}
+
+TEST(PrintedFlightLayout, OnePictureFillsNineTenthsAndTwoShareTheWidth) {
+    const ManeuverShared s = RecordedFlight();  // extents of single precision: 1.2f
+    const PrintLayoutValues one = LayoutPrintedFlight({100, 200, 1000, 800, 2, true, false, false}, s);
+    // min(900/2.4, 720/2.4) = 300 about the box's centre (600, 600).
+    EXPECT_NEAR(one.InertialScale, 300, 1e-4);
+    EXPECT_NEAR(one.OriginX, 600, 1e-4);
+    EXPECT_NEAR(one.OriginY, 600, 1e-4);
+    EXPECT_NEAR(one.EarthRadiusPx, 150, 1e-4);
+    // 0.06 and 0.04 of the Earth's 150 pixels are below 0.02 and 0.015 of the box's width.
+    EXPECT_NEAR(one.StationRadius, 20, 1e-4);
+    EXPECT_NEAR(one.ShipRadius, 15, 1e-4);
+    EXPECT_NEAR(one.ArrowScale, 350, 1e-4);
+    EXPECT_EQ(one.ArrowHead, 21);
+    EXPECT_EQ(one.ArrowHalfWidth, 7);
+
+    const PrintLayoutValues two = LayoutPrintedFlight({100, 200, 1000, 800, 2, true, true, false}, s);
+    EXPECT_NEAR(two.InertialScale, 0.45 * 800 / 2.4, 1e-4);  // the height now limits
+    EXPECT_NEAR(two.OriginX, 100 + 225, 1e-4);
+    EXPECT_NEAR(two.RelOriginX, 100 + 775, 1e-4);
+    EXPECT_NEAR(two.ArrowScale, 200, 1e-4);
+}
+
+struct RingCase {
+    const char* name;
+    int lineWidth;
+    int outerRing;
+};
+
+TEST(PrintedFlightBackground, TheEarthsOuterRingIsSixPixelsWiderThanTheLineAndTheThinAirIsLeftOut) {
+    for (const RingCase c : {RingCase{"default width 2", 2, 8}, RingCase{"widest line 10", 10, 16}}) {
+        SCOPED_TRACE(c.name);
+        ManeuverShared s = RecordedFlight();
+        s.AtmosphereHeight = 0.01;
+        tessmoor::RecordingCanvas page(2000, 2000);
+        FlightPrint figure(page, s, {100, 200, 1000, 800, c.lineWidth, true, false, false}, 0);
+        figure.background();
+        int widest = 0;
+        for (const CanvasOp& op : page.opsOfKind(OpKind::circle)) {
+            widest = std::max(widest, op.state.penWidth);
+            EXPECT_NE(op.state.penStyle, tessmoor::PenStyle::dotted) << "an atmosphere of 0.01 is not printed";
+        }
+        EXPECT_EQ(widest, c.outerRing);
+    }
+}
+
+TEST(PrintedFlightImpulse, AZeroImpulseOrAStoppedShipPrintsNoArrowAndNothingThatIsNotANumber) {
+    ManeuverShared s = RecordedFlight();
+    s.ShipVX = s.ShipVY = 0;  // stopped by the impulse
+    tessmoor::RecordingCanvas page(2000, 2000);
+    FlightPrint figure(page, s, {100, 200, 1000, 800, 2, true, true, false}, 0);
+    page.forgetOps();
+    figure.impulse(ImpulseEvent{1, 0, -1, 0, 1});  // the ship stopped: no new-velocity arrow
+    figure.impulse(ImpulseEvent{0, 0, 0, 0, 0});   // a zero impulse at a standstill: no arrow at all
+    std::size_t lines = 0;
+    for (const CanvasOp& op : page.ops()) {
+        if (op.kind == OpKind::line) ++lines;
+        for (const auto& p : op.points) EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+    }
+    // The old velocity and the impulse of the first: two arrows of three strokes, and the
+    // impulse once more in the relative picture.
+    EXPECT_EQ(lines, 9u);
+}
+
+TEST(PrintedFlightReplay, TracksArePrintedOnlyFromTheMarkedStepOn) {
+    auto segmentsFrom = [](std::int32_t startStep) {
+        ManeuverShared s = RecordedFlight();
+        tessmoor::RecordingCanvas page(2000, 2000);
+        FlightPrint figure(page, s, {100, 200, 1000, 800, 2, true, false, false}, startStep);
+        page.forgetOps();
+        ReplayFlight(s, 300, figure);
+        std::size_t thick = 0;
+        for (const CanvasOp& op : page.opsOfKind(OpKind::line)) thick += op.state.penWidth == 3 ? 1 : 0;
+        return thick;  // the station's track, one segment a step
+    };
+    EXPECT_EQ(segmentsFrom(0), 300u);
+    EXPECT_EQ(segmentsFrom(201), 100u);
+}
+
+}  // namespace
+}  // namespace maneuvers

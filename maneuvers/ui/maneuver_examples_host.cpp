@@ -1,0 +1,35 @@
+#include "maneuvers/ui/maneuver_examples_host.h"
+
+#include "common/ui/app_context.h"
+#include "maneuvers/model/maneuver_example.h"
+#include "maneuvers/ui/maneuver_window.h"
+
+namespace maneuvers {
+
+std::optional<QString> ManeuverExamplesHost::applyExample(const tessmoor::Example& example, ApplyTrigger) {
+    const auto* record = tessmoor::exampleValues<ExampleRecord>(example);
+    if (!record) return QString::fromStdString(tessmoor::classicError(tessmoor::errors::typeMismatch).description);
+    if (std::optional<std::string> fault = ApplyExampleRecord(window_.shared(), *record)) {
+        return QString::fromStdString(*fault);
+    }
+    window_.ApplyExample();
+    return std::nullopt;
+}
+
+std::any ManeuverExamplesHost::createExample() {
+    const CreatedRecord created = CreateExampleRecord(window_.shared());
+    if (created.truncated) {
+        ctx_.dialogs().message(QString::fromUtf8("В примере сохранены только первые %1 маневров списка.")
+                                   .arg(kMaxExampleManeuvers),
+                               QString::fromUtf8("Примеры"), tessmoor::Dialogs::Icon::Information);
+    }
+    return created.record;
+}
+
+void ManeuverExamplesHost::showParameterPanel() { window_.OpenInput(); }
+
+int ManeuverExamplesHost::helpTopic() const { return window_.shared().CurrentHelpContext; }
+
+bool ManeuverExamplesHost::beepsOnLongSetName() const { return tessmoor::IsSet(window_.shared().SoundsFlag); }
+
+}  // namespace maneuvers

@@ -1,0 +1,34 @@
+#pragma once
+// pellizo's side of the example manager: an applied example restarts the flight with the
+// record's list, options and scales in both windows; a new example is the present flight.
+
+#include "common/ui/example_manager.h"
+
+namespace tessmoor {
+class AppContext;
+}
+
+namespace maneuvers {
+
+class ManeuverWindow;
+
+class ManeuverExamplesHost final : public tessmoor::ExampleManagerHost {
+public:
+    ManeuverExamplesHost(tessmoor::AppContext& ctx, ManeuverWindow& window) : ctx_(ctx), window_(window) {}
+
+    // Any trigger runs the example at once: the record taken whole (or not at all), the flight
+    // restarted and both pictures scaled from the record's extents.
+    std::optional<QString> applyExample(const tessmoor::Example& example, ApplyTrigger trigger) override;
+    // The present flight; a list longer than an example holds is cut to its first 20 entries in
+    // the example only, and the user is told.
+    std::any createExample() override;
+    void showParameterPanel() override;
+    int helpTopic() const override;
+    bool beepsOnLongSetName() const override;
+
+private:
+    tessmoor::AppContext& ctx_;
+    ManeuverWindow& window_;
+};
+
+}  // namespace maneuvers

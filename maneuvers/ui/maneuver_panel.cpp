@@ -1,0 +1,397 @@
+#include "maneuvers/ui/maneuver_panel.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include <stdexcept>
+
+#include "common/core/numbers.h"
+#include "common/ui/app_context.h"
+#include "common/ui/fonts.h"
+#include "common/ui/named_controls.h"
+#include "common/ui/numeric_entry.h"
+#include "common/ui/window_kit.h"
+#include "maneuvers/model/maneuver_list.h"
+
+namespace maneuvers {
+
+using tessmoor::IsSet;
+using tessmoor::NumericEntry;
+
+namespace {
+
+QString u(const std::string& text) { return QString::fromStdString(text); }
+QString u(const char* text) { return QString::fromUtf8(text); }
+
+// One row per input: its caption, its box, its bar and the value in the other units.
+constexpr double kRowHeight = 270;
+constexpr double kRowStep = 320;
+constexpr double kBoxHeight = 285;
+constexpr double kLeft = 60;
+constexpr double kBoxLeft = 2330;
+constexpr double kBarLeft = 3250;
+constexpr double kOtherLeft = 4570;
+constexpr double kPanelWidth = 5760;
+constexpr double kInnerWidth = kPanelWidth - 2 * kLeft;
+
+constexpr PanelInput kBarred[] = {PanelInput::height, PanelInput::maxHeight, PanelInput::deltaV,
+                                  PanelInput::atmosphere, PanelInput::resistance};
+
+}  // namespace
+
+ManeuverPanel::ManeuverPanel(tessmoor::AppContext& ctx, ManeuverShared& s, QWidget& parent, PanelActions actions)
+    : QFrame(&parent), ctx_(ctx), s_(s), actions_(std::move(actions)) {
+    setObjectName(QStringLiteral("Panel_Settings"));
+    setFrameShape(QFrame::Panel);
+    setFrameShadow(QFrame::Raised);
+    setAutoFillBackground(true);
+    build();
+    hide();
+}
+
+bool ManeuverPanel::natural() const { return IsSet(s_.NaturalUnitsFlag); }
+bool ManeuverPanel::comma() const { return IsSet(s_.DecimalCommaFlag); }
+
+ManeuverPanel::Input& ManeuverPanel::inputOf(PanelInput input) {
+    for (Input& i : inputs_) {
+        if (i.kind == input) return i;
+    }
+    throw std::logic_error("the panel has no such input");
+}
+
+NumericEntry& ManeuverPanel::entry(PanelInput input) { return *inputOf(input).entry; }
+QScrollBar& ManeuverPanel::bar(PanelInput input) { return *inputOf(input).bar; }
+
+void ManeuverPanel::makeInput(PanelInput input, const char* caption, const char* boxName, const char* barName,
+                              const char* labelName, double y) {
+    Input in{input};
+    tessmoor::placeNamed(new QLabel(u(caption), this), nullptr, kLeft, y, kBoxLeft - kLeft - 40, kRowHeight);
+    in.box = tessmoor::placeNamed(new QLineEdit(this), boxName, kBoxLeft, y - 10, kBarLeft - kBoxLeft - 40, kBoxHeight);
+    in.box->setAlignment(Qt::AlignCenter);
+    if (barName) {
+        in.bar = tessmoor::placeNamed(new QScrollBar(Qt::Horizontal, this), barName, kBarLeft, y - 10,
+                                      kOtherLeft - kBarLeft - 60, kBoxHeight);
+        const BarSpec spec = BarOf(input);
+        in.bar->setRange(0, spec.maximum);
+        in.bar->setSingleStep(spec.smallChange);
+        in.bar->setPageStep(spec.largeChange);
+        connect(in.bar, &QScrollBar::valueChanged, this, [this, input](int p) { barMoved(input, p); });
+    }
+    if (labelName) {
+        in.other = tessmoor::placeNamed(new QLabel(this), labelName, kOtherLeft, y, kPanelWidth - kOtherLeft - kLeft,
+                                        kRowHeight);
+    }
+    tessmoor::NumericEntryHooks hooks;
+    hooks.changed = [this, input](NumericEntry&, const QString& text) { textChanged(input, text); };
+    hooks.validate = [this, input](NumericEntry&) { validate(input); };
+    in.entry = new NumericEntry(ctx_, *in.box, nullptr, tessmoor::NumericEntryConfig{}, hooks, this);
+    inputs_.push_back(in);
+}
+
+void ManeuverPanel::build() {
+    auto* title = tessmoor::placeNamed(new QLabel(u(" Задайте начальную высоту и импульсы скорости:"), this),
+                                       "Label_Title", kLeft, 30, kInnerWidth, kRowHeight);
+    title->setFont(tessmoor::programFont("MS Sans Serif", 8.25, true));
+
+    double y = 340;
+    makeInput(PanelInput::height, "Начальная высота:", "Text_Height", "Scroll_Height", "Label_Height", y);
+    makeInput(PanelInput::maxHeight, "Максимальная высота:", "Text_MaxHeight", "Scroll_MaxHeight", "Label_MaxHeight",
+              y += kRowStep);
+    tessmoor::placeNamed(new QLabel(u("(для вывода на экран)"), this), "Label_MaxNote", kLeft, y += kRowStep - 40,
+                         kBoxLeft - kLeft, kRowHeight);
+    makeInput(PanelInput::atmosphere, "Высота атмосферы:", "Text_Atmosphere", "Scroll_Atmosphere", "Label_Atmosphere",
+              y += kRowStep);
+    makeInput(PanelInput::resistance, "Сопротивл. воздуха:", "Text_Resistance", "Scroll_Resistance", nullptr,
+              y += kRowStep);
+    makeInput(PanelInput::deltaV, "Дополнит. скорость:", "Text_Velocity", "Scroll_Velocity", "Label_Velocity",
+              y += kRowStep);
+    velocityLabel_ = inputOf(PanelInput::deltaV).other;
+    makeInput(PanelInput::time, "Время маневра:", "Text_Time", nullptr, nullptr, y += kRowStep);
+    bar(PanelInput::height).installEventFilter(this);
+
+    y += kRowStep + 20;
+    auto* units = tessmoor::placeNamed(new QGroupBox(u("Единицы:"), this), "Frame_Units", kLeft, y, 3180, 820);
+    natural_ = tessmoor::placeNamed(new QRadioButton(u("Естествен."), units), "Option_Natural", 100, 230, 1500, 270);
+    si_ = tessmoor::placeNamed(new QRadioButton(u("км,  км/с"), units), "Option_SI", 1650, 230, 1350, 270);
+    tessmoor::placeNamed(new QLabel(u("(радиус Земли, круговая скор.)"), units), "Label_Natural", 80, 510, 3060, 270);
+    connect(natural_, &QRadioButton::clicked, this, [this] { setUnits(true); });
+    connect(si_, &QRadioButton::clicked, this, [this] { setUnits(false); });
+
+    auto* directions = tessmoor::placeNamed(new QGroupBox(u("Направление:"), this), "Frame_Direction", 3290, y,
+                                            kPanelWidth - 3290 - kLeft, 820);
+    static constexpr const char* kDirections[] = {"Вверх", "Вниз", "Вперед", "Назад"};
+    for (int i = 0; i < 4; ++i) {
+        directions_[i] = tessmoor::placeNamed(new QRadioButton(u(kDirections[i]), directions),
+                                              ("Option_Direction" + std::to_string(i)).c_str(), 80 + (i / 2) * 1180,
+                                              230 + (i % 2) * 280, 1150, 270);
+        connect(directions_[i], &QRadioButton::clicked, this, [this, i] { chooseDirection(i); });
+    }
+    // One option of the group always stands chosen; forward, the default flight's first push.
+    directions_[kForward]->setChecked(true);
+
+    y += 840;
+    auto* header = tessmoor::placeNamed(new QLabel(u("Скорость  Время   Направл:"), this), "Label10", kLeft, y,
+                                        kInnerWidth, kRowHeight);
+    header->installEventFilter(this);
+    list_ = tessmoor::placeNamed(new QListWidget(this), "List1", kLeft, y + kRowHeight, kInnerWidth, 1000);
+    list_->setFont(tessmoor::programFont("Courier New", 8, false));
+    connect(list_, &QListWidget::itemClicked, this, [this] {
+        add_->setText(u("Вставить"));
+        remove_->setEnabled(list_->count() > 0);
+    });
+    connect(list_, &QListWidget::itemDoubleClicked, this, [this] {
+        add_->setText(u("Добавить"));
+        list_->clearSelection();
+        list_->setCurrentRow(-1);
+        remove_->setEnabled(false);
+    });
+
+    const double buttons = y + kRowHeight + 1060;
+    auto button = [&](const char* name, const char* text, const char* tip, double x, double w) {
+        auto* b = tessmoor::placeNamed(new QPushButton(u(text), this), name, x, buttons, w, 375);
+        b->setToolTip(u(tip));
+        return b;
+    };
+    auto* ok = button("Command_OK", "O&k", " Принять значения и закрыть панель ", kLeft, 900);
+    auto* defaults = button("Command_Default", "Предуст.", " Предустановленный список маневров ", 1020, 1150);
+    add_ = button("Command_Add", "Добавить", " Добавить маневр в список ", 2230, 1150);
+    remove_ = button("Command_Remove", "Удалить", " Удалить отмеченный пуск из списка ", 3440, 1100);
+    auto* clearButton = button("Command_Clear", "Очистить", " Очистить список маневров ", 4600, kPanelWidth - 4600 - kLeft);
+    remove_->setEnabled(false);
+    connect(add_, &QPushButton::clicked, this, [this] { add(); });
+    connect(remove_, &QPushButton::clicked, this, [this] { remove(); });
+    connect(clearButton, &QPushButton::clicked, this, [this] { clear(); });
+    connect(defaults, &QPushButton::clicked, this, [this] {
+        if (actions_.loadDefaults) actions_.loadDefaults();
+    });
+    connect(ok, &QPushButton::clicked, this, [this] {
+        if (actions_.accept) actions_.accept();
+    });
+    const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
+    setFixedSize(static_cast<int>(scale.toPixelsX(kPanelWidth)), static_cast<int>(scale.toPixelsY(buttons + 460)));
+}
+
+void ManeuverPanel::barMoved(PanelInput input, int position) {
+    if (quiet_ > 0) return;
+    entry(input).setText(u(BarText(input, position, natural(), s_.InitialHeight, comma())));
+}
+
+void ManeuverPanel::setBarQuietly(PanelInput input, int position) {
+    ++quiet_;
+    bar(input).setValue(position);
+    --quiet_;
+}
+
+void ManeuverPanel::textChanged(PanelInput input, const QString& text) {
+    s_.InputsChanged = tessmoor::kTrue;
+    const std::optional<double> typed = tessmoor::parseLocaleNumber(text.toStdString(), comma());
+    if (!typed) return;
+    Input& in = inputOf(input);
+    switch (input) {
+    case PanelInput::height: {
+        const HeightReading r = ReadHeight(*typed, natural(), s_.CurrentManeuver.DeltaV, comma());
+        s_.InitialHeight = r.value;
+        in.other->setText(u(r.label));
+        velocityLabel_->setText(u(r.deltaVLabel));
+        break;
+    }
+    case PanelInput::maxHeight: {
+        const TextReading r = ReadMaxHeight(*typed, natural(), s_.InitialHeight, comma());
+        s_.MaxHeight = r.value;
+        in.other->setText(u(r.label));
+        break;
+    }
+    case PanelInput::deltaV: {
+        const TextReading r = ReadDeltaV(*typed, natural(), s_.InitialHeight, comma());
+        s_.CurrentManeuver.DeltaV = r.value;
+        in.other->setText(u(r.label));
+        break;
+    }
+    case PanelInput::atmosphere: {
+        const TextReading r = ReadAtmosphere(*typed, natural(), comma());
+        s_.AtmosphereHeight = r.value;
+        in.other->setText(u(r.label));
+        UpdateDerivedInputs(s_);
+        break;
+    }
+    case PanelInput::resistance:
+        s_.DragCoefficient = *typed;
+        UpdateDerivedInputs(s_);
+        break;
+    case PanelInput::time: break;
+    }
+}
+
+void ManeuverPanel::applyValidation(PanelInput input, const Validation& v) {
+    NumericEntry& e = entry(input);
+    if (v.warning) e.warn({u(v.warning->text), u(v.warning->title)});
+    if (v.barPosition) setBarQuietly(input, *v.barPosition);
+    e.setText(u(v.text));
+}
+
+void ManeuverPanel::validate(PanelInput input) {
+    if (entry(input).text().isEmpty() && input != PanelInput::time) return;
+    switch (input) {
+    case PanelInput::height: validateHeight(); break;
+    case PanelInput::maxHeight: applyValidation(input, ValidateMaxHeight(s_.MaxHeight, natural(), comma())); break;
+    case PanelInput::deltaV:
+        applyValidation(input, ValidateDeltaV(s_.CurrentManeuver.DeltaV, natural(), s_.InitialHeight, comma()));
+        break;
+    case PanelInput::atmosphere:
+        applyValidation(input, ValidateAtmosphere(s_.AtmosphereHeight, natural(), comma()));
+        break;
+    case PanelInput::resistance: applyValidation(input, ValidateResistance(s_.DragCoefficient, comma())); break;
+    case PanelInput::time: validateTime(); break;
+    }
+}
+
+void ManeuverPanel::validateHeight() {
+    // The range is held first: a height raised above the shown maximum is still tested, so the
+    // bar never has to stand beyond its end.
+    applyValidation(PanelInput::height, ValidateHeight(s_.InitialHeight, natural(), comma()));
+    if (s_.MaxHeight < s_.InitialHeight) textChanged(PanelInput::maxHeight, entry(PanelInput::maxHeight).text());
+}
+
+void ManeuverPanel::heightBarLeft() {
+    if (s_.MaxHeight < s_.InitialHeight) {
+        textChanged(PanelInput::maxHeight, entry(PanelInput::maxHeight).text());
+        return;
+    }
+    if (IsSet(s_.DragActiveFlag) && s_.InitialHeight <= s_.AtmosphereHeight) {
+        entry(PanelInput::height).warn({u(kAtmosphereAboveStation), u("Initial Height")});
+        s_.InitialHeight = 2 * s_.AtmosphereHeight;
+        bar(PanelInput::height).setValue(tessmoor::roundToInt16(s_.InitialHeight * 2000));
+        bar(PanelInput::height).setFocus();
+    }
+}
+
+bool ManeuverPanel::stationClearsAtmosphere() {
+    if (!IsSet(s_.DragActiveFlag) || !(s_.InitialHeight < 2 * s_.AtmosphereHeight)) return true;
+    ctx_.dialogs().message(u(kAtmosphereHalfStation), u("Начальная высота"), tessmoor::Dialogs::Icon::Warning);
+    s_.InitialHeight = 2 * s_.AtmosphereHeight;
+    bar(PanelInput::height).setValue(tessmoor::roundToInt16(s_.InitialHeight * 2000));
+    entry(PanelInput::height).box().setFocus();
+    return false;
+}
+
+std::optional<std::int32_t> ManeuverPanel::typedStep() {
+    const std::optional<double> t = tessmoor::parseLocaleNumber(entry(PanelInput::time).text().toStdString(), comma());
+    if (!t) return std::nullopt;
+    return TimeToStep(static_cast<float>(*t), natural());
+}
+
+void ManeuverPanel::validateTime() {
+    NumericEntry& e = entry(PanelInput::time);
+    const std::optional<double> t = tessmoor::parseLocaleNumber(e.text().toStdString(), comma());
+    if (t) {
+        if (const std::optional<Validation> v = ValidateTime(static_cast<float>(*t), natural(), comma())) {
+            applyValidation(PanelInput::time, *v);
+        }
+    }
+    if (e.text().isEmpty()) {
+        add_->setText(u("Добавить"));
+    } else if (const auto step = typedStep();
+               step && *step < s_.ManeuverList[static_cast<std::size_t>(FindLastManeuver(s_))].Time) {
+        add_->setText(u("Вставить"));
+    }
+}
+
+void ManeuverPanel::chooseDirection(int direction) { s_.CurrentManeuver.Direction = static_cast<std::int16_t>(direction); }
+
+void ManeuverPanel::setUnits(bool isNatural) {
+    s_.NaturalUnitsFlag = tessmoor::AsFlag(isNatural);
+    natural_->setChecked(isNatural);
+    si_->setChecked(!isNatural);
+    for (PanelInput input : {PanelInput::height, PanelInput::maxHeight, PanelInput::deltaV, PanelInput::atmosphere}) {
+        barMoved(input, bar(input).value());
+    }
+    refreshRows();
+}
+
+void ManeuverPanel::refreshRows() {
+    list_->clear();
+    for (int i = 0; i <= s_.ManeuverCount(); ++i) list_->addItem(u(ManeuverRowText(s_, i)));
+}
+
+void ManeuverPanel::fill() {
+    entry(PanelInput::time).setText(QString());
+    for (int i = 0; i < 4; ++i) {
+        if (directions_[i]->isChecked()) s_.CurrentManeuver.Direction = static_cast<std::int16_t>(i);
+    }
+    natural_->setChecked(natural());
+    si_->setChecked(!natural());
+    const double lastDeltaV = s_.ManeuverList.back().DeltaV;
+    const double values[] = {s_.InitialHeight, s_.MaxHeight, lastDeltaV, s_.AtmosphereHeight, s_.DragCoefficient};
+    for (std::size_t i = 0; i < std::size(kBarred); ++i) {
+        const BarSpec spec = BarOf(kBarred[i]);
+        setBarQuietly(kBarred[i], tessmoor::heldBarPosition(values[i] * spec.factor, 0, spec.maximum).value_or(0));
+    }
+    for (std::size_t i = 0; i < std::size(kBarred); ++i) {
+        entry(kBarred[i]).setText(u(FillText(kBarred[i], values[i], natural(), values[0], comma())));
+    }
+    refreshRows();
+}
+
+void ManeuverPanel::open() {
+    show();
+    raise();
+    list_->clearSelection();
+    list_->setCurrentRow(-1);
+    remove_->setEnabled(false);
+    for (int i = 0; i < 4; ++i) {
+        if (directions_[i]->isChecked()) s_.CurrentManeuver.Direction = static_cast<std::int16_t>(i);
+    }
+    add_->setText(u("Добавить"));
+}
+
+void ManeuverPanel::add() {
+    const bool timed = !entry(PanelInput::time).text().isEmpty();
+    const std::optional<std::int32_t> step = typedStep();
+    if (timed && !step) return;
+    const int selected = list_->currentItem() && list_->currentItem()->isSelected() ? list_->currentRow() : -1;
+    const std::optional<int> at = AddManeuver(s_, step, s_.CurrentManeuver.DeltaV, selected);
+    if (!at) {
+        ctx_.dialogs().message(u("Для этого момента маневр уже задан! Выберите другое время маневра."), u("Маневр"),
+                               tessmoor::Dialogs::Icon::Information);
+        entry(PanelInput::time).box().setFocus();
+        return;
+    }
+    entry(PanelInput::time).setText(QString());
+    refreshRows();
+    list_->setCurrentRow(*at);
+}
+
+void ManeuverPanel::remove() {
+    const int selected = list_->currentItem() && list_->currentItem()->isSelected() ? list_->currentRow() : -1;
+    const std::optional<int> at = RemoveManeuver(s_, selected);
+    refreshRows();
+    add_->setText(u("Добавить"));
+    if (at && *at < list_->count()) {
+        list_->setCurrentRow(*at);
+    } else {
+        remove_->setEnabled(false);
+    }
+}
+
+void ManeuverPanel::clear() {
+    ClearManeuvers(s_);
+    refreshRows();
+    add_->setText(u("Добавить"));
+}
+
+bool ManeuverPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut && watched == &bar(PanelInput::height)) heightBarLeft();
+    if (event->type() == QEvent::MouseButtonRelease && watched->objectName() == QLatin1String("Label10")) {
+        list_->clearSelection();
+        list_->setCurrentRow(-1);
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+}  // namespace maneuvers

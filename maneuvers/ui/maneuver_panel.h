@@ -1,0 +1,102 @@
+#pragma once
+// The input panel of pellizo's main window (Panel_Settings), lying over the orbit picture: the
+// station's height, the largest height shown, the atmosphere and the air resistance, the units,
+// and the size, time and direction of the maneuvers that Add puts into the list. Every numeric
+// box is paired with a scroll bar and a label showing the value in the other units.
+
+#include <QFrame>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "maneuvers/model/maneuver_state.h"
+#include "maneuvers/ui/panel_rules.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+
+namespace tessmoor {
+class AppContext;
+class NumericEntry;
+}  // namespace tessmoor
+
+namespace maneuvers {
+
+// What the panel asks of its window.
+struct PanelActions {
+    std::function<void()> accept;        // OK
+    std::function<void()> loadDefaults;  // "Предуст.": the default list and parameters, restarted
+};
+
+class ManeuverPanel : public QFrame {
+public:
+    ManeuverPanel(tessmoor::AppContext& ctx, ManeuverShared& s, QWidget& parent, PanelActions actions);
+
+    // Writes the panel from the values (the default loader, an applied example).
+    void fill();
+    // Opening from "Вв&од": shown, the selection cleared, Add reads "Добавить".
+    void open();
+    // The rows of the list from the model, in the present units.
+    void refreshRows();
+
+    void add();
+    void remove();
+    void clear();
+    void setUnits(bool natural);
+
+    // OK's check of the atmosphere: false (with the message, h0 moved to 2H and the focus on the
+    // height box) when the station flies lower than twice the atmosphere's height.
+    bool stationClearsAtmosphere();
+
+    QListWidget& list() { return *list_; }
+    tessmoor::NumericEntry& entry(PanelInput input);
+    QScrollBar& bar(PanelInput input);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Input;
+    void build();
+    Input& inputOf(PanelInput input);
+    void makeInput(PanelInput input, const char* caption, const char* boxName, const char* barName,
+                   const char* labelName, double y);
+    void barMoved(PanelInput input, int position);
+    void textChanged(PanelInput input, const QString& text);
+    void validate(PanelInput input);
+    void validateHeight();
+    void validateTime();
+    void applyValidation(PanelInput input, const Validation& v);
+    void setBarQuietly(PanelInput input, int position);
+    void heightBarLeft();
+    void chooseDirection(int direction);
+    bool natural() const;
+    bool comma() const;
+    std::optional<std::int32_t> typedStep();
+
+    tessmoor::AppContext& ctx_;
+    ManeuverShared& s_;
+    PanelActions actions_;
+    struct Input {
+        PanelInput kind;
+        QLineEdit* box = nullptr;
+        QScrollBar* bar = nullptr;
+        QLabel* other = nullptr;
+        tessmoor::NumericEntry* entry = nullptr;
+    };
+    std::vector<Input> inputs_;
+    QLabel* velocityLabel_ = nullptr;
+    QRadioButton* natural_ = nullptr;
+    QRadioButton* si_ = nullptr;
+    QRadioButton* directions_[4] = {};
+    QListWidget* list_ = nullptr;
+    QPushButton* add_ = nullptr;
+    QPushButton* remove_ = nullptr;
+    int quiet_ = 0;  // bars moved by code that must not write their boxes
+};
+
+}  // namespace maneuvers

@@ -1,0 +1,113 @@
+#include "maneuvers/ui/maneuver_program.h"
+
+#include <QAction>
+#include <QLayout>
+#include <QPrinter>
+#include <QScreen>
+
+#include <cmath>
+
+#include "common/core/numbers.h"
+#include "common/ui/app_context.h"
+#include "common/ui/busy_cursor.h"
+#include "common/ui/example_manager.h"
+#include "maneuvers/examples/pellizo_example_manager.h"
+#include "maneuvers/model/maneuver_list.h"
+#include "maneuvers/ui/maneuver_examples_host.h"
+#include "maneuvers/ui/pellizo_print.h"
+#include "maneuvers/ui/maneuver_window.h"
+#include "maneuvers/ui/relative_window.h"
+
+namespace maneuvers {
+
+using tessmoor::IsSet;
+
+namespace {
+// The relative window stands this much lower than the main window, in twips.
+constexpr double kRelativeDrop = 1660;
+}  // namespace
+
+int CommandLineExample(const QStringList& arguments) {
+    if (arguments.isEmpty()) return 0;
+    const std::optional<double> n = tessmoor::readPointNumber(arguments.first().trimmed().toStdString());
+    if (!n || !(*n >= 1) || *n > 32767 || std::floor(*n) != *n) return 0;
+    return static_cast<int>(*n);
+}
+
+ManeuverProgram::ManeuverProgram(tessmoor::AppContext& ctx)
+    : ctx_(ctx), main_(std::make_unique<ManeuverWindow>(ctx, s_, random_)) {
+    relative_ = std::make_unique<RelativeWindow>(ctx, s_, random_, main_->figure(), main_->options());
+    relative_->useContextMenuOf(main_->kit());
+    main_->setRelativeWindow(relative_.get());
+    main_->setExamplesOpener([this] { showExamples(); });
+    printHost_ = std::make_unique<PellizoPrintHost>([this] { main_->StartPrintRecording(); });
+    printDialog_ = std::make_unique<tessmoor::PrintDialog>(ctx_, *printHost_, PellizoPrintConfig());
+    main_->setPrinting(printDialog_.get(), &printHost_->printState(), [this] {
+        return printerProbe_ ? printerProbe_() : printDialog_->printer().isValid();
+    });
+    main_->setBeforeQuit([this] {
+        if (examples_) examples_->prepareToQuit();
+    });
+}
+
+ManeuverProgram::~ManeuverProgram() = default;
+
+tessmoor::ExampleManager& ManeuverProgram::examples() {
+    if (!examples_) {
+        examplesHost_ = std::make_unique<ManeuverExamplesHost>(ctx_, *main_);
+        examples_ = std::make_unique<tessmoor::ExampleManager>(ctx_, PellizoExampleManagerConfig(), *examplesHost_);
+    }
+    // The manager stands at the relative window's corner, as far as the screen lets it.
+    const QRect screen = main_->screen() ? main_->screen()->availableGeometry() : QRect();
+    QPoint at = relative_->pos();
+    if (screen.isValid()) {
+        at.setX(std::max(screen.left(), std::min(at.x(), screen.right() + 1 - examples_->frameGeometry().width())));
+        at.setY(std::max(screen.top(), std::min(at.y(), screen.bottom() + 1 - examples_->frameGeometry().height())));
+    }
+    examples_->move(at);
+    return *examples_;
+}
+
+void ManeuverProgram::showExamples() { examples().showManager(); }
+
+void ManeuverProgram::Main(const tessmoor::ScreenTwips& screen) {
+    const tessmoor::BusyCursor busy;
+    ManeuverWindow& w = *main_;
+    s_.DecimalCommaFlag = tessmoor::AsFlag(ctx_.decimalComma());
+    s_.RunningFlag = tessmoor::kFalse;
+    s_.SoundsFlag = tessmoor::kTrue;
+    s_.TracesFlag = tessmoor::kTrue;
+    s_.CurrentHelpContext = kPhysicsHelpTopic;
+    LoadDefaultManeuvers(s_);
+    w.panel().fill();
+    s_.InputsChanged = tessmoor::kTrue;
+    w.SyncOptionMarks();
+    UpdateDerivedInputs(s_);
+    s_.EscapeRadius = ComputeEscapeRadius(s_);
+    relative_->setShownRadius((1 + s_.MaxHeight) / (1 + s_.InitialHeight));
+
+    tessmoor::placeByScreenFraction(w, 0.005, 0.02, 0.52, 0.92, screen);
+    const tessmoor::TwipsScale twips = tessmoor::TwipsScale::ofScreen();
+    const QRect main = w.frameGeometry();
+    const int drop = static_cast<int>(twips.toPixelsY(kRelativeDrop));
+    const int screenWidth = static_cast<int>(twips.toPixelsX(static_cast<double>(screen.width)));
+    const QSize frame = tessmoor::frameAllowance(*relative_);
+    relative_->move(main.left() + main.width(), main.top() + drop);
+    relative_->resize(std::max(relative_->minimumWidth(), screenWidth - main.left() - main.width() - frame.width()),
+                      std::max(relative_->minimumHeight(), main.height() - drop - frame.height()));
+    relative_->layout()->activate();
+
+    w.loaded_ = true;
+    w.ApplySkyColors();
+    w.RescaleFromExtents();
+    relative_->ScaleFromExtents();
+    w.Restart();
+    w.show();
+    if (const int example = CommandLineExample(ctx_.arguments()); example > 0) {
+        examples().startFromCommandLine(QString::number(example));
+        return;
+    }
+    w.Restart();
+}
+
+}  // namespace maneuvers

@@ -1,0 +1,293 @@
+#include "maneuvers/ui/maneuver_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+#include "common/ui/app_context.h"
+#include "common/ui/fonts.h"
+#include "common/ui/named_controls.h"
+#include "common/ui/named_menus.h"
+#include "common/ui/picture_box.h"
+#include "common/ui/window_kit.h"
+#include "maneuvers/model/maneuver_list.h"
+#include "maneuvers/ui/relative_window.h"
+
+namespace maneuvers {
+
+using tessmoor::addNamedItem;
+using tessmoor::ContextRole;
+using tessmoor::IsSet;
+
+namespace {
+
+QString u(const char* text) { return QString::fromUtf8(text); }
+
+// Twips of the client area: the controls above the picture, the picture's margins.
+constexpr double kPictureTop = 1860;
+constexpr double kPictureMargin = 120;
+// The least client area, so that the rows of controls stay whole.
+constexpr double kLeastClientWidth = 5900;
+constexpr double kLeastClientHeight = 5200;
+
+tessmoor::ToolRow maneuverToolRow() {
+    tessmoor::ToolRow row;
+    row.go = {120, 80, 975, 375};
+    row.goTip = u(" Пуск или пауза ");
+    row.restart = {1140, 80, 975, 375};
+    row.restartTip = u(" Начальное состояние ");
+    row.buttons = {{"Command_Erase", u("&Стереть"), u(" Стереть следы "), {2160, 80, 975, 375}, ContextRole::Erase}};
+    row.speedBar = {3300, 270, 2460, 255};
+    row.slower.at = {3300, 20, 1200, 240};
+    row.faster.at = {4560, 20, 1200, 240};
+    row.faster.look.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    row.captions = {{"Label_TimeCaption", u("Время:"), {3520, 600, 700, 270}, {}, false, {}}};
+    tessmoor::LabelLook boxed;
+    boxed.boxed = true;
+    boxed.alignment = Qt::AlignCenter;
+    row.counters = {{"Label_time", u("0.000"), {4220, 580, 1200, 300}, boxed, false, u("00:00:00")}};
+    return row;
+}
+
+}  // namespace
+
+int screenPixelWidth(const QWidget& widget) {
+    const QScreen* screen = widget.screen() ? widget.screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().width() : 0;
+}
+
+tessmoor::RunWindowConfig maneuverBehaviourConfig() {
+    tessmoor::RunWindowConfig config;
+    config.contextItems = {
+        {ContextRole::StartPause, QStringLiteral("Menu_StartPause"), u("Пуск / Пауза")},
+        {ContextRole::Restart, QStringLiteral("Menu_Restart"), u("Рестарт")},
+        {ContextRole::Erase, QStringLiteral("Menu_Erase"), u("Стереть")},
+        {ContextRole::Examples, QStringLiteral("Menu_Examples"), u("Примеры")},
+        {ContextRole::Input, QStringLiteral("Menu_Input"), u("Ввод")},
+        {ContextRole::Quit, QStringLiteral("Menu_Exit"), u("Выход")},
+    };
+    config.slowestInterval = 80;
+    config.speedSmallChange = 5;
+    config.speedLargeChange = 20;
+    config.speedValue = 20;
+    config.helpTopic = kPhysicsHelpTopic;
+    config.physicsTopic = kPhysicsHelpTopic;
+    return config;
+}
+
+// The tick's drawing: both pictures, the clock, the status line, the messages of an ended flight.
+class ManeuverWindow::Sink final : public ManeuverTickSink {
+public:
+    explicit Sink(ManeuverWindow& w) : w_(w) {}
+    void impulse(const ImpulseEvent& e) override {
+        if (IsSet(w_.s_.SoundsFlag)) w_.ctx_.beep();
+        if (w_.relativeShown()) w_.relative_->figure().impulse(w_.s_, e);
+        w_.recordConic(w_.figure_->impulse(w_.s_, e));
+    }
+    void nextManeuver() override {
+        w_.showOrientation();
+        w_.selectExecuteMode(IsSet(w_.s_.ExecuteMode));
+        w_.figure_->statusLine(NextManeuverLine(w_.s_));
+        if (w_.panel_->isVisible()) w_.panel_->refreshRows();
+    }
+    void stepTaken() override { w_.figure_->clockHand(w_.s_); }
+    void landed() override {
+        w_.figure_->landed(w_.s_);
+        if (w_.relativeShown()) w_.relative_->figure().landed(w_.s_);
+        w_.runEnded("Корабль достиг поверхности ...");
+        // A landing ends the recorded stretch as a second press would.
+        if (IsSet(w_.s_.PrintActive)) w_.PressBegin();
+    }
+    void escaped() override { w_.runEnded("Корабль ушел очень далеко ..."); }
+    void betweenSteps() override { w_.ctx_.processEvents(); }
+    void bodiesStep() override {
+        w_.figure_->step(w_.s_, w_.options_.TraceWidth);
+        if (w_.relativeShown()) w_.relative_->figure().step(w_.s_, w_.options_.TraceWidth);
+    }
+    void timeMarks() override {
+        w_.figure_->timeMarks(w_.s_);
+        if (w_.relativeShown()) w_.relative_->figure().timeMark(w_.s_);
+    }
+    void tickDone() override { w_.ShowElapsedTime(); }
+
+private:
+    ManeuverWindow& w_;
+};
+
+ManeuverWindow::ManeuverWindow(tessmoor::AppContext& ctx, ManeuverShared& s, tessmoor::UniformRandom& random)
+    : ctx_(ctx), s_(s), random_(random), sink_(std::make_unique<Sink>(*this)) {
+    setObjectName(QStringLiteral("Form_Mnv"));
+    setWindowTitle(QStringLiteral(" pellizo"));
+    tessmoor::WindowRoles roles;
+    roles.go = [this] { Go(); };
+    roles.restart = [this] { Restart(); };
+    roles.isRunning = [this] { return running(); };
+    roles.input = [this] { OpenInput(); };
+    roles.examples = [this] { Examples(); };
+    roles.erase = [this] { Erase(); };
+    roles.physicsTopic = [this] { return static_cast<int>(s_.CurrentHelpContext); };
+    roles.quit = [this] {
+        if (beforeQuit_) beforeQuit_();
+        ctx_.quit(0);
+    };
+    kit_ = new tessmoor::RunWindowKit(ctx_, *this, maneuverBehaviourConfig(), std::move(roles));
+    buildControls();
+    kit_->bindTimerWork(tessmoor::TimerVariant::StopsWhenIdle, [this] { Tick(); });
+    kit_->addContextTargets({centralWidget(), picture_});
+    buildMenus();
+}
+
+ManeuverWindow::~ManeuverWindow() = default;
+
+bool ManeuverWindow::relativeShown() const { return relative_ && IsSet(s_.RelativeViewOn); }
+
+void ManeuverWindow::buildControls() {
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("Form_Mnv_Client"));
+    setCentralWidget(client);
+    kit_->buildToolRow(*client, maneuverToolRow());
+    timeLabel_ = &kit_->counter(0);
+
+    auto* modes = tessmoor::placeNamed(new QGroupBox(u("Маневры:"), client), "Frame_Mode", 120, 520, 1500, 1200);
+    store_ = tessmoor::placeNamed(new QRadioButton(u("&Запомнить"), modes), "Option_Store", 100, 300, 1350, 300);
+    reproduce_ = tessmoor::placeNamed(new QRadioButton(u("&Выполнить"), modes), "Option_Reproduce", 100, 700, 1350, 300);
+    connect(store_, &QRadioButton::clicked, this, [this] { storeClicked(); });
+    connect(reproduce_, &QRadioButton::clicked, this, [this] { reproduceClicked(); });
+
+    auto* orient = tessmoor::placeNamed(new QGroupBox(u("Ориентация по:"), client), "Frame_Orientation", 1680, 520,
+                                        1760, 1200);
+    byVelocity_ = tessmoor::placeNamed(new QRadioButton(u("&Скорости"), orient), "Option_Velocity", 100, 300, 1350, 300);
+    bySpace_ = tessmoor::placeNamed(new QRadioButton(u("В&ертикали"), orient), "Option_Space", 100, 700, 1350, 300);
+    connect(byVelocity_, &QRadioButton::clicked, this, [this] { s_.CurrentManeuver.Orientation = kOrientVelocity; });
+    connect(bySpace_, &QRadioButton::clicked, this, [this] { s_.CurrentManeuver.Orientation = kOrientVertical; });
+
+    // The four push buttons stand as a cross: up, down, right (forward), left (back).
+    struct PushSpec {
+        const char* text;
+        double x, y;
+    };
+    const PushSpec pushes[] = {{"↑", 3960, 960}, {"↓", 3960, 1440}, {"→", 4380, 1200}, {"←", 3540, 1200}};
+    for (int i = 0; i < 4; ++i) {
+        auto* b = tessmoor::placeNamed(new QPushButton(u(pushes[i].text), client),
+                                       ("Command_Push" + std::to_string(i)).c_str(), pushes[i].x, pushes[i].y, 400, 300);
+        b->setToolTip(u(" Импульс скорости "));
+        b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &QPushButton::clicked, this, [this, i] { Push(i); });
+    }
+
+    picture_ = new tessmoor::PictureBox(client);
+    picture_->setObjectName(QStringLiteral("Picture1"));
+    figure_ = std::make_unique<ManeuverPicture>(*picture_);
+    panel_ = new ManeuverPanel(ctx_, s_, *picture_, {[this] { AcceptPanel(); }, [this] {
+                                                         LoadDefaultManeuvers(s_);
+                                                         panel_->fill();
+                                                         showOrientation();
+                                                         selectExecuteMode(true);
+                                                     }});
+    panel_->move(0, 0);
+
+    // The recording frame of printing, hidden until the print dialog's Start.
+    printFrame_ = tessmoor::placeNamed(new QGroupBox(u("Печать траектории:"), picture_), "Frame_Printing", 60, 700,
+                                       2400, 800);
+    printFrame_->setAutoFillBackground(true);
+    beginButton_ = tessmoor::placeNamed(new QPushButton(u("&Начать"), printFrame_), "Command_Begin", 100, 300, 1050, 375);
+    auto* cancel = tessmoor::placeNamed(new QPushButton(u("Отмена"), printFrame_), "Command_Cancel", 1240, 300, 1050, 375);
+    connect(beginButton_, &QPushButton::clicked, this, [this] { PressBegin(); });
+    connect(cancel, &QPushButton::clicked, this, [this] { CancelRecording(); });
+    printFrame_->hide();
+
+    const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
+    setMinimumSize(static_cast<int>(scale.toPixelsX(kLeastClientWidth)),
+                   static_cast<int>(scale.toPixelsY(kLeastClientHeight)));
+}
+
+void ManeuverWindow::buildMenus() {
+    QMenuBar* bar = menuBar();
+    auto menu = [](QWidget* parent, const char* name, const char* text) {
+        auto* m = new QMenu(u(text), parent);
+        m->setObjectName(u(name));
+        return m;
+    };
+    QMenu* file = menu(bar, "Mnu_File", "&Файл");
+    bar->addMenu(file);
+    connect(addNamedItem(*file, "Mnu_Print", "&Печать ..."), &QAction::triggered, this, [this] { ShowPrintDialog(); });
+    file->addSeparator();
+    kit_->bind(*addNamedItem(*file, "Mnu_Exit", "&Выход"), ContextRole::Quit);
+
+    QAction* examples = bar->addAction(u("&Примеры"));
+    examples->setObjectName(QStringLiteral("Mnu_Examples"));
+    connect(examples, &QAction::triggered, this, [this] { Examples(); });
+
+    QMenu* scale = menu(bar, "Mnu_Scale", "Масштаб");
+    bar->addMenu(scale);
+    rescale_ = addNamedItem(*scale, "Mnu_Rescale", "Пересчитать");
+    connect(rescale_, &QAction::triggered, this, [this] {
+        s_.ScaleFromExtentsFlag = tessmoor::kTrue;
+        RescaleFromExtents();
+        RedrawMainPicture();
+    });
+    connect(addNamedItem(*scale, "Mnu_Out", "Уменьшить"), &QAction::triggered, this, [this] { Zoom(1.25); });
+    connect(addNamedItem(*scale, "Mnu_In", "Увеличить"), &QAction::triggered, this, [this] { Zoom(0.8); });
+    scale->addSeparator();
+    QMenu* relative = menu(scale, "Mnu_Relative", "&Относит. движение");
+    scale->addMenu(relative);
+    connect(addNamedItem(*relative, "Mnu_Global", "&Глобально"), &QAction::triggered, this,
+            [this] { ShowRelative(true); });
+    connect(addNamedItem(*relative, "Mnu_Local", "&Локально"), &QAction::triggered, this,
+            [this] { ShowRelative(false); });
+
+    QAction* input = bar->addAction(u("Вв&од"));
+    input->setObjectName(QStringLiteral("Mnu_Input"));
+    connect(input, &QAction::triggered, this, [this] { OpenInput(); });
+
+    QMenu* options = menu(bar, "Mnu_Options", "&Опции");
+    bar->addMenu(options);
+    theory_ = addNamedItem(*options, "Mnu_Theory", "&Теор. траект.");
+    theory_->setCheckable(true);
+    connect(theory_, &QAction::triggered, this, [this] { toggleTheory(); });
+    tessmoor::bindOptionToggle(*addNamedItem(*options, "Mnu_Marks", "&Метки времени"), s_.TimeMarksFlag);
+    tessmoor::bindOptionToggle(*addNamedItem(*options, "Mnu_Dark", "&Черное небо"), options_.DarkSkyFlag,
+                               [this] { skyChanged(); });
+    tessmoor::bindOptionToggle(*addNamedItem(*options, "Mnu_Stars", "&Звезды на небе"), options_.StarsFlag,
+                               [this] { skyChanged(); });
+    bright_ = addNamedItem(*options, "Mnu_Bright", "&Яркая точка");
+    bright_->setCheckable(true);
+    connect(bright_, &QAction::triggered, this, [this] { toggleBrightPoint(); });
+    tessmoor::bindOptionToggle(*addNamedItem(*options, "Mnu_Traces", "&Следы"), s_.TracesFlag);
+    tessmoor::bindThickLines(*addNamedItem(*options, "Mnu_Thick", "&Жирные линии"), options_.TraceWidth);
+    tessmoor::bindOptionToggle(*addNamedItem(*options, "Mnu_Sounds", "З&вуки"), s_.SoundsFlag);
+
+    QMenu* help = menu(bar, "Mnu_Help", "&Помощь");
+    bar->addMenu(help);
+    kit_->bindHowToHelp(*addNamedItem(*help, "Mnu_How", "&Как ..."));
+    kit_->bind(*addNamedItem(*help, "Mnu_Physics", "Помощь по &физике"), ContextRole::PhysicsHelp);
+    help->addSeparator();
+    kit_->bindAbout(*addNamedItem(*help, "Mnu_About", "&О программе"));
+
+    QAction* quit = bar->addAction(u("&Выход"));
+    quit->setObjectName(QStringLiteral("Mnu_Close"));
+    kit_->bind(*quit, ContextRole::Quit);
+}
+
+void ManeuverWindow::layoutPicture() {
+    const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
+    const QWidget* client = centralWidget();
+    const int left = static_cast<int>(scale.toPixelsX(kPictureMargin));
+    const int top = static_cast<int>(scale.toPixelsY(kPictureTop));
+    picture_->setGeometry(left, top, std::max(1, client->width() - 2 * left),
+                          std::max(1, client->height() - top - left));
+}
+
+void ManeuverWindow::closeEvent(QCloseEvent* event) {
+    kit_->quitProgram();
+    event->accept();
+}
+
+}  // namespace maneuvers

@@ -1,0 +1,175 @@
+#pragma once
+// pellizo's main window `Form_Mnv`: the run controls, the maneuver modes and orientation, the
+// four push buttons, the speed bar and the time, the orbit picture with the input panel over it,
+// and the menus. It owns the timer; one model tick (ManeuverTick) drives both pictures through
+// the window's sink.
+
+#include <QMainWindow>
+
+#include <functional>
+#include <memory>
+
+#include "common/core/uniform_random.h"
+#include "common/ui/run_window_kit.h"
+#include "maneuvers/draw/maneuver_picture.h"
+#include "maneuvers/model/maneuver_run.h"
+#include "maneuvers/ui/maneuver_panel.h"
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace tessmoor {
+class AppContext;
+class PictureBox;
+class PrintDialog;
+struct PrintHostState;
+}  // namespace tessmoor
+
+namespace maneuvers {
+
+class RelativeWindow;
+
+inline constexpr int kPhysicsHelpTopic = 10;
+
+// The options the menu keeps besides those of the model record: the sky, the stars and the
+// width of the traces.
+struct ViewOptions {
+    tessmoor::Flag DarkSkyFlag = tessmoor::kTrue;
+    tessmoor::Flag StarsFlag = tessmoor::kTrue;
+    int TraceWidth = 1;
+};
+
+tessmoor::RunWindowConfig maneuverBehaviourConfig();
+
+// The width in pixels of the screen `widget` is on.
+int screenPixelWidth(const QWidget& widget);
+
+class ManeuverWindow : public QMainWindow {
+public:
+    ManeuverWindow(tessmoor::AppContext& ctx, ManeuverShared& s, tessmoor::UniformRandom& random);
+    ~ManeuverWindow() override;
+
+    void setRelativeWindow(RelativeWindow* relative) { relative_ = relative; }
+    void setExamplesOpener(std::function<void()> open) { openExamples_ = std::move(open); }
+    // The print-layout dialog and its host state; `printerAvailable` probes the printer.
+    void setPrinting(tessmoor::PrintDialog* dialog, tessmoor::PrintHostState* state,
+                     std::function<bool()> printerAvailable) {
+        printDialog_ = dialog;
+        printState_ = state;
+        printerAvailable_ = std::move(printerAvailable);
+    }
+    // What the program does before it ends (the example manager offers to save its set).
+    void setBeforeQuit(std::function<void()> hook) { beforeQuit_ = std::move(hook); }
+
+    // The run controls and the timer work.
+    void Go();
+    void Restart();
+    void Erase();
+    void Tick();
+    // The push button `direction` (0 up, 1 down, 2 forward, 3 back).
+    void Push(int direction);
+    // The panel's OK.
+    void AcceptPanel();
+    // "Вв&од": a running flight pauses and the panel opens.
+    void OpenInput();
+    // The default scale of the picture (forgetting the extents), or the scale from them.
+    void DefaultScale();
+    void RescaleFromExtents();
+    // The whole picture drawn anew (the panel hidden).
+    void RedrawMainPicture();
+    void ShowElapsedTime();
+    void Zoom(double factor);
+    // The sky's palette in both pictures after the dark-sky option.
+    void ApplySkyColors();
+    // The relative window on, in its global or local view.
+    void ShowRelative(bool global);
+    void Examples();
+    // An example was taken into the record: the flight restarted with its list, options and
+    // scales, both pictures drawn anew, the relative window by the example's view.
+    void ApplyExample();
+    // The option items' marks from the record.
+    void SyncOptionMarks();
+
+    // Printing a stretch of the flight: the Print menu; the dialog's Start doorbell (the flight
+    // restarted, the recording frame shown); Command_Begin (first press: the stretch begins,
+    // second press or a landing: it ends and is printed); the frame's Cancel.
+    void ShowPrintDialog();
+    void StartPrintRecording();
+    void PressBegin();
+    void CancelRecording();
+    std::int32_t printStartStep() const { return printStartStep_; }
+
+    ManeuverShared& shared() { return s_; }
+    const ViewOptions& options() const { return options_; }
+    tessmoor::RunWindowKit& kit() { return *kit_; }
+    tessmoor::ViewTimer& timer() { return kit_->timer(); }
+    tessmoor::PictureBox& picture() { return *picture_; }
+    ManeuverPicture& figure() { return *figure_; }
+    ManeuverPanel& panel() { return *panel_; }
+    bool running() const { return tessmoor::IsSet(s_.RunningFlag); }
+    int starPairs(int pictureWidth) const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    class Sink;
+    void buildControls();
+    void buildMenus();
+    bool relativeShown() const;
+    void layoutPicture();
+    void selectExecuteMode(bool execute);
+    void showOrientation();
+    void reproduceClicked();
+    void storeClicked();
+    void redrawRelative();
+    void runEnded(const char* message);
+    void recordConic(const std::optional<ShipConic>& conic);
+    void toggleTheory();
+    void toggleBrightPoint();
+    void skyChanged();
+
+    tessmoor::AppContext& ctx_;
+    ManeuverShared& s_;
+    tessmoor::UniformRandom& random_;
+    ViewOptions options_;
+    std::unique_ptr<ManeuverTickSink> sink_;
+    tessmoor::RunWindowKit* kit_ = nullptr;
+    tessmoor::PictureBox* picture_ = nullptr;
+    std::unique_ptr<ManeuverPicture> figure_;
+    ManeuverPanel* panel_ = nullptr;
+    RelativeWindow* relative_ = nullptr;
+    std::function<void()> openExamples_;
+    std::function<void()> beforeQuit_;
+
+    QLabel* timeLabel_ = nullptr;
+    QRadioButton* store_ = nullptr;
+    QRadioButton* reproduce_ = nullptr;
+    QRadioButton* byVelocity_ = nullptr;
+    QRadioButton* bySpace_ = nullptr;
+    QAction* rescale_ = nullptr;
+    QAction* theory_ = nullptr;
+    QAction* bright_ = nullptr;
+    void setPrintActive(bool on);
+    void closeRecordingFrame();
+    void printTrajectory();
+
+    tessmoor::PrintDialog* printDialog_ = nullptr;
+    tessmoor::PrintHostState* printState_ = nullptr;
+    std::function<bool()> printerAvailable_;
+    QGroupBox* printFrame_ = nullptr;
+    QPushButton* beginButton_ = nullptr;
+    std::int32_t printStartStep_ = 0;
+    std::int32_t printEndStep_ = 0;
+    bool inTick_ = false;
+    bool loaded_ = false;
+
+    friend class ManeuverProgram;
+};
+
+}  // namespace maneuvers

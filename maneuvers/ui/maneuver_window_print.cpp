@@ -1,0 +1,116 @@
+// Printing a stretch of the flight from the main window: the Print menu, the recording frame
+// and its button, and the replay onto the page.
+
+#include "maneuvers/ui/maneuver_window.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+
+#include "common/ui/busy_cursor.h"
+#include "common/ui/live_print_entry.h"
+#include "common/ui/picture_box.h"
+#include "common/ui/print_dialog.h"
+#include "common/ui/app_context.h"
+#include "maneuvers/draw/flight_print.h"
+#include "maneuvers/model/print_replay.h"
+#include "maneuvers/ui/relative_window.h"
+
+namespace maneuvers {
+
+using tessmoor::IsSet;
+
+namespace {
+QString u(const char* text) { return QString::fromUtf8(text); }
+}  // namespace
+
+void ManeuverWindow::setPrintActive(bool on) {
+    s_.PrintActive = tessmoor::AsFlag(on);
+    if (printState_) printState_->PrintActive = on;
+}
+
+void ManeuverWindow::ShowPrintDialog() {
+    if (!printDialog_) return;
+    if (panel_->isVisible()) {
+        panel_->hide();
+        DefaultScale();
+        RestartSimulation(s_);
+        RedrawMainPicture();
+    }
+    tessmoor::RunLivePrintEntry(ctx_.dialogs(), *printDialog_, *this,
+                                printerAvailable_ ? printerAvailable_() : true);
+}
+
+void ManeuverWindow::StartPrintRecording() {
+    s_.RunningFlag = tessmoor::kFalse;
+    s_.ExecuteMode = tessmoor::kTrue;
+    selectExecuteMode(true);
+    RestartSimulation(s_);
+    kit_->setGoCaption(u("&Старт"));
+    RedrawMainPicture();
+    if (printState_ && printState_->PrintRelativeFlag) {
+        printDialog_->hideDialog();
+        redrawRelative();
+    }
+    beginButton_->setText(u("Начать"));
+    printFrame_->show();
+    printFrame_->raise();
+    printStartStep_ = printEndStep_ = 0;
+    setPrintActive(false);
+}
+
+void ManeuverWindow::PressBegin() {
+    if (!IsSet(s_.PrintActive)) {
+        printStartStep_ = s_.StepCount;
+        s_.PrintInertialExtents = PlaneExtents{0.1f, -0.1f, 0.1f, -0.1f};
+        s_.PrintRelativeExtents = PlaneExtents{0.05f, -0.05f, 0.05f, static_cast<float>(-1.1 * (1 - s_.EarthRadius))};
+        setPrintActive(true);
+        beginButton_->setText(u("Закончить"));
+        kit_->goButton().setFocus();
+        return;
+    }
+    // Too short a stretch of a flight still going is not printed.
+    if (s_.StepCount <= 100 && !IsSet(s_.RunEnded)) return;
+    const tessmoor::BusyCursor busy;
+    const bool wasRunning = running();
+    if (wasRunning) Go();
+    RedrawMainPicture();
+    printEndStep_ = s_.StepCount;
+    beginButton_->setText(u("Начать"));
+    if (relative_ && relative_->isVisible()) relative_->hide();
+    printDialog_->showDialog();
+    printDialog_->setStatus(tessmoor::rgb(0, 0, 255), u("Подождите ..."));
+    printTrajectory();
+    printState_->PrintPageDirty = true;
+    printFrame_->hide();
+    printDialog_->ringFinish();
+    setPrintActive(false);
+    printDialog_->enableEject();
+}
+
+void ManeuverWindow::printTrajectory() {
+    tessmoor::Canvas* page = printDialog_->page();
+    if (!page) return;
+    const tessmoor::PrintHostState& p = *printState_;
+    const PrintFigureBox box{static_cast<double>(p.PrintFigLeft),  static_cast<double>(p.PrintFigTop),
+                             static_cast<double>(p.PrintFigWidth), static_cast<double>(p.PrintFigHeight),
+                             p.PrintLineWidth,                      p.PrintInertialFlag,
+                             p.PrintRelativeFlag,                   p.PrintFrameFlag};
+    FlightPrint figure(*page, s_, box, printStartStep_);
+    StartReplay(s_);
+    figure.background();
+    ReplayFlight(s_, printEndStep_, figure);
+}
+
+void ManeuverWindow::closeRecordingFrame() {
+    setPrintActive(false);
+    beginButton_->setText(u("&Начать"));
+    printStartStep_ = printEndStep_ = 0;
+    printFrame_->hide();
+}
+
+void ManeuverWindow::CancelRecording() {
+    closeRecordingFrame();
+    if (printDialog_ && printDialog_->isVisible()) printDialog_->ringReset();
+}
+
+}  // namespace maneuvers

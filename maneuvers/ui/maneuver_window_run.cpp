@@ -1,0 +1,346 @@
+// The run of the main window: Go, Restart, Erase, the pushes, the timer work, the panel's OK,
+// the scales, the redraws, the options and the resizes.
+
+#include "maneuvers/ui/maneuver_window.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+
+#include "common/core/numbers.h"
+#include "common/ui/app_context.h"
+#include "common/ui/picture_box.h"
+#include "common/ui/print_dialog.h"
+#include "maneuvers/model/maneuver_list.h"
+#include "maneuvers/ui/relative_window.h"
+
+namespace maneuvers {
+
+using tessmoor::IsSet;
+using tessmoor::kFalse;
+using tessmoor::kTrue;
+
+namespace {
+QString u(const char* text) { return QString::fromUtf8(text); }
+}  // namespace
+
+int ManeuverWindow::starPairs(int pictureWidth) const {
+    return IsSet(options_.StarsFlag) ? StarPairs(pictureWidth, screenPixelWidth(*this)) : 0;
+}
+
+void ManeuverWindow::ShowElapsedTime() {
+    const bool natural = IsSet(s_.NaturalUnitsFlag);
+    kit_->showCounter(*timeLabel_, QString::fromStdString(tessmoor::formatNumber(
+                                       s_.ElapsedTime, natural ? "#0.000" : "h:nn:ss", IsSet(s_.DecimalCommaFlag))));
+}
+
+void ManeuverWindow::selectExecuteMode(bool execute) {
+    reproduce_->setChecked(execute);
+    store_->setChecked(!execute);
+}
+
+void ManeuverWindow::showOrientation() {
+    const bool vertical = s_.CurrentManeuver.Orientation == kOrientVertical;
+    bySpace_->setChecked(vertical);
+    byVelocity_->setChecked(!vertical);
+}
+
+void ManeuverWindow::DefaultScale() {
+    UpdateDerivedInputs(s_);
+    rescale_->setEnabled(false);
+    s_.ExtentsRecordedFlag = kFalse;
+    s_.ScaleFromExtentsFlag = kFalse;
+    s_.EscapeRadius = ComputeEscapeRadius(s_);
+    s_.InertialExtents = PlaneExtents{0.1f, -0.1f, 0.1f, -0.1f};
+    s_.RelativeExtents = PlaneExtents{0.05f, -0.05f, 0.05f, static_cast<float>(-1.1 * (1 - s_.EarthRadius))};
+    figure_->setGeometry(DefaultMainScale(picture_->width(), picture_->height(), s_));
+}
+
+void ManeuverWindow::RescaleFromExtents() {
+    UpdateDerivedInputs(s_);
+    figure_->setGeometry(MainScaleFromExtents(picture_->width(), picture_->height(), s_));
+}
+
+void ManeuverWindow::RedrawMainPicture() {
+    panel_->hide();
+    figure_->setPalette(SkyPalette(IsSet(options_.DarkSkyFlag)));
+    figure_->redraw(s_, random_, starPairs(picture_->width()), options_.TraceWidth, NextManeuverLine(s_));
+    ShowElapsedTime();
+}
+
+void ManeuverWindow::redrawRelative() {
+    if (relativeShown()) relative_->Redraw();
+}
+
+void ManeuverWindow::ApplySkyColors() { figure_->setPalette(SkyPalette(IsSet(options_.DarkSkyFlag))); }
+
+void ManeuverWindow::skyChanged() {
+    ApplySkyColors();
+    RedrawMainPicture();
+    redrawRelative();
+}
+
+void ManeuverWindow::Go() {
+    if (panel_->isVisible()) {
+        if (IsSet(s_.InputsChanged)) {
+            AcceptPanel();
+            return;
+        }
+        RedrawMainPicture();
+        redrawRelative();
+        Go();
+        return;
+    }
+    if (IsSet(s_.RunEnded)) {
+        s_.ExecuteMode = kTrue;
+        selectExecuteMode(true);
+        RestartSimulation(s_);
+        RedrawMainPicture();
+        redrawRelative();
+        Go();
+        return;
+    }
+    if (running()) {
+        kit_->showRunCaption(false);
+        s_.RunningFlag = kFalse;
+        ShowElapsedTime();
+        return;
+    }
+    kit_->showRunCaption(true);
+    s_.RunningFlag = kTrue;
+    timer().start();
+}
+
+void ManeuverWindow::Restart() {
+    // A recording broken off by Restart while the dialog is hidden: the figure gets its caption.
+    if (IsSet(s_.PrintActive) && printDialog_ && !printDialog_->isVisible()) {
+        printDialog_->showDialog();
+        printDialog_->ringFinish();
+        closeRecordingFrame();
+    }
+    s_.RunningFlag = kFalse;
+    s_.ExecuteMode = kTrue;
+    selectExecuteMode(true);
+    RestartSimulation(s_);
+    kit_->setGoCaption(u("&Старт"));
+    showOrientation();
+    RedrawMainPicture();
+    redrawRelative();
+}
+
+void ManeuverWindow::Erase() {
+    if (panel_->isVisible() && IsSet(s_.InputsChanged)) {
+        AcceptPanel();
+        return;
+    }
+    RedrawMainPicture();
+}
+
+void ManeuverWindow::Tick() {
+    // The tick lets events run between its steps; a timer event among them waits for the next.
+    if (inTick_) return;
+    inTick_ = true;
+    const TickResult result = ManeuverTick(s_, *sink_);
+    inTick_ = false;
+    if (result.revolutionClosed) rescale_->setEnabled(true);
+}
+
+void ManeuverWindow::runEnded(const char* message) {
+    if (IsSet(s_.SoundsFlag)) ctx_.beep();
+    figure_->statusLine(message);
+    // A stopped flight's Go restarts it, whether it landed or flew away, and says so.
+    kit_->setGoCaption(u("&Рестарт"));
+}
+
+void ManeuverWindow::Push(int direction) {
+    if (panel_->isVisible()) {
+        AcceptPanel();
+        return;
+    }
+    const ImpulseEvent e = PushShip(s_, direction);
+    selectExecuteMode(false);
+    sink_->impulse(e);
+    ShowElapsedTime();
+    figure_->statusLine(NextManeuverLine(s_));
+}
+
+void ManeuverWindow::storeClicked() {
+    s_.ExecuteMode = kFalse;
+    if (!panel_->isVisible()) figure_->statusLine(NextManeuverLine(s_));
+}
+
+void ManeuverWindow::reproduceClicked() {
+    bool restarted = false;
+    if (!SelectReproduceMode(s_, panel_->isVisible(), restarted)) {
+        selectExecuteMode(false);
+        return;
+    }
+    if (restarted) {
+        kit_->setGoCaption(u("&Старт"));
+        RedrawMainPicture();
+        redrawRelative();
+    }
+    showOrientation();
+    if (!panel_->isVisible()) figure_->statusLine(NextManeuverLine(s_));
+}
+
+void ManeuverWindow::AcceptPanel() {
+    if (!panel_->stationClearsAtmosphere()) return;
+    RestartSimulation(s_);
+    if (IsSet(s_.InputsChanged)) {
+        DefaultScale();
+        if (relative_) relative_->ScaleDefault();
+    } else {
+        RescaleFromExtents();
+        if (relative_) relative_->ScaleFromExtents();
+    }
+    s_.InputsChanged = kFalse;
+    kit_->setGoCaption(u("&Старт"));
+    s_.ExecuteMode = kTrue;
+    selectExecuteMode(true);
+    RedrawMainPicture();
+    if (relativeShown()) relative_->show();
+    redrawRelative();
+}
+
+void ManeuverWindow::OpenInput() {
+    if (running()) Go();
+    panel_->open();
+}
+
+void ManeuverWindow::Zoom(double factor) {
+    if (IsSet(s_.ScaleFromExtentsFlag)) {
+        PlaneExtents& e = s_.InertialExtents;
+        const auto f = static_cast<float>(factor);
+        e = PlaneExtents{e.xmax * f, e.xmin * f, e.ymax * f, e.ymin * f};
+        RescaleFromExtents();
+    } else {
+        // The largest height shown is held to the station's height and to its input range, so
+        // that zooming in cannot make the scale grow without bound.
+        s_.MaxHeight = std::clamp(factor * (1 + s_.MaxHeight) - 1, s_.InitialHeight, 10.0);
+        DefaultScale();
+    }
+    RedrawMainPicture();
+    if (relativeShown()) relative_->ShowMainZoomCaption();
+}
+
+void ManeuverWindow::recordConic(const std::optional<ShipConic>& conic) {
+    if (!conic) return;
+    PlaneExtents& e = s_.InertialExtents;
+    for (const tessmoor::Vec2& p : conic->Points) {
+        e.xmax = std::max(e.xmax, static_cast<float>(p.x));
+        e.xmin = std::min(e.xmin, static_cast<float>(p.x));
+        e.ymax = std::max(e.ymax, static_cast<float>(p.y));
+        e.ymin = std::min(e.ymin, static_cast<float>(p.y));
+    }
+    s_.ExtentsRecordedFlag = kTrue;
+    rescale_->setEnabled(true);
+}
+
+void ManeuverWindow::toggleTheory() {
+    const bool on = !IsSet(s_.TheoryCurveFlag);
+    if (on) recordConic(figure_->osculatingOrbit(s_));
+    s_.TheoryCurveFlag = tessmoor::AsFlag(on);
+    theory_->setChecked(on);
+    Restart();
+}
+
+void ManeuverWindow::toggleBrightPoint() {
+    const bool wasRunning = running();
+    if (wasRunning) Go();
+    s_.BrightPointFlag = tessmoor::checkFlag(*bright_);
+    RestartSimulation(s_);
+    kit_->setGoCaption(u("&Старт"));
+    if (IsSet(s_.ScaleFromExtentsFlag)) {
+        RescaleFromExtents();
+    } else {
+        figure_->setGeometry(DefaultMainScale(picture_->width(), picture_->height(), s_));
+    }
+    RedrawMainPicture();
+    if (relative_) relative_->ScaleFromExtents();
+    redrawRelative();
+    if (wasRunning) Go();
+}
+
+void ManeuverWindow::ShowRelative(bool global) {
+    if (!relative_) return;
+    s_.RelativeViewOn = kTrue;
+    s_.RelativeViewGlobal = tessmoor::AsFlag(global);
+    relative_->showNormal();
+    if (global && IsSet(s_.ExtentsRecordedFlag)) {
+        relative_->ScaleFromExtents();
+    } else {
+        relative_->ScaleDefault();
+    }
+    relative_->Redraw();
+}
+
+void ManeuverWindow::Examples() {
+    if (running()) Go();
+    if (relative_) relative_->hide();
+    if (openExamples_) openExamples_();
+}
+
+void ManeuverWindow::SyncOptionMarks() {
+    auto mark = [this](const char* name, tessmoor::Flag flag) {
+        if (auto* item = findChild<QAction*>(QString::fromUtf8(name))) item->setChecked(IsSet(flag));
+    };
+    mark("Mnu_Theory", s_.TheoryCurveFlag);
+    mark("Mnu_Marks", s_.TimeMarksFlag);
+    mark("Mnu_Bright", s_.BrightPointFlag);
+    mark("Mnu_Traces", s_.TracesFlag);
+    mark("Mnu_Sounds", s_.SoundsFlag);
+    mark("Mnu_Dark", options_.DarkSkyFlag);
+    mark("Mnu_Stars", options_.StarsFlag);
+}
+
+void ManeuverWindow::ApplyExample() {
+    s_.RunningFlag = kFalse;
+    RestartSimulation(s_);
+    panel_->fill();
+    s_.InputsChanged = kFalse;
+    kit_->setGoCaption(u("&Старт"));
+    selectExecuteMode(true);
+    showOrientation();
+    SyncOptionMarks();
+    kit_->setHelpTopic(s_.CurrentHelpContext);
+    RescaleFromExtents();
+    RedrawMainPicture();
+    if (relative_) {
+        relative_->ScaleFromExtents();
+        if (relativeShown()) {
+            relative_->show();
+            relative_->Redraw();
+        } else {
+            relative_->hide();
+        }
+    }
+    kit_->goButton().setFocus();
+}
+
+void ManeuverWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    layoutPicture();
+    if (!loaded_) return;
+    if (IsSet(s_.ScaleFromExtentsFlag)) {
+        RescaleFromExtents();
+    } else {
+        DefaultScale();
+    }
+    RedrawMainPicture();
+}
+
+void ManeuverWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !loaded_ || !isMinimized()) return;
+    if (running()) Go();
+    if (relative_ && relative_->isVisible()) {
+        relative_->hide();
+        s_.RelativeViewOn = kFalse;
+    }
+}
+
+}  // namespace maneuvers

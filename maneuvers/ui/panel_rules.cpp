@@ -1,0 +1,178 @@
+#include "maneuvers/ui/panel_rules.h"
+
+#include <cmath>
+
+#include "common/core/numbers.h"
+
+namespace maneuvers {
+
+using tessmoor::formatNumber;
+
+namespace {
+
+int NearestPosition(double scaled, int maximum) {
+    const auto p = tessmoor::roundHalfEven(scaled);
+    if (!p) return scaled > 0 ? maximum : 0;
+    if (*p < 0) return 0;
+    if (*p > maximum) return maximum;
+    return static_cast<int>(*p);
+}
+
+std::string Km(double km, const char* pattern, bool dc) { return formatNumber(km, pattern, dc) + " km"; }
+
+}  // namespace
+
+BarSpec BarOf(PanelInput input) {
+    switch (input) {
+    case PanelInput::height: return {2000, 10000, 20, 200};
+    case PanelInput::maxHeight: return {1000, 10000, 20, 200};
+    case PanelInput::deltaV: return {20000, 20000, 20, 200};
+    case PanelInput::atmosphere: return {100000, 10000, 10, 100};
+    case PanelInput::resistance: return {1000, 10000, 10, 100};
+    case PanelInput::time: break;
+    }
+    return {1, 0, 1, 1};
+}
+
+double StationSpeedKmS(double initialHeight) { return kSurfaceCircularSpeedKmS / std::sqrt(1 + initialHeight); }
+
+std::string BarText(PanelInput input, int position, bool natural, double initialHeight, bool dc) {
+    const double p = position;
+    switch (input) {
+    case PanelInput::height:
+        return natural ? formatNumber(p / 2000, "#0.0##", dc) : formatNumber(p * kEarthRadiusKm / 2000, "####0", dc);
+    case PanelInput::maxHeight:
+        return natural ? formatNumber(p / 1000, "#0.0##", dc) : formatNumber(p * kEarthRadiusKm / 1000, "####0", dc);
+    case PanelInput::deltaV:
+        return formatNumber(natural ? p / 20000 : StationSpeedKmS(initialHeight) * p / 20000, "0.0##", dc);
+    case PanelInput::atmosphere:
+        return natural ? formatNumber(p / 100000, "0.0##", dc) : formatNumber(p / 100000 * kEarthRadiusKm, "###0", dc);
+    case PanelInput::resistance: return formatNumber(p / 1000, "0.0##", dc);
+    case PanelInput::time: break;
+    }
+    return {};
+}
+
+HeightReading ReadHeight(double typed, bool natural, double deltaV, bool dc) {
+    if (natural) {
+        return {typed, Km(kEarthRadiusKm * typed, "####0", dc),
+                formatNumber(deltaV * StationSpeedKmS(typed), "#0.000", dc) + " km/s"};
+    }
+    const double h0 = typed / kEarthRadiusKm;
+    return {h0, formatNumber(h0, "#0.000", dc), formatNumber(deltaV * std::sqrt(1 + h0), "#0.000", dc)};
+}
+
+TextReading ReadMaxHeight(double typed, bool natural, double initialHeight, bool dc) {
+    if (natural) {
+        const double v = std::max(typed, initialHeight);
+        return {v, Km(kEarthRadiusKm * v, "####0", dc)};
+    }
+    const double v = std::max(typed / kEarthRadiusKm, initialHeight);
+    return {v, formatNumber(v, "#0.0##", dc)};
+}
+
+TextReading ReadDeltaV(double typed, bool natural, double initialHeight, bool dc) {
+    const double dv = natural ? typed : typed / kSurfaceCircularSpeedKmS * std::sqrt(1 + initialHeight);
+    if (dv >= 10) return {dv, {}};
+    if (natural) return {dv, formatNumber(dv * StationSpeedKmS(initialHeight), "#0.0###", dc) + " km/s"};
+    return {dv, formatNumber(dv, "#0.0###", dc)};
+}
+
+TextReading ReadAtmosphere(double typed, bool natural, bool dc) {
+    const double h = natural ? typed : typed / kEarthRadiusKm;
+    if (h >= 1) return {h, {}};
+    return {h, natural ? formatNumber(kEarthRadiusKm * h, "##0.0", dc) + " km" : formatNumber(h, "#0.0##", dc)};
+}
+
+Validation ValidateHeight(double value, bool natural, bool dc) {
+    const PanelMessage si{"Допустимые значения лежат в интервале от 63.7 до 31 850", "Начальная высота"};
+    if (value > 5) {
+        return {natural ? PanelMessage{"Допустимые значения лежат в интервале от 0.01 до 5.0", "Initial Height"} : si,
+                10000, natural ? formatNumber(5, "0.0##", dc) : formatNumber(31850, "####0", dc)};
+    }
+    if (value < 0.01) {
+        return {natural ? PanelMessage{"Допустимые значения лежат в интервале от 0.01 and 5.0", "Начальная высота"} : si, 0,
+                natural ? formatNumber(0.01, "0.0##", dc) : formatNumber(63.7, "##0.0#", dc)};
+    }
+    return {std::nullopt, NearestPosition(value * 2000, 10000),
+            natural ? formatNumber(value, "0.0###", dc) : formatNumber(value * kEarthRadiusKm, "####0", dc)};
+}
+
+Validation ValidateMaxHeight(double value, bool natural, bool dc) {
+    const PanelMessage message{natural ? "Допустимые значения лежат в интервале от 0.01 до 10"
+                                       : "Допустимые значения лежат в интервале от 63.7 до 63 700",
+                               "Максимальная высота"};
+    if (value > 10) return {message, 10000, natural ? formatNumber(10, "#0.0##", dc) : formatNumber(63700, "####0", dc)};
+    if (value < 0.01) return {message, 0, natural ? formatNumber(0.01, "0.0##", dc) : formatNumber(63.7, "##0.0#", dc)};
+    return {std::nullopt, NearestPosition(value * 1000, 10000),
+            natural ? formatNumber(value, "0.0###", dc) : formatNumber(value * kEarthRadiusKm, "####0", dc)};
+}
+
+Validation ValidateDeltaV(double value, bool natural, double initialHeight, bool dc) {
+    const double unit = StationSpeedKmS(initialHeight);
+    Validation v;
+    double dv = value;
+    if (value > 1.0001) {
+        v.warning = PanelMessage{natural ? std::string("Допустимые значения лежат в интервале от  0.0 до 1.0")
+                                         : "Допустимые значения лежат в интервале от 0.0 до " +
+                                               formatNumber(unit, "0.0###", dc) + " км/с",
+                                 "Начальная скорость:"};
+        v.barPosition = 20000;
+        dv = 1;
+    } else {
+        v.barPosition = NearestPosition(value * 20000, 20000);
+    }
+    v.text = formatNumber(natural ? dv : dv * unit, "0.0#######", dc);
+    return v;
+}
+
+Validation ValidateAtmosphere(double value, bool natural, bool dc) {
+    if (value > 0.1) {
+        return {PanelMessage{natural ? "Допустимые значения лежат в интервале от 0 до 0.1"
+                                     : "Допустимые значения лежат в интервале от 0 до 637 км",
+                             "Высота атмосферы"},
+                10000, natural ? formatNumber(0.1, "0.0##", dc) : formatNumber(637, "###0", dc)};
+    }
+    return {std::nullopt, NearestPosition(value * 100000, 10000),
+            natural ? formatNumber(value, "0.0###", dc) : formatNumber(value * kEarthRadiusKm, "####0", dc)};
+}
+
+Validation ValidateResistance(double value, bool dc) {
+    if (value > 10) {
+        return {PanelMessage{"Допустимые значения лежат в интервале от 0 до 10", "Сопротивление воздуха:"}, 10000,
+                formatNumber(10, "#0.0#", dc)};
+    }
+    return {std::nullopt, NearestPosition(value * 1000, 10000), formatNumber(value, "#0.0#", dc)};
+}
+
+std::optional<Validation> ValidateTime(float typed, bool natural, bool dc) {
+    if (natural && typed > 100) {
+        return Validation{PanelMessage{"Допустимое время не должно превышать 100 периодов обращения.", "Время маневра"},
+                          std::nullopt, formatNumber(100, "##0.0##", dc)};
+    }
+    if (!natural && typed > 400000) {
+        return Validation{
+            PanelMessage{"Допустимое время не должно превышать " + formatNumber(400000, "#0", dc) + " секунд.",
+                         "Время маневра"},
+            std::nullopt, formatNumber(400000, "##0", dc)};
+    }
+    return std::nullopt;
+}
+
+std::string FillText(PanelInput input, double value, bool natural, double initialHeight, bool dc) {
+    switch (input) {
+    case PanelInput::atmosphere:
+        return natural ? formatNumber(value, "0.00##", dc) : formatNumber(value * kEarthRadiusKm, "#000.0#", dc);
+    case PanelInput::height:
+        return natural ? formatNumber(value, "#0.00##", dc) : formatNumber(value * kEarthRadiusKm, "#000.0#", dc);
+    case PanelInput::maxHeight:
+        return natural ? formatNumber(value, "#0.00##", dc) : formatNumber(value * kEarthRadiusKm, "#000", dc);
+    case PanelInput::deltaV:
+        return formatNumber(natural ? value : value * StationSpeedKmS(initialHeight), "#0.00##", dc);
+    case PanelInput::resistance: return formatNumber(value, "0.00##", dc);
+    case PanelInput::time: break;
+    }
+    return {};
+}
+
+}  // namespace maneuvers

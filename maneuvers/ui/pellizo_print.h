@@ -1,0 +1,33 @@
+#pragma once
+// pellizo's side of printing a flight: the print-layout dialog armed by Start hands over to the
+// main window's recording frame, whose button marks where the printed stretch begins and ends;
+// the second press replays the flight onto the page and rings the dialog's finish.
+
+#include <functional>
+
+#include "common/core/print_host.h"
+#include "common/ui/print_dialog.h"
+
+namespace maneuvers {
+
+tessmoor::PrintDialogConfig PellizoPrintConfig();
+
+class PellizoPrintHost final : public tessmoor::LivePrintHost {
+public:
+    // `ringStart` is the main window's doorbell: the flight restarted and the recording frame shown.
+    explicit PellizoPrintHost(std::function<void()> ringStart) : ringStart_(std::move(ringStart)) {}
+
+    tessmoor::PrintHostState& printState() override { return state_; }
+    tessmoor::LegendText legendText() const override;
+    std::string valuesLine() const override { return {}; }
+    void ringStart() override { ringStart_(); }
+    // pellizo writes no data file.
+    bool openDataFile() override { return false; }
+    void closeDataFile() override {}
+
+private:
+    std::function<void()> ringStart_;
+    tessmoor::PrintHostState state_;
+};
+
+}  // namespace maneuvers

@@ -1,0 +1,134 @@
+#include "maneuvers/ui/relative_window.h"
+
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QResizeEvent>
+
+#include "common/core/numbers.h"
+#include "common/ui/busy_cursor.h"
+#include "common/ui/named_menus.h"
+#include "common/ui/picture_box.h"
+#include "common/ui/run_window_kit.h"
+#include "common/ui/window_kit.h"
+#include "maneuvers/draw/maneuver_picture.h"
+#include "maneuvers/ui/maneuver_window.h"
+
+namespace maneuvers {
+
+using tessmoor::addNamedItem;
+using tessmoor::IsSet;
+
+namespace {
+QString u(const char* text) { return QString::fromUtf8(text); }
+// The least size of the window, in twips.
+constexpr double kLeastWidth = 3000;
+constexpr double kLeastHeight = 3500;
+}  // namespace
+
+RelativeWindow::RelativeWindow(tessmoor::AppContext& ctx, ManeuverShared& s, tessmoor::UniformRandom& random,
+                               const ManeuverPicture& main, const ViewOptions& options)
+    : ctx_(ctx), s_(s), random_(random), main_(main), options_(options) {
+    setObjectName(QStringLiteral("Form_Rel"));
+    setWindowTitle(u("Относительное движение"));
+    setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
+    picture_ = new tessmoor::PictureBox(this);
+    picture_->setObjectName(QStringLiteral("Pic_Rel"));
+    setCentralWidget(picture_);
+    figure_ = std::make_unique<RelativePicture>(*picture_);
+
+    QMenuBar* bar = menuBar();
+    auto* view = bar->addMenu(u("&Вид"));
+    view->setObjectName(QStringLiteral("Mnu_View"));
+    connect(addNamedItem(*view, "Mnu_Global", "&Глобальный"), &QAction::triggered, this, [this] { ChooseView(true); });
+    connect(addNamedItem(*view, "Mnu_Local", "&Локальный"), &QAction::triggered, this, [this] { ChooseView(false); });
+    auto* scale = bar->addMenu(u("Масштаб"));
+    scale->setObjectName(QStringLiteral("Mnu_Scale"));
+    connect(addNamedItem(*scale, "Mnu_Rescale", "Пересчитать"), &QAction::triggered, this, [this] {
+        ScaleFromExtents();
+        Redraw();
+    });
+    connect(addNamedItem(*scale, "Mnu_Out", "Уменьшить"), &QAction::triggered, this, [this] { Zoom(0.8); });
+    connect(addNamedItem(*scale, "Mnu_In", "Увеличить"), &QAction::triggered, this, [this] { Zoom(1.25); });
+    QAction* erase = bar->addAction(u("&Стереть"));
+    erase->setObjectName(QStringLiteral("Mnu_Erase"));
+    connect(erase, &QAction::triggered, this, [this] { Redraw(); });
+    QAction* close = bar->addAction(u("&Закрыть"));
+    close->setObjectName(QStringLiteral("Mnu_Close"));
+    connect(close, &QAction::triggered, this, [this] { CloseView(); });
+
+    const tessmoor::TwipsScale twips = tessmoor::TwipsScale::ofScreen();
+    setMinimumSize(static_cast<int>(twips.toPixelsX(kLeastWidth)), static_cast<int>(twips.toPixelsY(kLeastHeight)));
+}
+
+RelativeWindow::~RelativeWindow() = default;
+
+void RelativeWindow::useContextMenuOf(tessmoor::RunWindowKit& kit) { kit.addContextTargets({this, picture_}); }
+
+void RelativeWindow::applyGeometry(const RelativeGeometry& g) { figure_->setGeometry(g, main_.geometry().Sizes); }
+
+void RelativeWindow::ScaleDefault() {
+    applyGeometry(RelativeScaleDefault(picture_->width(), picture_->height(), s_, shownRadius_));
+}
+
+void RelativeWindow::ScaleFromExtents() {
+    applyGeometry(RelativeScaleFromExtents(picture_->width(), picture_->height(), s_, shownRadius_));
+}
+
+QString RelativeWindow::ratioText() const {
+    return QString::fromStdString(tessmoor::formatNumber(figure_->geometry().Scale / main_.geometry().Scale, "#0.00",
+                                                         IsSet(s_.DecimalCommaFlag)));
+}
+
+void RelativeWindow::Redraw() {
+    const tessmoor::BusyCursor busy;
+    setWindowTitle(u("Относительное движение (") + ratioText() + u(": 1)"));
+    applyGeometry(figure_->geometry());
+    figure_->setPalette(SkyPalette(IsSet(options_.DarkSkyFlag)));
+    const int pairs = IsSet(options_.StarsFlag) ? StarPairs(picture_->width(), screenPixelWidth(*this)) : 0;
+    figure_->redraw(s_, random_, pairs, options_.TraceWidth);
+}
+
+void RelativeWindow::ShowMainZoomCaption() { setWindowTitle(u("Relative Motion (") + ratioText() + u(": 1)")); }
+
+void RelativeWindow::ChooseView(bool global) {
+    if (global && IsSet(s_.RelativeViewGlobal)) return;
+    s_.RelativeViewGlobal = tessmoor::AsFlag(global);
+    if (global && IsSet(s_.ExtentsRecordedFlag)) {
+        ScaleFromExtents();
+    } else {
+        ScaleDefault();
+    }
+    Redraw();
+}
+
+void RelativeWindow::Zoom(double factor) {
+    RelativeGeometry g = figure_->geometry();
+    g.Scale = static_cast<float>(g.Scale * factor);
+    g.EarthRadiusPx = static_cast<float>(g.Scale * s_.EarthRadius);
+    applyGeometry(g);
+    Redraw();
+}
+
+void RelativeWindow::CloseView() {
+    s_.RelativeViewOn = tessmoor::kFalse;
+    hide();
+}
+
+void RelativeWindow::closeEvent(QCloseEvent* event) {
+    CloseView();
+    event->ignore();
+}
+
+void RelativeWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (isMinimized()) return;
+    if (IsSet(s_.ExtentsRecordedFlag)) {
+        ScaleFromExtents();
+    } else {
+        ScaleDefault();
+    }
+    Redraw();
+}
+
+}  // namespace maneuvers

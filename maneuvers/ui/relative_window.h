@@ -1,0 +1,67 @@
+#pragma once
+// pellizo's second window `Form_Rel`: the ship's motion seen from the station, in the global
+// view (the whole neighbourhood of the orbit) or the local one (about the ship), with zoom,
+// erase and close. Its picture is drawn by the main window's tick through RelativePicture.
+
+#include <QMainWindow>
+
+#include <memory>
+
+#include "common/core/uniform_random.h"
+#include "maneuvers/draw/relative_picture.h"
+
+namespace tessmoor {
+class AppContext;
+class PictureBox;
+class RunWindowKit;
+}  // namespace tessmoor
+
+namespace maneuvers {
+
+class ManeuverPicture;
+struct ViewOptions;
+
+class RelativeWindow : public QMainWindow {
+public:
+    RelativeWindow(tessmoor::AppContext& ctx, ManeuverShared& s, tessmoor::UniformRandom& random,
+                   const ManeuverPicture& main, const ViewOptions& options);
+    ~RelativeWindow() override;
+
+    // (1 + MaxHeight)/(1 + h0) at start-up: the global view's default scale keeps it.
+    void setShownRadius(double radius) { shownRadius_ = radius; }
+    // The main window's context menu opens over this window and its picture.
+    void useContextMenuOf(tessmoor::RunWindowKit& kit);
+
+    void ScaleDefault();
+    void ScaleFromExtents();
+    // The caption with the scale ratio, stars, Earth, trace, station and ship.
+    void Redraw();
+    // The view commands of the window's menu.
+    void ChooseView(bool global);
+    void Zoom(double factor);
+    void CloseView();
+    // The caption after a zoom of the main picture.
+    void ShowMainZoomCaption();
+
+    RelativePicture& figure() { return *figure_; }
+    tessmoor::PictureBox& picture() { return *picture_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QString ratioText() const;
+    void applyGeometry(const RelativeGeometry& g);
+
+    tessmoor::AppContext& ctx_;
+    ManeuverShared& s_;
+    tessmoor::UniformRandom& random_;
+    const ManeuverPicture& main_;
+    const ViewOptions& options_;
+    tessmoor::PictureBox* picture_ = nullptr;
+    std::unique_ptr<RelativePicture> figure_;
+    double shownRadius_ = 1.047;
+};
+
+}  // namespace maneuvers

@@ -1,0 +1,81 @@
+#include <QScreen>
+
+#include "common/ui/example_manager.h"
+#include "maneuvers/examples/pellizo_sets.h"
+#include "maneuvers/model/maneuver_list.h"
+#include "maneuvers/ui/tests/maneuver_window_fixture.h"
+
+namespace maneuvers {
+namespace {
+
+using tessmoor::Dialogs;
+using tessmoor::IsSet;
+
+class ManeuverExamplesTest : public ManeuverWindowTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(copyShippedFiles(ctx_, {U(kBasicSetFile), U(kExtendedSetFile)})); }
+    const ShippedExample& basic(int n) { return ShippedSets()[0].examples[static_cast<std::size_t>(n - 1)]; }
+};
+
+TEST_F(ManeuverExamplesTest, ACommandLineNumberRunsThatExampleOfTheBasicSetWithTheManagerOpen) {
+    start({U("3")});
+    const ExampleRecord& r = basic(3).record;
+    EXPECT_TRUE(program_->examplesLoaded());
+    EXPECT_TRUE(program_->examples().isVisible());
+    EXPECT_EQ(s().ManeuverList, r.Maneuvers);
+    EXPECT_FLOAT_EQ(static_cast<float>(s().InitialHeight), r.InitialHeight);
+    EXPECT_EQ(s().StepCount, 0);
+    // The flight is ready in the example's scale, both windows as the example's view says.
+    EXPECT_TRUE(IsSet(s().ScaleFromExtentsFlag));
+    EXPECT_EQ(relative().isVisible(), r.RelativeViewCode != 1);
+    EXPECT_TRUE(find<QRadioButton>("Option_Reproduce").isChecked());
+    EXPECT_EQ(find<QAction>("Mnu_Theory").isChecked(), IsSet(r.TheoryCurveFlag));
+    EXPECT_EQ(rows().size(), static_cast<int>(r.Maneuvers.size()));
+    EXPECT_EQ(window().figure().statusText(), NextManeuverLine(s()));
+}
+
+TEST_F(ManeuverExamplesTest, CommandLinesThatNameNoExampleOpenNoManager) {
+    for (const char* argument : {"0", "-2", "abc", "2.5"}) {
+        start({U(argument)});
+        EXPECT_FALSE(program_->examplesLoaded()) << argument;
+        EXPECT_EQ(s().ManeuverList.size(), 4u) << argument;
+    }
+}
+
+TEST_F(ManeuverExamplesTest, TheExamplesCommandPausesHidesTheRelativeWindowAndShowsTheManagerByIt) {
+    start();
+    window().ShowRelative(true);
+    window().Go();
+    find<QAction>("Mnu_Examples").trigger();
+    EXPECT_FALSE(window().running());
+    EXPECT_FALSE(relative().isVisible());
+    EXPECT_TRUE(IsSet(s().RelativeViewOn));
+    EXPECT_TRUE(program_->examples().isVisible());
+    // By the relative window's corner, as far as the screen lets it stand whole.
+    const QRect shown = program_->examples().frameGeometry();
+    const QRect screen = window().screen()->availableGeometry();
+    EXPECT_LE(shown.left(), relative().pos().x());
+    EXPECT_LE(shown.top(), relative().pos().y());
+    EXPECT_TRUE(screen.contains(shown.topLeft()));
+    EXPECT_LE(shown.right(), screen.right());
+    EXPECT_LE(shown.bottom(), screen.bottom());
+}
+
+
+TEST_F(ManeuverExamplesTest, LeavingWithAChangedCustomSetOffersToSaveIt) {
+    start();
+    find<QAction>("Mnu_Examples").trigger();
+    tessmoor::ExampleManager& manager = program_->examples();
+    tessmoor::testing::requireChild<QAction>(manager, "Mnu_Custom").trigger();
+    ctx_.scripted().answerInput(U("Мой полет"));
+    tessmoor::testing::requireChild<QAction>(manager, "Mnu_Create").trigger();
+    ctx_.scripted().clearCalls();
+    ctx_.scripted().answerMessage(Dialogs::Answer::No);
+    find<QAction>("Mnu_Close").trigger();
+    ASSERT_EQ(ctx_.scripted().calls().size(), 1u);
+    EXPECT_TRUE(ctx_.scripted().calls()[0].text.startsWith(U("Вы изменили пользовательский набор примеров")));
+    EXPECT_TRUE(ctx_.quitRequested());
+}
+
+}  // namespace
+}  // namespace maneuvers

@@ -1,0 +1,192 @@
+#include <QTest>
+
+#include "maneuvers/ui/tests/maneuver_window_fixture.h"
+
+namespace maneuvers {
+namespace {
+
+using tessmoor::Dialogs;
+
+struct PanelCase {
+    const char* name;
+    bool natural;
+    const char* box;
+    const char* typed;
+    const char* message;  // null when the value is taken
+    const char* title;
+    const char* boxAfter;
+    const char* bar;  // the scroll bar beside the box, or null
+    int barAfter;
+};
+void PrintTo(const PanelCase& c, std::ostream* os) { *os << c.name; }
+
+class PanelInputs : public ManeuverWindowTest, public ::testing::WithParamInterface<PanelCase> {};
+
+TEST_P(PanelInputs, HoldTheValueToItsRangeWithTheMessageOfTheUnits) {
+    const PanelCase& c = GetParam();
+    openPanel();
+    find<QRadioButton>(c.natural ? "Option_Natural" : "Option_SI").click();
+    ctx_.scripted().clearCalls();
+    if (c.message) ctx_.scripted().answerMessage(Dialogs::Answer::Ok);
+    type(c.box, U(c.typed));
+    const auto& calls = ctx_.scripted().calls();
+    if (c.message) {
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].text, U(c.message));
+        EXPECT_EQ(calls[0].title, U(c.title));
+        EXPECT_EQ(calls[0].icon, Dialogs::Icon::Warning);
+    } else {
+        EXPECT_TRUE(calls.empty());
+    }
+    EXPECT_EQ(find<QLineEdit>(c.box).text(), U(c.boxAfter));
+    if (c.bar) {
+        EXPECT_EQ(find<QScrollBar>(c.bar).value(), c.barAfter);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothUnits, PanelInputs,
+    ::testing::Values(
+        PanelCase{"HeightSevenRadii", true, "Text_Height", "7", "Допустимые значения лежат в интервале от 0.01 до 5.0",
+                  "Initial Height", "5.0", "Scroll_Height", 10000},
+        PanelCase{"HeightBelowTheLeastKm", false, "Text_Height", "20",
+                  "Допустимые значения лежат в интервале от 63.7 до 31 850", "Начальная высота", "63.7",
+                  "Scroll_Height", 0},
+        // Above the shown maximum of 8.75 radii as well: the range is still held.
+        PanelCase{"HeightNineAboveTheMaximumShown", true, "Text_Height", "9",
+                  "Допустимые значения лежат в интервале от 0.01 до 5.0", "Initial Height", "5.0", "Scroll_Height",
+                  10000},
+        PanelCase{"HeightTaken", true, "Text_Height", "0.5", nullptr, nullptr, "0.5", "Scroll_Height", 1000},
+        PanelCase{"MaxHeightElevenRadii", true, "Text_MaxHeight", "11",
+                  "Допустимые значения лежат в интервале от 0.01 до 10", "Максимальная высота", "10.0",
+                  "Scroll_MaxHeight", 10000},
+        PanelCase{"MaxHeight70000Km", false, "Text_MaxHeight", "70000",
+                  "Допустимые значения лежат в интервале от 63.7 до 63 700", "Максимальная высота", "63700",
+                  "Scroll_MaxHeight", 10000},
+        PanelCase{"DeltaVAboveOne", true, "Text_Velocity", "1.2", "Допустимые значения лежат в интервале от  0.0 до 1.0",
+                  "Начальная скорость:", "1.0", "Scroll_Velocity", 20000},
+        PanelCase{"DeltaVAboveTheStationsSpeed", false, "Text_Velocity", "6",
+                  "Допустимые значения лежат в интервале от 0.0 до 5.5897 км/с", "Начальная скорость:", "5.58967911",
+                  "Scroll_Velocity", 20000},
+        PanelCase{"Time150Periods", true, "Text_Time", "150",
+                  "Допустимое время не должно превышать 100 периодов обращения.", "Время маневра", "100.0", nullptr, 0},
+        PanelCase{"Time500000Seconds", false, "Text_Time", "500000",
+                  "Допустимое время не должно превышать 400000 секунд.", "Время маневра", "400000", nullptr, 0},
+        PanelCase{"AtmosphereOfTwoTenths", true, "Text_Atmosphere", "0.2",
+                  "Допустимые значения лежат в интервале от 0 до 0.1", "Высота атмосферы", "0.1", "Scroll_Atmosphere",
+                  10000},
+        PanelCase{"Atmosphere700Km", false, "Text_Atmosphere", "700",
+                  "Допустимые значения лежат в интервале от 0 до 637 км", "Высота атмосферы", "637",
+                  "Scroll_Atmosphere", 10000},
+        PanelCase{"ResistanceTwelve", true, "Text_Resistance", "12", "Допустимые значения лежат в интервале от 0 до 10",
+                  "Сопротивление воздуха:", "10.0", "Scroll_Resistance", 10000}),
+    [](const ::testing::TestParamInfo<PanelCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ManeuverWindowTest, TheHeightStaysInItsRangeWhenItPassesTheMaximumShown) {
+    openPanel();
+    type("Text_MaxHeight", U("8"));
+    ctx_.scripted().answerMessage(Dialogs::Answer::Ok);
+    type("Text_Height", U("9"));
+    EXPECT_DOUBLE_EQ(s().InitialHeight, 5);
+    EXPECT_DOUBLE_EQ(s().MaxHeight, 8);
+    EXPECT_LE(find<QScrollBar>("Scroll_Height").value(), find<QScrollBar>("Scroll_Height").maximum());
+}
+
+TEST_F(ManeuverWindowTest, SiUnitsRewriteTheDefaultsInKilometres) {
+    openPanel();
+    find<QRadioButton>("Option_SI").click();
+    EXPECT_EQ(find<QLineEdit>("Text_Height").text(), U("6370"));
+    EXPECT_EQ(find<QLineEdit>("Text_MaxHeight").text(), U("6969"));
+    EXPECT_NEAR(s().InitialHeight, 1, 1e-12);
+    // The rows follow the units: 0.11214 of 5.5897 km/s, 0.1 period is 0:08:26.
+    EXPECT_EQ(rows().first(), U("0.6268     0:08:26     Вперед"));
+    find<QRadioButton>("Option_Natural").click();
+    EXPECT_EQ(find<QLineEdit>("Text_Height").text(), U("1.0"));
+    EXPECT_EQ(rows().first(), U("0.1121     0.1000     Вперед"));
+}
+
+TEST_F(ManeuverWindowTest, AMaxHeightBelowTheStationsIsLiftedWithoutAWord) {
+    openPanel();
+    find<QLineEdit>("Text_MaxHeight").setText(U("0.5"));
+    EXPECT_DOUBLE_EQ(s().MaxHeight, 1);
+    EXPECT_EQ(find<QLabel>("Label_MaxHeight").text(), U("6370 km"));
+    EXPECT_TRUE(ctx_.scripted().calls().empty());
+}
+
+TEST_F(ManeuverWindowTest, OkKeepsThePanelWhileTheStationFliesInsideTwiceTheAtmosphere) {
+    openPanel();
+    type("Text_Atmosphere", U("0.05"));
+    type("Text_Resistance", U("1"));
+    type("Text_Height", U("0.08"));
+    ctx_.scripted().answerMessage(Dialogs::Answer::Ok);
+    find<QPushButton>("Command_OK").click();
+    ASSERT_FALSE(ctx_.scripted().calls().empty());
+    EXPECT_EQ(ctx_.scripted().calls().back().text,
+              U("Высота орбиты станции должна по меньшей мере вдвое превышать высоту атмосферы!"));
+    EXPECT_EQ(ctx_.scripted().calls().back().title, U("Начальная высота"));
+    EXPECT_NEAR(s().InitialHeight, 0.1, 1e-12);
+    EXPECT_EQ(find<QScrollBar>("Scroll_Height").value(), 200);
+    EXPECT_TRUE(window().panel().isVisible());
+}
+
+TEST_F(ManeuverWindowTest, OkAcceptsRestartsAndShowsTheRelativeWindow) {
+    openPanel();
+    type("Text_Height", U("0.5"));
+    find<QPushButton>("Command_OK").click();
+    EXPECT_FALSE(window().panel().isVisible());
+    EXPECT_FALSE(tessmoor::IsSet(s().InputsChanged));
+    EXPECT_EQ(goCaption(), U("&Старт"));
+    EXPECT_TRUE(relative().isVisible());
+    // The default scale after a change: 0.4 of the picture's smaller side shows (1 + 1.094)/1.5.
+    const tessmoor::PictureBox& p = window().picture();
+    EXPECT_NEAR(window().figure().geometry().Scale, 0.4 * std::min(p.width(), p.height()) / (2.094 / 1.5), 1e-3);
+}
+
+TEST_F(ManeuverWindowTest, ThePanelListsTheFlightAndEditsIt) {
+    openPanel();
+    EXPECT_EQ(rows(), (QStringList{U("0.1121     0.1000     Вперед"), U("0.1121     1.6000     Назад"),
+                                   U("0.1120     3.0000     Вперед"), U("0.1120     4.5000     Назад")}));
+
+    // A time already taken is refused, and the list stays.
+    find<QLineEdit>("Text_Time").setText(U("0.1"));
+    ctx_.scripted().answerMessage(Dialogs::Answer::Ok);
+    find<QPushButton>("Command_Add").click();
+    EXPECT_EQ(ctx_.scripted().calls().back().text,
+              U("Для этого момента маневр уже задан! Выберите другое время маневра."));
+    EXPECT_EQ(ctx_.scripted().calls().back().title, U("Маневр"));
+    EXPECT_EQ(rows().size(), 4);
+
+    // Without a time the new entry is manual and goes at the end.
+    find<QLineEdit>("Text_Time").setText(QString());
+    find<QPushButton>("Command_Add").click();
+    ASSERT_EQ(rows().size(), 5);
+    EXPECT_TRUE(rows().last().endsWith(U("Неопред.     Ручной")));
+
+    // An earlier time goes in order.
+    find<QLineEdit>("Text_Time").setText(U("1"));
+    find<QPushButton>("Command_Add").click();
+    ASSERT_EQ(rows().size(), 6);
+    EXPECT_TRUE(rows()[1].contains(U("1.0000")));
+
+    // Remove with nothing chosen drops the last; Clear keeps the first.
+    find<QListWidget>("List1").clearSelection();
+    find<QListWidget>("List1").setCurrentRow(-1);
+    find<QPushButton>("Command_Remove").setEnabled(true);
+    find<QPushButton>("Command_Remove").click();
+    EXPECT_EQ(rows().size(), 5);
+    find<QPushButton>("Command_Clear").click();
+    EXPECT_EQ(rows(), QStringList{U("0.1121     0.1000     Вперед")});
+}
+
+TEST_F(ManeuverWindowTest, TheDefaultsButtonBringsTheDefaultFlightBack) {
+    openPanel();
+    find<QPushButton>("Command_Clear").click();
+    type("Text_Height", U("2"));
+    find<QPushButton>("Command_Default").click();
+    EXPECT_EQ(rows().size(), 4);
+    EXPECT_EQ(find<QLineEdit>("Text_Height").text(), U("1.00"));
+    EXPECT_DOUBLE_EQ(s().InitialHeight, 1);
+}
+
+}  // namespace
+}  // namespace maneuvers

@@ -1,0 +1,110 @@
+// Printing a stretch of a flight, offscreen, read back from a 600 dpi PDF.
+
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+
+#include "common/testing/pdf_words.h"
+#include "common/ui/print_dialog.h"
+#include "maneuvers/ui/tests/maneuver_window_fixture.h"
+
+namespace maneuvers {
+namespace {
+
+using tessmoor::IsSet;
+
+class ManeuverPrintTest : public ManeuverWindowTest {
+protected:
+    void SetUp() override {
+        start();
+        program_->setPrinterProbe([] { return true; });
+        pdfPath = ctx_.programFolder() + QStringLiteral("/pellizo.pdf");
+        QPrinter& p = program_->printDialog().printer();
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdfPath);
+        p.setResolution(600);
+        p.setPageSize(QPageSize(QPageSize::A4));
+        p.setPageOrientation(QPageLayout::Portrait);
+        p.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+        find<QAction>("Mnu_Print").trigger();
+    }
+    template <class T>
+    T& dialogChild(const char* name) {
+        return tessmoor::testing::requireChild<T>(program_->printDialog(), name);
+    }
+    QString status() { return dialogChild<QLabel>("Label_Ready").text(); }
+    QStringList pdfWords() {
+        QStringList out;
+        for (const auto& w : tessmoor::testing::PdfWordsOf(pdfPath)) out << w.text;
+        return out;
+    }
+    void runTicks(int ticks) {
+        if (!window().running()) window().Go();
+        for (int i = 0; i < ticks; ++i) window().timer().tick();
+    }
+
+    QString pdfPath;
+};
+
+TEST_F(ManeuverPrintTest, AMarkedStretchIsReplayedOntoTheSheetAndEjectSendsIt) {
+    ASSERT_TRUE(program_->printDialog().isVisible());
+    dialogChild<QPushButton>("Command_Print").click();
+    EXPECT_TRUE(find<QGroupBox>("Frame_Printing").isVisible());
+    EXPECT_FALSE(IsSet(s().PrintActive));
+    runTicks(30);
+    find<QPushButton>("Command_Begin").click();
+    EXPECT_TRUE(IsSet(s().PrintActive));
+    EXPECT_EQ(find<QPushButton>("Command_Begin").text(), U("Закончить"));
+    EXPECT_EQ(window().printStartStep(), 120);
+    runTicks(100);
+    find<QPushButton>("Command_Begin").click();
+    EXPECT_FALSE(IsSet(s().PrintActive));
+    EXPECT_FALSE(find<QGroupBox>("Frame_Printing").isVisible());
+    EXPECT_EQ(status(), U("Готово"));
+    // The replay brings the flight to where the stretch ended.
+    EXPECT_EQ(s().StepCount, 520);
+    ASSERT_TRUE(dialogChild<QPushButton>("Command_Eject").isEnabled());
+    dialogChild<QPushButton>("Command_Eject").click();
+    ASSERT_TRUE(QFile::exists(pdfPath));
+    const QStringList words = pdfWords();
+    EXPECT_TRUE(words.contains(U("pellizo")));
+    EXPECT_TRUE(words.contains(U("Траектория")));
+}
+
+TEST_F(ManeuverPrintTest, ASecondPressWithinTheFirstHundredStepsIsIgnored) {
+    dialogChild<QPushButton>("Command_Print").click();
+    find<QPushButton>("Command_Begin").click();
+    runTicks(25);  // 100 steps
+    find<QPushButton>("Command_Begin").click();
+    EXPECT_TRUE(IsSet(s().PrintActive));
+    runTicks(1);
+    find<QPushButton>("Command_Begin").click();
+    EXPECT_FALSE(IsSet(s().PrintActive));
+    EXPECT_EQ(status(), U("Готово"));
+}
+
+TEST_F(ManeuverPrintTest, AStretchBrokenOffByRestartIsStillSentWithItsHeaderAndCaption) {
+    // With the relative picture wanted the dialog stands aside while the stretch is recorded.
+    dialogChild<QCheckBox>("Check_Relative").click();
+    dialogChild<QPushButton>("Command_Print").click();
+    EXPECT_FALSE(program_->printDialog().isVisible());
+    runTicks(10);
+    find<QPushButton>("Command_Begin").click();
+    window().Go();
+    find<QPushButton>("Command_Restart").click();
+    EXPECT_TRUE(program_->printDialog().isVisible());
+    EXPECT_EQ(status(), U("Готово"));
+    EXPECT_FALSE(find<QGroupBox>("Frame_Printing").isVisible());
+    ASSERT_TRUE(dialogChild<QPushButton>("Command_Eject").isEnabled());
+    dialogChild<QPushButton>("Command_Eject").click();
+    ASSERT_TRUE(QFile::exists(pdfPath));
+    EXPECT_TRUE(pdfWords().contains(U("pellizo")));
+}
+
+}  // namespace
+}  // namespace maneuvers

@@ -1,0 +1,180 @@
+#include <cmath>
+
+#include "common/testing/window_behaviour_checks.h"
+#include "maneuvers/ui/tests/maneuver_window_fixture.h"
+
+namespace maneuvers {
+namespace {
+
+using tessmoor::IsSet;
+
+const tessmoor::WindowItems kFormMnvItems{
+    .helpItems = {QStringLiteral("Mnu_Physics"), QStringLiteral("Mnu_How")},
+    .optionItems = {QStringLiteral("Mnu_Theory"), QStringLiteral("Mnu_Marks"), QStringLiteral("Mnu_Dark"),
+                    QStringLiteral("Mnu_Stars"), QStringLiteral("Mnu_Bright"), QStringLiteral("Mnu_Traces"),
+                    QStringLiteral("Mnu_Sounds")},
+    .thickLines = true,
+    .about = true,
+    .restartKeepsRunning = false};
+
+class ManeuverBehaviours : public ManeuverWindowTest, public ::testing::WithParamInterface<tessmoor::BehaviourCheck> {
+protected:
+    tessmoor::WindowUnderTest underTest() {
+        tessmoor::WindowUnderTest w;
+        w.ctx = &ctx_;
+        w.window = &window();
+        w.kit = &window().kit();
+        w.items = kFormMnvItems;
+        w.pictures = {&window().picture(), &relative(), &relative().picture()};
+        w.timerInterval = [this] { return window().timer().interval(); };
+        w.isRunning = [this] { return window().running(); };
+        w.startRun = [this] {
+            if (!window().running()) window().Go();
+        };
+        w.lineWidth = [this] { return window().options().TraceWidth; };
+        return w;
+    }
+};
+
+TEST_P(ManeuverBehaviours, Hold) {
+    tessmoor::WindowUnderTest w = underTest();
+    GetParam().check(w);
+}
+
+INSTANTIATE_TEST_SUITE_P(FormMnv, ManeuverBehaviours, ::testing::ValuesIn(tessmoor::behaviourChecksFor(kFormMnvItems)),
+                         tessmoor::checkName);
+
+TEST_F(ManeuverWindowTest, StartsWithTheDefaultFlightReadyAndTheOptionsMarked) {
+    struct Mark {
+        const char* item;
+        bool checked;
+    };
+    for (const Mark m : {Mark{"Mnu_Theory", true}, Mark{"Mnu_Marks", false}, Mark{"Mnu_Dark", true},
+                         Mark{"Mnu_Stars", true}, Mark{"Mnu_Bright", false}, Mark{"Mnu_Traces", true},
+                         Mark{"Mnu_Thick", false}, Mark{"Mnu_Sounds", true}}) {
+        EXPECT_EQ(find<QAction>(m.item).isChecked(), m.checked) << m.item;
+    }
+    EXPECT_EQ(goCaption(), U("&Старт"));
+    EXPECT_TRUE(find<QRadioButton>("Option_Reproduce").isChecked());
+    EXPECT_TRUE(find<QRadioButton>("Option_Space").isChecked());
+    EXPECT_EQ(window().figure().statusText(), " След. маневр:  Скорость 0.1121,  Время 0.1000, Вперед");
+    EXPECT_EQ(find<QLabel>("Label_time").text(), U("0.000"));
+    EXPECT_FALSE(window().panel().isVisible());
+    EXPECT_FALSE(relative().isVisible());
+    // The speed bar: 20 ms at start, 80 at its slow end.
+    EXPECT_EQ(window().timer().interval(), 20);
+    QScrollBar& speed = window().kit().speedBar();
+    speed.setValue(speed.minimum());
+    EXPECT_EQ(window().timer().interval(), 80);
+}
+
+TEST_F(ManeuverWindowTest, TheWindowsArePlacedByTheScreen) {
+    const tessmoor::TwipsScale twips = tessmoor::TwipsScale::ofScreen();
+    const QRect main = window().frameGeometry();
+    const QRect rel = relative().frameGeometry();
+    // 1024 x 768 pixels: 52 % x 92 % from 0.5 % and 2 % (the frame's few pixels aside); the
+    // relative window fills the width to the right of it, 1660 twips lower.
+    constexpr double frame = 5;
+    EXPECT_NEAR(main.width(), 0.52 * 1024, frame);
+    EXPECT_NEAR(main.height(), 0.92 * 768, frame);
+    EXPECT_NEAR(main.left(), 0.005 * 1024, frame);
+    EXPECT_NEAR(main.top(), 0.02 * 768, frame);
+    EXPECT_NEAR(rel.left(), main.right(), frame);
+    EXPECT_NEAR(rel.top(), main.top() + twips.toPixelsY(1660), frame);
+    const QSize relFrame = tessmoor::frameAllowance(relative());
+    EXPECT_NEAR(rel.left() + rel.width() + relFrame.width(), 1024, frame);
+    EXPECT_NEAR(rel.height() + relFrame.height(), main.height() - twips.toPixelsY(1660), frame);
+}
+
+TEST(CommandLineExample, TakesOnlyWholeNumbersAboveZero) {
+    struct Case {
+        const char* argument;
+        int example;
+    };
+    for (const Case c : {Case{"3", 3}, Case{" 3.0", 3}, Case{"0", 0}, Case{"-2", 0}, Case{"abc", 0}, Case{"2.5", 0},
+                         Case{"1e9", 0}}) {
+        EXPECT_EQ(CommandLineExample({QString::fromUtf8(c.argument)}), c.example) << c.argument;
+    }
+    EXPECT_EQ(CommandLineExample({}), 0);
+}
+
+TEST_F(ManeuverWindowTest, GoRunsAndPausesAndTheListIsExecutedOnTime) {
+    window().Go();
+    EXPECT_EQ(goCaption(), U("&Пауза"));
+    run(50);  // 200 steps: the forward impulse at step 180 is behind
+    EXPECT_EQ(s().CurrentManeuver.Index, 1);
+    EXPECT_EQ(window().figure().statusText(), " След. маневр:  Скорость 0.1121,  Время 1.6000, Назад");
+    window().Go();
+    EXPECT_EQ(goCaption(), U("&Пуск"));
+    EXPECT_FALSE(window().running());
+    EXPECT_EQ(find<QLabel>("Label_time").text(), U("0.111"));
+}
+
+TEST_F(ManeuverWindowTest, ALandingStopsTheFlightAndGoFliesAgain) {
+    window().Go();
+    s().CurrentManeuver.DeltaV = 0.5;
+    find<QPushButton>("Command_Push3").click();  // back: the ship falls
+    EXPECT_TRUE(find<QRadioButton>("Option_Store").isChecked());
+    run(2000);
+    EXPECT_TRUE(IsSet(s().RunEnded));
+    EXPECT_EQ(window().figure().statusText(), "Корабль достиг поверхности ...");
+    EXPECT_EQ(goCaption(), U("&Рестарт"));
+    window().Go();
+    EXPECT_TRUE(window().running());
+    EXPECT_FALSE(IsSet(s().RunEnded));
+    EXPECT_EQ(s().StepCount, 0);
+    EXPECT_TRUE(find<QRadioButton>("Option_Reproduce").isChecked());
+}
+
+TEST_F(ManeuverWindowTest, AnEscapeStopsTheFlightAndGoSaysItWillRestart) {
+    window().Go();
+    s().CurrentManeuver.DeltaV = 1;
+    find<QPushButton>("Command_Push2").click();  // forward to twice the circular speed
+    run(5000);
+    EXPECT_TRUE(IsSet(s().RunEnded));
+    EXPECT_FALSE(window().running());
+    EXPECT_EQ(window().figure().statusText(), "Корабль ушел очень далеко ...");
+    EXPECT_EQ(goCaption(), U("&Рестарт"));
+}
+
+TEST_F(ManeuverWindowTest, ZoomingInTheDefaultScaleStopsAtTheStationsHeight) {
+    openPanel();
+    type("Text_Height", U("1"));
+    find<QPushButton>("Command_OK").click();
+    ASSERT_FALSE(IsSet(s().ScaleFromExtentsFlag));
+    for (int i = 0; i < 30; ++i) find<QAction>("Mnu_In").trigger();
+    EXPECT_DOUBLE_EQ(s().MaxHeight, s().InitialHeight);
+    const tessmoor::PictureBox& p = window().picture();
+    EXPECT_NEAR(window().figure().geometry().Scale, 0.4 * std::min(p.width(), p.height()), 1e-3);
+    for (int i = 0; i < 30; ++i) find<QAction>("Mnu_Out").trigger();
+    EXPECT_DOUBLE_EQ(s().MaxHeight, 10);
+}
+
+TEST_F(ManeuverWindowTest, TheLocalRelativeViewCentresTheShip) {
+    window().Go();
+    run(100);
+    window().Go();
+    find<QAction>("Mnu_Local").trigger();
+    EXPECT_TRUE(relative().isVisible());
+    const tessmoor::PictureBox& p = relative().picture();
+    EXPECT_NEAR(relative().figure().shipPoint().x, p.width() / 2.0, 1e-3);
+    EXPECT_NEAR(relative().figure().shipPoint().y, p.height() / 2.0, 1e-3);
+    EXPECT_TRUE(relative().windowTitle().startsWith(U("Относительное движение (")));
+    relative().findChild<QAction*>(QStringLiteral("Mnu_Close"))->trigger();
+    EXPECT_FALSE(relative().isVisible());
+    EXPECT_FALSE(IsSet(s().RelativeViewOn));
+}
+
+TEST_F(ManeuverWindowTest, TheBrightPointMidFlightRestartsTheFlightWhichRunsOn) {
+    window().Go();
+    run(20);
+    find<QAction>("Mnu_Bright").trigger();
+    EXPECT_TRUE(IsSet(s().BrightPointFlag));
+    EXPECT_EQ(s().StepCount, 0);
+    EXPECT_TRUE(window().running());
+    EXPECT_EQ(window().figure().geometry().Sizes.ShipMarkerRadius,
+              static_cast<int>(std::nearbyint(0.75 * window().figure().geometry().Sizes.ShipMarkRadius)));
+}
+
+}  // namespace
+}  // namespace maneuvers

@@ -1,0 +1,129 @@
+#include "twobody/fiskell/model/hodograph_run.h"
+
+#include "twobody/fiskell/model/hodograph_modes.h"
+
+#include <cmath>
+
+namespace fiskell {
+
+using tessmoor::kFalse;
+using tessmoor::kPi;
+using tessmoor::kTrue;
+
+namespace {
+
+ConicConstants conicOf(HodographMode mode, double v0) {
+    ConicConstants c;
+    const double v2 = v0 * v0;
+    switch (mode) {
+        case HodographMode::ellipse:
+            c.ConicParameter = v2;
+            c.SemiMajorAxis = static_cast<float>(1 / (2 - v2));
+            c.SemiMinorAxis = static_cast<float>(v0 * std::sqrt(c.SemiMajorAxis));
+            c.SignedEccentricity = static_cast<float>(v2 - 1);
+            c.FarDistance = static_cast<float>(v2 * c.SemiMajorAxis);
+            c.FarSpeed = v0 / c.FarDistance;
+            break;
+        case HodographMode::parabola:
+            c.ConicParameter = 2;
+            break;
+        case HodographMode::hyperbola:
+            c.ConicParameter = v2;
+            c.HyperbolaB = static_cast<float>(1 / std::sqrt(1 - 2 / v2));
+            c.HyperbolaA = static_cast<float>(0.5 / (v2 / 2 - 1));
+            c.CentreDistance = 1 + c.HyperbolaA;
+            c.SpeedAtInfinity = static_cast<float>(std::sqrt(v2 - 2));
+            c.HodographRadius = c.SpeedAtInfinity * c.HyperbolaA / c.HyperbolaB;
+            break;
+    }
+    return c;
+}
+
+double spanOf(HodographMode mode, const ConicConstants& c, double v0) {
+    switch (mode) {
+        case HodographMode::ellipse: {
+            const double a = c.SemiMajorAxis;
+            return 6.28318530717958 * std::sqrt(a * a * a);
+        }
+        case HodographMode::parabola: return 9.42477796076937;
+        case HodographMode::hyperbola: return 12.56637061435916 / (v0 * v0);
+    }
+    return 0;
+}
+
+}  // namespace
+
+void ResetHodographRun(HodographRun& run, HodographMode mode, double typedSpeed, bool printing) {
+    const ModeSettings& m = SettingsOf(mode);
+    run.Mode = mode;
+    run.Printing = printing;
+    run.SegmentCount = printing ? m.PrintingSegments : m.Segments;
+    run.FramesPerSegment = m.Frames;
+    run.CallsPerFrame = m.Calls;
+    run.SubstepsPerCall = 300;
+    run.SegmentsDone = 0;
+    run.FrameCounter = 0;
+    run.Finished = false;
+    run.StartSpeed = mode == HodographMode::parabola ? std::sqrt(2.0) : typedSpeed;
+    if (mode != HodographMode::ellipse) run.SecondHalfPending = kTrue;
+    run.conic = conicOf(mode, run.StartSpeed);
+    run.RunSpan = spanOf(mode, run.conic, run.StartSpeed);
+    run.body.start(0, 1, run.StartSpeed, 0);
+    run.step = tessmoor::KeplerStepConstants::forStep(run.RunSpan / run.SegmentCount / run.FramesPerSegment /
+                                                      run.CallsPerFrame / run.SubstepsPerCall);
+}
+
+SpeedCircle HodographCircleOf(const HodographRun& run) {
+    const double v0 = run.StartSpeed;
+    const ConicConstants& c = run.conic;
+    switch (run.Mode) {
+        case HodographMode::ellipse: return {(v0 - c.FarSpeed) / 2, (v0 + c.FarSpeed) / 2};
+        case HodographMode::parabola: return {v0 / 2, v0 / 2};
+        case HodographMode::hyperbola: {
+            const double R = c.HodographRadius, vinf = c.SpeedAtInfinity;
+            return {std::sqrt(R * R + vinf * vinf), R};
+        }
+    }
+    return {};
+}
+
+void HodographSubsteps(HodographRun& run, OrbitStateRows* rows) {
+    for (std::int32_t i = 0; i < run.SubstepsPerCall; ++i) tessmoor::KeplerStep(run.body, run.step);
+    if (rows)
+        rows->OrbitStateDataRow(static_cast<float>(run.body.x), static_cast<float>(run.body.y),
+                                static_cast<float>(run.body.vx), static_cast<float>(run.body.vy));
+}
+
+HodographTickEnd HodographTick(HodographRun& run, HodographFrameSink& sink, OrbitStateRows* rows) {
+    if (run.FrameCounter < run.FramesPerSegment) {
+        if (run.FrameCounter == 0) sink.segmentBegins();
+        ++run.FrameCounter;
+        sink.frameBegins();
+        for (std::int32_t call = 0; call < run.CallsPerFrame; ++call) {
+            HodographSubsteps(run, rows);
+            sink.callDone();
+        }
+        sink.frameEnds();
+        return HodographTickEnd::moved;
+    }
+    run.FrameCounter = 0;
+    const bool open = run.Mode != HodographMode::ellipse;
+    if (!open || run.SegmentsDone < run.SegmentCount) {
+        ++run.SegmentsDone;
+        sink.segmentEnds();
+        if (open || run.SegmentsDone < run.SegmentCount) return HodographTickEnd::segmentEnded;
+    } else if (tessmoor::IsSet(run.SecondHalfPending)) {
+        run.body.x = -run.body.x;
+        run.body.vy = -run.body.vy;
+        sink.halfTurned();
+        run.SegmentsDone = 0;
+        run.SecondHalfPending = kFalse;
+        return HodographTickEnd::turned;
+    }
+    run.Running = kFalse;
+    run.Finished = true;
+    sink.runCompleted();
+    return HodographTickEnd::completed;
+}
+
+}  // namespace fiskell

@@ -1,0 +1,246 @@
+// The hodograph window: start-up, the kinds of motion with their speed bars, the speed box's
+// limits and messages, Go and Restart around a finished run, and the command line.
+
+#include "twobody/fiskell/ui/tests/hodograph_test_support.h"
+
+#include "common/testing/window_behaviour_checks.h"
+#include "twobody/fiskell/model/hodograph_modes.h"
+
+#include <cmath>
+
+namespace fiskell {
+namespace {
+
+const tessmoor::WindowItems kForm1Items{
+    .helpItems = {QStringLiteral("Mnu_Physics"), QStringLiteral("Mnu_How")},
+    .optionItems = {QStringLiteral("Mnu_Stars"), QStringLiteral("Mnu_Theor"), QStringLiteral("Mnu_Dark")},
+    // The thick curves start ticked here, which the shared check does not expect: tested below.
+    .thickLines = false,
+    .about = true,
+    .restartKeepsRunning = true};
+
+class HodographBehaviours : public HodographWindowTest,
+                            public ::testing::WithParamInterface<tessmoor::BehaviourCheck> {};
+
+TEST_P(HodographBehaviours, Hold) {
+    tessmoor::WindowUnderTest w;
+    w.ctx = &ctx_;
+    w.window = &window();
+    w.kit = &window().kit();
+    w.items = kForm1Items;
+    w.pictures = {&window().orbitPicture(), &window().velocityPicture()};
+    w.timerInterval = [this] { return window().kit().timer().interval(); };
+    w.isRunning = [this] { return window().running(); };
+    w.startRun = [this] {
+        if (!window().running()) window().Go();
+    };
+    w.lineWidth = [this] { return window().options().TraceWidth; };
+    GetParam().check(w);
+}
+
+INSTANTIATE_TEST_SUITE_P(Form1, HodographBehaviours, ::testing::ValuesIn(tessmoor::behaviourChecksFor(kForm1Items)),
+                         tessmoor::checkName);
+
+TEST_F(HodographWindowTest, ThickCurvesStartTickedAndGiveWidthOneThenTwo) {
+    auto* thick = find<QAction>("Mnu_Thick");
+    EXPECT_TRUE(thick->isChecked());
+    EXPECT_EQ(window().options().TraceWidth, 2);
+    thick->trigger();
+    EXPECT_EQ(window().options().TraceWidth, 1);
+    thick->trigger();
+    EXPECT_EQ(window().options().TraceWidth, 2);
+}
+
+TEST_F(HodographWindowTest, StartsPausedOnTheEllipseAtSpeedOnePointTwo) {
+    EXPECT_EQ(combo().currentText(), QStringLiteral("Эллиптическая орбита"));
+    EXPECT_EQ(combo().count(), 3);
+    EXPECT_EQ(box().text(), QStringLiteral("1.20"));
+    EXPECT_EQ(bar().value(), 1200);
+    EXPECT_EQ(bar().minimum(), 350);
+    EXPECT_EQ(bar().maximum(), 1350);
+    EXPECT_EQ(goCaption(), QStringLiteral("&Пуск"));
+    EXPECT_FALSE(window().running());
+    EXPECT_DOUBLE_EQ(window().run().StartSpeed, 1.2);
+    EXPECT_EQ(window().kit().helpTopic(), kPhysicsHelpTopic);
+    EXPECT_EQ(window().windowTitle(), QStringLiteral(" fiskell"));
+    EXPECT_TRUE(window().kit().timer().isActive()) << "the timer ticks while the run is paused";
+}
+
+struct ModeCase {
+    std::string name;
+    HodographMode mode;
+    bool barEnabled;
+    int barMinimum, barMaximum, barValue;
+    QString boxText;
+    double speed;
+    int segments;
+};
+
+class ChoosingAMode : public HodographWindowTest, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(ChoosingAMode, SetsTheBarTheBoxAndTheRun) {
+    const ModeCase& c = GetParam();
+    window().ChooseMode(HodographMode::hyperbola == c.mode ? HodographMode::parabola : HodographMode::hyperbola);
+    window().Go();
+    window().ChooseMode(c.mode);
+    EXPECT_FALSE(window().running()) << "a mode change pauses";
+    EXPECT_EQ(bar().isEnabled(), c.barEnabled);
+    if (c.barEnabled) {
+        EXPECT_EQ(bar().minimum(), c.barMinimum);
+        EXPECT_EQ(bar().maximum(), c.barMaximum);
+        EXPECT_EQ(bar().value(), c.barValue);
+    }
+    EXPECT_EQ(box().text(), c.boxText);
+    EXPECT_NEAR(window().run().StartSpeed, c.speed, 1e-12);
+    EXPECT_EQ(window().run().SegmentCount, c.segments);
+    EXPECT_EQ(window().run().SegmentsDone, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ChoosingAMode,
+    ::testing::Values(ModeCase{"Ellipse", HodographMode::ellipse, true, 350, 1350, 1220, "1.220", 1.22, 24},
+                      ModeCase{"Parabola", HodographMode::parabola, false, 0, 0, 0, "1.414", std::sqrt(2.0), 8},
+                      ModeCase{"Hyperbola", HodographMode::hyperbola, true, 1450, 1750, 1550, "1.550", 1.55, 5}),
+    [](const auto& info) { return info.param.name; });
+
+struct TypedSpeedCase {
+    std::string name;
+    HodographMode mode;
+    QString typed;
+    bool warned;
+    QString boxAfter;
+    int barAfter;  // 0: the bar is not read
+    double speedAfter;
+};
+
+class TypingASpeed : public HodographWindowTest, public ::testing::WithParamInterface<TypedSpeedCase> {};
+
+TEST_P(TypingASpeed, KeepsTheModesRangeWithItsMessage) {
+    const TypedSpeedCase& c = GetParam();
+    window().ChooseMode(c.mode);
+    const int resetsBefore = window().resetCount();
+    if (c.warned) ctx_.scripted().answerMessage(tessmoor::Dialogs::Answer::Ok);
+    typeSpeed(c.typed);
+    if (c.warned) {
+        ASSERT_FALSE(ctx_.scripted().calls().empty());
+        const tessmoor::DialogCall& call = ctx_.scripted().calls().back();
+        EXPECT_EQ(call.text.toStdString(), SettingsOf(c.mode).Warning);
+        EXPECT_EQ(call.title, QStringLiteral("Начальная скорость"));
+        EXPECT_GT(window().resetCount(), resetsBefore) << "the run is reset";
+    } else {
+        EXPECT_TRUE(ctx_.scripted().calls().empty());
+    }
+    EXPECT_EQ(box().text(), c.boxAfter);
+    if (c.barAfter) {
+        EXPECT_EQ(bar().value(), c.barAfter);
+    }
+    EXPECT_NEAR(program_->shared().InitialSpeed, c.speedAfter, 1e-12);
+    window().Restart();
+    EXPECT_NEAR(window().run().StartSpeed, c.mode == HodographMode::parabola ? std::sqrt(2.0) : c.speedAfter, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, TypingASpeed,
+    ::testing::Values(
+        TypedSpeedCase{"EllipseInside", HodographMode::ellipse, "0.8", false, "0.80", 800, 0.8},
+        TypedSpeedCase{"EllipseRoundsToTheBar", HodographMode::ellipse, "1.2345", false, "1.234", 1234, 1.234},
+        TypedSpeedCase{"EllipseAbove", HodographMode::ellipse, "2", true, "1.35", 1350, 1.35},
+        TypedSpeedCase{"EllipseBelow", HodographMode::ellipse, "0.1", true, "0.35", 350, 0.35},
+        TypedSpeedCase{"ParabolaWithinItsTolerance", HodographMode::parabola, "1.4142", false, "1.4142", 0, 1.4142},
+        TypedSpeedCase{"ParabolaTooFast", HodographMode::parabola, "1.5", true, "1.414", 0, std::sqrt(2.0)},
+        TypedSpeedCase{"HyperbolaAbove", HodographMode::hyperbola, "1.9", true, "1.75", 1750, 1.75},
+        TypedSpeedCase{"HyperbolaBelow", HodographMode::hyperbola, "1.2", true, "1.45", 1450, 1.45}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(HodographWindowTest, AnEmptySpeedBoxKeepsTheSpeed) {
+    box().setFocus();
+    box().clear();
+    EXPECT_DOUBLE_EQ(program_->shared().InitialSpeed, 1.2);
+    window().speedEntry().validate();
+    EXPECT_TRUE(ctx_.scripted().calls().empty());
+    window().Restart();
+    EXPECT_DOUBLE_EQ(window().run().StartSpeed, 1.2);
+}
+
+TEST_F(HodographWindowTest, AFinishedRunEndsWithItsStatementAndGoStartsItAfresh) {
+    window().Go();
+    EXPECT_EQ(goCaption(), QStringLiteral("&Пауза"));
+    EXPECT_EQ(runToStop(), 24 * 11);
+    EXPECT_EQ(goCaption(), QStringLiteral("Пуск"));
+    auto* label = find<QLabel>("Label7");
+    EXPECT_FALSE(label->isHidden());
+    EXPECT_EQ(label->text(), QString::fromUtf8(kEllipseDoneText));
+    EXPECT_EQ(window().run().SegmentsDone, 24);
+
+    const int resets = window().resetCount();
+    window().Go();
+    EXPECT_EQ(window().resetCount(), resets + 1);
+    EXPECT_TRUE(window().running());
+    EXPECT_EQ(window().run().SegmentsDone, 0);
+    EXPECT_TRUE(label->isHidden());
+}
+
+TEST_F(HodographWindowTest, OpenRunsBeepAtTheTurnAndNameTheirCircle) {
+    for (const auto& [mode, text] : {std::pair{HodographMode::parabola, kParabolaDoneText},
+                                     std::pair{HodographMode::hyperbola, kHyperbolaDoneText}}) {
+        window().ChooseMode(mode);
+        const int beeps = ctx_.beeps();
+        window().Go();
+        runToStop();
+        EXPECT_EQ(ctx_.beeps(), beeps + 1);
+        EXPECT_EQ(find<QLabel>("Label7")->text(), QString::fromUtf8(text));
+    }
+}
+
+TEST_F(HodographWindowTest, PausingInTheLastSegmentOfAnOpenHalfGoesOnWhereItWas) {
+    window().ChooseMode(HodographMode::parabola);
+    window().Go();
+    while (!(window().run().SegmentsDone == 8 && window().run().FrameCounter == 3)) window().kit().timer().tick();
+    const int resets = window().resetCount();
+    const double x = window().run().body.x;
+    window().Go();
+    window().Go();
+    EXPECT_EQ(window().resetCount(), resets);
+    EXPECT_EQ(window().run().body.x, x);
+}
+
+TEST_F(HodographWindowTest, RestartWhileRunningGoesOnFromTheStartWithOneReset) {
+    window().Go();
+    for (int i = 0; i < 30; ++i) window().kit().timer().tick();
+    const int resets = window().resetCount();
+    window().Restart();
+    EXPECT_EQ(window().resetCount(), resets + 1);
+    EXPECT_TRUE(window().running());
+    EXPECT_EQ(window().run().FrameCounter, 0);
+    EXPECT_EQ(window().run().body.x, 0);
+}
+
+struct CommandLineWindowCase {
+    std::string name;
+    QString argument;
+    int index;
+};
+
+class StartingFromTheCommandLine : public HodographWindowTest,
+                                   public ::testing::WithParamInterface<CommandLineWindowCase> {
+protected:
+    void SetUp() override {}
+};
+
+TEST_P(StartingFromTheCommandLine, PicksTheModeOrStaysOnTheEllipse) {
+    start({GetParam().argument});
+    EXPECT_EQ(combo().currentIndex(), GetParam().index);
+    EXPECT_EQ(static_cast<int>(window().run().Mode), GetParam().index);
+    EXPECT_FALSE(window().running());
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, StartingFromTheCommandLine,
+                         ::testing::Values(CommandLineWindowCase{"Parabola", "1", 1},
+                                           CommandLineWindowCase{"Hyperbola", "2", 2},
+                                           CommandLineWindowCase{"Seven", "7", 0},
+                                           CommandLineWindowCase{"MinusTwo", "-2", 0},
+                                           CommandLineWindowCase{"TwoPointSix", "2.6", 0}),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace fiskell

@@ -1,0 +1,333 @@
+// The window's controls, its input panel's controls and its menus.
+
+#include "twobody/vaunder/ui/precession_window.h"
+#include "twobody/vaunder/ui/utf8_text.h"
+
+#include "common/ui/app_context.h"
+#include "common/ui/fonts.h"
+#include "common/ui/named_controls.h"
+#include "common/ui/named_menus.h"
+#include "common/ui/numeric_entry.h"
+#include "common/ui/picture_box.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace vaunder {
+
+using tessmoor::addNamedItem;
+using tessmoor::ContextRole;
+
+namespace {
+
+// The design's twips: the picture below the read-outs, the panel inside the picture.
+constexpr double kPictureLeft = 120;
+constexpr double kPictureTop = 1080;
+constexpr double kPanelOffset = 120;
+// The smallest window, outer: 5280 x 6000 twips less what the frame and menu bar take.
+constexpr double kMinimumClientWidth = 5280 - 120;
+constexpr double kMinimumClientHeight = 6000 - 765;
+
+const tessmoor::FontSpec kLabelFont{"MS Sans Serif", 8.25, false};
+
+tessmoor::ToolRow precessionToolRow() {
+    tessmoor::ToolRow row;
+    row.go = {120, 120, 975, 375};
+    row.restart = {1320, 120, 975, 375};
+    row.speedBar = {2520, 240, 1455, 255};
+    row.labelsAtBarEnds = true;
+    row.captions = {
+        {"Label4", Utf8("Время:"), {4320, 36, 0, 0}, {}, false, {}},
+        {"Label_Obl", Utf8("Сжатие:"), {120, 525, 972, 200}, {}, false, {}},
+        {"Label_Md", Utf8("Мин. расст.:"), {1320, 525, 972, 200}, {}, false, {}},
+        {"Label_MinVel", Utf8("Макс. расст.:"), {2520, 525, 972, 200}, {}, false, {}},
+        {"Label12", Utf8("Нач. скорость:"), {3720, 525, 1250, 200}, {}, false, {}},
+    };
+    tessmoor::LabelLook time;
+    time.colour = QColor(255, 0, 0);
+    time.boxed = true;
+    time.alignment = Qt::AlignCenter;
+    tessmoor::LabelLook readOut;
+    readOut.boxed = true;
+    readOut.alignment = Qt::AlignCenter;
+    row.counters = {
+        {"Label_time", Utf8("0.00"), {4200, 240, 732, 252}, time, false, Utf8("00.00")},
+        {"Label_oblateness", {}, {120, 720, 972, 252}, readOut, false, Utf8("-0.000")},
+        {"Label_mind", {}, {1320, 720, 972, 252}, readOut, false, Utf8("00.000")},
+        {"Label_maxd", {}, {2520, 720, 972, 252}, readOut, false, Utf8("00.000")},
+        {"Label_velocity", {}, {3720, 720, 972, 252}, readOut, false, Utf8("0.000")},
+    };
+    return row;
+}
+
+QLabel* panelLabel(QWidget& panel, const char* name, const char* text, tessmoor::TwipsRect at) {
+    auto* label = tessmoor::addNamedControl<QLabel>(panel, name, Utf8(text), at);
+    label->setFont(tessmoor::programFont(kLabelFont));
+    return label;
+}
+
+}  // namespace
+
+tessmoor::RunWindowConfig precessionBehaviourConfig() {
+    tessmoor::RunWindowConfig config;
+    config.contextItems = {
+        {ContextRole::StartPause, QStringLiteral("Menu_StartPause"), Utf8("Пуск / Пауза")},
+        {ContextRole::Restart, QStringLiteral("Menu_Restart"), Utf8("Рестарт")},
+        {ContextRole::Erase, QStringLiteral("Menu_Erase"), Utf8("Стереть")},
+        {ContextRole::Input, QStringLiteral("Menu_Input"), Utf8("Ввод")},
+        {ContextRole::Quit, QStringLiteral("Menu_Exit"), Utf8("Выход")},
+    };
+    config.slowestInterval = 100;
+    config.speedSmallChange = 5;
+    config.speedLargeChange = 20;
+    config.speedValue = 20;
+    config.timerName = QStringLiteral("Timer1");
+    config.helpTopic = kPhysicsHelpTopic;
+    config.physicsTopic = kPhysicsHelpTopic;
+    return config;
+}
+
+PrecessionWindow::PrecessionWindow(tessmoor::AppContext& ctx, PrecessionShared& shared,
+                                   tessmoor::UniformRandom& random)
+    : ctx_(ctx), shared_(shared), random_(random) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral(" vaunder"));
+    setFont(tessmoor::programFont(kLabelFont));
+    tessmoor::WindowRoles roles;
+    roles.go = [this] { Go(); };
+    roles.restart = [this] { Restart(); };
+    roles.isRunning = [this] { return running(); };
+    roles.input = [this] { OpenPanel(); };
+    roles.erase = [this] { RedrawScene(); };
+    roles.quit = [this] { quit(); };
+    kit_ = new tessmoor::RunWindowKit(ctx_, *this, precessionBehaviourConfig(), std::move(roles));
+    buildControls();
+    kit_->bindTimerWork(tessmoor::TimerVariant::IdleTickDoesNothingYieldsWhenRunning, [this] { PrecessionTick(); });
+    kit_->addContextTargets({centralWidget(), picture_});
+    buildMenus();
+    figure_ = std::make_unique<PrecessionPicture>(*picture_, shared_, run_);
+    print_ = std::make_unique<PrecessionPrintHost>(ctx_, shared_, [this] { StartPrintedFigure(); });
+    figure_->setPageSource([this] { return print_->dialog().activePage(); });
+}
+
+PrecessionWindow::~PrecessionWindow() = default;
+
+void PrecessionWindow::buildControls() {
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("Form1_Client"));
+    setCentralWidget(client);
+    kit_->buildToolRow(*client, precessionToolRow());
+    picture_ = new tessmoor::PictureBox(client);
+    picture_->setObjectName(QStringLiteral("Picture1"));
+    buildPanel(*client);
+    const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
+    setMinimumSize(static_cast<int>(scale.toPixelsX(kMinimumClientWidth)),
+                   static_cast<int>(scale.toPixelsY(kMinimumClientHeight)));
+}
+
+void PrecessionWindow::buildPanel(QWidget& client) {
+    panel_ = new QFrame(&client);
+    panel_->setObjectName(QStringLiteral("Panel_Settings"));
+    panel_->setFrameShape(QFrame::Panel);
+    panel_->setFrameShadow(QFrame::Raised);
+    panel_->setAutoFillBackground(true);
+    tessmoor::placeInTwips(*panel_, kPictureLeft + kPanelOffset, kPictureTop + kPanelOffset, 4692, 3852);
+    QWidget& p = *panel_;
+    auto* caption = panelLabel(p, "Label_Caption", "*  Искажение формы планеты и нач. условия: ", {120, 90, 4450, 240});
+    caption->setFont(tessmoor::programFont("MS Sans Serif", 8.25, true));
+
+    panelLabel(p, "Label3", "Сжатие планеты b:", {240, 480, 2100, 240});
+    auto* explainB = panelLabel(p, "Label6", "(положительные значе- ния b  --  осевое сжатие; отрицат. -- растяжение) ",
+                                {2400, 420, 2200, 660});
+    explainB->setWordWrap(true);
+    panelLabel(p, "Label5", "Начальн. расстояние:", {240, 1080, 2100, 240});
+    auto* explainR = panelLabel(p, "Label10", "(расстояние от центра в ед. радиуса планеты)", {2400, 1140, 2200, 480});
+    explainR->setWordWrap(true);
+    panelLabel(p, "Label_Input", "Начальн. скорость:", {240, 2520, 2000, 240});
+    auto* explainV = panelLabel(p, "Label11", "(единиц круговой скорости)", {2280, 2560, 1050, 640});
+    explainV->setWordWrap(true);
+
+    panelLabel(p, "Label_Left", "Круговая скорость:", {240, 1680, 1750, 240});
+    panelLabel(p, "Label7", "Скор. освобождения:", {240, 1920, 1750, 240});
+    labelM_ = panelLabel(p, "Label_M", "Миним. скорость:", {240, 2160, 1750, 240});
+    panelLabel(p, "Label8", "Миним. расстояние:", {240, 3240, 1750, 240});
+    panelLabel(p, "Label9", "Максим. расстояние:", {240, 3480, 1750, 240});
+    labelCirc_ = panelLabel(p, "Label_circ", "", {2040, 1680, 900, 240});
+    labelEsc_ = panelLabel(p, "Label_esc", "", {2040, 1920, 900, 240});
+    labelMin_ = panelLabel(p, "Label_min", "", {2040, 2160, 900, 240});
+    labelMinDist_ = panelLabel(p, "Label_MinDist", "", {2040, 3240, 900, 240});
+    labelMaxDist_ = panelLabel(p, "Label_MaxDist", "", {2040, 3480, 900, 240});
+
+    auto button = [&](const char* name, const char* text, const char* tip, double top) {
+        auto* b = tessmoor::addNamedControl<QPushButton>(p, name, Utf8(text), {3360, static_cast<int>(top), 975, 375});
+        if (tip) b->setToolTip(Utf8(tip));
+        return b;
+    };
+    connect(button("Command_Ok", "O&k", " Принять значения и закрыть панель ", 1920), &QPushButton::clicked, this,
+            [this] { AcceptPanel(); });
+    connect(button("Command_Default", "Предуст.", " Значения по умолчанию ", 2520), &QPushButton::clicked, this,
+            [this] { SetDefaultInputs(); });
+    connect(button("Command_Help", "Справка", nullptr, 3120), &QPushButton::clicked, this,
+            [this] { kit_->showPhysicsHelp(); });
+
+    struct Row {
+        const char* box;
+        const char* bar;
+        int top;
+        const InputRange& range;
+        int barMin, barMax;
+        double factor;
+        const char* barFormat;
+        bool minus;
+    };
+    const Row rows[] = {
+        {"Text_Oblat", "Scroll_Oblat", 720, kOblatenessRange, -20000, 20000, 20000, "0.0#####", true},
+        {"Text_Distance", "Scroll_Distance", 1320, kDistanceRange, 2000, 20000, 1000, "#0.0####", false},
+        {"Text_Velocity", "Scroll_Velocity", 2760, kSpeedRange, 3500, 13500, 10000, "0.0#####", false},
+    };
+    tessmoor::NumericEntry** entries[] = {&oblatEntry_, &distanceEntry_, &velocityEntry_};
+    for (int i = 0; i < 3; ++i) {
+        const Row& row = rows[i];
+        auto* box = tessmoor::placeNamed(new QLineEdit(&p), row.box, {240, row.top, 615, 285});
+        auto* bar = tessmoor::placeNamed(new QScrollBar(Qt::Horizontal, &p), row.bar, {840, row.top, 1335, 285});
+        tessmoor::NumericEntryConfig config;
+        config.allowMinus = row.minus;
+        config.barMinimum = row.barMin;
+        config.barMaximum = row.barMax;
+        config.barSmallChange = 10;
+        config.barLargeChange = 100;
+        config.factor = row.factor;
+        config.barFormat = Utf8(row.barFormat);
+        config.minimum = row.range.minimum;
+        config.maximum = row.range.maximum;
+        const tessmoor::EntryMessage message{Utf8(row.range.message), Utf8(row.range.title)};
+        config.belowMessage = message;
+        config.aboveMessage = message;
+        tessmoor::NumericEntryHooks hooks;
+        const int which = i;
+        hooks.changed = [this, which](tessmoor::NumericEntry& e, const QString&) {
+            const std::optional<double> v = e.value();
+            if (which == 0) {
+                if (v) shared_.Oblateness = *v;
+                updateCharacteristicSpeeds();
+            } else if (which == 1) {
+                if (v) shared_.StartDistance = *v;
+                if (shared_.StartDistance >= 2 && shared_.StartDistance <= 20) updateCharacteristicSpeeds();
+            } else {
+                if (v) shared_.StartSpeed = *v;
+                showDistances();
+            }
+        };
+        hooks.storedValue = [this, which] {
+            return which == 0 ? shared_.Oblateness : which == 1 ? shared_.StartDistance : shared_.StartSpeed;
+        };
+        hooks.validate = [this](tessmoor::NumericEntry& e) { validateBox(e); };
+        hooks.enterPressed = [this, which](tessmoor::NumericEntry& e) {
+            // Enter starts from the panel's values (through the panel's checks); a distance out of
+            // its range only gets the box's own check.
+            if (which == 1 && !(shared_.StartDistance >= 2 && shared_.StartDistance <= 20)) {
+                e.validate();
+                return;
+            }
+            Restart();
+        };
+        *entries[i] = new tessmoor::NumericEntry(ctx_, *box, bar, config, std::move(hooks), this);
+    }
+    panel_->hide();
+}
+
+void PrecessionWindow::buildMenus() {
+    QMenuBar* bar = menuBar();
+    auto menu = [](QWidget* parent, const char* name, const char* text) {
+        auto* m = new QMenu(Utf8(text), parent);
+        m->setObjectName(Utf8(name));
+        return m;
+    };
+    QMenu* file = menu(bar, "Menu_File", "&Файл");
+    bar->addMenu(file);
+    connect(addNamedItem(*file, "Mnu_Print", "&Печать ..."), &QAction::triggered, this,
+            [this] { print_->showPrintDialog(*this); });
+    connect(addNamedItem(*file, "Mnu_Exit", "&Выход"), &QAction::triggered, this, [this] { quit(); });
+
+    QAction* input = bar->addAction(Utf8("Вво&д"));
+    input->setObjectName(QStringLiteral("Mnu_Input"));
+    connect(input, &QAction::triggered, this, [this] { OpenPanel(); });
+
+    QMenu* options = menu(bar, "Mnu_Options", "&Опции");
+    bar->addMenu(options);
+    tessmoor::bindOptionToggle(*addNamedItem(*options, "Mnu_Marks", "&Метки времени"), run_.MarksFlag);
+    tessmoor::bindOptionToggle(*addNamedItem(*options, "Mnu_Theor", "&Невозмущ. орбита"), run_.TheorFlag,
+                               [this] { RedrawScene(); });
+    tessmoor::bindOptionToggle(*addNamedItem(*options, "Mnu_Oscul", "&Оскул. орбита"), run_.OsculFlag);
+    tessmoor::bindOptionToggle(*addNamedItem(*options, "Mnu_Dark", "&Черное небо"), run_.DarkSkyFlag, [this] {
+        figure_->ApplySkyColors();
+        RedrawScene();
+    });
+    tessmoor::bindOptionToggle(*addNamedItem(*options, "Mnu_Stars", "&Звезды на небе"), run_.StarsFlag,
+                               [this] { RedrawScene(); });
+    mnuHead_ = addNamedItem(*options, "Mnu_Head", "&Яркая точка");
+    mnuHead_->setCheckable(true);
+    connect(mnuHead_, &QAction::triggered, this, [this] { toggleBrightPoint(); });
+    tessmoor::bindThickLines(*addNamedItem(*options, "Mnu_Thick", "&Жирные линии"), run_.TraceWidth);
+
+    QMenu* zoom = menu(bar, "Mnu_Zoom", "&Масштаб");
+    bar->addMenu(zoom);
+    connect(zoom, &QMenu::aboutToShow, this, [this] { print_->finishArmedFigure(); });
+    connect(addNamedItem(*zoom, "Mnu_Zoom_Out", "Уменьшить"), &QAction::triggered, this, [this] {
+        figure_->ZoomOut();
+        RedrawScene();
+    });
+    connect(addNamedItem(*zoom, "Mnu_Zoom_In", "Увеличить"), &QAction::triggered, this, [this] {
+        figure_->ZoomIn();
+        RedrawScene();
+    });
+    connect(addNamedItem(*zoom, "Mnu_Rescale", "Пересчитать"), &QAction::triggered, this,
+            [this] { ResetPrecession(); });
+
+    QMenu* examples = menu(bar, "Mnu_Examp", "Пр&имеры");
+    bar->addMenu(examples);
+    connect(examples, &QMenu::aboutToShow, this, [this] {
+        print_->finishArmedFigure();
+        hidePanel();
+    });
+    for (const PrecessionExample& example : kExamples) {
+        QAction* item = addNamedItem(*examples, std::string(example.item).c_str(), Utf8(example.caption));
+        connect(item, &QAction::triggered, this, [this, &example] { ChooseExample(example); });
+    }
+
+    QMenu* help = menu(bar, "Menu_Help", "&Помощь");
+    bar->addMenu(help);
+    kit_->bindHowToHelp(*addNamedItem(*help, "Mnu_How", "&Как ..."));
+    kit_->bind(*addNamedItem(*help, "Mnu_Physics", "Помощь по &физике"), ContextRole::PhysicsHelp);
+    help->addSeparator();
+    kit_->bindAbout(*addNamedItem(*help, "Mnu_About", "&О программе"));
+
+    QAction* quitItem = bar->addAction(Utf8("&Выход"));
+    quitItem->setObjectName(QStringLiteral("Menu_Quit"));
+    connect(quitItem, &QAction::triggered, this, [this] { quit(); });
+}
+
+void PrecessionWindow::layoutControls() {
+    const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
+    const QWidget* client = centralWidget();
+    const int left = static_cast<int>(scale.toPixelsX(kPictureLeft));
+    const int top = static_cast<int>(scale.toPixelsY(kPictureTop));
+    picture_->setGeometry(left, top, std::max(1, client->width() - 2 * left),
+                          std::max(1, client->height() - top - left));
+}
+
+bool PrecessionWindow::panelOpen() const { return !panel_->isHidden(); }
+
+void PrecessionWindow::closeEvent(QCloseEvent* event) {
+    quit();
+    event->accept();
+}
+
+}  // namespace vaunder

@@ -1,0 +1,260 @@
+// The input panel: its read-outs, the boxes' limits and messages, the panel's checks, and the
+// paths that take its values without leaving a box.
+
+#include "twobody/vaunder/ui/tests/precession_test_support.h"
+
+#include "common/ui/numeric_entry.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMenu>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace vaunder {
+namespace {
+
+using Answer = tessmoor::Dialogs::Answer;
+
+class PrecessionPanelTest : public PrecessionWindowTest {
+protected:
+    void SetUp() override {
+        start();
+        find<QAction>("Mnu_Input")->trigger();
+    }
+    // The box's validation, as leaving it for another control runs it.
+    void leave(const char* box) {
+        findChild<tessmoor::NumericEntry>(box).validate();
+    }
+    template <class T>
+    T& findChild(const char* boxName) {
+        QLineEdit* box = find<QLineEdit>(boxName);
+        for (QObject* o : window().children())
+            if (auto* e = dynamic_cast<T*>(o); e && &e->box() == box) return *e;
+        ADD_FAILURE() << "no entry on " << boxName;
+        throw std::runtime_error("no entry");
+    }
+    const tessmoor::DialogCall& lastCall() { return ctx_.scripted().calls().back(); }
+};
+
+TEST_F(PrecessionPanelTest, ShowsTheDefaultsWithTheirSpeedsAndDistances) {
+    EXPECT_TRUE(panelShown());
+    EXPECT_EQ(boxText("Text_Oblat"), QStringLiteral("0.5"));
+    EXPECT_EQ(boxText("Text_Distance"), QStringLiteral("8.0"));
+    EXPECT_EQ(boxText("Text_Velocity"), QStringLiteral("0.55"));
+    EXPECT_EQ(text("Label_circ"), QStringLiteral("1.0039"));
+    EXPECT_EQ(text("Label_esc"), QStringLiteral("1.4161"));
+    EXPECT_EQ(text("Label_min"), QStringLiteral("0.4463"));
+    EXPECT_EQ(text("Label_MaxDist"), QStringLiteral("8.000"));
+    EXPECT_EQ(text("Label_MinDist"), QStringLiteral("1.239"));
+}
+
+TEST_F(PrecessionPanelTest, WithoutDeformationTheMinimumSpeedIsHidden) {
+    type("Text_Oblat", QStringLiteral("0"));
+    EXPECT_TRUE(find<QLabel>("Label_min")->isHidden());
+    EXPECT_TRUE(find<QLabel>("Label_M")->isHidden());
+    EXPECT_EQ(run().MinimumSpeed, 0);
+}
+
+struct LimitCase {
+    const char* name;
+    const char* box;
+    const char* typed;
+    const char* message;  // null: none
+    const char* title;
+    const char* bar;
+    int barValue;
+    double value;
+    const char* shown;
+};
+void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
+
+class PanelLimits : public PrecessionPanelTest, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(PanelLimits, ClampWithTheirMessageOrKeepTheExactValue) {
+    const LimitCase& c = GetParam();
+    type(c.box, QString::fromUtf8(c.typed));
+    if (c.message) ctx_.scripted().answerMessage(Answer::Ok);
+    leave(c.box);
+    if (c.message) {
+        ASSERT_FALSE(ctx_.scripted().calls().empty());
+        EXPECT_EQ(lastCall().text, QString::fromUtf8(c.message));
+        EXPECT_EQ(lastCall().title, QString::fromUtf8(c.title));
+        EXPECT_EQ(lastCall().icon, tessmoor::Dialogs::Icon::Warning);
+    } else {
+        EXPECT_TRUE(ctx_.scripted().calls().empty());
+    }
+    EXPECT_EQ(find<QScrollBar>(c.bar)->value(), c.barValue);
+    const double stored = std::string(c.box) == "Text_Oblat"      ? shared().Oblateness
+                          : std::string(c.box) == "Text_Distance" ? shared().StartDistance
+                                                                  : shared().StartSpeed;
+    EXPECT_DOUBLE_EQ(stored, c.value);
+    EXPECT_EQ(boxText(c.box), QString::fromUtf8(c.shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Precession, PanelLimits,
+    ::testing::Values(
+        LimitCase{"DistanceAbove", "Text_Distance", "25", "Допустимые значения лежат в интервале от 2 до 20",
+                  "Начальное расстояние", "Scroll_Distance", 20000, 20, "20.0"},
+        LimitCase{"DistanceZero", "Text_Distance", "0", "Допустимые значения лежат в интервале от 2 до 20",
+                  "Начальное расстояние", "Scroll_Distance", 2000, 2, "2.0"},
+        LimitCase{"OblatenessInside", "Text_Oblat", "0.75", nullptr, nullptr, "Scroll_Oblat", 15000, 0.75, "0.75"},
+        LimitCase{"OblatenessExactKept", "Text_Oblat", "0.1234567", nullptr, nullptr, "Scroll_Oblat", 2469, 0.1234567,
+                  "0.12346"},
+        LimitCase{"OblatenessBelow", "Text_Oblat", "-3", "Допустимые значения лежат в интервале от  -1 до 1",
+                  "Деформация планеты", "Scroll_Oblat", -20000, -1, "-1.0"},
+        LimitCase{"SpeedAbove", "Text_Velocity", "2", "Допустимые значения лежат в интервале от 0.35 до 1.35",
+                  "Начальная скорость", "Scroll_Velocity", 13500, 1.35, "1.35"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct OkCase {
+    const char* name;
+    const char* b;
+    const char* r0;
+    const char* v0;
+    const char* message;
+    tessmoor::Dialogs::Icon icon;
+    Answer answer;
+    bool panelStays;
+    int speedBar;  // 0: not moved by the check
+};
+void PrintTo(const OkCase& c, std::ostream* os) { *os << c.name; }
+
+class PanelChecksOnOk : public PrecessionPanelTest, public ::testing::WithParamInterface<OkCase> {};
+
+TEST_P(PanelChecksOnOk, RefuseCorrectOrAsk) {
+    const OkCase& c = GetParam();
+    type("Text_Oblat", QString::fromUtf8(c.b));
+    type("Text_Distance", QString::fromUtf8(c.r0));
+    type("Text_Velocity", QString::fromUtf8(c.v0));
+    if (c.message) ctx_.scripted().answerMessage(c.answer);
+    find<QPushButton>("Command_Ok")->click();
+    if (c.message) {
+        ASSERT_EQ(ctx_.scripted().calls().size(), 1u);
+        EXPECT_EQ(lastCall().text, QString::fromUtf8(c.message));
+        EXPECT_EQ(lastCall().title, QString::fromUtf8("Ввод параметров"));
+        EXPECT_EQ(lastCall().icon, c.icon);
+    }
+    EXPECT_EQ(panelShown(), c.panelStays);
+    if (c.speedBar) {
+        EXPECT_EQ(find<QScrollBar>("Scroll_Velocity")->value(), c.speedBar);
+        EXPECT_DOUBLE_EQ(shared().StartSpeed, c.speedBar / 10000.0);
+    }
+    if (!c.panelStays) {
+        EXPECT_DOUBLE_EQ(run().satellite.vx,
+                         QString::fromUtf8(c.v0).toDouble() / std::sqrt(QString::fromUtf8(c.r0).toDouble()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Precession, PanelChecksOnOk,
+    ::testing::Values(
+        OkCase{"Defaults", "0.5", "8", "0.55", nullptr, {}, Answer::Ok, false, 0},
+        OkCase{"BelowMinimumSpeed", "1", "2", "1",
+               "Если начальная скорость меньше значения 1.017, спутник упадет на силовой центр. Но на малых "
+               "расстояниях до силового центра принятая математическая модель не соответствует реальности. "
+               "Следует выбрать начальную скорость, превышающую значение 1.017.",
+               tessmoor::Dialogs::Icon::Critical, Answer::Ok, true, 10274},
+        OkCase{"OrbitTooLarge", "0", "20", "1.35",
+               "При заданном значении начальной скорости орбита слишком велика для правильного отображения "
+               "движения на экране.  Выберите меньшее значение начальной скорости.",
+               tessmoor::Dialogs::Icon::Critical, Answer::Ok, true, 0},
+        OkCase{"FallsAndTheUserCancels", "-1", "8", "0.35",
+               "При заданном значении начальной скорости спутник упадет на планету. ",
+               tessmoor::Dialogs::Icon::Information, Answer::Cancel, true, 0},
+        OkCase{"FallsAndTheUserGoesOn", "-1", "8", "0.35",
+               "При заданном значении начальной скорости спутник упадет на планету. ",
+               tessmoor::Dialogs::Icon::Information, Answer::Ok, false, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct PathCase {
+    const char* name;
+    void (*take)(PrecessionWindow&);
+};
+void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
+
+class PanelPaths : public PrecessionPanelTest, public ::testing::WithParamInterface<PathCase> {};
+
+void TriggerContextItem(PrecessionWindow& w, const char* name) {
+    w.kit().contextMenu().findChild<QAction*>(QString::fromUtf8(name))->trigger();
+}
+
+TEST_P(PanelPaths, TakeTheValuesOnlyThroughTheChecks) {
+    // A distance of 0 left in its box, taken without leaving the box: its check clamps it to 2
+    // with its warning, and the panel's check then refuses v0 = 0.55 below v_min = 0.866 at r0 = 2.
+    // No reset ever divides by r0 = 0.
+    type("Text_Distance", QStringLiteral("0"));
+    const PrecessionRun before = run();
+    ctx_.scripted().answerMessage(Answer::Ok);
+    ctx_.scripted().answerMessage(Answer::Ok);
+    GetParam().take(window());
+    ASSERT_EQ(ctx_.scripted().calls().size(), 2u);
+    EXPECT_EQ(ctx_.scripted().calls()[0].text, QString::fromUtf8("Допустимые значения лежат в интервале от 2 до 20"));
+    EXPECT_TRUE(ctx_.scripted().calls()[1].text.startsWith(QString::fromUtf8("Если начальная скорость меньше значения 0.866")));
+    EXPECT_TRUE(panelShown());
+    EXPECT_FALSE(window().running());
+    EXPECT_EQ(shared().StartDistance, 2);
+    EXPECT_EQ(run().Period, before.Period);
+    EXPECT_TRUE(std::isfinite(run().satellite.x) && std::isfinite(run().satellite.y));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Precession, PanelPaths,
+    ::testing::Values(
+        PathCase{"Ok", [](PrecessionWindow& w) { w.AcceptPanel(); }},
+        PathCase{"ContextStartPause", [](PrecessionWindow& w) { TriggerContextItem(w, "Menu_StartPause"); }},
+        PathCase{"ContextRestart", [](PrecessionWindow& w) { TriggerContextItem(w, "Menu_Restart"); }},
+        PathCase{"Go", [](PrecessionWindow& w) { w.Go(); }},
+        PathCase{"EnterInTheSpeedBox",
+                 [](PrecessionWindow& w) {
+                     QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+                     QCoreApplication::sendEvent(&tessmoor::testing::requireChild<QLineEdit>(w, "Text_Velocity"),
+                                                 &press);
+                 }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrecessionPanelTest, ASpeedOfFiveTakenByEnterIsClampedAndTheOrbitRefused) {
+    // v0 = 5 would make r1 negative and T = 2 pi (negative)^1.5 a NaN.
+    type("Text_Velocity", QStringLiteral("5"));
+    ctx_.scripted().answerMessage(Answer::Ok);
+    ctx_.scripted().answerMessage(Answer::Ok);
+    window().Restart();
+    ASSERT_EQ(ctx_.scripted().calls().size(), 2u);
+    EXPECT_EQ(shared().StartSpeed, 1.35);
+    EXPECT_TRUE(ctx_.scripted().calls()[1].text.startsWith(QString::fromUtf8("При заданном значении начальной скорости орбита")));
+    EXPECT_TRUE(panelShown());
+    EXPECT_TRUE(std::isfinite(run().Period));
+}
+
+TEST_F(PrecessionPanelTest, GoAcceptsTheValuesAndStartsAtOnce) {
+    type("Text_Oblat", QStringLiteral("-0.5"));
+    window().Go();
+    EXPECT_FALSE(panelShown());
+    EXPECT_TRUE(window().running());
+    EXPECT_EQ(text("Label_oblateness"), QStringLiteral("-0.500"));
+}
+
+TEST_F(PrecessionPanelTest, InputStopsARunWithTheCaptionGo) {
+    find<QPushButton>("Command_Ok")->click();
+    window().Go();
+    ticks(3);
+    find<QAction>("Mnu_Input")->trigger();
+    EXPECT_FALSE(window().running());
+    EXPECT_EQ(goCaption(), QStringLiteral("&Go"));
+    EXPECT_TRUE(panelShown());
+}
+
+TEST_F(PrecessionPanelTest, DefaultsComeBackFromThePresetButton) {
+    type("Text_Oblat", QStringLiteral("-0.7"));
+    type("Text_Distance", QStringLiteral("12"));
+    find<QPushButton>("Command_Default")->click();
+    EXPECT_EQ(boxText("Text_Oblat"), QStringLiteral("0.5"));
+    EXPECT_EQ(boxText("Text_Distance"), QStringLiteral("8.0"));
+    EXPECT_EQ(boxText("Text_Velocity"), QStringLiteral("0.55"));
+    EXPECT_EQ(shared().StartDistance, 8);
+}
+
+}  // namespace
+}  // namespace vaunder

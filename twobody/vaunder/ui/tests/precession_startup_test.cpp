@@ -1,0 +1,104 @@
+// Start-up, the command line and the five examples.
+
+#include "twobody/vaunder/ui/tests/precession_test_support.h"
+
+namespace vaunder {
+namespace {
+
+TEST_F(PrecessionWindowTest, StartsReadyAtTheDefaults) {
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_EQ(window().windowTitle(), QStringLiteral(" vaunder"));
+    EXPECT_EQ(text("Label_oblateness"), QStringLiteral("0.500"));
+    EXPECT_EQ(text("Label_mind"), QStringLiteral("1.239"));
+    EXPECT_EQ(text("Label_maxd"), QStringLiteral("8.000"));
+    EXPECT_EQ(text("Label_velocity"), QStringLiteral("0.550"));
+    EXPECT_EQ(text("Label_time"), QStringLiteral("0.00"));
+    EXPECT_EQ(goCaption(), QString::fromUtf8("&Старт"));
+    EXPECT_FALSE(panelShown());
+    EXPECT_FALSE(window().running());
+    EXPECT_EQ(window().kit().helpTopic(), 6);
+    EXPECT_EQ(run().CallsPerDraw, 4);
+    EXPECT_EQ(run().SubstepsPerCall, 6);
+}
+
+TEST_F(PrecessionWindowTest, IsPlacedAtTwoPercentOfTheScreenWithItsShareOfTheSize) {
+    const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
+    EXPECT_EQ(window().geometry(), scale.toPixels(0.02 * 15360, 0.02 * 11520, 0.55 * 15360, 0.90 * 11520));
+}
+
+TEST_F(PrecessionWindowTest, OptionItemsStartWithTheMarksOfTheirFlags) {
+    for (const auto& [name, checked] : {std::pair{"Mnu_Stars", true}, std::pair{"Mnu_Theor", true},
+                                        std::pair{"Mnu_Dark", true}, std::pair{"Mnu_Oscul", false},
+                                        std::pair{"Mnu_Marks", false}, std::pair{"Mnu_Head", false},
+                                        std::pair{"Mnu_Thick", false}})
+        EXPECT_EQ(find<QAction>(name)->isChecked(), checked) << name;
+    // The first choice of the time marks turns them on.
+    find<QAction>("Mnu_Marks")->trigger();
+    EXPECT_TRUE(tessmoor::IsSet(run().MarksFlag));
+}
+
+struct ExampleCase {
+    const char* name;
+    const char* argument;  // the command line that chooses it; null: none
+    const char* item;
+    int topic;
+    const char* b;
+    const char* r0;
+    const char* v0;
+};
+void PrintTo(const ExampleCase& c, std::ostream* os) { *os << c.name; }
+
+class PrecessionExamples : public PrecessionWindowTest, public ::testing::WithParamInterface<ExampleCase> {
+protected:
+    void SetUp() override {}
+};
+
+TEST_P(PrecessionExamples, TheMenuItemAndTheCommandLineSetTheValuesTopicAndRun) {
+    const ExampleCase& c = GetParam();
+    auto check = [&](const char* how) {
+        EXPECT_EQ(window().kit().helpTopic(), c.topic) << how;
+        EXPECT_EQ(boxText("Text_Oblat"), QString::fromUtf8(c.b)) << how;
+        EXPECT_EQ(boxText("Text_Distance"), QString::fromUtf8(c.r0)) << how;
+        EXPECT_EQ(boxText("Text_Velocity"), QString::fromUtf8(c.v0)) << how;
+        EXPECT_DOUBLE_EQ(shared().StartSpeed, QString::fromUtf8(c.v0).toDouble()) << how;
+        EXPECT_DOUBLE_EQ(shared().Oblateness, QString::fromUtf8(c.b).toDouble()) << how;
+        EXPECT_EQ(run().satellite.y, 8) << how;
+        EXPECT_EQ(run().CallCounter, 0) << how;
+    };
+    start(c.argument ? QStringList{QString::fromUtf8(c.argument)} : QStringList{});
+    if (c.argument) check("command line");
+    start();
+    find<QAction>(c.item)->trigger();
+    check("menu");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Precession, PrecessionExamples,
+    ::testing::Values(ExampleCase{"Spherical", "2", "Mnu_Exmp_Spher", 0, "0.0", "8.0", "0.55"},
+                      ExampleCase{"Oblate", nullptr, "Mnu_Exmp_Oblate", 1, "0.5", "8.0", "0.55"},
+                      ExampleCase{"Closed1", "3", "Mnu_Exmp_Closed1", 2, "0.5", "8.0", "0.54075"},
+                      ExampleCase{"Prolate", "1", "Mnu_Exmp_Dilate", 3, "-0.5", "8.0", "0.5"},
+                      ExampleCase{"Closed2", "4", "Mnu_Exmp_Closed2", 4, "-1.0", "8.0", "0.4056"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrecessionWindowTest, CommandLinesThatNameNoExampleStartAtTheDefaults) {
+    for (const char* argument : {"5", "2.5", "abc", "0"}) {
+        start({QString::fromUtf8(argument)});
+        EXPECT_EQ(boxText("Text_Oblat"), QStringLiteral("0.5")) << argument;
+        EXPECT_EQ(boxText("Text_Velocity"), QStringLiteral("0.55")) << argument;
+        EXPECT_EQ(window().kit().helpTopic(), 6) << argument;
+    }
+}
+
+TEST_F(PrecessionWindowTest, AnExampleChosenWhileRunningStartsAgainAndKeepsRunning) {
+    window().Go();
+    ticks(5);
+    find<QAction>("Mnu_Exmp_Closed2")->trigger();
+    EXPECT_TRUE(window().running());
+    EXPECT_EQ(goCaption(), QString::fromUtf8("&Пауза"));
+    EXPECT_EQ(run().Time, 0);
+    EXPECT_EQ(text("Label_mind"), QStringLiteral("1.099"));
+}
+
+}  // namespace
+}  // namespace vaunder

@@ -11,9 +11,9 @@ namespace hestrin {
 
 namespace {
 // The least outer size, 3600 x 3000 twips, less the caption, menu bar and frame.
-constexpr double kMinimumClientWidth = 3600 - 120;
-constexpr double kMinimumClientHeight = 3000 - 765;
-constexpr double kPictureMargin = 120;
+constexpr double kRelativeMinimumWidth = 3600 - 120;
+constexpr double kRelativeMinimumHeight = 3000 - 765;
+constexpr double kRelativeMargin = 120;
 }  // namespace
 
 BinaryRelativeWindow::BinaryRelativeWindow(std::function<void()> ringDoorbell, std::function<void()> closed)
@@ -30,13 +30,13 @@ BinaryRelativeWindow::BinaryRelativeWindow(std::function<void()> ringDoorbell, s
     close->setObjectName(QStringLiteral("Mnu_Close"));
     connect(close, &QAction::triggered, this, [this] { this->close(); });
     const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
-    setMinimumSize(static_cast<int>(scale.toPixelsX(kMinimumClientWidth)),
-                   static_cast<int>(scale.toPixelsY(kMinimumClientHeight)));
+    setMinimumSize(static_cast<int>(scale.toPixelsX(kRelativeMinimumWidth)),
+                   static_cast<int>(scale.toPixelsY(kRelativeMinimumHeight)));
 }
 
 void BinaryRelativeWindow::layoutPicture() {
     const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
-    const int margin = static_cast<int>(scale.toPixelsX(kPictureMargin));
+    const int margin = static_cast<int>(scale.toPixelsX(kRelativeMargin));
     const QWidget* client = centralWidget();
     picture_->setGeometry(margin, margin, std::max(1, client->width() - 2 * margin),
                           std::max(1, client->height() - 2 * margin));

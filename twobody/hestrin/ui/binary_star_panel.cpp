@@ -18,6 +18,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 
 namespace hestrin {
@@ -27,7 +28,7 @@ using tessmoor::NumericEntry;
 
 namespace {
 
-QString u(const char* text) { return QString::fromUtf8(text); }
+QString panelText(const char* text) { return QString::fromUtf8(text); }
 
 const QColor kDarkRed(128, 0, 0);
 
@@ -63,25 +64,25 @@ void validateBox(NumericEntry& entry, const BoxRule& rule, double stored) {
 }
 
 const BoxRule kMassRule{0, kMaxMassRatio,
-                        {u("Допустимые значения лежат в интервале от 0 до 100"), u("Отношение масс  m/M")},
+                        {panelText("Допустимые значения лежат в интервале от 0 до 100"), panelText("Отношение масс  m/M")},
                         "0.0#####", "#0.0########", "0.0#####", true};
 const BoxRule kVelocityRule{kMinRelativeSpeed, kMaxRelativeSpeed,
-                            {u("Допустимые значения лежат в интервале от 0.4 до 1.3"),
-                             u("Трансверсальная относительная скорость")},
+                            {panelText("Допустимые значения лежат в интервале от 0.4 до 1.3"),
+                             panelText("Трансверсальная относительная скорость")},
                             "0.0######", "0.0######", "0.0#####", true};
 const BoxRule kVelcenRule{0, kMaxCentreSpeed,
-                          {u("Допустимые значения лежат в интервале от 0 до 2.0"), u("Скорость центра масс")},
+                          {panelText("Допустимые значения лежат в интервале от 0 до 2.0"), panelText("Скорость центра масс")},
                           "0.0#####", "0.0#####", "0.0####", false};
 
 }  // namespace
 
 void BinaryStarWindow::buildPanel(QWidget& client) {
-    auto* panel = tessmoor::placeNamed(new QGroupBox(u("   Параметры hestrin:"), &client), "Panel_Settings",
+    auto* panel = tessmoor::placeNamed(new QGroupBox(panelText("   Параметры hestrin:"), &client), "Panel_Settings",
                                        {720, 1560, 4332, 3972});
     panel_ = panel;
     panel->setAutoFillBackground(true);
     auto label = [&](const char* name, const char* text, tessmoor::TwipsRect at, bool heading = false) {
-        auto* l = tessmoor::addNamedControl<QLabel>(*panel, name, u(text), at);
+        auto* l = tessmoor::addNamedControl<QLabel>(*panel, name, panelText(text), at);
         if (heading) {
             QPalette p = l->palette();
             p.setColor(QPalette::WindowText, kDarkRed);
@@ -89,92 +90,68 @@ void BinaryStarWindow::buildPanel(QWidget& client) {
         }
         return l;
     };
-    auto entry = [&](const char* boxName, const char* barName, int top, tessmoor::NumericEntryConfig config,
-                     tessmoor::NumericEntryHooks hooks) {
-        auto* box = tessmoor::placeNamed(new QLineEdit(panel), boxName, {240, top, 660, 285});
-        auto* bar = tessmoor::placeNamed(new QScrollBar(Qt::Horizontal, panel), barName, {960, top, 1800, 285});
+    // A box with its bar: the bar's range, factor and format; what the box stores as it is typed,
+    // and how it is checked when it is left.
+    struct BoxSpec {
+        const char* box;
+        const char* bar;
+        int top;
+        int barMinimum, barMaximum;
+        double factor;
+        const char* barFormat;
+        std::function<void(double)> store;
+        std::function<void(NumericEntry&)> validate;
+    };
+    const bool comma = ctx_.decimalComma();
+    auto entry = [&](const BoxSpec& spec) {
+        auto* box = tessmoor::placeNamed(new QLineEdit(panel), spec.box, {240, spec.top, 660, 285});
+        auto* bar = tessmoor::placeNamed(new QScrollBar(Qt::Horizontal, panel), spec.bar, {960, spec.top, 1800, 285});
+        tessmoor::NumericEntryConfig config;
+        config.allowMinus = spec.barMinimum < 0;
+        config.barMinimum = spec.barMinimum;
+        config.barMaximum = spec.barMaximum;
         config.barSmallChange = 10;
         config.barLargeChange = 100;
+        config.factor = spec.factor;
+        config.barFormat = QString::fromUtf8(spec.barFormat);
+        tessmoor::NumericEntryHooks hooks;
+        hooks.changed = [store = spec.store, comma](NumericEntry&, const QString& text) {
+            if (const auto v = tessmoor::parseLocaleNumber(text.toStdString(), comma)) store(*v);
+        };
+        hooks.validate = spec.validate;
         return new NumericEntry(ctx_, *box, bar, config, std::move(hooks), this);
     };
-    auto number = [](const QString& text, bool comma) { return tessmoor::parseLocaleNumber(text.toStdString(), comma); };
-    const bool comma = ctx_.decimalComma();
 
     label("Label_Mass", "Отношение масс  m/M:", {240, 360, 2600, 240});
-    tessmoor::NumericEntryConfig mass;
-    mass.barMinimum = 0;
-    mass.barMaximum = 10000;
-    mass.factor = 1000;
-    mass.barFormat = QStringLiteral("0.000");
-    massEntry_ = entry("Text_Mass", "Scroll_Mass", 600, mass,
-                       {.changed = [this, number, comma](NumericEntry&, const QString& text) {
-                            if (const auto v = number(text, comma)) shared_.MassRatio = *v;
-                        },
-                        .storedValue = {},
-                        .validate = [this](NumericEntry& e) { validateBox(e, kMassRule, shared_.MassRatio); },
-                        .enterPressed = {},
-                        .refused = {}});
-
+    massEntry_ = entry({"Text_Mass", "Scroll_Mass", 600, 0, 10000, 1000, "0.000",
+                        [this](double v) { shared_.MassRatio = v; },
+                        [this](NumericEntry& e) { validateBox(e, kMassRule, shared_.MassRatio); }});
     label("Label_Relative", "Относительное движ.", {240, 960, 2600, 240}, true);
     label("Label_Velocity", "Трансверс. скорость:", {240, 1200, 2600, 240});
-    tessmoor::NumericEntryConfig velocity;
-    velocity.barMinimum = 4000;
-    velocity.barMaximum = 13000;
-    velocity.factor = 10000;
-    velocity.barFormat = QStringLiteral("0.0####");
-    velocityEntry_ = entry("Text_Velocity", "Scroll_Velocity", 1440, velocity,
-                           {.changed = [this, number, comma](NumericEntry&, const QString& text) {
-                                if (const auto v = number(text, comma)) SetRelativeSpeed(shared_, run_, *v);
-                            },
-                            .storedValue = {},
-                            .validate = [this](NumericEntry& e) { validateBox(e, kVelocityRule, shared_.RelativeSpeed); },
-                            .enterPressed = {},
-                            .refused = {}});
+    velocityEntry_ = entry({"Text_Velocity", "Scroll_Velocity", 1440, 4000, 13000, 10000, "0.0####",
+                            [this](double v) { SetRelativeSpeed(shared_, run_, v); },
+                            [this](NumericEntry& e) { validateBox(e, kVelocityRule, shared_.RelativeSpeed); }});
     label("Label_Circular", "(в единицах круговой)", {960, 1740, 1900, 240});
-
     label("Label_CentreMotion", "Движение центра масс", {240, 2040, 2600, 240}, true);
     label("Label_Velcen", "Скорость (модуль):", {240, 2280, 2600, 240});
-    tessmoor::NumericEntryConfig velcen;
-    velcen.barMinimum = 0;
-    velcen.barMaximum = 20000;
-    velcen.factor = 10000;
-    velcen.barFormat = QStringLiteral("0.0####");
-    velcenEntry_ = entry("Text_Velcen", "Scroll_Velcen", 2520, velcen,
-                         {.changed = [this, number, comma](NumericEntry&, const QString& text) {
-                              if (const auto v = number(text, comma)) shared_.CentreSpeed = *v;
-                          },
-                          .storedValue = {},
-                          .validate = [this](NumericEntry& e) { validateBox(e, kVelcenRule, shared_.CentreSpeed); },
-                          .enterPressed = {},
-                          .refused = {}});
+    velcenEntry_ = entry({"Text_Velcen", "Scroll_Velcen", 2520, 0, 20000, 10000, "0.0####",
+                          [this](double v) { shared_.CentreSpeed = v; },
+                          [this](NumericEntry& e) { validateBox(e, kVelcenRule, shared_.CentreSpeed); }});
     label("Label_RelUnits", "(в единицах отн. скор.)", {960, 2820, 1900, 240});
-
     label("Label_Angle", "Направление (-180, 180)", {240, 3120, 2600, 240});
-    tessmoor::NumericEntryConfig angle;
-    angle.allowMinus = true;
-    angle.barMinimum = -18000;
-    angle.barMaximum = 18000;
-    angle.factor = 100;
-    angle.barFormat = QStringLiteral("##0.0####");
-    angleEntry_ = entry("Text_Angle", "Scroll_Angle", 3360, angle,
-                        {.changed = [this, number, comma](NumericEntry&, const QString& text) {
-                             if (const auto v = number(text, comma)) SetAngle(run_, *v);
-                         },
-                         .storedValue = {},
-                         .validate = [this](NumericEntry& e) { validateAngle(e); },
-                         .enterPressed = {},
-                         .refused = {}});
+    angleEntry_ = entry({"Text_Angle", "Scroll_Angle", 3360, -18000, 18000, 100, "##0.0####",
+                         [this](double v) { SetAngle(run_, v); }, [this](NumericEntry& e) { validateAngle(e); }});
 
     label("Label_Frame", "Система отсчета", {2900, 360, 1400, 240}, true);
-    optionCenter_ = tessmoor::addNamedControl<QRadioButton>(*panel, "Option_Center", u("Центр масс"), {2900, 600, 1400, 285});
+    optionCenter_ = tessmoor::addNamedControl<QRadioButton>(*panel, "Option_Center", panelText("Центр масс"), {2900, 600, 1400, 285});
     optionArbitrary_ =
-        tessmoor::addNamedControl<QRadioButton>(*panel, "Option_Arbitrary", u("Произвольная"), {2900, 900, 1400, 285});
+        tessmoor::addNamedControl<QRadioButton>(*panel, "Option_Arbitrary", panelText("Произвольная"), {2900, 900, 1400, 285});
     connect(optionCenter_, &QRadioButton::clicked, this, [this] { setFrame(true); });
     connect(optionArbitrary_, &QRadioButton::clicked, this, [this] { setFrame(false); });
-    auto* ok = tessmoor::addNamedControl<QPushButton>(*panel, "Command_Ok", u("O&k"), {2900, 2520, 1200, 375});
+    auto* ok = tessmoor::addNamedControl<QPushButton>(*panel, "Command_Ok", panelText("O&k"), {2900, 2520, 1200, 375});
     connect(ok, &QPushButton::clicked, this, [this] { AcceptInput(); });
-    auto* defaults = tessmoor::addNamedControl<QPushButton>(*panel, "Command_Default", u("Предуст."), {2900, 3120, 1200, 375});
-    defaults->setToolTip(u(" Предустановленные значения  "));
+    auto* defaults = tessmoor::addNamedControl<QPushButton>(*panel, "Command_Default", panelText("Предуст."), {2900, 3120, 1200, 375});
+    defaults->setToolTip(panelText(" Предустановленные значения  "));
     connect(defaults, &QPushButton::clicked, this, [this] { SetDefaultInputs(); });
     panel->hide();
 }
@@ -202,7 +179,7 @@ void BinaryStarWindow::SetDefaultInputs() {
 
 void BinaryStarWindow::ShowInput() {
     run_.Running = tessmoor::kFalse;
-    kit_->setGoCaption(u("Пуск"));
+    kit_->setGoCaption(panelText("Пуск"));
     panel_->show();
     panel_->raise();
 }

@@ -173,10 +173,7 @@ void BallisticWindow::buildMenus() {
     kit_->bind(*topItem("Mnu_Close", "&Выход"), ContextRole::Quit);
 
     QMenu* help = tessmoor::addNamedMenu(*this, nullptr, bar, "Mnu_Help", u("&Помощь"));
-    kit_->bindHowToHelp(*addNamedItem(*help, "Mnu_How", u("&Как ...")));
-    kit_->bind(*addNamedItem(*help, "Mnu_Physics", u("&Помощь по физике")), ContextRole::PhysicsHelp);
-    help->addSeparator();
-    kit_->bindAbout(*addNamedItem(*help, "Mnu_About", u("&О программе ...")));
+    kit_->addHelpItems(*help, {.physics = u("&Помощь по физике"), .about = u("&О программе ...")});
 }
 
 void BallisticWindow::layoutPicture() {

@@ -1,5 +1,7 @@
 #include "common/ui/run_window_kit.h"
 
+#include "common/ui/named_menus.h"
+
 #include "common/ui/app_context.h"
 #include "common/ui/fonts.h"
 #include "common/ui/named_controls.h"
@@ -249,6 +251,14 @@ void RunWindowKit::bindHowToHelp(QAction& item) {
 
 void RunWindowKit::bindAbout(QAction& item) {
     connect(&item, &QAction::triggered, this, [this] { showAbout(); });
+}
+
+QAction* RunWindowKit::addHelpItems(QMenu& help, const HelpItemTexts& texts) {
+    bindHowToHelp(*addNamedItem(help, "Mnu_How", texts.how));
+    bind(*addNamedItem(help, "Mnu_Physics", texts.physics), ContextRole::PhysicsHelp);
+    QAction* separator = help.addSeparator();
+    bindAbout(*addNamedItem(help, "Mnu_About", texts.about));
+    return separator;
 }
 
 }  // namespace tessmoor

@@ -235,6 +235,17 @@ public:
     void bindHowToHelp(QAction& item);
     void bindAbout(QAction& item);
 
+    // The items of the help menu every run window has: how to use the program (`Mnu_How`), the
+    // program's physics (`Mnu_Physics`), a separator and About (`Mnu_About`). Returns the
+    // separator.
+    struct HelpItemTexts {
+        QString how = QStringLiteral("&Как ...");
+        QString physics = QStringLiteral("Помощь по &физике");
+        QString about = QStringLiteral("&О программе");
+    };
+    QAction* addHelpItems(QMenu& help, const HelpItemTexts& texts);
+    QAction* addHelpItems(QMenu& help) { return addHelpItems(help, HelpItemTexts{}); }
+
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -1,4 +1,5 @@
 #include "maneuvers/draw/flight_print.h"
+#include "maneuvers/draw/pixel_rounding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,8 +20,7 @@ namespace {
 constexpr tessmoor::Color kInk = tessmoor::colors::black;
 constexpr tessmoor::Color kPaper = tessmoor::colors::white;
 
-double Nearest(double v) { return tessmoor::roundToInt16(v); }
-CanvasPoint Rounded(CanvasPoint p) { return {std::nearbyint(p.x), std::nearbyint(p.y)}; }
+CanvasPoint WholePixels(CanvasPoint p) { return {std::nearbyint(p.x), std::nearbyint(p.y)}; }
 
 double Span(float high, float low) { return std::max(static_cast<double>(high) - low, 1e-9); }
 
@@ -86,11 +86,11 @@ FlightPrint::FlightPrint(Canvas& page, const ManeuverShared& s, const PrintFigur
 }
 
 CanvasPoint FlightPrint::inertial(double x, double y) const {
-    return Rounded({v_.OriginX + x * v_.InertialScale, v_.OriginY - y * v_.InertialScale});
+    return WholePixels({v_.OriginX + x * v_.InertialScale, v_.OriginY - y * v_.InertialScale});
 }
 
 CanvasPoint FlightPrint::relative(double xi, double eta) const {
-    return Rounded({v_.RelOriginX + xi * v_.RelativeScale, v_.RelOriginY - (eta + 1) * v_.RelativeScale});
+    return WholePixels({v_.RelOriginX + xi * v_.RelativeScale, v_.RelOriginY - (eta + 1) * v_.RelativeScale});
 }
 
 void FlightPrint::placeBodies() {

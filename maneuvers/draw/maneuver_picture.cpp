@@ -1,4 +1,5 @@
 #include "maneuvers/draw/maneuver_picture.h"
+#include "maneuvers/draw/pixel_rounding.h"
 
 #include <cmath>
 
@@ -13,10 +14,6 @@ using tessmoor::DrawMode;
 using tessmoor::FillStyle;
 using tessmoor::IsSet;
 
-namespace {
-double Nearest(double v) { return tessmoor::roundToInt16(v); }
-CanvasPoint Rounded(CanvasPoint p) { return {Nearest(p.x), Nearest(p.y)}; }
-}  // namespace
 
 CanvasPoint ManeuverPicture::handEnd(double dialAngle) const {
     return Rounded({g_.DialCenterX + std::sin(dialAngle) * g_.DialRadius,

@@ -1,4 +1,5 @@
 #include "maneuvers/draw/relative_picture.h"
+#include "maneuvers/draw/pixel_rounding.h"
 
 #include <cmath>
 
@@ -12,10 +13,6 @@ using tessmoor::Canvas;
 using tessmoor::CanvasPoint;
 using tessmoor::DrawMode;
 using tessmoor::FillStyle;
-
-namespace {
-double Nearest(double v) { return tessmoor::roundToInt16(v); }
-}  // namespace
 
 MarkerLook RelativePicture::shipLook(const ManeuverShared& s) const {
     return ShipMarker(palette_, sizes_, tessmoor::IsSet(s.BrightPointFlag));

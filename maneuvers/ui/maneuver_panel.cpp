@@ -1,4 +1,5 @@
 #include "maneuvers/ui/maneuver_panel.h"
+#include "maneuvers/ui/ui_text.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -25,9 +26,6 @@ using tessmoor::IsSet;
 using tessmoor::NumericEntry;
 
 namespace {
-
-QString u(const std::string& text) { return QString::fromStdString(text); }
-QString u(const char* text) { return QString::fromUtf8(text); }
 
 // One row per input: its caption, its box, its bar and the value in the other units.
 constexpr double kRowHeight = 270;

@@ -1,4 +1,5 @@
 #include "maneuvers/ui/maneuver_window.h"
+#include "maneuvers/ui/ui_text.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -27,8 +28,6 @@ using tessmoor::ContextRole;
 using tessmoor::IsSet;
 
 namespace {
-
-QString u(const char* text) { return QString::fromUtf8(text); }
 
 // Twips of the client area: the controls above the picture, the picture's margins.
 constexpr double kPictureTop = 1860;
@@ -266,10 +265,7 @@ void ManeuverWindow::buildMenus() {
 
     QMenu* help = menu(bar, "Mnu_Help", "&Помощь");
     bar->addMenu(help);
-    kit_->bindHowToHelp(*addNamedItem(*help, "Mnu_How", "&Как ..."));
-    kit_->bind(*addNamedItem(*help, "Mnu_Physics", "Помощь по &физике"), ContextRole::PhysicsHelp);
-    help->addSeparator();
-    kit_->bindAbout(*addNamedItem(*help, "Mnu_About", "&О программе"));
+    kit_->addHelpItems(*help);
 
     QAction* quit = bar->addAction(u("&Выход"));
     quit->setObjectName(QStringLiteral("Mnu_Close"));

@@ -2,6 +2,7 @@
 // and its button, and the replay onto the page.
 
 #include "maneuvers/ui/maneuver_window.h"
+#include "maneuvers/ui/ui_text.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -18,10 +19,6 @@
 namespace maneuvers {
 
 using tessmoor::IsSet;
-
-namespace {
-QString u(const char* text) { return QString::fromUtf8(text); }
-}  // namespace
 
 void ManeuverWindow::setPrintActive(bool on) {
     s_.PrintActive = tessmoor::AsFlag(on);

@@ -2,6 +2,7 @@
 // the scales, the redraws, the options and the resizes.
 
 #include "maneuvers/ui/maneuver_window.h"
+#include "maneuvers/ui/ui_text.h"
 
 #include <QAction>
 #include <QEvent>
@@ -22,10 +23,6 @@ namespace maneuvers {
 using tessmoor::IsSet;
 using tessmoor::kFalse;
 using tessmoor::kTrue;
-
-namespace {
-QString u(const char* text) { return QString::fromUtf8(text); }
-}  // namespace
 
 int ManeuverWindow::starPairs(int pictureWidth) const {
     return IsSet(options_.StarsFlag) ? StarPairs(pictureWidth, screenPixelWidth(*this)) : 0;

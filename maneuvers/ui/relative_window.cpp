@@ -1,4 +1,5 @@
 #include "maneuvers/ui/relative_window.h"
+#include "maneuvers/ui/ui_text.h"
 
 #include <QCloseEvent>
 #include <QMenu>
@@ -20,7 +21,6 @@ using tessmoor::addNamedItem;
 using tessmoor::IsSet;
 
 namespace {
-QString u(const char* text) { return QString::fromUtf8(text); }
 // The least size of the window, in twips.
 constexpr double kLeastWidth = 3000;
 constexpr double kLeastHeight = 3500;

@@ -255,10 +255,7 @@ void PlanetViewWindow::buildMenus() {
 
     QMenu* help = bar->addMenu("&Помощь");
     help->setObjectName("Mnu_Help");
-    kit_->bindHowToHelp(*addNamedItem(*help, "Mnu_How", "&Как ..."));
-    kit_->bind(*addNamedItem(*help, "Mnu_Physics", t.physics), tessmoor::ContextRole::PhysicsHelp);
-    help->addSeparator()->setObjectName("Mnu_Sep1");
-    kit_->bindAbout(*addNamedItem(*help, "Mnu_About", t.about));
+    kit_->addHelpItems(*help, {.physics = t.physics, .about = t.about})->setObjectName("Mnu_Sep1");
 }
 
 void PlanetViewWindow::closeEvent(QCloseEvent* event) {

@@ -232,10 +232,7 @@ void PeriodLawWindow::buildMenus() {
 
     QMenu* help = menu(bar, "Mnu_Help", "По&мощь");
     bar->addMenu(help);
-    kit_->bindHowToHelp(*addNamedItem(*help, "Mnu_How", "&Как ..."));
-    kit_->bind(*addNamedItem(*help, "Mnu_Physics", "Помощь по &физике"), ContextRole::PhysicsHelp);
-    help->addSeparator();
-    kit_->bindAbout(*addNamedItem(*help, "Mnu_About", "&О программе"));
+    kit_->addHelpItems(*help);
 
     QAction* quit = bar->addAction(u("&Выход"));
     quit->setObjectName(QStringLiteral("Menu_Quit"));

@@ -171,11 +171,7 @@ void ViewWindow::buildMenus() {
     kit_->bind(*barItem("Mnu_Close", QStringLiteral("&Выход")), tessmoor::ContextRole::Quit);
 
     QMenu* help = addNamedMenu(*this, nullptr, bar, "Mnu_Help", QStringLiteral("&Помощь"));
-    kit_->bindHowToHelp(*addNamedItem(*help, "Mnu_How", profile_.howText));
-    kit_->bind(*addNamedItem(*help, "Mnu_Physics", QStringLiteral("Помощь по &физике")),
-               tessmoor::ContextRole::PhysicsHelp);
-    help->addSeparator();
-    kit_->bindAbout(*addNamedItem(*help, "Mnu_About", QStringLiteral("&О программе ...")));
+    kit_->addHelpItems(*help, {.how = profile_.howText, .about = QStringLiteral("&О программе ...")});
 }
 
 void ViewWindow::buildOptionsMenu(QMenu& options) {

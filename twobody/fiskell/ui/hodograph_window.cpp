@@ -166,10 +166,7 @@ void HodographWindow::buildMenus() {
     tessmoor::bindThickLines(*addNamedItem(*options, "Mnu_Thick", "&Жирные кривые"), options_.TraceWidth);
 
     QMenu* help = tessmoor::addNamedMenu(*this, nullptr, bar, "Menu_Help", u("&Помощь"));
-    kit_->bindHowToHelp(*addNamedItem(*help, "Mnu_How", "&Как ..."));
-    kit_->bind(*addNamedItem(*help, "Mnu_Physics", "Помощь по &физике"), ContextRole::PhysicsHelp);
-    help->addSeparator();
-    kit_->bindAbout(*addNamedItem(*help, "Mnu_About", "&О программе"));
+    kit_->addHelpItems(*help);
 
     QAction* quit = bar->addAction(u("&Выход"));
     quit->setObjectName(QStringLiteral("Menu_Quit"));

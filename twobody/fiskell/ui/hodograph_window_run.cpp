@@ -29,7 +29,7 @@ using tessmoor::kFalse;
 using tessmoor::kTrue;
 
 namespace {
-QString u(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 }  // namespace
 
 void HodographWindow::Load(const tessmoor::ScreenTwips& screen) {
@@ -161,7 +161,7 @@ void HodographWindow::validateSpeed(tessmoor::NumericEntry& entry) {
         if (m.BarEnabled) entry.setBarPosition(static_cast<int>(tessmoor::roundToInt16(shared_.InitialSpeed * 1000)));
         return;
     }
-    entry.warn({u(m.Warning), u(kSpeedWarningTitle)});
+    entry.warn({Utf8(m.Warning), Utf8(kSpeedWarningTitle)});
     if (run_.Mode == HodographMode::parabola) {
         entry.writeValue(m.ChosenSpeed, QStringLiteral("0.000"));
     } else {

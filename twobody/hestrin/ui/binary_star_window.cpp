@@ -211,10 +211,7 @@ void BinaryStarWindow::buildMenus() {
 
     QMenu* help = menu(bar, "Mnu_Help", "&Помощь");
     bar->addMenu(help);
-    kit_->bindHowToHelp(*addNamedItem(*help, "Mnu_How", u("&Как ...")));
-    kit_->bind(*addNamedItem(*help, "Mnu_Physics", u("Помощь по &физике")), ContextRole::PhysicsHelp);
-    help->addSeparator();
-    kit_->bindAbout(*addNamedItem(*help, "Mnu_About", u("&О программе")));
+    kit_->addHelpItems(*help);
 
     QAction* quit = bar->addAction(u("&Выход"));
     quit->setObjectName(QStringLiteral("Menu_Quit"));

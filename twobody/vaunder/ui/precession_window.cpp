@@ -304,10 +304,7 @@ void PrecessionWindow::buildMenus() {
 
     QMenu* help = menu(bar, "Menu_Help", "&Помощь");
     bar->addMenu(help);
-    kit_->bindHowToHelp(*addNamedItem(*help, "Mnu_How", "&Как ..."));
-    kit_->bind(*addNamedItem(*help, "Mnu_Physics", "Помощь по &физике"), ContextRole::PhysicsHelp);
-    help->addSeparator();
-    kit_->bindAbout(*addNamedItem(*help, "Mnu_About", "&О программе"));
+    kit_->addHelpItems(*help);
 
     QAction* quitItem = bar->addAction(Utf8("&Выход"));
     quitItem->setObjectName(QStringLiteral("Menu_Quit"));

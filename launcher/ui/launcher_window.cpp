@@ -94,8 +94,9 @@ void LauncherWindow::OpenHelpTopic(int topic) {
 }
 
 void LauncherWindow::showFocusedCaption() {
-    for (CaptionButton* button : findChildren<CaptionButton*>()) {
-        if (button->captionRed() && !button->hasFocus()) button->setCaptionRed(false);
+    for (QPushButton* pushButton : findChildren<QPushButton*>()) {
+        auto* button = dynamic_cast<CaptionButton*>(pushButton);
+        if (button && button->captionRed() && !button->hasFocus()) button->setCaptionRed(false);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "common/testing/test_app_context.h"
 #include "common/ui/numeric_entry.h"
 #include "common/ui/picture_box.h"
+#include "maneuvers/ui/maneuver_panel.h"
 #include "maneuvers/ui/maneuver_program.h"
 #include "maneuvers/ui/maneuver_window.h"
 #include "maneuvers/ui/relative_window.h"
@@ -56,8 +57,10 @@ protected:
     void type(const char* name, const QString& text) {
         QLineEdit& box = find<QLineEdit>(name);
         box.setText(text);
-        for (tessmoor::NumericEntry* e : window().panel().findChildren<tessmoor::NumericEntry*>()) {
-            if (&e->box() == &box) e->validate();
+        for (const PanelInput input : {PanelInput::height, PanelInput::maxHeight, PanelInput::deltaV,
+                                       PanelInput::time, PanelInput::atmosphere, PanelInput::resistance}) {
+            tessmoor::NumericEntry& entry = window().panel().entry(input);
+            if (&entry.box() == &box) entry.validate();
         }
     }
     QStringList rows() {

@@ -119,11 +119,7 @@ void BallisticWindow::buildControls() {
 
 void BallisticWindow::buildMenus() {
     QMenuBar* bar = menuBar();
-    auto topItem = [bar](const char* name, const char* text) {
-        QAction* item = bar->addAction(u(text));
-        item->setObjectName(u(name));
-        return item;
-    };
+    auto topItem = [bar](const char* name, const char* text) { return tessmoor::addNamedItem(*bar, name, u(text)); };
 
     QMenu* file = tessmoor::addNamedMenu(*this, nullptr, bar, "Mnu_File", u("&Файл"));
     // Printing and the example sets come with their own windows; until then their items stand

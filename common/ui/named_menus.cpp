@@ -13,6 +13,13 @@ QAction* addNamedItem(QMenu& menu, const char* name, const QString& text) {
     return item;
 }
 
+QAction* addNamedItem(QMenuBar& bar, const char* name, const QString& text) {
+    auto* item = new QAction(text, &bar);
+    item->setObjectName(QString::fromLatin1(name));
+    bar.addAction(item);
+    return item;
+}
+
 QMenu* addNamedMenu(QWidget& owner, QMenu* into, QMenuBar* bar, const char* name, const QString& text) {
     auto* menu = new QMenu(text, &owner);
     menu->setObjectName(QString::fromLatin1(name));

@@ -13,6 +13,8 @@ namespace tessmoor {
 
 // An item named `name` at the end of `menu`.
 QAction* addNamedItem(QMenu& menu, const char* name, const QString& text);
+// An item named `name` standing on its own at the end of the menu bar `bar`.
+QAction* addNamedItem(QMenuBar& bar, const char* name, const QString& text);
 
 // A menu named `name` owned by `owner`, added at the end of `into` and of `bar` (either may be
 // null); its item in the parent menu carries the same name.

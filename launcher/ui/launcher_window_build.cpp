@@ -6,6 +6,7 @@
 #include "common/ui/app_context.h"
 #include "common/ui/fonts.h"
 #include "common/ui/named_controls.h"
+#include "common/ui/named_menus.h"
 #include "common/ui/window_frame.h"
 #include "common/ui/window_kit.h"
 #include "launcher/draw/decorations.h"
@@ -226,8 +227,7 @@ void LauncherWindow::buildMenus() {
     about->setObjectName(QStringLiteral("Mnu_About"));
     connect(about, &QAction::triggered, this, [this] { ShowLauncherAbout(); });
 
-    QAction* quit = bar->addAction(QStringLiteral("&Выход"));
-    quit->setObjectName(QStringLiteral("Menu_Quit"));
+    QAction* quit = tessmoor::addNamedItem(*bar, "Menu_Quit", QStringLiteral("&Выход"));
     auto end = [this] {
         timer_->stop();
         ctx_.quit(0);

@@ -267,9 +267,7 @@ void ManeuverWindow::buildMenus() {
     bar->addMenu(help);
     kit_->addHelpItems(*help);
 
-    QAction* quit = bar->addAction(u("&Выход"));
-    quit->setObjectName(QStringLiteral("Mnu_Close"));
-    kit_->bind(*quit, ContextRole::Quit);
+    kit_->bind(*addNamedItem(*bar, "Mnu_Close", u("&Выход")), ContextRole::Quit);
 }
 
 void ManeuverWindow::layoutPicture() {

@@ -141,12 +141,7 @@ void ViewWindow::buildPictures() {
 
 void ViewWindow::buildMenus() {
     QMenuBar* bar = menuBar();
-    const auto barItem = [this, bar](const char* name, const QString& text) {
-        auto* item = new QAction(text, this);
-        item->setObjectName(QString::fromLatin1(name));
-        bar->addAction(item);
-        return item;
-    };
+    const auto barItem = [bar](const char* name, const QString& text) { return addNamedItem(*bar, name, text); };
 
     QMenu* file = addNamedMenu(*this, nullptr, bar, "Mnu_File", QStringLiteral("&Файл"));
     connect(addNamedItem(*file, "Mnu_Print", QStringLiteral("&Печать")), &QAction::triggered, this,

@@ -168,9 +168,7 @@ void HodographWindow::buildMenus() {
     QMenu* help = tessmoor::addNamedMenu(*this, nullptr, bar, "Menu_Help", u("&Помощь"));
     kit_->addHelpItems(*help);
 
-    QAction* quit = bar->addAction(u("&Выход"));
-    quit->setObjectName(QStringLiteral("Menu_Quit"));
-    kit_->bind(*quit, ContextRole::Quit);
+    kit_->bind(*addNamedItem(*bar, "Menu_Quit", u("&Выход")), ContextRole::Quit);
 }
 
 void HodographWindow::layoutPictures() {

@@ -213,9 +213,7 @@ void BinaryStarWindow::buildMenus() {
     bar->addMenu(help);
     kit_->addHelpItems(*help);
 
-    QAction* quit = bar->addAction(u("&Выход"));
-    quit->setObjectName(QStringLiteral("Menu_Quit"));
-    kit_->bind(*quit, ContextRole::Quit);
+    kit_->bind(*addNamedItem(*bar, "Menu_Quit", u("&Выход")), ContextRole::Quit);
 }
 
 void BinaryStarWindow::layoutPicture() {

@@ -256,9 +256,7 @@ void PrecessionWindow::buildMenus() {
             [this] { print_->showPrintDialog(*this); });
     connect(addNamedItem(*file, "Mnu_Exit", "&Выход"), &QAction::triggered, this, [this] { quit(); });
 
-    QAction* input = bar->addAction(Utf8("Вво&д"));
-    input->setObjectName(QStringLiteral("Mnu_Input"));
-    connect(input, &QAction::triggered, this, [this] { OpenPanel(); });
+    connect(addNamedItem(*bar, "Mnu_Input", Utf8("Вво&д")), &QAction::triggered, this, [this] { OpenPanel(); });
 
     QMenu* options = menu(bar, "Mnu_Options", "&Опции");
     bar->addMenu(options);
@@ -306,9 +304,7 @@ void PrecessionWindow::buildMenus() {
     bar->addMenu(help);
     kit_->addHelpItems(*help);
 
-    QAction* quitItem = bar->addAction(Utf8("&Выход"));
-    quitItem->setObjectName(QStringLiteral("Menu_Quit"));
-    connect(quitItem, &QAction::triggered, this, [this] { quit(); });
+    connect(addNamedItem(*bar, "Menu_Quit", Utf8("&Выход")), &QAction::triggered, this, [this] { quit(); });
 }
 
 void PrecessionWindow::layoutControls() {

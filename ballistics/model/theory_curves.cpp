@@ -17,6 +17,55 @@ Vec2 AtAngle(double rho, double angle) { return {rho * std::sin(angle), rho * st
 
 }  // namespace
 
+Vec2 PointAtDirection(double rho, double angle) { return AtAngle(rho, angle); }
+
+ConicElements ConicElementsOf(const BodyState& body, double sense) {
+    const double x = body.X, y = body.Y;
+    ConicElements c;
+    if (y > 0) {
+        c.angle = std::atan(x / y);
+    } else if (y < 0) {
+        c.angle = std::atan(x / y) + kPi;
+    } else {
+        c.angle = x < 0 ? -kPi / 2 : kPi / 2;
+    }
+    const double r = std::sqrt(x * x + y * y);
+    const double v = std::sqrt(body.Vx * body.Vx + body.Vy * body.Vy);
+    const double a = r / (2 - r * v * v);
+    const double w = r * v * v - 1;
+    // Cosine of the angle between the velocity and the radius, signed by the sense of flight.
+    const double q = -sense * (x * body.Vx + y * body.Vy) / (r * v);
+    double e = std::sqrt(w * w + (1 - w * w) * q * q);
+    if (q == 0 && 1 / std::sqrt(r) == v) e = 0;
+    if (!std::isfinite(e)) e = 0;
+    c.semiMajorAxis = a;
+    c.eccentricity = e;
+    c.perigee = (1 - e) * a;
+    c.apogee = (1 + e) * a;
+    c.parameter = (1 + e) * c.perigee;
+    const double s = std::sqrt(1 - q * q);
+    double omega = 0;
+    const double den = s * s - 1 / (v * v * r);
+    if (!(q == 0 || s >= 1)) omega = std::atan(-s * q / den);
+    if (!(den >= 0)) omega += kPi;  // also when the test cannot be evaluated
+    c.apsisAngle = omega;
+    return c;
+}
+
+std::vector<Vec2> ConicPoints(const ConicElements& c, double sense, int chords) {
+    const double delta = sense * 2 * kPi / chords;
+    const double e = c.eccentricity, p = c.parameter, omega = c.apsisAngle, lambda = c.angle;
+    std::vector<Vec2> points;
+    points.reserve(static_cast<std::size_t>(chords) + 1);
+    double theta = 0;
+    points.push_back(AtAngle(p / (1 + e * std::cos(theta + omega)), theta + lambda));
+    for (int j = 0; j < chords; ++j) {
+        theta += delta;
+        points.push_back(AtAngle(p / (1 + e * std::cos(theta + omega)), theta + lambda));
+    }
+    return points;
+}
+
 std::optional<TheoryConic> TheoreticalTrajectory(const BallisticModel& model, int i, const BodyState& body) {
     const LaunchRecord& l = model.shared.Launch(i);
     if (l.SemiMajorAxis >= 60) return std::nullopt;
@@ -33,46 +82,15 @@ std::optional<TheoryConic> TheoreticalTrajectory(const BallisticModel& model, in
         c.markerOutsidePlanet = top > 1;
         return c;
     }
-    const double x = body.X, y = body.Y;
-    const double delta = Sign(l.DirectionDegrees) * 2 * kPi / kChords;
-    // The body's direction, clockwise from the upward axis.
-    double lambda;
-    if (y > 0) {
-        lambda = std::atan(x / y);
-    } else if (y < 0) {
-        lambda = std::atan(x / y) + kPi;
-    } else {
-        lambda = x < 0 ? -kPi / 2 : kPi / 2;
-    }
-    const double r = std::sqrt(x * x + y * y);
-    const double v = std::sqrt(body.Vx * body.Vx + body.Vy * body.Vy);
-    const double a = r / (2 - r * v * v);
-    const double w = r * v * v - 1;
-    // Cosine of the angle between the velocity and the radius, signed by the sense of flight.
-    const double q = -Sign(l.DirectionDegrees) * (x * body.Vx + y * body.Vy) / (r * v);
-    double e = std::sqrt(w * w + (1 - w * w) * q * q);
-    if (q == 0 && 1 / std::sqrt(r) == v) e = 0;
-    if (!std::isfinite(e)) e = 0;
-    const double rp = (1 - e) * a;
-    const double ra = (1 + e) * a;
-    const double p = (1 + e) * rp;
-    const double s = std::sqrt(1 - q * q);
-    double omega = 0;
-    const double den = s * s - 1 / (v * v * r);
-    if (!(q == 0 || s >= 1)) omega = std::atan(-s * q / den);
-    if (!(den >= 0)) omega += kPi;  // also when the test cannot be evaluated
-    c.semiMajorAxis = a;
-    c.eccentricity = e;
-    c.perigee = rp;
-    c.apogee = ra;
-    c.apsisAngle = omega;
-    c.points.reserve(kChords + 1);
-    double theta = 0;
-    c.points.push_back(AtAngle(p / (1 + e * std::cos(theta + omega)), theta + lambda));
-    for (int j = 0; j < kChords; ++j) {
-        theta += delta;
-        c.points.push_back(AtAngle(p / (1 + e * std::cos(theta + omega)), theta + lambda));
-    }
+    const double sense = Sign(l.DirectionDegrees);
+    const ConicElements el = ConicElementsOf(body, sense);
+    c.semiMajorAxis = el.semiMajorAxis;
+    c.eccentricity = el.eccentricity;
+    c.perigee = el.perigee;
+    c.apogee = el.apogee;
+    c.apsisAngle = el.apsisAngle;
+    c.points = ConicPoints(el, sense, kChords);
+    const double omega = el.apsisAngle, lambda = el.angle, rp = el.perigee, ra = el.apogee;
     c.hasAxis = l.Eccentricity > 0.001;
     c.perigeePoint = AtAngle(rp, -omega + lambda);
     c.apogeePoint = AtAngle(ra, kPi - omega + lambda);

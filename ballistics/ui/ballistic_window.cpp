@@ -1,6 +1,7 @@
 #include "ballistics/ui/ballistic_window.h"
 
 #include "ballistics/ui/launch_input_panel.h"
+#include "ballistics/ui/varnok_print.h"
 #include "common/ui/app_context.h"
 #include "common/ui/fonts.h"
 #include "common/ui/named_menus.h"
@@ -93,6 +94,7 @@ BallisticWindow::BallisticWindow(tessmoor::AppContext& ctx, BallisticModel& mode
     buildControls();
     kit_->bindTimerWork(tessmoor::TimerVariant::IdleTickDoesNothingYieldsWhenRunning, [this] { Tick(); });
     kit_->addContextTargets({centralWidget(), picture_});
+    buildPrinting();
     buildMenus();
     figure_ = std::make_unique<LaunchScenePicture>(*picture_, model_, options_);
 }
@@ -122,9 +124,8 @@ void BallisticWindow::buildMenus() {
     auto topItem = [bar](const char* name, const char* text) { return tessmoor::addNamedItem(*bar, name, u(text)); };
 
     QMenu* file = tessmoor::addNamedMenu(*this, nullptr, bar, "Mnu_File", u("&Файл"));
-    // Printing and the example sets come with their own windows; until then their items stand
-    // disabled.
-    addNamedItem(*file, "Mnu_Print", u("&Печать ..."))->setEnabled(false);
+    connect(addNamedItem(*file, "Mnu_Print", u("&Печать ...")), &QAction::triggered, this,
+            [this] { ShowPrintDialog(); });
     file->addSeparator();
     kit_->bind(*addNamedItem(*file, "Mnu_Exit", u("&Выход")), ContextRole::Quit);
 

@@ -3,6 +3,7 @@
 // over it with the flight clock and the speed bar, the launch input panel, the menus with their
 // options, and the run of the launch list one after another or all at once.
 
+#include "ballistics/draw/launch_page_picture.h"
 #include "ballistics/draw/launch_scene_picture.h"
 #include "ballistics/model/ballistic_state.h"
 #include "ballistics/model/scene_extent.h"
@@ -25,6 +26,7 @@ class PictureBox;
 namespace ballistics {
 
 class LaunchInputPanel;
+class VarnokPrintHost;
 
 inline constexpr int kVarnokHelpTopic = 5;
 
@@ -67,6 +69,12 @@ public:
     LaunchInputPanel& panel() { return *panel_; }
     bool running() const { return tessmoor::IsSet(model_.run.Running); }
 
+    // Printing (ballistic_window_print.cpp): the Print menu, and the figure on the page while
+    // one is printed.
+    void ShowPrintDialog();
+    VarnokPrintHost& printing() { return *print_; }
+    const LaunchPagePicture& pageFigure() const { return page_; }
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -85,6 +93,15 @@ private:
     void toggleBrightPoint();
     void afterResize();
     int starPairs() const;
+    // Printing (ballistic_window_print.cpp).
+    void buildPrinting();
+    void prepareForPrinting();
+    // The page figure while a figure is printed (the model's print flags brought up to date),
+    // else null.
+    LaunchPagePicture* armedPage();
+    FigureBox printFigureBox() const;
+    void fitPage();
+    void activatedWhilePrinting();
 
     tessmoor::AppContext& ctx_;
     BallisticModel& model_;
@@ -97,6 +114,8 @@ private:
     tessmoor::PictureBox* picture_ = nullptr;
     std::unique_ptr<LaunchScenePicture> figure_;
     LaunchInputPanel* panel_ = nullptr;
+    std::unique_ptr<VarnokPrintHost> print_;
+    LaunchPagePicture page_{model_};
     QAction* mnuAutoscaling_ = nullptr;
     QAction* mnuSimultaneous_ = nullptr;
     QAction* mnuMarks_ = nullptr;

@@ -7,6 +7,7 @@
 #include "ballistics/model/launch_list.h"
 #include "ballistics/model/launch_run.h"
 #include "ballistics/ui/launch_input_panel.h"
+#include "ballistics/ui/varnok_print.h"
 #include "common/ui/app_context.h"
 #include "common/ui/busy_cursor.h"
 #include "common/ui/picture_box.h"
@@ -74,9 +75,11 @@ int BallisticWindow::starPairs() const {
 }
 
 void BallisticWindow::ComputeScale() {
-    extent_ = ComputeSceneExtent(model_, picture_->width(), picture_->height(), 0, 0);
+    const FigureBox box = printFigureBox();
+    extent_ = ComputeSceneExtent(model_, picture_->width(), picture_->height(), box.Width, box.Height);
     ApplySceneExtent(model_, extent_);
     figure_->FitScale(extent_);
+    fitPage();
 }
 
 void BallisticWindow::showClock() { kit_->showCounter(fromStd(FlightClockText(model_))); }
@@ -92,6 +95,7 @@ void BallisticWindow::prepareLaunches() {
     if (IsSet(model_.shared.SequentialFlag)) {
         PrepareSequentialLaunch(model_);
         figure_->SequentialPrepared();
+        if (LaunchPagePicture* page = armedPage()) page->SequentialPrepared();
     } else {
         PrepareSimultaneousLaunches(model_);
         figure_->SimultaneousPrepared();
@@ -106,9 +110,14 @@ void BallisticWindow::RedrawScene() {
     mirrorLaunchMode();
     panel_->MirrorFlags();
     showClock();
-    if (IsSet(model_.shared.TheoreticalFlag)) figure_->DrawAllTheoreticalTrajectories();
+    LaunchPagePicture* page = armedPage();
+    if (IsSet(model_.shared.TheoreticalFlag)) {
+        figure_->DrawAllTheoreticalTrajectories();
+        if (page) page->DrawAllOsculatingEllipses();
+    }
     prepareLaunches();
     model_.run.StepsSinceMark = 0;
+    if (page) page->PrintScene();
 }
 
 void BallisticWindow::Go() {
@@ -129,18 +138,27 @@ void BallisticWindow::Go() {
             run.RestartCaption = "&Рестарт";
             showCaptions();
             showClock();
-            if (IsSet(s.TheoreticalFlag))
+            if (IsSet(s.TheoreticalFlag)) {
                 figure_->DrawTheoreticalTrajectory(s.CurrentLaunch, run.Body, figure_->palette().Oscul);
+                if (LaunchPagePicture* page = armedPage()) page->DrawOsculatingEllipse(s.CurrentLaunch, run.Body);
+            }
             return;
         }
+        LaunchPagePicture* page = armedPage();
         if (s.StepCount != 0) {
-            if (isMaximized() && IsSet(s.TheoreticalFlag))
+            if (isMaximized() && IsSet(s.TheoreticalFlag)) {
                 figure_->DrawTheoreticalTrajectory(s.CurrentLaunch, run.Body, figure_->palette().Oscul);
+                if (page) page->DrawOsculatingEllipse(s.CurrentLaunch, run.Body);
+            }
         } else {
             PrepareSequentialLaunch(model_);
             figure_->SequentialPrepared();
             run.StepsSinceMark = 0;
             figure_->DrawSequentialStart();
+            if (page) {
+                page->SequentialPrepared();
+                page->DrawSequentialStart();
+            }
         }
         run.RestartCaption = "&Пуск";
     } else {
@@ -163,6 +181,8 @@ void BallisticWindow::Restart() {
     BallisticShared& s = model_.shared;
     BallisticRun& run = model_.run;
     ResizeRunBodies(model_);
+    // A figure being printed, or a data file being written, is finished first.
+    if (armedPage() || print_->dataFileOpen()) print_->FinishFromRestart();
     run.FlightClock = 0;
     if (panel_->isVisible()) {
         panel_->hide();
@@ -184,7 +204,9 @@ void BallisticWindow::Restart() {
 }
 
 void BallisticWindow::Tick() {
-    const TickOutcome out = LaunchTick(model_, *figure_);
+    LaunchPagePicture* page = armedPage();
+    PrintingTickSink sink(*figure_, page, print_->dataFileOpen() ? print_.get() : nullptr);
+    const TickOutcome out = LaunchTick(model_, sink);
     if (!out.worked) return;
     if (out.beep) ctx_.beep();
     // A finished simultaneous run is prepared afresh at once; the clock shows the time it ended on.
@@ -286,6 +308,7 @@ void BallisticWindow::resizeEvent(QResizeEvent* event) {
 
 void BallisticWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && loaded_) activatedWhilePrinting();
     if (event->type() != QEvent::WindowStateChange || !loaded_) return;
     if (isMinimized()) {
         if (running()) Go();

@@ -37,8 +37,12 @@ public:
     // mode; nothing is then open.
     bool open();
     bool isOpen() const { return file_.isOpen(); }
+    // The column names of the next file opened (a host whose columns follow its run).
+    void setHeader(std::vector<std::string_view> header) { spec_.header = std::move(header); }
     // Written only while the file is open.
     void writeRow(std::span<const double> values) { file_.writeRow(values); }
+    // A line of its own (an empty line between blocks of rows), only while the file is open.
+    void writeLine(std::string_view line) { file_.writeLine(line); }
     // Puts the file in place; a failure shows its description.
     void close();
     void abandon() { file_.abandon(); }

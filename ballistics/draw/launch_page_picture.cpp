@@ -152,7 +152,8 @@ void LaunchPagePicture::rimPolygons(double m, double s, double H) {
 void LaunchPagePicture::DrawOsculatingEllipse(int i, const BodyState& body) {
     if (!page_) return;
     const LaunchRecord& launch = model_.shared.Launch(i);
-    if (!(launch.Eccentricity < 1)) return;
+    // A launch stored as escaping (a of 60 or more) has no conic on the screen either.
+    if (!(launch.Eccentricity < 1) || launch.SemiMajorAxis >= 60) return;
     // A launch straight along the vertical has no sense of flight; its conic is traced as if
     // forwards rather than 3000 times at one point.
     const double sense = SenseOf(launch.DirectionDegrees);

@@ -69,10 +69,10 @@ void BallisticWindow::fitPage() {
     page_.Arm(*page, frame);
 }
 
-// Printing runs the launches one after another: a window activated while a figure is printed
-// and the launches fly at once goes back to sequential launches.
+// Printing runs the launches one after another: a window whose activation changes while a figure
+// is printed and the launches fly at once goes back to sequential launches.
 void BallisticWindow::activatedWhilePrinting() {
-    if (!isActiveWindow() || !print_->activePage() || IsSet(model_.shared.SequentialFlag)) return;
+    if (!print_->activePage() || IsSet(model_.shared.SequentialFlag)) return;
     mnuSimultaneous_->setChecked(false);
     SwitchLaunchMode();
 }

@@ -1,0 +1,312 @@
+// varnok's printing: a run of the launch list printed on a 600 dpi PDF and read back (header,
+// legend above the figure, the planet, axes, traces and osculating conics, caption and values
+// line), the data file of the launches flown, Close while writing, the Print menu's work on the
+// window, the printer missing; the legend, values line and data columns of a list.
+
+#include "ballistics/tests/window/varnok_window_fixture.h"
+
+#include "ballistics/model/launch_list.h"
+#include "ballistics/model/theory_curves.h"
+#include "ballistics/tests/window/launch_builders.h"
+#include "ballistics/ui/varnok_print.h"
+#include "common/core/trajectory_data_file.h"
+#include "common/testing/pdf_page.h"
+#include "common/testing/pdf_words.h"
+#include "common/ui/print_dialog.h"
+#include "common/ui/tests/print_dialog_fakes.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+
+#include <cmath>
+
+namespace ballistics {
+namespace {
+
+using tessmoor::testing::PdfWord;
+
+constexpr double kPdfPointsPerPixel = 72.0 / 600.0;
+constexpr double kPdfMarginPoints = 10 / 25.4 * 72;  // the printer's 10 mm page margins
+double pdfPoints(double pixels) { return kPdfMarginPoints + pixels * kPdfPointsPerPixel; }
+
+class VarnokPrintTest : public VarnokWindowTest {
+protected:
+    void SetUp() override {
+        VarnokWindowTest::SetUp();
+        pdfPath = ctx_.programFolder() + QStringLiteral("/varnok.pdf");
+        window().printing().setPrinterProbe([] { return true; });
+        ctx_.scripted().answerPrinter(true, [this](QPrinter& p) { tessmoor::testing::setUpPdfPrinter(p, pdfPath); });
+        find<QAction>("Mnu_Print")->trigger();
+        dialog = window().printing().dialog();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(dialog->isVisible());
+        ctx_.scripted().clearCalls();
+    }
+    template <class T>
+    T* dialogChild(const char* name) {
+        return &tessmoor::testing::requireChild<T>(*dialog, name);
+    }
+    QString dataPath(const char* name) const { return ctx_.programFolder() + QLatin1Char('/') + QLatin1String(name); }
+    static QByteArray contents(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    const tessmoor::PrintHostState& printState() { return window().printing().printState(); }
+
+    tessmoor::PrintDialog* dialog = nullptr;
+    QString pdfPath;
+};
+
+TEST_F(VarnokPrintTest, TheDialogOpensWithTheProgramsDefaults) {
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral(" Печать траекторий varnok "));
+    EXPECT_EQ(dialogChild<QLabel>("Label_Thickness")->text(), QStringLiteral("2"));
+    EXPECT_TRUE(dialogChild<QCheckBox>("Check_Header")->isChecked());
+    for (const char* box : {"Check_Legend", "Check_Values", "Check_Frame", "Check_Write"})
+        EXPECT_FALSE(dialogChild<QCheckBox>(box)->isChecked()) << box;
+    // The line width goes up to 6.
+    QAbstractButton* up = dialogChild<QWidget>("Spin_Thickness")->findChild<QAbstractButton*>("Up");
+    ASSERT_NE(up, nullptr);
+    for (int i = 0; i < 8; ++i) up->click();
+    EXPECT_EQ(printState().PrintLineWidth, 6);
+    EXPECT_EQ(dialogChild<QLabel>("Label_Thickness")->text(), QStringLiteral("6"));
+}
+
+TEST_F(VarnokPrintTest, APrintedRunReadsBackWithLegendPlanetTracesConicsCaptionAndValues) {
+    dialogChild<QCheckBox>("Check_Legend")->setChecked(true);
+    dialogChild<QCheckBox>("Check_Values")->setChecked(true);
+    dialogChild<QPushButton>("Command_Print")->click();
+    ASSERT_TRUE(printState().PrintActive);
+    EXPECT_FALSE(window().running()) << "the user starts the printed run";
+    EXPECT_EQ(shared().CurrentLaunch, 1);
+    ASSERT_TRUE(window().pageFigure().armed());
+    const PageFrame frame = window().pageFigure().frame();
+    // 12 x 10 cm at 568 twips a centimetre and 2.4 twips a pixel.
+    EXPECT_EQ(printState().PrintFigWidth, 2840);
+    EXPECT_EQ(printState().PrintFigHeight, 2367);
+
+    // The whole list, one launch after another; the trace of launch 3 sampled on its way.
+    std::vector<tessmoor::CanvasPoint> trace;
+    tessmoor::CanvasPoint landing;
+    for (int launch = 1; launch <= 5; ++launch) {
+        window().Go();
+        ASSERT_TRUE(window().running());
+        int ticks = 0;
+        while (window().running() && ticks < 200000) {
+            window().Tick();
+            if (launch == 3 && ++ticks % 20 == 0) trace.push_back(window().pageFigure().pagePos());
+        }
+        if (launch == 3) landing = window().pageFigure().pagePos();
+    }
+    EXPECT_EQ(shared().CurrentLaunch, 1);
+    find<QAction>("Mnu_Print")->trigger();
+    EXPECT_FALSE(printState().PrintActive);
+    dialogChild<QPushButton>("Command_Eject")->click();
+    ASSERT_TRUE(QFile::exists(pdfPath));
+
+    const std::vector<PdfWord> words = tessmoor::testing::PdfWordsOf(pdfPath);
+    for (const char* word : {"varnok", "Легенда:", "оскулирующие", "Рис.", "(начальная"})
+        EXPECT_TRUE(tessmoor::testing::FindPdfWord(words, QString::fromUtf8(word))) << word;
+    const std::optional<PdfWord> legend = tessmoor::testing::FindPdfWord(words, QStringLiteral("Легенда:"));
+    const std::optional<PdfWord> caption = tessmoor::testing::FindPdfWord(words, QStringLiteral("Рис."));
+    ASSERT_TRUE(legend && caption);
+    EXPECT_LT(legend->yMax, pdfPoints(frame.box.Top)) << "the legend stands above the figure";
+    EXPECT_GT(caption->yMin, pdfPoints(frame.box.Top + frame.box.Height)) << "the caption below it";
+    const std::optional<PdfWord> values = tessmoor::testing::FindPdfWord(words, QStringLiteral("(начальная"));
+    ASSERT_TRUE(values);
+    EXPECT_EQ(tessmoor::testing::PdfLineAt(words, values->yMin).join(QLatin1Char(' ')),
+              QStringLiteral("(начальная высота 0.0, 0.0, 0.0, 0.0, угол 45, 45, 45, 45, скорость 0.7, 0.85, "
+                             "1.0, 1.15)"));
+
+    const QImage image = tessmoor::testing::PdfPageImage(pdfPath, 200);
+    ASSERT_FALSE(image.isNull());
+    const double scale = 200.0 / 72.0;
+    const auto darkNear = [&](tessmoor::CanvasPoint at) {
+        const int px = static_cast<int>(pdfPoints(at.x) * scale);
+        const int py = static_cast<int>(pdfPoints(at.y) * scale);
+        for (int dx = -2; dx <= 2; ++dx)
+            for (int dy = -2; dy <= 2; ++dy)
+                if (qGray(image.pixel(px + dx, py + dy)) < 128) return true;
+        return false;
+    };
+    const PageGeometry& g = frame.geometry;
+    // The planet's rim right of its centre and below it, and the vertical axis above it.
+    EXPECT_TRUE(darkNear({g.OriginX + g.OrbitScale, g.OriginY}));
+    EXPECT_TRUE(darkNear({g.OriginX, g.OriginY + g.OrbitScale}));
+    EXPECT_TRUE(darkNear({g.OriginX, static_cast<double>(frame.box.Top) + 5}));
+    // Launch 3's trace.
+    ASSERT_GT(trace.size(), 5u);
+    for (const tessmoor::CanvasPoint& p : trace) {
+        // The end marker covers the trace's last stretch with white.
+        const bool underLandingMark = std::hypot(p.x - landing.x, p.y - landing.y) < g.MarkRadius + 3;
+        if (g.inside(p.x, p.y) && !underLandingMark) {
+            EXPECT_TRUE(darkNear(p)) << p.x << " " << p.y;
+        }
+    }
+    // The osculating conic of launch 3 where it passes under the surface, where no trace goes.
+    const BodyState start = InitialBodyState(shared().Launch(3), tessmoor::IsSet(model().run.PortraitLayout));
+    int inside = 0;
+    for (const tessmoor::Vec2& v : ConicPoints(ConicElementsOf(start, 1), 1, 3000)) {
+        const double r = std::hypot(v.x, v.y);
+        const tessmoor::CanvasPoint p = window().pageFigure().toPage(v.x, v.y);
+        if (r < 0.9 && r > 0.6 && g.inside(p.x, p.y) && ++inside % 50 == 0) {
+            EXPECT_TRUE(darkNear(p)) << r;
+        }
+    }
+    EXPECT_GT(inside, 50);
+    // Empty sky beyond the conics: the figure's top left corner.
+    EXPECT_FALSE(darkNear({frame.box.Left + 20.0, frame.box.Top + 20.0}));
+}
+
+TEST_F(VarnokPrintTest, TheDataFileHoldsABlockOfRowsForEachLaunchFlownWrittenBesideItsName) {
+    dialogChild<QCheckBox>("Check_Write")->click();
+    ctx_.scripted().answerInput(QStringLiteral("tors.dat"));
+    dialogChild<QPushButton>("Command_Print")->click();
+    EXPECT_FALSE(printState().PrintActive);
+    EXPECT_TRUE(window().printing().dataFileOpen());
+    window().Go();
+    runToStop();
+    window().Go();
+    window().Tick();
+    // The file takes its name only when it is closed whole.
+    EXPECT_FALSE(QFile::exists(dataPath("tors.dat")));
+    find<QAction>("Mnu_Print")->trigger();
+    EXPECT_FALSE(window().printing().dataFileOpen());
+    const QByteArray data = contents(dataPath("tors.dat"));
+    const QList<QByteArray> lines = data.split('\n');
+    // The header of five launches, each name in its print zone, and the blank item after them.
+    ASSERT_GT(lines.size(), 3);
+    EXPECT_EQ(lines[0], QByteArray("X1            Y1            Vx1           Vy1           X2            Y2            "
+                                   "Vx2           Vy2           X3            Y3            Vx3           Vy3           "
+                                   "X4            Y4            Vx4           Vy4           X5            Y5            "
+                                   "Vx5           Vy5            \r"));
+    // Launch 1 leaves the left of the planet (the turned frame) at 45 degrees with 0.7 of the
+    // circular speed, the planet pulling it right and the air slowing it.
+    EXPECT_EQ(lines[1], QByteArray("-1.001668      .001673748   -.4904703      .4938471 \r")) << lines[1].toStdString();
+    // One empty line closes launch 1's block; launch 2 has flown one tick of three drawing steps.
+    const int blank = static_cast<int>(lines.indexOf(QByteArray("\r")));
+    ASSERT_GT(blank, 1);
+    const int rowsOfLaunch2 = static_cast<int>(lines.size()) - 1 - (blank + 1);
+    EXPECT_EQ(rowsOfLaunch2, 3 * model().run.SubstepsPerDraw);
+    EXPECT_TRUE(data.endsWith("\r\n"));
+}
+
+TEST_F(VarnokPrintTest, CloseWhileWritingClosesTheDataFileWholeAndTheRunWritesNoMore) {
+    dialogChild<QCheckBox>("Check_Write")->click();
+    ctx_.scripted().answerInput(QStringLiteral("part.dat"));
+    dialogChild<QPushButton>("Command_Print")->click();
+    window().Go();
+    for (int i = 0; i < 3; ++i) window().Tick();
+    dialogChild<QPushButton>("Command_Cancel")->click();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(window().printing().dataFileOpen());
+    const QByteArray written = contents(dataPath("part.dat"));
+    EXPECT_EQ(written.count("\r\n"), 1 + 9 * model().run.SubstepsPerDraw);
+    for (int i = 0; i < 3; ++i) window().Tick();
+    EXPECT_EQ(contents(dataPath("part.dat")), written);
+}
+
+TEST_F(VarnokPrintTest, ThePrintMenuMakesTheLaunchesSequentialAndClosesTheInputPanel) {
+    dialogChild<QPushButton>("Command_Cancel")->click();
+    find<QAction>("Mnu_Simultaneous")->trigger();
+    window().ShowInputPanel();
+    ASSERT_FALSE(tessmoor::IsSet(shared().SequentialFlag));
+    find<QAction>("Mnu_Print")->trigger();
+    EXPECT_TRUE(tessmoor::IsSet(shared().SequentialFlag));
+    EXPECT_FALSE(find<QAction>("Mnu_Simultaneous")->isChecked());
+    EXPECT_FALSE(window().panel().isVisible());
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(VarnokPrintTest, AWindowActivatedWhileAFigureIsPrintedGoesBackToSequentialLaunches) {
+    dialogChild<QPushButton>("Command_Print")->click();
+    ASSERT_TRUE(printState().PrintActive);
+    find<QAction>("Mnu_Simultaneous")->trigger();
+    ASSERT_FALSE(tessmoor::IsSet(shared().SequentialFlag));
+    QEvent activated(QEvent::ActivationChange);
+    QApplication::sendEvent(&window(), &activated);
+    EXPECT_TRUE(tessmoor::IsSet(shared().SequentialFlag));
+    EXPECT_FALSE(find<QAction>("Mnu_Simultaneous")->isChecked());
+}
+
+TEST_F(VarnokPrintTest, RestartWithTheDialogHiddenFinishesTheFigure) {
+    dialogChild<QPushButton>("Command_Print")->click();
+    ASSERT_TRUE(printState().PrintActive);
+    dialog->hide();
+    window().Restart();
+    EXPECT_FALSE(printState().PrintActive);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialogChild<QPushButton>("Command_Print")->isEnabled(), true);
+}
+
+TEST_F(VarnokPrintTest, WithoutAPrinterThePrintMenuSaysHowToInstallOne) {
+    dialogChild<QPushButton>("Command_Cancel")->click();
+    window().printing().setPrinterProbe([] { return false; });
+    ctx_.scripted().answerMessage(tessmoor::Dialogs::Answer::Ok);
+    find<QAction>("Mnu_Print")->trigger();
+    ASSERT_EQ(ctx_.scripted().calls().size(), 1u);
+    EXPECT_EQ(ctx_.scripted().calls()[0].title, QStringLiteral("Печать траекторий"));
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+struct LegendCase {
+    int launches;
+    bool envelope;
+    int width;
+    int thin;
+    const char* real;
+    const char* theory;
+};
+
+TEST(VarnokPrintTexts, TheLegendNamesTheTracesAndConicsWithAThinnerSecondSample) {
+    for (const LegendCase& c :
+         {LegendCase{3, false, 2, 1, "  - действительные траектории,   ", "  - оскулирующие эллипсы."},
+          LegendCase{3, false, 3, 1, "  - действительные траектории,   ", "  - оскулирующие эллипсы."},
+          LegendCase{3, false, 4, 2, "  - действительные траектории,   ", "  - оскулирующие эллипсы."},
+          LegendCase{3, false, 6, 4, "  - действительные траектории,   ", "  - оскулирующие эллипсы."},
+          LegendCase{1, false, 6, 4, "  - действительная траектория,   ", "  - оскулирующий эллипс."},
+          LegendCase{1, true, 6, 1, "  - траектории,   ", "  - огибающая траекторий."}}) {
+        const tessmoor::LegendText legend = VarnokLegend(c.launches, c.envelope, c.width);
+        EXPECT_EQ(legend.lead, "Легенда:   ");
+        ASSERT_EQ(legend.samples.size(), 2u);
+        EXPECT_EQ(legend.samples[0].penWidth, c.width);
+        EXPECT_EQ(legend.samples[0].text, c.real);
+        EXPECT_EQ(legend.samples[1].penWidth, c.thin) << c.width;
+        EXPECT_EQ(legend.samples[1].text, c.theory);
+    }
+}
+
+TEST(VarnokPrintTexts, TheValuesLineListsTheLaunchesFlownUpToFour) {
+    BallisticModel m;
+    LoadDefaultLaunches(m);
+    ReplaceLaunches(m, {launchOf(0, 0, 0.7, 45), launchOf(0, 0, 0.85, 45), launchOf(0, 0, 1, 45)});
+    m.shared.CurrentLaunch = 1;
+    EXPECT_EQ(VarnokValuesLine(m.shared),
+              "(начальная высота  0.0,  0.0,  0.0,  угол  45,  45,  45,  скорость  0.7,  0.85,  1.0)");
+    m.shared.CurrentLaunch = 2;
+    EXPECT_EQ(VarnokValuesLine(m.shared), "(начальная высота  0.0,  0.0,  угол  45,  45,  скорость  0.7,  0.85)");
+    std::vector<LaunchRecord> six(6, launchOf(0, 0.1, 0.5, -30));
+    ReplaceLaunches(m, six);
+    m.shared.CurrentLaunch = 1;
+    m.shared.DecimalCommaFlag = tessmoor::kTrue;
+    EXPECT_EQ(VarnokValuesLine(m.shared), "(начальная высота  0,1,  0,1,  0,1,  0,1,  угол  -30,  -30,  -30,  -30,  "
+                                          "скорость  0,5,  0,5,  0,5,  0,5)");
+}
+
+TEST(VarnokPrintTexts, TheDataColumnsStandInPrintZonesWithABlankItemLast) {
+    const std::vector<std::string> names = VarnokDataColumns(3);
+    const std::vector<std::string_view> views(names.begin(), names.end());
+    const std::string header = tessmoor::DataHeaderLine(views);
+    EXPECT_EQ(header.find("X1"), 0u);
+    EXPECT_EQ(header.find("Y1"), 14u);
+    EXPECT_EQ(header.find("Vx1"), 28u);
+    EXPECT_EQ(header.find("X2"), 56u);
+    EXPECT_EQ(header.find("Vy3"), 154u);
+    EXPECT_EQ(header.size(), 169u);
+    EXPECT_EQ(header.back(), ' ');
+    EXPECT_EQ(VarnokDataColumns(20).size(), 81u);
+}
+
+}  // namespace
+}  // namespace ballistics

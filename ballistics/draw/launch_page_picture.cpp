@@ -29,6 +29,10 @@ bool FiniteElements(const ConicElements& c) {
 }  // namespace
 
 void LaunchPagePicture::Arm(Canvas& page, const PageFrame& frame) {
+    if (page_ != &page) {
+        trace_.clear();
+        traceMerged_.clear();
+    }
     page_ = &page;
     frame_ = frame;
     page.setScalePixels();
@@ -61,10 +65,65 @@ void LaunchPagePicture::segment(CanvasPoint a, CanvasPoint b) {
     if (inside(a) && inside(b)) page_->line(a.x, a.y, b.x, b.y, kPageInk);
 }
 
+void LaunchPagePicture::beginCurve() {
+    run_.clear();
+    merged_.clear();
+    curveStarted_ = false;
+}
+
+void LaunchPagePicture::curveTo(CanvasPoint p) {
+    if (curveStarted_ && inside(curveLast_) && inside(p)) {
+        if (run_.empty()) {
+            run_.push_back(curveLast_);
+            run_.push_back(p);
+        } else {
+            extendRun(run_, merged_, p);
+        }
+    } else {
+        endCurve();
+    }
+    curveLast_ = p;
+    curveStarted_ = true;
+}
+
+// A vertex that lies within a quarter printer pixel of the straight line past it, together with
+// every vertex already merged into that line, is left out: the chords of a large conic are
+// nearly straight, and the page keeps what the printer can show.
+void LaunchPagePicture::extendRun(std::vector<CanvasPoint>& run, std::vector<CanvasPoint>& merged, CanvasPoint p) {
+    constexpr double kTolerance = 0.25;
+    constexpr std::size_t kMostMerged = 64;
+    const CanvasPoint a = run[run.size() - 2];
+    const double dx = p.x - a.x, dy = p.y - a.y;
+    const double lengthSquared = dx * dx + dy * dy;
+    // |cross| / length <= tolerance, without the square root.
+    const auto onLine = [&](CanvasPoint q) {
+        const double qx = q.x - a.x, qy = q.y - a.y;
+        if (lengthSquared == 0) return qx * qx + qy * qy <= kTolerance * kTolerance;
+        const double cross = qx * dy - qy * dx;
+        return cross * cross <= kTolerance * kTolerance * lengthSquared;
+    };
+    bool straight = merged.size() < kMostMerged && onLine(run.back());
+    for (std::size_t k = 0; straight && k < merged.size(); ++k) straight = onLine(merged[k]);
+    if (straight) {
+        merged.push_back(run.back());
+        run.back() = p;
+    } else {
+        merged.clear();
+        run.push_back(p);
+    }
+}
+
+void LaunchPagePicture::endCurve() {
+    if (run_.size() >= 2) page_->polyline(run_, kPageInk);
+    run_.clear();
+    merged_.clear();
+}
+
 // ---- The fixed scene.
 
 void LaunchPagePicture::PrintScene() {
     if (!page_) return;
+    FlushTrace();
     Canvas& c = *page_;
     const PageGeometry& g = frame_.geometry;
     const FigureBox& box = frame_.box;
@@ -137,13 +196,13 @@ void LaunchPagePicture::rimPolygons(double m, double s, double H) {
     for (int k = 0; k < rings; ++k) {
         c.setPenWidth(widths[k]);
         float phi = 0;
-        CanvasPoint previous = vertex(radii[k], phi);
+        beginCurve();
+        curveTo(vertex(radii[k], phi));
         for (int j = 0; j < kRimSides; ++j) {
             phi += delta;
-            const CanvasPoint next = vertex(radii[k], phi);
-            segment(previous, next);
-            previous = next;
+            curveTo(vertex(radii[k], phi));
         }
+        endCurve();
     }
 }
 
@@ -151,6 +210,7 @@ void LaunchPagePicture::rimPolygons(double m, double s, double H) {
 
 void LaunchPagePicture::DrawOsculatingEllipse(int i, const BodyState& body) {
     if (!page_) return;
+    FlushTrace();
     const LaunchRecord& launch = model_.shared.Launch(i);
     // A launch stored as escaping (a of 60 or more) has no conic on the screen either.
     if (!(launch.Eccentricity < 1) || launch.SemiMajorAxis >= 60) return;
@@ -162,13 +222,9 @@ void LaunchPagePicture::DrawOsculatingEllipse(int i, const BodyState& body) {
     if (!FiniteElements(el)) return;
     Canvas& c = *page_;
     if (frame_.lineWidth >= 2) c.setPenWidth(thinWidth());
-    const std::vector<tessmoor::Vec2> points = ConicPoints(el, sense, kPageChords);
-    CanvasPoint previous = toPage(points.front().x, points.front().y);
-    for (std::size_t k = 1; k < points.size(); ++k) {
-        const CanvasPoint next = toPage(points[k].x, points[k].y);
-        segment(previous, next);
-        previous = next;
-    }
+    beginCurve();
+    for (const tessmoor::Vec2& v : ConicPoints(el, sense, kPageChords)) curveTo(toPage(v.x, v.y));
+    endCurve();
     if (el.eccentricity > 0.001) {
         const double apse = el.angle - el.apsisAngle;
         const tessmoor::Vec2 p = PointAtDirection(el.perigee, apse);
@@ -178,12 +234,9 @@ void LaunchPagePicture::DrawOsculatingEllipse(int i, const BodyState& body) {
             c.line(P.x, P.y, A.x, A.y, kPageInk);
         } else {
             const double dx = (A.x - P.x) / kPageChords, dy = (A.y - P.y) / kPageChords;
-            CanvasPoint from = P;
-            for (int k = 1; k <= kPageChords; ++k) {
-                const CanvasPoint to{P.x + k * dx, P.y + k * dy};
-                segment(from, to);
-                from = to;
-            }
+            beginCurve();
+            for (int k = 0; k <= kPageChords; ++k) curveTo(CanvasPoint{P.x + k * dx, P.y + k * dy});
+            endCurve();
         }
         c.setFillStyle(FillStyle::solid);
         c.setFillColor(kPageWhite);
@@ -209,10 +262,9 @@ void LaunchPagePicture::DrawAllOsculatingEllipses() {
     Canvas& c = *page_;
     const EnvelopeCurves curves = EnvelopeOfFamily(model_);
     c.setPenWidth(1);
-    for (std::size_t k = 1; k < curves.envelope.size(); ++k) {
-        const tessmoor::Vec2 a = curves.envelope[k - 1], b = curves.envelope[k];
-        segment(toPage(a.x, a.y), toPage(b.x, b.y));
-    }
+    beginCurve();
+    for (const tessmoor::Vec2& v : curves.envelope) curveTo(toPage(v.x, v.y));
+    endCurve();
     const CanvasPoint centre = toPage(curves.launchPoint.x, curves.launchPoint.y);
     const double radius = curves.fociRadius * frame_.geometry.OrbitScale;
     if (inside(centre) && std::isfinite(radius) && radius > 0) {
@@ -237,6 +289,7 @@ void LaunchPagePicture::startMarker() {
 
 void LaunchPagePicture::SequentialPrepared() {
     if (!page_) return;
+    FlushTrace();
     Canvas& c = *page_;
     const BodyState& body = model_.run.Body;
     pagePos_ = toPage(body.X, body.Y);
@@ -249,6 +302,7 @@ void LaunchPagePicture::SequentialPrepared() {
 
 void LaunchPagePicture::DrawSequentialStart() {
     if (!page_) return;
+    FlushTrace();
     Canvas& c = *page_;
     const BallisticRun& run = model_.run;
     const BodyState& body = run.Body;
@@ -281,6 +335,7 @@ void LaunchPagePicture::DrawSequentialStart() {
 }
 
 void LaunchPagePicture::printerMark() {
+    FlushTrace();
     Canvas& c = *page_;
     const BodyState& body = model_.run.Body;
     c.setPenWidth(thinWidth());
@@ -305,7 +360,22 @@ void LaunchPagePicture::traceStep() {
     const BodyState& body = model_.run.Body;
     const CanvasPoint old = pagePos_;
     pagePos_ = toPage(body.X, body.Y);
-    segment(old, pagePos_);
+    if (!inside(old) || !inside(pagePos_)) {
+        FlushTrace();
+        return;
+    }
+    if (trace_.empty()) {
+        trace_.push_back(old);
+        trace_.push_back(pagePos_);
+    } else {
+        extendRun(trace_, traceMerged_, pagePos_);
+    }
+}
+
+void LaunchPagePicture::FlushTrace() {
+    if (page_ && trace_.size() >= 2) page_->polyline(trace_, kPageInk);
+    trace_.clear();
+    traceMerged_.clear();
 }
 
 // ---- The tee of the run.

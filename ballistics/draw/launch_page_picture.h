@@ -16,6 +16,8 @@
 #include "ballistics/model/scene_extent.h"
 #include "common/core/canvas.h"
 
+#include <vector>
+
 namespace ballistics {
 
 // Where the figure stands on the page and how it is drawn.
@@ -32,7 +34,11 @@ public:
 
     // The page to draw on and its figure; until Release every drawing goes there.
     void Arm(tessmoor::Canvas& page, const PageFrame& frame);
-    void Release() { page_ = nullptr; }
+    void Release() {
+        page_ = nullptr;
+        trace_.clear();
+        traceMerged_.clear();
+    }
     bool armed() const { return page_ != nullptr; }
     const PageFrame& frame() const { return frame_; }
 
@@ -54,6 +60,11 @@ public:
     // and the osculating conic when the theoretical trajectories are shown.
     void DrawSequentialStart();
 
+    // The trace since the last drawing goes onto the page as one polyline, its nearly straight
+    // stretches drawn straight. Every other drawing calls it first; the window calls it before
+    // the print dialog acts on the page.
+    void FlushTrace();
+
     // The sequential run's sink.
     void timeMark() override;
     void traceStep() override;
@@ -62,6 +73,14 @@ public:
 private:
     bool inside(tessmoor::CanvasPoint p) const { return frame_.geometry.inside(p.x, p.y); }
     void segment(tessmoor::CanvasPoint a, tessmoor::CanvasPoint b);
+    // A curve of pieces: each run of consecutive pieces with both ends inside the figure is one
+    // polyline on the page, its nearly straight stretches drawn straight (a page of thousands of
+    // conic chords stays small).
+    void beginCurve();
+    void curveTo(tessmoor::CanvasPoint p);
+    void endCurve();
+    static void extendRun(std::vector<tessmoor::CanvasPoint>& run, std::vector<tessmoor::CanvasPoint>& merged,
+                          tessmoor::CanvasPoint p);
     void printerMark();
     void startMarker();
     void rimCircles(double R0, double m, double s, double H);
@@ -72,6 +91,12 @@ private:
     tessmoor::Canvas* page_ = nullptr;
     PageFrame frame_;
     tessmoor::CanvasPoint pagePos_;
+    std::vector<tessmoor::CanvasPoint> run_;  // the curve's current run inside the figure
+    std::vector<tessmoor::CanvasPoint> merged_;  // vertices left out of the run's last piece
+    std::vector<tessmoor::CanvasPoint> trace_;  // trace pieces not yet on the page
+    std::vector<tessmoor::CanvasPoint> traceMerged_;
+    tessmoor::CanvasPoint curveLast_;
+    bool curveStarted_ = false;
 };
 
 // The sequential run's drawing fed to the screen picture, the page while a figure is printed and

@@ -16,6 +16,7 @@ void BallisticWindow::buildPrinting() {
     VarnokPrintHost::WindowSide side;
     side.ringStart = [this] { ApplyExampleOrPrintStart(); };
     side.prepare = [this] { prepareForPrinting(); };
+    side.beforeDialogActs = [this] { page_.FlushTrace(); };
     print_ = std::make_unique<VarnokPrintHost>(ctx_, model_, *this, std::move(side));
 }
 

@@ -308,7 +308,10 @@ void BallisticWindow::resizeEvent(QResizeEvent* event) {
 
 void BallisticWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && loaded_) activatedWhilePrinting();
+    if (event->type() == QEvent::ActivationChange && loaded_) {
+        page_.FlushTrace();
+        activatedWhilePrinting();
+    }
     if (event->type() != QEvent::WindowStateChange || !loaded_) return;
     if (isMinimized()) {
         if (running()) Go();

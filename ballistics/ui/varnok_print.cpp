@@ -5,6 +5,7 @@
 #include "common/ui/live_print_entry.h"
 #include "common/ui/window_kit.h"
 
+#include <QAbstractButton>
 #include <QPrinter>
 #include <QWidget>
 
@@ -91,6 +92,10 @@ tessmoor::PrintDialog& VarnokPrintHost::ensureDialog() {
         const QRect frame = window_.frameGeometry();
         const double left = scale.toTwipsX(frame.x() + frame.width());
         dialog_ = std::make_unique<tessmoor::PrintDialog>(ctx_, *this, varnokPrintConfig(left));
+        for (const char* name : {"Command_End", "Command_Eject", "Command_Cancel", "Command_Print"}) {
+            if (auto* button = dialog_->findChild<QAbstractButton*>(QString::fromUtf8(name)))
+                QObject::connect(button, &QAbstractButton::pressed, dialog_.get(), [this] { side_.beforeDialogActs(); });
+        }
     }
     return *dialog_;
 }
@@ -98,6 +103,7 @@ tessmoor::PrintDialog& VarnokPrintHost::ensureDialog() {
 bool VarnokPrintHost::dialogVisible() const { return dialog_ && dialog_->isVisible(); }
 
 void VarnokPrintHost::ShowPrintDialog() {
+    side_.beforeDialogActs();
     state_.DecimalCommaFlag = tessmoor::IsSet(model_.shared.DecimalCommaFlag);
     tessmoor::PrintDialog& dialog = ensureDialog();
     const bool printer = printerProbe_ ? printerProbe_() : dialog.printer().isValid();
@@ -107,6 +113,7 @@ void VarnokPrintHost::ShowPrintDialog() {
 
 void VarnokPrintHost::FinishFromRestart() {
     if (!dialog_ || dialog_->isVisible()) return;
+    side_.beforeDialogActs();
     if (!dialog_->showDialog()) return;
     dialog_->ringFinish();
 }

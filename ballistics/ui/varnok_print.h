@@ -45,6 +45,9 @@ public:
         // Before the dialog shows from hidden: the run paused, the launches made sequential, the
         // input panel closed.
         std::function<void()> prepare;
+        // Before the dialog finishes, sends or leaves the figure: the run's drawing still held
+        // back goes onto the page.
+        std::function<void()> beforeDialogActs;
     };
     VarnokPrintHost(tessmoor::AppContext& ctx, const BallisticModel& model, QWidget& window, WindowSide side);
     ~VarnokPrintHost() override;

@@ -59,6 +59,20 @@ protected:
         ReplaceLaunches(model, {launchOf(place, height, speed, direction)});
     }
     std::vector<CanvasOp> lines() const { return page.opsOfKind(OpKind::line); }
+    // Every straight piece drawn, lines and the pieces of polylines alike, in order.
+    struct Piece {
+        tessmoor::CanvasPoint a, b;
+        int width;
+    };
+    std::vector<Piece> pieces() const {
+        std::vector<Piece> out;
+        for (const CanvasOp& op : page.ops()) {
+            if (op.kind != OpKind::line && op.kind != OpKind::polyline) continue;
+            for (std::size_t k = 1; k < op.points.size(); ++k)
+                out.push_back({op.points[k - 1], op.points[k], op.state.penWidth});
+        }
+        return out;
+    }
 
     BallisticModel model;
     tessmoor::RecordingCanvas page{100000, 100000, 2.4};
@@ -117,7 +131,7 @@ TEST_F(PageFigureTest, AScenePartOfThePlanetIsDrawnInPiecesInsideTheFigureOnly) 
     arm(edge);
     picture.PrintScene();
     EXPECT_EQ(page.count(OpKind::circle), 0u);
-    EXPECT_GT(lines().size(), 2000u) << "the rim's pieces";
+    EXPECT_GT(pieces().size(), 2000u) << "the rim's pieces";
 
     // A close view: the centre far below the figure, more than 1000 pixels a planet radius.
     PageFrame close = squareFrame(3000, 20, 2);
@@ -131,12 +145,13 @@ TEST_F(PageFigureTest, AScenePartOfThePlanetIsDrawnInPiecesInsideTheFigureOnly) 
         EXPECT_EQ(d.state.penWidth, 2);
         EXPECT_TRUE(close.geometry.inside(d.points[0].x, d.points[0].y));
     }
-    const std::vector<CanvasOp> rim = lines();
+    const std::vector<Piece> rim = pieces();
     ASSERT_FALSE(rim.empty());
-    for (const CanvasOp& l : rim) {
-        EXPECT_NE(l.points[0].y, close.geometry.OriginY) << "no horizontal axis outside the figure";
-        if (l.points[0].x == 1100 && l.points[1].x == 1100) continue;  // the vertical axis
-        for (const tessmoor::CanvasPoint& p : l.points) EXPECT_TRUE(close.geometry.inside(p.x, p.y));
+    for (const Piece& l : rim) {
+        EXPECT_NE(l.a.y, close.geometry.OriginY) << "no horizontal axis outside the figure";
+        if (l.a.x == 1100 && l.b.x == 1100) continue;  // the vertical axis
+        EXPECT_TRUE(close.geometry.inside(l.a.x, l.a.y));
+        EXPECT_TRUE(close.geometry.inside(l.b.x, l.b.y));
     }
 }
 
@@ -162,26 +177,37 @@ TEST_F(PageFigureTest, TheOsculatingEllipseHasTheFocalPropertyClosesAndKeepsTheP
     arm(squareFrame(400, 10, 4));
     const BodyState start = InitialBodyState(model.shared.Launch(1), true);
     picture.DrawOsculatingEllipse(1, start);
-    const std::vector<CanvasOp> ops = lines();
-    ASSERT_EQ(ops.size(), 3001u) << "3000 chords and the apse line";
+    std::vector<Piece> conic = pieces();
+    ASSERT_GT(conic.size(), 20u);
+    const Piece apse = conic.back();
+    conic.pop_back();
     const std::vector<CanvasOp> focus = page.opsOfKind(OpKind::circle);
     ASSERT_EQ(focus.size(), 1u);
     EXPECT_DOUBLE_EQ(focus[0].radius, 6);
     EXPECT_EQ(focus[0].state.fillColor, tessmoor::colors::white);
     EXPECT_EQ(focus[0].state.fillStyle, tessmoor::FillStyle::solid);
 
-    // Every point of the conic is 2a from the two foci together, in page pixels.
+    // Every vertex of the printed conic is 2a from the two foci together, in page pixels, and no
+    // chord strays from the conic by more than a fraction of a printer pixel.
     const ConicElements el = ConicElementsOf(start, 1);
     const double twoA = 2 * el.semiMajorAxis * 400;
     const tessmoor::CanvasPoint centre{1100, 1100}, emptyFocus = focus[0].points[0];
-    for (std::size_t k = 0; k < 3000; ++k) {
-        EXPECT_EQ(ops[k].state.penWidth, 2);
-        const tessmoor::CanvasPoint p = ops[k].points[0];
-        ASSERT_NEAR(span(p, centre) + span(p, emptyFocus), twoA, 1e-3) << k;
+    const auto focalSum = [&](tessmoor::CanvasPoint p) { return span(p, centre) + span(p, emptyFocus); };
+    double sweep = 0;
+    for (const Piece& piece : conic) {
+        EXPECT_EQ(piece.width, 2);
+        ASSERT_NEAR(focalSum(piece.a), twoA, 1e-3);
+        ASSERT_NEAR(focalSum({(piece.a.x + piece.b.x) / 2, (piece.a.y + piece.b.y) / 2}), twoA, 0.6);
+        sweep += std::remainder(std::atan2(piece.b.y - 1100, piece.b.x - 1100) -
+                                    std::atan2(piece.a.y - 1100, piece.a.x - 1100),
+                                2 * kPi);
     }
-    // One turn brings the conic back to the body; the apse line is the major axis.
-    EXPECT_NEAR(span(ops[2999].points[1], picture.toPage(start.X, start.Y)), 0, 1e-6);
-    EXPECT_NEAR(span(ops[3000].points[0], ops[3000].points[1]), twoA, 1e-3);
+    // One whole turn from the body back to the body; the apse line is the major axis.
+    EXPECT_NEAR(std::abs(sweep), 2 * kPi, 1e-9);
+    const tessmoor::CanvasPoint body = picture.toPage(start.X, start.Y);
+    EXPECT_NEAR(span(conic.front().a, body), 0, 1e-9);
+    EXPECT_NEAR(span(conic.back().b, body), 0, 1e-6);
+    EXPECT_NEAR(span(apse.a, apse.b), twoA, 1e-3);
     EXPECT_EQ(page.state().penWidth, 4);
 }
 
@@ -204,9 +230,15 @@ TEST_F(PageFigureTest, ACircularStateIsACircleWithoutAxisOrFocus) {
     useLaunch(0, 0, 1, 90);
     arm(squareFrame(400, 10, 2));
     picture.DrawOsculatingEllipse(1, InitialBodyState(model.shared.Launch(1), true));
-    const std::vector<CanvasOp> ops = lines();
-    ASSERT_EQ(ops.size(), 3000u);
-    for (const CanvasOp& l : ops) EXPECT_NEAR(span(l.points[0], {1100, 1100}), 400, 1e-6);
+    const std::vector<Piece> ops = pieces();
+    ASSERT_GT(ops.size(), 20u);
+    double sweep = 0;
+    for (const Piece& l : ops) {
+        EXPECT_NEAR(span(l.a, {1100, 1100}), 400, 1e-6);
+        EXPECT_GT(span({(l.a.x + l.b.x) / 2, (l.a.y + l.b.y) / 2}, {1100, 1100}), 399.7);
+        sweep += std::remainder(std::atan2(l.b.y - 1100, l.b.x - 1100) - std::atan2(l.a.y - 1100, l.a.x - 1100), 2 * kPi);
+    }
+    EXPECT_NEAR(std::abs(sweep), 2 * kPi, 1e-9);
     EXPECT_EQ(page.count(OpKind::circle), 0u);
 }
 
@@ -230,13 +262,18 @@ TEST_F(PageFigureTest, ATurnedScreenReachesAnUprightPageTurnedAndTheTraceStaysIn
     EXPECT_EQ(picture.pagePos().y, 1100 + 400 * 0.3);
     model.run.Body = BodyState{0.4, 0.6, 0, 0, 0, 0};
     picture.traceStep();
-    ASSERT_EQ(lines().size(), 1u);
+    picture.FlushTrace();
+    ASSERT_EQ(pieces().size(), 1u);
     // A step out of the figure and the one back in are not drawn; the trace resumes inside.
     for (const double x : {3.0, 0.5, 0.45}) {
         model.run.Body = BodyState{x, 0.6, 0, 0, 0, 0};
         picture.traceStep();
     }
-    EXPECT_EQ(lines().size(), 2u);
+    picture.FlushTrace();
+    const std::vector<Piece> drawn = pieces();
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[1].a.x, 1100 + 400 * 0.6);
+    EXPECT_EQ(drawn[1].a.y, 1100 + 400 * 0.5);
 }
 
 }  // namespace

@@ -1,0 +1,92 @@
+// A run of twenty launches one after another, from the first start to the last landing: the
+// window's run alone, against the same run printed (Start of the print dialog, the figure drawn
+// on the page as the launches fly, Finish, and the sheet sent to a 600 dpi PDF file). The
+// counter pdf_bytes gives the size of the file.
+
+#include "ballistics/model/launch_elements.h"
+#include "ballistics/model/launch_list.h"
+#include "ballistics/ui/varnok_print.h"
+#include "ballistics/ui/varnok_program.h"
+#include "common/benchmain/bench_context.h"
+#include "common/ui/print_dialog.h"
+
+#include <QFileInfo>
+#include <QPushButton>
+
+#include <benchmark/benchmark.h>
+
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+// Twenty launches from the surface at 45 degrees with the default drag, speeds 0.3 to 0.965: each
+// climbs and falls back within the atmosphere's reach.
+std::vector<ballistics::LaunchRecord> twentyLandingLaunches() {
+    std::vector<ballistics::LaunchRecord> launches;
+    for (int i = 0; i < 20; ++i) {
+        ballistics::EnteredLaunchRecord e = ballistics::EnteredLaunchOf(0, 0, 0.3 + 0.035 * i, 45, 1);
+        ballistics::ComputeEnteredElements(e);
+        launches.push_back(ballistics::LaunchFromEntered(e));
+    }
+    return launches;
+}
+
+struct PrintBenchSetup {
+    tessmoor::BenchContext ctx;
+    ballistics::VarnokProgram program{ctx};
+    PrintBenchSetup() {
+        program.Main(tessmoor::ScreenTwips{15360, 11520});
+        if (!ReplaceLaunches(program.model(), twentyLandingLaunches()))
+            throw std::logic_error("the twenty launches were refused");
+        ballistics::BallisticWindow& w = program.mainWindow();
+        w.ComputeScale();
+        w.Restart();
+        w.printing().setPrinterProbe([] { return true; });
+    }
+    // Every launch of the list flown to its end; the ticks run.
+    std::int64_t flyTheList() {
+        ballistics::BallisticWindow& w = program.mainWindow();
+        std::int64_t ticks = 0;
+        for (int launch = 0; launch < 20; ++launch) {
+            w.Go();
+            while (w.running()) {
+                w.Tick();
+                ++ticks;
+            }
+        }
+        return ticks;
+    }
+};
+
+void BM_TwentyLaunchesRun(benchmark::State& bench) {
+    PrintBenchSetup s;
+    std::int64_t ticks = 0;
+    for (auto _ : bench) {
+        s.program.mainWindow().Restart();
+        ticks = s.flyTheList();
+    }
+    bench.counters["ticks"] = static_cast<double>(ticks);
+}
+BENCHMARK(BM_TwentyLaunchesRun)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_TwentyLaunchesPrintedToPdf(benchmark::State& bench) {
+    PrintBenchSetup s;
+    ballistics::BallisticWindow& w = s.program.mainWindow();
+    double bytes = 0;
+    for (auto _ : bench) {
+        w.ShowPrintDialog();
+        tessmoor::PrintDialog* dialog = w.printing().dialog();
+        dialog->findChild<QPushButton*>(QStringLiteral("Command_Print"))->click();
+        s.flyTheList();
+        w.ShowPrintDialog();
+        dialog->findChild<QPushButton*>(QStringLiteral("Command_Eject"))->click();
+        bench.PauseTiming();
+        bytes = static_cast<double>(QFileInfo(s.ctx.answers.pdf).size());
+        bench.ResumeTiming();
+    }
+    bench.counters["pdf_bytes"] = bytes;
+}
+BENCHMARK(BM_TwentyLaunchesPrintedToPdf)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace

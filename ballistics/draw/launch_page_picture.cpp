@@ -2,6 +2,7 @@
 
 #include "ballistics/model/theory_curves.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ballistics {
@@ -35,6 +36,7 @@ void LaunchPagePicture::Arm(Canvas& page, const PageFrame& frame) {
     }
     page_ = &page;
     frame_ = frame;
+    onPage_.clear();
     page.setScalePixels();
     page.setDrawMode(tessmoor::DrawMode::copy);
     page.setForeColor(kPageInk);
@@ -216,6 +218,11 @@ void LaunchPagePicture::DrawOsculatingEllipse(int i, const BodyState& body) {
     if (!(launch.Eccentricity < 1) || launch.SemiMajorAxis >= 60) return;
     // A launch straight along the vertical has no sense of flight; its conic is traced as if
     // forwards rather than 3000 times at one point.
+    // The conic of a state already on this figure (a launch's start, drawn with the list and again
+    // at its first start) would be the same curve again.
+    const std::pair<int, BodyState> key{i, BodyState{body.X, body.Y, body.Vx, body.Vy, 0, 0}};
+    if (std::find(onPage_.begin(), onPage_.end(), key) != onPage_.end()) return;
+    onPage_.push_back(key);
     const double sense = SenseOf(launch.DirectionDegrees);
     const ConicElements el = ConicElementsOf(body, sense);
     // A state at rest, or exactly parabolic, has no conic to draw.

@@ -16,6 +16,7 @@
 #include "ballistics/model/scene_extent.h"
 #include "common/core/canvas.h"
 
+#include <utility>
 #include <vector>
 
 namespace ballistics {
@@ -95,6 +96,8 @@ private:
     std::vector<tessmoor::CanvasPoint> merged_;  // vertices left out of the run's last piece
     std::vector<tessmoor::CanvasPoint> trace_;  // trace pieces not yet on the page
     std::vector<tessmoor::CanvasPoint> traceMerged_;
+    // The states whose conics are on the figure since it was armed, by launch.
+    std::vector<std::pair<int, BodyState>> onPage_;
     tessmoor::CanvasPoint curveLast_;
     bool curveStarted_ = false;
 };

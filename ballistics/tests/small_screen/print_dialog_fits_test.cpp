@@ -20,14 +20,11 @@ TEST(VarnokPrintDialogTexts, FitOnASmallScreen) {
     tessmoor::TestAppContext ctx;
     VarnokProgram program(ctx);
     program.Main();
-    VarnokPrintHost& printing = program.mainWindow().printing();
-    printing.setPrinterProbe([] { return true; });
-    const QString pdf = ctx.programFolder() + QStringLiteral("/small.pdf");
-    ctx.scripted().answerPrinter(true, [&](QPrinter& p) { tessmoor::testing::setUpPdfPrinter(p, pdf); });
-    printing.ShowPrintDialog();
-    ASSERT_NE(printing.dialog(), nullptr);
+    tessmoor::PrintDialog* dialog = tessmoor::testing::ShowPdfPrintDialog(
+        ctx, program.mainWindow().printing(), ctx.programFolder() + QStringLiteral("/small.pdf"));
+    ASSERT_NE(dialog, nullptr);
     QApplication::processEvents();
-    const QString problems = tessmoor::textFitProblems({printing.dialog()}).join(QLatin1Char('\n'));
+    const QString problems = tessmoor::textFitProblems({dialog}).join(QLatin1Char('\n'));
     EXPECT_TRUE(problems.isEmpty()) << problems.toStdString();
 }
 

@@ -10,6 +10,7 @@
 #include "ballistics/tests/window/launch_builders.h"
 #include "ballistics/ui/varnok_print.h"
 #include "common/core/trajectory_data_file.h"
+#include "common/testing/file_contents.h"
 #include "common/testing/pdf_page.h"
 #include "common/testing/pdf_words.h"
 #include "common/ui/print_dialog.h"
@@ -27,32 +28,23 @@ namespace {
 
 using tessmoor::testing::PdfWord;
 
-constexpr double kPdfPointsPerPixel = 72.0 / 600.0;
-constexpr double kPdfMarginPoints = 10 / 25.4 * 72;  // the printer's 10 mm page margins
-double pdfPoints(double pixels) { return kPdfMarginPoints + pixels * kPdfPointsPerPixel; }
+using tessmoor::testing::PdfPointsOfPrinterPixel;
 
 class VarnokPrintTest : public VarnokWindowTest {
 protected:
     void SetUp() override {
         VarnokWindowTest::SetUp();
         pdfPath = ctx_.programFolder() + QStringLiteral("/varnok.pdf");
-        window().printing().setPrinterProbe([] { return true; });
-        ctx_.scripted().answerPrinter(true, [this](QPrinter& p) { tessmoor::testing::setUpPdfPrinter(p, pdfPath); });
-        find<QAction>("Mnu_Print")->trigger();
-        dialog = window().printing().dialog();
+        dialog = tessmoor::testing::ShowPdfPrintDialog(ctx_, window().printing(), pdfPath);
         ASSERT_NE(dialog, nullptr);
         ASSERT_TRUE(dialog->isVisible());
-        ctx_.scripted().clearCalls();
     }
     template <class T>
     T* dialogChild(const char* name) {
         return &tessmoor::testing::requireChild<T>(*dialog, name);
     }
-    QString dataPath(const char* name) const { return ctx_.programFolder() + QLatin1Char('/') + QLatin1String(name); }
-    static QByteArray contents(const QString& path) {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    QString dataPath(const char* name) { return ctx_.pathInProgramFolder(QString::fromUtf8(name)); }
+    static QByteArray contents(const QString& path) { return tessmoor::testing::FileContents(path); }
     const tessmoor::PrintHostState& printState() { return window().printing().printState(); }
 
     tessmoor::PrintDialog* dialog = nullptr;
@@ -111,8 +103,8 @@ TEST_F(VarnokPrintTest, APrintedRunReadsBackWithLegendPlanetTracesConicsCaptionA
     const std::optional<PdfWord> legend = tessmoor::testing::FindPdfWord(words, QStringLiteral("Легенда:"));
     const std::optional<PdfWord> caption = tessmoor::testing::FindPdfWord(words, QStringLiteral("Рис."));
     ASSERT_TRUE(legend && caption);
-    EXPECT_LT(legend->yMax, pdfPoints(frame.box.Top)) << "the legend stands above the figure";
-    EXPECT_GT(caption->yMin, pdfPoints(frame.box.Top + frame.box.Height)) << "the caption below it";
+    EXPECT_LT(legend->yMax, PdfPointsOfPrinterPixel(frame.box.Top)) << "the legend stands above the figure";
+    EXPECT_GT(caption->yMin, PdfPointsOfPrinterPixel(frame.box.Top + frame.box.Height)) << "the caption below it";
     const std::optional<PdfWord> values = tessmoor::testing::FindPdfWord(words, QStringLiteral("(начальная"));
     ASSERT_TRUE(values);
     EXPECT_EQ(tessmoor::testing::PdfLineAt(words, values->yMin).join(QLatin1Char(' ')),
@@ -121,14 +113,8 @@ TEST_F(VarnokPrintTest, APrintedRunReadsBackWithLegendPlanetTracesConicsCaptionA
 
     const QImage image = tessmoor::testing::PdfPageImage(pdfPath, 200);
     ASSERT_FALSE(image.isNull());
-    const double scale = 200.0 / 72.0;
     const auto darkNear = [&](tessmoor::CanvasPoint at) {
-        const int px = static_cast<int>(pdfPoints(at.x) * scale);
-        const int py = static_cast<int>(pdfPoints(at.y) * scale);
-        for (int dx = -2; dx <= 2; ++dx)
-            for (int dy = -2; dy <= 2; ++dy)
-                if (qGray(image.pixel(px + dx, py + dy)) < 128) return true;
-        return false;
+        return tessmoor::testing::DarkNear(image, 200, PdfPointsOfPrinterPixel(at.x), PdfPointsOfPrinterPixel(at.y));
     };
     const PageGeometry& g = frame.geometry;
     // The planet's rim right of its centre and below it, and the vertical axis above it.

@@ -5,6 +5,7 @@
 
 #include "common/core/canvas.h"
 #include "common/core/print_host.h"
+#include "common/testing/test_app_context.h"
 #include "common/ui/print_dialog.h"
 
 #include <QMarginsF>
@@ -26,6 +27,18 @@ inline void setUpPdfPrinter(QPrinter& printer, const QString& path, int dpi = 60
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+}
+
+// A program's print dialog shown through its host's Print menu work (`ShowPrintDialog`), with a
+// printer found and chosen as a 600 dpi PDF file at `pdf`; the dialog the host then holds, and the
+// dialogs' calls forgotten. `Host` sets its printer probe with setPrinterProbe.
+template <class Host>
+PrintDialog* ShowPdfPrintDialog(TestAppContext& ctx, Host& host, const QString& pdf) {
+    host.setPrinterProbe([] { return true; });
+    ctx.scripted().answerPrinter(true, [pdf](QPrinter& p) { setUpPdfPrinter(p, pdf); });
+    host.ShowPrintDialog();
+    ctx.scripted().clearCalls();
+    return host.dialog();
 }
 
 // A dialog configuration with the texts a program states: the caption, the header, the

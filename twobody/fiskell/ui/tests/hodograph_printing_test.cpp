@@ -4,6 +4,7 @@
 
 #include "twobody/fiskell/ui/tests/hodograph_test_support.h"
 
+#include "common/testing/file_contents.h"
 #include "common/testing/pdf_page.h"
 #include "common/testing/pdf_words.h"
 #include "common/ui/print_dialog.h"
@@ -21,31 +22,22 @@ namespace {
 
 using tessmoor::testing::PdfWord;
 
-constexpr double kPointsPerPixel = 72.0 / 600.0;
-constexpr double kMarginPoints = 10 / 25.4 * 72;  // the printer's 10 mm page margins
-double pagePoints(double pixels) { return kMarginPoints + pixels * kPointsPerPixel; }
+double pagePoints(double pixels) { return tessmoor::testing::PdfPointsOfPrinterPixel(pixels); }
 
 class HodographPrintingTest : public HodographWindowTest {
 protected:
     void SetUp() override {
         HodographWindowTest::SetUp();
         pdfPath = ctx_.programFolder() + QStringLiteral("/fiskell.pdf");
-        window().printing().setPrinterProbe([] { return true; });
-        ctx_.scripted().answerPrinter(true, [this](QPrinter& p) { tessmoor::testing::setUpPdfPrinter(p, pdfPath); });
-        window().printing().ShowPrintDialog();
-        dialog = window().printing().dialog();
+        dialog = tessmoor::testing::ShowPdfPrintDialog(ctx_, window().printing(), pdfPath);
         ASSERT_NE(dialog, nullptr);
-        ctx_.scripted().clearCalls();
     }
     template <class T>
     T* dialogChild(const char* name) {
         return &tessmoor::testing::requireChild<T>(*dialog, name);
     }
-    QString dataPath(const char* name) const { return ctx_.programFolder() + QLatin1Char('/') + QLatin1String(name); }
-    static QByteArray contents(const QString& path) {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    QString dataPath(const char* name) { return ctx_.pathInProgramFolder(QString::fromUtf8(name)); }
+    static QByteArray contents(const QString& path) { return tessmoor::testing::FileContents(path); }
 
     tessmoor::PrintDialog* dialog = nullptr;
     QString pdfPath;
@@ -94,14 +86,8 @@ TEST_F(HodographPrintingTest, PrintedRunReadsBackWithHeaderBothPicturesLegendCap
     // the hodograph circle about its centre, (v0 - va)/2 right of the velocity origin.
     const QImage image = tessmoor::testing::PdfPageImage(pdfPath, 150);
     ASSERT_FALSE(image.isNull());
-    const double scale = 150.0 / 72.0;
     const auto darkNear = [&](double xPixels, double yPixels) {
-        const int px = static_cast<int>(pagePoints(xPixels) * scale);
-        const int py = static_cast<int>(pagePoints(yPixels) * scale);
-        for (int dx = -2; dx <= 2; ++dx)
-            for (int dy = -2; dy <= 2; ++dy)
-                if (qGray(image.pixel(px + dx, py + dy)) < 128) return true;
-        return false;
+        return tessmoor::testing::DarkNear(image, 150, pagePoints(xPixels), pagePoints(yPixels));
     };
     const ConicConstants& c = window().run().conic;
     const double v0 = 1.2, va = c.FarSpeed, p = c.ConicParameter, e = c.SignedEccentricity;

@@ -20,15 +20,11 @@ TEST(FiskellTexts, FitOnASmallScreen) {
     tessmoor::TestAppContext ctx;
     HodographProgram program(ctx);
     program.Main();
-    HodographPrintHost& printing = program.window().printing();
-    printing.setPrinterProbe([] { return true; });
-    const QString pdf = ctx.programFolder() + QStringLiteral("/small.pdf");
-    ctx.scripted().answerPrinter(true, [&](QPrinter& p) { tessmoor::testing::setUpPdfPrinter(p, pdf); });
-    printing.ShowPrintDialog();
-    ASSERT_NE(printing.dialog(), nullptr);
+    tessmoor::PrintDialog* dialog = tessmoor::testing::ShowPdfPrintDialog(
+        ctx, program.window().printing(), ctx.programFolder() + QStringLiteral("/small.pdf"));
+    ASSERT_NE(dialog, nullptr);
     QApplication::processEvents();
-    const QString problems =
-        tessmoor::textFitProblems({&program.window(), printing.dialog()}).join(QLatin1Char('\n'));
+    const QString problems = tessmoor::textFitProblems({&program.window(), dialog}).join(QLatin1Char('\n'));
     EXPECT_TRUE(problems.isEmpty()) << problems.toStdString();
 }
 

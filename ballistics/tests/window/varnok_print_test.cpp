@@ -193,6 +193,17 @@ TEST_F(VarnokPrintTest, CloseWhileWritingClosesTheDataFileWholeAndTheRunWritesNo
     EXPECT_EQ(contents(dataPath("part.dat")), written);
 }
 
+TEST_F(VarnokPrintTest, TheDataBoxTickedWhileAFigureIsPrintedWritesNothingUntilAFileIsOpen) {
+    dialogChild<QPushButton>("Command_Print")->click();
+    dialogChild<QCheckBox>("Check_Write")->click();
+    ASSERT_TRUE(printState().PrintWriteData);
+    window().Go();
+    for (int i = 0; i < 5; ++i) window().Tick();
+    EXPECT_FALSE(tessmoor::IsSet(shared().PrintWriteData)) << "the run writes rows only into an open file";
+    EXPECT_FALSE(window().printing().dataFileOpen());
+    EXPECT_TRUE(printState().PrintActive);
+}
+
 TEST_F(VarnokPrintTest, ThePrintMenuMakesTheLaunchesSequentialAndClosesTheInputPanel) {
     dialogChild<QPushButton>("Command_Cancel")->click();
     find<QAction>("Mnu_Simultaneous")->trigger();

@@ -141,6 +141,22 @@ TEST_F(VarnokPrintTest, APrintedRunReadsBackWithLegendPlanetTracesConicsCaptionA
         }
     }
     EXPECT_GT(inside, 50);
+    // The atmosphere's edge, dots at 1 + H planet radii: seen finely, in most places around the
+    // planet within the figure.
+    const QImage fine = tessmoor::testing::PdfPageImage(pdfPath, 400);
+    ASSERT_FALSE(fine.isNull());
+    const double edge = (1 + shared().AtmosphereHeight) * g.OrbitScale;
+    int around = 0, dotted = 0;
+    for (int k = 0; k < 72; ++k) {
+        const double phi = 2 * kPi * k / 72;
+        const tessmoor::CanvasPoint p{g.OriginX + edge * std::cos(phi), g.OriginY + edge * std::sin(phi)};
+        if (!g.inside(p.x, p.y)) continue;
+        ++around;
+        if (tessmoor::testing::DarkNear(fine, 400, PdfPointsOfPrinterPixel(p.x), PdfPointsOfPrinterPixel(p.y), 3, 192))
+            ++dotted;
+    }
+    EXPECT_GT(around, 10);
+    EXPECT_GT(dotted, around * 3 / 4);
     // Empty sky beyond the conics: the figure's top left corner.
     EXPECT_FALSE(darkNear({frame.box.Left + 20.0, frame.box.Top + 20.0}));
 }

@@ -1,10 +1,11 @@
 // A run of twenty launches one after another, from the first start to the last landing: the
-// window's run alone, against the same run printed (Start of the print dialog, the figure drawn
+// model's steps alone, the window's run alone, against the same run printed (Start of the print dialog, the figure drawn
 // on the page as the launches fly, Finish, and the sheet sent to a 600 dpi PDF file). The
 // counter pdf_bytes gives the size of the file.
 
 #include "ballistics/model/launch_elements.h"
 #include "ballistics/model/launch_list.h"
+#include "ballistics/model/launch_run.h"
 #include "ballistics/ui/varnok_print.h"
 #include "ballistics/ui/varnok_program.h"
 #include "common/benchmain/bench_context.h"
@@ -58,6 +59,21 @@ struct PrintBenchSetup {
         return ticks;
     }
 };
+
+void BM_TwentyLaunchesModelOnly(benchmark::State& bench) {
+    PrintBenchSetup s;
+    ballistics::BallisticModel model = s.program.model();
+    ballistics::NullLaunchTickSink nothing;
+    for (auto _ : bench) {
+        model.shared.CurrentLaunch = 1;
+        for (int launch = 0; launch < 20; ++launch) {
+            ballistics::PrepareSequentialLaunch(model);
+            model.run.Running = tessmoor::kTrue;
+            while (tessmoor::IsSet(model.run.Running)) ballistics::LaunchTick(model, nothing);
+        }
+    }
+}
+BENCHMARK(BM_TwentyLaunchesModelOnly)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_TwentyLaunchesRun(benchmark::State& bench) {
     PrintBenchSetup s;

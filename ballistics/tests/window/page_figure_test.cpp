@@ -253,6 +253,33 @@ TEST_F(PageFigureTest, AnUnboundOrVerticalLaunchPrintsNothingAndLeavesThePen) {
     }
 }
 
+TEST_F(PageFigureTest, TheEnvelopeIsAnEllipseAboutTheCentreAndTheLaunchPointWithTheFociOnADashedCircle) {
+    ReplaceLaunches(model, {launchOf(20, 0.1, 0.75, 30), launchOf(20, 0.1, 0.75, 50), launchOf(20, 0.1, 0.75, 70)});
+    model.shared.EnvelopeCase = tessmoor::kTrue;
+    arm(squareFrame(300, 10, 6));
+    picture.DrawAllOsculatingEllipses();
+    std::vector<CanvasOp> dashed;
+    for (const CanvasOp& op : page.opsOfKind(OpKind::circle))
+        if (op.state.penStyle == PenStyle::dashed) dashed.push_back(op);
+    ASSERT_EQ(dashed.size(), 1u);
+    const double r0 = 1.1, a = model.shared.EnteredLaunch.SemiMajorAxis;
+    EXPECT_NEAR(dashed[0].radius, (2 * a - r0) * 300, 1e-3);
+    EXPECT_EQ(dashed[0].state.penWidth, 1);
+    const tessmoor::CanvasPoint launchPoint = dashed[0].points[0];
+    EXPECT_NEAR(span(launchPoint, {1100, 1100}), r0 * 300, 1e-3);
+    // The envelope's pieces, one pixel wide (the conics are 4): each vertex the same sum of distances from the centre
+    // and the launch point.
+    std::vector<Piece> envelope;
+    for (const Piece& piece : pieces())
+        if (piece.width == 1) envelope.push_back(piece);
+    ASSERT_GT(envelope.size(), 20u);
+    const double sum = span(envelope[0].a, {1100, 1100}) + span(envelope[0].a, launchPoint);
+    for (const Piece& piece : envelope)
+        EXPECT_NEAR(span(piece.b, {1100, 1100}) + span(piece.b, launchPoint), sum, 1e-3);
+    EXPECT_EQ(page.state().penWidth, 6);
+    EXPECT_EQ(page.state().penStyle, PenStyle::solid);
+}
+
 TEST_F(PageFigureTest, ATurnedScreenReachesAnUprightPageTurnedAndTheTraceStaysInside) {
     model.run.PortraitLayout = tessmoor::kFalse;
     arm(squareFrame(400, 10, 2));

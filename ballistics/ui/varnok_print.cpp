@@ -84,7 +84,10 @@ VarnokPrintHost::VarnokPrintHost(tessmoor::AppContext& ctx, const BallisticModel
       side_(std::move(side)),
       dataFile_(ctx, tessmoor::DataFileSpec{{}, QStringLiteral("tors.dat"), QStringLiteral("Print Job")}) {}
 
-VarnokPrintHost::~VarnokPrintHost() = default;
+// A data file still being written when the program ends keeps the rows written so far.
+VarnokPrintHost::~VarnokPrintHost() {
+    if (dataFile_.isOpen()) dataFile_.close();
+}
 
 tessmoor::PrintDialog& VarnokPrintHost::ensureDialog() {
     if (!dialog_) {

@@ -209,6 +209,18 @@ TEST_F(VarnokPrintTest, CloseWhileWritingClosesTheDataFileWholeAndTheRunWritesNo
     EXPECT_EQ(contents(dataPath("part.dat")), written);
 }
 
+TEST_F(VarnokPrintTest, ADataFileBeingWrittenWhenTheProgramEndsIsKeptWhole) {
+    dialogChild<QCheckBox>("Check_Write")->click();
+    ctx_.scripted().answerInput(QStringLiteral("last.dat"));
+    dialogChild<QPushButton>("Command_Print")->click();
+    window().Go();
+    window().Tick();
+    const int rows = 3 * model().run.SubstepsPerDraw;
+    const QString path = dataPath("last.dat");
+    program_.reset();
+    EXPECT_EQ(contents(path).count("\r\n"), 1 + rows);
+}
+
 TEST_F(VarnokPrintTest, TheDataBoxTickedWhileAFigureIsPrintedWritesNothingUntilAFileIsOpen) {
     dialogChild<QPushButton>("Command_Print")->click();
     dialogChild<QCheckBox>("Check_Write")->click();

@@ -1,7 +1,7 @@
 // A run of twenty launches one after another, from the first start to the last landing: the
-// model's steps alone, the window's run alone, against the same run printed (Start of the print dialog, the figure drawn
-// on the page as the launches fly, Finish, and the sheet sent to a 600 dpi PDF file). The
-// counter pdf_bytes gives the size of the file.
+// model's steps alone, the window's run alone, and the same run printed (Start of the print
+// dialog, the figure drawn on the page as the launches fly, Finish, and the sheet sent to a
+// 600 dpi PDF file), the dialog loaded beforehand. The counter pdf_bytes gives the file's size.
 
 #include "ballistics/model/launch_elements.h"
 #include "ballistics/model/launch_list.h"
@@ -89,6 +89,8 @@ BENCHMARK(BM_TwentyLaunchesRun)->Unit(benchmark::kMillisecond)->Iterations(5);
 void BM_TwentyLaunchesPrintedToPdf(benchmark::State& bench) {
     PrintBenchSetup s;
     ballistics::BallisticWindow& w = s.program.mainWindow();
+    // The dialog's first load (the printer chosen and measured) comes once, before any figure.
+    w.ShowPrintDialog();
     double bytes = 0;
     for (auto _ : bench) {
         w.ShowPrintDialog();

@@ -272,6 +272,8 @@ TEST_F(VarnokPrintTest, WithoutAPrinterThePrintMenuSaysHowToInstallOne) {
     find<QAction>("Mnu_Print")->trigger();
     ASSERT_EQ(ctx_.scripted().calls().size(), 1u);
     EXPECT_EQ(ctx_.scripted().calls()[0].title, QStringLiteral("Печать траекторий"));
+    EXPECT_TRUE(ctx_.scripted().calls()[0].text.startsWith(
+        QStringLiteral("Перед тем, как производить печать, требуется установить принтер. ")));
     EXPECT_FALSE(dialog->isVisible());
 }
 

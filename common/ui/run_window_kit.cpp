@@ -183,7 +183,12 @@ bool RunWindowKit::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void RunWindowKit::pauseIfRunning() {
-    if (running() && roles_.go) roles_.go();
+    if (!running()) return;
+    if (roles_.pause) {
+        roles_.pause();
+    } else if (roles_.go) {
+        roles_.go();
+    }
 }
 
 int RunWindowKit::physicsTopic() const { return roles_.physicsTopic ? roles_.physicsTopic() : config_.physicsTopic; }

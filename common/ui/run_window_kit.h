@@ -161,6 +161,9 @@ struct WindowRoles {
     std::function<void()> quit;
     std::function<void()> about;
     std::function<int()> physicsTopic;  // when the topic changes with the example shown
+    // A pause of a running window (help, minimising) for a window whose Go does more than pause
+    // while running (it restarts a printed run); Go pauses when not given.
+    std::function<void()> pause;
 };
 
 // The roles every view window of the orbit programs fills from the members those windows share:

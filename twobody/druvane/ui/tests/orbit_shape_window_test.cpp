@@ -208,12 +208,13 @@ TEST_F(OrbitShapeWindowTest, GoInTheLastUnmarkedIntervalOfAnOpenHalfRestartsAndR
 
 struct PauseCase {
     const char* name;
-    int how;  // 0 how-to help, 1 physics help, 2 minimising
+    int how;  // 0 how-to help, 1 physics help, 2 minimising, 3 choosing the shape shown
 };
 
 class PausingInTheLastOpenInterval : public OrbitShapeWindowTest, public ::testing::WithParamInterface<PauseCase> {};
 
-// Help and minimising pause where the run is; they never restart it (Go would, in this interval).
+// Help, minimising and a shape change pause where the run is; they never restart it (Go would,
+// in this interval).
 TEST_P(PausingInTheLastOpenInterval, KeepsTheRunWhereItWas) {
     window().ChooseShape(OrbitMode::hyperbola);
     window().show();
@@ -225,7 +226,8 @@ TEST_P(PausingInTheLastOpenInterval, KeepsTheRunWhereItWas) {
     switch (GetParam().how) {
         case 0: window().kit().showHowToHelp(); break;
         case 1: window().kit().showPhysicsHelp(); break;
-        default: window().showMinimized(); QApplication::processEvents(); break;
+        case 2: window().showMinimized(); QApplication::processEvents(); break;
+        default: window().ChooseShape(OrbitMode::hyperbola); break;
     }
     EXPECT_FALSE(window().running());
     EXPECT_EQ(goCaption(), QStringLiteral("&Пуск"));
@@ -235,7 +237,7 @@ TEST_P(PausingInTheLastOpenInterval, KeepsTheRunWhereItWas) {
 
 INSTANTIATE_TEST_SUITE_P(Pauses, PausingInTheLastOpenInterval,
                          ::testing::Values(PauseCase{"HowToHelp", 0}, PauseCase{"PhysicsHelp", 1},
-                                           PauseCase{"Minimising", 2}),
+                                           PauseCase{"Minimising", 2}, PauseCase{"ChoosingTheShapeShown", 3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OrbitShapeWindowTest, OptionsResetWithoutStoppingAndThickLinesOnlyNarrow) {

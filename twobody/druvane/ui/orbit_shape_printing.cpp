@@ -1,11 +1,7 @@
 #include "twobody/druvane/ui/orbit_shape_printing.h"
 
 #include "common/core/numbers.h"
-#include "common/ui/app_context.h"
-#include "common/ui/live_print_entry.h"
 #include "twobody/druvane/ui/orbit_shape_window.h"
-
-#include <QPrinter>
 
 #include <array>
 
@@ -47,42 +43,24 @@ tessmoor::PrintDialogConfig orbitShapePrintConfig() {
 
 OrbitShapePrintHost::OrbitShapePrintHost(tessmoor::AppContext& ctx, const OrbitShapeShared& shared, QWidget& window,
                                          std::function<void()> startRun)
-    : ctx_(ctx),
-      shared_(shared),
-      window_(window),
-      startRun_(std::move(startRun)),
-      dataFile_(ctx, tessmoor::DataFileSpec{{"X", "Y", "s1", "s2"},
+    : LiveFigureHost(ctx, window, orbitShapePrintConfig(),
+                     tessmoor::DataFileSpec{{"X", "Y", "s1", "s2"},
                                             QStringLiteral("tors.dat"),
                                             QStringLiteral("Print Job"),
-                                            QStringLiteral("Введите имя для файла данных:")}) {}
-
-OrbitShapePrintHost::~OrbitShapePrintHost() = default;
-
-tessmoor::PrintDialog& OrbitShapePrintHost::ensureDialog() {
-    if (!dialog_) dialog_ = std::make_unique<tessmoor::PrintDialog>(ctx_, *this, orbitShapePrintConfig());
-    return *dialog_;
-}
-
-void OrbitShapePrintHost::ShowPrintDialog() {
-    state_.DecimalCommaFlag = tessmoor::IsSet(shared_.DecimalCommaFlag);
-    tessmoor::PrintDialog& dialog = ensureDialog();
-    const bool printer = printerProbe_ ? printerProbe_() : dialog.printer().isValid();
-    tessmoor::RunLivePrintEntry(ctx_.dialogs(), dialog, window_, printer);
-}
+                                            QStringLiteral("Введите имя для файла данных:")},
+                     std::move(startRun), [&shared] { return tessmoor::IsSet(shared.DecimalCommaFlag); }),
+      shared_(shared) {}
 
 void OrbitShapePrintHost::PutAwayOutsideEllipse() {
-    if (!dialog_ || !dialog_->isLoaded()) return;
-    if (state_.PrintActive || dataFile_.isOpen()) dialog_->ringFinish();
-    dialog_->hideDialog();
+    tessmoor::PrintDialog* d = dialog();
+    if (!d || !d->isLoaded()) return;
+    if (state().PrintActive || writingData()) d->ringFinish();
+    d->hideDialog();
 }
-
-tessmoor::Canvas* OrbitShapePrintHost::activePage() { return dialog_ ? dialog_->activePage() : nullptr; }
-
-FocalDistanceRows* OrbitShapePrintHost::rows() { return dataFile_.isOpen() ? this : nullptr; }
 
 tessmoor::LegendText OrbitShapePrintHost::legendText() const {
     // The trajectory at the figure's width, the predicted ellipse thinner.
-    const int w = state_.PrintLineWidth;
+    const int w = state().PrintLineWidth;
     const int thin = w > 2 ? w - 2 : 1;
     return tessmoor::LegendText{"Легенда:   ", {{w, "  - траектория,   "}, {thin, "  - оскулирующий эллипс."}}};
 }
@@ -95,7 +73,7 @@ std::string OrbitShapePrintHost::valuesLine() const {
 
 void OrbitShapePrintHost::FocalDistanceDataRow(float x, float y, float r1, float r2) {
     const std::array<double, 4> row{x, y, r1, r2};
-    dataFile_.writeRow(row);
+    writeDataRow(row);
 }
 
 }  // namespace druvane

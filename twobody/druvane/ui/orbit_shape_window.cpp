@@ -3,8 +3,8 @@
 #include "common/ui/app_context.h"
 #include "common/ui/fonts.h"
 #include "common/ui/named_controls.h"
-#include "common/ui/named_menus.h"
 #include "common/ui/numeric_entry.h"
+#include "common/ui/orbit_demo_window.h"
 #include "common/ui/picture_box.h"
 #include "twobody/druvane/model/orbit_shape_modes.h"
 #include "twobody/druvane/ui/orbit_shape_printing.h"
@@ -15,14 +15,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
 
 namespace druvane {
 
-using tessmoor::addNamedItem;
 using tessmoor::ContextRole;
 
 namespace {
@@ -158,38 +155,28 @@ void OrbitShapeWindow::buildControls() {
 }
 
 void OrbitShapeWindow::buildMenus() {
-    QMenuBar* bar = menuBar();
-    QMenu* file = tessmoor::addNamedMenu(*this, nullptr, bar, "Menu_File", QStringLiteral("&Файл"));
-    printItem_ = addNamedItem(*file, "Mnu_Print", "&Печать графиков ...");
-    connect(printItem_, &QAction::triggered, this, [this] { print_->ShowPrintDialog(); });
-    connect(addNamedItem(*file, "Mnu_Exit", "&Выход"), &QAction::triggered, this, [this] { kit_->quitProgram(); });
-
-    QMenu* options = tessmoor::addNamedMenu(*this, nullptr, bar, "Mnu_Options", QStringLiteral("&Опции"));
-    tessmoor::bindDarkSkyPair(*addNamedItem(*options, "Mnu_Dark", "&Черное небо"), *background_, darkFlag_,
-                              [this] { applySky(); });
-    tessmoor::bindOptionToggle(*addNamedItem(*options, "Mnu_Stars", "&Звезды на небе"), starsFlag_,
-                               [this] { ResetOrbitShape(); });
-    tessmoor::bindOptionToggle(*addNamedItem(*options, "Mnu_Theor", "&Предсказанная орбита"), predictedFlag_, [this] {
+    tessmoor::OrbitDemoMenuSpec menus;
+    menus.printText = "&Печать графиков ...";
+    menus.print = [this] { print_->ShowPrintDialog(); };
+    menus.background = background_;
+    menus.darkText = "&Черное небо";
+    menus.darkFlag = &darkFlag_;
+    menus.applySky = [this] { applySky(); };
+    menus.starsFlag = &starsFlag_;
+    menus.starsChanged = [this] { ResetOrbitShape(); };
+    menus.theoryText = "&Предсказанная орбита";
+    menus.theoryFlag = &predictedFlag_;
+    menus.theoryChanged = [this] {
         options_.Predicted = tessmoor::IsSet(predictedFlag_);
         ResetOrbitShape();
-    });
-    tessmoor::bindThickLines(*addNamedItem(*options, "Mnu_Thick", "&Толстые линии"), options_.TraceWidth);
-
-    QMenu* help = tessmoor::addNamedMenu(*this, nullptr, bar, "Menu_Help", QStringLiteral("&Помощь"));
-    kit_->addHelpItems(*help);
-
-    kit_->bind(*addNamedItem(*bar, "Menu_Quit", QStringLiteral("&Выход")), ContextRole::Quit);
+    };
+    menus.thickText = "&Толстые линии";
+    menus.traceWidth = &options_.TraceWidth;
+    printItem_ = tessmoor::buildOrbitDemoMenus(*this, *kit_, menus);
 }
 
 void OrbitShapeWindow::layoutPictures() {
-    const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
-    const QWidget* client = centralWidget();
-    const int margin = static_cast<int>(scale.toPixelsX(kShapeMargin));
-    const int top = static_cast<int>(scale.toPixelsY(kShapePictureTop));
-    const int width = std::max(1, (client->width() - 3 * margin) / 2);
-    const int height = std::max(1, client->height() - top - margin);
-    orbitPicture_->setGeometry(margin, top, width, height);
-    chartPicture_->setGeometry(2 * margin + width, top, width, height);
+    tessmoor::placePicturesSideBySide(*centralWidget(), *orbitPicture_, *chartPicture_, kShapePictureTop, kShapeMargin);
     chartLabel_->move(chartPicture_->x(), chartLabel_->y());
 }
 

@@ -26,18 +26,9 @@ class OrbitShapeBehaviours : public OrbitShapeWindowTest,
                              public ::testing::WithParamInterface<tessmoor::BehaviourCheck> {};
 
 TEST_P(OrbitShapeBehaviours, Hold) {
-    tessmoor::WindowUnderTest w;
-    w.ctx = &ctx_;
-    w.window = &window();
-    w.kit = &window().kit();
-    w.items = kShapeFormItems;
-    w.pictures = {&window().orbitPicture(), &window().chartPicture()};
-    w.timerInterval = [this] { return window().kit().timer().interval(); };
-    w.isRunning = [this] { return window().running(); };
-    w.startRun = [this] {
-        if (!window().running()) window().ToggleRun();
-    };
-    w.lineWidth = [this] { return window().options().TraceWidth; };
+    tessmoor::WindowUnderTest w = underTheChecks(kShapeFormItems, {&window().orbitPicture(), &window().chartPicture()},
+                                                 [this] { window().ToggleRun(); },
+                                                 [this] { return window().options().TraceWidth; });
     GetParam().check(w);
 }
 

@@ -22,9 +22,7 @@ namespace {
 
 using tessmoor::testing::PdfWord;
 
-constexpr double kShapePointsPerPixel = 72.0 / 600.0;
 constexpr double kShapeMarginPoints = 10 / 25.4 * 72;  // the printer's 10 mm page margins
-double shapePagePoints(double pixels) { return kShapeMarginPoints + pixels * kShapePointsPerPixel; }
 
 class OrbitShapePrintingTest : public OrbitShapeWindowTest {
 protected:
@@ -81,7 +79,7 @@ TEST_F(OrbitShapePrintingTest, PrintedRunReadsBackWithHeaderLegendCaptionValuesA
     for (const char* word : {"Эллиптическая", "Легенда:", "траектория,", "оскулирующий", "Рис.", "(начальная"})
         EXPECT_TRUE(tessmoor::testing::FindPdfWord(words, QString::fromUtf8(word))) << word;
     EXPECT_LT(tessmoor::testing::FindPdfWord(words, "Легенда:")->yMin,
-              shapePagePoints(page.FocusY - conic.SemiMajor * page.Scale))
+              kShapeMarginPoints + (page.FocusY - conic.SemiMajor * page.Scale) * 72 / 600)
         << "the legend stands above the figure";
     EXPECT_EQ(tessmoor::testing::PdfLineAt(words, tessmoor::testing::FindPdfWord(words, "(начальная")->yMin)
                   .join(QLatin1Char(' ')),
@@ -91,17 +89,10 @@ TEST_F(OrbitShapePrintingTest, PrintedRunReadsBackWithHeaderLegendCaptionValuesA
               QStringLiteral("Рис. 1 Сложение расстояний от фокусов эллипса"));
 
     // The orbit r = p/(1 + e cos theta) about the page's focus, and nothing well inside it.
-    const QImage image = tessmoor::testing::PdfPageImage(pdfPath, 300);
-    ASSERT_FALSE(image.isNull());
-    const double scale = 300.0 / 72.0;
-    const auto darkNear = [&](double xPixels, double yPixels) {
-        const int px = static_cast<int>(shapePagePoints(xPixels) * scale);
-        const int py = static_cast<int>(shapePagePoints(yPixels) * scale);
-        for (int dx = -2; dx <= 2; ++dx)
-            for (int dy = -2; dy <= 2; ++dy)
-                if (qGray(image.pixel(px + dx, py + dy)) < 160) return true;
-        return false;
-    };
+    const tessmoor::testing::PrintedPage printed(tessmoor::testing::PdfPageImage(pdfPath, 300), 300, 600,
+                                                 kShapeMarginPoints);
+    ASSERT_FALSE(printed.isNull());
+    const auto darkNear = [&](double xPixels, double yPixels) { return printed.darkNear(xPixels, yPixels, 2, 160); };
     // The marks' white discs cover the trajectory where they stand.
     int onOrbit = 0, outside = 0;
     for (int k = 0; k < 24; ++k) {

@@ -76,6 +76,12 @@ struct PrintDialogConfig {
     QString headerCheckText = QStringLiteral("Заголовок к листу:");
     QString captionCheckText = QStringLiteral("Подпись к рисунку:");
     QString printerButtonName = QStringLiteral("CommandPrinter");
+    QString legendCheckText = QStringLiteral("Печатать легенду");
+    QString valuesCheckText = QStringLiteral("Значения параметров");
+    QString frameCheckText = QStringLiteral("Рамка");
+    QString writeCheckText = QStringLiteral("Данные в файл");
+    QString closeMenuText = QStringLiteral("Закрыть");
+    QString helpMenuText = QStringLiteral("Справка");
     QString startCaption = QStringLiteral("Начать");
     QString endCaption = QStringLiteral("Закончить");
 

@@ -58,9 +58,9 @@ void PrintDialog::buildForm() {
     setFont(programFont("MS Sans Serif", 7.8, true));
 
     auto* menuBar = new QMenuBar(this);
-    mnuClose_ = menuBar->addAction(QStringLiteral("Закрыть"));
+    mnuClose_ = menuBar->addAction(config_.closeMenuText);
     mnuClose_->setObjectName(QStringLiteral("Mnu_Close"));
-    mnuHelp_ = menuBar->addAction(QStringLiteral("Справка"));
+    mnuHelp_ = menuBar->addAction(config_.helpMenuText);
     mnuHelp_->setObjectName(QStringLiteral("Mnu_Help"));
 
     auto* client = new QWidget(this);
@@ -109,12 +109,12 @@ void PrintDialog::buildWhatToPrint(QWidget* f) {
     textCaption_->setAcceptRichText(false);
     textCaption_->installEventFilter(this);
     if (config_.hasLegendBox) {
-        checkLegend_ = checkBox(f, "Check_Legend", QStringLiteral("Печатать легенду"), 120, 3240, 2055, false);
+        checkLegend_ = checkBox(f, "Check_Legend", config_.legendCheckText, 120, 3240, 2055, false);
     }
     if (config_.hasValuesBox) {
-        checkValues_ = checkBox(f, "Check_Values", QStringLiteral("Значения параметров"), 120, 3600, 2295, false);
+        checkValues_ = checkBox(f, "Check_Values", config_.valuesCheckText, 120, 3600, 2295, false);
     }
-    checkFrame_ = checkBox(f, "Check_Frame", QStringLiteral("Рамка"), 120, 3960, 1575, false);
+    checkFrame_ = checkBox(f, "Check_Frame", config_.frameCheckText, 120, 3960, 1575, false);
 }
 
 void PrintDialog::buildSizes(QWidget* f) {
@@ -154,7 +154,7 @@ void PrintDialog::buildSizes(QWidget* f) {
         placed(new QPushButton(QStringLiteral("Выбрать принтер ..."), f), config_.printerButtonName.toUtf8().constData(),
                120, 3600, 2172, 252);
     if (config_.hasWriteBox) {
-        checkWrite_ = checkBox(f, "Check_Write", QStringLiteral("Данные в файл"), 120, 3960, 2295, false);
+        checkWrite_ = checkBox(f, "Check_Write", config_.writeCheckText, 120, 3960, 2295, false);
     }
     if (config_.hasPictureBoxes) {
         label(f, "Label_Frames", QStringLiteral("Система отсчета:"), 120, 3960, 2295);

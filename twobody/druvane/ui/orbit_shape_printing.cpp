@@ -19,6 +19,12 @@ tessmoor::PrintDialogConfig orbitShapePrintConfig() {
     config.captionCheckText = QStringLiteral("&Подпись:");
     config.startCaption = QStringLiteral("&Начать ...");
     config.endCaption = QStringLiteral("За&кончить ...");
+    config.legendCheckText = QStringLiteral("&Легенда");
+    config.valuesCheckText = QStringLiteral("Значения п&араметров");
+    config.frameCheckText = QStringLiteral("&Рамка");
+    config.writeCheckText = QStringLiteral("Запись в ASCII файл");
+    config.closeMenuText = QStringLiteral("Закры&ть");
+    config.helpMenuText = QStringLiteral("По&мощь");
     config.legendNeedsWideLines = true;
     config.legendShrinks = false;
     config.legendPlace = tessmoor::LegendPlace::AboveFigure;

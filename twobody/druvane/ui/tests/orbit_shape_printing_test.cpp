@@ -11,6 +11,7 @@
 #include "common/ui/tests/print_dialog_fakes.h"
 #include "twobody/druvane/ui/orbit_shape_printing.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QImage>
 #include <QToolButton>
@@ -197,6 +198,20 @@ TEST_F(OrbitShapePrintingTest, ChoosingAnOpenShapeFinishesTheFigureAndPutsTheDia
     window().ToggleRun();
     ticks(20);
     EXPECT_FALSE(window().figure().printing());
+}
+
+TEST_F(OrbitShapePrintingTest, TheDialogSpeaksDruvanesWords) {
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral(" Печать (druvane)"));
+    struct Caption {
+        const char* name;
+        const char* text;
+    };
+    for (const Caption c : {Caption{"Command_Print", "&Начать ..."}, Caption{"Command_End", "За&кончить ..."},
+                            Caption{"Check_Header", "&Заголовок:"}, Caption{"Check_Caption", "&Подпись:"},
+                            Caption{"Check_Legend", "&Легенда"}, Caption{"Check_Values", "Значения п&араметров"},
+                            Caption{"Check_Frame", "&Рамка"}, Caption{"Check_Write", "Запись в ASCII файл"}})
+        EXPECT_EQ(dialogChild<QAbstractButton>(c.name)->text(), QString::fromUtf8(c.text)) << c.name;
+    EXPECT_EQ(dialogChild<QLineEdit>("Text_Height")->text(), QStringLiteral("8.0")) << "a figure 12 x 8 cm";
 }
 
 TEST_F(OrbitShapePrintingTest, WithoutAPrinterThePrintMenuSaysHowToInstallOne) {

@@ -16,7 +16,11 @@ LiveFigureHost::LiveFigureHost(AppContext& ctx, QWidget& window, PrintDialogConf
       decimalComma_(std::move(decimalComma)),
       dataFile_(ctx, std::move(dataFile)) {}
 
-LiveFigureHost::~LiveFigureHost() = default;
+// A program that ends while it writes its data file keeps the rows written: the file is put in
+// place whole.
+LiveFigureHost::~LiveFigureHost() {
+    if (dataFile_.isOpen()) dataFile_.close();
+}
 
 PrintDialog& LiveFigureHost::printDialog() {
     if (!dialog_) dialog_ = std::make_unique<PrintDialog>(ctx_, *this, config_);

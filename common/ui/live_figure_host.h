@@ -24,6 +24,7 @@ public:
     // the locale's separator when the dialog is shown.
     LiveFigureHost(AppContext& ctx, QWidget& window, PrintDialogConfig config, DataFileSpec dataFile,
                    std::function<void()> startRun, std::function<bool()> decimalComma);
+    // Closes a data file still being written.
     ~LiveFigureHost() override;
 
     // File > Print: shows the dialog, finishing a figure being printed or a data file being

@@ -152,6 +152,16 @@ TEST_F(OrbitShapePrintingTest, CloseWhileWritingPutsTheRowsInPlaceAndWritesNoMor
     EXPECT_EQ(contents(dataPath("part.dat")).count("\r\n"), 1 + 30);
 }
 
+TEST_F(OrbitShapePrintingTest, EndingTheProgramWhileWritingKeepsTheRowsInAWholeFile) {
+    startWriting("quit.dat");
+    window().ToggleRun();
+    ticks(2);
+    window().kit().quitProgram();
+    EXPECT_TRUE(ctx_.quitRequested());
+    program_.reset();
+    EXPECT_EQ(contents(dataPath("quit.dat")).count("\r\n"), 1 + 20);
+}
+
 struct PrintedStartCase {
     const char* name;
     int action;  // 0 Go, 1 Restart, 2 how-to help, 3 the dialog's Start again

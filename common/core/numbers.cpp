@@ -337,4 +337,13 @@ std::variant<double, NumberTextError> parsePointNumber(std::string_view text) {
     return negative ? -magnitude : magnitude;
 }
 
+std::optional<std::int64_t> commandLineNumber(std::string_view line) {
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    double value = 0;
+    const std::from_chars_result read =
+        std::from_chars(line.data(), line.data() + line.size(), value, std::chars_format::general);
+    if (read.ec != std::errc() || !std::isfinite(value)) return std::nullopt;
+    return roundHalfEven(value);
+}
+
 }  // namespace tessmoor

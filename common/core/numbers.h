@@ -69,4 +69,9 @@ enum class NumberTextError { notANumber, outOfRange };
 // with an optional sign and its digits, and optional blanks.
 std::variant<double, NumberTextError> parsePointNumber(std::string_view text);
 
+// The number a program's command line starts with (blanks before it skipped, a point as the
+// separator whatever the locale, as the launcher and scripts write it), rounded half to even;
+// no value when the line does not start with a finite number. The caller checks its range.
+std::optional<std::int64_t> commandLineNumber(std::string_view line);
+
 }  // namespace tessmoor

@@ -134,6 +134,9 @@ void AreaLawPicture::advanceRow() {
     row_.RowX = nearestTwips(row_.PrintEnd + 120);
     if (row_.RowX + row_.FigureWidth <= surface_.scaleWidth() - 100) return;
     // The row is full: it starts again at its caption, and the next figures overwrite the first.
+    // The caption is cleared first: printed over itself its letters would thicken.
+    surface_.box(120, row_.RowY, 120 + surface_.textWidth(kRowCaption), row_.RowY + row_.RowHeight,
+                 tessmoor::BoxFill::filled, windowBack_);
     surface_.setCurrentPosition(120, row_.RowY);
     surface_.setForeColor(tessmoor::colors::black);
     surface_.print(kRowCaption, tessmoor::TextEnd::sameLine);

@@ -56,11 +56,7 @@ tessmoor::ToolRow areaLawToolRow() {
 
 tessmoor::RunWindowConfig areaLawBehaviourConfig() {
     tessmoor::RunWindowConfig config;
-    config.contextItems = {
-        {ContextRole::StartPause, QStringLiteral("Menu_StartPause"), fromUtf8("Пуск / Пауза")},
-        {ContextRole::Restart, QStringLiteral("Menu_Restart"), fromUtf8("Рестарт")},
-        {ContextRole::Quit, QStringLiteral("Menu_Exit"), fromUtf8("Выход")},
-    };
+    config.contextItems = tessmoor::runControlContextItems();
     config.slowestInterval = 120;
     config.speedSmallChange = 5;
     config.speedLargeChange = 10;

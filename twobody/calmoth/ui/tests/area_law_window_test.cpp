@@ -2,8 +2,7 @@
 // messages, the examples, Go and Restart around an ended run, pauses that never restart, the
 // minimised window, the row of figures and the command line.
 
-#include "common/testing/named_child.h"
-#include "common/testing/test_app_context.h"
+#include "common/testing/program_window_test.h"
 #include "common/testing/window_behaviour_checks.h"
 #include "common/ui/numeric_entry.h"
 #include "common/ui/picture_box.h"
@@ -19,50 +18,17 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace calmoth {
 namespace {
 
-constexpr tessmoor::ScreenTwips kAreaTestScreen{15360, 11520};
-
-class AreaLawWindowTest : public ::testing::Test {
+class AreaLawWindowTest : public tessmoor::testing::ProgramWindowTest<AreaLawProgram> {
 protected:
-    void start(const QStringList& arguments = {}) {
-        ctx_.setArguments(arguments);
-        program_ = std::make_unique<AreaLawProgram>(ctx_);
-        program_->Main(kAreaTestScreen);
-    }
-    void SetUp() override { start(); }
-
-    AreaLawWindow& window() { return program_->window(); }
-    template <class T>
-    T* find(const char* name) {
-        return &tessmoor::testing::requireChild<T>(window(), name);
-    }
-    QString goCaption() { return find<QPushButton>("Command_Go")->text(); }
     QLineEdit& box() { return *find<QLineEdit>("Text_Velocity"); }
     QScrollBar& bar() { return *find<QScrollBar>("Scroll_Velocity"); }
     void tick(int count = 1) {
         for (int i = 0; i < count; ++i) window().kit().timer().tick();
     }
-    int runToStop() {
-        int ticks = 0;
-        while (window().running() && ticks < 100000) {
-            tick();
-            ++ticks;
-        }
-        return ticks;
-    }
-    void typeSpeed(const QString& text) {
-        box().setFocus();
-        box().selectAll();
-        box().insert(text);
-        window().speedEntry().validate();
-    }
-
-    tessmoor::TestAppContext ctx_;
-    std::unique_ptr<AreaLawProgram> program_;
+    void typeSpeed(const QString& text) { typeAndLeave(window().speedEntry(), text); }
 };
 
 const tessmoor::WindowItems kAreaLawItems{

@@ -222,9 +222,10 @@ double ExampleSpeed(AreaLawExample example) {
 }
 
 std::optional<AreaLawExample> ExampleForCommandLine(std::string_view line) {
-    const std::optional<std::int64_t> n = tessmoor::commandLineNumber(line);
-    if (n == 1) return AreaLawExample::parabolic;
-    if (n == 2) return AreaLawExample::hyperbolic;
+    // Of the entries 0 to 2 the line may name, 1 and 2 are the examples; 0 starts as with no line.
+    const std::optional<int> index = tessmoor::IndexForCommandLine(line, 3);
+    if (index == 1) return AreaLawExample::parabolic;
+    if (index == 2) return AreaLawExample::hyperbolic;
     return std::nullopt;
 }
 

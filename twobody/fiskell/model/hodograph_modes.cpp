@@ -3,7 +3,6 @@
 #include "common/core/numbers.h"
 
 #include <array>
-#include <cmath>
 
 namespace fiskell {
 
@@ -39,9 +38,9 @@ SpeedVerdict CheckSpeed(HodographMode mode, double speed) {
 }
 
 std::optional<HodographMode> ModeForCommandLine(std::string_view line) {
-    const std::optional<std::int64_t> rounded = tessmoor::commandLineNumber(line);
-    if (!rounded || *rounded < 0 || *rounded >= kModeCount) return std::nullopt;
-    return static_cast<HodographMode>(*rounded);
+    const std::optional<int> index = tessmoor::IndexForCommandLine(line, kModeCount);
+    if (!index) return std::nullopt;
+    return static_cast<HodographMode>(*index);
 }
 
 }  // namespace fiskell

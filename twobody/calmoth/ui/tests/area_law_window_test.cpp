@@ -2,7 +2,7 @@
 // messages, the examples, Go and Restart around an ended run, pauses that never restart, the
 // minimised window, the row of figures and the command line.
 
-#include "common/testing/program_window_test.h"
+#include "common/testing/speed_window_fixture.h"
 #include "common/testing/window_behaviour_checks.h"
 #include "common/ui/numeric_entry.h"
 #include "common/ui/picture_box.h"
@@ -21,14 +21,11 @@
 namespace calmoth {
 namespace {
 
-class AreaLawWindowTest : public tessmoor::testing::ProgramWindowTest<AreaLawProgram> {
+class AreaLawWindowTest : public tessmoor::testing::SpeedWindowTest<AreaLawProgram> {
 protected:
-    QLineEdit& box() { return *find<QLineEdit>("Text_Velocity"); }
-    QScrollBar& bar() { return *find<QScrollBar>("Scroll_Velocity"); }
     void tick(int count = 1) {
         for (int i = 0; i < count; ++i) window().kit().timer().tick();
     }
-    void typeSpeed(const QString& text) { typeAndLeave(window().speedEntry(), text); }
 };
 
 const tessmoor::WindowItems kAreaLawItems{
@@ -43,18 +40,8 @@ const tessmoor::WindowItems kAreaLawItems{
 class AreaLawBehaviours : public AreaLawWindowTest, public ::testing::WithParamInterface<tessmoor::BehaviourCheck> {};
 
 TEST_P(AreaLawBehaviours, Hold) {
-    tessmoor::WindowUnderTest w;
-    w.ctx = &ctx_;
-    w.window = &window();
-    w.kit = &window().kit();
-    w.items = kAreaLawItems;
-    w.pictures = {&window().picture()};
-    w.timerInterval = [this] { return window().kit().timer().interval(); };
-    w.isRunning = [this] { return window().running(); };
-    w.startRun = [this] {
-        if (!window().running()) window().ToggleRun();
-    };
-    w.lineWidth = [this] { return window().options().TraceWidth; };
+    tessmoor::WindowUnderTest w = underTheChecks(kAreaLawItems, {&window().picture()}, [this] { window().ToggleRun(); },
+                                                 [this] { return window().options().TraceWidth; });
     GetParam().check(w);
 }
 

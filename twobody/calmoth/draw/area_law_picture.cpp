@@ -2,6 +2,7 @@
 
 #include "common/core/numbers.h"
 #include "common/draw/figure_elements.h"
+#include "common/draw/head_trail.h"
 #include "common/draw/pane_mapping.h"
 #include "common/draw/star_field.h"
 #include "common/draw/sun_and_axes.h"
@@ -155,12 +156,7 @@ void AreaLawPicture::drawSunOutline() {
 }
 
 void AreaLawPicture::bodyStepped() {
-    for (std::size_t i = trail_.size() - 1; i > 0; --i) trail_[i] = trail_[i - 1];
-    trail_[0] = bodyPixel();
-    picture_.setPenWidth(options_.TraceWidth);
-    picture_.line(trail_[1].X, trail_[1].Y, trail_[0].X, trail_[0].Y, palette_.Head);
-    picture_.line(trail_[9].X, trail_[9].Y, trail_[8].X, trail_[8].Y, palette_.Trace);
-    picture_.setPenWidth(1);
+    tessmoor::DrawTrailStep(picture_, trail_, bodyPixel(), options_.TraceWidth, palette_.Head, palette_.Trace);
     picture_.line(trail_[0].X, trail_[0].Y, run_.layout.FocusX, run_.layout.FocusY, radiusColor_);
 }
 
@@ -193,10 +189,7 @@ void AreaLawPicture::halfTurned() {
 
 void AreaLawPicture::runEnded() {
     drawSunOutline();
-    picture_.setPenWidth(options_.TraceWidth);
-    for (std::size_t n = trail_.size() - 1; n >= 1; --n)
-        picture_.line(trail_[n].X, trail_[n].Y, trail_[n - 1].X, trail_[n - 1].Y, palette_.Trace);
-    picture_.setPenWidth(1);
+    tessmoor::DrawTrailAsTrace(picture_, trail_, options_.TraceWidth, palette_.Trace);
 }
 
 }  // namespace calmoth

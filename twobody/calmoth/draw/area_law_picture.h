@@ -8,6 +8,7 @@
 #include "common/core/canvas.h"
 #include "common/core/pixels.h"
 #include "common/core/uniform_random.h"
+#include "common/draw/head_trail.h"
 #include "twobody/calmoth/model/area_law_run.h"
 
 #include <array>
@@ -73,7 +74,7 @@ public:
     void runEnded() override;
 
     const AreaRow& row() const { return row_; }
-    const std::array<tessmoor::PixelPoint, 10>& trail() const { return trail_; }
+    const tessmoor::HeadTrail& trail() const { return trail_; }
     tessmoor::Color radiusColor() const { return radiusColor_; }
 
 private:
@@ -88,7 +89,7 @@ private:
     const AreaLawOptions& options_;
     AreaLawPalette palette_;
     tessmoor::Color windowBack_ = tessmoor::rgb(240, 240, 240);
-    std::array<tessmoor::PixelPoint, 10> trail_{};
+    tessmoor::HeadTrail trail_{};
     tessmoor::Color radiusColor_;
     AreaRow row_;
 };

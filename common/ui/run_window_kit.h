@@ -130,6 +130,10 @@ struct ToolRow {
 // the example sets, the input and quit; the Restart and input items' names are the program's.
 std::vector<ContextItem> viewWindowContextItems(const QString& restartName, const QString& inputName);
 
+// The context menu of a small demonstration window: Start/Pause (`Menu_StartPause`), Restart
+// (`Menu_Restart`) and quit (`Menu_Exit`).
+std::vector<ContextItem> runControlContextItems();
+
 // A window's configuration of the kit.
 struct RunWindowConfig {
     QString contextMenuName = QStringLiteral("Menu_Context");

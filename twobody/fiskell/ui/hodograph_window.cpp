@@ -49,11 +49,7 @@ tessmoor::ToolRow hodographToolRow() {
 
 tessmoor::RunWindowConfig hodographBehaviourConfig() {
     tessmoor::RunWindowConfig config;
-    config.contextItems = {
-        {ContextRole::StartPause, QStringLiteral("Menu_StartPause"), u("Пуск / Пауза")},
-        {ContextRole::Restart, QStringLiteral("Menu_Restart"), u("Рестарт")},
-        {ContextRole::Quit, QStringLiteral("Menu_Exit"), u("Выход")},
-    };
+    config.contextItems = tessmoor::runControlContextItems();
     config.slowestInterval = 80;
     config.speedSmallChange = 5;
     config.speedLargeChange = 20;

@@ -73,6 +73,7 @@ AreaLawWindow::AreaLawWindow(tessmoor::AppContext& ctx) : ctx_(ctx) {
     setFont(tessmoor::programFont("MS Sans Serif", 7.8, true));
     tessmoor::WindowRoles roles;
     roles.go = [this] { ToggleRun(); };
+    roles.pause = [this] { Pause(); };
     roles.restart = [this] { RestartRun(); };
     roles.isRunning = [this] { return running(); };
     kit_ = new tessmoor::RunWindowKit(ctx_, *this, areaLawBehaviourConfig(), std::move(roles));

@@ -314,12 +314,7 @@ void OrbitShapePicture::drawPageMark() {
 }
 
 void OrbitShapePicture::drawTrailStep() {
-    std::copy_backward(trail_.begin(), trail_.end() - 1, trail_.end());
-    trail_[0] = screenPoint();
-    orbit_.setPenWidth(options_.TraceWidth);
-    shapeLine(orbit_, trail_[1], trail_[0], palette_.Head);
-    shapeLine(orbit_, trail_[9], trail_[8], palette_.Trace);
-    orbit_.setPenWidth(1);
+    DrawTrailStep(orbit_, trail_, screenPoint(), options_.TraceWidth, palette_.Head, palette_.Trace);
 }
 
 void OrbitShapePicture::callDone() {
@@ -366,12 +361,7 @@ void OrbitShapePicture::halfTurned() {
     barX_ = static_cast<std::int32_t>(curveX_);
 }
 
-void OrbitShapePicture::repaintHead() {
-    orbit_.setPenWidth(options_.TraceWidth);
-    for (int n = kTrailPoints - 1; n >= 1; --n)
-        shapeLine(orbit_, trail_[static_cast<std::size_t>(n)], trail_[static_cast<std::size_t>(n - 1)], palette_.Trace);
-    orbit_.setPenWidth(1);
-}
+void OrbitShapePicture::repaintHead() { DrawTrailAsTrace(orbit_, trail_, options_.TraceWidth, palette_.Trace); }
 
 void OrbitShapePicture::runCompleted() {
     if (page_ && run_.Mode == OrbitMode::ellipse) {

@@ -10,6 +10,7 @@
 #include "common/core/canvas.h"
 #include "common/core/pixels.h"
 #include "common/core/uniform_random.h"
+#include "common/draw/head_trail.h"
 #include "twobody/druvane/draw/orbit_shape_geometry.h"
 #include "twobody/druvane/model/orbit_shape_run.h"
 
@@ -18,6 +19,7 @@
 namespace druvane {
 
 using tessmoor::Color;
+using tessmoor::HeadTrail;
 using tessmoor::PixelPoint;
 
 struct ShapePalette {
@@ -35,8 +37,6 @@ struct ShapePageSettings {
     int LineWidth = 2;  // 1 to 4
 };
 
-inline constexpr int kTrailPoints = 10;
-
 class OrbitShapePicture final : public OrbitShapeSink {
 public:
     OrbitShapePicture(tessmoor::Canvas& orbit, tessmoor::Canvas& chart, const OrbitShapeRun& run,
@@ -46,7 +46,7 @@ public:
     const ShapePalette& palette() const { return palette_; }
     const ShapeGeometry& geometry() const { return geometry_; }
     const ShapePageGeometry& pageGeometry() const { return page_geometry_; }
-    const std::array<PixelPoint, kTrailPoints>& trail() const { return trail_; }
+    const HeadTrail& trail() const { return trail_; }
     std::int32_t barX() const { return barX_; }
     double curveX() const { return curveX_; }
     std::int32_t curveY() const { return curveY_; }
@@ -92,7 +92,7 @@ private:
     ShapePalette palette_;
     ShapeGeometry geometry_;
     ShapePageGeometry page_geometry_;
-    std::array<PixelPoint, kTrailPoints> trail_{};
+    HeadTrail trail_{};
     std::int32_t barX_ = 0;
     double curveX_ = 0;
     std::int32_t curveY_ = 0;

@@ -106,5 +106,18 @@ TEST_F(ManeuverPrintTest, AStretchBrokenOffByRestartIsStillSentWithItsHeaderAndC
     EXPECT_TRUE(pdfWords().contains(U("pellizo")));
 }
 
+TEST_F(ManeuverPrintTest, AnOrbitDrawnWhileRecordingWidensThePrintedPicture) {
+    dialogChild<QPushButton>("Command_Print").click();
+    runTicks(2);
+    find<QPushButton>("Command_Begin").click();
+    ASSERT_TRUE(IsSet(s().TheoryCurveFlag));
+    // Forward by 0.1121 from the station: an ellipse out to 1.62 on the far side of the Earth.
+    find<QPushButton>("Command_Push2").click();
+    const PlaneExtents& e = s().PrintInertialExtents;
+    EXPECT_LT(e.ymin, -1.5f);
+    EXPECT_GT(e.xmax, 1.2f);
+    EXPECT_LT(e.xmin, -1.2f);
+}
+
 }  // namespace
 }  // namespace maneuvers

@@ -119,5 +119,19 @@ TEST_F(ManeuverPrintTest, AnOrbitDrawnWhileRecordingWidensThePrintedPicture) {
     EXPECT_LT(e.xmin, -1.2f);
 }
 
+TEST_F(ManeuverPrintTest, ThePrintMenuWhileRecordingFinishesTheFigureAndPutsTheFrameAway) {
+    dialogChild<QPushButton>("Command_Print").click();
+    runTicks(2);
+    find<QPushButton>("Command_Begin").click();
+    runTicks(40);
+    find<QAction>("Mnu_Print").trigger();
+    EXPECT_FALSE(find<QGroupBox>("Frame_Printing").isVisible());
+    EXPECT_FALSE(IsSet(s().PrintActive));
+    EXPECT_EQ(find<QPushButton>("Command_Begin").text(), U("&Начать"));
+    // The next figure starts from the dialog's Start again.
+    dialogChild<QPushButton>("Command_Print").click();
+    EXPECT_TRUE(find<QGroupBox>("Frame_Printing").isVisible());
+}
+
 }  // namespace
 }  // namespace maneuvers

@@ -172,7 +172,11 @@ bool PrintDialog::load() {
         checkRelative_->setChecked(config_.relativeAtLoad);
     }
     unitOptions_[0]->setChecked(true);
-    moveOnScreenInTwips(*this, config_.leftTwips, config_.topTwips);
+    if (config_.placeAtLoad) {
+        moveOnScreen(*this, config_.placeAtLoad());
+    } else {
+        moveOnScreenInTwips(*this, config_.leftTwips, config_.topTwips);
+    }
     loaded_ = true;
     bool noRoom = layout_->load(config_.defaultWidth, config_.defaultHeight, config_.defaultTopMargin,
                                 config_.defaultBottomMargin);

@@ -16,9 +16,11 @@
 #include "common/core/page_layout.h"
 #include "common/core/print_host.h"
 
+#include <QPoint>
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -67,9 +69,11 @@ struct PrintDialogConfig {
     PrintFlow flow = PrintFlow::Replay;
 
     QString windowCaption;
-    // Where each load places the window (left, top of its outer frame, in twips).
+    // Where each load places the window (left, top of its outer frame, in twips), unless the
+    // program places it beside its own windows (screen pixels, asked at each load).
     double leftTwips = 6360;
     double topTwips = 1848;
+    std::function<QPoint()> placeAtLoad;
     QString headerText;
     QString captionText;
     FontSpec headerFont{"Times New Roman Cyr", 15, false};

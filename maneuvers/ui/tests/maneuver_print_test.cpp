@@ -133,5 +133,15 @@ TEST_F(ManeuverPrintTest, ThePrintMenuWhileRecordingFinishesTheFigureAndPutsTheF
     EXPECT_TRUE(find<QGroupBox>("Frame_Printing").isVisible());
 }
 
+TEST_F(ManeuverWindowTest, ThePrintDialogStandsAtTheRelativeWindowsLeftEdgeAndTheMainWindowsTop) {
+    program_->setPrinterProbe([] { return true; });
+    window().move(10, 60);
+    relative().move(150, 90);
+    find<QAction>("Mnu_Print").trigger();
+    const QWidget& dialog = program_->printDialog();
+    ASSERT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.pos(), QPoint(150, 60));
+}
+
 }  // namespace
 }  // namespace maneuvers

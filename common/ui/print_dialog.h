@@ -137,9 +137,16 @@ struct PrintDialogConfig {
     QString noViewText;
 };
 
+// The two steps of the help text that tell how a figure is begun and ended, where a program's
+// own differ from the dialog's.
+struct PrintHelpSteps {
+    QString begin = QStringLiteral("моделируемой системы.  Затем нажмите кнопку 'Начать'. ");
+    QString end = QStringLiteral("После завершения моделирования нажмите кнопку 'Закончить', ");
+};
+
 // The dialog's help text: the program's first piece (what is printed), the steps every program
 // shares, and its last piece (how the sheet is sent).
-QString printHelpText(const QString& firstPiece, const QString& lastPiece);
+QString printHelpText(const QString& firstPiece, const QString& lastPiece, const PrintHelpSteps& steps = {});
 
 class PrintDialog : public QWidget {
 public:

@@ -143,5 +143,27 @@ TEST_F(ManeuverWindowTest, ThePrintDialogStandsAtTheRelativeWindowsLeftEdgeAndTh
     EXPECT_EQ(dialog.pos(), QPoint(150, 60));
 }
 
+TEST_F(ManeuverPrintTest, TheHelpTellsHowAStretchIsMarkedDuringTheFlight) {
+    ctx_.scripted().answerMessage(tessmoor::Dialogs::Answer::Ok);
+    dialogChild<QAction>("Mnu_Help").trigger();
+    ASSERT_EQ(ctx_.scripted().calls().size(), 1u);
+    const tessmoor::DialogCall& help = ctx_.scripted().calls()[0];
+    EXPECT_EQ(help.title, U("Печать траекторий"));
+    EXPECT_EQ(help.text,
+              U("Чтобы вывести на печать траектории станции и зонда, "
+                "введите ширину и высоту рисунка и поля (выбрав "
+                "привычные вам единицы длины).  Выберите также "
+                "толщину линий (в пикселах).  При желании Вы можете "
+                "добавить заголовок ко всему листу и/или подпись к рисунку. "
+                "Для этого впечатайте нужный текст в соответствующие поля. "
+                "Можно добавить также легенду и значения параметров "
+                "моделируемой системы.  Затем нажмите кнопку 'Начать рисунок' и начните моделирование. "
+                "В желаемый момент моделирования нажмите кнопку 'Закончить', "
+                "чтобы сохранить рисунок в памяти компьютера. \n\n"
+                "Вы можете поместить несколько рисунков на один лист. "
+                "Когда все рисунки будут сохранены в памяти компьютера, "
+                "можно послать весь лист на принтер, нажав кнопку 'Послать на принтер'. "));
+}
+
 }  // namespace
 }  // namespace maneuvers

@@ -165,5 +165,12 @@ TEST_F(ManeuverPrintTest, TheHelpTellsHowAStretchIsMarkedDuringTheFlight) {
                 "можно послать весь лист на принтер, нажав кнопку 'Послать на принтер'. "));
 }
 
+TEST_F(ManeuverPrintTest, BothPictureBoxesStandWholeInsideTheirFrame) {
+    for (const char* name : {"Check_Inertial", "Check_Relative"}) {
+        const QCheckBox& box = dialogChild<QCheckBox>(name);
+        EXPECT_TRUE(box.parentWidget()->rect().contains(box.geometry())) << name;
+    }
+}
+
 }  // namespace
 }  // namespace maneuvers

@@ -65,7 +65,10 @@ void PrintDialog::buildForm() {
 
     auto* client = new QWidget(this);
     const TwipsScale scale = TwipsScale::ofScreen();
-    client->setFixedSize(static_cast<int>(scale.toPixelsX(5412)), static_cast<int>(scale.toPixelsY(6240)));
+    // The check boxes of the pictures stand under the printer button: both frames, and all that
+    // lies below them, make room for them.
+    const double extra = config_.hasPictureBoxes ? 480 : 0;
+    client->setFixedSize(static_cast<int>(scale.toPixelsX(5412)), static_cast<int>(scale.toPixelsY(6240 + extra)));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -73,20 +76,21 @@ void PrintDialog::buildForm() {
     column->addWidget(client);
     column->setSizeConstraint(QLayout::SetFixedSize);
 
-    buildWhatToPrint(frame(client, "Frame3D1", QStringLiteral("Что печатать:"), 120, 120, 2532, 4332));
-    buildSizes(frame(client, "Frame3D2", QStringLiteral("Размеры и поля:"), 2760, 120, 2532, 4332));
+    buildWhatToPrint(frame(client, "Frame3D1", QStringLiteral("Что печатать:"), 120, 120, 2532, 4332 + extra));
+    buildSizes(frame(client, "Frame3D2", QStringLiteral("Размеры и поля:"), 2760, 120, 2532, 4332 + extra));
 
     // Without an End button beside it, Start takes the room a longer caption needs.
-    commandPrint_ = placed(new QPushButton(config_.startCaption, client), "Command_Print", 120, 4680,
+    commandPrint_ = placed(new QPushButton(config_.startCaption, client), "Command_Print", 120, 4680 + extra,
                            config_.hasEndButton ? 1215 : 1680, 375);
     if (config_.hasEndButton) {
-        commandEnd_ = placed(new QPushButton(config_.endCaption, client), "Command_End", 1680, 4680, 1215, 375);
+        commandEnd_ = placed(new QPushButton(config_.endCaption, client), "Command_End", 1680, 4680 + extra, 1215, 375);
     }
     pictureGo_ = new StatusStrip(client);
-    placeInTwips(*pictureGo_, 3240, 4680, 2055, 375);
+    placeInTwips(*pictureGo_, 3240, 4680 + extra, 2055, 375);
     placeInTwips(*pictureGo_->label(), 120, 30, 1815, 300);
 
-    buildAfterPrint(frame(client, "Frame3D3", QStringLiteral("После занесения в память:"), 120, 5160, 5172, 972));
+    buildAfterPrint(
+        frame(client, "Frame3D3", QStringLiteral("После занесения в память:"), 120, 5160 + extra, 5172, 972));
 
     QWidget* order[] = {commandPrint_, commandEnd_, commandEject_, commandCancel_, checkHeader_};
     QWidget* previous = nullptr;

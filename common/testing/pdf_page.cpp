@@ -16,19 +16,13 @@ QImage PdfPageImage(const QString& pdf, int dpi) {
     return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_Grayscale8);
 }
 
-double PdfPointsOfPrinterPixel(double pixels) {
-    constexpr double kMarginPoints = 10 / 25.4 * 72;
-    constexpr double kPointsPerPixel = 72.0 / 600.0;
-    return kMarginPoints + pixels * kPointsPerPixel;
-}
-
-bool DarkNear(const QImage& image, int imageDpi, double xPoints, double yPoints, int reach, int threshold) {
-    const double scale = imageDpi / 72.0;
-    const int px = static_cast<int>(xPoints * scale);
-    const int py = static_cast<int>(yPoints * scale);
+bool PrintedPage::darkNear(double x, double y, int reach, int darkBelow) const {
+    const double scale = imageDpi_ / 72.0;
+    const int px = static_cast<int>(points(x) * scale);
+    const int py = static_cast<int>(points(y) * scale);
     for (int dx = -reach; dx <= reach; ++dx)
         for (int dy = -reach; dy <= reach; ++dy)
-            if (image.valid(px + dx, py + dy) && qGray(image.pixel(px + dx, py + dy)) < threshold) return true;
+            if (image_.valid(px + dx, py + dy) && qGray(image_.pixel(px + dx, py + dy)) < darkBelow) return true;
     return false;
 }
 

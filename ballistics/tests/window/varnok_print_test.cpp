@@ -28,7 +28,10 @@ namespace {
 
 using tessmoor::testing::PdfWord;
 
-using tessmoor::testing::PdfPointsOfPrinterPixel;
+using tessmoor::testing::PrintedPage;
+
+constexpr double kPdfMarginPoints = 10 / 25.4 * 72;  // the test printer's 10 mm page margins
+double PdfPointsOfPrinterPixel(double pixels) { return kPdfMarginPoints + pixels * 72.0 / 600; }
 
 class VarnokPrintTest : public VarnokWindowTest {
 protected:
@@ -111,11 +114,9 @@ TEST_F(VarnokPrintTest, APrintedRunReadsBackWithLegendPlanetTracesConicsCaptionA
               QStringLiteral("(начальная высота 0.0, 0.0, 0.0, 0.0, угол 45, 45, 45, 45, скорость 0.7, 0.85, "
                              "1.0, 1.15)"));
 
-    const QImage image = tessmoor::testing::PdfPageImage(pdfPath, 200);
-    ASSERT_FALSE(image.isNull());
-    const auto darkNear = [&](tessmoor::CanvasPoint at) {
-        return tessmoor::testing::DarkNear(image, 200, PdfPointsOfPrinterPixel(at.x), PdfPointsOfPrinterPixel(at.y));
-    };
+    const PrintedPage printed(tessmoor::testing::PdfPageImage(pdfPath, 200), 200, 600, kPdfMarginPoints);
+    ASSERT_FALSE(printed.isNull());
+    const auto darkNear = [&](tessmoor::CanvasPoint at) { return printed.darkNear(at.x, at.y); };
     const PageGeometry& g = frame.geometry;
     // The planet's rim right of its centre and below it, and the vertical axis above it.
     EXPECT_TRUE(darkNear({g.OriginX + g.OrbitScale, g.OriginY}));
@@ -143,7 +144,7 @@ TEST_F(VarnokPrintTest, APrintedRunReadsBackWithLegendPlanetTracesConicsCaptionA
     EXPECT_GT(inside, 50);
     // The atmosphere's edge, dots at 1 + H planet radii: seen finely, in most places around the
     // planet within the figure.
-    const QImage fine = tessmoor::testing::PdfPageImage(pdfPath, 400);
+    const PrintedPage fine(tessmoor::testing::PdfPageImage(pdfPath, 400), 400, 600, kPdfMarginPoints);
     ASSERT_FALSE(fine.isNull());
     const double edge = (1 + shared().AtmosphereHeight) * g.OrbitScale;
     int around = 0, dotted = 0;
@@ -152,7 +153,7 @@ TEST_F(VarnokPrintTest, APrintedRunReadsBackWithLegendPlanetTracesConicsCaptionA
         const tessmoor::CanvasPoint p{g.OriginX + edge * std::cos(phi), g.OriginY + edge * std::sin(phi)};
         if (!g.inside(p.x, p.y)) continue;
         ++around;
-        if (tessmoor::testing::DarkNear(fine, 400, PdfPointsOfPrinterPixel(p.x), PdfPointsOfPrinterPixel(p.y), 3, 192))
+        if (fine.darkNear(p.x, p.y, 3, 192))
             ++dotted;
     }
     EXPECT_GT(around, 10);

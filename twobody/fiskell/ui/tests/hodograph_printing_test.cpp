@@ -22,7 +22,9 @@ namespace {
 
 using tessmoor::testing::PdfWord;
 
-double pagePoints(double pixels) { return tessmoor::testing::PdfPointsOfPrinterPixel(pixels); }
+constexpr double kPointsPerPixel = 72.0 / 600.0;
+constexpr double kMarginPoints = 10 / 25.4 * 72;  // the printer's 10 mm page margins
+double pagePoints(double pixels) { return kMarginPoints + pixels * kPointsPerPixel; }
 
 class HodographPrintingTest : public HodographWindowTest {
 protected:
@@ -84,11 +86,9 @@ TEST_F(HodographPrintingTest, PrintedRunReadsBackWithHeaderBothPicturesLegendCap
 
     // Both parts of the figure: the orbit r = p/(1 + e cos theta) about the page's orbit origin and
     // the hodograph circle about its centre, (v0 - va)/2 right of the velocity origin.
-    const QImage image = tessmoor::testing::PdfPageImage(pdfPath, 150);
-    ASSERT_FALSE(image.isNull());
-    const auto darkNear = [&](double xPixels, double yPixels) {
-        return tessmoor::testing::DarkNear(image, 150, pagePoints(xPixels), pagePoints(yPixels));
-    };
+    const tessmoor::testing::PrintedPage printed(tessmoor::testing::PdfPageImage(pdfPath, 150), 150, 600, kMarginPoints);
+    ASSERT_FALSE(printed.isNull());
+    const auto darkNear = [&](double xPixels, double yPixels) { return printed.darkNear(xPixels, yPixels); };
     const ConicConstants& c = window().run().conic;
     const double v0 = 1.2, va = c.FarSpeed, p = c.ConicParameter, e = c.SignedEccentricity;
     for (const double theta : {2.0, 3.0, 4.0}) {

@@ -1,5 +1,7 @@
 #include "ballistics/model/theory_curves.h"
 
+#include "ballistics/model/osculating_elements.h"
+
 #include <cmath>
 
 namespace ballistics {
@@ -11,9 +13,6 @@ namespace {
 constexpr int kChords = 1000;
 
 double Sign(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }
-
-// A point at distance rho in the direction angle, measured clockwise from the frame's upward axis.
-Vec2 AtAngle(double rho, double angle) { return {rho * std::sin(angle), rho * std::cos(angle)}; }
 
 }  // namespace
 
@@ -33,50 +32,25 @@ std::optional<TheoryConic> TheoreticalTrajectory(const BallisticModel& model, in
         c.markerOutsidePlanet = top > 1;
         return c;
     }
-    const double x = body.X, y = body.Y;
     const double delta = Sign(l.DirectionDegrees) * 2 * kPi / kChords;
-    // The body's direction, clockwise from the upward axis.
-    double lambda;
-    if (y > 0) {
-        lambda = std::atan(x / y);
-    } else if (y < 0) {
-        lambda = std::atan(x / y) + kPi;
-    } else {
-        lambda = x < 0 ? -kPi / 2 : kPi / 2;
-    }
-    const double r = std::sqrt(x * x + y * y);
-    const double v = std::sqrt(body.Vx * body.Vx + body.Vy * body.Vy);
-    const double a = r / (2 - r * v * v);
-    const double w = r * v * v - 1;
-    // Cosine of the angle between the velocity and the radius, signed by the sense of flight.
-    const double q = -Sign(l.DirectionDegrees) * (x * body.Vx + y * body.Vy) / (r * v);
-    double e = std::sqrt(w * w + (1 - w * w) * q * q);
-    if (q == 0 && 1 / std::sqrt(r) == v) e = 0;
-    if (!std::isfinite(e)) e = 0;
-    const double rp = (1 - e) * a;
-    const double ra = (1 + e) * a;
-    const double p = (1 + e) * rp;
-    const double s = std::sqrt(1 - q * q);
-    double omega = 0;
-    const double den = s * s - 1 / (v * v * r);
-    if (!(q == 0 || s >= 1)) omega = std::atan(-s * q / den);
-    if (!(den >= 0)) omega += kPi;  // also when the test cannot be evaluated
-    c.semiMajorAxis = a;
+    const OsculatingElements o = OsculatingElementsOf(body.X, body.Y, body.Vx, body.Vy, Sign(l.DirectionDegrees));
+    const double lambda = o.theta, omega = o.nu, e = o.e, p = o.p, rp = o.perigee, ra = o.apogee;
+    c.semiMajorAxis = o.a;
     c.eccentricity = e;
     c.perigee = rp;
     c.apogee = ra;
     c.apsisAngle = omega;
     c.points.reserve(kChords + 1);
     double theta = 0;
-    c.points.push_back(AtAngle(p / (1 + e * std::cos(theta + omega)), theta + lambda));
+    c.points.push_back(PointAtAngle(p / (1 + e * std::cos(theta + omega)), theta + lambda));
     for (int j = 0; j < kChords; ++j) {
         theta += delta;
-        c.points.push_back(AtAngle(p / (1 + e * std::cos(theta + omega)), theta + lambda));
+        c.points.push_back(PointAtAngle(p / (1 + e * std::cos(theta + omega)), theta + lambda));
     }
     c.hasAxis = l.Eccentricity > 0.001;
-    c.perigeePoint = AtAngle(rp, -omega + lambda);
-    c.apogeePoint = AtAngle(ra, kPi - omega + lambda);
-    c.emptyFocus = AtAngle(ra - rp, kPi - omega + lambda);
+    c.perigeePoint = PointAtAngle(rp, -omega + lambda);
+    c.apogeePoint = PointAtAngle(ra, kPi - omega + lambda);
+    c.emptyFocus = PointAtAngle(ra - rp, kPi - omega + lambda);
     c.markerOutsidePlanet = ra - rp > 1;
     return c;
 }
@@ -112,7 +86,7 @@ EnvelopeCurves EnvelopeOfFamily(const BallisticModel& model) {
         theta += 2 * kPi / kChords;
     }
     const double beta = upright ? en.PlaceRadians : en.PlaceRadians - kPi / 2;
-    out.launchPoint = AtAngle(r0, beta);
+    out.launchPoint = PointAtAngle(r0, beta);
     out.fociRadius = 2 * a - r0;
     return out;
 }

@@ -237,6 +237,7 @@ void BallisticWindow::SwitchLaunchMode() {
         CloseMagnifier();
     }
     s.SequentialFlag = tessmoor::AsFlag(!mnuSimultaneous_->isChecked());
+    updateZoomItem();
     panel_->MirrorFlags();
     prepareLaunches();
     if (IsSet(model_.run.AutoStart)) Go();

@@ -152,7 +152,9 @@ std::optional<QString> VarnokExamples::applyExample(const tessmoor::Example& exa
 
 std::any VarnokExamples::createExample() { return CreateExampleRecord(window_.model().shared); }
 
-void VarnokExamples::showParameterPanel() { window_.ShowInputPanel(); }
+// varnok's manager only hides on Close (and when the user does not look for a missing basic
+// set): the scene, and a magnifier that is open, stay as they are.
+void VarnokExamples::showParameterPanel() {}
 
 int VarnokExamples::helpTopic() const { return window_.model().shared.CurrentHelpContext; }
 

@@ -29,6 +29,7 @@ public:
 
     std::optional<QString> applyExample(const tessmoor::Example& example, ApplyTrigger trigger) override;
     std::any createExample() override;
+    // Nothing: closing varnok's manager leaves the main window as it is.
     void showParameterPanel() override;
     int helpTopic() const override;
     bool beepsOnLongSetName() const override;

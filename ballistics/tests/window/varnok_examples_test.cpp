@@ -173,6 +173,11 @@ TEST_F(VarnokExamplesTest, ACommandLineNumberAppliesThatExampleAndOpensTheMagnif
     EXPECT_TRUE(manager().isVisible());
     EXPECT_TRUE(window().magnifier().isVisible()) << "a sequential example started from the command line";
     EXPECT_FALSE(window().running());
+    // Closing the manager only hides it.
+    child<QPushButton>("Command_Cancel")->click();
+    EXPECT_FALSE(manager().isVisible());
+    EXPECT_TRUE(window().magnifier().isVisible());
+    EXPECT_FALSE(window().panel().isVisible());
 
     // A number beyond the set applies nothing.
     ctx_.setArguments({QStringLiteral("99")});

@@ -1,5 +1,6 @@
 #include "ballistics/model/magnifier_scale.h"
 
+#include "ballistics/model/launch_run.h"
 #include "ballistics/model/osculating_elements.h"
 
 #include <algorithm>
@@ -33,15 +34,16 @@ void MagnifierBox::add(double x, double y) {
 }
 
 MagnifierBox ComputeMagnifierBox(const BallisticModel& model) {
-    const BodyState& b = model.run.Body;
+    const BallisticShared& s = model.shared;
+    if (s.LaunchCount() == 0) return MagnifierBox{model.run.Body.X, model.run.Body.X, model.run.Body.Y, model.run.Body.Y};
+    const LaunchRecord& l = s.Launch(std::clamp(s.CurrentLaunch, 1, s.LaunchCount()));
+    const bool upright = tessmoor::IsSet(model.run.PortraitLayout);
+    // Between launches the body still lies where the last one ended: the next one starts afresh.
+    const BodyState b = s.StepCount > 0 ? model.run.Body : InitialBodyState(l, upright);
     const double x = b.X, y = b.Y, vx = b.Vx, vy = b.Vy;
     MagnifierBox box{x, x, y, y};
-    const BallisticShared& s = model.shared;
-    if (s.LaunchCount() == 0) return box;
-    const LaunchRecord& l = s.Launch(std::clamp(s.CurrentLaunch, 1, s.LaunchCount()));
     if (l.Eccentricity >= kNearlyRadial) {
         const double phi = l.PlaceRadians;
-        const bool upright = tessmoor::IsSet(model.run.PortraitLayout);
         const double sx = upright ? std::sin(phi) : -std::cos(phi);
         const double sy = upright ? std::cos(phi) : std::sin(phi);
         box.add(sx, sy);

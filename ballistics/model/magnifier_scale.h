@@ -25,7 +25,8 @@ struct MagnifierScale {
     double OriginX = 0, OriginY = 0;
 };
 
-// The box of the current sequential launch from the body state run.Body: the body, then for a
+// The box of the current sequential launch from the body state run.Body (from the launch's start
+// state while no launch is under way, StepCount 0): the body, then for a
 // launch whose stored e is 0.98 or more the launch site and, while the body climbs, the top of
 // the fall line at 2a; otherwise the osculating conic followed forwards in the sense of flight
 // for at most one turn, until it runs off to infinity or dips below r = 0.975.

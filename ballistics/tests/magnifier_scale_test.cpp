@@ -56,7 +56,8 @@ TEST(MagnifierScale, AClimbStraightUpIsFramedFromTheSiteToItsTopUntilItFalls) {
     const MagnifierBox climbing = ComputeMagnifierBox(m);
     EXPECT_NEAR(climbing.ymax, 2 * l.SemiMajorAxis * std::cos(l.PlaceRadians), 1e-12);
     EXPECT_NEAR(climbing.xmax, 2 * l.SemiMajorAxis * std::sin(l.PlaceRadians), 1e-12);
-    // Falling back: only the site and the body.
+    // Falling back, under way: only the site and the body.
+    m.shared.StepCount = 100;
     m.run.Body.Vx = -m.run.Body.Vx;
     m.run.Body.Vy = -m.run.Body.Vy;
     m.run.Body.X *= 1.2;
@@ -83,6 +84,21 @@ TEST(MagnifierScale, TheOrbitAheadStaysInThePicture) {
             }
         }
     }
+}
+
+// Between launches the body lies where the last one ended; the magnifier is fitted to the next.
+TEST(MagnifierScale, BetweenLaunchesItIsFittedToTheNextStart) {
+    BallisticModel m = Prepared({{0, 0, 0.7, 45}, {0, 0.1, 1, 90}});
+    const MagnifierScale next = ComputeMagnifierScale(Prepared({{0, 0, 0.7, 45}, {0, 0.1, 1, 90}}, 2), 400, 300);
+    m.run.Running = kTrue;
+    NullLaunchTickSink none;
+    while (tessmoor::IsSet(m.run.Running)) LaunchTick(m, none);
+    ASSERT_EQ(m.run.LastEnd, LaunchEnd::Landed);
+    ASSERT_EQ(m.shared.CurrentLaunch, 2);
+    const MagnifierScale z = ComputeMagnifierScale(m, 400, 300);
+    EXPECT_NEAR(z.Scale, next.Scale, 1e-9 * next.Scale);
+    EXPECT_NEAR(z.OriginX, next.OriginX, 1e-6);
+    EXPECT_NEAR(z.OriginY, next.OriginY, 1e-6);
 }
 
 TEST(MagnifierScale, StaysFiniteForATinyBoxAndAPictureOfNoSize) {

@@ -1,5 +1,6 @@
 #include "ballistics/model/ballistic_example.h"
 
+#include "ballistics/model/launch_elements.h"
 #include "ballistics/model/launch_list.h"
 
 #include <algorithm>
@@ -23,6 +24,19 @@ std::array<Flag*, 6> FlagsOf(ExampleRecord& r) {
 
 std::array<double*, 5> ValuesOf(ExampleLaunch& l) {
     return {&l.PlaceDegrees, &l.DirectionDegrees, &l.Height, &l.Speed, &l.DragCoefficient};
+}
+
+// The six option flags and the atmosphere, between a record and the model (their fields bear the
+// same names).
+template <class From, class To>
+void CopyOptions(const From& from, To& to) {
+    to.AutoscaleFlag = from.AutoscaleFlag;
+    to.BrightPointFlag = from.BrightPointFlag;
+    to.TheoreticalFlag = from.TheoreticalFlag;
+    to.NaturalUnitsFlag = from.NaturalUnitsFlag;
+    to.SequentialFlag = from.SequentialFlag;
+    to.TimeMarksFlag = from.TimeMarksFlag;
+    to.AtmosphereHeight = from.AtmosphereHeight;
 }
 
 class VarnokExampleCodec final : public tessmoor::TypedExampleCodec<ExampleRecord> {
@@ -84,13 +98,8 @@ std::vector<LaunchRecord> LaunchesOf(const ExampleRecord& record) {
     std::vector<LaunchRecord> launches;
     launches.reserve(record.Launches.size());
     for (const ExampleLaunch& l : record.Launches) {
-        LaunchRecord launch;
-        launch.PlaceDegrees = l.PlaceDegrees;
-        launch.DirectionDegrees = l.DirectionDegrees;
-        launch.Height = l.Height;
-        launch.Speed = l.Speed;
-        launch.DragCoefficient = l.DragCoefficient;
-        launches.push_back(launch);
+        launches.push_back(
+            LaunchFromEntered(EnteredLaunchOf(l.PlaceDegrees, l.Height, l.Speed, l.DirectionDegrees, l.DragCoefficient)));
     }
     return launches;
 }
@@ -119,14 +128,8 @@ std::optional<std::string> ExampleRecordFault(const ExampleRecord& r) {
 std::optional<std::string> ApplyExampleRecord(BallisticModel& model, const ExampleRecord& r) {
     if (auto fault = ExampleRecordFault(r)) return fault;
     BallisticShared& s = model.shared;
-    s.AutoscaleFlag = r.AutoscaleFlag;
-    s.BrightPointFlag = r.BrightPointFlag;
-    s.TheoreticalFlag = r.TheoreticalFlag;
-    s.NaturalUnitsFlag = r.NaturalUnitsFlag;
-    s.SequentialFlag = r.SequentialFlag;
-    s.TimeMarksFlag = r.TimeMarksFlag;
+    CopyOptions(r, s);
     s.CurrentHelpContext = r.CurrentHelpContext;
-    s.AtmosphereHeight = r.AtmosphereHeight;
     ReplaceLaunches(model, LaunchesOf(r));
     s.StepCount = 0;
     return std::nullopt;
@@ -134,14 +137,8 @@ std::optional<std::string> ApplyExampleRecord(BallisticModel& model, const Examp
 
 ExampleRecord CreateExampleRecord(const BallisticShared& s) {
     ExampleRecord r;
-    r.AutoscaleFlag = s.AutoscaleFlag;
-    r.BrightPointFlag = s.BrightPointFlag;
-    r.TheoreticalFlag = s.TheoreticalFlag;
-    r.NaturalUnitsFlag = s.NaturalUnitsFlag;
-    r.SequentialFlag = s.SequentialFlag;
-    r.TimeMarksFlag = s.TimeMarksFlag;
+    CopyOptions(s, r);
     r.CurrentHelpContext = kCreatedHelpTopic;
-    r.AtmosphereHeight = s.AtmosphereHeight;
     const int kept = std::min(s.LaunchCount(), kMostCreatedLaunches);
     for (int i = 1; i <= kept; ++i) {
         const LaunchRecord& l = s.Launch(i);

@@ -19,6 +19,7 @@ void BallisticWindow::buildMagnifier() {
     MagnifierHost host;
     host.ring = [this] { RingMagnifier(); };
     host.mainVisible = [this] { return isVisible(); };
+    host.help = [this] { ctx_.showHelp(model_.shared.CurrentHelpContext); };
     magnifier_ = std::make_unique<MagnifierWindow>(model_, options_, std::move(host));
     tickSink_ = std::make_unique<MagnifiedTickSink>(*figure_, magnifier_->figure(), model_.shared);
     kit_->addContextTargets({magnifier_.get(), &magnifier_->picture()});

@@ -6,6 +6,7 @@
 #include "common/ui/window_kit.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QResizeEvent>
 
@@ -82,6 +83,14 @@ void MagnifierWindow::resizeEvent(QResizeEvent* event) {
     layoutPicture();
     if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) return;
     if (isVisible() && host_.mainVisible()) host_.ring();
+}
+
+void MagnifierWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1 && host_.help) {
+        host_.help();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void MagnifierWindow::closeEvent(QCloseEvent* event) {

@@ -24,6 +24,8 @@ struct MagnifierHost {
     std::function<void()> ring;
     // Whether the main window is shown (a resize before it is rings nothing).
     std::function<bool()> mainVisible;
+    // F1 on the magnifier: the help at the program's current topic.
+    std::function<void()> help;
 };
 
 class MagnifierWindow : public QMainWindow {
@@ -47,6 +49,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void layoutPicture();

@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QMenu>
+#include <QTest>
 
 #include <cmath>
 
@@ -107,6 +108,14 @@ TEST_F(VarnokMagnifierTest, CloseSkipsTheNextDoorbellOnly) {
     zoom().close();
     EXPECT_FALSE(zoom().isVisible());
     EXPECT_EQ(shared().MagnifierOpen, kFalse);
+}
+
+TEST_F(VarnokMagnifierTest, F1OpensTheHelpAtTheProgramsCurrentTopic) {
+    openFromMenu();
+    shared().CurrentHelpContext = 12;
+    QTest::keyClick(&zoom(), Qt::Key_F1);
+    ASSERT_FALSE(ctx_.helpTopics().empty());
+    EXPECT_EQ(ctx_.helpTopics().back(), 12);
 }
 
 TEST_F(VarnokMagnifierTest, SimultaneousLaunchesCloseItAndItsItemsDoNothing) {

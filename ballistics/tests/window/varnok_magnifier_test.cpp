@@ -133,6 +133,17 @@ TEST_F(VarnokMagnifierTest, SimultaneousLaunchesCloseItAndItsItemsDoNothing) {
     EXPECT_TRUE(zoom().isVisible());
 }
 
+TEST_F(VarnokMagnifierTest, AMaximisedMainWindowClosesItAndDisablesItsItem) {
+    openFromMenu();
+    window().setWindowState(Qt::WindowMaximized);
+    ASSERT_TRUE(window().isMaximized());
+    EXPECT_FALSE(zoom().isVisible());
+    EXPECT_EQ(shared().MagnifierOpen, kFalse);
+    EXPECT_FALSE(find<QAction>("Mnu_Zoom")->isEnabled());
+    window().setWindowState(Qt::WindowNoState);
+    EXPECT_TRUE(find<QAction>("Mnu_Zoom")->isEnabled());
+}
+
 TEST_F(VarnokMagnifierTest, TheInputAndExamplesItemsCloseIt) {
     for (const char* item : {"Mnu_Input", "Mnu_Examples"}) {
         SCOPED_TRACE(item);

@@ -110,6 +110,7 @@ BallisticWindow::BallisticWindow(tessmoor::AppContext& ctx, BallisticModel& mode
     buildMenus();
     figure_ = std::make_unique<LaunchScenePicture>(*picture_, model_, options_);
     buildMagnifier();
+    examples_ = std::make_unique<VarnokExamples>(ctx_, *this);
 }
 
 BallisticWindow::~BallisticWindow() = default;

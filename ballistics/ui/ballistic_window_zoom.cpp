@@ -9,8 +9,6 @@
 #include "common/ui/app_context.h"
 #include "common/ui/picture_box.h"
 
-#include <QAction>
-
 namespace ballistics {
 
 using tessmoor::IsSet;
@@ -22,8 +20,8 @@ void BallisticWindow::buildMagnifier() {
     host.help = [this] { ctx_.showHelp(model_.shared.CurrentHelpContext); };
     magnifier_ = std::make_unique<MagnifierWindow>(model_, options_, std::move(host));
     tickSink_ = std::make_unique<MagnifiedTickSink>(*figure_, magnifier_->figure(), model_.shared);
+    // A right click on the magnifier pops up the main window's context menu.
     kit_->addContextTargets({magnifier_.get(), &magnifier_->picture()});
-    examples_ = std::make_unique<VarnokExamples>(ctx_, *this);
 }
 
 void BallisticWindow::updateZoomItem() {

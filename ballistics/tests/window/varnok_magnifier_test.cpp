@@ -110,6 +110,16 @@ TEST_F(VarnokMagnifierTest, CloseSkipsTheNextDoorbellOnly) {
     EXPECT_EQ(shared().MagnifierOpen, kFalse);
 }
 
+TEST_F(VarnokMagnifierTest, ARightClickOnItShowsTheMainWindowsContextMenu) {
+    openFromMenu();
+    ctx_.scripted().answerMenu(std::nullopt);
+    QTest::mouseClick(&zoom().picture(), Qt::RightButton);
+    ASSERT_EQ(ctx_.scripted().calls().size(), 1u);
+    const QStringList items = ctx_.scripted().calls()[0].items;
+    ASSERT_GE(items.size(), 3);
+    EXPECT_EQ(items[2], QString::fromUtf8("Лупа"));
+}
+
 TEST_F(VarnokMagnifierTest, F1OpensTheHelpAtTheProgramsCurrentTopic) {
     openFromMenu();
     shared().CurrentHelpContext = 12;

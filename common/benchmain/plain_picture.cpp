@@ -37,12 +37,13 @@ void PlainPicture::rayedMarker(QPoint at, int disc, int ring, QColor fill) {
     update(QRect(at.x() - reach, at.y() - reach, 2 * reach + 1, 2 * reach + 1));
 }
 
-void PlainPicture::segment(QPoint from, QPoint to, QColor colour) {
+void PlainPicture::segment(QPoint from, QPoint to, QColor colour, int width) {
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter_.setPen(colour);
+    painter_.setPen(QPen(colour, width));
     painter_.drawLine(from, to);
     update(QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
-                 QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y()))));
+                 QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y())))
+               .adjusted(-width, -width, width, width));
 }
 
 void PlainPicture::paintEvent(QPaintEvent* event) {

@@ -19,7 +19,8 @@ public:
     void marker(QPoint at, int disc, int ring, QColor fill);
     // A disc with its ring and the four straight and four diagonal rays of a star, exclusive-or.
     void rayedMarker(QPoint at, int disc, int ring, QColor fill);
-    void segment(QPoint from, QPoint to, QColor colour);
+    // A line `width` pixels wide (a window's thick traces).
+    void segment(QPoint from, QPoint to, QColor colour, int width = 1);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -221,6 +221,18 @@ std::optional<double> parseLocaleNumber(std::string_view text, bool decimalComma
     return readPointNumber(pointText);
 }
 
+std::optional<int> IndexForCommandLine(std::string_view line, int count) {
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    double value = 0;
+    // The C locale's point whatever the user's locale, as the launcher and scripts write it.
+    const std::from_chars_result read =
+        std::from_chars(line.data(), line.data() + line.size(), value, std::chars_format::general);
+    if (read.ec != std::errc() || !std::isfinite(value)) return std::nullopt;
+    const std::optional<std::int64_t> rounded = roundHalfEven(value);
+    if (!rounded || *rounded < 0 || *rounded >= count) return std::nullopt;
+    return static_cast<int>(*rounded);
+}
+
 std::string writeReal(double value) {
     std::string text = writeGeneral(value, 15, false);
     // Rounded to 15 digits, the doubles from 1.797693134862315E+308 up would be written above

@@ -42,6 +42,11 @@ std::string formatNumber(double value, std::string_view pattern, bool decimalCom
 // letters, a second separator) gives no value.
 std::optional<double> parseLocaleNumber(std::string_view text, bool decimalComma);
 
+// The entry a program's command line picks out of `count` (modes, frames): its leading number,
+// read with a point whatever the locale, rounded half to even, when that is 0 to count - 1;
+// nothing for any other value or text (a negative number, 2.6 of three entries, "abc").
+std::optional<int> IndexForCommandLine(std::string_view line, int count);
+
 // Locale-free text of a real for files: a blank for a value of zero or more, "-" for a
 // negative one, at most 15 significant digits, a point as separator, no zero before the
 // point below 1 in magnitude (0.5 -> " .5", -0.25 -> "-.25", 90 -> " 90").

@@ -27,6 +27,30 @@ void DrawClippedSegment(Canvas& c, CanvasPoint from, CanvasPoint to, Color color
 // A dot, where it lies within the 16-bit pixel range.
 void DrawDotInRange(Canvas& c, CanvasPoint at, Color color);
 
+// A rectangle of device pixels that a figure keeps its drawing inside (a printed picture's box,
+// so that nothing of it reaches the header, the legend or the picture beside it).
+struct PixelBox {
+    double Left = 0, Top = 0, Right = 0, Bottom = 0;
+    bool holds(CanvasPoint p) const { return p.x >= Left && p.x <= Right && p.y >= Top && p.y <= Bottom; }
+};
+
+// The range of pixel positions every device takes.
+inline constexpr PixelBox kSixteenBitPixels{-32768, -32768, 32767, 32767};
+
+// Narrows the segment to its part inside `box`; false when no part of it is inside or an end is
+// not a number.
+bool ClipSegmentToBox(CanvasPoint& from, CanvasPoint& to, const PixelBox& box);
+
+// The part of a segment inside `box`.
+void DrawSegmentInBox(Canvas& c, CanvasPoint from, CanvasPoint to, const PixelBox& box, Color color);
+
+// A circle of `radius` pixels inside `box`: whole, with the canvas's fill, when it lies wholly
+// inside; otherwise only the arcs inside the box, never filled; nothing when no part is inside.
+void DrawCircleInBox(Canvas& c, CanvasPoint centre, double radius, const PixelBox& box, Color color);
+
+// A dot, where it lies inside `box`.
+void DrawDotInBox(Canvas& c, CanvasPoint at, const PixelBox& box, Color color);
+
 // A disc of `radius` filled with `fill` and outlined in `outline`; leaves the fill solid.
 void DrawDisc(Canvas& c, PixelPoint at, std::int32_t radius, Color fill, Color outline);
 // A circle not filled; leaves the fill transparent.

@@ -14,7 +14,7 @@ LiveDataFile::LiveDataFile(AppContext& ctx, DataFileSpec spec) : ctx_(ctx), spec
 bool LiveDataFile::open() {
     Dialogs& dialogs = ctx_.dialogs();
     for (;;) {
-        const std::optional<QString> name = dialogs.inputText(QStringLiteral("Type a name for the data file:"),
+        const std::optional<QString> name = dialogs.inputText(spec_.prompt,
                                                               QStringLiteral("Write Data to ASCII file"),
                                                               spec_.defaultName);
         if (!name) return false;

@@ -4,9 +4,9 @@
 // writes its rows into it while it is open; finishing the figure or Eject puts it in place, and
 // Close drops it.
 //
-// The name is asked in an input box ("Type a name for the data file:"): an empty answer asks
-// again, and so does No to the overwrite question of a file that exists; the input box's Cancel
-// and the overwrite question's Cancel leave the data mode. A name that cannot be written shows
+// The name is asked in an input box ("Type a name for the data file:" unless the host gives its
+// own prompt): an empty answer asks again, and so does No to the overwrite question of a file
+// that exists; the input box's Cancel and the overwrite question's Cancel leave the data mode. A name that cannot be written shows
 // the error's description and asks again. An existing file is replaced only when the new one is
 // closed whole.
 
@@ -27,6 +27,7 @@ struct DataFileSpec {
     std::vector<std::string_view> header;  // the column names
     QString defaultName = QStringLiteral("tors.dat");
     QString errorTitle = QStringLiteral("Print Job");
+    QString prompt = QStringLiteral("Type a name for the data file:");
 };
 
 class LiveDataFile {

@@ -77,7 +77,7 @@ void setTextBoxEnabled(QTextEdit* box, bool enabled) {
 
 }  // namespace
 
-QString printHelpText(const QString& firstPiece, const QString& lastPiece) {
+QString printHelpText(const QString& firstPiece, const QString& lastPiece, const PrintHelpSteps& steps) {
     return firstPiece +
            QStringLiteral(
                "введите ширину и высоту рисунка и поля (выбрав "
@@ -85,9 +85,9 @@ QString printHelpText(const QString& firstPiece, const QString& lastPiece) {
                "толщину линий (в пикселах).  При желании Вы можете "
                "добавить заголовок ко всему листу и/или подпись к рисунку. "
                "Для этого впечатайте нужный текст в соответствующие поля. "
-               "Можно добавить также легенду и значения параметров "
-               "моделируемой системы.  Затем нажмите кнопку 'Начать'. "
-               "После завершения моделирования нажмите кнопку 'Закончить', "
+               "Можно добавить также легенду и значения параметров ") +
+           steps.begin + steps.end +
+           QStringLiteral(
                "чтобы сохранить рисунок в памяти компьютера. "
                "\n\n"
                "Вы можете поместить несколько рисунков на один лист. "
@@ -172,7 +172,11 @@ bool PrintDialog::load() {
         checkRelative_->setChecked(config_.relativeAtLoad);
     }
     unitOptions_[0]->setChecked(true);
-    moveOnScreenInTwips(*this, config_.leftTwips, config_.topTwips);
+    if (config_.placeAtLoad) {
+        moveOnScreen(*this, config_.placeAtLoad());
+    } else {
+        moveOnScreenInTwips(*this, config_.leftTwips, config_.topTwips);
+    }
     loaded_ = true;
     bool noRoom = layout_->load(config_.defaultWidth, config_.defaultHeight, config_.defaultTopMargin,
                                 config_.defaultBottomMargin);

@@ -16,9 +16,11 @@
 #include "common/core/page_layout.h"
 #include "common/core/print_host.h"
 
+#include <QPoint>
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -67,15 +69,23 @@ struct PrintDialogConfig {
     PrintFlow flow = PrintFlow::Replay;
 
     QString windowCaption;
-    // Where each load places the window (left, top of its outer frame, in twips).
+    // Where each load places the window (left, top of its outer frame, in twips), unless the
+    // program places it beside its own windows (screen pixels, asked at each load).
     double leftTwips = 6360;
     double topTwips = 1848;
+    std::function<QPoint()> placeAtLoad;
     QString headerText;
     QString captionText;
     FontSpec headerFont{"Times New Roman Cyr", 15, false};
     QString headerCheckText = QStringLiteral("Заголовок к листу:");
     QString captionCheckText = QStringLiteral("Подпись к рисунку:");
     QString printerButtonName = QStringLiteral("CommandPrinter");
+    QString legendCheckText = QStringLiteral("Печатать легенду");
+    QString valuesCheckText = QStringLiteral("Значения параметров");
+    QString frameCheckText = QStringLiteral("Рамка");
+    QString writeCheckText = QStringLiteral("Данные в файл");
+    QString closeMenuText = QStringLiteral("Закрыть");
+    QString helpMenuText = QStringLiteral("Справка");
     QString startCaption = QStringLiteral("Начать");
     QString endCaption = QStringLiteral("Закончить");
 
@@ -133,9 +143,16 @@ struct PrintDialogConfig {
     QString noViewText;
 };
 
+// The two steps of the help text that tell how a figure is begun and ended, where a program's
+// own differ from the dialog's.
+struct PrintHelpSteps {
+    QString begin = QStringLiteral("моделируемой системы.  Затем нажмите кнопку 'Начать'. ");
+    QString end = QStringLiteral("После завершения моделирования нажмите кнопку 'Закончить', ");
+};
+
 // The dialog's help text: the program's first piece (what is printed), the steps every program
 // shares, and its last piece (how the sheet is sent).
-QString printHelpText(const QString& firstPiece, const QString& lastPiece);
+QString printHelpText(const QString& firstPiece, const QString& lastPiece, const PrintHelpSteps& steps = {});
 
 class PrintDialog : public QWidget {
 public:

@@ -58,14 +58,17 @@ void PrintDialog::buildForm() {
     setFont(programFont("MS Sans Serif", 7.8, true));
 
     auto* menuBar = new QMenuBar(this);
-    mnuClose_ = menuBar->addAction(QStringLiteral("Закрыть"));
+    mnuClose_ = menuBar->addAction(config_.closeMenuText);
     mnuClose_->setObjectName(QStringLiteral("Mnu_Close"));
-    mnuHelp_ = menuBar->addAction(QStringLiteral("Справка"));
+    mnuHelp_ = menuBar->addAction(config_.helpMenuText);
     mnuHelp_->setObjectName(QStringLiteral("Mnu_Help"));
 
     auto* client = new QWidget(this);
     const TwipsScale scale = TwipsScale::ofScreen();
-    client->setFixedSize(static_cast<int>(scale.toPixelsX(5412)), static_cast<int>(scale.toPixelsY(6240)));
+    // The check boxes of the pictures stand under the printer button: both frames, and all that
+    // lies below them, make room for them.
+    const double extra = config_.hasPictureBoxes ? 480 : 0;
+    client->setFixedSize(static_cast<int>(scale.toPixelsX(5412)), static_cast<int>(scale.toPixelsY(6240 + extra)));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -73,20 +76,21 @@ void PrintDialog::buildForm() {
     column->addWidget(client);
     column->setSizeConstraint(QLayout::SetFixedSize);
 
-    buildWhatToPrint(frame(client, "Frame3D1", QStringLiteral("Что печатать:"), 120, 120, 2532, 4332));
-    buildSizes(frame(client, "Frame3D2", QStringLiteral("Размеры и поля:"), 2760, 120, 2532, 4332));
+    buildWhatToPrint(frame(client, "Frame3D1", QStringLiteral("Что печатать:"), 120, 120, 2532, 4332 + extra));
+    buildSizes(frame(client, "Frame3D2", QStringLiteral("Размеры и поля:"), 2760, 120, 2532, 4332 + extra));
 
     // Without an End button beside it, Start takes the room a longer caption needs.
-    commandPrint_ = placed(new QPushButton(config_.startCaption, client), "Command_Print", 120, 4680,
+    commandPrint_ = placed(new QPushButton(config_.startCaption, client), "Command_Print", 120, 4680 + extra,
                            config_.hasEndButton ? 1215 : 1680, 375);
     if (config_.hasEndButton) {
-        commandEnd_ = placed(new QPushButton(config_.endCaption, client), "Command_End", 1680, 4680, 1215, 375);
+        commandEnd_ = placed(new QPushButton(config_.endCaption, client), "Command_End", 1680, 4680 + extra, 1215, 375);
     }
     pictureGo_ = new StatusStrip(client);
-    placeInTwips(*pictureGo_, 3240, 4680, 2055, 375);
+    placeInTwips(*pictureGo_, 3240, 4680 + extra, 2055, 375);
     placeInTwips(*pictureGo_->label(), 120, 30, 1815, 300);
 
-    buildAfterPrint(frame(client, "Frame3D3", QStringLiteral("После занесения в память:"), 120, 5160, 5172, 972));
+    buildAfterPrint(
+        frame(client, "Frame3D3", QStringLiteral("После занесения в память:"), 120, 5160 + extra, 5172, 972));
 
     QWidget* order[] = {commandPrint_, commandEnd_, commandEject_, commandCancel_, checkHeader_};
     QWidget* previous = nullptr;
@@ -109,12 +113,12 @@ void PrintDialog::buildWhatToPrint(QWidget* f) {
     textCaption_->setAcceptRichText(false);
     textCaption_->installEventFilter(this);
     if (config_.hasLegendBox) {
-        checkLegend_ = checkBox(f, "Check_Legend", QStringLiteral("Печатать легенду"), 120, 3240, 2055, false);
+        checkLegend_ = checkBox(f, "Check_Legend", config_.legendCheckText, 120, 3240, 2055, false);
     }
     if (config_.hasValuesBox) {
-        checkValues_ = checkBox(f, "Check_Values", QStringLiteral("Значения параметров"), 120, 3600, 2295, false);
+        checkValues_ = checkBox(f, "Check_Values", config_.valuesCheckText, 120, 3600, 2295, false);
     }
-    checkFrame_ = checkBox(f, "Check_Frame", QStringLiteral("Рамка"), 120, 3960, 1575, false);
+    checkFrame_ = checkBox(f, "Check_Frame", config_.frameCheckText, 120, 3960, 1575, false);
 }
 
 void PrintDialog::buildSizes(QWidget* f) {
@@ -154,7 +158,7 @@ void PrintDialog::buildSizes(QWidget* f) {
         placed(new QPushButton(QStringLiteral("Выбрать принтер ..."), f), config_.printerButtonName.toUtf8().constData(),
                120, 3600, 2172, 252);
     if (config_.hasWriteBox) {
-        checkWrite_ = checkBox(f, "Check_Write", QStringLiteral("Данные в файл"), 120, 3960, 2295, false);
+        checkWrite_ = checkBox(f, "Check_Write", config_.writeCheckText, 120, 3960, 2295, false);
     }
     if (config_.hasPictureBoxes) {
         label(f, "Label_Frames", QStringLiteral("Система отсчета:"), 120, 3960, 2295);

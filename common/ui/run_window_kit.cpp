@@ -51,6 +51,12 @@ std::vector<ContextItem> viewWindowContextItems(const QString& restartName, cons
             {ContextRole::Quit, QStringLiteral("Menu_Exit"), QStringLiteral("Выход")}};
 }
 
+std::vector<ContextItem> runControlContextItems() {
+    return {{ContextRole::StartPause, QStringLiteral("Menu_StartPause"), QStringLiteral("Пуск / Пауза")},
+            {ContextRole::Restart, QStringLiteral("Menu_Restart"), QStringLiteral("Рестарт")},
+            {ContextRole::Quit, QStringLiteral("Menu_Exit"), QStringLiteral("Выход")}};
+}
+
 RunWindowKit::RunWindowKit(AppContext& ctx, QMainWindow& window, RunWindowConfig config, WindowRoles roles)
     : QObject(&window),
       ctx_(ctx),
@@ -183,7 +189,12 @@ bool RunWindowKit::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void RunWindowKit::pauseIfRunning() {
-    if (running() && roles_.go) roles_.go();
+    if (!running()) return;
+    if (roles_.pause) {
+        roles_.pause();
+    } else if (roles_.go) {
+        roles_.go();
+    }
 }
 
 int RunWindowKit::physicsTopic() const { return roles_.physicsTopic ? roles_.physicsTopic() : config_.physicsTopic; }

@@ -131,6 +131,10 @@ struct ToolRow {
 // the example sets, the input and quit; the Restart and input items' names are the program's.
 std::vector<ContextItem> viewWindowContextItems(const QString& restartName, const QString& inputName);
 
+// The context menu of a small demonstration window: Start/Pause (`Menu_StartPause`), Restart
+// (`Menu_Restart`) and quit (`Menu_Exit`).
+std::vector<ContextItem> runControlContextItems();
+
 // A window's configuration of the kit.
 struct RunWindowConfig {
     QString contextMenuName = QStringLiteral("Menu_Context");
@@ -163,6 +167,9 @@ struct WindowRoles {
     std::function<void()> quit;
     std::function<void()> about;
     std::function<int()> physicsTopic;  // when the topic changes with the example shown
+    // A pause of a running window (help, minimising) for a window whose Go does more than pause
+    // while running (it restarts a printed run); Go pauses when not given.
+    std::function<void()> pause;
 };
 
 // The roles every view window of the orbit programs fills from the members those windows share:

@@ -67,7 +67,10 @@ void placeInTwips(QWidget& widget, double left, double top, double width, double
 }
 
 void moveOnScreenInTwips(QWidget& window, double left, double top, const TwipsScale& scale) {
-    QPoint at(toInt(scale.toPixelsX(left)), toInt(scale.toPixelsY(top)));
+    moveOnScreen(window, QPoint(toInt(scale.toPixelsX(left)), toInt(scale.toPixelsY(top))));
+}
+
+void moveOnScreen(QWidget& window, QPoint at) {
     if (const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         // A window never shown nor resized has no size of its own yet: its layout's size stands for it.

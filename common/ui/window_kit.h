@@ -70,6 +70,8 @@ QSize frameAllowance(const QWidget& window);
 // Moves a window's outer top-left corner to a point given in twips, held so that the whole
 // window stays on the screen's available area.
 void moveOnScreenInTwips(QWidget& window, double left, double top, const TwipsScale& scale = TwipsScale::ofScreen());
+// The same with the place in screen pixels.
+void moveOnScreen(QWidget& window, QPoint at);
 
 // Places a window at fractions of the screen (0.65, 0.05, 0.3, 0.45: the right third, top half).
 void placeByScreenFraction(QWidget& window, double left, double top, double width, double height,

@@ -42,6 +42,15 @@ void Circle(Canvas& c, CanvasPoint at, double radius, int width, FillStyle fill 
     c.circle(at.x, at.y, radius, kInk);
 }
 
+// A circle of the inertial picture: only its part inside the picture's box.
+void CircleInBox(Canvas& c, CanvasPoint at, double radius, int width, const tessmoor::PixelBox& box,
+                 FillStyle fill = FillStyle::transparent) {
+    c.setPenWidth(std::max(1, width));
+    c.setFillStyle(fill);
+    c.setFillColor(kPaper);
+    tessmoor::DrawCircleInBox(c, at, radius, box, kInk);
+}
+
 // The frame along a picture's widened box, corner to corner.
 void Frame(Canvas& c, CanvasPoint topLeft, CanvasPoint bottomRight) {
     c.setPenWidth(1);
@@ -82,6 +91,10 @@ PrintLayoutValues LayoutPrintedFlight(const PrintFigureBox& box, const ManeuverS
 
 FlightPrint::FlightPrint(Canvas& page, const ManeuverShared& s, const PrintFigureBox& box, std::int32_t startStep)
     : page_(page), s_(s), box_(box), startStep_(startStep), v_(LayoutPrintedFlight(box, s)) {
+    const PlaneExtents& e = s_.PrintInertialExtents;
+    const WorldBox b = Widened(e.xmin, e.xmax, e.ymin, e.ymax);
+    const CanvasPoint topLeft = inertial(b.left, b.top), bottomRight = inertial(b.right, b.bottom);
+    inertialBox_ = {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
     placeBodies();
 }
 
@@ -121,23 +134,24 @@ void FlightPrint::inertialBackground() {
     const WorldBox b = Widened(e.xmin, e.xmax, e.ymin, e.ymax);
     const int lw = box_.LineWidth;
     c.setPenWidth(lw < 3 ? 1 : lw - 2);
-    tessmoor::DrawClippedSegment(c, inertial(b.left, 0), inertial(b.right, 0), kInk);
-    tessmoor::DrawClippedSegment(c, inertial(0, b.bottom), inertial(0, b.top), kInk);
+    const tessmoor::PixelBox& clip = inertialBox_;
+    tessmoor::DrawSegmentInBox(c, inertial(b.left, 0), inertial(b.right, 0), clip, kInk);
+    tessmoor::DrawSegmentInBox(c, inertial(0, b.bottom), inertial(0, b.top), clip, kInk);
     const CanvasPoint centre = inertial(0, 0);
-    Circle(c, centre, v_.InertialScale, lw < 3 ? 1 : lw - 2);
+    CircleInBox(c, centre, v_.InertialScale, lw < 3 ? 1 : lw - 2, clip);
     if (s_.AtmosphereHeight > 0.01) {
         c.setPenStyle(tessmoor::PenStyle::dotted);
-        Circle(c, centre, v_.EarthRadiusPx + s_.AtmosphereHeight * v_.InertialScale, 1);
+        CircleInBox(c, centre, v_.EarthRadiusPx + s_.AtmosphereHeight * v_.InertialScale, 1, clip);
         c.setPenStyle(tessmoor::PenStyle::solid);
     }
     const double r = v_.EarthRadiusPx, ship = v_.ShipRadius;
-    Circle(c, centre, r, lw + 6);
-    Circle(c, centre, r - 0.7 * ship, lw + 4);
-    Circle(c, centre, r - 1.5 * ship, lw - 1);
-    if (r > 4 * ship) Circle(c, centre, r - 2.3 * ship, 1);
+    CircleInBox(c, centre, r, lw + 6, clip);
+    CircleInBox(c, centre, r - 0.7 * ship, lw + 4, clip);
+    CircleInBox(c, centre, r - 1.5 * ship, lw - 1, clip);
+    if (r > 4 * ship) CircleInBox(c, centre, r - 2.3 * ship, 1, clip);
     const CanvasPoint start = inertial(0, 1);
-    Circle(c, start, v_.StationRadius, 2);
-    Circle(c, start, ship, 1);
+    CircleInBox(c, start, v_.StationRadius, 2, clip);
+    CircleInBox(c, start, ship, 1, clip);
     if (box_.Frame) Frame(c, inertial(b.left, b.top), inertial(b.right, b.bottom));
 }
 
@@ -211,8 +225,9 @@ void FlightPrint::impulse(const ImpulseEvent& e) {
     c.setPenWidth(lw);
     // A zero impulse or a stopped ship has no direction: its arrow is left out.
     if (box_.Inertial && e.DeltaV > 0.09) {
-        DrawArrow(c, ship_, e.OldVX, e.OldVY, v_.ArrowScale, v_.ArrowHead, v_.ArrowHalfWidth, kInk, 0);
-        DrawArrow(c, ship_, e.ImpulseX, e.ImpulseY, v_.ArrowScale, v_.ArrowHead, v_.ArrowHalfWidth, kInk, 0);
+        DrawArrow(c, ship_, e.OldVX, e.OldVY, v_.ArrowScale, v_.ArrowHead, v_.ArrowHalfWidth, kInk, 0, inertialBox_);
+        DrawArrow(c, ship_, e.ImpulseX, e.ImpulseY, v_.ArrowScale, v_.ArrowHead, v_.ArrowHalfWidth, kInk, 0,
+                  inertialBox_);
     }
     if (box_.Relative) {
         const double along = e.ImpulseX * s_.StationCos - e.ImpulseY * s_.StationSin;
@@ -222,9 +237,9 @@ void FlightPrint::impulse(const ImpulseEvent& e) {
     }
     if (!box_.Inertial) return;
     c.setPenWidth(lw);
-    DrawArrow(c, ship_, s_.ShipVX, s_.ShipVY, v_.ArrowScale, v_.ArrowHead, v_.ArrowHalfWidth, kInk, 0);
+    DrawArrow(c, ship_, s_.ShipVX, s_.ShipVY, v_.ArrowScale, v_.ArrowHead, v_.ArrowHalfWidth, kInk, 0, inertialBox_);
     if (tessmoor::IsSet(s_.TheoryCurveFlag)) osculatingOrbit();
-    Circle(c, ship_, 0.8 * v_.ShipRadius, 1);
+    CircleInBox(c, ship_, 0.8 * v_.ShipRadius, 1, inertialBox_);
     c.setPenWidth(lw);
 }
 
@@ -235,24 +250,23 @@ void FlightPrint::osculatingOrbit() {
     Canvas& c = page_;
     const int lw = box_.LineWidth;
     c.setPenWidth(lw <= 2 ? 1 : lw - 2);
+    const tessmoor::PixelBox& clip = inertialBox_;
     CanvasPoint previous = inertial(conic->Points.front().x, conic->Points.front().y);
-    tessmoor::DrawDotInRange(c, previous, kInk);
+    tessmoor::DrawDotInBox(c, previous, clip, kInk);
     for (std::size_t i = 1; i < conic->Points.size(); ++i) {
         const CanvasPoint next = inertial(conic->Points[i].x, conic->Points[i].y);
-        tessmoor::DrawClippedSegment(c, previous, next, kInk);
+        tessmoor::DrawSegmentInBox(c, previous, next, clip, kInk);
         previous = next;
     }
     if (conic->HasApses) {
-        tessmoor::DrawClippedSegment(c, inertial(conic->Pericentre.x, conic->Pericentre.y),
-                                     inertial(conic->Apocentre.x, conic->Apocentre.y), kInk);
+        tessmoor::DrawSegmentInBox(c, inertial(conic->Pericentre.x, conic->Pericentre.y),
+                                   inertial(conic->Apocentre.x, conic->Apocentre.y), clip, kInk);
         const CanvasPoint focus = inertial(conic->EmptyFocus.x, conic->EmptyFocus.y);
-        if (std::abs(focus.x) < 32767 && std::abs(focus.y) < 32767) {
-            Circle(c, focus, 0.6 * v_.ShipRadius, c.state().penWidth, FillStyle::solid);
-        }
+        CircleInBox(c, focus, 0.6 * v_.ShipRadius, c.state().penWidth, clip, FillStyle::solid);
     }
     c.setFillStyle(FillStyle::transparent);
     c.setPenWidth(lw);
-    tessmoor::DrawDotInRange(c, ship_, kInk);
+    tessmoor::DrawDotInBox(c, ship_, clip, kInk);
 }
 
 void FlightPrint::bodiesStep() {
@@ -262,9 +276,9 @@ void FlightPrint::bodiesStep() {
     const int lw = box_.LineWidth;
     if (box_.Inertial) {
         c.setPenWidth(lw + 1);
-        tessmoor::DrawClippedSegment(c, stationBefore_, station_, kInk);
+        tessmoor::DrawSegmentInBox(c, stationBefore_, station_, inertialBox_, kInk);
         c.setPenWidth(lw);
-        tessmoor::DrawClippedSegment(c, shipBefore_, ship_, kInk);
+        tessmoor::DrawSegmentInBox(c, shipBefore_, ship_, inertialBox_, kInk);
     }
     if (box_.Relative) {
         c.setPenWidth(lw);
@@ -275,9 +289,9 @@ void FlightPrint::bodiesStep() {
 void FlightPrint::landed() {
     if (!recording()) return;
     if (box_.Inertial) {
-        Circle(page_, shipBefore_, v_.ShipRadius, 2, FillStyle::solid);
-        Circle(page_, stationBefore_, v_.StationRadius, 2, FillStyle::solid);
-        Circle(page_, stationBefore_, v_.ShipRadius, 1, FillStyle::solid);
+        CircleInBox(page_, shipBefore_, v_.ShipRadius, 2, inertialBox_, FillStyle::solid);
+        CircleInBox(page_, stationBefore_, v_.StationRadius, 2, inertialBox_, FillStyle::solid);
+        CircleInBox(page_, stationBefore_, v_.ShipRadius, 1, inertialBox_, FillStyle::solid);
     }
     if (box_.Relative) Circle(page_, shipRelBefore_, v_.ShipRadius, 2, FillStyle::solid);
     page_.setFillStyle(FillStyle::transparent);
@@ -285,7 +299,7 @@ void FlightPrint::landed() {
 }
 
 void FlightPrint::timeMarks() {
-    if (box_.Inertial) Circle(page_, ship_, v_.ShipRadius, 1, FillStyle::solid);
+    if (box_.Inertial) CircleInBox(page_, ship_, v_.ShipRadius, 1, inertialBox_, FillStyle::solid);
     if (box_.Relative) Circle(page_, shipRel_, v_.ShipRadius, 1, FillStyle::solid);
     page_.setFillStyle(FillStyle::transparent);
     page_.setPenWidth(box_.LineWidth);

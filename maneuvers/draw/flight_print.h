@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "common/core/canvas.h"
+#include "common/draw/figure_elements.h"
 #include "maneuvers/model/maneuver_run.h"
 
 namespace maneuvers {
@@ -40,6 +41,9 @@ public:
     FlightPrint(tessmoor::Canvas& page, const ManeuverShared& s, const PrintFigureBox& box, std::int32_t startStep);
 
     const PrintLayoutValues& layout() const { return v_; }
+    // The inertial picture's box: the recorded extents grown by a tenth on each side, in printer
+    // pixels. Nothing of the inertial picture is drawn outside it.
+    const tessmoor::PixelBox& inertialBox() const { return inertialBox_; }
 
     // Axes, the station's orbit, the atmosphere, the Earth's rings, the station's start point and
     // the frames; the bodies' first points.
@@ -65,6 +69,7 @@ private:
     PrintFigureBox box_;
     std::int32_t startStep_;
     PrintLayoutValues v_;
+    tessmoor::PixelBox inertialBox_;
     tessmoor::CanvasPoint station_{}, ship_{}, shipRel_{};
     tessmoor::CanvasPoint stationBefore_{}, shipBefore_{}, shipRelBefore_{};
 };

@@ -59,7 +59,7 @@ void SolidMark(Canvas& c, CanvasPoint at, int radius, tessmoor::Color fill, tess
 }
 
 void DrawArrow(Canvas& c, CanvasPoint from, double p, double q, double scale, int head, int halfWidth,
-               tessmoor::Color color, double shortest) {
+               tessmoor::Color color, double shortest, const tessmoor::PixelBox& box) {
     const double length = std::hypot(p, q);
     if (!(length > shortest)) return;
     const double ux = p / length, uy = q / length;
@@ -67,9 +67,9 @@ void DrawArrow(Canvas& c, CanvasPoint from, double p, double q, double scale, in
     const CanvasPoint base{tip.x - head * ux, tip.y + head * uy};
     const CanvasPoint barb1{std::nearbyint(base.x - halfWidth * uy), std::nearbyint(base.y - halfWidth * ux)};
     const CanvasPoint barb2{std::nearbyint(2 * base.x - barb1.x), std::nearbyint(2 * base.y - barb1.y)};
-    tessmoor::DrawClippedSegment(c, from, tip, color);
-    tessmoor::DrawClippedSegment(c, tip, barb1, color);
-    tessmoor::DrawClippedSegment(c, tip, barb2, color);
+    tessmoor::DrawSegmentInBox(c, from, tip, box, color);
+    tessmoor::DrawSegmentInBox(c, tip, barb1, box, color);
+    tessmoor::DrawSegmentInBox(c, tip, barb2, box, color);
 }
 
 void DrawRingTrace(Canvas& c, const ManeuverShared& s, const std::function<CanvasPoint(std::size_t)>& toPoint,

@@ -8,6 +8,7 @@
 
 #include "common/core/canvas.h"
 #include "common/core/uniform_random.h"
+#include "common/draw/figure_elements.h"
 #include "maneuvers/draw/maneuver_geometry.h"
 #include "maneuvers/draw/maneuver_palette.h"
 
@@ -38,9 +39,11 @@ void SolidMark(tessmoor::Canvas& c, tessmoor::CanvasPoint at, int radius, tessmo
 // An arrow of the vector (p, q) from `from`: tip = from + (p, -q) scale; a shaft and two barbs
 // of `head` length and `halfWidth` half width, in the canvas's pen. Nothing for a vector of
 // length `shortest` or less (the screen leaves out arrows of 0.1 and less) or one that is not a
-// number, so a zero impulse or a stopped ship, which have no direction, draw no arrow.
+// number, so a zero impulse or a stopped ship, which have no direction, draw no arrow. Only what
+// lies inside `box` is drawn.
 void DrawArrow(tessmoor::Canvas& c, tessmoor::CanvasPoint from, double p, double q, double scale, int head,
-               int halfWidth, tessmoor::Color color, double shortest = 0.1);
+               int halfWidth, tessmoor::Color color, double shortest = 0.1,
+               const tessmoor::PixelBox& box = tessmoor::kSixteenBitPixels);
 
 // The trace of the last station period from a ring of TicksPerRevolution + 1 entries: when more
 // than one period has run, the older part (entries RevolutionTick + 1 .. TicksPerRevolution - 1)

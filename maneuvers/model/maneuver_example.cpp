@@ -142,6 +142,8 @@ std::optional<std::string> ApplyExampleRecord(ManeuverShared& s, const ExampleRe
     s.RelativeViewOn = tessmoor::AsFlag(r.RelativeViewCode != 1);
     s.RelativeViewGlobal = tessmoor::AsFlag(r.RelativeViewCode != -1);
     UpdateDerivedInputs(s);
+    // The flight ends where the example's own heights put the escape radius, whatever ran before.
+    s.EscapeRadius = ComputeEscapeRadius(s);
     s.ExtentsRecordedFlag = tessmoor::kTrue;
     s.ScaleFromExtentsFlag = tessmoor::kTrue;
     s.ExecuteMode = tessmoor::kTrue;

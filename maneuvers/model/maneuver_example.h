@@ -49,7 +49,8 @@ const tessmoor::ExampleSetFormat& ExampleFormat();
 std::optional<std::string> ExampleRecordFault(const ExampleRecord& record);
 
 // The record into the state at once or not at all: a record with a fault changes nothing and
-// gives its description. The caller restarts and redraws (the doorbell).
+// gives its description. The escape radius follows the record's heights. The caller restarts
+// and redraws (the doorbell).
 std::optional<std::string> ApplyExampleRecord(ManeuverShared& s, const ExampleRecord& record);
 
 // A record of the present state; the live list is left whole. When it holds more than 20 entries

@@ -92,6 +92,14 @@ std::int16_t SubstepsFor(double maxHeight) {
     return static_cast<std::int16_t>(std::clamp<std::int64_t>(n, 1, 5));
 }
 
+void WidenByOrbitPoints(ManeuverShared& s, std::span<const tessmoor::Vec2> points) {
+    const bool recording = tessmoor::IsSet(s.PrintActive);
+    for (const tessmoor::Vec2& p : points) {
+        Widen(s.InertialExtents, p.x, p.y);
+        if (recording) Widen(s.PrintInertialExtents, p.x, p.y);
+    }
+}
+
 float ComputeEscapeRadius(const ManeuverShared& s) {
     const double shown = (1 + s.MaxHeight) / (1 + s.InitialHeight);
     return static_cast<float>(std::max(3.0, 3 * std::sqrt(2.0) * shown));

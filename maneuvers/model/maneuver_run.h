@@ -3,6 +3,8 @@
 // all call, the integration step with and without air drag, and the resets. The tick moves the
 // model and calls the pictures through ManeuverTickSink; the pictures never write the record.
 
+#include <span>
+
 #include "maneuvers/model/maneuver_state.h"
 
 namespace maneuvers {
@@ -86,6 +88,11 @@ void DragStep(ManeuverShared& s);
 // xi, eta of the ship relative to the station at angle (sin, cos): along the station's motion
 // and away from the Earth.
 tessmoor::Vec2 RelativePosition(double x, double y, double stationSin, double stationCos);
+
+// The points of an osculating orbit drawn on the screen widen the picture's extents, and the
+// printer's inertial extents while a stretch is recorded, so that the printed picture holds the
+// orbit the user saw.
+void WidenByOrbitPoints(ManeuverShared& s, std::span<const tessmoor::Vec2> points);
 
 // The timer work: SubstepsPerTick steps with due maneuvers, landing and escape, then the drawing
 // step, the revolution count and the trace rings.

@@ -213,6 +213,23 @@ TEST(ManeuverExampleApply, ARecordWithAFaultChangesNothing) {
 
 // A list longer than a record holds: the record keeps its first 20 maneuvers, the running list
 // stays whole, and the caller is told.
+TEST(ManeuverExampleApply, TheFlightEndsAtTheEscapeRadiusOfTheExamplesOwnHeights) {
+    // After start-up the escape radius is that of the default heights: 3 sqrt 2 1.047 = 4.442.
+    ManeuverShared s = testing::Flight({{180, kForward, kOrientVertical, 0.11214}});
+    ASSERT_NEAR(s.EscapeRadius, 4.442, 1e-3);
+    ExampleRecord r;
+    r.InitialHeight = 1;
+    r.MaxHeight = 5;
+    // Forward by 0.35: an ellipse out to r = 10.3, inside the example's 3 sqrt 2 3 = 12.73.
+    r.Maneuvers = {{180, kForward, kOrientVertical, 0.35}};
+    ASSERT_FALSE(ApplyExampleRecord(s, r).has_value());
+    EXPECT_NEAR(s.EscapeRadius, 12.728, 1e-3);
+    RestartSimulation(s);
+    s.RunningFlag = kTrue;
+    struct Unseen final : ManeuverTickSink {} picture;
+    while (s.ShipDistance < 6) ASSERT_EQ(ManeuverTick(s, picture).end, TickEnd::Moved) << s.ShipDistance;
+}
+
 TEST(ManeuverExampleCreate, ALongListIsStoredToTwentyAndKeptWhole) {
     ManeuverShared s;
     LoadDefaultManeuvers(s);

@@ -41,7 +41,10 @@ ManeuverProgram::ManeuverProgram(tessmoor::AppContext& ctx)
     main_->setRelativeWindow(relative_.get());
     main_->setExamplesOpener([this] { showExamples(); });
     printHost_ = std::make_unique<PellizoPrintHost>([this] { main_->StartPrintRecording(); });
-    printDialog_ = std::make_unique<tessmoor::PrintDialog>(ctx_, *printHost_, PellizoPrintConfig());
+    tessmoor::PrintDialogConfig printConfig = PellizoPrintConfig();
+    // The dialog stands under the relative window's left edge, level with the main window's top.
+    printConfig.placeAtLoad = [this] { return QPoint(relative_->x(), main_->y()); };
+    printDialog_ = std::make_unique<tessmoor::PrintDialog>(ctx_, *printHost_, std::move(printConfig));
     main_->setPrinting(printDialog_.get(), &printHost_->printState(), [this] {
         return printerProbe_ ? printerProbe_() : printDialog_->printer().isValid();
     });

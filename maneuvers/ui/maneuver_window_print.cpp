@@ -33,8 +33,12 @@ void ManeuverWindow::ShowPrintDialog() {
         RestartSimulation(s_);
         RedrawMainPicture();
     }
-    tessmoor::RunLivePrintEntry(ctx_.dialogs(), *printDialog_, *this,
-                                printerAvailable_ ? printerAvailable_() : true);
+    const bool frameShown = printFrame_->isVisible();
+    const tessmoor::LivePrintEntryOutcome outcome = tessmoor::RunLivePrintEntry(
+        ctx_.dialogs(), *printDialog_, *this, printerAvailable_ ? printerAvailable_() : true);
+    // The dialog has finished a stretch being recorded and is back at its start: the recording
+    // frame goes, and the next Start brings it back.
+    if (frameShown && outcome == tessmoor::LivePrintEntryOutcome::DialogShown) closeRecordingFrame();
 }
 
 void ManeuverWindow::StartPrintRecording() {

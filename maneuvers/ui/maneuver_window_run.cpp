@@ -226,13 +226,7 @@ void ManeuverWindow::Zoom(double factor) {
 
 void ManeuverWindow::recordConic(const std::optional<ShipConic>& conic) {
     if (!conic) return;
-    PlaneExtents& e = s_.InertialExtents;
-    for (const tessmoor::Vec2& p : conic->Points) {
-        e.xmax = std::max(e.xmax, static_cast<float>(p.x));
-        e.xmin = std::min(e.xmin, static_cast<float>(p.x));
-        e.ymax = std::max(e.ymax, static_cast<float>(p.y));
-        e.ymin = std::min(e.ymin, static_cast<float>(p.y));
-    }
+    WidenByOrbitPoints(s_, conic->Points);
     s_.ExtentsRecordedFlag = kTrue;
     rescale_->setEnabled(true);
 }

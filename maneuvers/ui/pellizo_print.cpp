@@ -23,7 +23,9 @@ tessmoor::PrintDialogConfig PellizoPrintConfig() {
     config.helpTitle = QStringLiteral("Печать траекторий");
     config.helpText = tessmoor::printHelpText(
         QStringLiteral("Чтобы вывести на печать траектории станции и зонда, "),
-        QStringLiteral("можно послать весь лист на принтер, нажав кнопку 'Послать на принтер'. "));
+        QStringLiteral("можно послать весь лист на принтер, нажав кнопку 'Послать на принтер'. "),
+        {QStringLiteral("моделируемой системы.  Затем нажмите кнопку 'Начать рисунок' и начните моделирование. "),
+         QStringLiteral("В желаемый момент моделирования нажмите кнопку 'Закончить', ")});
     return config;
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "common/core/recording_canvas.h"
 #include "common/draw/conic.h"
@@ -61,6 +62,65 @@ TEST(ClippedSegment, FarEndsKeepTheSegmentsDirection) {
     EXPECT_EQ(lines[1].points[1], (CanvasPoint{32767, 32767}));
     EXPECT_EQ(lines[2].points[0], (CanvasPoint{-32768, 5}));
     EXPECT_EQ(lines[2].points[1], (CanvasPoint{32767, 5}));
+}
+
+TEST(SegmentInBox, OnlyThePartInsideTheBoxIsDrawn) {
+    const PixelBox box{100, 200, 300, 400};
+    RecordingCanvas c;
+    DrawSegmentInBox(c, {0, 300}, {500, 300}, box, colors::red);   // across
+    DrawSegmentInBox(c, {200, 300}, {200, 900}, box, colors::red); // out through the bottom
+    DrawSegmentInBox(c, {0, 0}, {50, 500}, box, colors::red);      // beside it
+    const auto lines = c.opsOfKind(OpKind::line);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].points[0], (CanvasPoint{100, 300}));
+    EXPECT_EQ(lines[0].points[1], (CanvasPoint{300, 300}));
+    EXPECT_EQ(lines[1].points[1], (CanvasPoint{200, 400}));
+}
+
+// Every point of an arc, sampled along it (angles counter-clockwise, y downwards).
+std::vector<CanvasPoint> ArcSamples(const CanvasOp& arc) {
+    double span = arc.endAngle - arc.startAngle;
+    if (span <= 0) span += 2 * kPi;
+    std::vector<CanvasPoint> out;
+    for (int i = 0; i <= 64; ++i) {
+        const double a = arc.startAngle + span * i / 64;
+        out.push_back({arc.points[0].x + arc.radius * std::cos(a), arc.points[0].y - arc.radius * std::sin(a)});
+    }
+    return out;
+}
+
+struct CircleInBoxCase {
+    const char* name;
+    CanvasPoint centre;
+    double radius;
+    std::size_t circles, arcs;
+};
+
+TEST(CircleInBox, AWholeCircleInsideItsArcsAcrossTheSidesAndNothingOutside) {
+    const PixelBox box{100, 200, 300, 400};
+    for (const CircleInBoxCase k : {CircleInBoxCase{"inside", {200, 300}, 50, 1, 0},
+                                    CircleInBoxCase{"over the left side", {100, 300}, 50, 0, 1},
+                                    CircleInBoxCase{"over a corner", {300, 400}, 60, 0, 1},
+                                    CircleInBoxCase{"through all four sides", {200, 300}, 120, 0, 4},
+                                    CircleInBoxCase{"beside it", {600, 300}, 50, 0, 0},
+                                    CircleInBoxCase{"around it", {200, 300}, 1000, 0, 0}}) {
+        SCOPED_TRACE(k.name);
+        RecordingCanvas c;
+        c.setFillStyle(FillStyle::solid);
+        DrawCircleInBox(c, k.centre, k.radius, box, colors::red);
+        EXPECT_EQ(c.count(OpKind::circle), k.circles);
+        const auto arcs = c.opsOfKind(OpKind::arc);
+        ASSERT_EQ(arcs.size(), k.arcs);
+        for (const CanvasOp& arc : arcs) {
+            EXPECT_EQ(arc.state.fillStyle, FillStyle::transparent);
+            for (const CanvasPoint p : ArcSamples(arc)) {
+                EXPECT_TRUE(p.x > box.Left - 1e-6 && p.x < box.Right + 1e-6 && p.y > box.Top - 1e-6 &&
+                            p.y < box.Bottom + 1e-6)
+                    << p.x << ", " << p.y;
+            }
+        }
+        EXPECT_EQ(c.state().fillStyle, FillStyle::solid);
+    }
 }
 
 double Distance(Vec2 a) { return std::hypot(a.x, a.y); }

@@ -101,5 +101,55 @@ TEST(PrintedFlightReplay, TracksArePrintedOnlyFromTheMarkedStepOn) {
     EXPECT_EQ(segmentsFrom(201), 100u);
 }
 
+// Every pixel position an op reaches: line ends, dots, a circle's extreme points, points along an arc.
+std::vector<tessmoor::CanvasPoint> ReachedPoints(const CanvasOp& op) {
+    std::vector<tessmoor::CanvasPoint> out;
+    const tessmoor::CanvasPoint c = op.points.empty() ? tessmoor::CanvasPoint{} : op.points[0];
+    switch (op.kind) {
+    case OpKind::circle:
+        out = {{c.x - op.radius, c.y}, {c.x + op.radius, c.y}, {c.x, c.y - op.radius}, {c.x, c.y + op.radius}};
+        break;
+    case OpKind::arc: {
+        double span = op.endAngle - op.startAngle;
+        if (span <= 0) span += 2 * tessmoor::kPi;
+        for (int i = 0; i <= 32; ++i) {
+            const double a = op.startAngle + span * i / 32;
+            out.push_back({c.x + op.radius * std::cos(a), c.y - op.radius * std::sin(a)});
+        }
+        break;
+    }
+    default: out = op.points;
+    }
+    return out;
+}
+
+TEST(PrintedFlightClipping, NothingOfTheInertialPictureLeavesItsBox) {
+    // A stretch recorded near the station, late in the flight: the station's orbit, the Earth,
+    // the earlier impulses with their arrows and osculating orbits, and the time marks all reach
+    // far beyond the recorded box.
+    ManeuverShared s = RecordedFlight();
+    s.PrintInertialExtents = PlaneExtents{0.3f, -0.3f, 1.2f, 0.8f};
+    s.TimeMarksFlag = tessmoor::kTrue;
+    s.AtmosphereHeight = 0.05;
+    tessmoor::RecordingCanvas page(3000, 3000);
+    FlightPrint figure(page, s, {100, 200, 1000, 800, 2, true, false, true}, 6000);
+    figure.background();
+    ReplayFlight(s, 6400, figure);
+    const tessmoor::PixelBox& box = figure.inertialBox();
+    EXPECT_GT(box.Left, 100 - 0.05 * 1000);
+    EXPECT_LT(box.Bottom, 200 + 1.05 * 800);
+    std::size_t reached = 0;
+    for (const CanvasOp& op : page.ops()) {
+        for (const tessmoor::CanvasPoint p : ReachedPoints(op)) {
+            ++reached;
+            EXPECT_TRUE(p.x >= box.Left - 1e-6 && p.x <= box.Right + 1e-6 && p.y >= box.Top - 1e-6 &&
+                        p.y <= box.Bottom + 1e-6)
+                << "op " << static_cast<int>(op.kind) << " reaches " << p.x << ", " << p.y;
+        }
+    }
+    EXPECT_GT(page.count(OpKind::arc), 0u) << "the parts of the station's orbit and the Earth inside the box";
+    EXPECT_GT(reached, 400u);
+}
+
 }  // namespace
 }  // namespace maneuvers

@@ -77,5 +77,27 @@ TEST_F(ManeuverExamplesTest, LeavingWithAChangedCustomSetOffersToSaveIt) {
     EXPECT_TRUE(ctx_.quitRequested());
 }
 
+TEST_F(ManeuverExamplesTest, CreatingFromALongListTellsThatOnlyTheFirstTwentyAreKeptAndLeavesTheListWhole) {
+    start();
+    s().ManeuverList.resize(25, s().ManeuverList.back());
+    for (std::size_t i = 4; i < 25; ++i) s().ManeuverList[i].Time = static_cast<std::int32_t>(9000 + 100 * i);
+    const std::vector<ManeuverEntry> before = s().ManeuverList;
+    find<QAction>("Mnu_Examples").trigger();
+    tessmoor::ExampleManager& manager = program_->examples();
+    tessmoor::testing::requireChild<QAction>(manager, "Mnu_Custom").trigger();
+    ctx_.scripted().clearCalls();
+    ctx_.scripted().answerInput(U("Долгий полет"));
+    ctx_.scripted().answerMessage(Dialogs::Answer::Ok);
+    tessmoor::testing::requireChild<QAction>(manager, "Mnu_Create").trigger();
+    int told = 0;
+    for (const tessmoor::DialogCall& call : ctx_.scripted().calls()) {
+        if (call.text != U("В примере сохранены только первые 20 маневров списка.")) continue;
+        ++told;
+        EXPECT_EQ(call.title, U("Примеры"));
+    }
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(s().ManeuverList, before);
+}
+
 }  // namespace
 }  // namespace maneuvers

@@ -106,5 +106,71 @@ TEST_F(ManeuverPrintTest, AStretchBrokenOffByRestartIsStillSentWithItsHeaderAndC
     EXPECT_TRUE(pdfWords().contains(U("pellizo")));
 }
 
+TEST_F(ManeuverPrintTest, AnOrbitDrawnWhileRecordingWidensThePrintedPicture) {
+    dialogChild<QPushButton>("Command_Print").click();
+    runTicks(2);
+    find<QPushButton>("Command_Begin").click();
+    ASSERT_TRUE(IsSet(s().TheoryCurveFlag));
+    // Forward by 0.1121 from the station: an ellipse out to 1.62 on the far side of the Earth.
+    find<QPushButton>("Command_Push2").click();
+    const PlaneExtents& e = s().PrintInertialExtents;
+    EXPECT_LT(e.ymin, -1.5f);
+    EXPECT_GT(e.xmax, 1.2f);
+    EXPECT_LT(e.xmin, -1.2f);
+}
+
+TEST_F(ManeuverPrintTest, ThePrintMenuWhileRecordingFinishesTheFigureAndPutsTheFrameAway) {
+    dialogChild<QPushButton>("Command_Print").click();
+    runTicks(2);
+    find<QPushButton>("Command_Begin").click();
+    runTicks(40);
+    find<QAction>("Mnu_Print").trigger();
+    EXPECT_FALSE(find<QGroupBox>("Frame_Printing").isVisible());
+    EXPECT_FALSE(IsSet(s().PrintActive));
+    EXPECT_EQ(find<QPushButton>("Command_Begin").text(), U("&Начать"));
+    // The next figure starts from the dialog's Start again.
+    dialogChild<QPushButton>("Command_Print").click();
+    EXPECT_TRUE(find<QGroupBox>("Frame_Printing").isVisible());
+}
+
+TEST_F(ManeuverWindowTest, ThePrintDialogStandsAtTheRelativeWindowsLeftEdgeAndTheMainWindowsTop) {
+    program_->setPrinterProbe([] { return true; });
+    window().move(10, 60);
+    relative().move(150, 90);
+    find<QAction>("Mnu_Print").trigger();
+    const QWidget& dialog = program_->printDialog();
+    ASSERT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.pos(), QPoint(150, 60));
+}
+
+TEST_F(ManeuverPrintTest, TheHelpTellsHowAStretchIsMarkedDuringTheFlight) {
+    ctx_.scripted().answerMessage(tessmoor::Dialogs::Answer::Ok);
+    dialogChild<QAction>("Mnu_Help").trigger();
+    ASSERT_EQ(ctx_.scripted().calls().size(), 1u);
+    const tessmoor::DialogCall& help = ctx_.scripted().calls()[0];
+    EXPECT_EQ(help.title, U("Печать траекторий"));
+    EXPECT_EQ(help.text,
+              U("Чтобы вывести на печать траектории станции и зонда, "
+                "введите ширину и высоту рисунка и поля (выбрав "
+                "привычные вам единицы длины).  Выберите также "
+                "толщину линий (в пикселах).  При желании Вы можете "
+                "добавить заголовок ко всему листу и/или подпись к рисунку. "
+                "Для этого впечатайте нужный текст в соответствующие поля. "
+                "Можно добавить также легенду и значения параметров "
+                "моделируемой системы.  Затем нажмите кнопку 'Начать рисунок' и начните моделирование. "
+                "В желаемый момент моделирования нажмите кнопку 'Закончить', "
+                "чтобы сохранить рисунок в памяти компьютера. \n\n"
+                "Вы можете поместить несколько рисунков на один лист. "
+                "Когда все рисунки будут сохранены в памяти компьютера, "
+                "можно послать весь лист на принтер, нажав кнопку 'Послать на принтер'. "));
+}
+
+TEST_F(ManeuverPrintTest, BothPictureBoxesStandWholeInsideTheirFrame) {
+    for (const char* name : {"Check_Inertial", "Check_Relative"}) {
+        const QCheckBox& box = dialogChild<QCheckBox>(name);
+        EXPECT_TRUE(box.parentWidget()->rect().contains(box.geometry())) << name;
+    }
+}
+
 }  // namespace
 }  // namespace maneuvers

@@ -3,8 +3,6 @@
 #include "common/core/numbers.h"
 
 #include <array>
-#include <cmath>
-#include <charconv>
 
 namespace fiskell {
 
@@ -40,15 +38,9 @@ SpeedVerdict CheckSpeed(HodographMode mode, double speed) {
 }
 
 std::optional<HodographMode> ModeForCommandLine(std::string_view line) {
-    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
-    double value = 0;
-    // The C locale's point whatever the user's locale, as the launcher and scripts write it.
-    const std::from_chars_result read =
-        std::from_chars(line.data(), line.data() + line.size(), value, std::chars_format::general);
-    if (read.ec != std::errc() || !std::isfinite(value)) return std::nullopt;
-    const std::optional<std::int64_t> rounded = tessmoor::roundHalfEven(value);
-    if (!rounded || *rounded < 0 || *rounded >= kModeCount) return std::nullopt;
-    return static_cast<HodographMode>(*rounded);
+    const std::optional<int> index = tessmoor::IndexForCommandLine(line, kModeCount);
+    if (!index) return std::nullopt;
+    return static_cast<HodographMode>(*index);
 }
 
 }  // namespace fiskell

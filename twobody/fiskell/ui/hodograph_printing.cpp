@@ -1,11 +1,7 @@
 #include "twobody/fiskell/ui/hodograph_printing.h"
 
 #include "common/core/numbers.h"
-#include "common/ui/app_context.h"
-#include "common/ui/live_print_entry.h"
 #include "twobody/fiskell/ui/hodograph_window.h"
-
-#include <QPrinter>
 
 #include <array>
 
@@ -43,31 +39,12 @@ tessmoor::PrintDialogConfig hodographPrintConfig() {
 
 HodographPrintHost::HodographPrintHost(tessmoor::AppContext& ctx, const HodographShared& shared, QWidget& window,
                                        std::function<void()> startRun)
-    : ctx_(ctx),
-      shared_(shared),
-      window_(window),
-      startRun_(std::move(startRun)),
-      dataFile_(ctx, tessmoor::DataFileSpec{{"X", "Y", "Vx", "Vy"},
+    : LiveFigureHost(ctx, window, hodographPrintConfig(),
+                     tessmoor::DataFileSpec{{"X", "Y", "Vx", "Vy"},
                                             QStringLiteral("tors.dat"),
-                                            QStringLiteral("Печать рисунков")}) {}
-
-HodographPrintHost::~HodographPrintHost() = default;
-
-tessmoor::PrintDialog& HodographPrintHost::ensureDialog() {
-    if (!dialog_) dialog_ = std::make_unique<tessmoor::PrintDialog>(ctx_, *this, hodographPrintConfig());
-    return *dialog_;
-}
-
-void HodographPrintHost::ShowPrintDialog() {
-    state_.DecimalCommaFlag = tessmoor::IsSet(shared_.DecimalCommaFlag);
-    tessmoor::PrintDialog& dialog = ensureDialog();
-    const bool printer = printerProbe_ ? printerProbe_() : dialog.printer().isValid();
-    tessmoor::RunLivePrintEntry(ctx_.dialogs(), dialog, window_, printer);
-}
-
-tessmoor::Canvas* HodographPrintHost::activePage() { return dialog_ ? dialog_->activePage() : nullptr; }
-
-OrbitStateRows* HodographPrintHost::rows() { return dataFile_.isOpen() ? this : nullptr; }
+                                            QStringLiteral("Печать рисунков")},
+                     std::move(startRun), [&shared] { return tessmoor::IsSet(shared.DecimalCommaFlag); }),
+      shared_(shared) {}
 
 tessmoor::LegendText HodographPrintHost::legendText() const {
     const char* text = shared_.InitialSpeed < 1.4
@@ -84,7 +61,7 @@ std::string HodographPrintHost::valuesLine() const {
 
 void HodographPrintHost::OrbitStateDataRow(float x, float y, float vx, float vy) {
     const std::array<double, 4> row{x, y, vx, vy};
-    dataFile_.writeRow(row);
+    writeDataRow(row);
 }
 
 }  // namespace fiskell

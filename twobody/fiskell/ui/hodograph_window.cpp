@@ -3,8 +3,8 @@
 #include "common/ui/app_context.h"
 #include "common/ui/fonts.h"
 #include "common/ui/named_controls.h"
-#include "common/ui/named_menus.h"
 #include "common/ui/numeric_entry.h"
+#include "common/ui/orbit_demo_window.h"
 #include "common/ui/picture_box.h"
 #include "twobody/fiskell/model/hodograph_modes.h"
 #include "twobody/fiskell/ui/hodograph_printing.h"
@@ -15,14 +15,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
 
 namespace fiskell {
 
-using tessmoor::addNamedItem;
 using tessmoor::ContextRole;
 
 namespace {
@@ -52,11 +49,7 @@ tessmoor::ToolRow hodographToolRow() {
 
 tessmoor::RunWindowConfig hodographBehaviourConfig() {
     tessmoor::RunWindowConfig config;
-    config.contextItems = {
-        {ContextRole::StartPause, QStringLiteral("Menu_StartPause"), u("Пуск / Пауза")},
-        {ContextRole::Restart, QStringLiteral("Menu_Restart"), u("Рестарт")},
-        {ContextRole::Quit, QStringLiteral("Menu_Exit"), u("Выход")},
-    };
+    config.contextItems = tessmoor::runControlContextItems();
     config.slowestInterval = 80;
     config.speedSmallChange = 5;
     config.speedLargeChange = 20;
@@ -148,38 +141,28 @@ void HodographWindow::buildControls() {
 }
 
 void HodographWindow::buildMenus() {
-    QMenuBar* bar = menuBar();
-    QMenu* file = tessmoor::addNamedMenu(*this, nullptr, bar, "Menu_File", u("&Файл"));
-    connect(addNamedItem(*file, "Mnu_Print", "&Печать ... "), &QAction::triggered, this,
-            [this] { print_->ShowPrintDialog(); });
-    connect(addNamedItem(*file, "Mnu_Exit", "&Выход"), &QAction::triggered, this, [this] { kit_->quitProgram(); });
-
-    QMenu* options = tessmoor::addNamedMenu(*this, nullptr, bar, "Mnu_Options", u("&Опции"));
-    tessmoor::bindDarkSkyPair(*addNamedItem(*options, "Mnu_Dark", "&Черный фон"), *background_, darkFlag_,
-                              [this] { applySky(); });
-    tessmoor::bindOptionToggle(*addNamedItem(*options, "Mnu_Stars", "&Звезды на небе"), starsFlag_,
-                               [this] { Restart(); });
-    tessmoor::bindOptionToggle(*addNamedItem(*options, "Mnu_Theor", "&Теор. траектория"), theoryFlag_, [this] {
+    tessmoor::OrbitDemoMenuSpec menus;
+    menus.printText = "&Печать ... ";
+    menus.print = [this] { print_->ShowPrintDialog(); };
+    menus.background = background_;
+    menus.darkText = "&Черный фон";
+    menus.darkFlag = &darkFlag_;
+    menus.applySky = [this] { applySky(); };
+    menus.starsFlag = &starsFlag_;
+    menus.starsChanged = [this] { Restart(); };
+    menus.theoryText = "&Теор. траектория";
+    menus.theoryFlag = &theoryFlag_;
+    menus.theoryChanged = [this] {
         options_.Theory = tessmoor::IsSet(theoryFlag_);
         Restart();
-    });
-    tessmoor::bindThickLines(*addNamedItem(*options, "Mnu_Thick", "&Жирные кривые"), options_.TraceWidth);
-
-    QMenu* help = tessmoor::addNamedMenu(*this, nullptr, bar, "Menu_Help", u("&Помощь"));
-    kit_->addHelpItems(*help);
-
-    kit_->bind(*addNamedItem(*bar, "Menu_Quit", u("&Выход")), ContextRole::Quit);
+    };
+    menus.thickText = "&Жирные кривые";
+    menus.traceWidth = &options_.TraceWidth;
+    tessmoor::buildOrbitDemoMenus(*this, *kit_, menus);
 }
 
 void HodographWindow::layoutPictures() {
-    const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
-    const QWidget* client = centralWidget();
-    const int margin = static_cast<int>(scale.toPixelsX(kMargin));
-    const int top = static_cast<int>(scale.toPixelsY(kPictureTop));
-    const int width = std::max(1, (client->width() - 3 * margin) / 2);
-    const int height = std::max(1, client->height() - top - margin);
-    orbitPicture_->setGeometry(margin, top, width, height);
-    velocityPicture_->setGeometry(2 * margin + width, top, width, height);
+    tessmoor::placePicturesSideBySide(*centralWidget(), *orbitPicture_, *velocityPicture_, kPictureTop, kMargin);
     hodographLabel_->move(velocityPicture_->x(), hodographLabel_->y());
 }
 

@@ -92,17 +92,9 @@ TEST_F(HodographPrintingTest, PrintedRunReadsBackWithHeaderBothPicturesLegendCap
 
     // Both parts of the figure: the orbit r = p/(1 + e cos theta) about the page's orbit origin and
     // the hodograph circle about its centre, (v0 - va)/2 right of the velocity origin.
-    const QImage image = tessmoor::testing::PdfPageImage(pdfPath, 150);
-    ASSERT_FALSE(image.isNull());
-    const double scale = 150.0 / 72.0;
-    const auto darkNear = [&](double xPixels, double yPixels) {
-        const int px = static_cast<int>(pagePoints(xPixels) * scale);
-        const int py = static_cast<int>(pagePoints(yPixels) * scale);
-        for (int dx = -2; dx <= 2; ++dx)
-            for (int dy = -2; dy <= 2; ++dy)
-                if (qGray(image.pixel(px + dx, py + dy)) < 128) return true;
-        return false;
-    };
+    const tessmoor::testing::PrintedPage printed(tessmoor::testing::PdfPageImage(pdfPath, 150), 150, 600, kMarginPoints);
+    ASSERT_FALSE(printed.isNull());
+    const auto darkNear = [&](double xPixels, double yPixels) { return printed.darkNear(xPixels, yPixels); };
     const ConicConstants& c = window().run().conic;
     const double v0 = 1.2, va = c.FarSpeed, p = c.ConicParameter, e = c.SignedEccentricity;
     for (const double theta : {2.0, 3.0, 4.0}) {

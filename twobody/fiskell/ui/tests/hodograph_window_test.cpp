@@ -23,18 +23,9 @@ class HodographBehaviours : public HodographWindowTest,
                             public ::testing::WithParamInterface<tessmoor::BehaviourCheck> {};
 
 TEST_P(HodographBehaviours, Hold) {
-    tessmoor::WindowUnderTest w;
-    w.ctx = &ctx_;
-    w.window = &window();
-    w.kit = &window().kit();
-    w.items = kForm1Items;
-    w.pictures = {&window().orbitPicture(), &window().velocityPicture()};
-    w.timerInterval = [this] { return window().kit().timer().interval(); };
-    w.isRunning = [this] { return window().running(); };
-    w.startRun = [this] {
-        if (!window().running()) window().Go();
-    };
-    w.lineWidth = [this] { return window().options().TraceWidth; };
+    tessmoor::WindowUnderTest w = underTheChecks(kForm1Items, {&window().orbitPicture(), &window().velocityPicture()},
+                                                 [this] { window().Go(); },
+                                                 [this] { return window().options().TraceWidth; });
     GetParam().check(w);
 }
 

@@ -1,0 +1,39 @@
+#include "common/ui/live_figure_host.h"
+
+#include "common/ui/app_context.h"
+#include "common/ui/live_print_entry.h"
+
+#include <QPrinter>
+
+namespace tessmoor {
+
+LiveFigureHost::LiveFigureHost(AppContext& ctx, QWidget& window, PrintDialogConfig config, DataFileSpec dataFile,
+                               std::function<void()> startRun, std::function<bool()> decimalComma)
+    : ctx_(ctx),
+      window_(window),
+      config_(std::move(config)),
+      startRun_(std::move(startRun)),
+      decimalComma_(std::move(decimalComma)),
+      dataFile_(ctx, std::move(dataFile)) {}
+
+// A program that ends while it writes its data file keeps the rows written: the file is put in
+// place whole.
+LiveFigureHost::~LiveFigureHost() {
+    if (dataFile_.isOpen()) dataFile_.close();
+}
+
+PrintDialog& LiveFigureHost::printDialog() {
+    if (!dialog_) dialog_ = std::make_unique<PrintDialog>(ctx_, *this, config_);
+    return *dialog_;
+}
+
+void LiveFigureHost::ShowPrintDialog() {
+    state_.DecimalCommaFlag = decimalComma_ && decimalComma_();
+    PrintDialog& dialog = printDialog();
+    const bool printer = printerProbe_ ? printerProbe_() : dialog.printer().isValid();
+    RunLivePrintEntry(ctx_.dialogs(), dialog, window_, printer);
+}
+
+Canvas* LiveFigureHost::activePage() { return dialog_ ? dialog_->activePage() : nullptr; }
+
+}  // namespace tessmoor

@@ -1,0 +1,66 @@
+#pragma once
+// The print host of a single-window program printed live (fiskell, druvane): the print state
+// its window and the dialog share, the dialog made on first use from the program's
+// configuration, the Print menu's entry, the start doorbell, and the data file whose rows the
+// program's run writes. The program adds its legend, its values line and its rows.
+
+#include "common/core/print_host.h"
+#include "common/ui/live_data_file.h"
+#include "common/ui/print_dialog.h"
+
+#include <functional>
+#include <memory>
+#include <span>
+
+class QWidget;
+
+namespace tessmoor {
+
+class AppContext;
+
+class LiveFigureHost : public LivePrintHost {
+public:
+    // `startRun` is the window's start doorbell: restart the run and run it. `decimalComma` tells
+    // the locale's separator when the dialog is shown.
+    LiveFigureHost(AppContext& ctx, QWidget& window, PrintDialogConfig config, DataFileSpec dataFile,
+                   std::function<void()> startRun, std::function<bool()> decimalComma);
+    // Closes a data file still being written.
+    ~LiveFigureHost() override;
+
+    // File > Print: shows the dialog, finishing a figure being printed or a data file being
+    // written; without a printer, the message how to install one.
+    void ShowPrintDialog();
+
+    // The page while a figure is being drawn on it, else null.
+    Canvas* activePage();
+    bool writingData() const { return dataFile_.isOpen(); }
+    PrintDialog* dialog() { return dialog_.get(); }
+    // The dialog, made on first use.
+    PrintDialog& printDialog();
+    // Overrides the printer probe (tests without a printer set one).
+    void setPrinterProbe(std::function<bool()> probe) { printerProbe_ = std::move(probe); }
+
+    PrintHostState& printState() override { return state_; }
+    void ringStart() override { startRun_(); }
+    bool openDataFile() override { return dataFile_.open(); }
+    void closeDataFile() override { dataFile_.close(); }
+    // Close keeps the rows written so far: the file is closed whole and no row follows.
+    void abandonDataFile() override { dataFile_.close(); }
+
+protected:
+    void writeDataRow(std::span<const double> values) { dataFile_.writeRow(values); }
+    const PrintHostState& state() const { return state_; }
+
+private:
+    AppContext& ctx_;
+    QWidget& window_;
+    PrintDialogConfig config_;
+    std::function<void()> startRun_;
+    std::function<bool()> decimalComma_;
+    std::function<bool()> printerProbe_;
+    PrintHostState state_;
+    LiveDataFile dataFile_;
+    std::unique_ptr<PrintDialog> dialog_;
+};
+
+}  // namespace tessmoor

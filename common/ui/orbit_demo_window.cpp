@@ -1,0 +1,48 @@
+#include "common/ui/orbit_demo_window.h"
+
+#include "common/ui/named_menus.h"
+#include "common/ui/run_window_kit.h"
+#include "common/ui/window_kit.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <algorithm>
+
+namespace tessmoor {
+
+QAction* buildOrbitDemoMenus(QMainWindow& window, RunWindowKit& kit, const OrbitDemoMenuSpec& spec) {
+    QMenuBar* bar = window.menuBar();
+    QMenu* file = addNamedMenu(window, nullptr, bar, "Menu_File", QStringLiteral("&Файл"));
+    QAction* print = addNamedItem(*file, "Mnu_Print", spec.printText);
+    QObject::connect(print, &QAction::triggered, &window, spec.print);
+    QObject::connect(addNamedItem(*file, "Mnu_Exit", "&Выход"), &QAction::triggered, &window,
+                     [&kit] { kit.quitProgram(); });
+
+    QMenu* options = addNamedMenu(window, nullptr, bar, "Mnu_Options", QStringLiteral("&Опции"));
+    bindDarkSkyPair(*addNamedItem(*options, "Mnu_Dark", spec.darkText), *spec.background, *spec.darkFlag,
+                    spec.applySky);
+    bindOptionToggle(*addNamedItem(*options, "Mnu_Stars", "&Звезды на небе"), *spec.starsFlag, spec.starsChanged);
+    bindOptionToggle(*addNamedItem(*options, "Mnu_Theor", spec.theoryText), *spec.theoryFlag, spec.theoryChanged);
+    bindThickLines(*addNamedItem(*options, "Mnu_Thick", spec.thickText), *spec.traceWidth);
+
+    QMenu* help = addNamedMenu(window, nullptr, bar, "Menu_Help", QStringLiteral("&Помощь"));
+    kit.addHelpItems(*help);
+    kit.bind(*addNamedItem(*bar, "Menu_Quit", QStringLiteral("&Выход")), ContextRole::Quit);
+    return print;
+}
+
+void placePicturesSideBySide(const QWidget& client, QWidget& left, QWidget& right, double topTwips,
+                             double marginTwips) {
+    const TwipsScale scale = TwipsScale::ofScreen();
+    const int margin = static_cast<int>(scale.toPixelsX(marginTwips));
+    const int top = static_cast<int>(scale.toPixelsY(topTwips));
+    const int width = std::max(1, (client.width() - 3 * margin) / 2);
+    const int height = std::max(1, client.height() - top - margin);
+    left.setGeometry(margin, top, width, height);
+    right.setGeometry(2 * margin + width, top, width, height);
+}
+
+}  // namespace tessmoor

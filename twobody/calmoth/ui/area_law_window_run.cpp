@@ -1,0 +1,156 @@
+// The run of the area-law window: load, Go, pause, Restart, the reset, the timer work, the
+// examples, the speed box and the resizes.
+
+#include "twobody/calmoth/ui/area_law_window.h"
+
+#include "common/core/numbers.h"
+#include "common/draw/star_field.h"
+#include "common/ui/app_context.h"
+#include "common/ui/numeric_entry.h"
+#include "common/ui/picture_box.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QResizeEvent>
+#include <QScrollBar>
+
+#include <cmath>
+
+namespace calmoth {
+
+using tessmoor::IsSet;
+using tessmoor::kFalse;
+using tessmoor::kTrue;
+
+namespace {
+
+tessmoor::Color colorOf(const QColor& c) { return tessmoor::rgb(c.red(), c.green(), c.blue()); }
+
+const QString kSpeedPattern = QStringLiteral("0.0###");
+
+}  // namespace
+
+void AreaLawWindow::Load(const tessmoor::ScreenTwips& screen) {
+    kit_->setHelpTopic(kPhysicsHelpTopic);
+    figure_->ApplyPalette(true, colorOf(palette().color(QPalette::Window)));
+    decimalComma_ = tessmoor::AsFlag(ctx_.decimalComma());
+    figure_->MeasureRow();
+    // The bar keeps its design place while the box shows the start speed.
+    speedEntry_->setBarPosition(1350);
+    speedEntry_->writeValue(1.36, QStringLiteral("#.###"));
+    run_.Running = kFalse;
+    options_ = AreaLawOptions{};
+    darkFlag_ = starsFlag_ = theoryFlag_ = kTrue;
+    velocityFlag_ = kFalse;
+    for (const char* name : {"Mnu_Dark", "Mnu_Stars", "Mnu_Theor", "Mnu_Thick"})
+        findChild<QAction*>(QString::fromUtf8(name))->setChecked(true);
+    findChild<QAction*>(QStringLiteral("Mnu_Velocity"))->setChecked(false);
+    screen_ = screen;
+    tessmoor::placeByScreenFraction(*this, 0.05, 0.05, 0.5, 0.9, screen);
+    layoutPictures();
+    loaded_ = true;
+    const QStringList arguments = ctx_.arguments();
+    if (!arguments.isEmpty()) {
+        if (const std::optional<AreaLawExample> example = ExampleForCommandLine(arguments.first().toStdString()))
+            ChooseExample(*example);
+    }
+    RestartRun();
+    kit_->timer().start();
+}
+
+std::int32_t AreaLawWindow::starPairs() const {
+    const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
+    return tessmoor::StarPairsFor(scale.toTwipsX(picture_->width()) + scale.toTwipsY(picture_->height()),
+                                  static_cast<double>(screen_.width));
+}
+
+void AreaLawWindow::ResetAreaLaw() {
+    ++resets_;
+    ResetAreaLawRun(run_, initialSpeed_, speedSq_, picture_->width(), picture_->height());
+    // The parabola's speed is sqrt 2 as the box shows it; the box's change then takes it.
+    if (run_.Kind == OrbitKind::parabola) speedEntry_->writeValue(std::sqrt(2.0), kSpeedPattern);
+    figure_->DrawStart(options_.Stars ? &random_ : nullptr, starPairs());
+}
+
+void AreaLawWindow::ToggleRun() {
+    const bool wasRunning = running();
+    if (!wasRunning && run_.Finished) RestartRun();
+    kit_->showRunCaption(!wasRunning);
+    run_.Running = wasRunning ? kFalse : kTrue;
+}
+
+void AreaLawWindow::Pause() {
+    if (!running()) return;
+    run_.Running = kFalse;
+    kit_->showRunCaption(false);
+}
+
+void AreaLawWindow::RestartRun() {
+    run_.Running = kFalse;
+    ResetAreaLaw();
+    kit_->setGoCaption(QString::fromUtf8(kStartCaption));
+}
+
+void AreaLawWindow::Tick() {
+    if (!running()) return;
+    if (AreaLawTick(run_, *figure_) == AreaLawTickEnd::ended) kit_->showRunCaption(false);
+}
+
+void AreaLawWindow::ChooseExample(AreaLawExample example) {
+    Pause();
+    speedEntry_->writeValue(ExampleSpeed(example), kSpeedPattern);
+    speedEntry_->validate();
+}
+
+void AreaLawWindow::speedTyped(const QString& text) {
+    // A text that is no number yet (empty, a lone separator) keeps the last speed.
+    if (const std::optional<double> v = tessmoor::parseLocaleNumber(text.toStdString(), IsSet(decimalComma_))) {
+        initialSpeed_ = *v;
+        speedSq_ = *v * *v;
+    }
+}
+
+void AreaLawWindow::validateSpeed(tessmoor::NumericEntry& entry) {
+    if (!tessmoor::parseLocaleNumber(entry.text().toStdString(), IsSet(decimalComma_))) {
+        entry.writeValue(initialSpeed_, kSpeedPattern);
+        return;
+    }
+    const double v = initialSpeed_;
+    if (v < kLowestSpeed || v > kHighestSpeed) {
+        // The message comes without a beep.
+        entry.warn({QString::fromUtf8(kSpeedRangeMessage), QString::fromUtf8(kSpeedRangeTitle)});
+        const bool below = v < kLowestSpeed;
+        speedBar_->setValue(below ? speedBar_->minimum() : speedBar_->maximum());
+        entry.writeValue(below ? kLowestSpeed : kHighestSpeed, kSpeedPattern);
+        entry.returnFocus();
+    } else {
+        // The speed stays as typed; its square is that of the four-decimal text.
+        entry.setBarPosition(static_cast<int>(tessmoor::roundHalfEven(v * 1000).value_or(0)));
+        entry.writeValue(v, kSpeedPattern);
+        initialSpeed_ = v;
+    }
+    ResetAreaLaw();
+}
+
+void AreaLawWindow::applySky() {
+    figure_->ApplyPalette(IsSet(darkFlag_), colorOf(palette().color(QPalette::Window)));
+    ResetAreaLaw();
+}
+
+void AreaLawWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    layoutPictures();
+    if (loaded_ && !isMinimized()) RestartRun();
+}
+
+void AreaLawWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !loaded_) return;
+    // Minimised, a running run pauses (the kit's pause) and is reset; restored, it is reset again.
+    Pause();
+    RestartRun();
+}
+
+}  // namespace calmoth

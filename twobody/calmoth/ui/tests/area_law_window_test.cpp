@@ -1,0 +1,307 @@
+// The area-law window: the shared run-window behaviours, start-up, the speed box's limits and
+// messages, the examples, Go and Restart around an ended run, pauses that never restart, the
+// minimised window, the row of figures and the command line.
+
+#include "common/testing/speed_window_fixture.h"
+#include "common/testing/window_behaviour_checks.h"
+#include "common/ui/numeric_entry.h"
+#include "common/ui/picture_box.h"
+#include "twobody/calmoth/ui/area_law_program.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+namespace calmoth {
+namespace {
+
+class AreaLawWindowTest : public tessmoor::testing::SpeedWindowTest<AreaLawProgram> {
+protected:
+    void tick(int count = 1) {
+        for (int i = 0; i < count; ++i) window().kit().timer().tick();
+    }
+};
+
+const tessmoor::WindowItems kAreaLawItems{
+    .helpItems = {QStringLiteral("Mnu_Physics"), QStringLiteral("Mnu_How")},
+    .optionItems = {QStringLiteral("Mnu_Stars"), QStringLiteral("Mnu_Theor"), QStringLiteral("Mnu_Dark"),
+                    QStringLiteral("Mnu_Velocity")},
+    // The thick trail starts ticked here, which the shared check does not expect: tested below.
+    .thickLines = false,
+    .about = true,
+    .restartKeepsRunning = false};
+
+class AreaLawBehaviours : public AreaLawWindowTest, public ::testing::WithParamInterface<tessmoor::BehaviourCheck> {};
+
+TEST_P(AreaLawBehaviours, Hold) {
+    tessmoor::WindowUnderTest w = underTheChecks(kAreaLawItems, {&window().picture()}, [this] { window().ToggleRun(); },
+                                                 [this] { return window().options().TraceWidth; });
+    GetParam().check(w);
+}
+
+INSTANTIATE_TEST_SUITE_P(Form1, AreaLawBehaviours, ::testing::ValuesIn(tessmoor::behaviourChecksFor(kAreaLawItems)),
+                         tessmoor::checkName);
+
+TEST_F(AreaLawWindowTest, StartsStoppedAtSpeedOnePointThreeSixWithItsTheoreticalFigure) {
+    EXPECT_EQ(window().windowTitle(), QStringLiteral(" calmoth"));
+    EXPECT_EQ(box().text(), QStringLiteral("1.36"));
+    EXPECT_EQ(bar().value(), 1350) << "the bar keeps its design place";
+    EXPECT_EQ(bar().minimum(), 350);
+    EXPECT_EQ(bar().maximum(), 1600);
+    EXPECT_EQ(goCaption(), QStringLiteral("&Старт"));
+    EXPECT_FALSE(window().running());
+    EXPECT_EQ(window().figure().row().TheoryText, "Площадь (теор.): 2332");
+    EXPECT_EQ(window().run().Kind, OrbitKind::ellipse);
+    EXPECT_EQ(window().kit().helpTopic(), kPhysicsHelpTopic);
+    EXPECT_EQ(window().kit().timer().interval(), 20);
+    EXPECT_TRUE(window().kit().timer().isActive()) << "the timer ticks while the run is stopped";
+    EXPECT_TRUE(find<QCheckBox>("Check_Background")->isChecked());
+    EXPECT_FALSE(find<QAction>("Mnu_Velocity")->isChecked());
+    EXPECT_TRUE(find<QAction>("Mnu_Thick")->isChecked());
+    EXPECT_EQ(window().options().TraceWidth, 2);
+}
+
+TEST_F(AreaLawWindowTest, ThickTrailGivesWidthOneThenTwoWithoutARedraw) {
+    const int resets = window().resetCount();
+    find<QAction>("Mnu_Thick")->trigger();
+    EXPECT_EQ(window().options().TraceWidth, 1);
+    find<QAction>("Mnu_Thick")->trigger();
+    EXPECT_EQ(window().options().TraceWidth, 2);
+    EXPECT_EQ(window().resetCount(), resets);
+}
+
+struct TypedSpeedCase {
+    std::string name;
+    QString typed;
+    bool warned;
+    QString boxAfter;
+    int barAfter;
+    double speedAfter;
+    OrbitKind kind;
+};
+
+class TypingASpeed : public AreaLawWindowTest, public ::testing::WithParamInterface<TypedSpeedCase> {};
+
+TEST_P(TypingASpeed, KeepsTheRangeWithItsMessageAndResets) {
+    const TypedSpeedCase& c = GetParam();
+    const int resets = window().resetCount();
+    if (c.warned) ctx_.scripted().answerMessage(tessmoor::Dialogs::Answer::Ok);
+    typeSpeed(c.typed);
+    if (c.warned) {
+        ASSERT_EQ(ctx_.scripted().calls().size(), 1u);
+        const tessmoor::DialogCall& call = ctx_.scripted().calls().back();
+        EXPECT_EQ(call.text, QString::fromUtf8(kSpeedRangeMessage));
+        EXPECT_EQ(call.title, QString::fromUtf8(kSpeedRangeTitle));
+        EXPECT_EQ(ctx_.beeps(), 0) << "the range message comes without a beep";
+    } else {
+        EXPECT_TRUE(ctx_.scripted().calls().empty());
+    }
+    EXPECT_EQ(box().text(), c.boxAfter);
+    EXPECT_EQ(bar().value(), c.barAfter);
+    EXPECT_NEAR(window().run().InitialSpeed, c.speedAfter, 1e-12);
+    EXPECT_EQ(window().run().Kind, c.kind);
+    EXPECT_GT(window().resetCount(), resets);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, TypingASpeed,
+    ::testing::Values(
+        TypedSpeedCase{"AboveGivesTheFastestHyperbola", "2", true, "1.6", 1600, 1.6, OrbitKind::hyperbola},
+        TypedSpeedCase{"BelowGivesAnEllipseFromItsAphelion", "0.3", true, "0.35", 350, 0.35, OrbitKind::ellipse},
+        TypedSpeedCase{"InsideMovesTheBar", "1.25", false, "1.25", 1250, 1.25, OrbitKind::ellipse},
+        TypedSpeedCase{"ManyDecimalsStayAsTyped", "1.23456", false, "1.2346", 1235, 1.23456, OrbitKind::ellipse},
+        TypedSpeedCase{"ParabolaShowsFourDecimals", "1.41421", false, "1.4142", 1414, 1.4142, OrbitKind::parabola},
+        TypedSpeedCase{"LowestBoundIsAccepted", "0.35", false, "0.35", 350, 0.35, OrbitKind::ellipse}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(AreaLawWindowTest, SlowestSpeedStartsAtTheAphelion) {
+    ctx_.scripted().answerMessage(tessmoor::Dialogs::Answer::Ok);
+    typeSpeed(QStringLiteral("0.3"));
+    EXPECT_LT(window().run().EccSigned, 0);
+}
+
+TEST_F(AreaLawWindowTest, EmptyOrUnreadableSpeedWritesTheLastSpeedBackWithoutAReset) {
+    for (const QString& text : {QString(), QStringLiteral(".")}) {
+        const int resets = window().resetCount();
+        typeSpeed(text);
+        EXPECT_EQ(box().text(), QStringLiteral("1.36"));
+        EXPECT_DOUBLE_EQ(window().initialSpeed(), 1.36);
+        EXPECT_EQ(window().resetCount(), resets);
+        EXPECT_TRUE(ctx_.scripted().calls().empty());
+    }
+}
+
+TEST_F(AreaLawWindowTest, CommaLocaleTakesOneCommaAndRefusesThePoint) {
+    ctx_.setDecimalComma(true);
+    start();
+    box().setFocus();
+    box().selectAll();
+    for (const QChar key : QStringLiteral("1,5.2,")) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(key));
+        QApplication::sendEvent(&box(), &press);
+    }
+    EXPECT_EQ(box().text(), QStringLiteral("1,52"));
+    EXPECT_DOUBLE_EQ(window().initialSpeed(), 1.52);
+}
+
+struct ExampleCase {
+    std::string name;
+    const char* item;
+    QString boxText;
+    int barValue;
+    OrbitKind kind;
+    std::string theory;
+};
+
+class ChoosingAnExample : public AreaLawWindowTest, public ::testing::WithParamInterface<ExampleCase> {};
+
+TEST_P(ChoosingAnExample, PausesAndValidatesItsSpeed) {
+    const ExampleCase& c = GetParam();
+    window().ToggleRun();
+    tick(5);
+    find<QAction>(c.item)->trigger();
+    EXPECT_FALSE(window().running());
+    EXPECT_EQ(box().text(), c.boxText);
+    EXPECT_EQ(bar().value(), c.barValue);
+    EXPECT_EQ(window().run().Kind, c.kind);
+    EXPECT_EQ(window().figure().row().TheoryText, "Площадь (теор.): " + c.theory);
+    EXPECT_EQ(window().run().TickInSector, 0) << "the example's speed resets the run";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, ChoosingAnExample,
+    ::testing::Values(ExampleCase{"Elliptic", "Mnu_Exampl_Elliptic", "1.25", 1250, OrbitKind::ellipse, "4320"},
+                      ExampleCase{"Parabolic", "Mnu_Exampl_Parabolic", "1.4142", 1414, OrbitKind::parabola, "2777"},
+                      ExampleCase{"Hyperbolic", "Mnu_Exampl_Hyperbolic", "1.47", 1470, OrbitKind::hyperbola, "4330"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(AreaLawWindowTest, EllipseRunsOnePeriodAndGoAfterTheEndRestartsAndRunsInOneClick) {
+    window().ToggleRun();
+    EXPECT_EQ(goCaption(), QStringLiteral("&Пауза"));
+    EXPECT_EQ(runToStop(), 336);
+    EXPECT_EQ(goCaption(), QStringLiteral("&Пуск"));
+    EXPECT_EQ(window().figure().row().LastFigure, "2332");
+    EXPECT_TRUE(window().figure().row().LastFigureComplete);
+
+    const int resets = window().resetCount();
+    window().ToggleRun();
+    EXPECT_EQ(window().resetCount(), resets + 1);
+    EXPECT_TRUE(window().running());
+    EXPECT_EQ(goCaption(), QStringLiteral("&Пауза"));
+    EXPECT_EQ(window().run().SectorIndex, 0);
+}
+
+TEST_F(AreaLawWindowTest, RestartStopsTheRunWithTheStartCaption) {
+    window().ToggleRun();
+    tick(30);
+    window().RestartRun();
+    EXPECT_FALSE(window().running());
+    EXPECT_EQ(goCaption(), QStringLiteral("&Старт"));
+    EXPECT_EQ(window().run().SectorIndex, 0);
+    EXPECT_EQ(window().run().body.x, 0);
+}
+
+// Help and the example items pause a run: the run stays where it was, and the next Go goes on
+// from there, in the last sector of an open half as anywhere else.
+TEST_F(AreaLawWindowTest, PausesForHelpKeepTheRunWhereItWas) {
+    find<QAction>("Mnu_Exampl_Parabolic")->trigger();
+    window().ToggleRun();
+    while (!(window().run().SectorIndex == 15 && window().run().TickInSector == 7)) tick();
+    const int resets = window().resetCount();
+    const double x = window().run().body.x;
+    for (const char* item : {"Mnu_How", "Mnu_Physics"}) {
+        find<QAction>(item)->trigger();
+        EXPECT_FALSE(window().running()) << item;
+        EXPECT_EQ(goCaption(), QStringLiteral("&Пуск"));
+        EXPECT_EQ(window().resetCount(), resets);
+        EXPECT_EQ(window().run().body.x, x);
+        window().ToggleRun();
+        EXPECT_EQ(window().resetCount(), resets);
+    }
+    EXPECT_EQ(ctx_.helpTopics().back(), kPhysicsHelpTopic);
+}
+
+TEST_F(AreaLawWindowTest, MinimisingARunningWindowPausesAndResetsIt) {
+    window().ToggleRun();
+    tick(10);
+    window().showMinimized();
+    QApplication::processEvents();
+    EXPECT_FALSE(window().running());
+    EXPECT_EQ(goCaption(), QStringLiteral("&Старт"));
+    EXPECT_EQ(window().run().TickInSector, 0);
+    const int resets = window().resetCount();
+    window().showNormal();
+    QApplication::processEvents();
+    EXPECT_GT(window().resetCount(), resets) << "restoring resets again";
+}
+
+TEST_F(AreaLawWindowTest, OptionsThatRedrawKeepARunRunning) {
+    window().ToggleRun();
+    tick(3);
+    for (const char* item : {"Mnu_Stars", "Mnu_Theor", "Mnu_Dark"}) {
+        const int resets = window().resetCount();
+        find<QAction>(item)->trigger();
+        EXPECT_EQ(window().resetCount(), resets + 1) << item;
+        EXPECT_TRUE(window().running()) << item;
+    }
+    EXPECT_FALSE(find<QCheckBox>("Check_Background")->isChecked());
+}
+
+TEST_F(AreaLawWindowTest, TheRowOfFiguresStartsAgainAtItsCaptionWhenFull) {
+    window().ToggleRun();
+    runToStop();
+    const AreaRow& row = window().figure().row();
+    const double width = window().surface().width() * window().surface().twipsPerPixelX();
+    EXPECT_LE(row.RowX + row.FigureWidth, width - 100);
+    EXPECT_LT(row.RowX, width / 2 + row.FigureWidth) << "sixteen figures do not fit one row of this window";
+}
+
+TEST_F(AreaLawWindowTest, WindowKeepsItsSmallestSize) {
+    window().resize(50, 50);
+    const double twips = 1440.0 / window().logicalDpiX();
+    EXPECT_GE(window().width() * twips, 5280 - 120 - twips);
+    EXPECT_GE(window().height() * twips, 4000 - 765 - twips);
+}
+
+struct CommandLineCase {
+    std::string name;
+    QString argument;
+    QString boxText;
+    int barValue;
+    OrbitKind kind;
+};
+
+class StartingFromTheCommandLine : public AreaLawWindowTest, public ::testing::WithParamInterface<CommandLineCase> {
+protected:
+    void SetUp() override {}
+};
+
+TEST_P(StartingFromTheCommandLine, OpensTheExampleOrTheDefaultEllipse) {
+    const CommandLineCase& c = GetParam();
+    start({c.argument});
+    EXPECT_EQ(box().text(), c.boxText);
+    EXPECT_EQ(bar().value(), c.barValue);
+    EXPECT_EQ(window().run().Kind, c.kind);
+    EXPECT_FALSE(window().running());
+    EXPECT_EQ(goCaption(), QStringLiteral("&Старт"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, StartingFromTheCommandLine,
+    ::testing::Values(CommandLineCase{"Parabolic", "1", "1.4142", 1414, OrbitKind::parabola},
+                      CommandLineCase{"Hyperbolic", "2", "1.47", 1470, OrbitKind::hyperbola},
+                      CommandLineCase{"Three", "3", "1.36", 1350, OrbitKind::ellipse},
+                      CommandLineCase{"Text", "abc", "1.36", 1350, OrbitKind::ellipse},
+                      CommandLineCase{"Zero", "0", "1.36", 1350, OrbitKind::ellipse},
+                      CommandLineCase{"MinusOne", "-1", "1.36", 1350, OrbitKind::ellipse},
+                      CommandLineCase{"MinusTwo", "-2", "1.36", 1350, OrbitKind::ellipse}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace calmoth

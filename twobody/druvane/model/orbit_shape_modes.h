@@ -1,0 +1,41 @@
+#pragma once
+// The three orbit shapes the program shows: their combo items, the speeds each accepts with its
+// warning, the speed box and bar on choosing the shape, and the command line that picks one.
+
+#include "twobody/druvane/model/orbit_shape_run.h"
+
+#include <optional>
+#include <string_view>
+
+namespace druvane {
+
+struct ShapeSettings {
+    std::string_view Item;  // the combo box's text
+    // Speeds accepted by the box, compared in single precision; the bounds are accepted.
+    float Lowest;
+    float Highest;
+    // The box's text on choosing the shape, the bar (speed x 1000) and its range; the
+    // parabola's bar is disabled and its box reads sqrt 2 as "1.414".
+    bool BarEnabled;
+    int BarMinimum;
+    int BarMaximum;
+    int BarChosen;
+    std::string_view Warning;
+    // The label over the bar chart, and the statement a completed run writes in it.
+    std::string_view ChartLabel;
+    std::string_view DoneText;
+};
+
+inline constexpr int kShapeCount = 3;
+const ShapeSettings& SettingsOf(OrbitMode mode);
+
+inline constexpr std::string_view kSpeedWarningTitle = "Начальная скорость";
+
+enum class SpeedVerdict { accepted, below, above };
+SpeedVerdict CheckSpeed(OrbitMode mode, float speed);
+
+// The shape the command line picks: 0, 1 or 2 after rounding half to even; nothing for any other
+// value (a negative number, 2.6, 7) or text.
+std::optional<OrbitMode> ShapeForCommandLine(std::string_view line);
+
+}  // namespace druvane

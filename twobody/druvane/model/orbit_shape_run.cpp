@@ -1,0 +1,155 @@
+#include "twobody/druvane/model/orbit_shape_run.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace druvane {
+
+using tessmoor::kFalse;
+using tessmoor::kTrue;
+
+namespace {
+
+constexpr double kTwoPi = 6.28318530717958;
+
+OrbitConic conicOf(OrbitMode mode, double v) {
+    OrbitConic c;
+    const double v2 = v * v;
+    switch (mode) {
+        case OrbitMode::ellipse:
+            c.SemiLatus = v2;
+            c.SemiMajor = 1 / (2 - v2);
+            c.SemiMinor = v * std::sqrt(c.SemiMajor);
+            c.OtherApsis = v2 * c.SemiMajor;
+            c.EccSigned = v2 - 1;
+            break;
+        case OrbitMode::parabola: c.SemiLatus = 2; break;
+        case OrbitMode::hyperbola:
+            c.SemiLatus = v2;
+            c.HypB = 1 / std::sqrt(1 - 2 / v2);
+            c.HypA = 0.5 / (v2 / 2 - 1);
+            c.HypC = 1 + c.HypA;
+            break;
+    }
+    return c;
+}
+
+}  // namespace
+
+float RunSpeedFor(OrbitMode mode, float typed) {
+    switch (mode) {
+        case OrbitMode::ellipse:
+            // A text that is no number (NaN) runs the slowest ellipse.
+            if (!(typed >= kLowestEllipseSpeed)) return kLowestEllipseSpeed;
+            return std::min(typed, kHighestEllipseSpeed);
+        case OrbitMode::parabola: return static_cast<float>(std::sqrt(2.0));
+        case OrbitMode::hyperbola: return typed >= kLowestHyperbolaSpeed ? typed : kLowestHyperbolaSpeed;
+    }
+    return typed;
+}
+
+void ResetOrbitShapeRun(OrbitShapeRun& run, OrbitMode mode, float typedSpeed, bool printing) {
+    run.Mode = mode;
+    run.Printing = printing && mode == OrbitMode::ellipse;
+    run.MarkCount = 0;
+    run.TickCount = 0;
+    run.Finished = false;
+    run.SubstepsPerCall = 300;
+    run.Speed = RunSpeedFor(mode, typedSpeed);
+    const double v = run.Speed;
+    run.conic = conicOf(mode, v);
+    switch (mode) {
+        case OrbitMode::ellipse: {
+            run.MarksPerRun = run.Printing ? 11 : 25;
+            const double a = run.conic.SemiMajor;
+            run.TimeSpan = kTwoPi * std::sqrt(a * a * a);
+            break;
+        }
+        case OrbitMode::parabola:
+            run.MarksPerRun = 8;
+            run.TimeSpan = 43.98229715025706;  // 14 pi
+            run.IncomingPending = kTrue;
+            break;
+        case OrbitMode::hyperbola:
+            run.MarksPerRun = 8;
+            run.TimeSpan = kTwoPi * run.conic.HypC;
+            run.IncomingPending = kTrue;
+            break;
+    }
+    run.body.start(0, 1, v, 0);
+    run.SecondFocusDist = mode == OrbitMode::ellipse     ? 2 * run.conic.SemiMajor - 1
+                          : mode == OrbitMode::hyperbola ? 2 * run.conic.HypC - 1
+                                                         : 0;
+    run.step = tessmoor::KeplerStepConstants::forStep(run.TimeSpan / run.MarksPerRun / run.TicksPerMark /
+                                                      run.CallsPerTick / run.SubstepsPerCall);
+}
+
+double SecondFocusDistance(const OrbitShapeRun& run) {
+    const double x = run.body.x;
+    const double dy = run.Mode == OrbitMode::hyperbola ? 2 * run.conic.HypC - run.body.y
+                                                       : run.body.y + 2 * (run.conic.SemiMajor - 1);
+    return std::sqrt(x * x + dy * dy);
+}
+
+namespace {
+
+void motionTick(OrbitShapeRun& run, OrbitShapeSink& sink, FocalDistanceRows* rows) {
+    ++run.TickCount;
+    const bool ellipse = run.Mode == OrbitMode::ellipse;
+    for (std::int32_t call = 0; call < run.CallsPerTick; ++call) {
+        for (std::int32_t i = 0; i < run.SubstepsPerCall; ++i) tessmoor::KeplerStep(run.body, run.step);
+        if (ellipse && rows) {
+            const double r1 = run.body.r;
+            rows->FocalDistanceDataRow(static_cast<float>(run.body.x), static_cast<float>(run.body.y),
+                                       static_cast<float>(r1), static_cast<float>(2 * run.conic.SemiMajor - r1));
+        }
+        sink.callDone();
+    }
+    if (run.Mode == OrbitMode::hyperbola) run.SecondFocusDist = SecondFocusDistance(run);
+    sink.motionTickEnds();
+}
+
+OrbitShapeTickEnd complete(OrbitShapeRun& run, OrbitShapeSink& sink) {
+    run.Running = kFalse;
+    run.Finished = true;
+    sink.runCompleted();
+    return OrbitShapeTickEnd::completed;
+}
+
+}  // namespace
+
+OrbitShapeTickEnd OrbitShapeTick(OrbitShapeRun& run, OrbitShapeSink& sink, FocalDistanceRows* rows) {
+    if (run.Mode == OrbitMode::ellipse) {
+        if (run.MarkCount >= run.MarksPerRun) return complete(run, sink);
+        if (run.TickCount < run.TicksPerMark) {
+            motionTick(run, sink, rows);
+            return OrbitShapeTickEnd::moved;
+        }
+        run.TickCount = 0;
+        ++run.MarkCount;
+        run.SecondFocusDist = SecondFocusDistance(run);
+        sink.markReached();
+        return OrbitShapeTickEnd::marked;
+    }
+    if (run.TickCount < run.TicksPerMark) {
+        motionTick(run, sink, nullptr);
+        return OrbitShapeTickEnd::moved;
+    }
+    run.TickCount = 0;
+    if (run.MarkCount < run.MarksPerRun) {
+        ++run.MarkCount;
+        sink.markReached();
+        return OrbitShapeTickEnd::marked;
+    }
+    if (tessmoor::IsSet(run.IncomingPending)) {
+        run.body.x = -run.body.x;
+        run.body.vy = -run.body.vy;
+        run.MarkCount = 0;
+        run.IncomingPending = kFalse;
+        sink.halfTurned();
+        return OrbitShapeTickEnd::turned;
+    }
+    return complete(run, sink);
+}
+
+}  // namespace druvane

@@ -1,0 +1,85 @@
+#include "twobody/druvane/ui/orbit_shape_printing.h"
+
+#include "common/core/numbers.h"
+#include "twobody/druvane/ui/orbit_shape_window.h"
+
+#include <array>
+
+namespace druvane {
+
+tessmoor::PrintDialogConfig orbitShapePrintConfig() {
+    tessmoor::PrintDialogConfig config;
+    config.flow = tessmoor::PrintFlow::Live;
+    config.windowCaption = QStringLiteral(" Печать (druvane)");
+    config.headerText = QStringLiteral("Эллиптическая орбита кеплерова движения");
+    config.captionText = QStringLiteral("Рис. 1  Сложение расстояний от фокусов эллипса");
+    config.headerFont = tessmoor::FontSpec{"Times New Roman Cyr", 16, false};
+    config.defaultHeight = 8;
+    config.headerCheckText = QStringLiteral("&Заголовок:");
+    config.captionCheckText = QStringLiteral("&Подпись:");
+    config.startCaption = QStringLiteral("&Начать ...");
+    config.endCaption = QStringLiteral("За&кончить ...");
+    config.legendCheckText = QStringLiteral("&Легенда");
+    config.valuesCheckText = QStringLiteral("Значения п&араметров");
+    config.frameCheckText = QStringLiteral("&Рамка");
+    config.writeCheckText = QStringLiteral("Запись в ASCII файл");
+    config.closeMenuText = QStringLiteral("Закры&ть");
+    config.helpMenuText = QStringLiteral("По&мощь");
+    config.legendNeedsWideLines = true;
+    config.legendShrinks = false;
+    config.legendPlace = tessmoor::LegendPlace::AboveFigure;
+    config.captionPlacing = tessmoor::CaptionPlacing{false, 500};
+    config.valuesFont = tessmoor::ValuesFont{10, 10};
+    config.frameWidth = tessmoor::FrameWidth::TwoLessAboveTwo;
+    config.overlongBeep = tessmoor::OverlongBeep::Always;
+    config.closeBoxUnloads = false;
+    config.closeAbandonsSheet = true;
+    config.ejectAfterSend = tessmoor::EjectAfterSend::Untouched;
+    config.choosePrinterAtLoad = false;
+    config.noRoomText = QStringLiteral("Не хватает места для следующего рисунка!");
+    config.noRoomTitle = QStringLiteral("Print Setup");
+    config.captionTooLongText = QStringLiteral("Слишком длинная подпись!");
+    config.captionTooLongTitle = QStringLiteral("Caption");
+    config.helpTitle = QStringLiteral("Печать орбиты");
+    config.helpText = tessmoor::printHelpText(
+        QStringLiteral("Чтобы вывести на печать орбиту (слева) и отрезки до фокусов (справа), "),
+        QStringLiteral("можно послать весь лист на принтер, нажав кнопку 'Печать'. "));
+    return config;
+}
+
+OrbitShapePrintHost::OrbitShapePrintHost(tessmoor::AppContext& ctx, const OrbitShapeShared& shared, QWidget& window,
+                                         std::function<void()> startRun)
+    : LiveFigureHost(ctx, window, orbitShapePrintConfig(),
+                     tessmoor::DataFileSpec{{"X", "Y", "s1", "s2"},
+                                            QStringLiteral("tors.dat"),
+                                            QStringLiteral("Print Job"),
+                                            QStringLiteral("Введите имя для файла данных:")},
+                     std::move(startRun), [&shared] { return tessmoor::IsSet(shared.DecimalCommaFlag); }),
+      shared_(shared) {}
+
+void OrbitShapePrintHost::PutAwayOutsideEllipse() {
+    tessmoor::PrintDialog* d = dialog();
+    if (!d || !d->isLoaded()) return;
+    if (state().PrintActive || writingData()) d->ringFinish();
+    d->hideDialog();
+}
+
+tessmoor::LegendText OrbitShapePrintHost::legendText() const {
+    // The trajectory at the figure's width, the predicted ellipse thinner.
+    const int w = state().PrintLineWidth;
+    const int thin = w > 2 ? w - 2 : 1;
+    return tessmoor::LegendText{"Легенда:   ", {{w, "  - траектория,   "}, {thin, "  - оскулирующий эллипс."}}};
+}
+
+std::string OrbitShapePrintHost::valuesLine() const {
+    return "(начальная скорость " +
+           tessmoor::formatNumber(shared_.InitialSpeed, "#0.0#", tessmoor::IsSet(shared_.DecimalCommaFlag)) +
+           " в единицах круговой скорости)";
+}
+
+void OrbitShapePrintHost::FocalDistanceDataRow(float x, float y, float r1, float r2) {
+    const std::array<double, 4> row{x, y, r1, r2};
+    writeDataRow(row);
+}
+
+}  // namespace druvane

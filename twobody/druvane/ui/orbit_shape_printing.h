@@ -1,0 +1,39 @@
+#pragma once
+// druvane's side of live printing: its print-layout dialog's configuration, its legend and
+// values line, and the data file's rows of x, y and the two focal distances. Only the ellipse
+// is printed.
+
+#include "common/ui/live_figure_host.h"
+#include "twobody/druvane/model/orbit_shape_run.h"
+
+#include <functional>
+
+class QWidget;
+
+namespace druvane {
+
+struct OrbitShapeShared;
+
+tessmoor::PrintDialogConfig orbitShapePrintConfig();
+
+class OrbitShapePrintHost final : public tessmoor::LiveFigureHost, public FocalDistanceRows {
+public:
+    // `startRun` is the window's start doorbell: restart the run and run it.
+    OrbitShapePrintHost(tessmoor::AppContext& ctx, const OrbitShapeShared& shared, QWidget& window,
+                        std::function<void()> startRun);
+
+    // Another shape than the ellipse was chosen: a figure or data file under way is finished and
+    // the dialog put away, so that its Start cannot arm a run that never draws on the page.
+    void PutAwayOutsideEllipse();
+    // The rows of the run while the data file is open, else null.
+    FocalDistanceRows* rows() { return writingData() ? this : nullptr; }
+
+    tessmoor::LegendText legendText() const override;
+    std::string valuesLine() const override;
+    void FocalDistanceDataRow(float x, float y, float r1, float r2) override;
+
+private:
+    const OrbitShapeShared& shared_;
+};
+
+}  // namespace druvane

@@ -1,0 +1,121 @@
+#pragma once
+// The main window of the first-law program, `Form1`: the orbit with the centre at one focus and
+// the body's distances to the foci (or to the parabola's directrix) beside a chart of the same
+// distances at equal times. The shape is chosen in `Combo1`, the start speed in `Text_Velocity`
+// with `Scroll_Velocity`.
+
+#include "common/core/model_basics.h"
+#include "common/core/uniform_random.h"
+#include "common/ui/run_window_kit.h"
+#include "common/ui/window_kit.h"
+#include "twobody/druvane/draw/orbit_shape_picture.h"
+#include "twobody/druvane/model/orbit_shape_run.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QScrollBar;
+
+namespace tessmoor {
+class AppContext;
+class NumericEntry;
+class PictureBox;
+}  // namespace tessmoor
+
+namespace druvane {
+
+class OrbitShapePrintHost;
+
+inline constexpr int kPhysicsHelpTopic = 1;
+
+tessmoor::RunWindowConfig orbitShapeBehaviourConfig();
+
+// What the program keeps for its window and its print dialog.
+struct OrbitShapeShared {
+    Flag DecimalCommaFlag = tessmoor::kFalse;
+    float InitialSpeed = 1.2f;  // the speed box's value, single precision
+};
+
+class OrbitShapeWindow : public QMainWindow {
+public:
+    OrbitShapeWindow(tessmoor::AppContext& ctx, OrbitShapeShared& shared);
+    ~OrbitShapeWindow() override;
+
+    // The load: help topic, options, the shapes, the palette, the speed 1.2 through the bar,
+    // placement at 5 %/5 % of the screen, 80 % wide and high, the timer's interval and a restart.
+    void Load(const tessmoor::ScreenTwips& screen = tessmoor::screenSizeTwips());
+
+    // Go: starts a paused run and pauses a running one; a finished run, and any run while a
+    // figure is printed, restarts first and runs.
+    void ToggleRun();
+    // A running run stops where it is (help, minimising, a shape chosen): never a restart.
+    void Pause();
+    // The run back at its start, stopped.
+    void RestartRun();
+    // The print dialog's start doorbell: the printed run restarts once and runs.
+    void StartPrintRun();
+    void ResetOrbitShape();
+    void Tick();
+    // The combo box's click.
+    void ChooseShape(OrbitMode mode);
+    // `Menu_Erase`: the pictures cleared and their frame drawn again; the run goes on.
+    void EraseFigure();
+
+    bool running() const { return tessmoor::IsSet(run_.Running); }
+    const OrbitShapeRun& run() const { return run_; }
+    const OrbitShapeShared& shared() const { return shared_; }
+    const ShapeOptions& options() const { return options_; }
+    const OrbitShapePicture& figure() const { return *figure_; }
+    tessmoor::RunWindowKit& kit() { return *kit_; }
+    tessmoor::PictureBox& orbitPicture() { return *orbitPicture_; }
+    tessmoor::PictureBox& chartPicture() { return *chartPicture_; }
+    tessmoor::NumericEntry& speedEntry() { return *speedEntry_; }
+    OrbitShapePrintHost& printing() { return *print_; }
+    int resetCount() const { return resets_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    void layoutPictures();
+    void validateSpeed(tessmoor::NumericEntry& entry);
+    void speedTyped(const QString& text);
+    void applySky();
+    void completed();
+    std::int32_t starPairs() const;
+
+    tessmoor::AppContext& ctx_;
+    OrbitShapeShared& shared_;
+    tessmoor::UniformRandom random_;
+    OrbitShapeRun run_;
+    ShapeOptions options_;
+    Flag darkFlag_ = tessmoor::kTrue;
+    Flag starsFlag_ = tessmoor::kTrue;
+    Flag predictedFlag_ = tessmoor::kTrue;
+    tessmoor::ScreenTwips screen_;
+
+    tessmoor::RunWindowKit* kit_ = nullptr;
+    tessmoor::PictureBox* orbitPicture_ = nullptr;
+    tessmoor::PictureBox* chartPicture_ = nullptr;
+    std::unique_ptr<OrbitShapePicture> figure_;
+    std::unique_ptr<OrbitShapePrintHost> print_;
+    tessmoor::NumericEntry* speedEntry_ = nullptr;
+    QComboBox* combo_ = nullptr;
+    QLineEdit* speedText_ = nullptr;
+    QScrollBar* speedBar_ = nullptr;
+    QCheckBox* background_ = nullptr;
+    QLabel* chartLabel_ = nullptr;
+    QAction* printItem_ = nullptr;
+    bool loaded_ = false;
+    int resets_ = 0;
+};
+
+}  // namespace druvane

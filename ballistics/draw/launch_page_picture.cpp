@@ -234,8 +234,8 @@ void LaunchPagePicture::DrawOsculatingEllipse(int i, const BodyState& body) {
     endCurve();
     if (el.eccentricity > 0.001) {
         const double apse = el.angle - el.apsisAngle;
-        const tessmoor::Vec2 p = PointAtDirection(el.perigee, apse);
-        const tessmoor::Vec2 a = PointAtDirection(el.apogee, apse + kPi);
+        const tessmoor::Vec2 p = PointAtAngle(el.perigee, apse);
+        const tessmoor::Vec2 a = PointAtAngle(el.apogee, apse + kPi);
         const CanvasPoint P = toPage(p.x, p.y), A = toPage(a.x, a.y);
         if (inside(P) && inside(A)) {
             c.line(P.x, P.y, A.x, A.y, kPageInk);
@@ -247,7 +247,7 @@ void LaunchPagePicture::DrawOsculatingEllipse(int i, const BodyState& body) {
         }
         c.setFillStyle(FillStyle::solid);
         c.setFillColor(kPageWhite);
-        const tessmoor::Vec2 f = PointAtDirection(el.apogee - el.perigee, apse + kPi);
+        const tessmoor::Vec2 f = PointAtAngle(el.apogee - el.perigee, apse + kPi);
         const CanvasPoint F = toPage(f.x, f.y);
         if (inside(F)) c.circle(F.x, F.y, 0.6 * frame_.geometry.MarkRadius, kPageInk);
         c.setFillStyle(FillStyle::transparent);

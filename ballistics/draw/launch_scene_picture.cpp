@@ -1,6 +1,7 @@
 #include "ballistics/draw/launch_scene_picture.h"
 
 #include "ballistics/draw/nearest.h"
+#include "ballistics/model/magnifier_scale.h"
 #include "ballistics/model/theory_curves.h"
 #include "common/draw/figure_elements.h"
 #include "common/draw/star_field.h"
@@ -67,10 +68,11 @@ void LaunchScenePicture::DrawScene(tessmoor::UniformRandom& random, int starPair
     bodyHeadShown_.assign(bodyHeadShown_.size(), 0);
     const SceneGeometry& g = geometry_;
     const double S = g.OrbitScale;
+    canvas_.setPenWidth(1);
+    if (g.Magnifier && S > kMagnifierPlanetLimit) return;
 
     // The atmosphere's dotted ring at r = 1 + H / ln 2 (1.4427 H above the surface).
     const double H = model_.shared.AtmosphereHeight;
-    canvas_.setPenWidth(1);
     if (H > 0) {
         canvas_.setPenStyle(PenStyle::dotted);
         canvas_.setFillStyle(FillStyle::transparent);
@@ -87,10 +89,16 @@ void LaunchScenePicture::DrawScene(tessmoor::UniformRandom& random, int starPair
     }
 
     const double R = g.DialRadius, cx = g.DialCentreX, cy = g.DialCentreY;
-    canvas_.line(cx - 1.4 * R, cy, cx + 1.4 * R, cy, palette_.Dial);
-    canvas_.line(cx, cy - 1.4 * R, cx, cy + 1.4 * R, palette_.Dial);
+    if (!g.Magnifier) {
+        canvas_.line(cx - 1.4 * R, cy, cx + 1.4 * R, cy, palette_.Dial);
+        canvas_.line(cx, cy - 1.4 * R, cx, cy + 1.4 * R, palette_.Dial);
+    }
     line(g.OriginX, 0, g.OriginX, g.Height, kAxesColor);
     line(0, g.OriginY, g.Width, g.OriginY, kAxesColor);
+    if (g.Magnifier) {
+        canvas_.setFillColor(palette_.HeadFill);
+        return;
+    }
     canvas_.setFillColor(palette_.Sky);
     canvas_.circle(cx, cy, 1.1 * R, palette_.Dial);
     hand_ = dialTop();
@@ -117,6 +125,7 @@ Pixel LaunchScenePicture::dialTop() const {
 }
 
 void LaunchScenePicture::hand(Pixel from, Pixel to, Color color) {
+    if (geometry_.Magnifier) return;
     canvas_.setDrawMode(DrawMode::copy);
     canvas_.line(from.x, from.y, to.x, to.y, color);
 }
@@ -178,7 +187,7 @@ void LaunchScenePicture::arrow(Pixel from, double vx, double vy, bool rounded) {
     line(tipX, tipY, 2 * bx - hx, 2 * by - hy, palette_.Arrow);
 }
 
-void LaunchScenePicture::SequentialPrepared() {
+void LaunchScenePicture::TrackSequentialBody() {
     if (headShown_) head(now_);
     for (std::size_t i = 0; i < bodyHeadShown_.size(); ++i)
         if (bodyHeadShown_[i]) head(bodiesNow_[i]);
@@ -187,6 +196,31 @@ void LaunchScenePicture::SequentialPrepared() {
     styleHeads(0.85);
     const BodyState& body = model_.run.Body;
     now_ = before_ = toPixel(body.X, body.Y);
+}
+
+void LaunchScenePicture::RenewBodyMarks(bool fresh) {
+    const BodyState& body = model_.run.Body;
+    now_ = before_ = toPixel(body.X, body.Y);
+    if (std::hypot(body.Vx, body.Vy) > 0.125) arrow(now_, body.Vx, body.Vy, true);
+    canvas_.setDrawMode(DrawMode::copy);
+    canvas_.setPenWidth(1);
+    disc(now_, headRadius_, palette_.Sky, palette_.HeadEdge);
+    if (fresh) {
+        canvas_.setPenStyle(PenStyle::dashed);
+        line(geometry_.OriginX, geometry_.OriginY, now_.x, now_.y, palette_.Theory);
+        canvas_.setPenStyle(PenStyle::solid);
+        head(now_);
+    } else {
+        // The ring around the head stays as it stood; only the head is drawn again.
+        canvas_.setDrawMode(DrawMode::exclusiveOr);
+        disc(now_, headRadius_, headFill_, palette_.HeadEdge);
+        canvas_.setDrawMode(DrawMode::copy);
+    }
+    headShown_ = true;
+}
+
+void LaunchScenePicture::SequentialPrepared() {
+    TrackSequentialBody();
     canvas_.setDrawMode(DrawMode::copy);
     canvas_.setPenWidth(1);
     canvas_.setPenStyle(PenStyle::solid);

@@ -47,6 +47,8 @@ public:
     void ApplySkyColors();
     // The picture's pixels for the scene extent just computed.
     void FitScale(const SceneExtent& extent);
+    // The picture's pixels as given (the magnifier's).
+    void SetGeometry(const SceneGeometry& geometry) { geometry_ = geometry; }
 
     // The scene from nothing: stars (`starPairs` pairs) or the plain sky, the atmosphere ring,
     // the planet, the dial with its hand at twelve, the axes; no launch.
@@ -61,6 +63,14 @@ public:
     // The start of the prepared sequential launch: the line from the centre to it and the dial
     // hand at twelve.
     void SequentialPrepared();
+    // The heads standing are removed and the picture follows the sequential body from where it
+    // is now, drawing nothing of it yet.
+    void TrackSequentialBody();
+    // The sequential body's marks drawn afresh where it is now: the velocity arrow (above speed
+    // 0.125), a sky disc over the head and the head. A `fresh` picture (the magnifier just
+    // redrawn) also gets the dashed line from the planet's centre and the head's ring; otherwise
+    // the ring that stands is kept.
+    void RenewBodyMarks(bool fresh);
     // Start/Pause of a fresh sequential launch: the velocity arrow (above speed 0.125), the start
     // marker and the head.
     void DrawSequentialStart();

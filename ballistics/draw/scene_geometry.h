@@ -21,6 +21,9 @@ struct SceneGeometry {
     int ArrowHeadLength = 0, ArrowHalfWidth = 0;
     // Time marks, start and end markers; also the head's ring and the magnifier's marks.
     int MarkRadius = 4;
+    // The magnifier's picture: no clock dial, and past kMagnifierPlanetLimit pixels a planet
+    // radius no planet, atmosphere ring or axes.
+    bool Magnifier = false;
 };
 
 // The figure box on the page, printer pixels.

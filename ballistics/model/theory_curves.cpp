@@ -1,5 +1,7 @@
 #include "ballistics/model/theory_curves.h"
 
+#include "ballistics/model/osculating_elements.h"
+
 #include <cmath>
 
 namespace ballistics {
@@ -12,43 +14,18 @@ constexpr int kChords = 1000;
 
 double Sign(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }
 
-// A point at distance rho in the direction angle, measured clockwise from the frame's upward axis.
-Vec2 AtAngle(double rho, double angle) { return {rho * std::sin(angle), rho * std::cos(angle)}; }
-
 }  // namespace
 
-Vec2 PointAtDirection(double rho, double angle) { return AtAngle(rho, angle); }
-
 ConicElements ConicElementsOf(const BodyState& body, double sense) {
-    const double x = body.X, y = body.Y;
+    const OsculatingElements o = OsculatingElementsOf(body.X, body.Y, body.Vx, body.Vy, sense);
     ConicElements c;
-    if (y > 0) {
-        c.angle = std::atan(x / y);
-    } else if (y < 0) {
-        c.angle = std::atan(x / y) + kPi;
-    } else {
-        c.angle = x < 0 ? -kPi / 2 : kPi / 2;
-    }
-    const double r = std::sqrt(x * x + y * y);
-    const double v = std::sqrt(body.Vx * body.Vx + body.Vy * body.Vy);
-    const double a = r / (2 - r * v * v);
-    const double w = r * v * v - 1;
-    // Cosine of the angle between the velocity and the radius, signed by the sense of flight.
-    const double q = -sense * (x * body.Vx + y * body.Vy) / (r * v);
-    double e = std::sqrt(w * w + (1 - w * w) * q * q);
-    if (q == 0 && 1 / std::sqrt(r) == v) e = 0;
-    if (!std::isfinite(e)) e = 0;
-    c.semiMajorAxis = a;
-    c.eccentricity = e;
-    c.perigee = (1 - e) * a;
-    c.apogee = (1 + e) * a;
-    c.parameter = (1 + e) * c.perigee;
-    const double s = std::sqrt(1 - q * q);
-    double omega = 0;
-    const double den = s * s - 1 / (v * v * r);
-    if (!(q == 0 || s >= 1)) omega = std::atan(-s * q / den);
-    if (!(den >= 0)) omega += kPi;  // also when the test cannot be evaluated
-    c.apsisAngle = omega;
+    c.angle = o.theta;
+    c.semiMajorAxis = o.a;
+    c.eccentricity = o.e;
+    c.perigee = o.perigee;
+    c.apogee = o.apogee;
+    c.parameter = o.p;
+    c.apsisAngle = o.nu;
     return c;
 }
 
@@ -58,10 +35,10 @@ std::vector<Vec2> ConicPoints(const ConicElements& c, double sense, int chords) 
     std::vector<Vec2> points;
     points.reserve(static_cast<std::size_t>(chords) + 1);
     double theta = 0;
-    points.push_back(AtAngle(p / (1 + e * std::cos(theta + omega)), theta + lambda));
+    points.push_back(PointAtAngle(p / (1 + e * std::cos(theta + omega)), theta + lambda));
     for (int j = 0; j < chords; ++j) {
         theta += delta;
-        points.push_back(AtAngle(p / (1 + e * std::cos(theta + omega)), theta + lambda));
+        points.push_back(PointAtAngle(p / (1 + e * std::cos(theta + omega)), theta + lambda));
     }
     return points;
 }
@@ -92,9 +69,9 @@ std::optional<TheoryConic> TheoreticalTrajectory(const BallisticModel& model, in
     c.points = ConicPoints(el, sense, kChords);
     const double omega = el.apsisAngle, lambda = el.angle, rp = el.perigee, ra = el.apogee;
     c.hasAxis = l.Eccentricity > 0.001;
-    c.perigeePoint = AtAngle(rp, -omega + lambda);
-    c.apogeePoint = AtAngle(ra, kPi - omega + lambda);
-    c.emptyFocus = AtAngle(ra - rp, kPi - omega + lambda);
+    c.perigeePoint = PointAtAngle(rp, -omega + lambda);
+    c.apogeePoint = PointAtAngle(ra, kPi - omega + lambda);
+    c.emptyFocus = PointAtAngle(ra - rp, kPi - omega + lambda);
     c.markerOutsidePlanet = ra - rp > 1;
     return c;
 }
@@ -130,7 +107,7 @@ EnvelopeCurves EnvelopeOfFamily(const BallisticModel& model) {
         theta += 2 * kPi / kChords;
     }
     const double beta = upright ? en.PlaceRadians : en.PlaceRadians - kPi / 2;
-    out.launchPoint = AtAngle(r0, beta);
+    out.launchPoint = PointAtAngle(r0, beta);
     out.fociRadius = 2 * a - r0;
     return out;
 }

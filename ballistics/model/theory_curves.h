@@ -8,13 +8,15 @@
 // at the launch point: E = r0 / (4a - r0), p = (1 + E)(2a - r0).
 
 #include "ballistics/model/ballistic_state.h"
+#include "ballistics/model/osculating_elements.h"
 
 #include <optional>
 #include <vector>
 
 namespace ballistics {
 
-// The Kepler elements of the conic through a body state (GM 1, planet radius 1), for a sense of
+// The Kepler elements of the conic through a body state (GM 1, planet radius 1; see
+// osculating_elements.h for the formulas), for a sense of
 // flight `sense` (+1, -1, or 0 for none): the body's direction angle, clockwise from the frame's
 // upward axis; a = r / (2 - r v^2); e; the apsides; the parameter p = (1 + e) rp; and the apsis
 // angle, the body's true anomaly, so that the perigee lies at direction angle - apsis angle.
@@ -27,9 +29,6 @@ ConicElements ConicElementsOf(const BodyState& body, double sense);
 // The conic from the body on, `chords` chords of equal angle covering one turn in the sense of
 // flight: chords + 1 points, the first the body's.
 std::vector<tessmoor::Vec2> ConicPoints(const ConicElements& c, double sense, int chords);
-
-// The point at distance rho in the direction `angle`, clockwise from the frame's upward axis.
-tessmoor::Vec2 PointAtDirection(double rho, double angle);
 
 // The conic through a body state, traced in the direction of flight: 1001 points (the first is
 // the body's start, 1000 chords cover one turn), the apsides and the empty focus.

@@ -1,6 +1,9 @@
 #include "ballistics/ui/ballistic_window.h"
 
+#include "ballistics/draw/magnifier_view.h"
 #include "ballistics/ui/launch_input_panel.h"
+#include "ballistics/ui/magnifier_window.h"
+#include "ballistics/ui/varnok_examples.h"
 #include "ballistics/ui/varnok_print.h"
 #include "common/ui/app_context.h"
 #include "common/ui/fonts.h"
@@ -68,6 +71,8 @@ tessmoor::RunWindowConfig ballisticBehaviourConfig() {
     config.contextItems = {
         {ContextRole::StartPause, QStringLiteral("Menu_StartPause"), u("Пуск / Пауза")},
         {ContextRole::Restart, QStringLiteral("Menu_Restart"), u("Рестарт")},
+        {ContextRole::Magnifier, QStringLiteral("Menu_Zoom"), u("Лупа")},
+        {ContextRole::Examples, QStringLiteral("Menu_Examp"), u("Примеры")},
         {ContextRole::Input, QStringLiteral("Menu_Input"), u("Ввод данных")},
         {ContextRole::Quit, QStringLiteral("Menu_Exit"), u("Выход")},
     };
@@ -89,6 +94,15 @@ BallisticWindow::BallisticWindow(tessmoor::AppContext& ctx, BallisticModel& mode
     roles.restart = [this] { Restart(); };
     roles.isRunning = [this] { return running(); };
     roles.input = [this] { ShowInputPanel(); };
+    roles.examples = [this] { ShowExamples(); };
+    // The context menu's magnifier acts only on sequential launches.
+    roles.magnifier = [this] {
+        if (IsSet(model_.shared.SequentialFlag)) OpenMagnifier();
+    };
+    roles.quit = [this] {
+        examples_->prepareToQuit();
+        ctx_.quit(0);
+    };
     roles.physicsTopic = [this] { return static_cast<int>(model_.shared.CurrentHelpContext); };
     kit_ = new tessmoor::RunWindowKit(ctx_, *this, ballisticBehaviourConfig(), std::move(roles));
     buildControls();
@@ -97,6 +111,8 @@ BallisticWindow::BallisticWindow(tessmoor::AppContext& ctx, BallisticModel& mode
     buildPrinting();
     buildMenus();
     figure_ = std::make_unique<LaunchScenePicture>(*picture_, model_, options_);
+    buildMagnifier();
+    examples_ = std::make_unique<VarnokExamples>(ctx_, *this);
 }
 
 BallisticWindow::~BallisticWindow() = default;
@@ -129,7 +145,7 @@ void BallisticWindow::buildMenus() {
     file->addSeparator();
     kit_->bind(*addNamedItem(*file, "Mnu_Exit", u("&Выход")), ContextRole::Quit);
 
-    topItem("Mnu_Examples", "При&меры")->setEnabled(false);
+    connect(topItem("Mnu_Examples", "При&меры"), &QAction::triggered, this, [this] { ShowExamples(); });
     kit_->bind(*topItem("Mnu_Input", "Вво&д"), ContextRole::Input);
 
     QMenu* options = tessmoor::addNamedMenu(*this, nullptr, bar, "Mnu_Options", u("&Опции"));
@@ -165,8 +181,8 @@ void BallisticWindow::buildMenus() {
                                    if (!running() && IsSet(model_.run.AutoStart)) Go();
                                });
 
-    // The magnifier is a window of its own, still to come.
-    topItem("Mnu_Zoom", "&Лупа")->setEnabled(false);
+    mnuZoom_ = topItem("Mnu_Zoom", "&Лупа");
+    connect(mnuZoom_, &QAction::triggered, this, [this] { OpenMagnifier(); });
     kit_->bind(*topItem("Mnu_Close", "&Выход"), ContextRole::Quit);
 
     QMenu* help = tessmoor::addNamedMenu(*this, nullptr, bar, "Mnu_Help", u("&Помощь"));

@@ -26,6 +26,9 @@ class PictureBox;
 namespace ballistics {
 
 class LaunchInputPanel;
+class MagnifiedTickSink;
+class MagnifierWindow;
+class VarnokExamples;
 class VarnokPrintHost;
 
 inline constexpr int kVarnokHelpTopic = 5;
@@ -58,6 +61,23 @@ public:
     // After an example was applied to the model (or printing armed): the options shown as the
     // model holds them, the scene fitted and drawn from launch 1, ready for Start.
     void ApplyExampleOrPrintStart();
+
+    // The magnifier (ballistic_window_zoom.cpp). `Mnu_Zoom`: opens the magnifier or refreshes
+    // it, fitted to the orbit ahead of the sequential body.
+    void OpenMagnifier();
+    // The magnifier's doorbell: skipped once after its Close, else a refresh in sequential mode.
+    void RingMagnifier();
+    // The magnifier hidden and closed (simultaneous launches, a maximised window, the Examples
+    // and Input items).
+    void CloseMagnifier();
+    MagnifierWindow& magnifier() { return *magnifier_; }
+
+    // The example sets (`Mnu_Examples`); the magnifier closes first.
+    void ShowExamples();
+    VarnokExamples& examples() { return *examples_; }
+    // The start-up with an example number on the command line: applied examples open the
+    // magnifier in sequential mode.
+    void SetStartedWithExample(bool started) { startedWithExample_ = started; }
 
     BallisticModel& model() { return model_; }
     const SceneOptions& options() const { return options_; }
@@ -92,7 +112,11 @@ private:
     void applySky();
     void toggleBrightPoint();
     void afterResize();
-    int starPairs() const;
+    int starPairs(int pixelWidth) const;
+    // The osculating conic of the sequential body, in the main picture and the open magnifier.
+    void drawOsculatingConic();
+    void updateZoomItem();
+    void buildMagnifier();
     // Printing (ballistic_window_print.cpp).
     void buildPrinting();
     void prepareForPrinting();
@@ -120,6 +144,12 @@ private:
     QAction* mnuSimultaneous_ = nullptr;
     QAction* mnuMarks_ = nullptr;
     QAction* mnuHead_ = nullptr;
+    std::unique_ptr<MagnifierWindow> magnifier_;
+    std::unique_ptr<MagnifiedTickSink> tickSink_;
+    std::unique_ptr<VarnokExamples> examples_;
+    QAction* mnuZoom_ = nullptr;
+    bool refreshingMagnifier_ = false;
+    bool startedWithExample_ = false;
     bool loaded_ = false;
     // The size the window took to make room for the input panel, until its resize arrives.
     QSize enlargedForPanel_;

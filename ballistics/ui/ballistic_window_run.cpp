@@ -3,10 +3,13 @@
 
 #include "ballistics/ui/ballistic_window.h"
 
+#include "ballistics/draw/magnifier_view.h"
 #include "ballistics/draw/nearest.h"
 #include "ballistics/model/launch_list.h"
 #include "ballistics/model/launch_run.h"
 #include "ballistics/ui/launch_input_panel.h"
+#include "ballistics/ui/magnifier_window.h"
+#include "ballistics/ui/varnok_examples.h"
 #include "ballistics/ui/varnok_print.h"
 #include "common/ui/app_context.h"
 #include "common/ui/busy_cursor.h"
@@ -60,6 +63,8 @@ void BallisticWindow::Load(const tessmoor::ScreenTwips& screen) {
     panel_->MirrorFlags();
 
     tessmoor::placeByScreenFraction(*this, 0, 0.025, 0.5, 0.95, screen);
+    tessmoor::placeByScreenFraction(*magnifier_, 0.5, 0.025, 0.475, 0.95, screen);
+    s.MagnifierRescaleSkip = kFalse;
     loaded_ = true;
     layoutPicture();
     ComputeScale();
@@ -68,10 +73,10 @@ void BallisticWindow::Load(const tessmoor::ScreenTwips& screen) {
     timer().start();
 }
 
-int BallisticWindow::starPairs() const {
+int BallisticWindow::starPairs(int pixelWidth) const {
     const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
     if (screen_.width <= 0) return 1;
-    return nearest(120 * scale.toTwipsX(picture_->width()) / static_cast<double>(screen_.width)) + 1;
+    return nearest(120 * scale.toTwipsX(pixelWidth) / static_cast<double>(screen_.width)) + 1;
 }
 
 void BallisticWindow::ComputeScale() {
@@ -89,13 +94,17 @@ void BallisticWindow::showCaptions() {
     kit_->restartButton().setText(fromStd(model_.run.RestartCaption));
 }
 
-void BallisticWindow::mirrorLaunchMode() { mnuSimultaneous_->setChecked(!IsSet(model_.shared.SequentialFlag)); }
+void BallisticWindow::mirrorLaunchMode() {
+    mnuSimultaneous_->setChecked(!IsSet(model_.shared.SequentialFlag));
+    updateZoomItem();
+}
 
 void BallisticWindow::prepareLaunches() {
     if (IsSet(model_.shared.SequentialFlag)) {
         PrepareSequentialLaunch(model_);
         figure_->SequentialPrepared();
         if (LaunchPagePicture* page = armedPage()) page->SequentialPrepared();
+        if (IsSet(model_.shared.MagnifierOpen)) OpenMagnifier();
     } else {
         PrepareSimultaneousLaunches(model_);
         figure_->SimultaneousPrepared();
@@ -105,7 +114,7 @@ void BallisticWindow::prepareLaunches() {
 
 void BallisticWindow::RedrawScene() {
     const tessmoor::BusyCursor busy;
-    figure_->DrawScene(random_, starPairs());
+    figure_->DrawScene(random_, starPairs(picture_->width()));
     if (model_.shared.LaunchCount() == 1) model_.shared.SequentialFlag = kTrue;
     mirrorLaunchMode();
     panel_->MirrorFlags();
@@ -139,7 +148,7 @@ void BallisticWindow::Go() {
             showCaptions();
             showClock();
             if (IsSet(s.TheoreticalFlag)) {
-                figure_->DrawTheoreticalTrajectory(s.CurrentLaunch, run.Body, figure_->palette().Oscul);
+                drawOsculatingConic();
                 if (LaunchPagePicture* page = armedPage()) page->DrawOsculatingEllipse(s.CurrentLaunch, run.Body);
             }
             return;
@@ -147,18 +156,20 @@ void BallisticWindow::Go() {
         LaunchPagePicture* page = armedPage();
         if (s.StepCount != 0) {
             if (isMaximized() && IsSet(s.TheoreticalFlag)) {
-                figure_->DrawTheoreticalTrajectory(s.CurrentLaunch, run.Body, figure_->palette().Oscul);
+                drawOsculatingConic();
                 if (page) page->DrawOsculatingEllipse(s.CurrentLaunch, run.Body);
             }
         } else {
             PrepareSequentialLaunch(model_);
             figure_->SequentialPrepared();
+            if (IsSet(s.MagnifierOpen)) OpenMagnifier();
             run.StepsSinceMark = 0;
             figure_->DrawSequentialStart();
             if (page) {
                 page->SequentialPrepared();
                 page->DrawSequentialStart();
             }
+            if (IsSet(s.MagnifierOpen)) magnifier_->figure().DrawSequentialStart();
         }
         run.RestartCaption = "&Пуск";
     } else {
@@ -205,7 +216,7 @@ void BallisticWindow::Restart() {
 
 void BallisticWindow::Tick() {
     LaunchPagePicture* page = armedPage();
-    PrintingTickSink sink(*figure_, page, print_->dataFileOpen() ? print_.get() : nullptr);
+    PrintingTickSink sink(*tickSink_, page, print_->dataFileOpen() ? print_.get() : nullptr);
     const TickOutcome out = LaunchTick(model_, sink);
     if (!out.worked) return;
     if (out.beep) ctx_.beep();
@@ -231,6 +242,7 @@ void BallisticWindow::AcceptPanel() {
 
 void BallisticWindow::ShowInputPanel() {
     if (running()) Go();
+    CloseMagnifier();
     setMinimumForPanel(true);
     layoutPicture();
     panel_->show();
@@ -246,9 +258,10 @@ void BallisticWindow::SwitchLaunchMode() {
     if (!mnuSimultaneous_->isChecked()) {
         s.CurrentLaunch = 1;
     } else {
-        s.MagnifierOpen = kFalse;
+        CloseMagnifier();
     }
     s.SequentialFlag = tessmoor::AsFlag(!mnuSimultaneous_->isChecked());
+    updateZoomItem();
     panel_->MirrorFlags();
     prepareLaunches();
     if (IsSet(model_.run.AutoStart)) Go();
@@ -272,6 +285,8 @@ void BallisticWindow::ApplyExampleOrPrintStart() {
     RedrawScene();
     model_.run.GoCaption = "&Старт";
     showCaptions();
+    // Started with an example on the command line, the program shows the flight magnified.
+    if (startedWithExample_ && IsSet(s.SequentialFlag) && !IsSet(s.PrintActive)) OpenMagnifier();
 }
 
 void BallisticWindow::applySky() {
@@ -282,6 +297,7 @@ void BallisticWindow::applySky() {
 void BallisticWindow::toggleBrightPoint() {
     model_.shared.BrightPointFlag = tessmoor::checkFlag(*mnuHead_);
     figure_->RestyleHeads();
+    if (IsSet(model_.shared.MagnifierOpen)) magnifier_->figure().RestyleHeads();
 }
 
 void BallisticWindow::afterResize() {
@@ -317,6 +333,8 @@ void BallisticWindow::changeEvent(QEvent* event) {
         if (running()) Go();
         return;
     }
+    if (isMaximized()) CloseMagnifier();
+    updateZoomItem();
     afterResize();
 }
 

@@ -245,6 +245,7 @@ void RunWindowKit::run(ContextRole role) {
         case ContextRole::PlainHelp: showPlainHelp(); break;
         case ContextRole::Input: call(roles_.input); break;
         case ContextRole::Examples: call(roles_.examples); break;
+        case ContextRole::Magnifier: call(roles_.magnifier); break;
         case ContextRole::Erase: call(roles_.erase); break;
         case ContextRole::Reverse: call(roles_.reverse); break;
         case ContextRole::Close: call(roles_.close); break;

@@ -52,6 +52,7 @@ enum class ContextRole {
     PlainHelp,    // pause, then the window's current topic
     Input,        // the window's input panel
     Examples,     // the window's example sets
+    Magnifier,    // the window's magnifier
     Erase,        // the window's erase (a full redraw of the picture)
     Reverse,      // the window's reversal of the motion
     Close,        // the window's close
@@ -159,6 +160,7 @@ struct WindowRoles {
     std::function<bool()> isRunning;
     std::function<void()> input;
     std::function<void()> examples;
+    std::function<void()> magnifier;
     std::function<void()> erase;
     std::function<void()> reverse;
     std::function<void()> close;

@@ -32,8 +32,7 @@ TEST_F(VarnokWindowTest, TheMenuBarHoldsItsItemsInOrder) {
     EXPECT_EQ(top, QStringList({QString::fromUtf8("&Файл"), QString::fromUtf8("При&меры"), QString::fromUtf8("Вво&д"),
                                 QString::fromUtf8("&Опции"), QString::fromUtf8("&Лупа"), QString::fromUtf8("&Выход"),
                                 QString::fromUtf8("&Помощь")}));
-    // The example sets and the magnifier are windows still to come.
-    for (const char* name : {"Mnu_Examples", "Mnu_Zoom"}) EXPECT_FALSE(find<QAction>(name)->isEnabled()) << name;
+    for (const char* name : {"Mnu_Print", "Mnu_Examples", "Mnu_Zoom"}) EXPECT_TRUE(find<QAction>(name)->isEnabled()) << name;
 }
 
 }  // namespace

@@ -1,0 +1,202 @@
+// varnok's example sets through the real example manager: the shipped basic set from the menu, an
+// example applied (the list, options and atmosphere replaced, the scene ready for Start, the
+// manager still shown), damaged files refused with their message and nothing changed, a new
+// example from the present list, and the start on example N of the command line.
+
+#include "ballistics/tests/window/varnok_window_fixture.h"
+
+#include "ballistics/examples/varnok_sets.h"
+#include "ballistics/model/ballistic_example.h"
+#include "ballistics/model/launch_list.h"
+#include "ballistics/ui/magnifier_window.h"
+#include "ballistics/ui/varnok_examples.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+
+namespace ballistics {
+namespace {
+
+using Answer = tessmoor::Dialogs::Answer;
+
+const QStringList kShippedSets{QStringLiteral("varnok_r1.dat"), QStringLiteral("varnok_r2.dat")};
+
+class VarnokExamplesTest : public VarnokWindowTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(tessmoor::copyShippedFiles(ctx_, kShippedSets));
+        start();
+    }
+    tessmoor::ExampleManager& manager() { return window().examples().manager(); }
+    template <class T>
+    T* child(const char* name) {
+        return &tessmoor::testing::requireChild<T>(manager(), name);
+    }
+    QStringList rows() {
+        QStringList names;
+        auto* list = child<QListWidget>("List1");
+        for (int i = 0; i < list->count(); ++i) names << list->item(i)->text();
+        return names;
+    }
+    void applyRow(int row) {
+        child<QListWidget>("List1")->setCurrentRow(row);
+        child<QPushButton>("Command_OK")->click();
+    }
+    QString writeFile(const char* name, const std::string& bytes) {
+        const QString path = QDir(ctx_.programFolder()).filePath(QString::fromLatin1(name));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        return path;
+    }
+    // The basic set's bytes with `from` replaced by `to`.
+    std::string editedBasicSet(const std::string& from, const std::string& to) {
+        QFile f(QDir(ctx_.programFolder()).filePath(kShippedSets[0]));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        std::string bytes = f.readAll().toStdString();
+        const auto at = bytes.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos) bytes.replace(at, from.size(), to);
+        return bytes;
+    }
+};
+
+TEST_F(VarnokExamplesTest, TheMenuShowsTheBasicSetAndOkAppliesAnExampleReadyForStart) {
+    find<QAction>("Mnu_Examples")->trigger();
+    ASSERT_TRUE(manager().isVisible());
+    const auto& basic = ShippedSets()[0];
+    ASSERT_EQ(rows().size(), static_cast<int>(basic.examples.size()));
+    EXPECT_EQ(rows()[1], QString::fromUtf8(basic.examples[1].name));
+    EXPECT_EQ(child<QLabel>("Label_Examples")->text(), QString::fromUtf8("Основной набор примеров"));
+
+    // The family of launches, flown all at once.
+    applyRow(2);
+    const ExampleRecord& record = basic.examples[2].record;
+    EXPECT_EQ(shared().LaunchCount(), static_cast<int>(record.Launches.size()));
+    EXPECT_EQ(shared().CurrentLaunch, 1);
+    EXPECT_EQ(shared().SequentialFlag, kFalse);
+    EXPECT_EQ(shared().EnvelopeCase, kTrue);
+    EXPECT_EQ(CreateExampleRecord(shared()), record);
+    EXPECT_TRUE(find<QAction>("Mnu_Simultaneous")->isChecked());
+    EXPECT_FALSE(window().running());
+    EXPECT_TRUE(manager().isVisible()) << "the manager stays on screen";
+    EXPECT_EQ(window().focusWidget(), &window().kit().goButton());
+    window().ShowInputPanel();
+    EXPECT_EQ(find<QListWidget>("List1")->count(), static_cast<int>(record.Launches.size()));
+}
+
+TEST_F(VarnokExamplesTest, DamagedFilesAreRefusedWithTheirMessageAndChangeNothing) {
+    find<QAction>("Mnu_Examples")->trigger();
+    const QStringList shown = rows();
+    const BallisticShared before = shared();
+    struct Case {
+        const char* name;
+        std::string from, to;
+        QString message, title;
+        bool reopens;  // a wrong magic offers the open dialog again
+    };
+    const Case cases[] = {
+        {"another program's magic", "\"$$$\"", "\"$1\"",
+         QStringLiteral("The file <%1> is either corrupted or irrelevant.  Choose another file."),
+         QStringLiteral("Open Examples"), true},
+        {"an example of no launches", "\r\n 3 \r\n\" ", "\r\n 0 \r\n\" ", QStringLiteral("Overflow (Error  6)"),
+         QStringLiteral("Examples"), false},
+        {"a flag of 7", "-1            -1            -1 ", "-1            -1             7 ",
+         QStringLiteral("Invalid procedure call or argument (Error  5)"), QStringLiteral("Examples"), false},
+        // Four whole examples, then the last one breaks off: none of the four is kept.
+        {"the last example cut short", " 30\r\n 0\r\n .5\r\n 0\r\n", " 30\r\n",
+         QStringLiteral("Input past end of file (Error  62)"), QStringLiteral("Examples"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        manager().showManager();
+        const QString path = writeFile("damaged.dat", editedBasicSet(c.from, c.to));
+        ctx_.scripted().clearCalls();
+        ctx_.scripted().answerOpenFile(path);
+        ctx_.scripted().answerMessage(Answer::Ok);
+        if (c.reopens) ctx_.scripted().answerOpenFile(std::nullopt);
+        child<QAction>("Mnu_Open")->trigger();
+        const auto& calls = ctx_.scripted().calls();
+        ASSERT_GE(calls.size(), 2u);
+        EXPECT_EQ(calls[1].text, c.message.contains(QStringLiteral("%1")) ? c.message.arg(path) : c.message);
+        EXPECT_EQ(calls[1].title, c.title);
+        EXPECT_EQ(rows(), shown) << "the list keeps the set it showed";
+        EXPECT_EQ(shared().Launches, before.Launches);
+        EXPECT_EQ(shared().AtmosphereHeight, before.AtmosphereHeight);
+        EXPECT_EQ(ctx_.scripted().pendingAnswers(), 0u);
+    }
+}
+
+TEST_F(VarnokExamplesTest, ANewExampleKeepsTheFirstTenLaunchesAndTheSavedSetReadsBack) {
+    std::vector<LaunchRecord> twelve;
+    for (int i = 0; i < 12; ++i) {
+        LaunchRecord l;
+        l.PlaceDegrees = 10 * i;
+        l.Speed = 0.5;
+        l.DirectionDegrees = 45;
+        l.DragCoefficient = 0.02;
+        twelve.push_back(l);
+    }
+    ASSERT_TRUE(ReplaceLaunches(model(), twelve));
+    find<QAction>("Mnu_Examples")->trigger();
+    child<QAction>("Mnu_Custom")->trigger();
+    const int shown = static_cast<int>(rows().size());
+    ctx_.scripted().answerInput(QString::fromUtf8("  Двенадцать \"пусков\""));
+    child<QAction>("Mnu_Create")->trigger();
+    child<QPlainTextEdit>("Text_Comment")->setPlainText(QString::fromUtf8("Первые десять из двенадцати"));
+    child<QPushButton>("Command_OK")->click();
+    EXPECT_EQ(shared().LaunchCount(), 12) << "the running list keeps all its launches";
+    ASSERT_EQ(rows().size(), shown + 1);
+    EXPECT_EQ(rows().back(), QString::fromUtf8(" Двенадцать 'пусков'"));
+    EXPECT_EQ(child<QLabel>("Label_Examples")->text(), QString::fromUtf8("Модифицируемый набор"));
+
+    ctx_.scripted().answerMessage(Answer::Yes);
+    ctx_.scripted().answerInput(QString::fromUtf8("Мой набор"));
+    child<QAction>("Mnu_Save")->trigger();
+    const tessmoor::ExampleSetLoad load = tessmoor::loadExampleSet(
+        QFile::encodeName(QDir(ctx_.programFolder()).filePath(QString::fromLatin1(kCustomSetFile))).toStdString(),
+        ExampleFormat());
+    ASSERT_TRUE(std::holds_alternative<tessmoor::ExampleSet>(load));
+    const auto& saved = std::get<tessmoor::ExampleSet>(load);
+    ASSERT_EQ(saved.examples.size(), static_cast<std::size_t>(shown + 1));
+    const auto* record = tessmoor::exampleValues<ExampleRecord>(saved.examples.back());
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->Launches.size(), 10u);
+    EXPECT_EQ(record->CurrentHelpContext, 5);
+    EXPECT_EQ(saved.examples.back().comment, "Первые десять из двенадцати");
+    EXPECT_EQ(saved.SetName, "Мой набор");
+}
+
+TEST_F(VarnokExamplesTest, ACommandLineNumberAppliesThatExampleAndOpensTheMagnifier) {
+    ctx_.setArguments({QStringLiteral("2")});
+    start();
+    const ExampleRecord& record = ShippedSets()[0].examples[1].record;
+    EXPECT_EQ(CreateExampleRecord(shared()), record);
+    EXPECT_TRUE(manager().isVisible());
+    EXPECT_TRUE(window().magnifier().isVisible()) << "a sequential example started from the command line";
+    EXPECT_FALSE(window().running());
+    // Closing the manager only hides it.
+    child<QPushButton>("Command_Cancel")->click();
+    EXPECT_FALSE(manager().isVisible());
+    EXPECT_TRUE(window().magnifier().isVisible());
+    EXPECT_FALSE(window().panel().isVisible());
+
+    // A number beyond the set applies nothing.
+    ctx_.setArguments({QStringLiteral("99")});
+    ctx_.scripted().answerMessage(Answer::Ok);
+    start();
+    EXPECT_EQ(shared().LaunchCount(), 5) << "the default list";
+}
+
+TEST(VarnokCommandLine, TheFirstArgumentRoundedNamesTheExample) {
+    EXPECT_EQ(CommandLineExampleNumber({}), 0);
+    EXPECT_EQ(CommandLineExampleNumber({QStringLiteral("3")}), 3);
+    EXPECT_EQ(CommandLineExampleNumber({QStringLiteral("2.6")}), 3);
+    EXPECT_EQ(CommandLineExampleNumber({QStringLiteral("0")}), 0);
+    EXPECT_EQ(CommandLineExampleNumber({QStringLiteral("-4")}), 0);
+    EXPECT_EQ(CommandLineExampleNumber({QStringLiteral("pi")}), 0);
+}
+
+}  // namespace
+}  // namespace ballistics

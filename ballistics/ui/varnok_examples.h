@@ -1,0 +1,43 @@
+#pragma once
+// varnok's example sets: the manager's configuration (set files, record codec, texts and
+// behaviour) and the program's side of it. An applied example replaces the launch list, options,
+// atmosphere and help topic at once, redraws the scene ready for Start and leaves the focus on
+// Start; the manager stays on screen. A new example is the present list (its first ten launches).
+
+#include "common/ui/example_manager.h"
+
+#include <memory>
+
+namespace tessmoor {
+class AppContext;
+}
+
+namespace ballistics {
+
+class BallisticWindow;
+
+tessmoor::ExampleManagerConfig VarnokExampleManagerConfig();
+
+class VarnokExamples final : public tessmoor::ExampleManagerHost {
+public:
+    VarnokExamples(tessmoor::AppContext& ctx, BallisticWindow& window);
+    ~VarnokExamples() override;
+
+    // The manager, made (not shown) the first time it is asked for.
+    tessmoor::ExampleManager& manager();
+    void prepareToQuit();
+
+    std::optional<QString> applyExample(const tessmoor::Example& example, ApplyTrigger trigger) override;
+    std::any createExample() override;
+    // Nothing: closing varnok's manager leaves the main window as it is.
+    void showParameterPanel() override;
+    int helpTopic() const override;
+    bool beepsOnLongSetName() const override;
+
+private:
+    tessmoor::AppContext& ctx_;
+    BallisticWindow& window_;
+    std::unique_ptr<tessmoor::ExampleManager> manager_;
+};
+
+}  // namespace ballistics

@@ -2,11 +2,8 @@
 
 #include "common/core/numbers.h"
 #include "common/ui/app_context.h"
-#include "common/ui/live_print_entry.h"
 #include "common/ui/window_kit.h"
 
-#include <QAbstractButton>
-#include <QPrinter>
 #include <QWidget>
 
 #include <algorithm>
@@ -78,62 +75,43 @@ std::vector<std::string> VarnokDataColumns(int launchCount) {
 
 VarnokPrintHost::VarnokPrintHost(tessmoor::AppContext& ctx, const BallisticModel& model, QWidget& window,
                                  WindowSide side)
-    : ctx_(ctx),
+    : LiveFigureHost(ctx, window, varnokPrintConfig(0),
+                     tessmoor::DataFileSpec{{}, QStringLiteral("tors.dat"), QStringLiteral("Print Job")},
+                     side.ringStart, [&model] { return tessmoor::IsSet(model.shared.DecimalCommaFlag); }),
       model_(model),
       window_(window),
-      side_(std::move(side)),
-      dataFile_(ctx, tessmoor::DataFileSpec{{}, QStringLiteral("tors.dat"), QStringLiteral("Print Job")}) {}
+      side_(std::move(side)) {}
 
-// A data file still being written when the program ends keeps the rows written so far.
-VarnokPrintHost::~VarnokPrintHost() {
-    if (dataFile_.isOpen()) dataFile_.close();
+void VarnokPrintHost::configureDialog(tessmoor::PrintDialogConfig& config) {
+    const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
+    const QRect frame = window_.frameGeometry();
+    config.leftTwips = scale.toTwipsX(frame.x() + frame.width());
 }
 
-tessmoor::PrintDialog& VarnokPrintHost::ensureDialog() {
-    if (!dialog_) {
-        const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
-        const QRect frame = window_.frameGeometry();
-        const double left = scale.toTwipsX(frame.x() + frame.width());
-        dialog_ = std::make_unique<tessmoor::PrintDialog>(ctx_, *this, varnokPrintConfig(left));
-        for (const char* name : {"Command_End", "Command_Eject", "Command_Cancel", "Command_Print"}) {
-            if (auto* button = dialog_->findChild<QAbstractButton*>(QString::fromUtf8(name)))
-                QObject::connect(button, &QAbstractButton::pressed, dialog_.get(), [this] { side_.beforeDialogActs(); });
-        }
-    }
-    return *dialog_;
-}
-
-bool VarnokPrintHost::dialogVisible() const { return dialog_ && dialog_->isVisible(); }
-
-void VarnokPrintHost::ShowPrintDialog() {
-    side_.beforeDialogActs();
-    state_.DecimalCommaFlag = tessmoor::IsSet(model_.shared.DecimalCommaFlag);
-    tessmoor::PrintDialog& dialog = ensureDialog();
-    const bool printer = printerProbe_ ? printerProbe_() : dialog.printer().isValid();
-    if (printer && !dialog.isVisible() && side_.prepare) side_.prepare();
-    tessmoor::RunLivePrintEntry(ctx_.dialogs(), dialog, window_, printer);
+bool VarnokPrintHost::dialogVisible() const {
+    const tessmoor::PrintDialog* d = dialog();
+    return d && d->isVisible();
 }
 
 void VarnokPrintHost::FinishFromRestart() {
-    if (!dialog_ || dialog_->isVisible()) return;
+    tessmoor::PrintDialog* d = dialog();
+    if (!d || d->isVisible()) return;
     side_.beforeDialogActs();
-    if (!dialog_->showDialog()) return;
-    dialog_->ringFinish();
+    if (!d->showDialog()) return;
+    d->ringFinish();
 }
-
-tessmoor::Canvas* VarnokPrintHost::activePage() { return dialog_ ? dialog_->activePage() : nullptr; }
 
 tessmoor::LegendText VarnokPrintHost::legendText() const {
     return VarnokLegend(model_.shared.LaunchCount(), tessmoor::IsSet(model_.shared.EnvelopeCase),
-                        state_.PrintLineWidth);
+                        state().PrintLineWidth);
 }
 
 std::string VarnokPrintHost::valuesLine() const { return VarnokValuesLine(model_.shared); }
 
 bool VarnokPrintHost::openDataFile() {
     columns_ = VarnokDataColumns(model_.shared.LaunchCount());
-    dataFile_.setHeader(std::vector<std::string_view>(columns_.begin(), columns_.end()));
-    return dataFile_.open();
+    dataFile().setHeader(std::vector<std::string_view>(columns_.begin(), columns_.end()));
+    return LiveFigureHost::openDataFile();
 }
 
 void VarnokPrintHost::dataRow() {
@@ -141,7 +119,7 @@ void VarnokPrintHost::dataRow() {
     const BodyState& b = model_.run.Body;
     const std::array<double, 4> row{static_cast<float>(b.X), static_cast<float>(b.Y), static_cast<float>(b.Vx),
                                     static_cast<float>(b.Vy)};
-    dataFile_.writeRow(row);
+    writeDataRow(row);
 }
 
 }  // namespace ballistics

@@ -7,11 +7,10 @@
 #include "ballistics/model/ballistic_state.h"
 #include "ballistics/model/launch_run.h"
 #include "common/core/print_host.h"
-#include "common/ui/live_data_file.h"
+#include "common/ui/live_figure_host.h"
 #include "common/ui/print_dialog.h"
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,7 +35,7 @@ std::string VarnokValuesLine(const BallisticShared& shared);
 // The data file's columns: X1, Y1, Vx1, Vy1, X2, ... for every launch, then one blank item.
 std::vector<std::string> VarnokDataColumns(int launchCount);
 
-class VarnokPrintHost final : public tessmoor::LivePrintHost, public NullLaunchTickSink {
+class VarnokPrintHost final : public tessmoor::LiveFigureHost, public NullLaunchTickSink {
 public:
     struct WindowSide {
         // Start's doorbell: the run stopped, launch 1 made current, the scene fitted to the figure
@@ -50,48 +49,34 @@ public:
         std::function<void()> beforeDialogActs;
     };
     VarnokPrintHost(tessmoor::AppContext& ctx, const BallisticModel& model, QWidget& window, WindowSide side);
-    ~VarnokPrintHost() override;
 
-    // File > Print ("&Печать ..."): shows the dialog, finishing a figure being printed or a data
-    // file being written.
-    void ShowPrintDialog();
     // Restart while a figure is printed or a data file written and the dialog hidden: the dialog
     // shows and the figure is finished, the file closed.
     void FinishFromRestart();
 
-    // The page while a figure is being drawn on it, else null.
-    tessmoor::Canvas* activePage();
-    bool dataFileOpen() const { return dataFile_.isOpen(); }
-    tessmoor::PrintDialog* dialog() { return dialog_.get(); }
+    bool dataFileOpen() const { return writingData(); }
     bool dialogVisible() const;
-    // Overrides the printer probe (tests without a printer set one).
-    void setPrinterProbe(std::function<bool()> probe) { printerProbe_ = std::move(probe); }
 
-    tessmoor::PrintHostState& printState() override { return state_; }
     tessmoor::LegendText legendText() const override;
     std::string valuesLine() const override;
-    void ringStart() override { side_.ringStart(); }
     bool openDataFile() override;
-    void closeDataFile() override { dataFile_.close(); }
-    // Close keeps the rows written so far: the file is closed whole rather than left open.
-    void abandonDataFile() override { dataFile_.close(); }
 
     // The rows of the sequential run.
     void dataRow() override;
-    void dataLaunchEnded() override { dataFile_.writeLine({}); }
+    void dataLaunchEnded() override { dataFile().writeLine({}); }
 
 private:
-    tessmoor::PrintDialog& ensureDialog();
+    // The dialog stands at the main window's right edge.
+    void configureDialog(tessmoor::PrintDialogConfig& config) override;
+    void beforeDialogActs() override { side_.beforeDialogActs(); }
+    void prepareToShow() override {
+        if (side_.prepare) side_.prepare();
+    }
 
-    tessmoor::AppContext& ctx_;
     const BallisticModel& model_;
     QWidget& window_;
     WindowSide side_;
-    std::function<bool()> printerProbe_;
-    tessmoor::PrintHostState state_;
     std::vector<std::string> columns_;
-    tessmoor::LiveDataFile dataFile_;
-    std::unique_ptr<tessmoor::PrintDialog> dialog_;
 };
 
 }  // namespace ballistics

@@ -3,6 +3,7 @@
 #include "common/ui/app_context.h"
 #include "common/ui/live_print_entry.h"
 
+#include <QAbstractButton>
 #include <QPrinter>
 
 namespace tessmoor {
@@ -23,14 +24,24 @@ LiveFigureHost::~LiveFigureHost() {
 }
 
 PrintDialog& LiveFigureHost::printDialog() {
-    if (!dialog_) dialog_ = std::make_unique<PrintDialog>(ctx_, *this, config_);
+    if (!dialog_) {
+        PrintDialogConfig config = config_;
+        configureDialog(config);
+        dialog_ = std::make_unique<PrintDialog>(ctx_, *this, std::move(config));
+        for (const char* name : {"Command_End", "Command_Eject", "Command_Cancel", "Command_Print"}) {
+            if (auto* button = dialog_->findChild<QAbstractButton*>(QString::fromUtf8(name)))
+                QObject::connect(button, &QAbstractButton::pressed, dialog_.get(), [this] { beforeDialogActs(); });
+        }
+    }
     return *dialog_;
 }
 
 void LiveFigureHost::ShowPrintDialog() {
+    beforeDialogActs();
     state_.DecimalCommaFlag = decimalComma_ && decimalComma_();
     PrintDialog& dialog = printDialog();
     const bool printer = printerProbe_ ? printerProbe_() : dialog.printer().isValid();
+    if (printer && !dialog.isVisible()) prepareToShow();
     RunLivePrintEntry(ctx_.dialogs(), dialog, window_, printer);
 }
 

@@ -35,6 +35,7 @@ public:
     Canvas* activePage();
     bool writingData() const { return dataFile_.isOpen(); }
     PrintDialog* dialog() { return dialog_.get(); }
+    const PrintDialog* dialog() const { return dialog_.get(); }
     // The dialog, made on first use.
     PrintDialog& printDialog();
     // Overrides the printer probe (tests without a printer set one).
@@ -49,7 +50,17 @@ public:
 
 protected:
     void writeDataRow(std::span<const double> values) { dataFile_.writeRow(values); }
+    LiveDataFile& dataFile() { return dataFile_; }
     const PrintHostState& state() const { return state_; }
+
+    // A program's hooks. Before the dialog is first made: the configuration's last touches (where
+    // the dialog stands when it depends on the window). Before the Print menu shows the dialog and
+    // before any of its buttons acts: the program's drawing still held back goes onto the page.
+    // Before the Print menu shows a hidden dialog, a printer being there: the program's run put
+    // in the state a printed figure needs.
+    virtual void configureDialog(PrintDialogConfig&) {}
+    virtual void beforeDialogActs() {}
+    virtual void prepareToShow() {}
 
 private:
     AppContext& ctx_;

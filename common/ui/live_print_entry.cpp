@@ -19,6 +19,10 @@ LivePrintEntryOutcome RunLivePrintEntry(Dialogs& dialogs, PrintDialog& dialog, Q
     const PrintHostState& state = dialog.hostState();
     if (state.PrintActive || state.PrintWriteData) dialog.ringFinish();
     dialog.ringReset();
+    // Finishing a figure can redraw the program's other windows over the dialog; the dialog the
+    // teacher asked for comes to the front.
+    dialog.raise();
+    dialog.activateWindow();
     return LivePrintEntryOutcome::DialogShown;
 }
 

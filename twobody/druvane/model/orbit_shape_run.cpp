@@ -97,7 +97,12 @@ void motionTick(OrbitShapeRun& run, OrbitShapeSink& sink, FocalDistanceRows* row
     ++run.TickCount;
     const bool ellipse = run.Mode == OrbitMode::ellipse;
     for (std::int32_t call = 0; call < run.CallsPerTick; ++call) {
-        for (std::int32_t i = 0; i < run.SubstepsPerCall; ++i) tessmoor::KeplerStep(run.body, run.step);
+        // Stepped on a copy: the body and the constants then stay in registers through the call
+        // instead of going back to the run record after every step.
+        tessmoor::KeplerBody body = run.body;
+        const tessmoor::KeplerStepConstants step = run.step;
+        for (std::int32_t i = 0; i < run.SubstepsPerCall; ++i) tessmoor::KeplerStep(body, step);
+        run.body = body;
         if (ellipse && rows) {
             const double r1 = run.body.r;
             rows->FocalDistanceDataRow(static_cast<float>(run.body.x), static_cast<float>(run.body.y),

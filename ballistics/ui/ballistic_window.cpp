@@ -190,12 +190,7 @@ void BallisticWindow::buildMenus() {
 }
 
 void BallisticWindow::layoutPicture() {
-    const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
-    const QWidget* client = centralWidget();
-    const int margin = static_cast<int>(scale.toPixelsX(kPictureMargin));
-    const int top = static_cast<int>(scale.toPixelsY(kToolRowHeight));
-    picture_->setGeometry(margin, top, std::max(1, client->width() - 2 * margin),
-                          std::max(1, client->height() - top - margin));
+    tessmoor::placePictureOnClient(*centralWidget(), *picture_, kPictureMargin, kToolRowHeight, kPictureMargin);
     panel_->move(picture_->pos());
 }
 

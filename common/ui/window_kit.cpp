@@ -66,6 +66,15 @@ void placeInTwips(QWidget& widget, double left, double top, double width, double
     widget.setGeometry(scale.toPixels(left, top, width, height));
 }
 
+void placePictureOnClient(const QWidget& client, QWidget& picture, double sideTwips, double topTwips,
+                          double bottomTwips) {
+    const TwipsScale scale = TwipsScale::ofScreen();
+    const int side = static_cast<int>(scale.toPixelsX(sideTwips));
+    const int top = static_cast<int>(scale.toPixelsY(topTwips));
+    const int bottom = static_cast<int>(scale.toPixelsX(bottomTwips));
+    picture.setGeometry(side, top, std::max(1, client.width() - 2 * side), std::max(1, client.height() - top - bottom));
+}
+
 void moveOnScreenInTwips(QWidget& window, double left, double top, const TwipsScale& scale) {
     moveOnScreen(window, QPoint(toInt(scale.toPixelsX(left)), toInt(scale.toPixelsY(top))));
 }

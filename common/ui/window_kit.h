@@ -60,6 +60,12 @@ ScreenTwips screenSizeTwips(const QScreen* screen = nullptr);
 void placeInTwips(QWidget& widget, double left, double top, double width, double height,
                   const TwipsScale& scale = TwipsScale::ofScreen());
 
+// Places a window's picture on its client area: `topTwips` below the client's top, `sideTwips`
+// in from either side and `bottomTwips` above its bottom (both margins on the horizontal scale),
+// never smaller than a pixel.
+void placePictureOnClient(const QWidget& client, QWidget& picture, double sideTwips, double topTwips,
+                          double bottomTwips);
+
 // What a desktop's window frame adds around a window's own area (borders and title bar), for a
 // window not yet shown, whose frame is not known.
 inline constexpr QSize kWindowFrame{8, 30};

@@ -271,12 +271,7 @@ void ManeuverWindow::buildMenus() {
 }
 
 void ManeuverWindow::layoutPicture() {
-    const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
-    const QWidget* client = centralWidget();
-    const int left = static_cast<int>(scale.toPixelsX(kPictureMargin));
-    const int top = static_cast<int>(scale.toPixelsY(kPictureTop));
-    picture_->setGeometry(left, top, std::max(1, client->width() - 2 * left),
-                          std::max(1, client->height() - top - left));
+    tessmoor::placePictureOnClient(*centralWidget(), *picture_, kPictureMargin, kPictureTop, kPictureMargin);
 }
 
 void ManeuverWindow::closeEvent(QCloseEvent* event) {

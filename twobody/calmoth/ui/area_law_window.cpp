@@ -168,12 +168,7 @@ void AreaLawWindow::buildMenus() {
 }
 
 void AreaLawWindow::layoutPictures() {
-    const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
-    const QWidget* client = centralWidget();
-    const int margin = static_cast<int>(scale.toPixelsX(kAreaMargin));
-    const int top = static_cast<int>(scale.toPixelsY(kAreaPictureTop));
-    picture_->setGeometry(margin, top, std::max(1, client->width() - 2 * margin),
-                          std::max(1, client->height() - top - margin));
+    tessmoor::placePictureOnClient(*centralWidget(), *picture_, kAreaMargin, kAreaPictureTop, kAreaMargin);
 }
 
 void AreaLawWindow::closeEvent(QCloseEvent* event) {

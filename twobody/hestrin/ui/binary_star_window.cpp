@@ -217,13 +217,7 @@ void BinaryStarWindow::buildMenus() {
 }
 
 void BinaryStarWindow::layoutPicture() {
-    const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
-    const QWidget* client = centralWidget();
-    const int left = static_cast<int>(scale.toPixelsX(kPictureLeft));
-    const int top = static_cast<int>(scale.toPixelsY(kPictureTop));
-    const int margin = static_cast<int>(scale.toPixelsX(kPictureMargin));
-    picture_->setGeometry(left, top, std::max(1, client->width() - 2 * left),
-                          std::max(1, client->height() - top - margin));
+    tessmoor::placePictureOnClient(*centralWidget(), *picture_, kPictureLeft, kPictureTop, kPictureMargin);
 }
 
 void BinaryStarWindow::resizeEvent(QResizeEvent* event) {

@@ -308,12 +308,7 @@ void PrecessionWindow::buildMenus() {
 }
 
 void PrecessionWindow::layoutControls() {
-    const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
-    const QWidget* client = centralWidget();
-    const int left = static_cast<int>(scale.toPixelsX(kPictureLeft));
-    const int top = static_cast<int>(scale.toPixelsY(kPictureTop));
-    picture_->setGeometry(left, top, std::max(1, client->width() - 2 * left),
-                          std::max(1, client->height() - top - left));
+    tessmoor::placePictureOnClient(*centralWidget(), *picture_, kPictureLeft, kPictureTop, kPictureLeft);
 }
 
 bool PrecessionWindow::panelOpen() const { return !panel_->isHidden(); }

@@ -11,9 +11,7 @@
 
 namespace tessmoor {
 
-namespace {
-
-FileError errorOf(int errnoValue) {
+FileError fileErrorOf(int errnoValue) {
     switch (errnoValue) {
     case EACCES:
     case EPERM:
@@ -25,6 +23,31 @@ FileError errorOf(int errnoValue) {
     case EFBIG: return classicError(errors::diskFull);
     default: return classicError(errors::pathFileAccess);
     }
+}
+
+std::optional<FileError> notARegularFile(unsigned mode) {
+    if (S_ISREG(mode)) return std::nullopt;
+    if (S_ISDIR(mode)) return notAFile("a folder");
+    if (S_ISFIFO(mode)) return notAFile("a pipe");
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return notAFile("a device");
+    return classicError(errors::pathFileAccess);
+}
+
+namespace {
+
+// The file a save replaces: `target` itself, or the file its chain of symbolic links ends at
+// (which need not exist yet). Replacing the link itself would leave the file it points to with
+// the old content while the save reports success.
+Result<std::filesystem::path> followLinks(std::filesystem::path target) {
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat status {};
+        if (::lstat(target.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return target;
+        std::error_code error;
+        const std::filesystem::path link = std::filesystem::read_symlink(target, error);
+        if (error) return fileErrorOf(error.value());
+        target = link.is_absolute() ? link : target.parent_path() / link;
+    }
+    return classicError(errors::pathFileAccess);  // the links go round in a loop
 }
 
 // A name in the target's folder that no other save of this or another process uses; the
@@ -59,7 +82,11 @@ AtomicSave& AtomicSave::operator=(AtomicSave&& other) noexcept {
 
 AtomicSave::~AtomicSave() { discard(); }
 
-Result<AtomicSave> AtomicSave::begin(const std::filesystem::path& target) {
+Result<AtomicSave> AtomicSave::begin(const std::filesystem::path& named) {
+    if (named.filename().empty()) return classicError(errors::pathFileAccess);
+    Result<std::filesystem::path> followed = followLinks(named);
+    if (!followed) return followed.error();
+    const std::filesystem::path target = std::move(followed).value();
     if (target.filename().empty()) return classicError(errors::pathFileAccess);
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
     struct stat folderStatus {};
@@ -72,11 +99,8 @@ Result<AtomicSave> AtomicSave::begin(const std::filesystem::path& target) {
     const bool targetExists = ::stat(target.c_str(), &targetStatus) == 0;
     if (!targetExists && errno == EACCES) return folderNotSearchable();
     if (targetExists) {
-        if (S_ISDIR(targetStatus.st_mode)) return notAFile("a folder");
-        if (S_ISFIFO(targetStatus.st_mode)) return notAFile("a pipe");
-        if (S_ISCHR(targetStatus.st_mode) || S_ISBLK(targetStatus.st_mode)) return notAFile("a device");
-        if (!S_ISREG(targetStatus.st_mode)) return classicError(errors::pathFileAccess);
-        if (::access(target.c_str(), W_OK) != 0) return errorOf(errno);
+        if (auto error = notARegularFile(targetStatus.st_mode)) return *error;
+        if (::access(target.c_str(), W_OK) != 0) return fileErrorOf(errno);
     }
 
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -84,10 +108,10 @@ Result<AtomicSave> AtomicSave::begin(const std::filesystem::path& target) {
         const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (descriptor < 0) {
             if (errno == EEXIST) continue;
-            return errorOf(errno);
+            return fileErrorOf(errno);
         }
         AtomicSave save(target, std::move(temporary), descriptor);
-        if (targetExists && ::fchmod(descriptor, targetStatus.st_mode & 07777) != 0) return errorOf(errno);
+        if (targetExists && ::fchmod(descriptor, targetStatus.st_mode & 07777) != 0) return fileErrorOf(errno);
         return save;
     }
     return classicError(errors::pathFileAccess);
@@ -100,7 +124,7 @@ std::optional<FileError> AtomicSave::write(std::string_view bytes) {
         const ssize_t written = ::write(descriptor_, bytes.data(), bytes.size());
         if (written < 0) {
             if (errno == EINTR) continue;
-            return fail(errorOf(errno));
+            return fail(fileErrorOf(errno));
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
@@ -110,10 +134,10 @@ std::optional<FileError> AtomicSave::write(std::string_view bytes) {
 std::optional<FileError> AtomicSave::commit() {
     if (failure_) return failure_;
     if (descriptor_ < 0) return fail(classicError(errors::pathFileAccess));
-    if (::fsync(descriptor_) != 0) return fail(errorOf(errno));
+    if (::fsync(descriptor_) != 0) return fail(fileErrorOf(errno));
     const int descriptor = std::exchange(descriptor_, -1);
-    if (::close(descriptor) != 0) return fail(errorOf(errno));
-    if (::rename(temporary_.c_str(), target_.c_str()) != 0) return fail(errorOf(errno));
+    if (::close(descriptor) != 0) return fail(fileErrorOf(errno));
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0) return fail(fileErrorOf(errno));
     temporary_.clear();
     return std::nullopt;
 }

@@ -2,7 +2,9 @@
 // Saving a file so that a failure never destroys the file it replaces: the bytes go to a
 // temporary file in the target's folder, which is renamed over the target only when all of
 // them are written and flushed to the disk. A rename within one folder replaces the target
-// in one step, so the folder holds either the old file or the new one, never a half.
+// in one step, so the folder holds either the old file or the new one, never a half. A target
+// that is a symbolic link is saved through: the file the link points to is replaced, in its own
+// folder, and the link stays.
 
 #include <filesystem>
 #include <optional>
@@ -47,6 +49,12 @@ private:
     int descriptor_ = -1;
     std::optional<FileError> failure_;
 };
+
+// The error that a failed system call's errno stands for ("Permission denied", "Path not found",
+// "Disk full", else "Path/File access error").
+FileError fileErrorOf(int errnoValue);
+// Nothing for a regular file; otherwise what stands there instead (a folder, a pipe, a device).
+std::optional<FileError> notARegularFile(unsigned mode);
 
 // Writes `bytes` as the whole new content of `target` through an AtomicSave.
 std::optional<FileError> saveAtomically(const std::filesystem::path& target, std::string_view bytes);

@@ -138,10 +138,10 @@ public:
     // Start with PrintWriteData set: asks the file name, opens the data file and writes its
     // header. False when the user gave up; nothing is then open.
     virtual bool openDataFile() = 0;
-    // Finishing the figure or Eject: the data file is put in place under its name.
+    // Finishing the figure or Eject: the data file is closed with its rows.
     virtual void closeDataFile() = 0;
-    // Close: the data file is dropped, so no half-written file is left (an earlier file of that
-    // name stays). Hosts whose file cannot be dropped close it.
+    // Close: the data file is closed too, keeping the rows written so far; a host whose finish
+    // does more than close the file says what Close leaves out.
     virtual void abandonDataFile() { closeDataFile(); }
 };
 

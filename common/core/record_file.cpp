@@ -30,7 +30,11 @@ FileError unwritableText(std::string_view why) {
 }  // namespace
 
 void appendPrintZoneItem(std::string& line, std::string_view item) {
-    if (!line.empty()) line.resize((line.size() / printZoneWidth + 1) * printZoneWidth, ' ');
+    if (!line.empty()) {
+        // An item that ends with its own blank exactly at a zone boundary is already separated.
+        const std::size_t least = line.back() == ' ' ? line.size() : line.size() + 1;
+        line.resize((least + printZoneWidth - 1) / printZoneWidth * printZoneWidth, ' ');
+    }
     line += item;
 }
 

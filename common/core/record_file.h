@@ -23,9 +23,10 @@ namespace tessmoor {
 inline constexpr std::size_t printZoneWidth = 14;
 
 // Adds `item` to a line laid out in print zones: the first item starts in column 1, each
-// further one at the next zone boundary after the end of the line so far, the gap filled
-// with blanks. At least one blank always separates two items, so an item that ends exactly
-// at a zone boundary moves the next one a whole zone on.
+// further one at the first zone boundary that leaves at least one blank after the line so far,
+// the gap filled with blanks. A number item carries its own trailing blank, so one that fills
+// its zone ("-7.619675E-05 ") leaves the next item in its own column; an item without a
+// trailing blank that ends exactly at a boundary moves the next one a whole zone on.
 void appendPrintZoneItem(std::string& line, std::string_view item);
 
 // Replaces every double quote by an apostrophe, in place; the length stays the same.

@@ -1,14 +1,28 @@
 #include "common/core/trajectory_data_file.h"
 
+#include "common/core/atomic_save.h"
 #include "common/core/numbers.h"
 #include "common/core/record_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
 
 namespace tessmoor {
 
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
-constexpr std::size_t kFlushBytes = std::size_t{1} << 16;
+
+// What stands at `target` when it is not a file the rows may go into.
+std::optional<FileError> unusableTarget(const std::filesystem::path& target) {
+    struct stat status {};
+    if (::stat(target.c_str(), &status) != 0) return std::nullopt;  // open() tells what is missing
+    return notARegularFile(status.st_mode);
+}
 
 }  // namespace
 
@@ -28,53 +42,64 @@ std::string DataRowLine(std::span<const double> values, bool decimalComma) {
     return line;
 }
 
-TrajectoryDataFile::~TrajectoryDataFile() { abandon(); }
+TrajectoryDataFile::TrajectoryDataFile(TrajectoryDataFile&& other) noexcept
+    : descriptor_(std::exchange(other.descriptor_, -1)), rows_(other.rows_), decimalComma_(other.decimalComma_) {}
+
+TrajectoryDataFile& TrajectoryDataFile::operator=(TrajectoryDataFile&& other) noexcept {
+    if (this != &other) {
+        close();
+        descriptor_ = std::exchange(other.descriptor_, -1);
+        rows_ = other.rows_;
+        decimalComma_ = other.decimalComma_;
+    }
+    return *this;
+}
+
+TrajectoryDataFile::~TrajectoryDataFile() { close(); }
 
 std::optional<FileError> TrajectoryDataFile::open(const std::filesystem::path& target,
                                                   std::span<const std::string_view> header, bool decimalComma) {
-    abandon();
-    Result<AtomicSave> begun = AtomicSave::begin(target);
-    if (!begun) return begun.error();
-    file_.emplace(std::move(begun).value());
-    failure_.reset();
+    close();
+    if (target.filename().empty()) return classicError(errors::pathFileAccess);
+    if (std::optional<FileError> error = unusableTarget(target)) return error;
+    const int descriptor = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (descriptor < 0) return fileErrorOf(errno);
+    descriptor_ = descriptor;
     rows_ = 0;
     decimalComma_ = decimalComma;
-    writeLine(DataHeaderLine(header));
-    return std::nullopt;
+    return writeLine(DataHeaderLine(header));
 }
 
-void TrajectoryDataFile::writeRow(std::span<const double> values) {
-    if (!file_) return;
-    writeLine(DataRowLine(values, decimalComma_));
-    ++rows_;
-}
-
-void TrajectoryDataFile::writeLine(std::string_view line) {
-    if (!file_) return;
-    pending_ += line;
-    pending_ += kLineEnd;
-    if (pending_.size() >= kFlushBytes) flush();
-}
-
-void TrajectoryDataFile::flush() {
-    if (!failure_ && !pending_.empty()) failure_ = file_->write(pending_);
-    pending_.clear();
-}
-
-std::optional<FileError> TrajectoryDataFile::close() {
-    if (!file_) return std::nullopt;
-    flush();
-    std::optional<FileError> error = failure_;
-    if (!error) error = file_->commit();
-    file_.reset();
-    failure_.reset();
+std::optional<FileError> TrajectoryDataFile::writeRow(std::span<const double> values) {
+    if (!isOpen()) return std::nullopt;
+    std::optional<FileError> error = writeLine(DataRowLine(values, decimalComma_));
+    if (!error) ++rows_;
     return error;
 }
 
-void TrajectoryDataFile::abandon() {
-    pending_.clear();
-    file_.reset();
-    failure_.reset();
+std::optional<FileError> TrajectoryDataFile::writeLine(std::string_view line) {
+    if (!isOpen()) return std::nullopt;
+    // One write for the whole line, so that a kill between two rows leaves whole rows.
+    std::string bytes(line);
+    bytes += kLineEnd;
+    std::string_view rest = bytes;
+    while (!rest.empty()) {
+        const ssize_t written = ::write(descriptor_, rest.data(), rest.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            const FileError error = fileErrorOf(errno);
+            close();
+            return error;
+        }
+        rest.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return std::nullopt;
+}
+
+std::optional<FileError> TrajectoryDataFile::close() {
+    if (!isOpen()) return std::nullopt;
+    if (::close(std::exchange(descriptor_, -1)) != 0 && errno != EINTR) return fileErrorOf(errno);
+    return std::nullopt;
 }
 
 }  // namespace tessmoor

@@ -9,9 +9,11 @@
 // exponent form for very small and very large magnitudes, the locale's decimal separator, and one
 // blank after the number.
 //
-// The file is written through an atomic save: it appears under its name only when it is closed
-// whole, replacing an earlier file of that name in one step, so a file that is abandoned or fails
-// leaves neither a half-written file nor a hole where an earlier file was.
+// The file is written under its own name as the run goes: each line reaches the file (the
+// system's buffers) as soon as it is made, so whatever ends the program (its own exit, a kill, a
+// crash) leaves the header and every row written so far. An earlier file of that name is
+// emptied when the new one opens: the caller asks the user before that. A write that fails (a
+// full disk) ends the file at the last whole line it could write and is reported once.
 
 #include <cstddef>
 #include <filesystem>
@@ -20,7 +22,6 @@
 #include <string>
 #include <string_view>
 
-#include "common/core/atomic_save.h"
 #include "common/core/result.h"
 
 namespace tessmoor {
@@ -37,37 +38,32 @@ std::string DataRowLine(std::span<const double> values, bool decimalComma);
 class TrajectoryDataFile {
 public:
     TrajectoryDataFile() = default;
-    TrajectoryDataFile(TrajectoryDataFile&&) noexcept = default;
-    TrajectoryDataFile& operator=(TrajectoryDataFile&&) noexcept = default;
+    TrajectoryDataFile(TrajectoryDataFile&& other) noexcept;
+    TrajectoryDataFile& operator=(TrajectoryDataFile&& other) noexcept;
     TrajectoryDataFile(const TrajectoryDataFile&) = delete;
     TrajectoryDataFile& operator=(const TrajectoryDataFile&) = delete;
+    // Closes an open file: the rows written stay.
     ~TrajectoryDataFile();
 
-    // Begins the file (a temporary file beside `target`) with its header line. A file already
-    // open is abandoned first. On failure nothing is open.
+    // Creates `target` (or empties the file there) and writes the header line. A file already
+    // open is closed first. On failure nothing is open and a file at `target` is untouched.
     std::optional<FileError> open(const std::filesystem::path& target, std::span<const std::string_view> header,
                                   bool decimalComma);
 
     // The rows go only into an open file: a host that asks for a row while none is open writes
-    // nothing.
-    bool isOpen() const { return file_.has_value(); }
-    void writeRow(std::span<const double> values);
+    // nothing. A failed write closes the file and returns the error; later calls write nothing
+    // and return nothing, so the failure is told once.
+    bool isOpen() const { return descriptor_ >= 0; }
+    std::optional<FileError> writeRow(std::span<const double> values);
     // A line of its own (a text, or an empty line between blocks of rows).
-    void writeLine(std::string_view line);
+    std::optional<FileError> writeLine(std::string_view line);
     std::size_t rowsWritten() const { return rows_; }
 
-    // Puts the file in place under its name. On failure (a write or the rename failed) the
-    // target is as it was before the file was opened. Nothing happens when none is open.
+    // Ends the file; the rows written stay. Nothing happens when none is open.
     std::optional<FileError> close();
-    // Drops the file: nothing appears under the target's name, and an earlier file stays.
-    void abandon();
 
 private:
-    void flush();
-
-    std::optional<AtomicSave> file_;
-    std::optional<FileError> failure_;
-    std::string pending_;  // written to the file in large pieces
+    int descriptor_ = -1;
     std::size_t rows_ = 0;
     bool decimalComma_ = false;
 };

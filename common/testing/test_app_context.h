@@ -1,7 +1,8 @@
 #pragma once
 // The context of window tests: the program's folder is a fresh temporary folder, into which a
 // test copies the shipped files it needs, so tests never write into the build's bin folder or
-// into each other's files. Dialogs are scripted; help topics, beeps, event pumps and quit
+// into each other's files. The current folder is the program's folder unless a test sets
+// another (a subfolder of the temporary folder, say). Dialogs are scripted; help topics, beeps, event pumps and quit
 // requests are recorded; the arguments and the locale's answer are what the test sets.
 
 #include "common/testing/scripted_dialogs.h"
@@ -26,6 +27,9 @@ public:
     bool copyFiles(const QStringList& fileNames, const QString& fromFolder);
 
     QString programFolder() const override;
+    // The program's folder, unless a test starts the program from another folder.
+    QString currentFolder() const override { return currentFolder_.isEmpty() ? programFolder() : currentFolder_; }
+    void setCurrentFolder(const QString& folder) { currentFolder_ = folder; }
     QStringList arguments() const override { return arguments_; }
     void setArguments(const QStringList& arguments) { arguments_ = arguments; }
 
@@ -53,6 +57,7 @@ public:
 
 private:
     QTemporaryDir folder_;
+    QString currentFolder_;
     QStringList arguments_;
     ScriptedDialogs dialogs_;
     std::vector<int> helpTopics_;

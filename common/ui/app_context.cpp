@@ -13,9 +13,15 @@ QString AppContext::pathInProgramFolder(const QString& fileName) const {
     return QDir(programFolder()).filePath(fileName);
 }
 
+QString AppContext::pathInCurrentFolder(const QString& fileName) const {
+    return QDir(currentFolder()).filePath(fileName);
+}
+
 QtAppContext::QtAppContext() : decimalComma_(probeDecimalComma()) {}
 
 QString QtAppContext::programFolder() const { return QCoreApplication::applicationDirPath(); }
+
+QString QtAppContext::currentFolder() const { return QDir::currentPath(); }
 
 QStringList QtAppContext::arguments() const { return QCoreApplication::arguments().mid(1); }
 

@@ -22,6 +22,13 @@ public:
     // their own folder the current one); an absolute path is kept.
     QString pathInProgramFolder(const QString& fileName) const;
 
+    // The folder the program was started from, where a data file named without a folder is
+    // written (a teacher who starts a program from a folder of their own finds it there). A
+    // context with no folder of its own to start from uses the program's folder.
+    virtual QString currentFolder() const { return programFolder(); }
+    // A relative `fileName` taken from the current folder; an absolute path is kept.
+    QString pathInCurrentFolder(const QString& fileName) const;
+
     // The command-line arguments, without the program's own name.
     virtual QStringList arguments() const = 0;
 
@@ -51,6 +58,7 @@ public:
     QtAppContext();
 
     QString programFolder() const override;
+    QString currentFolder() const override;
     QStringList arguments() const override;
     Dialogs& dialogs() override;
     void showHelp(int topic) override;

@@ -19,7 +19,7 @@ bool LiveDataFile::open() {
                                                               spec_.defaultName);
         if (!name) return false;
         if (name->isEmpty()) continue;
-        const QString path = ctx_.pathInProgramFolder(*name);
+        const QString path = ctx_.pathInCurrentFolder(*name);
         if (QFileInfo::exists(path)) {
             const Dialogs::Answer overwrite =
                 dialogs.message(QStringLiteral("File ") + *name + QStringLiteral(" already exists. Overwrite?"),
@@ -30,9 +30,23 @@ bool LiveDataFile::open() {
         }
         const std::optional<FileError> error =
             file_.open(std::filesystem::path(QFile::encodeName(path).toStdString()), spec_.header, ctx_.decimalComma());
-        if (!error) return true;
+        if (!error) {
+            name_ = *name;
+            return true;
+        }
         dialogs.message(QString::fromStdString(error->description), spec_.errorTitle, Dialogs::Icon::Warning);
     }
+}
+
+void LiveDataFile::writeRow(std::span<const double> values) { reportWriteFailure(file_.writeRow(values)); }
+
+void LiveDataFile::writeLine(std::string_view line) { reportWriteFailure(file_.writeLine(line)); }
+
+void LiveDataFile::reportWriteFailure(const std::optional<FileError>& error) {
+    if (!error) return;
+    ctx_.dialogs().message(QString::fromStdString(error->description) + QStringLiteral("\n\nThe data file ") + name_ +
+                               QStringLiteral(" keeps the rows written so far; no further rows are written."),
+                           spec_.errorTitle, Dialogs::Icon::Warning);
 }
 
 void LiveDataFile::close() {

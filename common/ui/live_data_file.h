@@ -1,14 +1,16 @@
 #pragma once
 // The data file of a live-printing host: Start with the data-file box ticked asks the file's
-// name and opens the TrajectoryDataFile (common/core/trajectory_data_file.h); the host's run
-// writes its rows into it while it is open; finishing the figure or Eject puts it in place, and
-// Close drops it.
+// name and opens the TrajectoryDataFile (common/core/trajectory_data_file.h) in the current
+// folder; the host's run writes its rows into it while it is open, each row reaching the file
+// under its own name as it is made; finishing the figure, Eject, Close and the end of the
+// program close it with the rows written so far.
 //
 // The name is asked in an input box ("Type a name for the data file:" unless the host gives its
 // own prompt): an empty answer asks again, and so does No to the overwrite question of a file
-// that exists; the input box's Cancel and the overwrite question's Cancel leave the data mode. A name that cannot be written shows
-// the error's description and asks again. An existing file is replaced only when the new one is
-// closed whole.
+// that exists; the input box's Cancel and the overwrite question's Cancel leave the data mode. A
+// name that cannot be written shows the error's description and asks again. A row that cannot
+// be written (a full disk) is told at once; the file keeps the rows before it and no more are
+// written.
 
 #include "common/core/trajectory_data_file.h"
 
@@ -41,17 +43,19 @@ public:
     // The column names of the next file opened (a host whose columns follow its run).
     void setHeader(std::vector<std::string_view> header) { spec_.header = std::move(header); }
     // Written only while the file is open.
-    void writeRow(std::span<const double> values) { file_.writeRow(values); }
+    void writeRow(std::span<const double> values);
     // A line of its own (an empty line between blocks of rows), only while the file is open.
-    void writeLine(std::string_view line) { file_.writeLine(line); }
-    // Puts the file in place; a failure shows its description.
+    void writeLine(std::string_view line);
+    // Ends the file with the rows written; a failure shows its description.
     void close();
-    void abandon() { file_.abandon(); }
     std::size_t rowsWritten() const { return file_.rowsWritten(); }
 
 private:
+    void reportWriteFailure(const std::optional<FileError>& error);
+
     AppContext& ctx_;
     DataFileSpec spec_;
+    QString name_;  // as the user typed it
     TrajectoryDataFile file_;
 };
 

@@ -279,7 +279,7 @@ void PrintDialog::finishRecordedFigure() {
 void PrintDialog::cancelPrinting() {
     if (config_.flow != PrintFlow::Replay) {
         state_.PrintActive = false;
-        // A data file being written is dropped rather than left half-written.
+        // A data file being written keeps the rows written so far.
         if (state_.PrintWriteData) {
             liveHost_->abandonDataFile();
             state_.PrintWriteData = false;

@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -51,6 +52,39 @@ protected:
     fs::path target_;
     const std::string oldBytes_ = "\"$22\"\r\n\"old set\"\r\n-1 \r\n";
 };
+
+// The set file is a symbolic link into another folder (a teacher's sets kept elsewhere): the
+// save replaces the file the link points to, in that folder, and the link stays a link.
+TEST_F(AtomicSaveTest, SavesThroughASymbolicLinkIntoTheFileItPointsTo) {
+    const fs::path elsewhere = folder_ / "sets";
+    fs::create_directory(elsewhere);
+    const fs::path real = elsewhere / "mine.dat";
+    std::ofstream(real, std::ios::binary) << oldBytes_;
+    fs::create_symlink("sets/mine.dat", folder_ / "hop.dat");   // relative, through a second link
+    fs::create_symlink(folder_ / "hop.dat", target_);            // absolute
+    fs::create_symlink(elsewhere / "new.dat", folder_ / "dangling.dat");
+
+    ASSERT_EQ(saveAtomically(target_, "new set\r\n"), std::nullopt);
+    ASSERT_EQ(saveAtomically(folder_ / "dangling.dat", "made\r\n"), std::nullopt);
+
+    EXPECT_TRUE(fs::is_symlink(target_));
+    EXPECT_TRUE(fs::is_symlink(folder_ / "hop.dat"));
+    EXPECT_EQ(targetBytes(), "new set\r\n");
+    std::ifstream made(elsewhere / "new.dat", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(made), {}), "made\r\n");
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(elsewhere)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"mine.dat", "new.dat"}));  // no temporary left
+}
+
+TEST_F(AtomicSaveTest, LinksInALoopAreRefusedAndChangeNothing) {
+    fs::create_symlink(folder_ / "b.dat", target_);
+    fs::create_symlink(target_, folder_ / "b.dat");
+    EXPECT_TRUE(saveAtomically(target_, "new set\r\n").has_value());
+    EXPECT_TRUE(fs::is_symlink(target_));
+    EXPECT_EQ(folderEntries().size(), 2u);
+}
 
 TEST_F(AtomicSaveTest, CreatesANewFileAndReplacesAnOldOneLeavingNoTemporaryFile) {
     ASSERT_EQ(saveAtomically(target_, "first\r\n"), std::nullopt);

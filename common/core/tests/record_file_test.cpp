@@ -175,6 +175,11 @@ TEST(PrintZones, StartItemsAtColumnsOneFifteenTwentyNineAndOnWithAtLeastOneBlank
     appendPrintZoneItem(line, "thirteen char");
     appendPrintZoneItem(line, "next");
     EXPECT_EQ(line.find("next"), 14u);
+    // a number that fills its zone brings its own blank: the next item keeps its column
+    line.clear();
+    appendPrintZoneItem(line, "-7.619675E-05 ");
+    appendPrintZoneItem(line, " 5 ");
+    EXPECT_EQ(line, "-7.619675E-05  5 ");
 }
 
 TEST(RecordReader, ReadsTheGoldenFileBackToTheSameValues) {

@@ -8,9 +8,38 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace tessmoor {
 namespace {
+
+// A disk that fills at `bytes`: files may not grow beyond it while the limit stands (the
+// signal the system sends then is ignored, so the write fails as on a full disk).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(std::size_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = ::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved_;
+        limited.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        ::signal(SIGXFSZ, previous_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    sighandler_t previous_ = SIG_DFL;
+};
 
 struct DataValueCase {
     const char* name;
@@ -57,38 +86,108 @@ protected:
     static constexpr std::array<std::string_view, 4> header{"X", "Y", "Vx", "Vy"};
 };
 
-TEST_F(TrajectoryDataFileTest, AppearsWholeOnlyWhenClosed) {
-    TrajectoryDataFile file;
-    const auto target = folder / "tors.dat";
-    ASSERT_FALSE(file.open(target, header, false));
-    const std::array<double, 4> row{1.0, -0.25, 1e6, 123456.7};
-    file.writeRow(row);
-    EXPECT_FALSE(std::filesystem::exists(target));
-    ASSERT_FALSE(file.close());
-    EXPECT_FALSE(file.isOpen());
-    EXPECT_EQ(readAll(target),
-              "X             Y             Vx            Vy\r\n"
-              " 1            -.25           1000000       123456.7 \r\n");
-    file.writeRow(row);  // nothing is open: nothing is written
-    EXPECT_EQ(file.rowsWritten(), 1u);
+std::vector<std::string> folderEntries(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    return names;
 }
 
-TEST_F(TrajectoryDataFileTest, AbandonedFileLeavesTheEarlierOneAndNoTemporary) {
+constexpr std::string_view kHeaderLine = "X             Y             Vx            Vy\r\n";
+constexpr std::array<double, 4> kRow{1.0, -0.25, 1e6, 123456.7};
+constexpr std::string_view kRowLine = " 1            -.25           1000000       123456.7 \r\n";
+
+TEST_F(TrajectoryDataFileTest, RowsAreInTheFileUnderItsOwnNameAsTheyAreWritten) {
     const auto target = folder / "tors.dat";
-    std::ofstream(target) << "old";
+    std::ofstream(target) << "an earlier file";  // the user agreed to replace it
+    TrajectoryDataFile file;
+    ASSERT_FALSE(file.open(target, header, false));
+    EXPECT_EQ(readAll(target), kHeaderLine);
+    EXPECT_FALSE(file.writeRow(kRow));
+    EXPECT_EQ(readAll(target), std::string(kHeaderLine) + std::string(kRowLine));
+    EXPECT_EQ(folderEntries(folder), std::vector<std::string>{"tors.dat"});  // no temporary beside it
+    ASSERT_FALSE(file.close());
+    EXPECT_FALSE(file.isOpen());
+    file.writeRow(kRow);  // nothing is open: nothing is written
+    EXPECT_EQ(file.rowsWritten(), 1u);
+    EXPECT_EQ(readAll(target), std::string(kHeaderLine) + std::string(kRowLine));
+}
+
+TEST_F(TrajectoryDataFileTest, DroppedWhileOpenKeepsTheRowsWritten) {
+    const auto target = folder / "tors.dat";
     {
         TrajectoryDataFile file;
         ASSERT_FALSE(file.open(target, header, false));
-        file.writeRow(std::array<double, 4>{1, 2, 3, 4});
-        file.abandon();
-        EXPECT_FALSE(file.close());
+        file.writeRow(kRow);
+        TrajectoryDataFile moved = std::move(file);
+        moved.writeRow(kRow);
     }
+    EXPECT_EQ(readAll(target), std::string(kHeaderLine) + std::string(kRowLine) + std::string(kRowLine));
+}
+
+// A program killed between two rows: the child writes three rows, says so through a pipe and
+// waits to be killed.
+TEST_F(TrajectoryDataFileTest, KillBetweenRowsLeavesTheRowsWrittenAndNoOtherFile) {
+    const auto target = folder / "tors.dat";
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        TrajectoryDataFile file;
+        if (file.open(target, header, false)) ::_exit(1);
+        for (int i = 0; i < 3; ++i) file.writeRow(kRow);
+        const char done = 'r';
+        if (::write(ready[1], &done, 1) != 1) ::_exit(1);
+        for (;;) ::pause();
+    }
+    char done = 0;
+    ASSERT_EQ(::read(ready[0], &done, 1), 1);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(readAll(target), std::string(kHeaderLine) + std::string(kRowLine) + std::string(kRowLine) +
+                                   std::string(kRowLine));
+    EXPECT_EQ(folderEntries(folder), std::vector<std::string>{"tors.dat"});
+}
+
+TEST_F(TrajectoryDataFileTest, FullDiskIsToldAtTheRowItStopsAndOnlyOnce) {
+    const auto target = folder / "tors.dat";
+    TrajectoryDataFile file;
+    ASSERT_FALSE(file.open(target, header, false));
+    ASSERT_FALSE(file.writeRow(kRow));
+    std::optional<FileError> failure;
     {
-        TrajectoryDataFile dropped;  // destroyed while open
-        ASSERT_FALSE(dropped.open(target, header, false));
+        const FileSizeLimit limit(kHeaderLine.size() + 2 * kRowLine.size());
+        failure = file.writeRow(kRow);
+        ASSERT_FALSE(failure);
+        failure = file.writeRow(kRow);
     }
-    EXPECT_EQ(readAll(target), "old");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->description, "Disk full");
+    EXPECT_FALSE(file.isOpen());
+    EXPECT_FALSE(file.writeRow(kRow));  // told once
+    EXPECT_EQ(file.rowsWritten(), 2u);
+    EXPECT_EQ(readAll(target), std::string(kHeaderLine) + std::string(kRowLine) + std::string(kRowLine));
+}
+
+TEST_F(TrajectoryDataFileTest, FolderAtTheNameIsAnErrorAndNothingOpens) {
+    std::filesystem::create_directory(folder / "tors.dat");
+    TrajectoryDataFile file;
+    const std::optional<FileError> error = file.open(folder / "tors.dat", header, false);
+    ASSERT_TRUE(error);
+    EXPECT_FALSE(file.isOpen());
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "tors.dat"));
+}
+
+TEST(DataRowLine, ValueFillingItsZoneLeavesTheNextInItsOwnColumn) {
+    const std::string line = DataRowLine(std::array<double, 4>{-7.619675e-05, 1.5, -7.619675e-05, 2.5}, false);
+    EXPECT_EQ(line, "-7.619675E-05  1.5          -7.619675E-05  2.5 ");
+    EXPECT_EQ(line.find("1.5"), 15u);  // column 15 holds its sign position
+    EXPECT_EQ(line.find("-7.6", 1), 28u);
+    EXPECT_EQ(line.find("2.5"), 43u);
 }
 
 TEST_F(TrajectoryDataFileTest, MissingFolderIsAnErrorAndNothingOpens) {

@@ -61,7 +61,6 @@ public:
     }
     bool openDataFile() override { return dataFile.open(); }
     void closeDataFile() override { dataFile.close(); }
-    void abandonDataFile() override { dataFile.abandon(); }
 
     // One step of the host's run: the next segment on the page while printing, the row of the
     // step while the file is open.

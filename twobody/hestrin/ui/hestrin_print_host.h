@@ -30,7 +30,6 @@ public:
     void ringStart() override { ringStart_(); }
     bool openDataFile() override { return dataFile_.open(); }
     void closeDataFile() override { dataFile_.close(); }
-    void abandonDataFile() override { dataFile_.abandon(); }
 
     tessmoor::LiveDataFile& dataFile() { return dataFile_; }
 

@@ -30,7 +30,7 @@ public:
     bool openDataFile() override { return dataFile_.open(); }
     // Finishing a data file alone enables Eject as well, as every finish does in vaunder.
     void closeDataFile() override;
-    void abandonDataFile() override { dataFile_.abandon(); }
+    void abandonDataFile() override { dataFile_.close(); }
 
     // A row of the satellite's state; written only while the data file is open.
     void writeRow(const tessmoor::KeplerBody& satellite);

@@ -23,6 +23,7 @@ tessmoor::ExampleManagerBehaviour VarnokBehaviour() {
     b.hideOnReadError = true;
     b.checkSetFilesOnShow = false;
     b.refuseShippedSetsWhileEditing = true;
+    b.blankAfterName = true;
     return b;
 }
 

@@ -313,7 +313,7 @@ ExampleManager::CommandLineStart ExampleManager::startFromCommandLine(const QStr
 }
 
 void ExampleManager::prepareToQuit() {
-    if (editingComment()) dropEdit();
+    finishEditIfOpen();
     askSaveChanges();
 }
 

@@ -128,6 +128,10 @@ struct ExampleManagerBehaviour {
     bool selectRowAboveAfterRemove = false;
     // Close restarts the program's run before the parameter panel is shown.
     bool restartOnClose = false;
+    // A name typed for a new or renamed example is stored without its leading blanks and with
+    // one blank in front (" Новый пример"), or with one blank after it ("Новый пример "). Names
+    // in files are read as they stand either way.
+    bool blankAfterName = false;
 
 private:
     ExampleManagerBehaviour() = default;
@@ -203,8 +207,8 @@ public:
     // panel has been shown).
     CommandLineStart startFromCommandLine(const QString& argument);
 
-    // When the program quits: a comment being edited is dropped, as Close drops it, and a set
-    // with unsaved changes is offered for saving.
+    // When the program quits: a comment being edited is kept as typed, as Ok keeps it (a new
+    // example stays in the set with it), and a set with unsaved changes is offered for saving.
     void prepareToQuit();
 
     const ExampleSet& exampleSet() const { return set_; }

@@ -15,13 +15,15 @@ namespace tessmoor {
 
 namespace {
 
-// What the user typed, as a stored name: one blank, the answer without its leading blanks,
-// double quotes turned into apostrophes. Empty when the answer holds nothing but blanks.
-QString storedName(const QString& answer) {
+// What the user typed, as a stored name: the answer without its leading blanks, with one blank
+// in front of it or after it, double quotes turned into apostrophes. Empty when the answer
+// holds nothing but blanks.
+QString storedName(const QString& answer, bool blankAfter) {
     qsizetype first = 0;
     while (first < answer.size() && answer[first] == QLatin1Char(' ')) ++first;
     if (first == answer.size()) return {};
-    std::string name = (QLatin1Char(' ') + answer.mid(first)).toStdString();
+    const QString typed = answer.mid(first);
+    std::string name = (blankAfter ? typed + QLatin1Char(' ') : QLatin1Char(' ') + typed).toStdString();
     replaceDoubleQuotes(name);
     return QString::fromStdString(name);
 }
@@ -86,7 +88,7 @@ void ExampleManager::renameExample() {
     const QString oldName = QString::fromStdString(set_.examples[row].name);
     const auto answer = ctx_.dialogs().inputText(config_.texts.renamePrompt, config_.texts.renameTitle, oldName);
     if (!answer) return;
-    const QString newName = storedName(*answer);
+    const QString newName = storedName(*answer, config_.behaviour.blankAfterName);
     if (!newName.isEmpty() && newName != oldName) {
         set_.SetModified = true;
         set_.examples[row].name = newName.toStdString();
@@ -142,7 +144,7 @@ void ExampleManager::createExample() {
     const auto answer = ctx_.dialogs().inputText(config_.texts.createPrompt, config_.texts.createTitle,
                                                  config_.texts.createProposedName);
     if (!answer) return;
-    const QString name = storedName(*answer);
+    const QString name = storedName(*answer, config_.behaviour.blankAfterName);
     if (name.isEmpty()) return;
     set_.SetModified = true;
     set_.examples.push_back(Example{name.toStdString(), std::string(), host_.createExample()});

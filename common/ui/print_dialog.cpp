@@ -111,7 +111,20 @@ PrintDialog::PrintDialog(AppContext& ctx, PrintHost& host, PrintDialogConfig con
     buildForm();
 }
 
-PrintDialog::~PrintDialog() = default;
+// A program that ends with figures on the sheet sends them, as Eject would: what the teacher
+// drew is never dropped without a word. A figure still being drawn goes as far as it came.
+PrintDialog::~PrintDialog() {
+    if (loaded_ && !running_ && sheet_ && !sheet_->empty()) printSheet();
+}
+
+bool PrintDialog::printSheet() {
+    sheet_->drawOnto(*printerSheet_);
+    printerSheet_->newPage();
+    const bool sent = printerSheet_->endDocument();
+    if (!sent) reportPrinterProblem(QString::fromStdString(printerSheet_->error().value_or(std::string())));
+    sheet_->clearAll();
+    return sent;
+}
 
 // ---- What the host uses.
 

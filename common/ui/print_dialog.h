@@ -7,7 +7,7 @@
 //
 // The sheet is composed in memory and goes to the printer only when it is sent (Eject), so a
 // figure stopped with Close is taken off the sheet again and never printed, while the figures
-// finished before it stay.
+// finished before it stay. When the program ends with figures on the sheet, they are sent.
 //
 // The dialog is a window of its own, shown beside the host's windows. While a replay or an
 // export runs inside Start, user input reaches only End and Close (and the boxes they ask).
@@ -159,6 +159,7 @@ public:
     // Throws std::logic_error when `host` is not of the kind `config.flow` drives (a replay
     // flow needs a ReplayPrintHost, the live flows a LivePrintHost).
     PrintDialog(AppContext& ctx, PrintHost& host, PrintDialogConfig config);
+    // Sends a sheet that still holds figures (the end of the program), as Eject sends it.
     ~PrintDialog() override;
 
     // ---- What the host uses.
@@ -251,6 +252,9 @@ private:
     void cancelPrinting();
     void resetPrintDialog();
     bool sendSheet();
+    // Draws the sheet on the printer, ends the document and empties the sheet; a failure is
+    // told. True when the document went out whole.
+    bool printSheet();
     void reportPrinterProblem(const QString& description);
     friend class DialogReplayProgress;
 

@@ -372,11 +372,7 @@ bool PrintDialog::sendSheet() {
     BusyCursor busy;
     setStatus(kBlue, QStringLiteral("Подождите ..."));
     ctx_.processEvents();
-    sheet_->drawOnto(*printerSheet_);
-    printerSheet_->newPage();
-    const bool sent = printerSheet_->endDocument();
-    if (!sent) reportPrinterProblem(QString::fromStdString(printerSheet_->error().value_or(std::string())));
-    sheet_->clearAll();
+    const bool sent = printSheet();
     setStatus(kStatusGrey, QString());
     commandPrint_->setEnabled(true);
     layout_->setSheetFresh(true);

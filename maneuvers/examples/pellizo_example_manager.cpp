@@ -16,6 +16,7 @@ tessmoor::ExampleManagerBehaviour PellizoBehaviour() {
     b.stayShownAfterCommandLine = true;
     b.stayOpenAfterAskingToSave = true;
     b.hideOnReadError = true;
+    b.blankAfterName = true;
     return b;
 }
 

@@ -1,5 +1,7 @@
 #include "common/core/trajectory_data_file.h"
 
+#include "common/testing/file_size_limit.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -11,35 +13,13 @@
 #include <vector>
 
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace tessmoor {
 namespace {
 
-// A disk that fills at `bytes`: files may not grow beyond it while the limit stands (the
-// signal the system sends then is ignored, so the write fails as on a full disk).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(std::size_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_ = ::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = saved_;
-        limited.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        ::signal(SIGXFSZ, previous_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    sighandler_t previous_ = SIG_DFL;
-};
+using tessmoor::testing::FileSizeLimit;
 
 struct DataValueCase {
     const char* name;

@@ -972,6 +972,51 @@ TEST_F(ExampleManagerTest, QuittingOffersAModifiedSetForSaving) {
     EXPECT_EQ(readBack(QStringLiteral("quessa3.dat")).examples.size(), 6u);
 }
 
+TEST_F(ExampleManagerTest, QuittingWhileANewExamplesCommentIsTypedKeepsWhatWasTypedThenOffersToSave) {
+    writeShippedSets();
+    shown();
+    click("Option_Custom");
+    ctx.scripted().answerInput(QStringLiteral("Новый пример"));
+    trigger("Mnu_Create");
+    child<QPlainTextEdit>("Text_Comment")->setPlainText(QStringLiteral("набрано до выхода"));
+    ctx.scripted().answerMessage(Answer::Yes);
+    ctx.scripted().answerMessage(Answer::No);
+    ctx.scripted().answerInput(QString());
+    manager->prepareToQuit();
+    EXPECT_EQ(ctx.scripted().pendingAnswers(), 0u);
+    const ExampleSet back = readBack(QStringLiteral("quessa3.dat"));
+    ASSERT_EQ(back.examples.size(), 6u);
+    EXPECT_EQ(back.examples[5].name, " Новый пример");
+    EXPECT_EQ(back.examples[5].comment, "набрано до выхода");
+}
+
+// Programs whose names carry their blank after them: what the user types and what the
+// delete question shows; a set written with the blank in front still lists as it stands.
+TEST_F(ExampleManagerTest, AProgramThatAppendsTheBlankStoresNamesThatWay) {
+    writeSet(QStringLiteral("quessa1.dat"), "Старый набор", {" Первый", " Второй"});
+    ExampleManagerConfig config = binaryStarConfig();
+    config.behaviour.blankAfterName = true;
+    shown(config);
+    click("Option_Custom");
+    EXPECT_EQ(rows(), QStringList({QStringLiteral(" Первый"), QStringLiteral(" Второй")}));
+
+    ctx.scripted().answerInput(QStringLiteral("  Новый \"пример\""));
+    trigger("Mnu_Create");
+    click("Command_OK");
+    EXPECT_EQ(rows().last(), QStringLiteral("Новый 'пример' "));
+    EXPECT_EQ(manager->exampleSet().examples[2].name, "Новый 'пример' ");
+
+    ctx.scripted().answerMessage(Answer::Cancel);
+    trigger("Mnu_Remove");
+    EXPECT_EQ(lastCall().text, QStringLiteral("Remove \n\n<Новый 'пример' >?"));
+
+    selectRow(0);
+    ctx.scripted().answerInput(QStringLiteral("   Первый"));
+    trigger("Mnu_Edit_Name");
+    click("Command_OK");
+    EXPECT_EQ(rows().first(), QStringLiteral("Первый "));
+}
+
 TEST_F(ExampleManagerTest, HelpShowsTheTextAboutTheSetsAndF1TheHostsTopic) {
     writeShippedSets();
     shown();

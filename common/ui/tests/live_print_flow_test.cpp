@@ -7,6 +7,7 @@
 #include "common/ui/print_dialog.h"
 #include "common/ui/print_dialog_sheet.h"
 
+#include "common/testing/file_size_limit.h"
 #include "common/testing/pdf_page.h"
 #include "common/testing/pdf_words.h"
 #include "common/testing/test_app_context.h"
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -101,6 +103,9 @@ PrintDialogConfig liveConfig() {
 class LivePrintFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The teacher started the program from a folder of their own.
+        ASSERT_TRUE(QDir(ctx.programFolder()).mkdir(QStringLiteral("started-here")));
+        ctx.setCurrentFolder(ctx.programFolder() + QStringLiteral("/started-here"));
         pdfPath = ctx.programFolder() + QStringLiteral("/live.pdf");
         ctx.scripted().answerPrinter(true, [this](QPrinter& p) { testing::setUpPdfPrinter(p, pdfPath); });
         dialog = std::make_unique<PrintDialog>(ctx, host, liveConfig());
@@ -119,7 +124,12 @@ protected:
     void run(int steps) {
         for (int i = 0; i < steps; ++i) host.advance();
     }
-    QString dataPath(const char* name) const { return ctx.programFolder() + QLatin1Char('/') + QLatin1String(name); }
+    QString dataPath(const char* name) const { return ctx.currentFolder() + QLatin1Char('/') + QLatin1String(name); }
+    // The files of the current folder; the program's folder holds none of the run's.
+    QStringList writtenFiles() const {
+        EXPECT_EQ(QDir(ctx.programFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+        return QDir(ctx.currentFolder()).entryList(QDir::Files | QDir::Hidden);
+    }
     static QByteArray contents(const QString& path) {
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -194,19 +204,44 @@ TEST_F(LivePrintFlowTest, PrintedRunReadsBackWithItsHeaderLegendTraceCaptionAndV
     }
 }
 
+TEST_F(LivePrintFlowTest, AFinishedFigureWaitingOnTheSheetIsSentWhenTheProgramEnds) {
+    child<QPushButton>("Command_Print")->click();
+    run(kSteps);
+    child<QPushButton>("Command_End")->click();  // "Закончить"; the sheet is not sent yet
+    ASSERT_FALSE(QFile::exists(pdfPath));
+    host.dialog = nullptr;
+    dialog.reset();  // the program ends
+    ASSERT_TRUE(QFile::exists(pdfPath));
+    const std::vector<PdfWord> words = testing::PdfWordsOf(pdfPath);
+    EXPECT_TRUE(testing::FindPdfWord(words, QStringLiteral("hestrin")));
+    EXPECT_TRUE(testing::FindPdfWord(words, QStringLiteral("Рис.")));
+    EXPECT_TRUE(ctx.scripted().calls().empty());
+}
+
+TEST_F(LivePrintFlowTest, AnEmptyOrSentSheetSendsNothingMoreWhenTheProgramEnds) {
+    child<QPushButton>("Command_Print")->click();
+    run(kSteps);
+    child<QPushButton>("Command_End")->click();
+    child<QPushButton>("Command_Eject")->click();
+    ASSERT_TRUE(QFile::remove(pdfPath));
+    host.dialog = nullptr;
+    dialog.reset();
+    EXPECT_FALSE(QFile::exists(pdfPath));
+}
+
 TEST_F(LivePrintFlowTest, DataFileHoldsItsHeaderAndOneRowAStepInPrintZones) {
     startDataFile("rows.dat");
     EXPECT_FALSE(host.state.PrintActive);
     EXPECT_EQ(host.starts, 0);
     run(2);
-    // Written beside its name until it is closed whole.
-    EXPECT_FALSE(QFile::exists(dataPath("rows.dat")));
+    const QByteArray rows("X1            Y1            X2            Y2\r\n"
+                          " .3333333      0             .3333333     -.5 \r\n"
+                          " 1.333333      0             .3333333     -1 \r\n");
+    EXPECT_EQ(contents(dataPath("rows.dat")), rows);  // in the file while the run goes on
     dialog->ringFinish();
     EXPECT_FALSE(host.state.PrintWriteData);
-    EXPECT_EQ(contents(dataPath("rows.dat")),
-              QByteArray("X1            Y1            X2            Y2\r\n"
-                         " .3333333      0             .3333333     -.5 \r\n"
-                         " 1.333333      0             .3333333     -1 \r\n"));
+    EXPECT_EQ(contents(dataPath("rows.dat")), rows);
+    EXPECT_EQ(writtenFiles(), QStringList{QStringLiteral("rows.dat")});
 }
 
 TEST_F(LivePrintFlowTest, RowsOfARunBeforeTheFileIsOpenWriteNothing) {
@@ -306,11 +341,12 @@ TEST_F(LivePrintFlowTest, CloseDropsTheWholeSheetAndTheNextFigureStartsAtTheTopM
     EXPECT_FALSE(QFile::exists(pdfPath));
 }
 
-TEST_F(LivePrintFlowTest, CloseWhileWritingDropsTheFileAndKeepsAnEarlierOne) {
+TEST_F(LivePrintFlowTest, CloseWhileWritingKeepsTheRowsWrittenInTheReplacedFile) {
     {
         QFile old(dataPath("tors.dat"));
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("old");
+        old.write("an old file, longer than the header and three rows of the new one, so that a file "
+                  "that was only overwritten and not emptied would show its tail here ......................");
     }
     child<QCheckBox>("Check_Write")->click();
     ctx.scripted().answerInput(QStringLiteral("tors.dat"));
@@ -320,8 +356,32 @@ TEST_F(LivePrintFlowTest, CloseWhileWritingDropsTheFileAndKeepsAnEarlierOne) {
     child<QPushButton>("Command_Cancel")->click();
     EXPECT_FALSE(host.dataFile.isOpen());
     EXPECT_FALSE(host.state.PrintWriteData);
-    EXPECT_EQ(contents(dataPath("tors.dat")), QByteArray("old"));
-    EXPECT_EQ(QDir(ctx.programFolder()).entryList(QDir::Files).size(), 1);  // no temporary file left
+    const QByteArray written = contents(dataPath("tors.dat"));
+    EXPECT_TRUE(written.startsWith("X1            Y1            X2            Y2\r\n")) << written.toStdString();
+    EXPECT_EQ(written.count("\r\n"), 4);
+    EXPECT_TRUE(written.endsWith(" 2.333333      0             .3333333     -1.5 \r\n")) << written.toStdString();
+    EXPECT_EQ(writtenFiles(), QStringList{QStringLiteral("tors.dat")});
+}
+
+TEST_F(LivePrintFlowTest, FullDiskIsToldAtTheRowAndTheRowsBeforeItStay) {
+    startDataFile("tors.dat");
+    run(1);
+    const qint64 beforeTheLimit = QFileInfo(dataPath("tors.dat")).size();
+    ctx.scripted().answerMessage(Dialogs::Answer::Ok);
+    {
+        const testing::FileSizeLimit diskFull(static_cast<std::size_t>(beforeTheLimit) + 10);
+        run(3);
+    }
+    ASSERT_EQ(ctx.scripted().calls().size(), 2u);  // the name, then the full disk at once
+    const auto& told = ctx.scripted().calls()[1];
+    EXPECT_EQ(told.title, "Print Job");
+    EXPECT_TRUE(told.text.startsWith(QStringLiteral("Disk full"))) << told.text.toStdString();
+    EXPECT_TRUE(told.text.contains(QStringLiteral("tors.dat"))) << told.text.toStdString();
+    EXPECT_FALSE(host.dataFile.isOpen());
+    dialog->ringFinish();
+    EXPECT_EQ(ctx.scripted().calls().size(), 2u);
+    EXPECT_EQ(contents(dataPath("tors.dat")).left(beforeTheLimit).count("\r\n"), 2);
+    EXPECT_EQ(writtenFiles(), QStringList{QStringLiteral("tors.dat")});
 }
 
 TEST_F(LivePrintFlowTest, PrintMenuWithoutAPrinterSaysHowToInstallOne) {

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -153,6 +154,53 @@ TEST_F(HestrinPrintTest, DataFileOfARunHoldsItsHeaderAndOneRowADrawingStep) {
     EXPECT_TRUE(lines[1].startsWith("-.66")) << lines[1].toStdString();
     EXPECT_EQ(lines[1].indexOf(" .33"), 28);  // the third zone starts at column 29
 }
+
+// However the teacher ends a run written to the data file, the rows flown so far are in the file
+// under its own name, in the folder the program was started from, and no other file is made.
+enum class Ending { ExitMenu, CloseBox, CloseButton };
+
+class HestrinDataFileEndingTest : public HestrinPrintTest, public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(HestrinDataFileEndingTest, RowsFlownSoFarStayInTheFileInTheStartingFolder) {
+    const QString startedHere = ctx.programFolder() + QStringLiteral("/teacher");
+    ASSERT_TRUE(QDir().mkdir(startedHere));
+    ctx.setCurrentFolder(startedHere);
+    const QStringList programFiles = QDir(ctx.programFolder()).entryList(QDir::Files | QDir::Hidden);
+    dialogChild<QCheckBox>("Check_Write")->click();
+    ctx.scripted().answerInput(QStringLiteral("tors.dat"));
+    dialogChild<QPushButton>("Command_Print")->click();
+    program->window().ToggleRun();
+    for (int i = 0; i < 25; ++i) program->window().Tick();
+    const std::size_t rows = program->printHost().dataFile().rowsWritten();
+    ASSERT_GT(rows, 20u);
+    switch (GetParam()) {
+    case Ending::ExitMenu: program->window().findChild<QAction*>(QStringLiteral("Mnu_Exit"))->trigger(); break;
+    case Ending::CloseBox: program->window().close(); break;
+    case Ending::CloseButton: dialogChild<QPushButton>("Command_Cancel")->click(); break;
+    }
+    EXPECT_EQ(ctx.quitRequested(), GetParam() != Ending::CloseButton);
+    program.reset();  // the end of the program
+
+    QFile f(startedHere + QStringLiteral("/tors.dat"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    ASSERT_EQ(static_cast<std::size_t>(lines.size()), rows + 2);  // the header, the rows, the end of the last
+    EXPECT_EQ(lines[0], "X1            Y1            X2            Y2\r");
+    EXPECT_TRUE(lines[rows].endsWith(" \r")) << "the last row is whole";
+    EXPECT_EQ(QDir(startedHere).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("tors.dat")});
+    EXPECT_EQ(QDir(ctx.programFolder()).entryList(QDir::Files | QDir::Hidden), programFiles);
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, HestrinDataFileEndingTest,
+                         ::testing::Values(Ending::ExitMenu, Ending::CloseBox, Ending::CloseButton),
+                         [](const ::testing::TestParamInfo<Ending>& info) {
+                             switch (info.param) {
+                             case Ending::ExitMenu: return std::string("ExitMenu");
+                             case Ending::CloseBox: return std::string("CloseBox");
+                             case Ending::CloseButton: return std::string("CloseButton");
+                             }
+                             return std::string();
+                         });
 
 TEST_F(HestrinPrintTest, UsersFocusNeverRingsTheStartDoorbell) {
     auto* doorbell = program->window().findChild<QWidget*>(QStringLiteral("Picture2"));

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace tessmoor {
@@ -42,10 +43,17 @@ void LiveDataFile::writeRow(std::span<const double> values) { reportWriteFailure
 
 void LiveDataFile::writeLine(std::string_view line) { reportWriteFailure(file_.writeLine(line)); }
 
+// The error's description, then what became of the file, in the language of the name prompt
+// the user answered.
 void LiveDataFile::reportWriteFailure(const std::optional<FileError>& error) {
     if (!error) return;
-    ctx_.dialogs().message(QString::fromStdString(error->description) + QStringLiteral("\n\nThe data file ") + name_ +
-                               QStringLiteral(" keeps the rows written so far; no further rows are written."),
+    const bool russian = std::any_of(spec_.prompt.begin(), spec_.prompt.end(),
+                                     [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
+    const QString note = russian ? QStringLiteral("Файл данных ") + name_ +
+                                       QStringLiteral(" сохраняет строки, записанные до сих пор; дальше строки не пишутся.")
+                                 : QStringLiteral("The data file ") + name_ +
+                                       QStringLiteral(" keeps the rows written so far; no further rows are written.");
+    ctx_.dialogs().message(QString::fromStdString(error->description) + QStringLiteral("\n\n") + note,
                            spec_.errorTitle, Dialogs::Icon::Warning);
 }
 

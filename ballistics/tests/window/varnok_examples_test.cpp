@@ -148,7 +148,7 @@ TEST_F(VarnokExamplesTest, ANewExampleKeepsTheFirstTenLaunchesAndTheSavedSetRead
     child<QPushButton>("Command_OK")->click();
     EXPECT_EQ(shared().LaunchCount(), 12) << "the running list keeps all its launches";
     ASSERT_EQ(rows().size(), shown + 1);
-    EXPECT_EQ(rows().back(), QString::fromUtf8(" Двенадцать 'пусков'"));
+    EXPECT_EQ(rows().back(), QString::fromUtf8("Двенадцать 'пусков' "));
     EXPECT_EQ(child<QLabel>("Label_Examples")->text(), QString::fromUtf8("Модифицируемый набор"));
 
     ctx_.scripted().answerMessage(Answer::Yes);

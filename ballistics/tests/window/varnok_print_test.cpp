@@ -162,7 +162,7 @@ TEST_F(VarnokPrintTest, APrintedRunReadsBackWithLegendPlanetTracesConicsCaptionA
     EXPECT_FALSE(darkNear({frame.box.Left + 20.0, frame.box.Top + 20.0}));
 }
 
-TEST_F(VarnokPrintTest, TheDataFileHoldsABlockOfRowsForEachLaunchFlownWrittenBesideItsName) {
+TEST_F(VarnokPrintTest, TheDataFileHoldsABlockOfRowsForEachLaunchFlownWrittenUnderItsName) {
     dialogChild<QCheckBox>("Check_Write")->click();
     ctx_.scripted().answerInput(QStringLiteral("tors.dat"));
     dialogChild<QPushButton>("Command_Print")->click();
@@ -172,8 +172,8 @@ TEST_F(VarnokPrintTest, TheDataFileHoldsABlockOfRowsForEachLaunchFlownWrittenBes
     runToStop();
     window().Go();
     window().Tick();
-    // The file takes its name only when it is closed whole.
-    EXPECT_FALSE(QFile::exists(dataPath("tors.dat")));
+    // The rows are in the file under its own name as the run goes.
+    EXPECT_TRUE(contents(dataPath("tors.dat")).startsWith("X1            Y1 "));
     find<QAction>("Mnu_Print")->trigger();
     EXPECT_FALSE(window().printing().dataFileOpen());
     const QByteArray data = contents(dataPath("tors.dat"));

@@ -123,7 +123,7 @@ TEST_F(OrbitShapePrintingTest, AtLineWidthOneNoLegendIsPrinted) {
     EXPECT_FALSE(tessmoor::testing::FindPdfWord(words, QStringLiteral("Легенда:")));
 }
 
-TEST_F(OrbitShapePrintingTest, DataFileHoldsAHeaderAndTwoFocalDistancesACallWrittenBesideItsName) {
+TEST_F(OrbitShapePrintingTest, DataFileHoldsAHeaderAndTwoFocalDistancesACallWrittenUnderItsName) {
     startWriting("tors.dat");
     ASSERT_EQ(ctx_.scripted().calls().size(), 1u);
     EXPECT_EQ(ctx_.scripted().calls()[0].text, QStringLiteral("Введите имя для файла данных:"));
@@ -131,7 +131,8 @@ TEST_F(OrbitShapePrintingTest, DataFileHoldsAHeaderAndTwoFocalDistancesACallWrit
     EXPECT_FALSE(window().running()) << "the data file does not start the run";
     window().ToggleRun();
     window().Tick();
-    EXPECT_FALSE(QFile::exists(dataPath("tors.dat"))) << "the file takes its name only when closed whole";
+    EXPECT_TRUE(contents(dataPath("tors.dat")).startsWith("X             Y             s1            s2\r\n "))
+        << "the rows are in the file under its own name as the run goes";
     runToStop();
     window().printing().ShowPrintDialog();
     const QByteArray data = contents(dataPath("tors.dat"));

@@ -105,7 +105,7 @@ TEST_F(HodographPrintingTest, PrintedRunReadsBackWithHeaderBothPicturesLegendCap
     }
 }
 
-TEST_F(HodographPrintingTest, DataFileHoldsAHeaderAndARowAnIntegrationCallWrittenBesideItsName) {
+TEST_F(HodographPrintingTest, DataFileHoldsAHeaderAndARowAnIntegrationCallWrittenUnderItsName) {
     dialogChild<QCheckBox>("Check_Write")->click();
     ctx_.scripted().answerInput(QStringLiteral("tors.dat"));
     dialogChild<QPushButton>("Command_Print")->click();
@@ -113,8 +113,8 @@ TEST_F(HodographPrintingTest, DataFileHoldsAHeaderAndARowAnIntegrationCallWritte
     EXPECT_FALSE(window().running()) << "the data file does not start the run";
     window().Go();
     window().kit().timer().tick();
-    // The file takes its name only when it is closed whole.
-    EXPECT_FALSE(QFile::exists(dataPath("tors.dat")));
+    // The rows are in the file under its own name as the run goes.
+    EXPECT_TRUE(contents(dataPath("tors.dat")).startsWith("X             Y             Vx            Vy\r\n "));
     runToStop();
     window().printing().ShowPrintDialog();
     EXPECT_FALSE(window().printing().printState().PrintWriteData);

@@ -162,6 +162,23 @@ TEST_F(VarnokPrintTest, APrintedRunReadsBackWithLegendPlanetTracesConicsCaptionA
     EXPECT_FALSE(darkNear({frame.box.Left + 20.0, frame.box.Top + 20.0}));
 }
 
+TEST_F(VarnokPrintTest, ThePageListsTheValuesOfTheLaunchesFlownAndNoMore) {
+    dialogChild<QCheckBox>("Check_Values")->setChecked(true);
+    dialogChild<QPushButton>("Command_Print")->click();
+    for (int launch = 1; launch <= 3; ++launch) {
+        window().Go();
+        runToStop();
+    }
+    ASSERT_EQ(shared().CurrentLaunch, 4) << "three of the five launches flown";
+    dialogChild<QPushButton>("Command_End")->click();
+    dialogChild<QPushButton>("Command_Eject")->click();
+    const std::vector<PdfWord> words = tessmoor::testing::PdfWordsOf(pdfPath);
+    const std::optional<PdfWord> values = tessmoor::testing::FindPdfWord(words, QStringLiteral("(начальная"));
+    ASSERT_TRUE(values);
+    EXPECT_EQ(tessmoor::testing::PdfLineAt(words, values->yMin).join(QLatin1Char(' ')),
+              QStringLiteral("(начальная высота 0.0, 0.0, 0.0, угол 45, 45, 45, скорость 0.7, 0.85, 1.0)"));
+}
+
 TEST_F(VarnokPrintTest, TheDataFileHoldsABlockOfRowsForEachLaunchFlownWrittenBesideItsName) {
     dialogChild<QCheckBox>("Check_Write")->click();
     ctx_.scripted().answerInput(QStringLiteral("tors.dat"));
@@ -312,8 +329,12 @@ TEST(VarnokPrintTexts, TheValuesLineListsTheLaunchesFlownUpToFour) {
     m.shared.CurrentLaunch = 1;
     EXPECT_EQ(VarnokValuesLine(m.shared),
               "(начальная высота  0.0,  0.0,  0.0,  угол  45,  45,  45,  скорость  0.7,  0.85,  1.0)");
+    // After launch 1, then with launch 2 under way.
     m.shared.CurrentLaunch = 2;
+    EXPECT_EQ(VarnokValuesLine(m.shared), "(начальная высота  0.0,  угол  45,  скорость  0.7)");
+    m.shared.StepCount = 7;
     EXPECT_EQ(VarnokValuesLine(m.shared), "(начальная высота  0.0,  0.0,  угол  45,  45,  скорость  0.7,  0.85)");
+    m.shared.StepCount = 0;
     std::vector<LaunchRecord> six(6, launchOf(0, 0.1, 0.5, -30));
     ReplaceLaunches(m, six);
     m.shared.CurrentLaunch = 1;

@@ -97,6 +97,10 @@ bool VarnokPrintHost::dialogVisible() const {
     return d && d->isVisible();
 }
 
+void VarnokPrintHost::KeepDialogInFront() {
+    if (dialogVisible()) dialog()->raise();
+}
+
 void VarnokPrintHost::FinishFromRestart() {
     tessmoor::PrintDialog* d = dialog();
     if (!d || d->isVisible()) return;

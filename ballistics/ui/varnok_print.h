@@ -57,6 +57,9 @@ public:
 
     bool dataFileOpen() const { return writingData(); }
     bool dialogVisible() const;
+    // The dialog shown comes in front of the program's windows: the magnifier, raised at each
+    // launch, stands where the dialog does and would hide its buttons while a figure is printed.
+    void KeepDialogInFront();
 
     tessmoor::LegendText legendText() const override;
     std::string valuesLine() const override;

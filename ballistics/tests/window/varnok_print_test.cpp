@@ -8,6 +8,7 @@
 #include "ballistics/model/launch_list.h"
 #include "ballistics/model/theory_curves.h"
 #include "ballistics/tests/window/launch_builders.h"
+#include "ballistics/ui/magnifier_window.h"
 #include "ballistics/ui/varnok_print.h"
 #include "common/core/trajectory_data_file.h"
 #include "common/testing/file_contents.h"
@@ -177,6 +178,43 @@ TEST_F(VarnokPrintTest, ThePageListsTheValuesOfTheLaunchesFlownAndNoMore) {
     ASSERT_TRUE(values);
     EXPECT_EQ(tessmoor::testing::PdfLineAt(words, values->yMin).join(QLatin1Char(' ')),
               QStringLiteral("(начальная высота 0.0, 0.0, 0.0, угол 45, 45, 45, скорость 0.7, 0.85, 1.0)"));
+}
+
+// Which of the windows watched was brought to the front last.
+class RaiseOrder : public QObject {
+public:
+    explicit RaiseOrder(std::initializer_list<QWidget*> windows) {
+        for (QWidget* w : windows) w->installEventFilter(this);
+    }
+    QObject* last = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ZOrderChange) last = watched;
+        return false;
+    }
+};
+
+TEST_F(VarnokPrintTest, TheDialogStaysInFrontOfTheMagnifierThroughAPrintedRun) {
+    find<QAction>("Mnu_Zoom")->trigger();
+    ASSERT_TRUE(window().magnifier().isVisible());
+    find<QAction>("Mnu_Print")->trigger();
+    RaiseOrder order{dialog, &window().magnifier()};
+    dialogChild<QPushButton>("Command_Print")->click();
+    ASSERT_TRUE(printState().PrintActive);
+    for (int launch = 1; launch <= 5; ++launch) {
+        window().Go();
+        ASSERT_TRUE(window().magnifier().isVisible());
+        EXPECT_NE(order.last, static_cast<QObject*>(&window().magnifier())) << "launch " << launch << " brought the magnifier over the dialog";
+        for (int i = 0; i < 30 && window().running(); ++i) window().Tick();
+        window().Go();  // a pause, with the osculating conic drawn
+        EXPECT_NE(order.last, static_cast<QObject*>(&window().magnifier())) << "launch " << launch;
+        window().Go();
+        runToStop();
+        EXPECT_NE(order.last, static_cast<QObject*>(&window().magnifier())) << "launch " << launch;
+    }
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialogChild<QPushButton>("Command_End")->isEnabled());
 }
 
 TEST_F(VarnokPrintTest, TheDataFileHoldsABlockOfRowsForEachLaunchFlownWrittenBesideItsName) {

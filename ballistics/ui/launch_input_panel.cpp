@@ -97,7 +97,7 @@ void LaunchInputPanel::build() {
         return l;
     };
     auto button = [this](const char* name, const char* text, const char* tip, double y) {
-        auto* b = tessmoor::placeNamed(new QPushButton(utf8(text), this), name, 3600, y, 1300, 375);
+        auto* b = tessmoor::placeNamed(new QPushButton(utf8(text), this), name, 3660, y, 1300, 375);
         b->setToolTip(utf8(tip));
         return b;
     };
@@ -126,7 +126,8 @@ void LaunchInputPanel::build() {
     label("Label_ListCaption", utf8("Начальные условия запусков:"), 60, 3980, 3200);
     auto* header = label("Label10", utf8(kLaunchListHeader), 60, 4190, 3132);
     header->setToolTip(utf8(" Список введенных пусков "));
-    list_ = tessmoor::placeNamed(new QListWidget(this), "List1", 60, 4400, 3132, 1176);
+    // Wider than its header: a full list's scroll bar leaves room for the drag column.
+    list_ = tessmoor::placeNamed(new QListWidget(this), "List1", 60, 4400, 3540, 1176);
     list_->setToolTip(utf8(" Список введенных пусков "));
     // A click on a row, or a row chosen by the keys, enables Remove.
     const auto chosen = [this] {
@@ -213,6 +214,7 @@ void LaunchInputPanel::markPending() {
 }
 
 void LaunchInputPanel::changed(PanelRow row, const QString& text) {
+    if (refilling_) return;
     const bool signedRow = row == PanelRow::Place || row == PanelRow::Direction;
     if (text.isEmpty() || (signedRow && text == QLatin1String("-"))) return;
     const std::optional<double> read =
@@ -398,6 +400,14 @@ void LaunchInputPanel::validate(PanelRow row) {
 void LaunchInputPanel::ShowEnteredOrbitElements() {
     EnteredLaunchRecord& e = model_.shared.EnteredLaunch;
     ComputeEnteredElements(e);
+    // The height and speed labels tell their boxes' values in the other units, escape or not.
+    if (natural()) {
+        labelHeight_->setText(format(e.Height * kPlanetRadiusKm, "####0"));
+        labelVelocity_->setText(format(e.Speed * localCircularKmS(), "#0.000"));
+    } else {
+        labelHeight_->setText(format(e.Height, "#0.000"));
+        labelVelocity_->setText(format(e.Speed, "0.000"));
+    }
     if (e.SemiMajorAxis >= kEscapeMarkAxis) {
         for (QLabel* l : {labelMajor_, labelPerigee_, labelApogee_, labelPeriod_}) l->clear();
         labelPeriodUnits_->hide();
@@ -406,8 +416,6 @@ void LaunchInputPanel::ShowEnteredOrbitElements() {
         labelPerigee_->setText(format(e.PerigeeRadius, "#0.000"));
         labelApogee_->setText(format(e.ApogeeRadius, "#0.000"));
         labelPeriod_->setText(format(e.Period, "#0.000"));
-        labelHeight_->setText(format(e.Height * kPlanetRadiusKm, "####0"));
-        labelVelocity_->setText(format(e.Speed * localCircularKmS(), "#0.000"));
         labelPeriodUnits_->show();
     } else {
         labelMajor_->setText(format(e.SemiMajorAxis * kPlanetRadiusKm, "#000"));
@@ -415,8 +423,6 @@ void LaunchInputPanel::ShowEnteredOrbitElements() {
         labelApogee_->setText(format(e.ApogeeRadius * kPlanetRadiusKm, "#000"));
         // The panel's period unit: 40000 / 7.905 seconds a low orbit, as a time of day.
         labelPeriod_->setText(format(e.Period * 40000 / 3600 / 24 / kSurfaceCircularSpeedKmS, "hh:nn:ss"));
-        labelHeight_->setText(format(e.Height, "#0.000"));
-        labelVelocity_->setText(format(e.Speed, "0.000"));
         labelPeriodUnits_->hide();
     }
     markPending();
@@ -424,23 +430,23 @@ void LaunchInputPanel::ShowEnteredOrbitElements() {
 
 void LaunchInputPanel::RefillLaunchList() {
     EnteredLaunchRecord& e = model_.shared.EnteredLaunch;
-    const double place = e.PlaceDegrees, h = e.Height, direction = e.DirectionDegrees, v = e.Speed;
+    // The boxes and bars are written from the values; their rounded texts are not read back,
+    // so that switching units changes no value.
+    refilling_ = true;
     list_->clear();
     for (int i = 1; i <= model_.shared.LaunchCount(); ++i)
         list_->addItem(QString::fromStdString(
             LaunchListRow(model_.shared.Launch(i), natural(), IsSet(model_.shared.DecimalCommaFlag))));
     const auto to = [](double x) { return static_cast<int>(std::clamp<std::int64_t>(
                                        tessmoor::roundHalfEven(x).value_or(0), -40000, 40000)); };
-    moveBar(PanelRow::Place, to(place * 100), false);
-    moveBar(PanelRow::Height, to(h * 1000), false);
-    moveBar(PanelRow::Direction, to(direction * 100), false);
-    moveBar(PanelRow::Speed, to(v * 10000), false);
+    moveBar(PanelRow::Place, to(e.PlaceDegrees * 100), false);
+    moveBar(PanelRow::Height, to(e.Height * 1000), false);
+    moveBar(PanelRow::Direction, to(e.DirectionDegrees * 100), false);
+    moveBar(PanelRow::Speed, to(e.Speed * 10000), false);
     moveBar(PanelRow::Drag, to(e.DragCoefficient * 3000), false);
     moveBar(PanelRow::Atmosphere, to(model_.shared.AtmosphereHeight * 20000), false);
-    e.PlaceDegrees = place;
-    e.Height = h;
-    e.DirectionDegrees = direction;
-    e.Speed = v;
+    // The entered orbit's elements in the units chosen.
+    ShowEnteredOrbitElements();
 
     const double H = model_.shared.AtmosphereHeight;
     writeBox(PanelRow::Place, e.PlaceDegrees, "#0.00#");
@@ -461,6 +467,7 @@ void LaunchInputPanel::RefillLaunchList() {
         labelAtmosphere_->setText(format(model_.shared.AtmosphereHeight, "0.0##"));
         labelVelocity_->setText(format(e.Speed, "0.0##"));
     }
+    refilling_ = false;
 }
 
 void LaunchInputPanel::LoadDefaults() {

@@ -82,6 +82,7 @@ private:
     BallisticModel& model_;
     LaunchPanelHost host_;
     bool pending_ = true;
+    bool refilling_ = false;  // the boxes being written from the values: nothing is read back
 
     std::array<QLineEdit*, 6> boxes_{};
     std::array<QScrollBar*, 6> bars_{};

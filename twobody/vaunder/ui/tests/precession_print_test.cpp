@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QFile>
+#include <QScrollBar>
 #include <QTextEdit>
 
 namespace vaunder {
@@ -61,6 +62,13 @@ TEST_F(PrecessionPrintTest, TheDialogLoadsWithVaundersTexts) {
     EXPECT_EQ(help.title, QString::fromUtf8("Печать траекторий"));
     EXPECT_TRUE(help.text.startsWith(QString::fromUtf8("Чтобы вывести на печать траекторию, введите ширину")));
     EXPECT_TRUE(help.text.endsWith(QString::fromUtf8("нажав кнопку 'Печать'. ")));
+}
+
+TEST_F(PrecessionPrintTest, TheCaptionBoxShowsEveryLineOfTheCaption) {
+    auto* box = child<QTextEdit>("Text_Caption");
+    QApplication::processEvents();
+    EXPECT_EQ(box->verticalScrollBar()->maximum(), 0) << "the caption scrolls in its box";
+    EXPECT_FALSE(box->verticalScrollBar()->isVisible());
 }
 
 // An example's topic answers F1 until the teacher turns back to the window from the dialog; a

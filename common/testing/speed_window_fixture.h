@@ -14,8 +14,12 @@
 #include "common/ui/run_window_kit.h"
 #include "common/ui/window_kit.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStringList>
@@ -29,6 +33,19 @@
 namespace tessmoor::testing {
 
 inline constexpr ScreenTwips kSpeedWindowTestScreen{15360, 11520};
+
+// The ways a teacher resets the run other than leaving the speed box.
+enum class ResetPath { ContextRestart, StarsOption, SkyBox, Resize };
+
+inline const char* resetPathName(ResetPath path) {
+    switch (path) {
+        case ResetPath::ContextRestart: return "ContextRestart";
+        case ResetPath::StarsOption: return "StarsOption";
+        case ResetPath::SkyBox: return "SkyBox";
+        case ResetPath::Resize: return "Resize";
+    }
+    return "";
+}
 
 template <class Program>
 class SpeedWindowTest : public ::testing::Test {
@@ -64,6 +81,29 @@ protected:
         box().selectAll();
         box().insert(text);
         window().speedEntry().validate();
+    }
+
+    // Types `text` into the speed box and stays in it: nothing validates the text.
+    void typeWithoutLeaving(const QString& text) {
+        box().setFocus();
+        box().selectAll();
+        box().insert(text);
+    }
+    // A reset the way `path` makes it, with the focus left where it is.
+    void resetBy(ResetPath path) {
+        switch (path) {
+            case ResetPath::ContextRestart:
+                for (QAction* item : window().kit().contextMenu().actions()) {
+                    if (item->objectName() == QStringLiteral("Menu_Restart")) item->trigger();
+                }
+                break;
+            case ResetPath::StarsOption: find<QAction>("Mnu_Stars")->trigger(); break;
+            case ResetPath::SkyBox: find<QCheckBox>("Check_Background")->toggle(); break;
+            case ResetPath::Resize:
+                window().resize(window().width() + 40, window().height() + 30);
+                QApplication::processEvents();
+                break;
+        }
     }
 
     // The window under the shared table of run-window checks: `go` is its Go, `lineWidth` its

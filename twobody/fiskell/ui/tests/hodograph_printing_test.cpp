@@ -11,9 +11,11 @@
 #include "common/ui/tests/print_dialog_fakes.h"
 #include "twobody/fiskell/ui/hodograph_printing.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QWindow>
 
 #include <cmath>
 
@@ -148,7 +150,8 @@ struct PrintedRestartCase {
 
 class PrintedRunRestarts : public HodographPrintingTest, public ::testing::WithParamInterface<PrintedRestartCase> {};
 
-// While a figure is being printed, each start begins the run afresh exactly once, and it runs.
+// While a figure is being printed, every press of Go, Restart and Start begins the run afresh
+// exactly once; Go then runs a paused run and pauses a running one.
 TEST_P(PrintedRunRestarts, OnceAndKeepsRunning) {
     const PrintedRestartCase& c = GetParam();
     if (c.action == 2) {
@@ -176,10 +179,32 @@ TEST_P(PrintedRunRestarts, OnceAndKeepsRunning) {
 INSTANTIATE_TEST_SUITE_P(
     Starts, PrintedRunRestarts,
     ::testing::Values(PrintedRestartCase{"GoFromPause", false, 0, 1, true},
-                      PrintedRestartCase{"GoWhileRunningPauses", true, 0, 0, false},
+                      PrintedRestartCase{"GoWhileRunningRestartsAndPauses", true, 0, 1, false},
                       PrintedRestartCase{"RestartWhileRunning", true, 1, 1, true},
                       PrintedRestartCase{"StartOfTheDialogWhileRunning", true, 2, 1, true}),
     [](const auto& info) { return info.param.name; });
+
+// The run's end finishes the figure through the Print menu's work, which leaves a maximised window
+// as it is: the finished figure stays on the screen.
+TEST_F(HodographPrintingTest, APrintedRunEndingInAMaximisedWindowKeepsTheScreenFigure) {
+    window().showMaximized();
+    QApplication::processEvents();
+    dialogChild<QPushButton>("Command_Print")->click();
+    ASSERT_TRUE(window().running());
+    const int resets = window().resetCount();
+    runToStop();
+    QApplication::processEvents();
+    EXPECT_FALSE(window().printing().printState().PrintActive) << "the figure is finished";
+    EXPECT_TRUE(window().isMaximized());
+    EXPECT_EQ(window().resetCount(), resets);
+    EXPECT_TRUE(window().run().Finished);
+}
+
+// The dialog stands over the program's window, so Закончить stays in reach when Пуск is pressed.
+TEST_F(HodographPrintingTest, TheDialogStaysOverTheWindow) {
+    ASSERT_NE(dialog->windowHandle(), nullptr);
+    EXPECT_EQ(dialog->windowHandle()->transientParent(), window().windowHandle());
+}
 
 TEST_F(HodographPrintingTest, WithoutAPrinterThePrintMenuSaysHowToInstallOne) {
     window().printing().setPrinterProbe([] { return false; });

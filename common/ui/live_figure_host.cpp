@@ -28,7 +28,8 @@ PrintDialog& LiveFigureHost::printDialog() {
         PrintDialogConfig config = config_;
         configureDialog(config);
         dialog_ = std::make_unique<PrintDialog>(ctx_, *this, std::move(config));
-        // The window manager keeps a window above the one it is transient for.
+        // The window manager keeps a dialog above the window it is transient for.
+        dialog_->setWindowFlags((dialog_->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
         dialog_->winId();
         QWidget& hostWindow = *window_.window();
         hostWindow.winId();

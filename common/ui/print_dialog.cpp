@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <QWindow>
 
 #include <cxxabi.h>
 
@@ -390,7 +391,12 @@ void PrintDialog::closeEvent(QCloseEvent* event) {
 
 void PrintDialog::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized)) cancelPrinting();
+    if (event->type() != QEvent::WindowStateChange || !(windowState() & Qt::WindowMinimized)) return;
+    // Minimising the dialog cancels; the window manager minimising it with the program's window it
+    // stands over (and bringing it back with that window) does not.
+    const QWindow* over = windowHandle() ? windowHandle()->transientParent() : nullptr;
+    if (over && (over->windowStates() & Qt::WindowMinimized)) return;
+    cancelPrinting();
 }
 
 }  // namespace tessmoor

@@ -246,6 +246,8 @@ TEST_F(OrbitShapePrintingTest, APrintedRunEndingInAMaximisedWindowKeepsTheScreen
 
 // The dialog stands over the program's window, so Закончить stays in reach when Пуск is pressed.
 TEST_F(OrbitShapePrintingTest, TheDialogStaysOverTheWindow) {
+    // A dialog, which the window manager keeps above the window it is transient for.
+    EXPECT_EQ(dialog->windowType(), Qt::Dialog);
     ASSERT_NE(dialog->windowHandle(), nullptr);
     EXPECT_EQ(dialog->windowHandle()->transientParent(), window().windowHandle());
 }
@@ -256,6 +258,23 @@ TEST_F(OrbitShapePrintingTest, AHeaderLongerThanItsBoxScrolls) {
                                         "равна большой оси эллипса"));
     QApplication::processEvents();
     EXPECT_TRUE(header->verticalScrollBar()->isVisible());
+}
+
+// The window manager minimises the dialog with the window it stands over: that is no Close, and
+// the figure being printed stays armed. Minimising the dialog alone still closes it.
+TEST_F(OrbitShapePrintingTest, MinimisingTheWindowKeepsTheFigureArmed) {
+    dialogChild<QPushButton>("Command_Print")->click();
+    ASSERT_TRUE(state().PrintActive);
+    window().showMinimized();
+    dialog->showMinimized();
+    QApplication::processEvents();
+    EXPECT_TRUE(state().PrintActive);
+    window().showNormal();
+    dialog->showNormal();
+    QApplication::processEvents();
+    dialog->showMinimized();
+    QApplication::processEvents();
+    EXPECT_FALSE(state().PrintActive);
 }
 
 struct SizeBoxCase {

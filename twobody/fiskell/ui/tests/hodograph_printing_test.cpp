@@ -202,6 +202,8 @@ TEST_F(HodographPrintingTest, APrintedRunEndingInAMaximisedWindowKeepsTheScreenF
 
 // The dialog stands over the program's window, so Закончить stays in reach when Пуск is pressed.
 TEST_F(HodographPrintingTest, TheDialogStaysOverTheWindow) {
+    // A dialog, which the window manager keeps above the window it is transient for.
+    EXPECT_EQ(dialog->windowType(), Qt::Dialog);
     ASSERT_NE(dialog->windowHandle(), nullptr);
     EXPECT_EQ(dialog->windowHandle()->transientParent(), window().windowHandle());
 }

@@ -231,16 +231,8 @@ TEST_F(OrbitShapePrintingTest, TheDialogSpeaksDruvanesWords) {
 // The run's end finishes the figure through the Print menu's work, which leaves a maximised window
 // as it is: the finished figure stays on the screen.
 TEST_F(OrbitShapePrintingTest, APrintedRunEndingInAMaximisedWindowKeepsTheScreenFigure) {
-    window().showMaximized();
-    QApplication::processEvents();
-    dialogChild<QPushButton>("Command_Print")->click();
-    ASSERT_TRUE(window().running());
-    const int resets = window().resetCount();
-    runToStop();
-    QApplication::processEvents();
+    EXPECT_EQ(resetsAsAPrintedRunEndsMaximised(*dialogChild<QPushButton>("Command_Print")), 0);
     EXPECT_FALSE(state().PrintActive) << "the figure is finished";
-    EXPECT_TRUE(window().isMaximized());
-    EXPECT_EQ(window().resetCount(), resets);
     EXPECT_EQ(window().run().MarkCount, window().run().MarksPerRun);
 }
 

@@ -263,14 +263,8 @@ class ResettingWithASpeedOutOfRange : public OrbitShapeWindowTest,
 TEST_P(ResettingWithASpeedOutOfRange, RunsAtTheNearestBoundAndSaysSo) {
     const OutOfRangeResetCase& c = GetParam();
     window().ChooseShape(c.mode);
-    typeWithoutLeaving(c.typed);
-    ctx_.scripted().answerMessage(tessmoor::Dialogs::Answer::Ok);
-    resetBy(c.path);
-    ASSERT_EQ(ctx_.scripted().calls().size(), 1u);
-    EXPECT_EQ(ctx_.scripted().calls()[0].text.toStdString(), SettingsOf(c.mode).Warning);
+    expectResetToHoldTypedSpeed(c.path, c.typed, SettingsOf(c.mode).Warning, c.shown);
     EXPECT_EQ(window().run().Speed, c.held);
-    EXPECT_EQ(box().text(), c.shown);
-    EXPECT_EQ(bar().value(), static_cast<int>(std::lround(c.held * 1000)));
 }
 
 using tessmoor::testing::ResetPath;
@@ -283,15 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(tessmoor::testing::resetPathName(info.param.path)); });
 
 TEST_F(OrbitShapeWindowTest, RestoringAMinimisedWindowRestartsTheRun) {
-    window().ToggleRun();
-    ticks(12);
-    window().showMinimized();
-    QApplication::processEvents();
-    EXPECT_FALSE(window().running()) << "minimising pauses";
-    const int resets = window().resetCount();
-    window().showNormal();
-    QApplication::processEvents();
-    EXPECT_EQ(window().resetCount(), resets + 1);
+    EXPECT_EQ(resetsOnRestoringARunningWindow([this] { window().ToggleRun(); }), 1);
     EXPECT_EQ(goCaption(), QStringLiteral("&Старт"));
     EXPECT_EQ(window().run().TickCount, 0);
 }

@@ -191,15 +191,9 @@ class ResettingWithASpeedOutOfRange : public HodographWindowTest,
 // so and runs at the nearest bound, which the box and the bar show.
 TEST_P(ResettingWithASpeedOutOfRange, RunsAtTheNearestBoundAndSaysSo) {
     const OutOfRangeResetCase& c = GetParam();
-    typeWithoutLeaving(c.typed);
-    ctx_.scripted().answerMessage(tessmoor::Dialogs::Answer::Ok);
-    resetBy(c.path);
-    ASSERT_EQ(ctx_.scripted().calls().size(), 1u);
-    EXPECT_EQ(ctx_.scripted().calls()[0].text.toStdString(), SettingsOf(HodographMode::ellipse).Warning);
+    expectResetToHoldTypedSpeed(c.path, c.typed, SettingsOf(HodographMode::ellipse).Warning, c.shown);
     EXPECT_DOUBLE_EQ(window().run().StartSpeed, c.held);
     EXPECT_DOUBLE_EQ(program_->shared().InitialSpeed, c.held);
-    EXPECT_EQ(box().text(), c.shown);
-    EXPECT_EQ(bar().value(), static_cast<int>(std::lround(c.held * 1000)));
 }
 
 using tessmoor::testing::ResetPath;
@@ -235,15 +229,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, LeavingAnUnreadableSpeed, ::testing::Values("", 
                          [](const auto& info) { return std::string(*info.param ? "LoneSeparator" : "Empty"); });
 
 TEST_F(HodographWindowTest, RestoringAMinimisedWindowRestartsTheRun) {
-    window().Go();
-    for (int i = 0; i < 20; ++i) window().kit().timer().tick();
-    window().showMinimized();
-    QApplication::processEvents();
-    EXPECT_FALSE(window().running()) << "minimising pauses";
-    const int resets = window().resetCount();
-    window().showNormal();
-    QApplication::processEvents();
-    EXPECT_EQ(window().resetCount(), resets + 1);
+    EXPECT_EQ(resetsOnRestoringARunningWindow([this] { window().Go(); }), 1);
     EXPECT_EQ(window().run().FrameCounter, 0);
     EXPECT_EQ(window().run().body.x, 0);
 }

@@ -39,13 +39,15 @@ bool holdStartSpeed(NumericEntry& entry, const StartSpeedRange& range, double sp
     // No number at all (NaN) counts as too slow.
     const bool below = !(speed >= range.lowest);
     if (!below && !(speed > range.highest)) return false;
-    entry.warn(range.warning);
+    // The box holds the speed taken before the warning shows, so that whatever runs while it is
+    // shown (a timer tick, another reset) finds a speed in range.
     if (!range.barEnabled) {
         entry.writeValue(range.onlySpeed, QStringLiteral("0.000"));
-        return true;
+    } else {
+        if (QScrollBar* bar = entry.bar()) bar->setValue(below ? bar->minimum() : bar->maximum());
+        entry.writeValue(below ? range.lowest : range.highest, QStringLiteral("0.0##"));
     }
-    if (QScrollBar* bar = entry.bar()) bar->setValue(below ? bar->minimum() : bar->maximum());
-    entry.writeValue(below ? range.lowest : range.highest, QStringLiteral("0.0##"));
+    entry.warn(range.warning);
     return true;
 }
 

@@ -45,10 +45,10 @@ struct StartSpeedRange {
     EntryMessage warning;
 };
 
-// A `speed` outside `range` is told with the range's warning and replaced in the box (and on its
-// bar): the bar goes to its end nearer the speed and the box shows that bound ("0.0##"), or, with
-// the bar off, the box shows the only speed ("0.000"). The box's change hook takes the new text.
-// False when the speed was in range and nothing changed.
+// A `speed` outside `range` is replaced in the box (and on its bar) and told with the range's
+// warning: the bar goes to its end nearer the speed and the box shows that bound ("0.0##"), or,
+// with the bar off, the box shows the only speed ("0.000"). The box's change hook takes the new
+// text. False when the speed was in range and nothing changed.
 bool holdStartSpeed(NumericEntry& entry, const StartSpeedRange& range, double speed);
 
 // Builds the menu bar; returns the Print item.

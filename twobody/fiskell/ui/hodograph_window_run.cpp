@@ -64,6 +64,8 @@ std::int32_t HodographWindow::starPairs() const {
 }
 
 void HodographWindow::ResetHodograph() {
+    // A speed typed but not yet checked (the box not yet left) is held in the mode's range here.
+    holdSpeedInRange();
     ++resets_;
     doneLabel_->hide();
     tessmoor::Canvas* page = print_->activePage();
@@ -74,8 +76,6 @@ void HodographWindow::ResetHodograph() {
     } else {
         figure_->ReleasePage();
     }
-    // A speed typed but not yet checked (the box not yet left) is held in the mode's range here.
-    holdSpeedInRange();
     ResetHodographRun(run_, run_.Mode, shared_.InitialSpeed, page != nullptr);
     if (run_.Mode == HodographMode::parabola) shared_.InitialSpeed = run_.StartSpeed;
     figure_->DrawStart(IsSet(starsFlag_) ? &random_ : nullptr, starPairs());

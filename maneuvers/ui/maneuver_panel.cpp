@@ -234,7 +234,7 @@ void ManeuverPanel::applyValidation(PanelInput input, const Validation& v) {
 }
 
 void ManeuverPanel::validate(PanelInput input) {
-    if (entry(input).text().isEmpty() && input != PanelInput::time) return;
+    // An empty or unreadable text changed no value: the box shows the stored value again.
     switch (input) {
     case PanelInput::height: validateHeight(); break;
     case PanelInput::maxHeight: applyValidation(input, ValidateMaxHeight(s_.MaxHeight, natural(), comma())); break;
@@ -279,16 +279,17 @@ bool ManeuverPanel::stationClearsAtmosphere() {
 }
 
 std::optional<std::int32_t> ManeuverPanel::typedStep() {
-    const std::optional<double> t = tessmoor::parseLocaleNumber(entry(PanelInput::time).text().toStdString(), comma());
-    if (!t) return std::nullopt;
+    const std::optional<double> t = ReadTypedTime(entry(PanelInput::time).text().toStdString(), comma());
+    // A time past the limit is held to it when the box is left; before that it names no step.
+    if (!t || !(*t <= 400000)) return std::nullopt;
     return TimeToStep(static_cast<float>(*t), natural());
 }
 
 void ManeuverPanel::validateTime() {
     NumericEntry& e = entry(PanelInput::time);
-    const std::optional<double> t = tessmoor::parseLocaleNumber(e.text().toStdString(), comma());
+    const std::optional<double> t = ReadTypedTime(e.text().toStdString(), comma());
     if (t) {
-        if (const std::optional<Validation> v = ValidateTime(static_cast<float>(*t), natural(), comma())) {
+        if (const std::optional<Validation> v = ValidateTime(*t, natural(), comma())) {
             applyValidation(PanelInput::time, *v);
         }
     }

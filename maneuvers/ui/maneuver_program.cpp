@@ -82,7 +82,7 @@ void ManeuverProgram::Main(const tessmoor::ScreenTwips& screen) {
     s_.TracesFlag = tessmoor::kTrue;
     s_.CurrentHelpContext = kPhysicsHelpTopic;
     LoadDefaultManeuvers(s_);
-    w.panel().fill();
+    w.FillPanel();
     s_.InputsChanged = tessmoor::kTrue;
     w.SyncOptionMarks();
     UpdateDerivedInputs(s_);

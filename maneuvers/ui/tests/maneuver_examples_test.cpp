@@ -61,6 +61,17 @@ TEST_F(ManeuverExamplesTest, TheExamplesCommandPausesHidesTheRelativeWindowAndSh
     EXPECT_LE(shown.bottom(), screen.bottom());
 }
 
+TEST_F(ManeuverExamplesTest, CloseOnlyHidesTheManagerAndTheFlightGoesOn) {
+    start();
+    find<QAction>("Mnu_Examples").trigger();
+    window().Go();
+    ASSERT_TRUE(window().running());
+    tessmoor::testing::requireChild<QPushButton>(program_->examples(), "Command_Cancel").click();
+    EXPECT_FALSE(program_->examples().isVisible());
+    EXPECT_FALSE(window().panel().isVisible());
+    EXPECT_TRUE(window().running());
+    EXPECT_EQ(goCaption(), U("&Пауза"));
+}
 
 TEST_F(ManeuverExamplesTest, LeavingWithAChangedCustomSetOffersToSaveIt) {
     start();

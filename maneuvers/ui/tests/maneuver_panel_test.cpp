@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "common/core/numbers.h"
 #include "maneuvers/ui/tests/maneuver_window_fixture.h"
 
 namespace maneuvers {
@@ -19,6 +20,9 @@ struct PanelCase {
     int barAfter;
 };
 void PrintTo(const PanelCase& c, std::ostream* os) { *os << c.name; }
+
+// A number of 400 digits, pasted: far past every range.
+const std::string kFourHundredDigits(400, '9');
 
 class PanelInputs : public ManeuverWindowTest, public ::testing::WithParamInterface<PanelCase> {};
 
@@ -70,6 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "Scroll_Velocity", 20000},
         PanelCase{"Time150Periods", true, "Text_Time", "150",
                   "Допустимое время не должно превышать 100 периодов обращения.", "Время маневра", "100.0", nullptr, 0},
+        PanelCase{"TimeOf400Digits", true, "Text_Time", kFourHundredDigits.c_str(),
+                  "Допустимое время не должно превышать 100 периодов обращения.", "Время маневра", "100.0", nullptr, 0},
         PanelCase{"Time500000Seconds", false, "Text_Time", "500000",
                   "Допустимое время не должно превышать 400000 секунд.", "Время маневра", "400000", nullptr, 0},
         PanelCase{"AtmosphereOfTwoTenths", true, "Text_Atmosphere", "0.2",
@@ -81,6 +87,27 @@ INSTANTIATE_TEST_SUITE_P(
         PanelCase{"ResistanceTwelve", true, "Text_Resistance", "12", "Допустимые значения лежат в интервале от 0 до 10",
                   "Сопротивление воздуха:", "10.0", "Scroll_Resistance", 10000}),
     [](const ::testing::TestParamInfo<PanelCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ManeuverWindowTest, EnterOnAnEmptyOrUnreadableBoxShowsItsStoredValueAgain) {
+    openPanel();
+    struct Stored {
+        const char* box;
+        const double* value;  // in natural units, as the box shows it
+    };
+    for (const Stored b : {Stored{"Text_Height", &s().InitialHeight}, Stored{"Text_MaxHeight", &s().MaxHeight},
+                           Stored{"Text_Atmosphere", &s().AtmosphereHeight},
+                           Stored{"Text_Resistance", &s().DragCoefficient},
+                           Stored{"Text_Velocity", &s().CurrentManeuver.DeltaV}}) {
+        const double before = *b.value;
+        for (const QString& typed : {QString(), U("."), U("-"), U("nan"), U("..5")}) {
+            type(b.box, typed);
+            const std::optional<double> shown = tessmoor::parseLocaleNumber(find<QLineEdit>(b.box).text().toStdString(), false);
+            ASSERT_TRUE(shown.has_value()) << b.box << " after \"" << typed.toStdString() << "\"";
+            EXPECT_NEAR(*shown, before, 1e-9) << b.box;
+            EXPECT_EQ(*b.value, before) << b.box;
+        }
+    }
+}
 
 TEST_F(ManeuverWindowTest, TheHeightStaysInItsRangeWhenItPassesTheMaximumShown) {
     openPanel();

@@ -76,6 +76,26 @@ TEST_F(ManeuverPrintTest, AMarkedStretchIsReplayedOntoTheSheetAndEjectSendsIt) {
     EXPECT_TRUE(words.contains(U("Траектория")));
 }
 
+TEST_F(ManeuverPrintTest, TheSecondPressPrintsTheStretchAndTheFlightGoesOnFromWhereItStood) {
+    dialogChild<QPushButton>("Command_Print").click();
+    runTicks(30);
+    find<QPushButton>("Command_Begin").click();
+    runTicks(100);
+    ASSERT_TRUE(window().running());
+    const ManeuverShared before = s();
+    find<QPushButton>("Command_Begin").click();
+    EXPECT_EQ(status(), U("Готово"));
+    EXPECT_TRUE(window().running());
+    EXPECT_EQ(goCaption(), U("&Пауза"));
+    EXPECT_EQ(s().StepCount, before.StepCount);
+    EXPECT_EQ(s().ShipX, before.ShipX);
+    EXPECT_EQ(s().ShipVY, before.ShipVY);
+    EXPECT_EQ(s().CurrentManeuver.Index, before.CurrentManeuver.Index);
+    EXPECT_EQ(s().ManeuverList, before.ManeuverList);
+    window().timer().tick();
+    EXPECT_EQ(s().StepCount, before.StepCount + s().SubstepsPerTick);
+}
+
 TEST_F(ManeuverPrintTest, ASecondPressWithinTheFirstHundredStepsIsIgnored) {
     dialogChild<QPushButton>("Command_Print").click();
     find<QPushButton>("Command_Begin").click();

@@ -1,3 +1,6 @@
+#include <QCoreApplication>
+#include <QKeyEvent>
+
 #include <cmath>
 
 #include "common/testing/window_behaviour_checks.h"
@@ -174,6 +177,14 @@ TEST_F(ManeuverWindowTest, TheBrightPointMidFlightRestartsTheFlightWhichRunsOn) 
     EXPECT_TRUE(window().running());
     EXPECT_EQ(window().figure().geometry().Sizes.ShipMarkerRadius,
               static_cast<int>(std::nearbyint(0.75 * window().figure().geometry().Sizes.ShipMarkRadius)));
+}
+
+TEST_F(ManeuverWindowTest, F1InTheRelativeWindowOpensTheHelp) {
+    window().ShowRelative(true);
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QCoreApplication::sendEvent(&relative(), &f1);
+    ASSERT_EQ(ctx_.helpTopics().size(), 1u);
+    EXPECT_EQ(ctx_.helpTopics()[0], 10);
 }
 
 }  // namespace

@@ -8,9 +8,12 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
+#include <QScreen>
 
 #include "common/testing/pdf_words.h"
+#include "common/ui/example_manager.h"
 #include "common/ui/print_dialog.h"
+#include "maneuvers/model/maneuver_example.h"
 #include "maneuvers/ui/tests/maneuver_window_fixture.h"
 
 namespace maneuvers {
@@ -161,6 +164,24 @@ TEST_F(ManeuverWindowTest, ThePrintDialogStandsAtTheRelativeWindowsLeftEdgeAndTh
     const QWidget& dialog = program_->printDialog();
     ASSERT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.pos(), QPoint(150, 60));
+}
+
+TEST_F(ManeuverWindowTest, EveryWindowKeepsItsTitleBarOnTheScreen) {
+    // A desktop puts a window not yet shown by its own corner and sets the title bar above it.
+    const QRect area = window().screen()->availableGeometry();
+    const int title = tessmoor::kWindowFrame.height() - tessmoor::kWindowFrame.width() / 2;
+    EXPECT_GE(window().geometry().top(), area.top() + title) << "the main window";
+    program_->setPrinterProbe([] { return true; });
+    window().move(10, area.top());
+    relative().move(area.right() - 200, area.bottom() - 100);
+    find<QAction>("Mnu_Print").trigger();
+    EXPECT_GE(program_->printDialog().geometry().top(), area.top() + title) << "the print dialog";
+    ASSERT_TRUE(copyShippedFiles(ctx_, {U(kBasicSetFile)}));
+    find<QAction>("Mnu_Examples").trigger();
+    const QWidget& manager = program_->examples();
+    // Shown, the manager has its frame: all of it stands on the screen.
+    EXPECT_GE(manager.frameGeometry().top(), area.top()) << "the example manager";
+    EXPECT_LE(manager.frameGeometry().bottom(), area.bottom()) << "the example manager's bottom";
 }
 
 TEST_F(ManeuverPrintTest, TheHelpTellsHowAStretchIsMarkedDuringTheFlight) {

@@ -75,13 +75,15 @@ TEST_F(ManeuverWindowTest, TheWindowsArePlacedByTheScreen) {
     const tessmoor::TwipsScale twips = tessmoor::TwipsScale::ofScreen();
     const QRect main = window().frameGeometry();
     const QRect rel = relative().frameGeometry();
-    // 1024 x 768 pixels: 52 % x 92 % from 0.5 % and 2 % (the frame's few pixels aside); the
-    // relative window fills the width to the right of it, 1660 twips lower.
+    // 1024 x 768 pixels: 52 % x 92 % from 0.5 % and 2 % (the frame's few pixels aside), but never
+    // so high that the title bar would stand above the screen; the relative window fills the
+    // width to the right of it, 1660 twips lower.
     constexpr double frame = 5;
+    const double title = tessmoor::kWindowFrame.height() - tessmoor::kWindowFrame.width() / 2;
     EXPECT_NEAR(main.width(), 0.52 * 1024, frame);
     EXPECT_NEAR(main.height(), 0.92 * 768, frame);
     EXPECT_NEAR(main.left(), 0.005 * 1024, frame);
-    EXPECT_NEAR(main.top(), 0.02 * 768, frame);
+    EXPECT_NEAR(main.top(), std::max(0.02 * 768, title), frame);
     EXPECT_NEAR(rel.left(), main.right(), frame);
     EXPECT_NEAR(rel.top(), main.top() + twips.toPixelsY(1660), frame);
     const QSize relFrame = tessmoor::frameAllowance(relative());

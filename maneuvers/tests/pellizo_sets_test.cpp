@@ -68,6 +68,30 @@ INSTANTIATE_TEST_SUITE_P(Extended, PellizoShippedExample, ::testing::ValuesIn(Sh
                              return tessmoor::testing::TestNameOf(info.param.name);
                          });
 
+TEST(PellizoShippedSets, TheDescentTellsHowMuchDenserTheAirIsAtPerigeeByTheProgramsOwnLaw) {
+    // The density goes as exp(-(r - Re)/H), r and H in the station's orbit radii: at the
+    // perigee it is exp((1 - rp)/H) times the density at the station.
+    for (const ShippedExample& e : ShippedSets()[0].examples) {
+        if (e.promise != Promise::LandsThroughTheAir) continue;
+        // "... где воздух в N раз плотнее."
+        const std::string comment = e.comment;
+        const std::size_t denserAt = comment.find(" раз плотнее");
+        ASSERT_NE(denserAt, std::string::npos) << e.name;
+        const std::size_t numberAt = comment.rfind("в ", denserAt) + std::string("в ").size();
+        const double said = std::stod(comment.substr(numberAt, denserAt - numberAt));
+        ExampleRecord vacuum = e.record;
+        vacuum.DragCoefficient = 0;
+        ExampleFlight flight(vacuum);
+        double perigee = 1;
+        while (flight.s.StepCount < kStepsPerPeriod) {
+            ASSERT_EQ(flight.flight.FlyTo(flight.s.StepCount + 1), TickEnd::Moved);
+            perigee = std::min(perigee, flight.s.ShipDistance);
+        }
+        const double denser = std::exp((1 - perigee) / e.record.AtmosphereHeight);
+        EXPECT_NEAR(said, denser, 0.01 * denser) << e.name;
+    }
+}
+
 TEST(PellizoShippedSets, TheFilesHoldTheTablesAndEveryExampleComesBack) {
     tessmoor::testing::ExpectBasicAndExtendedSets(ShippedSets(), 5);
     for (const ShippedSet& shipped : ShippedSets()) tessmoor::testing::ExpectShippedFileHoldsTheTable(shipped, ExampleFormat());

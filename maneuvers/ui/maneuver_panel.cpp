@@ -197,6 +197,7 @@ void ManeuverPanel::textChanged(PanelInput input, const QString& text) {
         s_.InitialHeight = r.value;
         in.other->setText(u(r.label));
         velocityLabel_->setText(u(r.deltaVLabel));
+        atmosphereFollowsHeight();
         break;
     }
     case PanelInput::maxHeight: {
@@ -212,7 +213,7 @@ void ManeuverPanel::textChanged(PanelInput input, const QString& text) {
         break;
     }
     case PanelInput::atmosphere: {
-        const TextReading r = ReadAtmosphere(*typed, natural(), comma());
+        const TextReading r = ReadAtmosphere(*typed, natural(), s_.InitialHeight, comma());
         s_.AtmosphereHeight = r.value;
         in.other->setText(u(r.label));
         UpdateDerivedInputs(s_);
@@ -223,6 +224,17 @@ void ManeuverPanel::textChanged(PanelInput input, const QString& text) {
         UpdateDerivedInputs(s_);
         break;
     case PanelInput::time: break;
+    }
+}
+
+void ManeuverPanel::atmosphereFollowsHeight() {
+    // The atmosphere's kilometres are those of the station's orbit radius: its label (or, in
+    // km, its text from the bar, as a change of units writes it) follows the station's height.
+    if (natural()) {
+        inputOf(PanelInput::atmosphere).other->setText(
+            u(ReadAtmosphere(s_.AtmosphereHeight, true, s_.InitialHeight, comma()).label));
+    } else {
+        barMoved(PanelInput::atmosphere, bar(PanelInput::atmosphere).value());
     }
 }
 
@@ -242,7 +254,7 @@ void ManeuverPanel::validate(PanelInput input) {
         applyValidation(input, ValidateDeltaV(s_.CurrentManeuver.DeltaV, natural(), s_.InitialHeight, comma()));
         break;
     case PanelInput::atmosphere:
-        applyValidation(input, ValidateAtmosphere(s_.AtmosphereHeight, natural(), comma()));
+        applyValidation(input, ValidateAtmosphere(s_.AtmosphereHeight, natural(), s_.InitialHeight, comma()));
         break;
     case PanelInput::resistance: applyValidation(input, ValidateResistance(s_.DragCoefficient, comma())); break;
     case PanelInput::time: validateTime(); break;

@@ -67,6 +67,7 @@ private:
                    const char* labelName, double y);
     void barMoved(PanelInput input, int position);
     void textChanged(PanelInput input, const QString& text);
+    void atmosphereFollowsHeight();
     void validate(PanelInput input);
     void validateHeight();
     void validateTime();

@@ -38,6 +38,8 @@ BarSpec BarOf(PanelInput input) {
 
 double StationSpeedKmS(double initialHeight) { return kSurfaceCircularSpeedKmS / std::sqrt(1 + initialHeight); }
 
+double AtmosphereKmPerUnit(double initialHeight) { return kEarthRadiusKm * (1 + initialHeight); }
+
 std::string BarText(PanelInput input, int position, bool natural, double initialHeight, bool dc) {
     const double p = position;
     switch (input) {
@@ -48,7 +50,8 @@ std::string BarText(PanelInput input, int position, bool natural, double initial
     case PanelInput::deltaV:
         return formatNumber(natural ? p / 20000 : StationSpeedKmS(initialHeight) * p / 20000, "0.0##", dc);
     case PanelInput::atmosphere:
-        return natural ? formatNumber(p / 100000, "0.0##", dc) : formatNumber(p / 100000 * kEarthRadiusKm, "###0", dc);
+        return natural ? formatNumber(p / 100000, "0.0##", dc)
+                       : formatNumber(p / 100000 * AtmosphereKmPerUnit(initialHeight), "###0", dc);
     case PanelInput::resistance: return formatNumber(p / 1000, "0.0##", dc);
     case PanelInput::time: break;
     }
@@ -80,10 +83,11 @@ TextReading ReadDeltaV(double typed, bool natural, double initialHeight, bool dc
     return {dv, formatNumber(dv, "#0.0###", dc)};
 }
 
-TextReading ReadAtmosphere(double typed, bool natural, bool dc) {
-    const double h = natural ? typed : typed / kEarthRadiusKm;
+TextReading ReadAtmosphere(double typed, bool natural, double initialHeight, bool dc) {
+    const double km = AtmosphereKmPerUnit(initialHeight);
+    const double h = natural ? typed : typed / km;
     if (h >= 1) return {h, {}};
-    return {h, natural ? formatNumber(kEarthRadiusKm * h, "##0.0", dc) + " km" : formatNumber(h, "#0.0##", dc)};
+    return {h, natural ? formatNumber(km * h, "##0.0", dc) + " km" : formatNumber(h, "#0.0##", dc)};
 }
 
 Validation ValidateHeight(double value, bool natural, bool dc) {
@@ -128,15 +132,17 @@ Validation ValidateDeltaV(double value, bool natural, double initialHeight, bool
     return v;
 }
 
-Validation ValidateAtmosphere(double value, bool natural, bool dc) {
+Validation ValidateAtmosphere(double value, bool natural, double initialHeight, bool dc) {
+    const double km = AtmosphereKmPerUnit(initialHeight);
     if (value > 0.1) {
-        return {PanelMessage{natural ? "Допустимые значения лежат в интервале от 0 до 0.1"
-                                     : "Допустимые значения лежат в интервале от 0 до 637 км",
+        const std::string highest = formatNumber(0.1 * km, "###0", dc);
+        return {PanelMessage{natural ? std::string("Допустимые значения лежат в интервале от 0 до 0.1")
+                                     : "Допустимые значения лежат в интервале от 0 до " + highest + " км",
                              "Высота атмосферы"},
-                10000, natural ? formatNumber(0.1, "0.0##", dc) : formatNumber(637, "###0", dc)};
+                10000, natural ? formatNumber(0.1, "0.0##", dc) : highest};
     }
     return {std::nullopt, NearestPosition(value * 100000, 10000),
-            natural ? formatNumber(value, "0.0###", dc) : formatNumber(value * kEarthRadiusKm, "####0", dc)};
+            natural ? formatNumber(value, "0.0###", dc) : formatNumber(value * km, "####0", dc)};
 }
 
 Validation ValidateResistance(double value, bool dc) {
@@ -185,7 +191,8 @@ std::optional<Validation> ValidateTime(double typed, bool natural, bool dc) {
 std::string FillText(PanelInput input, double value, bool natural, double initialHeight, bool dc) {
     switch (input) {
     case PanelInput::atmosphere:
-        return natural ? formatNumber(value, "0.00##", dc) : formatNumber(value * kEarthRadiusKm, "#000.0#", dc);
+        return natural ? formatNumber(value, "0.00##", dc)
+                       : formatNumber(value * AtmosphereKmPerUnit(initialHeight), "#000.0#", dc);
     case PanelInput::height:
         return natural ? formatNumber(value, "#0.00##", dc) : formatNumber(value * kEarthRadiusKm, "#000.0#", dc);
     case PanelInput::maxHeight:

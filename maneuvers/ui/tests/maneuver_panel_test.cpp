@@ -81,12 +81,25 @@ INSTANTIATE_TEST_SUITE_P(
         PanelCase{"AtmosphereOfTwoTenths", true, "Text_Atmosphere", "0.2",
                   "Допустимые значения лежат в интервале от 0 до 0.1", "Высота атмосферы", "0.1", "Scroll_Atmosphere",
                   10000},
-        PanelCase{"Atmosphere700Km", false, "Text_Atmosphere", "700",
-                  "Допустимые значения лежат в интервале от 0 до 637 км", "Высота атмосферы", "637",
+        PanelCase{"Atmosphere1300Km", false, "Text_Atmosphere", "1300",
+                  "Допустимые значения лежат в интервале от 0 до 1274 км", "Высота атмосферы", "1274",
                   "Scroll_Atmosphere", 10000},
         PanelCase{"ResistanceTwelve", true, "Text_Resistance", "12", "Допустимые значения лежат в интервале от 0 до 10",
                   "Сопротивление воздуха:", "10.0", "Scroll_Resistance", 10000}),
     [](const ::testing::TestParamInfo<PanelCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ManeuverWindowTest, TheAtmospheresKilometresFollowTheStationsHeight) {
+    // The drag law reads the atmosphere's height in the station's orbit radii.
+    openPanel();
+    type("Text_Atmosphere", U("0.01"));
+    EXPECT_EQ(find<QLabel>("Label_Atmosphere").text(), U("127.4 km"));
+    type("Text_Height", U("0.1"));
+    EXPECT_EQ(find<QLabel>("Label_Atmosphere").text(), U("70.1 km"));
+    EXPECT_DOUBLE_EQ(s().AtmosphereHeight, 0.01);
+    find<QRadioButton>("Option_SI").click();
+    EXPECT_EQ(find<QLineEdit>("Text_Atmosphere").text(), U("70"));
+    EXPECT_NEAR(s().AtmosphereHeight, 0.01, 1e-4);
+}
 
 TEST_F(ManeuverWindowTest, EnterOnAnEmptyOrUnreadableBoxShowsItsStoredValueAgain) {
     openPanel();

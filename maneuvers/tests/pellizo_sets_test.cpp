@@ -35,7 +35,7 @@ public:
 
     ManeuverShared s;
     NoManeuverPicture none;
-    testing::PromiseFlight flight{s, [this] { return ManeuverTick(s, none).end; }};
+    shipped::PromiseFlight flight{s, [this] { return ManeuverTick(s, none).end; }};
 };
 
 bool Within(const PlaneExtents& inner, const PlaneExtents& outer) {
@@ -48,7 +48,7 @@ TEST_P(PellizoShippedExample, KeepsThePromiseOfItsComment) {
     const ShippedExample& e = GetParam();
     ExampleFlight flight(e.record);
     ManeuverShared& s = flight.s;
-    testing::ExpectKeepsPromise(e, flight.flight);
+    shipped::ExpectKeepsPromise(e, flight.flight);
     if (e.promise == Promise::LandsThroughTheAir) {
         ExampleRecord vacuum = e.record;
         vacuum.DragCoefficient = 0;

@@ -13,7 +13,7 @@
 #include "maneuvers/model/maneuver_list.h"
 #include "maneuvers/model/maneuver_run.h"
 
-namespace maneuvers::testing {
+namespace maneuvers::shipped {
 
 // A flight seen from outside: its record and one tick of it, which says how the tick ended.
 struct PromiseFlight {
@@ -95,4 +95,4 @@ inline void ExpectKeepsPromise(const ShippedExample& e, PromiseFlight& flight) {
     }
 }
 
-}  // namespace maneuvers::testing
+}  // namespace maneuvers::shipped

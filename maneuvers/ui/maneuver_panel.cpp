@@ -313,6 +313,10 @@ void ManeuverPanel::validateTime() {
     }
 }
 
+void ManeuverPanel::showDirection(int direction) {
+    if (direction >= 0 && direction < 4) directions_[direction]->setChecked(true);
+}
+
 void ManeuverPanel::chooseDirection(int direction) { s_.CurrentManeuver.Direction = static_cast<std::int16_t>(direction); }
 
 void ManeuverPanel::setUnits(bool isNatural) {

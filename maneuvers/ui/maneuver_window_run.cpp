@@ -294,6 +294,7 @@ void ManeuverWindow::FillPanel() {
     // maneuver; the flight starts with the list's first entry.
     LoadCurrentManeuver(s_, 0);
     showOrientation();
+    panel_->showDirection(s_.CurrentManeuver.Direction);
 }
 
 void ManeuverWindow::ApplyExample() {

@@ -68,8 +68,8 @@ TEST_P(ExampleFlightTest, FliesWhatItsCommentSaysAfterCloseAndStart) {
 
     find<QPushButton>("Command_Go").click();
     ASSERT_TRUE(window().running());
-    testing::PromiseFlight flight{s(), [this] { return tick(); }};
-    testing::ExpectKeepsPromise(e, flight);
+    shipped::PromiseFlight flight{s(), [this] { return tick(); }};
+    shipped::ExpectKeepsPromise(e, flight);
 }
 
 std::vector<ChosenExample> EveryShippedExample() {

@@ -61,6 +61,17 @@ TEST_F(ManeuverExamplesTest, TheExamplesCommandPausesHidesTheRelativeWindowAndSh
     EXPECT_LE(shown.bottom(), screen.bottom());
 }
 
+TEST_F(ManeuverExamplesTest, OpeningThePanelAfterAnExampleKeepsItsFirstManeuver) {
+    start({U("3")});
+    tessmoor::testing::requireChild<QPushButton>(program_->examples(), "Command_Cancel").click();
+    openPanel();
+    find<QPushButton>("Command_Go").click();
+    const ManeuverEntry& first = basic(3).record.Maneuvers.front();
+    EXPECT_EQ(s().CurrentManeuver.Direction, first.Direction);
+    EXPECT_EQ(s().CurrentManeuver.DeltaV, first.DeltaV);
+    EXPECT_TRUE(find<QRadioButton>("Option_Direction3").isChecked());
+}
+
 TEST_F(ManeuverExamplesTest, CloseOnlyHidesTheManagerAndTheFlightGoesOn) {
     start();
     find<QAction>("Mnu_Examples").trigger();

@@ -1,8 +1,8 @@
 #pragma once
 // The fixture of a single-window demonstration program whose start speed is typed in
-// `Text_Velocity` beside `Scroll_Velocity` and whose kind of motion is chosen in `Combo1`
-// (fiskell, druvane): the program started on a test context on a 1024 x 768 screen at 96 dpi,
-// its controls by name, typing a speed, and runs to their end through the window's timer.
+// `Text_Velocity` beside `Scroll_Velocity` and whose kind of motion is chosen in `Combo1`: the
+// program started on a test context on a 1024 x 768 screen at 96 dpi, its controls by name,
+// typing a speed, and runs to their end through the window's timer.
 //
 // The program gives Main(screen) and window(); the window gives kit(), running() and
 // speedEntry().

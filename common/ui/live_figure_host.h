@@ -1,8 +1,8 @@
 #pragma once
-// The print host of a single-window program printed live (fiskell, druvane): the print state
-// its window and the dialog share, the dialog made on first use from the program's
-// configuration, the Print menu's entry, the start doorbell, and the data file whose rows the
-// program's run writes. The program adds its legend, its values line and its rows.
+// The print host of a single-window program printed live: the print state its window and the
+// dialog share, the dialog made on first use from the program's configuration, the Print menu's
+// entry, the start doorbell, and the data file whose rows the program's run writes. The program
+// adds its legend, its values line and its rows.
 
 #include "common/core/print_host.h"
 #include "common/ui/live_data_file.h"

@@ -1,8 +1,8 @@
 #pragma once
-// The menus and the pictures of the single-window orbit demonstrations (fiskell, druvane): File
-// with Print and Exit, the four options (dark sky paired with its check box, stars, the
-// theoretical curve, thick lines), the help items and Exit on the menu bar; two pictures side by
-// side below the window's controls.
+// The menus and the pictures of a single-window orbit demonstration: File with Print and Exit,
+// the four options (dark sky paired with its check box, stars, the theoretical curve, thick
+// lines), the help items and Exit on the menu bar; two pictures side by side below the window's
+// controls.
 
 #include "common/core/model_basics.h"
 #include "common/ui/numeric_entry.h"

@@ -1,7 +1,7 @@
 // The launch input panel: each box's limits and messages in natural units and in km and km/s,
 // the values that stay after leaving a box, the entered orbit's elements, and the list buttons.
 
-#include "ballistics/tests/window/varnok_window_fixture.h"
+#include "ballistics/ui/tests/varnok_window_fixture.h"
 #include "ballistics/ui/launch_panel_texts.h"
 
 #include "ballistics/model/launch_elements.h"

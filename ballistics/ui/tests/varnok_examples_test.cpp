@@ -3,7 +3,7 @@
 // manager still shown), damaged files refused with their message and nothing changed, a new
 // example from the present list, and the start on example N of the command line.
 
-#include "ballistics/tests/window/varnok_window_fixture.h"
+#include "ballistics/ui/tests/varnok_window_fixture.h"
 
 #include "ballistics/examples/varnok_sets.h"
 #include "ballistics/model/ballistic_example.h"

@@ -3,11 +3,11 @@
 // line), the data file of the launches flown, Close while writing, the Print menu's work on the
 // window, the printer missing; the legend, values line and data columns of a list.
 
-#include "ballistics/tests/window/varnok_window_fixture.h"
+#include "ballistics/ui/tests/varnok_window_fixture.h"
 
 #include "ballistics/model/launch_list.h"
 #include "ballistics/model/theory_curves.h"
-#include "ballistics/tests/window/launch_builders.h"
+#include "ballistics/draw/tests/launch_builders.h"
 #include "ballistics/ui/magnifier_window.h"
 #include "ballistics/ui/varnok_print.h"
 #include "common/core/trajectory_data_file.h"

@@ -1,7 +1,7 @@
 // The launch input panel: each box's limits and messages in natural units and in km and km/s,
 // the values that stay after leaving a box, the entered orbit's elements, and the list buttons.
 
-#include "ballistics/tests/window/varnok_window_fixture.h"
+#include "ballistics/ui/tests/varnok_window_fixture.h"
 #include "ballistics/ui/launch_panel_texts.h"
 
 #include "ballistics/model/launch_elements.h"
@@ -104,6 +104,57 @@ INSTANTIATE_TEST_SUITE_P(
                 "16.0"},
         BoxCase{"DirectionKeepsTheTypedValue", PanelRow::Direction, true, "12.34567", {}, 12.34567, "12.34567"}),
     [](const ::testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
+
+// A bar dragged by the teacher: its position is the natural value times the row's factor, and
+// the box shows that value in the chosen units.
+struct BarCase {
+    const char* name;
+    const char* bar;
+    PanelRow row;
+    bool natural;
+    int position;
+    const char* shown;
+    double kept;
+};
+
+void PrintTo(const BarCase& c, std::ostream* os) { *os << c.name; }
+
+class PanelBars : public LaunchPanelTest, public ::testing::WithParamInterface<BarCase> {};
+
+TEST_P(PanelBars, WriteTheirBoxInTheChosenUnits) {
+    const BarCase& c = GetParam();
+    useUnits(c.natural);
+    find<QScrollBar>(c.bar)->setValue(c.position);
+    EXPECT_EQ(panel().entry(c.row).text(), QString::fromUtf8(c.shown));
+    EXPECT_NEAR(value(c.row), c.kept, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, PanelBars,
+    ::testing::Values(BarCase{"Place", "Scroll_Lattitude", PanelRow::Place, true, 1234, "12.3", 12.3},
+                      BarCase{"Direction", "Scroll_Angle", PanelRow::Direction, false, -4500, "-45.0", -45},
+                      BarCase{"HeightInRadii", "Scroll_Height", PanelRow::Height, true, 1500, "1.500", 1.5},
+                      BarCase{"HeightInKm", "Scroll_Height", PanelRow::Height, false, 1500, "9555", 1.5},
+                      BarCase{"SpeedInCircularSpeeds", "Scroll_Velocity", PanelRow::Speed, true, 12000, "1.2", 1.2},
+                      // From the surface one circular speed is 7.905 km/s.
+                      BarCase{"SpeedInKmS", "Scroll_Velocity", PanelRow::Speed, false, 12000, "9.486", 1.2},
+                      BarCase{"Drag", "Scroll_Resistance", PanelRow::Drag, false, 3300, "1.1", 1.1},
+                      BarCase{"AtmosphereInRadii", "Scroll_Atmosphere", PanelRow::Atmosphere, true, 500, "0.025", 0.025},
+                      BarCase{"AtmosphereInKm", "Scroll_Atmosphere", PanelRow::Atmosphere, false, 500, "159",
+                              159.0 / 6370}),
+    [](const ::testing::TestParamInfo<BarCase>& info) { return std::string(info.param.name); });
+
+TEST_F(LaunchPanelTest, BarsStandAtTheNaturalValueTimesTheirFactorInKmToo) {
+    useUnits(false);
+    enter(PanelRow::Height, QStringLiteral("1274"));  // 0.2 planet radii
+    enter(PanelRow::Speed, QStringLiteral("9"));      // 9 / (7.905 / sqrt(1.2)) = 1.24717 circular speeds
+    enter(PanelRow::Atmosphere, QStringLiteral("127.4"));
+    enter(PanelRow::Place, QStringLiteral("-12.345"));
+    EXPECT_EQ(find<QScrollBar>("Scroll_Height")->value(), 200);
+    EXPECT_EQ(find<QScrollBar>("Scroll_Velocity")->value(), 12472);
+    EXPECT_EQ(find<QScrollBar>("Scroll_Atmosphere")->value(), 400);
+    EXPECT_EQ(find<QScrollBar>("Scroll_Lattitude")->value(), -1234);
+}
 
 TEST_F(LaunchPanelTest, TypedKeysFollowTheLocaleAndTheSignOfEachBox) {
     struct KeyCase {

@@ -4,7 +4,7 @@
 // What the comment promises is checked on what flew: the heights and speeds, the landing place,
 // the envelope, the time marks drawn on the picture and the turns of a decaying orbit.
 
-#include "ballistics/tests/window/varnok_window_fixture.h"
+#include "ballistics/ui/tests/varnok_window_fixture.h"
 
 #include "ballistics/examples/varnok_sets.h"
 #include "ballistics/model/launch_list.h"

@@ -98,5 +98,45 @@ TEST(PictureLine, LinesFromFarAwayCrossThePictureOnQtsPixels) {
     }
 }
 
+// A fan of radii drawn as one bounded drawing (a tick of the area law) asks for one repaint,
+// covering every pixel the fan changed; drawn one by one, each radius asks for its own.
+class RepaintRequests : public PictureBox {
+public:
+    std::vector<QRect> requested;
+
+protected:
+    void requestRepaint(const QRect& area) override {
+        requested.push_back(area);
+        PictureBox::requestRepaint(area);
+    }
+};
+
+TEST(PictureLine, AFanOfRadiiDrawnAsOneBoundedDrawingAsksForOneRepaintCoveringIt) {
+    RepaintRequests picture;
+    picture.resize(kWidth, kHeight);
+    const QPoint sun{kWidth / 2, kHeight / 2};
+    const auto drawFan = [&] {
+        for (int i = 0; i < 12; ++i) picture.line(3 + 2 * i, 2 + i / 3, sun.x(), sun.y(), kInk);
+    };
+    const QImage before = picture.snapshot();
+    {
+        BoundedDrawing tick(picture);
+        drawFan();
+        BoundedDrawing nested(picture);
+        picture.point(kWidth - 2, kHeight - 2, kInk);
+    }
+    ASSERT_EQ(picture.requested.size(), 1u);
+    const QImage after = picture.snapshot();
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            if (after.pixel(x, y) != before.pixel(x, y))
+                EXPECT_TRUE(picture.requested[0].contains(x, y)) << x << ", " << y;
+        }
+    }
+    picture.requested.clear();
+    drawFan();
+    EXPECT_EQ(picture.requested.size(), 12u);
+}
+
 }  // namespace
 }  // namespace tessmoor::line_raster_test

@@ -5,6 +5,7 @@
 
 #include "common/livebench/program_window_run.h"
 #include "maneuvers/ui/maneuver_program.h"
+#include "maneuvers/ui/maneuver_window.h"
 
 int main(int argc, char* argv[]) {
     return tessmoor::measureProgramWindow<maneuvers::ManeuverProgram>(argc, argv, "pellizo", [](auto& program) {

@@ -78,6 +78,8 @@ struct Measurement {
         lastCount = count;
         const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (elapsed < seconds) return;
+        // Once: a sample due while the application quits must not print again.
+        sampler.stop();
         const auto [painted, paintCount] = paints.most();
         const double cpu = processCpuSeconds() - cpuAtStart;
         std::printf("%s: %.1f s: %.1f ticks a second, program CPU %.3f s a second, %.1f us a tick, at most %.1f paints "

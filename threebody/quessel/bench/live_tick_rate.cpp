@@ -4,7 +4,7 @@
 // restarts it whenever the planet leaves, about every ten seconds at this speed), and prints
 // what the live run meter measured. The X server's CPU is read from outside, from /proc. The
 // seconds come from the environment: the command line is the program's own (an example's number).
-//   Xvfb :91 & DISPLAY=:91 RUN_SECONDS=20 quessel_live_tick_rate
+//   Xvfb :90 & DISPLAY=:90 RUN_SECONDS=20 quessel_live_tick_rate
 
 #include "common/livebench/panel_started_run.h"
 #include "threebody/model/three_body_sim.h"

@@ -2,7 +2,7 @@
 // satellite) at the speed bar's fastest setting, on whatever platform Qt is given: run on an X
 // display it shows what presenting the pictures costs. Accepts the start-up panel, starts the
 // run (again whenever it ends) and prints what the live run meter measured.
-//   Xvfb :91 & DISPLAY=:91 RUN_SECONDS=20 lindaro_live_tick_rate
+//   Xvfb :90 & DISPLAY=:90 RUN_SECONDS=20 lindaro_live_tick_rate
 
 #include <memory>
 

@@ -95,6 +95,8 @@ void AreaLawWindow::RestartRun() {
 
 void AreaLawWindow::Tick() {
     if (!running()) return;
+    // Two hundred radii to the sun a tick fill one fan: its bounding rectangle is repainted.
+    tessmoor::BoundedDrawing fan(*picture_);
     if (AreaLawTick(run_, *figure_) == AreaLawTickEnd::ended) kit_->showRunCaption(false);
 }
 

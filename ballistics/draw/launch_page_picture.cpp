@@ -1,5 +1,6 @@
 #include "ballistics/draw/launch_page_picture.h"
 
+#include "ballistics/model/osculating_elements.h"
 #include "ballistics/model/theory_curves.h"
 
 #include <algorithm>
@@ -19,8 +20,6 @@ constexpr int kPageChords = 3000;
 constexpr int kRimSides = 1000;
 constexpr Color kPageInk = tessmoor::colors::black;
 constexpr Color kPageWhite = tessmoor::colors::white;
-
-double SenseOf(double directionDegrees) { return directionDegrees < 0 ? -1.0 : 1.0; }
 
 bool FiniteElements(const ConicElements& c) {
     return std::isfinite(c.angle) && std::isfinite(c.eccentricity) && std::isfinite(c.parameter) &&
@@ -216,14 +215,12 @@ void LaunchPagePicture::DrawOsculatingEllipse(int i, const BodyState& body) {
     const LaunchRecord& launch = model_.shared.Launch(i);
     // A launch stored as escaping (a of 60 or more) has no conic on the screen either.
     if (!(launch.Eccentricity < 1) || launch.SemiMajorAxis >= 60) return;
-    // A launch straight along the vertical has no sense of flight; its conic is traced as if
-    // forwards rather than 3000 times at one point.
     // The conic of a state already on this figure (a launch's start, drawn with the list and again
     // at its first start) would be the same curve again.
     const std::pair<int, BodyState> key{i, BodyState{body.X, body.Y, body.Vx, body.Vy, 0, 0}};
     if (std::find(onPage_.begin(), onPage_.end(), key) != onPage_.end()) return;
     onPage_.push_back(key);
-    const double sense = SenseOf(launch.DirectionDegrees);
+    const double sense = SenseOfFlight(launch.DirectionDegrees);
     const ConicElements el = ConicElementsOf(body, sense);
     // A state at rest, or exactly parabolic, has no conic to draw.
     if (!FiniteElements(el)) return;

@@ -16,8 +16,6 @@ constexpr double kNearlyRadial = 0.98;
 constexpr double kBelowSurface = 0.975;
 constexpr int kMostSteps = 1000;
 
-double SignOf(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }
-
 double Side(double extent) {
     if (extent == 0 || !std::isfinite(extent)) return 0.1;
     return std::max(extent, kLeastMagnifiedSide);
@@ -51,7 +49,7 @@ MagnifierBox ComputeMagnifierBox(const BallisticModel& model) {
         if (x * vx + y * vy > 0) box.add(2 * l.SemiMajorAxis * sx, 2 * l.SemiMajorAxis * sy);
         return box;
     }
-    const double sense = SignOf(l.DirectionDegrees);
+    const double sense = SenseOfFlight(l.DirectionDegrees);
     const OsculatingElements o = OsculatingElementsOf(x, y, vx, vy, sense);
     const float step = static_cast<float>(sense * 0.00628318530717958);
     float phi = 0;

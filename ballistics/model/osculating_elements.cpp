@@ -4,6 +4,10 @@
 
 namespace ballistics {
 
+double SenseOfFlight(double directionDegrees) {
+    return directionDegrees > 0 ? 1.0 : (directionDegrees < 0 ? -1.0 : 0.0);
+}
+
 tessmoor::Vec2 PointAtAngle(double rho, double angle) { return {rho * std::sin(angle), rho * std::cos(angle)}; }
 
 OsculatingElements OsculatingElementsOf(double x, double y, double vx, double vy, double sense) {

@@ -22,7 +22,12 @@ struct OsculatingElements {
     double theta = 0;  // the body's polar angle, clockwise from the upward axis
 };
 
-// `sense` is the sign of the launch's direction (+1, -1, or 0 for a launch straight up).
+// The sense in which a launch's conic is traced: the sign of its direction in degrees, +1 or -1,
+// and 0 for a launch along the vertical (0 degrees). A vertical launch is stored as a radial
+// fall line (eccentricity 1) or as escaping, so no conic is ever traced with sense 0.
+double SenseOfFlight(double directionDegrees);
+
+// `sense` is SenseOfFlight of the launch's direction.
 OsculatingElements OsculatingElementsOf(double x, double y, double vx, double vy, double sense);
 
 // The point at distance rho in the direction `angle`, clockwise from the upward axis.

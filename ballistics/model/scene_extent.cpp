@@ -1,6 +1,7 @@
 #include "ballistics/model/scene_extent.h"
 
 #include "ballistics/model/launch_list.h"
+#include "ballistics/model/osculating_elements.h"
 #include "ballistics/model/theory_curves.h"
 
 #include <algorithm>
@@ -38,7 +39,7 @@ void sweepConic(Box& box, const LaunchRecord& l) {
     const double e = l.Eccentricity;
     const double p = (1 + e) * l.PerigeeRadius;
     const double psi = l.PlaceRadians - l.ApsisAngle;
-    const double delta = (l.DirectionDegrees > 0 ? 1.0 : l.DirectionDegrees < 0 ? -1.0 : 0.0) * 2 * kPi / 1000;
+    const double delta = SenseOfFlight(l.DirectionDegrees) * 2 * kPi / 1000;
     const double c = std::cos(psi), s = std::sin(psi);
     double theta = l.ApsisAngle;
     for (int k = 0; k < 1000; ++k, theta += delta) {

@@ -12,8 +12,6 @@ namespace {
 
 constexpr int kChords = 1000;
 
-double Sign(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }
-
 }  // namespace
 
 ConicElements ConicElementsOf(const BodyState& body, double sense) {
@@ -59,7 +57,7 @@ std::optional<TheoryConic> TheoreticalTrajectory(const BallisticModel& model, in
         c.markerOutsidePlanet = top > 1;
         return c;
     }
-    const double sense = Sign(l.DirectionDegrees);
+    const double sense = SenseOfFlight(l.DirectionDegrees);
     const ConicElements el = ConicElementsOf(body, sense);
     c.semiMajorAxis = el.semiMajorAxis;
     c.eccentricity = el.eccentricity;

@@ -6,6 +6,7 @@
 #include "ballistics/draw/magnifier_view.h"
 #include "ballistics/ui/magnifier_window.h"
 #include "ballistics/ui/varnok_examples.h"
+#include "ballistics/ui/varnok_print.h"
 #include "common/ui/app_context.h"
 #include "common/ui/picture_box.h"
 
@@ -41,6 +42,7 @@ void BallisticWindow::OpenMagnifier() {
     }
     magnifier_->setWindowState(Qt::WindowNoState);
     magnifier_->raise();
+    print_->KeepDialogInFront();
     magnifier_->Redraw(figure_->geometry(), random_, starPairs(magnifier_->picture().width()), ctx_.decimalComma());
     if (underWay) {
         if (IsSet(s.TheoreticalFlag)) drawOsculatingConic();

@@ -30,31 +30,89 @@ namespace {
 
 QString utf8(const char* text) { return QString::fromUtf8(text); }
 
-struct RowSpec {
+// The units a row's box shows besides the natural ones.
+enum class Unit {
+    None,                // degrees, or the drag ratio: the same in both
+    Kilometres,          // planet radii x 6370
+    KilometresPerSecond  // local circular speeds x 7.905 / sqrt(1 + h)
+};
+
+// What a value read from a box changes besides itself.
+enum class AfterRead {
+    Pending,    // the entered launch waits for Add
+    Elements,   // the entered orbit's elements (and so the pending launch)
+    Atmosphere  // its label in the other unit and the drag ceiling
+};
+
+// A format for each of the two units; one that is the same in both names it twice.
+struct Formats {
+    const char* natural;
+    const char* si;
+};
+
+// One row of the panel: caption, box and bar, where its value is kept, and what each write of
+// the box does. The bar's position is always the natural value x factor.
+struct LaunchRowSpec {
     const char* caption;
     const char* box;
     const char* bar;
+    const char* tip;
     int barMin, barMax, small, large;
     double factor;
-    const char* tip;
-    bool minus;
+    double& (*value)(BallisticShared&);
+    Unit unit;
+    AfterRead after;
+    // Place and direction: a minus may be typed, values are folded into -180..180 by whole
+    // turns, and a value outside that range is only warned about.
+    bool folded;
+    double limit;  // the largest value (folded: the largest magnitude)
+    PanelMessage aboveNatural, aboveSi;
+    Formats barText;   // the text the bar writes
+    Formats accepted;  // the text left after a value in range; null: the bar's text stays
+    Formats emptied;   // the text written into a box left empty
+    // The bar follows a value left empty too (and, for the drag, once more after its text).
+    bool barWhenEmpty;
+    bool barAgainWhenEmpty;
+    // The value stays as typed, not as read back from the text written.
+    bool keepsTyped;
+    Formats refill;  // the text the boxes are refilled with from the values
 };
 
+double& placeOf(BallisticShared& s) { return s.EnteredLaunch.PlaceDegrees; }
+double& heightOf(BallisticShared& s) { return s.EnteredLaunch.Height; }
+double& directionOf(BallisticShared& s) { return s.EnteredLaunch.DirectionDegrees; }
+double& speedOf(BallisticShared& s) { return s.EnteredLaunch.Speed; }
+double& dragOf(BallisticShared& s) { return s.EnteredLaunch.DragCoefficient; }
+double& atmosphereOf(BallisticShared& s) { return s.AtmosphereHeight; }
+
 // In the order of PanelRow.
-constexpr std::array<RowSpec, 6> kRows{{
-    {"Угловое положение:", "Text_Lattitude", "Scroll_Lattitude", -18000, 18000, 10, 100, 100,
-     " Угловое положение начальной точки ", true},
-    {"Начальная высота:", "Text_Height", "Scroll_Height", 0, 20000, 10, 100, 1000, " Высота начальной точки ", false},
-    {"Направление скорости:", "Text_Angle", "Scroll_Angle", -18000, 18000, 10, 100, 100,
-     " Направление начальной скорости ", true},
-    {"Начальная скорость:", "Text_Velocity", "Scroll_Velocity", 0, 20000, 10, 100, 10000, " Начальная скорость ", false},
-    {"Сопротивл. воздуха:", "Text_Resistance", "Scroll_Resistance", 0, 30000, 30, 300, 3000,
-     " Коэффициент сопротивления атмосферы ", false},
-    {"Высота атмосферы:", "Text_Atmosphere", "Scroll_Atmosphere", 0, 20000, 100, 1000, 20000,
-     " Верхняя граница атмосферы ", false},
+constexpr std::array<LaunchRowSpec, 6> kRows{{
+    {"Угловое положение:", "Text_Lattitude", "Scroll_Lattitude", " Угловое положение начальной точки ", -18000,
+     18000, 10, 100, 100, placeOf, Unit::None, AfterRead::Pending, true, 180, kPlaceRange, kPlaceRange,
+     {"##0.0", "##0.0"}, {"##0.0####", "##0.0####"}, {"##0.0####", "##0.0####"}, false, false, false,
+     {"#0.00#", "#0.00#"}},
+    {"Начальная высота:", "Text_Height", "Scroll_Height", " Высота начальной точки ", 0, 20000, 10, 100, 1000,
+     heightOf, Unit::Kilometres, AfterRead::Elements, false, 20, kHeightRangeNatural, kHeightRangeSi,
+     {"#0.000", "####0"}, {"0.0###", "###0"}, {"#0.0###", "####0.0"}, false, false, false, {"#0.0###", "####0"}},
+    {"Направление скорости:", "Text_Angle", "Scroll_Angle", " Направление начальной скорости ", -18000, 18000, 10,
+     100, 100, directionOf, Unit::None, AfterRead::Elements, true, 180, kDirectionRange, kDirectionRange,
+     {"##0.0", "##0.0"}, {"##0.0####", "##0.0####"}, {"##0.0####", "##0.0####"}, false, false, true,
+     {"#0.00#", "#0.00#"}},
+    {"Начальная скорость:", "Text_Velocity", "Scroll_Velocity", " Начальная скорость ", 0, 20000, 10, 100, 10000,
+     speedOf, Unit::KilometresPerSecond, AfterRead::Elements, false, 2, kSpeedRangeNatural, kSpeedRangeSi,
+     {"0.0###", "#0.0###"}, {"0.0####", "0.0###"}, {"0.0####", "0.0###"}, true, false, true, {"0.0###", "#0.0##"}},
+    {"Сопротивл. воздуха:", "Text_Resistance", "Scroll_Resistance", " Коэффициент сопротивления атмосферы ", 0,
+     30000, 30, 300, 3000, dragOf, Unit::None, AfterRead::Pending, false, 10, kDragRange, kDragRange,
+     {"0.0##", "0.0##"}, {"0.0#", "0.0#"}, {"0.0#", "0.0#"}, true, true, false, {"0.00##", "0.00##"}},
+    {"Высота атмосферы:", "Text_Atmosphere", "Scroll_Atmosphere", " Верхняя граница атмосферы ", 0, 20000, 100,
+     1000, 20000, atmosphereOf, Unit::Kilometres, AfterRead::Atmosphere, false, 1, kAtmosphereRangeNatural,
+     kAtmosphereRangeSi, {"0.0##", "###0"}, {nullptr, nullptr}, {"0.00##", "###0"}, false, false, false,
+     {"0.0###", "###0"}},
 }};
 
-const RowSpec& spec(PanelRow row) { return kRows[static_cast<std::size_t>(row)]; }
+const LaunchRowSpec& spec(PanelRow row) { return kRows[static_cast<std::size_t>(row)]; }
+
+const char* inUnits(const Formats& formats, bool natural) { return natural ? formats.natural : formats.si; }
 
 // Place and direction are kept between -180 and 180 degrees by whole turns.
 double foldDegrees(double degrees) {
@@ -97,7 +155,7 @@ void LaunchInputPanel::build() {
         return l;
     };
     auto button = [this](const char* name, const char* text, const char* tip, double y) {
-        auto* b = tessmoor::placeNamed(new QPushButton(utf8(text), this), name, 3600, y, 1300, 375);
+        auto* b = tessmoor::placeNamed(new QPushButton(utf8(text), this), name, 3660, y, 1300, 375);
         b->setToolTip(utf8(tip));
         return b;
     };
@@ -126,7 +184,8 @@ void LaunchInputPanel::build() {
     label("Label_ListCaption", utf8("Начальные условия запусков:"), 60, 3980, 3200);
     auto* header = label("Label10", utf8(kLaunchListHeader), 60, 4190, 3132);
     header->setToolTip(utf8(" Список введенных пусков "));
-    list_ = tessmoor::placeNamed(new QListWidget(this), "List1", 60, 4400, 3132, 1176);
+    // Wider than its header: a full list's scroll bar leaves room for the drag column.
+    list_ = tessmoor::placeNamed(new QListWidget(this), "List1", 60, 4400, 3540, 1176);
     list_->setToolTip(utf8(" Список введенных пусков "));
     // A click on a row, or a row chosen by the keys, enables Remove.
     const auto chosen = [this] {
@@ -186,24 +245,27 @@ void LaunchInputPanel::build() {
 }
 
 void LaunchInputPanel::buildRow(PanelRow row, double left, double top) {
-    const RowSpec& s = spec(row);
+    const LaunchRowSpec& s = spec(row);
     tessmoor::placeNamed(new QLabel(utf8(s.caption), this), nullptr, left, top, 2200, 210);
     auto* box = tessmoor::placeNamed(new QLineEdit(this), s.box, left, top + 210, 735, 285);
     box->setToolTip(utf8(s.tip));
     auto* bar = tessmoor::placeNamed(new QScrollBar(Qt::Horizontal, this), s.bar, left + 780, top + 210, 1460, 285);
-    bar->setRange(s.barMin, s.barMax);
-    bar->setSingleStep(s.small);
-    bar->setPageStep(s.large);
     const auto k = static_cast<std::size_t>(row);
     boxes_[k] = box;
     bars_[k] = bar;
 
     tessmoor::NumericEntryConfig config;
-    config.allowMinus = s.minus;
+    config.allowMinus = s.folded;
+    config.barMinimum = s.barMin;
+    config.barMaximum = s.barMax;
+    config.barSmallChange = s.small;
+    config.barLargeChange = s.large;
+    config.factor = s.factor;
+    // No bar format: the text a bar writes in km or km/s is the panel's own (barMoved).
     tessmoor::NumericEntryHooks hooks;
     hooks.changed = [this, row](NumericEntry&, const QString& text) { changed(row, text); };
     hooks.validate = [this, row](NumericEntry&) { validate(row); };
-    entries_[k] = new NumericEntry(ctx_, *box, nullptr, config, hooks, this);
+    entries_[k] = new NumericEntry(ctx_, *box, bar, config, hooks, this);
     connect(bar, &QScrollBar::valueChanged, this, [this, row](int position) { barMoved(row, position); });
 }
 
@@ -212,192 +274,134 @@ void LaunchInputPanel::markPending() {
     add_->setEnabled(true);
 }
 
+double LaunchInputPanel::unitScale(PanelRow row) const {
+    if (natural()) return 1;
+    switch (spec(row).unit) {
+    case Unit::None: return 1;
+    case Unit::Kilometres: return kPlanetRadiusKm;
+    case Unit::KilometresPerSecond: return localCircularKmS();
+    }
+    return 1;
+}
+
 void LaunchInputPanel::changed(PanelRow row, const QString& text) {
-    const bool signedRow = row == PanelRow::Place || row == PanelRow::Direction;
-    if (text.isEmpty() || (signedRow && text == QLatin1String("-"))) return;
+    if (refilling_) return;
+    const LaunchRowSpec& s = spec(row);
+    if (text.isEmpty() || (s.folded && text == QLatin1String("-"))) return;
     const std::optional<double> read =
         tessmoor::parseLocaleNumber(text.toStdString(), IsSet(model_.shared.DecimalCommaFlag));
     if (!read || !std::isfinite(*read)) return;
-    const double v = *read;
-    EnteredLaunchRecord& e = model_.shared.EnteredLaunch;
-    switch (row) {
-    case PanelRow::Place:
-        e.PlaceDegrees = foldDegrees(v);
+    double& value = s.value(model_.shared);
+    value = s.folded ? foldDegrees(*read) : *read / unitScale(row);
+    switch (s.after) {
+    case AfterRead::Pending:
         markPending();
         break;
-    case PanelRow::Direction:
-        e.DirectionDegrees = foldDegrees(v);
+    case AfterRead::Elements:
         ShowEnteredOrbitElements();
         break;
-    case PanelRow::Height:
-        e.Height = natural() ? v : v / kPlanetRadiusKm;
-        ShowEnteredOrbitElements();
-        break;
-    case PanelRow::Speed:
-        e.Speed = natural() ? v : v / localCircularKmS();
-        ShowEnteredOrbitElements();
-        break;
-    case PanelRow::Drag:
-        e.DragCoefficient = v;
-        markPending();
-        break;
-    case PanelRow::Atmosphere: {
-        double& H = model_.shared.AtmosphereHeight;
-        H = natural() ? v : v / kPlanetRadiusKm;
-        labelAtmosphere_->setText(natural() ? format(H * kPlanetRadiusKm, "##0.0") : format(H, "#0.0##"));
+    case AfterRead::Atmosphere:
+        labelAtmosphere_->setText(natural() ? format(value * kPlanetRadiusKm, "##0.0") : format(value, "#0.0##"));
         UpdateDragCeiling(model_);
         break;
     }
-    }
 }
 
-void LaunchInputPanel::barMoved(PanelRow row, int p) {
-    const double at = p;
-    QString text;
-    switch (row) {
-    case PanelRow::Place:
-    case PanelRow::Direction:
-        text = format(at / 100, "##0.0");
-        break;
-    case PanelRow::Height:
-        text = natural() ? format(at / 1000, "#0.000") : format(at / 1000 * kPlanetRadiusKm, "####0");
-        break;
-    case PanelRow::Speed:
-        text = natural() ? format(at / 10000, "0.0###") : format(localCircularKmS() * at / 10000, "#0.0###");
-        break;
-    case PanelRow::Drag:
-        text = format(at / 3000, "0.0##");
-        break;
-    case PanelRow::Atmosphere:
-        text = natural() ? format(at / 20000, "0.0##") : format(at / 20000 * kPlanetRadiusKm, "###0");
-        break;
-    }
-    entry(row).setText(text);
+void LaunchInputPanel::barMoved(PanelRow row, int position) {
+    const LaunchRowSpec& s = spec(row);
+    const double at = position;
+    // km/s are worked out in their own order, the unit times the position first: at the surface
+    // that order and the other one part at the fourth decimal of some positions.
+    const bool kmS = !natural() && s.unit == Unit::KilometresPerSecond;
+    const double value = kmS ? unitScale(row) * at / s.factor : at / s.factor * unitScale(row);
+    entry(row).setText(format(value, inUnits(s.barText, natural())));
 }
 
-void LaunchInputPanel::moveBar(PanelRow row, int position, bool always) {
+void LaunchInputPanel::holdAtLimit(PanelRow row) {
     QScrollBar& b = bar(row);
-    const int held = std::clamp(position, b.minimum(), b.maximum());
-    if (b.value() == held) {
-        if (always) barMoved(row, held);
-        return;
+    if (b.value() == b.maximum()) {
+        barMoved(row, b.maximum());
+    } else {
+        b.setValue(b.maximum());
     }
-    b.setValue(held);
 }
 
 void LaunchInputPanel::writeBox(PanelRow row, double value, const char* pattern) {
-    entry(row).setText(format(value, pattern));
+    entry(row).setText(format(value * unitScale(row), pattern));
 }
 
 void LaunchInputPanel::validate(PanelRow row) {
+    const LaunchRowSpec& s = spec(row);
     NumericEntry& e = entry(row);
     const QString text = e.text();
-    const bool signedRow = row == PanelRow::Place || row == PanelRow::Direction;
-    const bool empty = text.isEmpty() || (signedRow && text == QLatin1String("-"));
-    EnteredLaunchRecord& in = model_.shared.EnteredLaunch;
-    double& H = model_.shared.AtmosphereHeight;
-    const auto refuse = [&](const PanelMessage& m) {
+    const bool empty = text.isEmpty() || (s.folded && text == QLatin1String("-"));
+    double& value = s.value(model_.shared);
+
+    const bool outside = s.folded ? !empty && (value < -s.limit || value > s.limit) : value > s.limit;
+    if (outside) {
+        if (row == PanelRow::Speed) {
+            holdSpeedAtLimit();
+            return;
+        }
+        const PanelMessage& m = natural() ? s.aboveNatural : s.aboveSi;
         e.warn(EntryMessage{utf8(m.text), utf8(m.title)});
         e.returnFocus();
-    };
-    const auto nearestOf = [](double v) { return static_cast<int>(std::clamp<std::int64_t>(
-                                              tessmoor::roundHalfEven(v).value_or(0), -40000, 40000)); };
+        // The value held at the limit is the text of the bar at its end.
+        if (!s.folded) holdAtLimit(row);
+        return;
+    }
+    if (!s.accepted.natural && !empty) {
+        // The value stays as the bar's text reads it back.
+        e.setBarToValue(value);
+        return;
+    }
+    const double kept = value;
+    if (!empty || s.barWhenEmpty) {
+        // The bar follows quietly: the box's own text is written next.
+        const QSignalBlocker quiet(bar(row));
+        e.setBarToValue(value);
+    }
+    writeBox(row, value, inUnits(empty ? s.emptied : s.accepted, natural()));
+    if (s.keepsTyped) value = kept;
+    if (empty && s.barAgainWhenEmpty) e.setBarToValue(value);
+}
 
-    switch (row) {
-    case PanelRow::Place:
-    case PanelRow::Direction: {
-        double& value = row == PanelRow::Place ? in.PlaceDegrees : in.DirectionDegrees;
-        if (!empty && (value < -180 || value > 180)) {
-            refuse(row == PanelRow::Place ? kPlaceRange : kDirectionRange);
-            return;
-        }
-        const double kept = value;
-        if (!empty) moveBar(row, nearestOf(value * 100), false);
-        value = kept;
-        writeBox(row, value, "##0.0####");
-        if (row == PanelRow::Direction) value = kept;
-        return;
+void LaunchInputPanel::holdSpeedAtLimit() {
+    // In km/s the limit of 2 local circular speeds falls below 15 km/s above 707 km: the box is
+    // held at the limit itself there, with the limit in the message.
+    NumericEntry& e = entry(PanelRow::Speed);
+    const LaunchRowSpec& s = spec(PanelRow::Speed);
+    const double limitKmS = 2 * localCircularKmS();
+    const bool belowFifteen = !natural() && limitKmS < 15;
+    EntryMessage message{utf8(natural() ? s.aboveNatural.text : s.aboveSi.text), utf8(s.aboveNatural.title)};
+    if (belowFifteen) {
+        const std::string limit = tessmoor::formatNumber(limitKmS, "#0.0##", false);
+        message.text.replace(QStringLiteral("15.0"), QString::fromStdString(limit));
     }
-    case PanelRow::Height: {
-        if (in.Height > 20) {
-            refuse(natural() ? kHeightRangeNatural : kHeightRangeSi);
-            moveBar(row, bar(row).maximum(), true);
-            return;
-        }
-        const double kept = in.Height;
-        if (!empty) moveBar(row, nearestOf(in.Height * 1000), false);
-        in.Height = kept;
-        if (empty) {
-            natural() ? writeBox(row, in.Height, "#0.0###") : writeBox(row, in.Height * kPlanetRadiusKm, "####0.0");
-        } else {
-            natural() ? writeBox(row, in.Height, "0.0###") : writeBox(row, in.Height * kPlanetRadiusKm, "###0");
-        }
-        return;
+    e.warn(message);
+    holdAtLimit(PanelRow::Speed);
+    if (natural()) {
+        e.setText(format(2, "0.0####"));
+    } else if (belowFifteen) {
+        e.setText(format(limitKmS, "#0.0####"));
+        model_.shared.EnteredLaunch.Speed = 2;
+    } else {
+        e.setText(format(15, "#0.0####"));
     }
-    case PanelRow::Speed: {
-        if (in.Speed > 2) {
-            // In km/s the limit of 2 local circular speeds falls below 15 km/s above 707 km: the
-            // box is held at the limit itself there, with the limit in the message.
-            const double limitKmS = 2 * localCircularKmS();
-            const bool belowFifteen = !natural() && limitKmS < 15;
-            if (belowFifteen) {
-                const std::string limit = tessmoor::formatNumber(limitKmS, "#0.0##", false);
-                e.warn(EntryMessage{utf8(kSpeedRangeSi.text).replace(QStringLiteral("15.0"), QString::fromStdString(limit)),
-                                    utf8(kSpeedRangeSi.title)});
-            } else {
-                e.warn(EntryMessage{utf8(natural() ? kSpeedRangeNatural.text : kSpeedRangeSi.text),
-                                    utf8(kSpeedRangeNatural.title)});
-            }
-            moveBar(row, bar(row).maximum(), true);
-            if (natural()) {
-                writeBox(row, 2, "0.0####");
-            } else if (belowFifteen) {
-                writeBox(row, limitKmS, "#0.0####");
-                in.Speed = 2;
-            } else {
-                writeBox(row, 15, "#0.0####");
-            }
-            e.returnFocus();
-            return;
-        }
-        const double kept = in.Speed;
-        moveBar(row, nearestOf(in.Speed * 10000), false);
-        in.Speed = kept;
-        natural() ? writeBox(row, in.Speed, "0.0####") : writeBox(row, in.Speed * localCircularKmS(), "0.0###");
-        in.Speed = kept;
-        return;
-    }
-    case PanelRow::Drag: {
-        if (in.DragCoefficient > 10) {
-            refuse(kDragRange);
-            moveBar(row, bar(row).maximum(), true);
-            return;
-        }
-        const double kept = in.DragCoefficient;
-        moveBar(row, nearestOf(in.DragCoefficient * 3000), false);
-        in.DragCoefficient = kept;
-        writeBox(row, in.DragCoefficient, "0.0#");
-        if (empty) moveBar(row, nearestOf(in.DragCoefficient * 3000), false);
-        return;
-    }
-    case PanelRow::Atmosphere:
-        if (H > 1) {
-            refuse(natural() ? kAtmosphereRangeNatural : kAtmosphereRangeSi);
-            moveBar(row, bar(row).maximum(), true);
-            return;
-        }
-        if (empty) {
-            natural() ? writeBox(row, H, "0.00##") : writeBox(row, H * kPlanetRadiusKm, "###0");
-            return;
-        }
-        moveBar(row, nearestOf(H * 20000), false);
-        return;
-    }
+    e.returnFocus();
 }
 
 void LaunchInputPanel::ShowEnteredOrbitElements() {
     EnteredLaunchRecord& e = model_.shared.EnteredLaunch;
     ComputeEnteredElements(e);
+    // The height and speed labels tell their boxes' values in the other units, escape or not.
+    if (natural()) {
+        labelHeight_->setText(format(e.Height * kPlanetRadiusKm, "####0"));
+        labelVelocity_->setText(format(e.Speed * localCircularKmS(), "#0.000"));
+    } else {
+        labelHeight_->setText(format(e.Height, "#0.000"));
+        labelVelocity_->setText(format(e.Speed, "0.000"));
+    }
     if (e.SemiMajorAxis >= kEscapeMarkAxis) {
         for (QLabel* l : {labelMajor_, labelPerigee_, labelApogee_, labelPeriod_}) l->clear();
         labelPeriodUnits_->hide();
@@ -406,8 +410,6 @@ void LaunchInputPanel::ShowEnteredOrbitElements() {
         labelPerigee_->setText(format(e.PerigeeRadius, "#0.000"));
         labelApogee_->setText(format(e.ApogeeRadius, "#0.000"));
         labelPeriod_->setText(format(e.Period, "#0.000"));
-        labelHeight_->setText(format(e.Height * kPlanetRadiusKm, "####0"));
-        labelVelocity_->setText(format(e.Speed * localCircularKmS(), "#0.000"));
         labelPeriodUnits_->show();
     } else {
         labelMajor_->setText(format(e.SemiMajorAxis * kPlanetRadiusKm, "#000"));
@@ -415,8 +417,6 @@ void LaunchInputPanel::ShowEnteredOrbitElements() {
         labelApogee_->setText(format(e.ApogeeRadius * kPlanetRadiusKm, "#000"));
         // The panel's period unit: 40000 / 7.905 seconds a low orbit, as a time of day.
         labelPeriod_->setText(format(e.Period * 40000 / 3600 / 24 / kSurfaceCircularSpeedKmS, "hh:nn:ss"));
-        labelHeight_->setText(format(e.Height, "#0.000"));
-        labelVelocity_->setText(format(e.Speed, "0.000"));
         labelPeriodUnits_->hide();
     }
     markPending();
@@ -424,43 +424,32 @@ void LaunchInputPanel::ShowEnteredOrbitElements() {
 
 void LaunchInputPanel::RefillLaunchList() {
     EnteredLaunchRecord& e = model_.shared.EnteredLaunch;
-    const double place = e.PlaceDegrees, h = e.Height, direction = e.DirectionDegrees, v = e.Speed;
+    // The boxes and bars are written from the values; their rounded texts are not read back,
+    // so that switching units changes no value.
+    refilling_ = true;
     list_->clear();
     for (int i = 1; i <= model_.shared.LaunchCount(); ++i)
         list_->addItem(QString::fromStdString(
             LaunchListRow(model_.shared.Launch(i), natural(), IsSet(model_.shared.DecimalCommaFlag))));
-    const auto to = [](double x) { return static_cast<int>(std::clamp<std::int64_t>(
-                                       tessmoor::roundHalfEven(x).value_or(0), -40000, 40000)); };
-    moveBar(PanelRow::Place, to(place * 100), false);
-    moveBar(PanelRow::Height, to(h * 1000), false);
-    moveBar(PanelRow::Direction, to(direction * 100), false);
-    moveBar(PanelRow::Speed, to(v * 10000), false);
-    moveBar(PanelRow::Drag, to(e.DragCoefficient * 3000), false);
-    moveBar(PanelRow::Atmosphere, to(model_.shared.AtmosphereHeight * 20000), false);
-    e.PlaceDegrees = place;
-    e.Height = h;
-    e.DirectionDegrees = direction;
-    e.Speed = v;
+    for (std::size_t k = 0; k < kRows.size(); ++k) entries_[k]->setBarToValue(kRows[k].value(model_.shared));
+    // The entered orbit's elements in the units chosen.
+    ShowEnteredOrbitElements();
 
+    for (std::size_t k = 0; k < kRows.size(); ++k) {
+        const auto row = static_cast<PanelRow>(k);
+        writeBox(row, kRows[k].value(model_.shared), inUnits(kRows[k].refill, natural()));
+    }
     const double H = model_.shared.AtmosphereHeight;
-    writeBox(PanelRow::Place, e.PlaceDegrees, "#0.00#");
-    writeBox(PanelRow::Direction, e.DirectionDegrees, "#0.00#");
-    writeBox(PanelRow::Drag, e.DragCoefficient, "0.00##");
     if (natural()) {
-        writeBox(PanelRow::Height, e.Height, "#0.0###");
-        writeBox(PanelRow::Atmosphere, H, "0.0###");
-        writeBox(PanelRow::Speed, e.Speed, "0.0###");
         labelHeight_->setText(format(e.Height * kPlanetRadiusKm, "####0"));
-        labelAtmosphere_->setText(format(model_.shared.AtmosphereHeight * kPlanetRadiusKm, "###0"));
+        labelAtmosphere_->setText(format(H * kPlanetRadiusKm, "###0"));
         labelVelocity_->setText(format(e.Speed * localCircularKmS(), "#0.0##"));
     } else {
-        writeBox(PanelRow::Height, e.Height * kPlanetRadiusKm, "####0");
-        writeBox(PanelRow::Atmosphere, H * kPlanetRadiusKm, "###0");
-        writeBox(PanelRow::Speed, e.Speed * localCircularKmS(), "#0.0##");
         labelHeight_->setText(format(e.Height, "#0.0##"));
-        labelAtmosphere_->setText(format(model_.shared.AtmosphereHeight, "0.0##"));
+        labelAtmosphere_->setText(format(H, "0.0##"));
         labelVelocity_->setText(format(e.Speed, "0.0##"));
     }
+    refilling_ = false;
 }
 
 void LaunchInputPanel::LoadDefaults() {

@@ -66,9 +66,14 @@ private:
     void changed(PanelRow row, const QString& text);
     void barMoved(PanelRow row, int position);
     void validate(PanelRow row);
-    // The bar moves to `position`; a bar that stands there already writes its text all the same.
-    void moveBar(PanelRow row, int position, bool always);
+    // A value above its limit is held there: the bar moves to its end, and a bar that stands
+    // there already writes its text all the same.
+    void holdAtLimit(PanelRow row);
+    void holdSpeedAtLimit();
+    // The box written with the natural `value` shown in the chosen units.
     void writeBox(PanelRow row, double value, const char* pattern);
+    // 1 in natural units; else the row's unit (6370 km, or one local circular speed in km/s).
+    double unitScale(PanelRow row) const;
     void markPending();
     void add();
     void remove();
@@ -82,6 +87,7 @@ private:
     BallisticModel& model_;
     LaunchPanelHost host_;
     bool pending_ = true;
+    bool refilling_ = false;  // the boxes being written from the values: nothing is read back
 
     std::array<QLineEdit*, 6> boxes_{};
     std::array<QScrollBar*, 6> bars_{};

@@ -45,8 +45,12 @@ tessmoor::LegendText VarnokLegend(int launchCount, bool envelope, int lineWidth)
 }
 
 std::string VarnokValuesLine(const BallisticShared& s) {
-    int n = s.CurrentLaunch;
-    if (n == 1) n = s.LaunchCount();
+    // The launches before the current one have flown; the current one shows on the page once it
+    // has made a step. At launch 1 with no step made, the sequence has wrapped after its last
+    // launch (or nothing has flown yet): the whole list.
+    int n = s.CurrentLaunch - 1;
+    if (s.StepCount > 0) ++n;
+    if (n < 1) n = s.LaunchCount();
     n = std::clamp(n, 1, std::min(4, s.LaunchCount()));
     const bool comma = tessmoor::IsSet(s.DecimalCommaFlag);
     const auto list = [&](const char* pattern, auto field) {
@@ -91,6 +95,10 @@ void VarnokPrintHost::configureDialog(tessmoor::PrintDialogConfig& config) {
 bool VarnokPrintHost::dialogVisible() const {
     const tessmoor::PrintDialog* d = dialog();
     return d && d->isVisible();
+}
+
+void VarnokPrintHost::KeepDialogInFront() {
+    if (dialogVisible()) dialog()->raise();
 }
 
 void VarnokPrintHost::FinishFromRestart() {

@@ -28,8 +28,9 @@ tessmoor::PrintDialogConfig varnokPrintConfig(double leftTwips);
 // The legend of a list of `launchCount` launches (or of an envelope family) at a line width.
 tessmoor::LegendText VarnokLegend(int launchCount, bool envelope, int lineWidth);
 
-// "(начальная высота  ...,  угол  ...,  скорость  ...)" of launches 1 to n: n the current launch
-// (all of them after a full sequence, when it has wrapped to 1), at most four.
+// "(начальная высота  ...,  угол  ...,  скорость  ...)" of the launches flown, at most four: those
+// before the current launch, and the current one once it has made a step (all of them after a
+// full sequence, when it has wrapped to 1).
 std::string VarnokValuesLine(const BallisticShared& shared);
 
 // The data file's columns: X1, Y1, Vx1, Vy1, X2, ... for every launch, then one blank item.
@@ -56,6 +57,9 @@ public:
 
     bool dataFileOpen() const { return writingData(); }
     bool dialogVisible() const;
+    // The dialog shown comes in front of the program's windows: the magnifier, raised at each
+    // launch, stands where the dialog does and would hide its buttons while a figure is printed.
+    void KeepDialogInFront();
 
     tessmoor::LegendText legendText() const override;
     std::string valuesLine() const override;

@@ -1,6 +1,6 @@
 // What drawing costs on an 800 x 600 picture, so a program can hold its tick budget against it:
-// a marker disc drawn and removed in exclusive-or mode, short trace segments in copy mode,
-// and the repaint of what a tick drew. Runs on the offscreen platform.
+// a marker disc drawn and removed in exclusive-or mode, short trace segments in copy mode, long
+// sloped lines, and the repaint of what a tick drew. Runs on the offscreen platform.
 
 #include <benchmark/benchmark.h>
 
@@ -82,6 +82,25 @@ void BM_ShortLineSegments(benchmark::State& state) {
     state.counters["segments/s"] = benchmark::Counter(state.iterations(), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ShortLineSegments)->Arg(1)->Arg(2);
+
+// A long one-pixel line of any slope from the centre to a circle of radius 250 (a radius to the
+// sun, the line joining two stars), in copy mode or drawn and erased in exclusive-or mode.
+void BM_LongSlopedLines(benchmark::State& state) {
+    PictureBox picture;
+    prepare(picture);
+    const bool exclusiveOr = state.range(0) != 0;
+    picture.setDrawMode(exclusiveOr ? DrawMode::exclusiveOr : DrawMode::copy);
+    double angle = 0.01;
+    for (auto _ : state) {
+        const double x = 400 + 250 * std::cos(angle), y = 300 - 250 * std::sin(angle);
+        picture.line(400, 300, x, y, colors::white);
+        if (exclusiveOr) picture.line(400, 300, x, y, colors::white);
+        angle += 0.013;
+    }
+    state.counters["lines/s"] =
+        benchmark::Counter((exclusiveOr ? 2.0 : 1.0) * state.iterations(), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_LongSlopedLines)->ArgName("xor")->Arg(0)->Arg(1);
 
 // One tick of a three-body view: three markers removed, three trace segments, three markers
 // drawn, then the event loop repaints the touched rectangles of the shown picture.

@@ -3,6 +3,7 @@
 #include <QPaintEvent>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace tessmoor {
 
@@ -44,6 +45,41 @@ void PlainPicture::segment(QPoint from, QPoint to, QColor colour, int width) {
     update(QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
                  QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y())))
                .adjusted(-width, -width, width, width));
+}
+
+void PlainPicture::spanLine(QPoint from, QPoint to, QColor colour, bool exclusiveOr) {
+    const int dx = std::abs(to.x() - from.x()), dy = -std::abs(to.y() - from.y());
+    const int sx = from.x() < to.x() ? 1 : -1, sy = from.y() < to.y() ? 1 : -1;
+    const QRgb rgb = colour.rgb() & 0xFFFFFFu;
+    auto* pixels = reinterpret_cast<QRgb*>(image_.bits());
+    const qsizetype stride = image_.bytesPerLine() / 4;
+    int x = from.x(), y = from.y(), error = dx + dy;
+    while (x != to.x() || y != to.y()) {
+        if (x >= 0 && y >= 0 && x < image_.width() && y < image_.height()) {
+            QRgb& p = pixels[y * stride + x];
+            p = exclusiveOr ? p ^ rgb : 0xFF000000u | rgb;
+        }
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x += sx;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y += sy;
+        }
+    }
+    update(QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                 QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y()))));
+}
+
+void PlainPicture::text(QPoint at, const QString& text, QColor colour) {
+    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter_.setPen(colour);
+    const QRect area = painter_.fontMetrics().boundingRect(text).translated(at + QPoint(0, painter_.fontMetrics().ascent()));
+    painter_.fillRect(area, Qt::lightGray);
+    painter_.drawText(at + QPoint(0, painter_.fontMetrics().ascent()), text);
+    update(area);
 }
 
 void PlainPicture::paintEvent(QPaintEvent* event) {

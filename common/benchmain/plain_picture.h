@@ -21,6 +21,11 @@ public:
     void rayedMarker(QPoint at, int disc, int ring, QColor fill);
     // A line `width` pixels wide (a window's thick traces).
     void segment(QPoint from, QPoint to, QColor colour, int width = 1);
+    // A one-pixel line written span by span straight into the image (Bresenham's walk), as a
+    // plain program that draws its own lines would, in copy or exclusive-or mode.
+    void spanLine(QPoint from, QPoint to, QColor colour, bool exclusiveOr = false);
+    // Text with its top left corner at `at`.
+    void text(QPoint at, const QString& text, QColor colour);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -20,9 +20,10 @@ void measureFastestWindowRun(const char* what, FastestWindowRun run) {
         QScrollBar* speed = shared->window->findChild<QScrollBar*>(QStringLiteral("Scroll_Speed"));
         requireShown(speed, "the speed bar");
         setSpeedBarInterval(*speed, 1);
-        shared->timer->setWork([shared, ticks] {
+        std::function<void()> work = shared->tick ? shared->tick : shared->timer->work();
+        shared->timer->setWork([work = std::move(work), ticks] {
             ++*ticks;
-            shared->tick();
+            work();
         });
         shared->go();
     };

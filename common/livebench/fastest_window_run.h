@@ -1,7 +1,7 @@
 #pragma once
 // A live run plan for a run window of the kit that the timing tool drives itself: the window's
-// timer work is replaced by the window's own tick, counted, so the plan's tick count is the
-// number of ticks the timer ran.
+// timer work, counted, so the plan's tick count is the number of ticks the timer ran. The work is
+// the timer's own, or the window's tick in its place when one is given.
 
 #include <functional>
 
@@ -19,7 +19,7 @@ struct FastestWindowRun {
     ViewTimer* timer = nullptr;
     // Sets the run up (its bodies, its pictures) before the speed bar goes to its fastest.
     std::function<void()> setUp;
-    // The window's tick, its Go and whether it runs.
+    // The window's tick (none: the timer's own work), its Go and whether it runs.
     std::function<void()> tick;
     std::function<void()> go;
     std::function<bool()> running;

@@ -78,11 +78,14 @@ struct Measurement {
         lastCount = count;
         const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (elapsed < seconds) return;
+        // Once: a sample due while the application quits must not print again.
+        sampler.stop();
         const auto [painted, paintCount] = paints.most();
-        std::printf("%s: %.1f s: %.1f ticks a second, program CPU %.3f s a second, at most %.1f paints a second (%s), "
-                    "load %.2f -> %.2f\n",
-                    plan.what, elapsed, static_cast<double>(ticks) / elapsed, (processCpuSeconds() - cpuAtStart) / elapsed,
-                    static_cast<double>(paintCount) / elapsed,
+        const double cpu = processCpuSeconds() - cpuAtStart;
+        std::printf("%s: %.1f s: %.1f ticks a second, program CPU %.3f s a second, %.1f us a tick, at most %.1f paints "
+                    "a second (%s), load %.2f -> %.2f\n",
+                    plan.what, elapsed, static_cast<double>(ticks) / elapsed, cpu / elapsed,
+                    ticks > 0 ? cpu / static_cast<double>(ticks) * 1e6 : 0.0, static_cast<double>(paintCount) / elapsed,
                     painted ? qPrintable(painted->objectName()) : "none", loadAtStart, loadAverage());
         std::fflush(stdout);
         QApplication::exit(0);

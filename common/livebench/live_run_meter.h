@@ -3,8 +3,9 @@
 // given (an X display shows what presenting the windows costs). After the program has shown its
 // windows the plan starts the run at its fastest; the meter then samples it every 50 ms for the
 // seconds given in RUN_SECONDS (20 by default) and prints the timer ticks a second, the CPU
-// seconds a second the program used, the most paint events a second any one widget of the
-// shown windows received, and the machine's load average at the start and at the end.
+// seconds a second the program used and its CPU microseconds a tick, the most paint events a
+// second any one widget of the shown windows received, and the machine's load average at the
+// start and at the end.
 
 #include <QApplication>
 #include <QWidget>

@@ -1,8 +1,8 @@
 #pragma once
 // The fixture of a single-window demonstration program whose start speed is typed in
-// `Text_Velocity` beside `Scroll_Velocity` and whose kind of motion is chosen in `Combo1`
-// (fiskell, druvane): the program started on a test context on a 1024 x 768 screen at 96 dpi,
-// its controls by name, typing a speed, and runs to their end through the window's timer.
+// `Text_Velocity` beside `Scroll_Velocity` and whose kind of motion is chosen in `Combo1`: the
+// program started on a test context on a 1024 x 768 screen at 96 dpi, its controls by name,
+// typing a speed, and runs to their end through the window's timer.
 //
 // The program gives Main(screen) and window(); the window gives kit(), running() and
 // speedEntry().
@@ -14,21 +14,41 @@
 #include "common/ui/run_window_kit.h"
 #include "common/ui/window_kit.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace tessmoor::testing {
 
 inline constexpr ScreenTwips kSpeedWindowTestScreen{15360, 11520};
+
+// The ways a teacher resets the run other than leaving the speed box.
+enum class ResetPath { ContextRestart, StarsOption, SkyBox, Resize };
+
+inline const char* resetPathName(ResetPath path) {
+    switch (path) {
+        case ResetPath::ContextRestart: return "ContextRestart";
+        case ResetPath::StarsOption: return "StarsOption";
+        case ResetPath::SkyBox: return "SkyBox";
+        case ResetPath::Resize: return "Resize";
+    }
+    return "";
+}
 
 template <class Program>
 class SpeedWindowTest : public ::testing::Test {
@@ -64,6 +84,68 @@ protected:
         box().selectAll();
         box().insert(text);
         window().speedEntry().validate();
+    }
+
+    // Types `text` into the speed box and stays in it: nothing validates the text.
+    void typeWithoutLeaving(const QString& text) {
+        box().setFocus();
+        box().selectAll();
+        box().insert(text);
+    }
+    // A reset the way `path` makes it, with the focus left where it is.
+    void resetBy(ResetPath path) {
+        switch (path) {
+            case ResetPath::ContextRestart:
+                for (QAction* item : window().kit().contextMenu().actions()) {
+                    if (item->objectName() == QStringLiteral("Menu_Restart")) item->trigger();
+                }
+                break;
+            case ResetPath::StarsOption: find<QAction>("Mnu_Stars")->trigger(); break;
+            case ResetPath::SkyBox: find<QCheckBox>("Check_Background")->toggle(); break;
+            case ResetPath::Resize:
+                window().resize(window().width() + 40, window().height() + 30);
+                QApplication::processEvents();
+                break;
+        }
+    }
+
+    // Types `typed` and resets the way `path` does, the box not left: the reset warns once with
+    // `warning`, and the box shows `shown` with the bar at its place.
+    void expectResetToHoldTypedSpeed(ResetPath path, const QString& typed, std::string_view warning,
+                                     const QString& shown) {
+        typeWithoutLeaving(typed);
+        ctx_.scripted().answerMessage(Dialogs::Answer::Ok);
+        resetBy(path);
+        ASSERT_EQ(ctx_.scripted().calls().size(), 1u);
+        EXPECT_EQ(ctx_.scripted().calls()[0].text.toStdString(), warning);
+        EXPECT_EQ(box().text(), shown);
+        EXPECT_EQ(bar().value(), static_cast<int>(std::lround(shown.toDouble() * 1000)));
+    }
+    // Runs the window with `go`, minimises it (which pauses) and restores it: the resets the
+    // restoring made.
+    int resetsOnRestoringARunningWindow(const std::function<void()>& go) {
+        go();
+        for (int i = 0; i < 20; ++i) window().kit().timer().tick();
+        window().showMinimized();
+        QApplication::processEvents();
+        EXPECT_FALSE(window().running()) << "minimising pauses";
+        const int resets = window().resetCount();
+        window().showNormal();
+        QApplication::processEvents();
+        return window().resetCount() - resets;
+    }
+    // Starts a printed run with the dialog's `start` in the maximised window and runs it to its
+    // end, which finishes the figure: the window stays maximised. Returns the resets the end made.
+    int resetsAsAPrintedRunEndsMaximised(QAbstractButton& start) {
+        window().showMaximized();
+        QApplication::processEvents();
+        start.click();
+        EXPECT_TRUE(window().running());
+        const int resets = window().resetCount();
+        runToStop();
+        QApplication::processEvents();
+        EXPECT_TRUE(window().isMaximized());
+        return window().resetCount() - resets;
     }
 
     // The window under the shared table of run-window checks: `go` is its Go, `lineWidth` its

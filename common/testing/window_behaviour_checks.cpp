@@ -143,6 +143,17 @@ void f1OpensTheWindowsOwnTopic(WindowUnderTest& w) {
     EXPECT_EQ(w.ctx->helpTopics()[before], kHowToHelpTopic);
 }
 
+// Minimising a running window pauses it, as leaving it for the help does; a paused window stays
+// paused when it is minimised and shown again.
+void minimisingARunningWindowPausesIt(WindowUnderTest& w) {
+    w.startRun();
+    ASSERT_TRUE(w.isRunning());
+    w.window->setWindowState(w.window->windowState() | Qt::WindowMinimized);
+    EXPECT_FALSE(w.isRunning());
+    w.window->setWindowState(w.window->windowState() & ~Qt::WindowMinimized);
+    EXPECT_FALSE(w.isRunning());
+}
+
 void optionItemsFlipTheirCheckMark(WindowUnderTest& w) {
     for (const QString& name : w.items.optionItems) {
         auto* item = &requireChild<QAction>(*w.window, utf8(name).c_str());
@@ -212,6 +223,7 @@ const std::vector<BehaviourCheck>& sharedBehaviourChecks() {
         {"HelpItemsPauseARunningWindowAndOpenTheirTopic", helpItemsPauseARunningWindowAndOpenTheirTopic,
          [](const WindowItems& items) { return !items.helpItems.isEmpty(); }},
         {"F1OpensTheWindowsOwnTopic", f1OpensTheWindowsOwnTopic, always},
+        {"MinimisingARunningWindowPausesIt", minimisingARunningWindowPausesIt, always},
         {"OptionItemsFlipTheirCheckMark", optionItemsFlipTheirCheckMark,
          [](const WindowItems& items) { return !items.optionItems.isEmpty(); }},
         {"ThickLinesGiveWidthTwoThenOne", thickLinesGiveWidthTwoThenOne,

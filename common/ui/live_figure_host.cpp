@@ -1,10 +1,10 @@
 #include "common/ui/live_figure_host.h"
 
 #include "common/ui/app_context.h"
-#include "common/ui/live_print_entry.h"
 
 #include <QAbstractButton>
 #include <QPrinter>
+#include <QWindow>
 
 namespace tessmoor {
 
@@ -28,6 +28,12 @@ PrintDialog& LiveFigureHost::printDialog() {
         PrintDialogConfig config = config_;
         configureDialog(config);
         dialog_ = std::make_unique<PrintDialog>(ctx_, *this, std::move(config));
+        // The window manager keeps a dialog above the window it is transient for.
+        dialog_->setWindowFlags((dialog_->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+        dialog_->winId();
+        QWidget& hostWindow = *window_.window();
+        hostWindow.winId();
+        dialog_->windowHandle()->setTransientParent(hostWindow.windowHandle());
         for (const char* name : {"Command_End", "Command_Eject", "Command_Cancel", "Command_Print"}) {
             if (auto* button = dialog_->findChild<QAbstractButton*>(QString::fromUtf8(name)))
                 QObject::connect(button, &QAbstractButton::pressed, dialog_.get(), [this] { beforeDialogActs(); });
@@ -36,13 +42,13 @@ PrintDialog& LiveFigureHost::printDialog() {
     return *dialog_;
 }
 
-void LiveFigureHost::ShowPrintDialog() {
+void LiveFigureHost::ShowPrintDialog(HostWindowOnEntry host) {
     beforeDialogActs();
     state_.DecimalCommaFlag = decimalComma_ && decimalComma_();
     PrintDialog& dialog = printDialog();
     const bool printer = printerProbe_ ? printerProbe_() : dialog.printer().isValid();
     if (printer && !dialog.isVisible()) prepareToShow();
-    RunLivePrintEntry(ctx_.dialogs(), dialog, window_, printer);
+    RunLivePrintEntry(ctx_.dialogs(), dialog, window_, printer, host);
 }
 
 Canvas* LiveFigureHost::activePage() { return dialog_ ? dialog_->activePage() : nullptr; }

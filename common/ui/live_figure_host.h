@@ -1,11 +1,12 @@
 #pragma once
-// The print host of a single-window program printed live (fiskell, druvane): the print state
-// its window and the dialog share, the dialog made on first use from the program's
-// configuration, the Print menu's entry, the start doorbell, and the data file whose rows the
-// program's run writes. The program adds its legend, its values line and its rows.
+// The print host of a single-window program printed live: the print state its window and the
+// dialog share, the dialog made on first use from the program's configuration, the Print menu's
+// entry, the start doorbell, and the data file whose rows the program's run writes. The program
+// adds its legend, its values line and its rows.
 
 #include "common/core/print_host.h"
 #include "common/ui/live_data_file.h"
+#include "common/ui/live_print_entry.h"
 #include "common/ui/print_dialog.h"
 
 #include <functional>
@@ -28,15 +29,17 @@ public:
     ~LiveFigureHost() override;
 
     // File > Print: shows the dialog, finishing a figure being printed or a data file being
-    // written; without a printer, the message how to install one.
-    void ShowPrintDialog();
+    // written; without a printer, the message how to install one. The end of a printed run calls
+    // it with `Keep`, which leaves a maximised window and its figure as they are.
+    void ShowPrintDialog(HostWindowOnEntry host = HostWindowOnEntry::Restore);
 
     // The page while a figure is being drawn on it, else null.
     Canvas* activePage();
     bool writingData() const { return dataFile_.isOpen(); }
     PrintDialog* dialog() { return dialog_.get(); }
     const PrintDialog* dialog() const { return dialog_.get(); }
-    // The dialog, made on first use.
+    // The dialog, made on first use. It stands over the program's window, so that its End stays
+    // in reach while the teacher works the window (Go pressed during a printed run).
     PrintDialog& printDialog();
     // Overrides the printer probe (tests without a printer set one).
     void setPrinterProbe(std::function<bool()> probe) { printerProbe_ = std::move(probe); }

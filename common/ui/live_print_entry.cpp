@@ -9,8 +9,8 @@
 namespace tessmoor {
 
 LivePrintEntryOutcome RunLivePrintEntry(Dialogs& dialogs, PrintDialog& dialog, QWidget& hostWindow,
-                                        bool printerAvailable) {
-    if (hostWindow.isMaximized()) hostWindow.showNormal();
+                                        bool printerAvailable, HostWindowOnEntry host) {
+    if (host == HostWindowOnEntry::Restore && hostWindow.isMaximized()) hostWindow.showNormal();
     if (!printerAvailable) {
         TellNoPrinter(dialogs);
         return LivePrintEntryOutcome::NoPrinter;

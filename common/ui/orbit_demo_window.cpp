@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -32,6 +33,22 @@ QAction* buildOrbitDemoMenus(QMainWindow& window, RunWindowKit& kit, const Orbit
     kit.addHelpItems(*help);
     kit.bind(*addNamedItem(*bar, "Menu_Quit", QStringLiteral("&Выход")), ContextRole::Quit);
     return print;
+}
+
+bool holdStartSpeed(NumericEntry& entry, const StartSpeedRange& range, double speed) {
+    // No number at all (NaN) counts as too slow.
+    const bool below = !(speed >= range.lowest);
+    if (!below && !(speed > range.highest)) return false;
+    // The box holds the speed taken before the warning shows, so that whatever runs while it is
+    // shown (a timer tick, another reset) finds a speed in range.
+    if (!range.barEnabled) {
+        entry.writeValue(range.onlySpeed, QStringLiteral("0.000"));
+    } else {
+        if (QScrollBar* bar = entry.bar()) bar->setValue(below ? bar->minimum() : bar->maximum());
+        entry.writeValue(below ? range.lowest : range.highest, QStringLiteral("0.0##"));
+    }
+    entry.warn(range.warning);
+    return true;
 }
 
 void placePicturesSideBySide(const QWidget& client, QWidget& left, QWidget& right, double topTwips,

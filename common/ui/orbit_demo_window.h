@@ -1,10 +1,11 @@
 #pragma once
-// The menus and the pictures of the single-window orbit demonstrations (fiskell, druvane): File
-// with Print and Exit, the four options (dark sky paired with its check box, stars, the
-// theoretical curve, thick lines), the help items and Exit on the menu bar; two pictures side by
-// side below the window's controls.
+// The menus and the pictures of a single-window orbit demonstration: File with Print and Exit,
+// the four options (dark sky paired with its check box, stars, the theoretical curve, thick
+// lines), the help items and Exit on the menu bar; two pictures side by side below the window's
+// controls.
 
 #include "common/core/model_basics.h"
+#include "common/ui/numeric_entry.h"
 
 #include <functional>
 
@@ -32,6 +33,23 @@ struct OrbitDemoMenuSpec {
     const char* thickText = "";  // `Mnu_Thick`
     int* traceWidth = nullptr;
 };
+
+// The start speeds a kind of motion accepts (the bounds accepted too), its warning, and what a
+// speed outside them becomes: the nearest bound on a bar that is enabled, else the one speed the
+// motion has (the parabola's escape speed).
+struct StartSpeedRange {
+    double lowest = 0;
+    double highest = 0;
+    bool barEnabled = true;
+    double onlySpeed = 0;
+    EntryMessage warning;
+};
+
+// A `speed` outside `range` is replaced in the box (and on its bar) and told with the range's
+// warning: the bar goes to its end nearer the speed and the box shows that bound ("0.0##"), or,
+// with the bar off, the box shows the only speed ("0.000"). The box's change hook takes the new
+// text. False when the speed was in range and nothing changed.
+bool holdStartSpeed(NumericEntry& entry, const StartSpeedRange& range, double speed);
 
 // Builds the menu bar; returns the Print item.
 QAction* buildOrbitDemoMenus(QMainWindow& window, RunWindowKit& kit, const OrbitDemoMenuSpec& spec);

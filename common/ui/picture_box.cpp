@@ -67,6 +67,23 @@ QImage PictureBox::snapshot() const {
     return image_.copy();
 }
 
+void PictureBox::beginBoundedDrawing() { ++boundedDepth_; }
+
+void PictureBox::endBoundedDrawing() {
+    if (boundedDepth_ == 0 || --boundedDepth_ > 0) return;
+    const QRect area = bounded_;
+    bounded_ = QRect();
+    requestRepaint(area);
+}
+
+void PictureBox::drawn(const QRect& area) {
+    if (boundedDepth_ > 0) {
+        bounded_ |= area;
+        return;
+    }
+    requestRepaint(area);
+}
+
 void PictureBox::requestRepaint(const QRect& area) {
     if (area.isEmpty()) return;
     pending_.resize(size());

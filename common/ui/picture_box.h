@@ -42,6 +42,12 @@ public:
     // A copy of the image as it stands.
     QImage snapshot() const;
 
+    // Between the two calls the drawing calls' rectangles are gathered into their bounding
+    // rectangle, which is reported once at the end (calls nest): a tick that draws hundreds of
+    // long lines over one area (a fan of radii) pays for one rectangle.
+    void beginBoundedDrawing();
+    void endBoundedDrawing();
+
 protected:
     // Called for every rectangle a drawing call changed; gathers it for the next presentation.
     virtual void requestRepaint(const QRect& area);
@@ -53,7 +59,7 @@ protected:
 
     QPainter* beginDrawing() override;
     QImage* exclusiveOrTarget() override { return &image_; }
-    void drawn(const QRect& area) override { requestRepaint(area); }
+    void drawn(const QRect& area) override;
     const QPaintDevice* metricsDevice() const override { return this; }
 
 private:
@@ -67,6 +73,20 @@ private:
     mutable QPainter painter_;
     PendingRegion pending_;
     bool presentationRequested_ = false;
+    int boundedDepth_ = 0;
+    QRect bounded_;
+};
+
+// Gathers the picture's drawing for its lifetime into one bounding rectangle.
+class BoundedDrawing {
+public:
+    explicit BoundedDrawing(PictureBox& picture) : picture_(picture) { picture_.beginBoundedDrawing(); }
+    ~BoundedDrawing() { picture_.endBoundedDrawing(); }
+    BoundedDrawing(const BoundedDrawing&) = delete;
+    BoundedDrawing& operator=(const BoundedDrawing&) = delete;
+
+private:
+    PictureBox& picture_;
 };
 
 }  // namespace tessmoor

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <QWindow>
 
 #include <cxxabi.h>
 
@@ -33,7 +34,6 @@ namespace {
 
 QString fromUtf8(const std::string& s) { return QString::fromStdString(s); }
 
-const QString kPrintSetupTitle = QStringLiteral("Print Setup");
 
 QString genericHelpText() {
     return printHelpText(QStringLiteral("Чтобы вывести на печать траектории планеты и спутника, "),
@@ -276,16 +276,16 @@ void PrintDialog::validateBox(SizeBox box, NumericEntry& entry) {
     const QString text = entry.text();
     const auto restore = [&] { entry.setText(fromUtf8(textOf(layout_->lastAccepted(), box))); };
     const auto message = [this](const QString& what, Dialogs::Buttons buttons = Dialogs::Buttons::Ok) {
-        return ctx_.dialogs().message(what, kPrintSetupTitle, Dialogs::Icon::Critical, buttons);
+        return ctx_.dialogs().message(what, config_.boxesTitle, Dialogs::Icon::Critical, buttons);
     };
     switch (layout_->checkBox(box, text.toStdString())) {
     case BoxVerdict::NotANumber:
-        message(QStringLiteral("You should input some value in the box!"));
+        message(config_.notANumberText);
         restore();
         entry.returnFocus();
         return;
     case BoxVerdict::NotPositive:
-        message(QStringLiteral("You should input some nonzero value in the box!"));
+        message(config_.notPositiveText);
         restore();
         entry.returnFocus();
         return;
@@ -294,9 +294,7 @@ void PrintDialog::validateBox(SizeBox box, NumericEntry& entry) {
         entry.setText(text);
         return;
     case BoxVerdict::OverLimit: {
-        const QString question = box == SizeBox::Width
-                                     ? QStringLiteral("This value is beyond the limit.  Proceed anyhow?")
-                                     : QStringLiteral("Not sufficient space on the paper sheet. Proceed anyhow?");
+        const QString question = box == SizeBox::Width ? config_.widthBeyondPageText : config_.noSpaceOnSheetText;
         const Dialogs::Answer answer = message(question, Dialogs::Buttons::YesNoCancel);
         if (answer == Dialogs::Answer::No) {
             entry.returnFocus();
@@ -406,7 +404,12 @@ void PrintDialog::closeEvent(QCloseEvent* event) {
 
 void PrintDialog::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized)) cancelPrinting();
+    if (event->type() != QEvent::WindowStateChange || !(windowState() & Qt::WindowMinimized)) return;
+    // Minimising the dialog cancels; the window manager minimising it with the program's window it
+    // stands over (and bringing it back with that window) does not.
+    const QWindow* over = windowHandle() ? windowHandle()->transientParent() : nullptr;
+    if (over && (over->windowStates() & Qt::WindowMinimized)) return;
+    cancelPrinting();
 }
 
 }  // namespace tessmoor

@@ -126,6 +126,15 @@ struct PrintDialogConfig {
     // Close drops everything not yet sent, earlier figures of the sheet included.
     bool closeAbandonsSheet = false;
 
+    // The answers of a size or margin box, all with the error icon: a width beyond the page and a
+    // height or margin beyond the room left ask Yes / No / Cancel; a size of no positive value,
+    // and a text that is no number, are refused.
+    QString boxesTitle = QStringLiteral("Print Setup");
+    QString widthBeyondPageText = QStringLiteral("This value is beyond the limit.  Proceed anyhow?");
+    QString noSpaceOnSheetText = QStringLiteral("Not sufficient space on the paper sheet. Proceed anyhow?");
+    QString notPositiveText = QStringLiteral("You should input some nonzero value in the box!");
+    QString notANumberText = QStringLiteral("You should input some value in the box!");
+
     QString noRoomText = QStringLiteral("Недостаточно места на листе для следующего рисунка!");
     QString noRoomTitle = QStringLiteral("Печать графиков");
     QString doneStatus = QStringLiteral("Готово");

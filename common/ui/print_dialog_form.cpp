@@ -7,6 +7,7 @@
 #include "common/ui/named_controls.h"
 #include "common/ui/numeric_entry.h"
 #include "common/ui/print_dialog_widgets.h"
+#include "common/ui/text_box_fit.h"
 #include "common/ui/window_kit.h"
 
 #include <QButtonGroup>
@@ -112,6 +113,7 @@ void PrintDialog::buildWhatToPrint(QWidget* f) {
     textCaption_->setFont(programFont("Times New Roman", 10.8));
     textCaption_->setAcceptRichText(false);
     textCaption_->installEventFilter(this);
+    keepTextLinesInView(*textCaption_);
     if (config_.hasLegendBox) {
         checkLegend_ = checkBox(f, "Check_Legend", config_.legendCheckText, 120, 3240, 2055, false);
     }

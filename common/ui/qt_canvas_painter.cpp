@@ -260,7 +260,7 @@ bool QtCanvasPainter::rasterCircle(QPoint c, int r, Color color) {
 }
 
 bool QtCanvasPainter::rasterLine(QPoint a, QPoint b, Color color) {
-    if (state().penWidth != 1 || state().penStyle != PenStyle::solid || !isStraightRasterLine(a, b)) return false;
+    if (state().penWidth != 1 || state().penStyle != PenStyle::solid) return false;
     QImage* image = exclusiveOrTarget();
     if (!image) return false;
     const QRect area = spanning(a, b) & deviceRect();

@@ -6,10 +6,9 @@
 // Exclusive-or drawing. A line, a dot or a filled box is drawn straight onto the image with
 // the XOR raster operation: each covers every pixel once. A circle of a solid pen one or two
 // pixels wide is rasterized into the image's pixels by raster_circle.h, in copy mode as well,
-// so that a marker costs no painter state and no layer; so is a one-pixel solid line along a
-// row, a column or a diagonal (the rays of the star symbols), by raster_line.h. Anything else with a fill and an outline,
-// several segments, or text is first drawn in copy mode into a transparent scratch layer over
-// its bounding rectangle, and the covered pixels of the layer are then XORed into the image,
+// so that a marker costs no painter state and no layer; so is a one-pixel solid line of any
+// slope, by raster_line.h. Anything else with a fill and an outline, several segments, or text
+// is first drawn in copy mode into a transparent scratch layer over its bounding rectangle, and the covered pixels of the layer are then XORed into the image,
 // so that a pixel where the outline meets the fill, or two segments meet, is changed once.
 //
 // Positions far outside the device are kept off the rasterizer: lines are cut to the device
@@ -79,8 +78,7 @@ private:
     // Draws a circle of a solid one- or two-pixel pen straight into the image; false leaves it
     // to the painter.
     bool rasterCircle(QPoint c, int r, Color color);
-    // Draws a one-pixel solid line along a row, a column or a diagonal straight into the image;
-    // false leaves it to the painter.
+    // Draws a one-pixel solid line straight into the image; false leaves it to the painter.
     bool rasterLine(QPoint a, QPoint b, Color color);
     const CircleRaster& circleRaster(int radius, int penWidth);
     template <class Draw>

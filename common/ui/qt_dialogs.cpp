@@ -1,5 +1,7 @@
 #include "common/ui/qt_dialogs.h"
 
+#include "common/ui/window_kit.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -63,6 +65,8 @@ std::unique_ptr<QInputDialog> makeInputDialog(const QString& prompt, const QStri
     dialog->setWindowTitle(title);
     dialog->setLabelText(prompt);
     dialog->setTextValue(defaultText);
+    // A short prompt makes a narrow box: the box is widened to show its title whole.
+    keepCaptionWhole(*dialog);
     // The box lays its prompt out on one line, as wide as the text: a long prompt wraps
     // instead, so that the box and its buttons stay on a small screen.
     if (auto* label = dialog->findChild<QLabel*>()) {

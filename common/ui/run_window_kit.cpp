@@ -184,7 +184,14 @@ bool RunWindowKit::eventFilter(QObject* watched, QEvent* event) {
         openHelp();
         return true;
     }
-    if (event->type() == QEvent::WindowStateChange && window_.isMinimized()) pauseIfRunning();
+    if (event->type() == QEvent::WindowStateChange) {
+        if (window_.isMinimized()) {
+            pauseIfRunning();
+        } else if ((static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized) &&
+                   roles_.restored) {
+            roles_.restored();
+        }
+    }
     return false;
 }
 

@@ -6,7 +6,7 @@
 // and plain help items (which pause a running window and open a topic), F1 on the window's
 // topic, the About box, quit, and the pause of a running window that is minimised. Each
 // behaviour calls the window's own operation of the role (its Go, its Restart, its input panel,
-// its close).
+// its close), and the window's own work when it comes back from minimised.
 //
 // A new run window makes one kit, builds its tool row from its table, adds its pictures as
 // context-menu targets and binds its timer work; the rest of the window is its own.
@@ -170,6 +170,9 @@ struct WindowRoles {
     // A pause of a running window (help, minimising) for a window whose Go does more than pause
     // while running (it restarts a printed run); Go pauses when not given.
     std::function<void()> pause;
+    // The window back from minimised (to its normal or maximised state): a window that starts
+    // its run afresh at every new size does so here too, where no resize may come.
+    std::function<void()> restored;
 };
 
 // The roles every view window of the orbit programs fills from the members those windows share:

@@ -116,6 +116,7 @@ public:
 
     // The window's work for one tick.
     void setWork(std::function<void()> work) { work_ = std::move(work); }
+    const std::function<void()>& work() const { return work_; }
     // The window's running flag; when given and false, a tick stops the timer instead.
     void setRunning(std::function<bool()> running) { running_ = std::move(running); }
     // Whether a tick ends by letting pending events run (true unless a window says not).

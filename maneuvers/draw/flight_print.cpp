@@ -95,6 +95,10 @@ FlightPrint::FlightPrint(Canvas& page, const ManeuverShared& s, const PrintFigur
     const WorldBox b = Widened(e.xmin, e.xmax, e.ymin, e.ymax);
     const CanvasPoint topLeft = inertial(b.left, b.top), bottomRight = inertial(b.right, b.bottom);
     inertialBox_ = {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+    const PlaneExtents& r = s_.PrintRelativeExtents;
+    const WorldBox rb = Widened(r.xmin, r.xmax, r.ymin, r.ymax);
+    const CanvasPoint relTopLeft = relative(rb.left, rb.top), relBottomRight = relative(rb.right, rb.bottom);
+    relativeBox_ = {relTopLeft.x, relTopLeft.y, relBottomRight.x, relBottomRight.y};
     placeBodies();
 }
 
@@ -233,7 +237,7 @@ void FlightPrint::impulse(const ImpulseEvent& e) {
         const double along = e.ImpulseX * s_.StationCos - e.ImpulseY * s_.StationSin;
         const double up = e.ImpulseX * s_.StationSin + e.ImpulseY * s_.StationCos;
         c.setPenWidth(lw);
-        DrawArrow(c, shipRel_, along, up, 2 * v_.ArrowScale, v_.ArrowHead, v_.ArrowHalfWidth, kInk, 0);
+        DrawArrow(c, shipRel_, along, up, 2 * v_.ArrowScale, v_.ArrowHead, v_.ArrowHalfWidth, kInk, 0, relativeBox_);
     }
     if (!box_.Inertial) return;
     c.setPenWidth(lw);

@@ -44,6 +44,9 @@ public:
     // The inertial picture's box: the recorded extents grown by a tenth on each side, in printer
     // pixels. Nothing of the inertial picture is drawn outside it.
     const tessmoor::PixelBox& inertialBox() const { return inertialBox_; }
+    // The relative picture's box, grown alike from the recorded relative extents; the impulse
+    // arrows of that picture stay inside it.
+    const tessmoor::PixelBox& relativeBox() const { return relativeBox_; }
 
     // Axes, the station's orbit, the atmosphere, the Earth's rings, the station's start point and
     // the frames; the bodies' first points.
@@ -70,6 +73,7 @@ private:
     std::int32_t startStep_;
     PrintLayoutValues v_;
     tessmoor::PixelBox inertialBox_;
+    tessmoor::PixelBox relativeBox_;
     tessmoor::CanvasPoint station_{}, ship_{}, shipRel_{};
     tessmoor::CanvasPoint stationBefore_{}, shipBefore_{}, shipRelBefore_{};
 };

@@ -26,7 +26,9 @@ std::any ManeuverExamplesHost::createExample() {
     return created.record;
 }
 
-void ManeuverExamplesHost::showParameterPanel() { window_.OpenInput(); }
+// Closing the manager (or declining to look for a missing set) only hides it: the flight and
+// the picture stay as they are.
+void ManeuverExamplesHost::showParameterPanel() {}
 
 int ManeuverExamplesHost::helpTopic() const { return window_.shared().CurrentHelpContext; }
 

@@ -197,6 +197,7 @@ void ManeuverPanel::textChanged(PanelInput input, const QString& text) {
         s_.InitialHeight = r.value;
         in.other->setText(u(r.label));
         velocityLabel_->setText(u(r.deltaVLabel));
+        atmosphereFollowsHeight();
         break;
     }
     case PanelInput::maxHeight: {
@@ -212,7 +213,7 @@ void ManeuverPanel::textChanged(PanelInput input, const QString& text) {
         break;
     }
     case PanelInput::atmosphere: {
-        const TextReading r = ReadAtmosphere(*typed, natural(), comma());
+        const TextReading r = ReadAtmosphere(*typed, natural(), s_.InitialHeight, comma());
         s_.AtmosphereHeight = r.value;
         in.other->setText(u(r.label));
         UpdateDerivedInputs(s_);
@@ -226,6 +227,17 @@ void ManeuverPanel::textChanged(PanelInput input, const QString& text) {
     }
 }
 
+void ManeuverPanel::atmosphereFollowsHeight() {
+    // The atmosphere's kilometres are those of the station's orbit radius: its label (or, in
+    // km, its text from the bar, as a change of units writes it) follows the station's height.
+    if (natural()) {
+        inputOf(PanelInput::atmosphere).other->setText(
+            u(ReadAtmosphere(s_.AtmosphereHeight, true, s_.InitialHeight, comma()).label));
+    } else {
+        barMoved(PanelInput::atmosphere, bar(PanelInput::atmosphere).value());
+    }
+}
+
 void ManeuverPanel::applyValidation(PanelInput input, const Validation& v) {
     NumericEntry& e = entry(input);
     if (v.warning) e.warn({u(v.warning->text), u(v.warning->title)});
@@ -234,7 +246,7 @@ void ManeuverPanel::applyValidation(PanelInput input, const Validation& v) {
 }
 
 void ManeuverPanel::validate(PanelInput input) {
-    if (entry(input).text().isEmpty() && input != PanelInput::time) return;
+    // An empty or unreadable text changed no value: the box shows the stored value again.
     switch (input) {
     case PanelInput::height: validateHeight(); break;
     case PanelInput::maxHeight: applyValidation(input, ValidateMaxHeight(s_.MaxHeight, natural(), comma())); break;
@@ -242,7 +254,7 @@ void ManeuverPanel::validate(PanelInput input) {
         applyValidation(input, ValidateDeltaV(s_.CurrentManeuver.DeltaV, natural(), s_.InitialHeight, comma()));
         break;
     case PanelInput::atmosphere:
-        applyValidation(input, ValidateAtmosphere(s_.AtmosphereHeight, natural(), comma()));
+        applyValidation(input, ValidateAtmosphere(s_.AtmosphereHeight, natural(), s_.InitialHeight, comma()));
         break;
     case PanelInput::resistance: applyValidation(input, ValidateResistance(s_.DragCoefficient, comma())); break;
     case PanelInput::time: validateTime(); break;
@@ -279,16 +291,17 @@ bool ManeuverPanel::stationClearsAtmosphere() {
 }
 
 std::optional<std::int32_t> ManeuverPanel::typedStep() {
-    const std::optional<double> t = tessmoor::parseLocaleNumber(entry(PanelInput::time).text().toStdString(), comma());
-    if (!t) return std::nullopt;
+    const std::optional<double> t = ReadTypedTime(entry(PanelInput::time).text().toStdString(), comma());
+    // A time past the limit is held to it when the box is left; before that it names no step.
+    if (!t || !(*t <= 400000)) return std::nullopt;
     return TimeToStep(static_cast<float>(*t), natural());
 }
 
 void ManeuverPanel::validateTime() {
     NumericEntry& e = entry(PanelInput::time);
-    const std::optional<double> t = tessmoor::parseLocaleNumber(e.text().toStdString(), comma());
+    const std::optional<double> t = ReadTypedTime(e.text().toStdString(), comma());
     if (t) {
-        if (const std::optional<Validation> v = ValidateTime(static_cast<float>(*t), natural(), comma())) {
+        if (const std::optional<Validation> v = ValidateTime(*t, natural(), comma())) {
             applyValidation(PanelInput::time, *v);
         }
     }
@@ -298,6 +311,10 @@ void ManeuverPanel::validateTime() {
                step && *step < s_.ManeuverList[static_cast<std::size_t>(FindLastManeuver(s_))].Time) {
         add_->setText(u("Вставить"));
     }
+}
+
+void ManeuverPanel::showDirection(int direction) {
+    if (direction >= 0 && direction < 4) directions_[direction]->setChecked(true);
 }
 
 void ManeuverPanel::chooseDirection(int direction) { s_.CurrentManeuver.Direction = static_cast<std::int16_t>(direction); }

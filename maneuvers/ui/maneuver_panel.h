@@ -39,6 +39,9 @@ public:
 
     // Writes the panel from the values (the default loader, an applied example).
     void fill();
+    // The direction option shows `direction` (the current maneuver's, which opening the panel
+    // takes from it).
+    void showDirection(int direction);
     // Opening from "Вв&од": shown, the selection cleared, Add reads "Добавить".
     void open();
     // The rows of the list from the model, in the present units.
@@ -67,6 +70,7 @@ private:
                    const char* labelName, double y);
     void barMoved(PanelInput input, int position);
     void textChanged(PanelInput input, const QString& text);
+    void atmosphereFollowsHeight();
     void validate(PanelInput input);
     void validateHeight();
     void validateTime();

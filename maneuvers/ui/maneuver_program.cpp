@@ -1,6 +1,7 @@
 #include "maneuvers/ui/maneuver_program.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QPrinter>
 #include <QScreen>
@@ -25,6 +26,26 @@ using tessmoor::IsSet;
 namespace {
 // The relative window stands this much lower than the main window, in twips.
 constexpr double kRelativeDrop = 1660;
+
+// The available area of the screen `window` is on (an empty rectangle without a screen).
+QRect AvailableArea(const QWidget& window) {
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// `at` held so that a window of `size` placed there keeps its title bar, and as much of the rest
+// as the screen holds, on the available area. A shown window moves by its frame's corner; one
+// not yet shown may be put by its own corner, and the desktop then sets its title bar above it.
+QPoint KeptOnScreen(const QWidget& window, QPoint at, QSize size) {
+    const QRect area = AvailableArea(window);
+    if (!area.isValid()) return at;
+    const QSize frame = tessmoor::frameAllowance(window);
+    const bool framed = window.isVisible() && window.frameGeometry() != window.geometry();
+    const int above = framed ? 0 : tessmoor::kWindowFrame.height() - tessmoor::kWindowFrame.width() / 2;
+    const int lowest = area.bottom() + 1 - (size.height() + frame.height() - above);
+    const int rightmost = area.right() + 1 - (size.width() + frame.width());
+    return {std::max(area.left(), std::min(at.x(), rightmost)), std::max(area.top() + above, std::min(at.y(), lowest))};
+}
 }  // namespace
 
 int CommandLineExample(const QStringList& arguments) {
@@ -43,7 +64,9 @@ ManeuverProgram::ManeuverProgram(tessmoor::AppContext& ctx)
     printHost_ = std::make_unique<PellizoPrintHost>([this] { main_->StartPrintRecording(); });
     tessmoor::PrintDialogConfig printConfig = PellizoPrintConfig();
     // The dialog stands under the relative window's left edge, level with the main window's top.
-    printConfig.placeAtLoad = [this] { return QPoint(relative_->x(), main_->y()); };
+    printConfig.placeAtLoad = [this] {
+        return KeptOnScreen(*printDialog_, QPoint(relative_->x(), main_->y()), printDialog_->size());
+    };
     printDialog_ = std::make_unique<tessmoor::PrintDialog>(ctx_, *printHost_, std::move(printConfig));
     main_->setPrinting(printDialog_.get(), &printHost_->printState(), [this] {
         return printerProbe_ ? printerProbe_() : printDialog_->printer().isValid();
@@ -60,18 +83,20 @@ tessmoor::ExampleManager& ManeuverProgram::examples() {
         examplesHost_ = std::make_unique<ManeuverExamplesHost>(ctx_, *main_);
         examples_ = std::make_unique<tessmoor::ExampleManager>(ctx_, PellizoExampleManagerConfig(), *examplesHost_);
     }
-    // The manager stands at the relative window's corner, as far as the screen lets it.
-    const QRect screen = main_->screen() ? main_->screen()->availableGeometry() : QRect();
-    QPoint at = relative_->pos();
-    if (screen.isValid()) {
-        at.setX(std::max(screen.left(), std::min(at.x(), screen.right() + 1 - examples_->frameGeometry().width())));
-        at.setY(std::max(screen.top(), std::min(at.y(), screen.bottom() + 1 - examples_->frameGeometry().height())));
-    }
-    examples_->move(at);
+    placeExamples();
     return *examples_;
 }
 
-void ManeuverProgram::showExamples() { examples().showManager(); }
+void ManeuverProgram::placeExamples() {
+    // The manager stands at the relative window's corner, as far as the screen lets it.
+    examples_->move(KeptOnScreen(*examples_, relative_->pos(), examples_->size()));
+}
+
+void ManeuverProgram::showExamples() {
+    examples().showManager();
+    // Shown, the manager has its own size: held on the screen by it.
+    placeExamples();
+}
 
 void ManeuverProgram::Main(const tessmoor::ScreenTwips& screen) {
     const tessmoor::BusyCursor busy;
@@ -82,7 +107,7 @@ void ManeuverProgram::Main(const tessmoor::ScreenTwips& screen) {
     s_.TracesFlag = tessmoor::kTrue;
     s_.CurrentHelpContext = kPhysicsHelpTopic;
     LoadDefaultManeuvers(s_);
-    w.panel().fill();
+    w.FillPanel();
     s_.InputsChanged = tessmoor::kTrue;
     w.SyncOptionMarks();
     UpdateDerivedInputs(s_);
@@ -90,6 +115,7 @@ void ManeuverProgram::Main(const tessmoor::ScreenTwips& screen) {
     relative_->setShownRadius((1 + s_.MaxHeight) / (1 + s_.InitialHeight));
 
     tessmoor::placeByScreenFraction(w, 0.005, 0.02, 0.52, 0.92, screen);
+    w.setGeometry(QRect(KeptOnScreen(w, w.geometry().topLeft(), w.size()), w.size()));
     const tessmoor::TwipsScale twips = tessmoor::TwipsScale::ofScreen();
     const QRect main = w.frameGeometry();
     const int drop = static_cast<int>(twips.toPixelsY(kRelativeDrop));
@@ -108,6 +134,7 @@ void ManeuverProgram::Main(const tessmoor::ScreenTwips& screen) {
     w.show();
     if (const int example = CommandLineExample(ctx_.arguments()); example > 0) {
         examples().startFromCommandLine(QString::number(example));
+        placeExamples();
         return;
     }
     w.Restart();

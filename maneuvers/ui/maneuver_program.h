@@ -49,6 +49,7 @@ public:
 
 private:
     void showExamples();
+    void placeExamples();
 
     tessmoor::AppContext& ctx_;
     ManeuverShared s_;

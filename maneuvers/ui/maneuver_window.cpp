@@ -186,8 +186,7 @@ void ManeuverWindow::buildControls() {
     figure_ = std::make_unique<ManeuverPicture>(*picture_);
     panel_ = new ManeuverPanel(ctx_, s_, *picture_, {[this] { AcceptPanel(); }, [this] {
                                                          LoadDefaultManeuvers(s_);
-                                                         panel_->fill();
-                                                         showOrientation();
+                                                         FillPanel();
                                                          selectExecuteMode(true);
                                                      }});
     panel_->move(0, 0);

@@ -90,6 +90,8 @@ public:
     // An example was taken into the record: the flight restarted with its list, options and
     // scales, both pictures drawn anew, the relative window by the example's view.
     void ApplyExample();
+    // The panel written from the record, the current maneuver then the list's first entry.
+    void FillPanel();
     // The option items' marks from the record.
     void SyncOptionMarks();
 

@@ -72,8 +72,6 @@ void ManeuverWindow::PressBegin() {
     // Too short a stretch of a flight still going is not printed.
     if (s_.StepCount <= 100 && !IsSet(s_.RunEnded)) return;
     const tessmoor::BusyCursor busy;
-    const bool wasRunning = running();
-    if (wasRunning) Go();
     RedrawMainPicture();
     printEndStep_ = s_.StepCount;
     beginButton_->setText(u("Начать"));
@@ -96,10 +94,14 @@ void ManeuverWindow::printTrajectory() {
                              static_cast<double>(p.PrintFigWidth), static_cast<double>(p.PrintFigHeight),
                              p.PrintLineWidth,                      p.PrintInertialFlag,
                              p.PrintRelativeFlag,                   p.PrintFrameFlag};
+    // The replay flies the record again from its start; the flight, which goes on after the
+    // press, takes up its own state again afterwards.
+    const ManeuverShared flight = s_;
     FlightPrint figure(*page, s_, box, printStartStep_);
     StartReplay(s_);
     figure.background();
     ReplayFlight(s_, printEndStep_, figure);
+    s_ = flight;
 }
 
 void ManeuverWindow::closeRecordingFrame() {

@@ -288,14 +288,22 @@ void ManeuverWindow::SyncOptionMarks() {
     mark("Mnu_Stars", options_.StarsFlag);
 }
 
+void ManeuverWindow::FillPanel() {
+    panel_->fill();
+    // The fill reads the last entry's delta-v and the panel's direction into the current
+    // maneuver; the flight starts with the list's first entry.
+    LoadCurrentManeuver(s_, 0);
+    showOrientation();
+    panel_->showDirection(s_.CurrentManeuver.Direction);
+}
+
 void ManeuverWindow::ApplyExample() {
     s_.RunningFlag = kFalse;
     RestartSimulation(s_);
-    panel_->fill();
+    FillPanel();
     s_.InputsChanged = kFalse;
     kit_->setGoCaption(u("&Старт"));
     selectExecuteMode(true);
-    showOrientation();
     SyncOptionMarks();
     kit_->setHelpTopic(s_.CurrentHelpContext);
     RescaleFromExtents();

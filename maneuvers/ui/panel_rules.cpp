@@ -1,5 +1,7 @@
 #include "maneuvers/ui/panel_rules.h"
 
+#include <limits>
+
 #include <cmath>
 
 #include "common/core/numbers.h"
@@ -36,6 +38,8 @@ BarSpec BarOf(PanelInput input) {
 
 double StationSpeedKmS(double initialHeight) { return kSurfaceCircularSpeedKmS / std::sqrt(1 + initialHeight); }
 
+double AtmosphereKmPerUnit(double initialHeight) { return kEarthRadiusKm * (1 + initialHeight); }
+
 std::string BarText(PanelInput input, int position, bool natural, double initialHeight, bool dc) {
     const double p = position;
     switch (input) {
@@ -46,7 +50,8 @@ std::string BarText(PanelInput input, int position, bool natural, double initial
     case PanelInput::deltaV:
         return formatNumber(natural ? p / 20000 : StationSpeedKmS(initialHeight) * p / 20000, "0.0##", dc);
     case PanelInput::atmosphere:
-        return natural ? formatNumber(p / 100000, "0.0##", dc) : formatNumber(p / 100000 * kEarthRadiusKm, "###0", dc);
+        return natural ? formatNumber(p / 100000, "0.0##", dc)
+                       : formatNumber(p / 100000 * AtmosphereKmPerUnit(initialHeight), "###0", dc);
     case PanelInput::resistance: return formatNumber(p / 1000, "0.0##", dc);
     case PanelInput::time: break;
     }
@@ -78,10 +83,11 @@ TextReading ReadDeltaV(double typed, bool natural, double initialHeight, bool dc
     return {dv, formatNumber(dv, "#0.0###", dc)};
 }
 
-TextReading ReadAtmosphere(double typed, bool natural, bool dc) {
-    const double h = natural ? typed : typed / kEarthRadiusKm;
+TextReading ReadAtmosphere(double typed, bool natural, double initialHeight, bool dc) {
+    const double km = AtmosphereKmPerUnit(initialHeight);
+    const double h = natural ? typed : typed / km;
     if (h >= 1) return {h, {}};
-    return {h, natural ? formatNumber(kEarthRadiusKm * h, "##0.0", dc) + " km" : formatNumber(h, "#0.0##", dc)};
+    return {h, natural ? formatNumber(km * h, "##0.0", dc) + " km" : formatNumber(h, "#0.0##", dc)};
 }
 
 Validation ValidateHeight(double value, bool natural, bool dc) {
@@ -126,15 +132,17 @@ Validation ValidateDeltaV(double value, bool natural, double initialHeight, bool
     return v;
 }
 
-Validation ValidateAtmosphere(double value, bool natural, bool dc) {
+Validation ValidateAtmosphere(double value, bool natural, double initialHeight, bool dc) {
+    const double km = AtmosphereKmPerUnit(initialHeight);
     if (value > 0.1) {
-        return {PanelMessage{natural ? "Допустимые значения лежат в интервале от 0 до 0.1"
-                                     : "Допустимые значения лежат в интервале от 0 до 637 км",
+        const std::string highest = formatNumber(0.1 * km, "###0", dc);
+        return {PanelMessage{natural ? std::string("Допустимые значения лежат в интервале от 0 до 0.1")
+                                     : "Допустимые значения лежат в интервале от 0 до " + highest + " км",
                              "Высота атмосферы"},
-                10000, natural ? formatNumber(0.1, "0.0##", dc) : formatNumber(637, "###0", dc)};
+                10000, natural ? formatNumber(0.1, "0.0##", dc) : highest};
     }
     return {std::nullopt, NearestPosition(value * 100000, 10000),
-            natural ? formatNumber(value, "0.0###", dc) : formatNumber(value * kEarthRadiusKm, "####0", dc)};
+            natural ? formatNumber(value, "0.0###", dc) : formatNumber(value * km, "####0", dc)};
 }
 
 Validation ValidateResistance(double value, bool dc) {
@@ -145,7 +153,28 @@ Validation ValidateResistance(double value, bool dc) {
     return {std::nullopt, NearestPosition(value * 1000, 10000), formatNumber(value, "#0.0#", dc)};
 }
 
-std::optional<Validation> ValidateTime(float typed, bool natural, bool dc) {
+std::optional<double> ReadTypedTime(const std::string& text, bool dc) {
+    if (const std::optional<double> t = tessmoor::parseLocaleNumber(text, dc)) return t;
+    // parseLocaleNumber gives nothing for a number beyond the doubles' range; a text of digits
+    // alone (and one separator) is then a huge number, whose whole part is past 300 digits.
+    const char separator = dc ? ',' : '.';
+    std::size_t wholeDigits = 0;
+    bool significant = false, pastSeparator = false;
+    for (const char c : text) {
+        if (c == separator && !pastSeparator) {
+            pastSeparator = true;
+        } else if (c < '0' || c > '9') {
+            return std::nullopt;
+        } else if (!pastSeparator && (significant || c != '0')) {
+            significant = true;
+            ++wholeDigits;
+        }
+    }
+    if (wholeDigits > 300) return std::numeric_limits<double>::infinity();
+    return std::nullopt;
+}
+
+std::optional<Validation> ValidateTime(double typed, bool natural, bool dc) {
     if (natural && typed > 100) {
         return Validation{PanelMessage{"Допустимое время не должно превышать 100 периодов обращения.", "Время маневра"},
                           std::nullopt, formatNumber(100, "##0.0##", dc)};
@@ -162,7 +191,8 @@ std::optional<Validation> ValidateTime(float typed, bool natural, bool dc) {
 std::string FillText(PanelInput input, double value, bool natural, double initialHeight, bool dc) {
     switch (input) {
     case PanelInput::atmosphere:
-        return natural ? formatNumber(value, "0.00##", dc) : formatNumber(value * kEarthRadiusKm, "#000.0#", dc);
+        return natural ? formatNumber(value, "0.00##", dc)
+                       : formatNumber(value * AtmosphereKmPerUnit(initialHeight), "#000.0#", dc);
     case PanelInput::height:
         return natural ? formatNumber(value, "#0.00##", dc) : formatNumber(value * kEarthRadiusKm, "#000.0#", dc);
     case PanelInput::maxHeight:

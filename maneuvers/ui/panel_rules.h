@@ -27,6 +27,9 @@ BarSpec BarOf(PanelInput input);
 
 // The station's circular speed in km/s.
 double StationSpeedKmS(double initialHeight);
+// Kilometres per unit of the atmosphere's height: the drag law counts it in the station's orbit
+// radii, 6370 (1 + h0) km each.
+double AtmosphereKmPerUnit(double initialHeight);
 
 // The text a bar at `position` writes into its box (`initialHeight` for the speed's unit).
 std::string BarText(PanelInput input, int position, bool natural, double initialHeight, bool decimalComma);
@@ -48,8 +51,8 @@ HeightReading ReadHeight(double typed, bool natural, double deltaV, bool decimal
 TextReading ReadMaxHeight(double typed, bool natural, double initialHeight, bool decimalComma);
 // The label is empty for 10 or more.
 TextReading ReadDeltaV(double typed, bool natural, double initialHeight, bool decimalComma);
-// The label only below 1.
-TextReading ReadAtmosphere(double typed, bool natural, bool decimalComma);
+// The label only below 1; kilometres of the station's orbit radius (`initialHeight` for it).
+TextReading ReadAtmosphere(double typed, bool natural, double initialHeight, bool decimalComma);
 
 struct PanelMessage {
     std::string text;
@@ -68,10 +71,14 @@ struct Validation {
 Validation ValidateHeight(double value, bool natural, bool decimalComma);
 Validation ValidateMaxHeight(double value, bool natural, bool decimalComma);
 Validation ValidateDeltaV(double value, bool natural, double initialHeight, bool decimalComma);
-Validation ValidateAtmosphere(double value, bool natural, bool decimalComma);
+Validation ValidateAtmosphere(double value, bool natural, double initialHeight, bool decimalComma);
 Validation ValidateResistance(double value, bool decimalComma);
 // The time box's value as typed (seconds in SI); no text change when within the limit.
-std::optional<Validation> ValidateTime(float typed, bool natural, bool decimalComma);
+std::optional<Validation> ValidateTime(double typed, bool natural, bool decimalComma);
+
+// The time box's text as a number: a text of digits too long for any number (pasted) reads as
+// infinity, past every limit, so that it is held to the limit like any large time.
+std::optional<double> ReadTypedTime(const std::string& text, bool decimalComma);
 
 // The texts FillInputPanel writes from the values.
 std::string FillText(PanelInput input, double value, bool natural, double initialHeight, bool decimalComma);

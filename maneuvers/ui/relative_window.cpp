@@ -2,11 +2,13 @@
 #include "maneuvers/ui/ui_text.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QResizeEvent>
 
 #include "common/core/numbers.h"
+#include "common/ui/app_context.h"
 #include "common/ui/busy_cursor.h"
 #include "common/ui/named_menus.h"
 #include "common/ui/picture_box.h"
@@ -63,7 +65,18 @@ RelativeWindow::RelativeWindow(tessmoor::AppContext& ctx, ManeuverShared& s, tes
 
 RelativeWindow::~RelativeWindow() = default;
 
-void RelativeWindow::useContextMenuOf(tessmoor::RunWindowKit& kit) { kit.addContextTargets({this, picture_}); }
+void RelativeWindow::useContextMenuOf(tessmoor::RunWindowKit& kit) {
+    mainKit_ = &kit;
+    kit.addContextTargets({this, picture_});
+}
+
+void RelativeWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1 && mainKit_) {
+        ctx_.showHelp(mainKit_->helpTopic());
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
 
 void RelativeWindow::applyGeometry(const RelativeGeometry& g) { figure_->setGeometry(g, main_.geometry().Sizes); }
 

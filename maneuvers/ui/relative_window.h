@@ -29,7 +29,8 @@ public:
 
     // (1 + MaxHeight)/(1 + h0) at start-up: the global view's default scale keeps it.
     void setShownRadius(double radius) { shownRadius_ = radius; }
-    // The main window's context menu opens over this window and its picture.
+    // The main window's context menu opens over this window and its picture, and F1 here opens
+    // the main window's help topic.
     void useContextMenuOf(tessmoor::RunWindowKit& kit);
 
     void ScaleDefault();
@@ -49,6 +50,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString ratioText() const;
@@ -60,6 +62,7 @@ private:
     const ManeuverPicture& main_;
     const ViewOptions& options_;
     tessmoor::PictureBox* picture_ = nullptr;
+    tessmoor::RunWindowKit* mainKit_ = nullptr;
     std::unique_ptr<RelativePicture> figure_;
     double shownRadius_ = 1.047;
 };

@@ -82,8 +82,9 @@ TEST(PrintedFlightImpulse, AZeroImpulseOrAStoppedShipPrintsNoArrowAndNothingThat
         for (const auto& p : op.points) EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
     }
     // The old velocity and the impulse of the first: two arrows of three strokes, and the
-    // impulse once more in the relative picture.
-    EXPECT_EQ(lines, 9u);
+    // impulse once more in the relative picture, where its head lies beyond the picture's box
+    // and only the shaft's part inside it is drawn.
+    EXPECT_EQ(lines, 7u);
 }
 
 TEST(PrintedFlightReplay, TracksArePrintedOnlyFromTheMarkedStepOn) {
@@ -149,6 +150,32 @@ TEST(PrintedFlightClipping, NothingOfTheInertialPictureLeavesItsBox) {
     }
     EXPECT_GT(page.count(OpKind::arc), 0u) << "the parts of the station's orbit and the Earth inside the box";
     EXPECT_GT(reached, 400u);
+}
+
+TEST(PrintedFlightClipping, TheRelativePicturesImpulseArrowsStayInItsBox) {
+    // Both pictures side by side; a whole-speed impulse near the station, whose arrow at twice
+    // the arrow scale would reach far across the inertial picture.
+    ManeuverShared s = RecordedFlight();
+    s.PrintRelativeExtents = PlaneExtents{0.05f, -0.05f, 0.05f, -0.05f};
+    tessmoor::RecordingCanvas page(3000, 3000);
+    FlightPrint figure(page, s, {100, 200, 1000, 800, 2, true, true, false}, 0);
+    page.forgetOps();
+    figure.impulse(ImpulseEvent{1, 0, -0.9, 0, 0.9});
+    figure.impulse(ImpulseEvent{1, 0, 0, 0.9, 0.9});
+    const tessmoor::PixelBox& box = figure.relativeBox();
+    EXPECT_GT(box.Left, 100 + 0.5 * 1000) << "the relative picture stands in the right half";
+    std::size_t inside = 0;
+    for (const CanvasOp& op : page.opsOfKind(OpKind::line)) {
+        const bool relativePart = op.points[0].x > 100 + 0.5 * 1000 || op.points[1].x > 100 + 0.5 * 1000;
+        if (!relativePart) continue;
+        for (const tessmoor::CanvasPoint p : op.points) {
+            ++inside;
+            EXPECT_TRUE(p.x >= box.Left - 1e-6 && p.x <= box.Right + 1e-6 && p.y >= box.Top - 1e-6 &&
+                        p.y <= box.Bottom + 1e-6)
+                << "an arrow reaches " << p.x << ", " << p.y;
+        }
+    }
+    EXPECT_GT(inside, 0u) << "the arrows' parts inside the box are drawn";
 }
 
 }  // namespace

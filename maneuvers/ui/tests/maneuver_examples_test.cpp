@@ -61,6 +61,28 @@ TEST_F(ManeuverExamplesTest, TheExamplesCommandPausesHidesTheRelativeWindowAndSh
     EXPECT_LE(shown.bottom(), screen.bottom());
 }
 
+TEST_F(ManeuverExamplesTest, OpeningThePanelAfterAnExampleKeepsItsFirstManeuver) {
+    start({U("3")});
+    tessmoor::testing::requireChild<QPushButton>(program_->examples(), "Command_Cancel").click();
+    openPanel();
+    find<QPushButton>("Command_Go").click();
+    const ManeuverEntry& first = basic(3).record.Maneuvers.front();
+    EXPECT_EQ(s().CurrentManeuver.Direction, first.Direction);
+    EXPECT_EQ(s().CurrentManeuver.DeltaV, first.DeltaV);
+    EXPECT_TRUE(find<QRadioButton>("Option_Direction3").isChecked());
+}
+
+TEST_F(ManeuverExamplesTest, CloseOnlyHidesTheManagerAndTheFlightGoesOn) {
+    start();
+    find<QAction>("Mnu_Examples").trigger();
+    window().Go();
+    ASSERT_TRUE(window().running());
+    tessmoor::testing::requireChild<QPushButton>(program_->examples(), "Command_Cancel").click();
+    EXPECT_FALSE(program_->examples().isVisible());
+    EXPECT_FALSE(window().panel().isVisible());
+    EXPECT_TRUE(window().running());
+    EXPECT_EQ(goCaption(), U("&Пауза"));
+}
 
 TEST_F(ManeuverExamplesTest, LeavingWithAChangedCustomSetOffersToSaveIt) {
     start();

@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "common/core/numbers.h"
 #include "maneuvers/ui/tests/maneuver_window_fixture.h"
 
 namespace maneuvers {
@@ -19,6 +20,9 @@ struct PanelCase {
     int barAfter;
 };
 void PrintTo(const PanelCase& c, std::ostream* os) { *os << c.name; }
+
+// A number of 400 digits, pasted: far past every range.
+const std::string kFourHundredDigits(400, '9');
 
 class PanelInputs : public ManeuverWindowTest, public ::testing::WithParamInterface<PanelCase> {};
 
@@ -70,17 +74,53 @@ INSTANTIATE_TEST_SUITE_P(
                   "Scroll_Velocity", 20000},
         PanelCase{"Time150Periods", true, "Text_Time", "150",
                   "Допустимое время не должно превышать 100 периодов обращения.", "Время маневра", "100.0", nullptr, 0},
+        PanelCase{"TimeOf400Digits", true, "Text_Time", kFourHundredDigits.c_str(),
+                  "Допустимое время не должно превышать 100 периодов обращения.", "Время маневра", "100.0", nullptr, 0},
         PanelCase{"Time500000Seconds", false, "Text_Time", "500000",
                   "Допустимое время не должно превышать 400000 секунд.", "Время маневра", "400000", nullptr, 0},
         PanelCase{"AtmosphereOfTwoTenths", true, "Text_Atmosphere", "0.2",
                   "Допустимые значения лежат в интервале от 0 до 0.1", "Высота атмосферы", "0.1", "Scroll_Atmosphere",
                   10000},
-        PanelCase{"Atmosphere700Km", false, "Text_Atmosphere", "700",
-                  "Допустимые значения лежат в интервале от 0 до 637 км", "Высота атмосферы", "637",
+        PanelCase{"Atmosphere1300Km", false, "Text_Atmosphere", "1300",
+                  "Допустимые значения лежат в интервале от 0 до 1274 км", "Высота атмосферы", "1274",
                   "Scroll_Atmosphere", 10000},
         PanelCase{"ResistanceTwelve", true, "Text_Resistance", "12", "Допустимые значения лежат в интервале от 0 до 10",
                   "Сопротивление воздуха:", "10.0", "Scroll_Resistance", 10000}),
     [](const ::testing::TestParamInfo<PanelCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ManeuverWindowTest, TheAtmospheresKilometresFollowTheStationsHeight) {
+    // The drag law reads the atmosphere's height in the station's orbit radii.
+    openPanel();
+    type("Text_Atmosphere", U("0.01"));
+    EXPECT_EQ(find<QLabel>("Label_Atmosphere").text(), U("127.4 km"));
+    type("Text_Height", U("0.1"));
+    EXPECT_EQ(find<QLabel>("Label_Atmosphere").text(), U("70.1 km"));
+    EXPECT_DOUBLE_EQ(s().AtmosphereHeight, 0.01);
+    find<QRadioButton>("Option_SI").click();
+    EXPECT_EQ(find<QLineEdit>("Text_Atmosphere").text(), U("70"));
+    EXPECT_NEAR(s().AtmosphereHeight, 0.01, 1e-4);
+}
+
+TEST_F(ManeuverWindowTest, EnterOnAnEmptyOrUnreadableBoxShowsItsStoredValueAgain) {
+    openPanel();
+    struct Stored {
+        const char* box;
+        const double* value;  // in natural units, as the box shows it
+    };
+    for (const Stored b : {Stored{"Text_Height", &s().InitialHeight}, Stored{"Text_MaxHeight", &s().MaxHeight},
+                           Stored{"Text_Atmosphere", &s().AtmosphereHeight},
+                           Stored{"Text_Resistance", &s().DragCoefficient},
+                           Stored{"Text_Velocity", &s().CurrentManeuver.DeltaV}}) {
+        const double before = *b.value;
+        for (const QString& typed : {QString(), U("."), U("-"), U("nan"), U("..5")}) {
+            type(b.box, typed);
+            const std::optional<double> shown = tessmoor::parseLocaleNumber(find<QLineEdit>(b.box).text().toStdString(), false);
+            ASSERT_TRUE(shown.has_value()) << b.box << " after \"" << typed.toStdString() << "\"";
+            EXPECT_NEAR(*shown, before, 1e-9) << b.box;
+            EXPECT_EQ(*b.value, before) << b.box;
+        }
+    }
+}
 
 TEST_F(ManeuverWindowTest, TheHeightStaysInItsRangeWhenItPassesTheMaximumShown) {
     openPanel();

@@ -8,9 +8,12 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
+#include <QScreen>
 
 #include "common/testing/pdf_words.h"
+#include "common/ui/example_manager.h"
 #include "common/ui/print_dialog.h"
+#include "maneuvers/model/maneuver_example.h"
 #include "maneuvers/ui/tests/maneuver_window_fixture.h"
 
 namespace maneuvers {
@@ -74,6 +77,26 @@ TEST_F(ManeuverPrintTest, AMarkedStretchIsReplayedOntoTheSheetAndEjectSendsIt) {
     const QStringList words = pdfWords();
     EXPECT_TRUE(words.contains(U("pellizo")));
     EXPECT_TRUE(words.contains(U("Траектория")));
+}
+
+TEST_F(ManeuverPrintTest, TheSecondPressPrintsTheStretchAndTheFlightGoesOnFromWhereItStood) {
+    dialogChild<QPushButton>("Command_Print").click();
+    runTicks(30);
+    find<QPushButton>("Command_Begin").click();
+    runTicks(100);
+    ASSERT_TRUE(window().running());
+    const ManeuverShared before = s();
+    find<QPushButton>("Command_Begin").click();
+    EXPECT_EQ(status(), U("Готово"));
+    EXPECT_TRUE(window().running());
+    EXPECT_EQ(goCaption(), U("&Пауза"));
+    EXPECT_EQ(s().StepCount, before.StepCount);
+    EXPECT_EQ(s().ShipX, before.ShipX);
+    EXPECT_EQ(s().ShipVY, before.ShipVY);
+    EXPECT_EQ(s().CurrentManeuver.Index, before.CurrentManeuver.Index);
+    EXPECT_EQ(s().ManeuverList, before.ManeuverList);
+    window().timer().tick();
+    EXPECT_EQ(s().StepCount, before.StepCount + s().SubstepsPerTick);
 }
 
 TEST_F(ManeuverPrintTest, ASecondPressWithinTheFirstHundredStepsIsIgnored) {
@@ -141,6 +164,24 @@ TEST_F(ManeuverWindowTest, ThePrintDialogStandsAtTheRelativeWindowsLeftEdgeAndTh
     const QWidget& dialog = program_->printDialog();
     ASSERT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.pos(), QPoint(150, 60));
+}
+
+TEST_F(ManeuverWindowTest, EveryWindowKeepsItsTitleBarOnTheScreen) {
+    // A desktop puts a window not yet shown by its own corner and sets the title bar above it.
+    const QRect area = window().screen()->availableGeometry();
+    const int title = tessmoor::kWindowFrame.height() - tessmoor::kWindowFrame.width() / 2;
+    EXPECT_GE(window().geometry().top(), area.top() + title) << "the main window";
+    program_->setPrinterProbe([] { return true; });
+    window().move(10, area.top());
+    relative().move(area.right() - 200, area.bottom() - 100);
+    find<QAction>("Mnu_Print").trigger();
+    EXPECT_GE(program_->printDialog().geometry().top(), area.top() + title) << "the print dialog";
+    ASSERT_TRUE(copyShippedFiles(ctx_, {U(kBasicSetFile)}));
+    find<QAction>("Mnu_Examples").trigger();
+    const QWidget& manager = program_->examples();
+    // Shown, the manager has its frame: all of it stands on the screen.
+    EXPECT_GE(manager.frameGeometry().top(), area.top()) << "the example manager";
+    EXPECT_LE(manager.frameGeometry().bottom(), area.bottom()) << "the example manager's bottom";
 }
 
 TEST_F(ManeuverPrintTest, TheHelpTellsHowAStretchIsMarkedDuringTheFlight) {

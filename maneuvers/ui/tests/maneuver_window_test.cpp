@@ -1,3 +1,6 @@
+#include <QCoreApplication>
+#include <QKeyEvent>
+
 #include <cmath>
 
 #include "common/testing/window_behaviour_checks.h"
@@ -72,13 +75,15 @@ TEST_F(ManeuverWindowTest, TheWindowsArePlacedByTheScreen) {
     const tessmoor::TwipsScale twips = tessmoor::TwipsScale::ofScreen();
     const QRect main = window().frameGeometry();
     const QRect rel = relative().frameGeometry();
-    // 1024 x 768 pixels: 52 % x 92 % from 0.5 % and 2 % (the frame's few pixels aside); the
-    // relative window fills the width to the right of it, 1660 twips lower.
+    // 1024 x 768 pixels: 52 % x 92 % from 0.5 % and 2 % (the frame's few pixels aside), but never
+    // so high that the title bar would stand above the screen; the relative window fills the
+    // width to the right of it, 1660 twips lower.
     constexpr double frame = 5;
+    const double title = tessmoor::kWindowFrame.height() - tessmoor::kWindowFrame.width() / 2;
     EXPECT_NEAR(main.width(), 0.52 * 1024, frame);
     EXPECT_NEAR(main.height(), 0.92 * 768, frame);
     EXPECT_NEAR(main.left(), 0.005 * 1024, frame);
-    EXPECT_NEAR(main.top(), 0.02 * 768, frame);
+    EXPECT_NEAR(main.top(), std::max(0.02 * 768, title), frame);
     EXPECT_NEAR(rel.left(), main.right(), frame);
     EXPECT_NEAR(rel.top(), main.top() + twips.toPixelsY(1660), frame);
     const QSize relFrame = tessmoor::frameAllowance(relative());
@@ -174,6 +179,14 @@ TEST_F(ManeuverWindowTest, TheBrightPointMidFlightRestartsTheFlightWhichRunsOn) 
     EXPECT_TRUE(window().running());
     EXPECT_EQ(window().figure().geometry().Sizes.ShipMarkerRadius,
               static_cast<int>(std::nearbyint(0.75 * window().figure().geometry().Sizes.ShipMarkRadius)));
+}
+
+TEST_F(ManeuverWindowTest, F1InTheRelativeWindowOpensTheHelp) {
+    window().ShowRelative(true);
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QCoreApplication::sendEvent(&relative(), &f1);
+    ASSERT_EQ(ctx_.helpTopics().size(), 1u);
+    EXPECT_EQ(ctx_.helpTopics()[0], 10);
 }
 
 }  // namespace

@@ -76,11 +76,12 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"delta-v keeps its exact value beside the bar",
                   [](bool dc) { return ValidateDeltaV(0.11214, kNatural, 1, dc); }, "", "", 2243, "0.11214",
                   "0,11214"},
-        LimitCase{"atmosphere 0.2 held to 0.1", [](bool dc) { return ValidateAtmosphere(0.2, kNatural, dc); },
+        LimitCase{"atmosphere 0.2 held to 0.1", [](bool dc) { return ValidateAtmosphere(0.2, kNatural, 1, dc); },
                   "Допустимые значения лежат в интервале от 0 до 0.1", "Высота атмосферы", 10000, "0.1", "0,1"},
-        LimitCase{"atmosphere 700 km held to 637 km",
-                  [](bool dc) { return ValidateAtmosphere(700 / kEarthRadiusKm, kSI, dc); },
-                  "Допустимые значения лежат в интервале от 0 до 637 км", "Высота атмосферы", 10000, "637", "637"},
+        // A tenth of the station's orbit radius, 2 Earth radii at the height of one.
+        LimitCase{"atmosphere 1300 km held to 1274 km",
+                  [](bool dc) { return ValidateAtmosphere(1300 / (2 * kEarthRadiusKm), kSI, 1, dc); },
+                  "Допустимые значения лежат в интервале от 0 до 1274 км", "Высота атмосферы", 10000, "1274", "1274"},
         LimitCase{"resistance 12 held to 10", [](bool dc) { return ValidateResistance(12, dc); },
                   "Допустимые значения лежат в интервале от 0 до 10", "Сопротивление воздуха:", 10000, "10.0", "10,0"},
         LimitCase{"resistance 2.5 kept", [](bool dc) { return ValidateResistance(2.5, dc); }, "", "", 2500, "2.5",
@@ -118,8 +119,21 @@ TEST(PanelTexts, ATypedTextBecomesANaturalValueAndTheOtherUnitsLabel) {
     const TextReading dv = ReadDeltaV(0.5590, kSI, 1, false);
     EXPECT_NEAR(dv.value, 0.1, 1e-4);
     EXPECT_EQ(ReadDeltaV(12, kNatural, 1, false).label, "");
-    EXPECT_EQ(ReadAtmosphere(0.01, kNatural, false).label, "63.7 km");
-    EXPECT_EQ(ReadAtmosphere(1, kNatural, false).label, "");
+    EXPECT_EQ(ReadAtmosphere(1, kNatural, 1, false).label, "");
+}
+
+TEST(PanelTexts, TheAtmospheresKilometresAreThoseOfTheStationsOrbitRadiusThatTheDragLawUses) {
+    // The drag law counts the height in the station's orbit radii, (1 + h0) Earth radii each.
+    struct Case {
+        double height, initialHeight;
+        const char* km;
+    };
+    for (const Case c : {Case{0.01, 1, "127.4 km"}, Case{0.01, 0.1, "70.1 km"}, Case{0.1, 5, "3822.0 km"}}) {
+        EXPECT_EQ(ReadAtmosphere(c.height, kNatural, c.initialHeight, false).label, c.km) << c.initialHeight;
+    }
+    EXPECT_NEAR(ReadAtmosphere(127.4, kSI, 1, false).value, 0.01, 1e-12);
+    EXPECT_EQ(BarText(PanelInput::atmosphere, 1000, kSI, 0.1, false), "70");
+    EXPECT_EQ(FillText(PanelInput::atmosphere, 0.01, kSI, 1, false), "127.4");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,6 +28,17 @@ constexpr Color kSilver = rgb(192, 192, 192);
 const tessmoor::FontSpec kSurfaceFont{"MS Sans Serif", 7.8, true};
 
 double nearestTwips(double v) { return static_cast<double>(tessmoor::roundHalfEven(v).value_or(0)); }
+
+// Where a radius from `body` meets the sun's edge, half a pixel out so that the nearest pixel
+// never falls inside the disc; none while the body stands on the disc.
+std::optional<tessmoor::PixelPoint> SunEdgeToward(const AreaLawLayout& l, tessmoor::PixelPoint body) {
+    const double dx = body.X - l.FocusX, dy = body.Y - l.FocusY;
+    const double d = std::hypot(dx, dy);
+    const double edge = l.SunRadius + 0.5;
+    if (!(d > edge)) return std::nullopt;
+    return tessmoor::PixelPoint{tessmoor::PixelValue(l.FocusX + dx * edge / d),
+                                tessmoor::PixelValue(l.FocusY + dy * edge / d)};
+}
 
 }  // namespace
 
@@ -157,7 +169,9 @@ void AreaLawPicture::drawSunOutline() {
 
 void AreaLawPicture::bodyStepped() {
     tessmoor::DrawTrailStep(picture_, trail_, bodyPixel(), options_.TraceWidth, palette_.Head, palette_.Trace);
-    picture_.line(trail_[0].X, trail_[0].Y, run_.layout.FocusX, run_.layout.FocusY, radiusColor_);
+    // The radius ends at the sun's edge: the fan leaves the disc whole.
+    if (const std::optional<tessmoor::PixelPoint> edge = SunEdgeToward(run_.layout, trail_[0]))
+        picture_.line(trail_[0].X, trail_[0].Y, edge->X, edge->Y, radiusColor_);
 }
 
 void AreaLawPicture::sectorFigureShown(double figure, bool complete) {

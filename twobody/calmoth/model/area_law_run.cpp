@@ -66,7 +66,7 @@ void lyingEllipse(AreaLawState& run, double v, double W, double H) {
     run.body.start(-1, 0, 0, v);
 }
 
-void ellipse(AreaLawState& run, double v, double q, double W, double H) {
+void ellipse(AreaLawState& run, double v, double q, double W, double H, bool decimalComma) {
     run.Kind = OrbitKind::ellipse;
     const double a = 1 / (2 - q);
     run.SemiMajor = a;
@@ -74,7 +74,7 @@ void ellipse(AreaLawState& run, double v, double q, double W, double H) {
     run.OtherApsis = q * a;
     run.EccSigned = q - 1;
     run.Label = run.EccSigned != 0
-                    ? " Эллиптическая орбита \n Большая полуось " + tessmoor::formatNumber(a, "#0.0#", false)
+                    ? " Эллиптическая орбита \n Большая полуось " + tessmoor::formatNumber(a, "#0.0#", decimalComma)
                     : std::string(" Круговая орбита ");
     const double g = a * run.SemiMinor;
     run.AreaFactor = 1000 * g > 99999 ? 10 : 1000 * g > 9999 ? 100 : 1000;
@@ -139,7 +139,7 @@ void hyperbola(AreaLawState& run, double v, double q, double W, double H) {
 
 }  // namespace
 
-void ResetAreaLawRun(AreaLawState& run, double v, double q, double width, double height) {
+void ResetAreaLawRun(AreaLawState& run, double v, double q, double width, double height, bool decimalComma) {
     run.InitialSpeed = v;
     run.SpeedSq = q;
     run.Finished = false;
@@ -147,12 +147,15 @@ void ResetAreaLawRun(AreaLawState& run, double v, double q, double width, double
     run.HypA = run.HypB = run.HypC = 0;
     const double W = std::max(width, 1.0), H = std::max(height, 1.0);
     if (q < 2 - kParabolaTolerance) {
-        ellipse(run, v, q, W, H);
+        ellipse(run, v, q, W, H, decimalComma);
     } else if (q <= 2 + kParabolaTolerance) {
         parabola(run, W, H);
     } else {
         hyperbola(run, v, q, W, H);
     }
+    // A wide picture has half the arrows' scale: the start arrow then ends below the label in
+    // the picture's top left corner.
+    if (W > H) run.layout.ArrowScale /= 2;
     // The arrowhead: for a slow start on an ellipse whose other apsis is the perihelion, sized by
     // the speed there.
     const double farSpeed = run.Kind == OrbitKind::ellipse || run.Kind == OrbitKind::nearParabolic

@@ -82,8 +82,9 @@ inline constexpr double kParabolaSpeed = 1.4142;
 
 // The reset of a run for the speed v and q (the square of the box's text, which may differ
 // from v^2 in the fifth decimal) in a picture of `width` x `height` pixels. A parabola takes
-// v = 1.4142 and q = 1.4142^2. Leaves Running alone.
-void ResetAreaLawRun(AreaLawState& run, double v, double q, double width, double height);
+// v = 1.4142 and q = 1.4142^2. The label writes its number with the locale's decimal separator
+// (`decimalComma`: a comma). Leaves Running alone.
+void ResetAreaLawRun(AreaLawState& run, double v, double q, double width, double height, bool decimalComma = false);
 
 // One step of SubstepsPerStep orbit steps, adding |x dy - y dx| of each to AreaSum.
 void KeplerSubstepsWithArea(AreaLawState& run);

@@ -38,6 +38,12 @@ tessmoor::PrintDialogConfig orbitShapePrintConfig() {
     config.choosePrinterAtLoad = false;
     config.noRoomText = QStringLiteral("Не хватает места для следующего рисунка!");
     config.noRoomTitle = QStringLiteral("Print Setup");
+    config.boxesTitle = QStringLiteral("Печать");
+    config.widthBeyondPageText = QStringLiteral("Это значение выходит за допустимый предел.  Тем не менее продолжать?");
+    config.noSpaceOnSheetText = QStringLiteral("Недостаточно места на листе бумаги. Все же продолжать?");
+    // A size that is no positive number, typed as no number at all or as 0, gets the same answer.
+    config.notPositiveText = QStringLiteral("Нужно ввести некоторое ненулевое значение!");
+    config.notANumberText = config.notPositiveText;
     config.captionTooLongText = QStringLiteral("Слишком длинная подпись!");
     config.captionTooLongTitle = QStringLiteral("Caption");
     config.helpTitle = QStringLiteral("Печать орбиты");

@@ -79,6 +79,8 @@ OrbitShapeWindow::OrbitShapeWindow(tessmoor::AppContext& ctx, OrbitShapeShared& 
     roles.restart = [this] { RestartRun(); };
     roles.erase = [this] { EraseFigure(); };
     roles.isRunning = [this] { return running(); };
+    // A window restored from the task bar starts its run afresh, as every other new size does.
+    roles.restored = [this] { RestartRun(); };
     kit_ = new tessmoor::RunWindowKit(ctx_, *this, orbitShapeBehaviourConfig(), std::move(roles));
     buildControls();
     // The timer runs only while the run runs; an idle tick stops it.

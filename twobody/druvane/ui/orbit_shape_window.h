@@ -88,6 +88,8 @@ private:
     void layoutPictures();
     void validateSpeed(tessmoor::NumericEntry& entry);
     void speedTyped(const QString& text);
+    // A speed outside the shape's range is told and replaced by the nearest one the shape takes.
+    bool holdSpeedInRange();
     void applySky();
     void completed();
     std::int32_t starPairs() const;

@@ -7,6 +7,7 @@
 #include "common/ui/app_context.h"
 #include "common/ui/busy_cursor.h"
 #include "common/ui/numeric_entry.h"
+#include "common/ui/orbit_demo_window.h"
 #include "common/ui/picture_box.h"
 #include "twobody/druvane/model/orbit_shape_modes.h"
 #include "twobody/druvane/ui/orbit_shape_printing.h"
@@ -68,6 +69,8 @@ void OrbitShapeWindow::ResetOrbitShape() {
     if (const std::optional<double> v =
             tessmoor::parseLocaleNumber(speedText_->text().toStdString(), IsSet(shared_.DecimalCommaFlag)))
         shared_.InitialSpeed = static_cast<float>(*v);
+    // A speed typed but not yet checked (the box not yet left) is held in the shape's range here.
+    holdSpeedInRange();
     chartLabel_->setText(shapeUtf8(SettingsOf(run_.Mode).ChartLabel));
     chartLabel_->adjustSize();
     chartLabel_->move(chartPicture_->x(), chartLabel_->y());
@@ -130,8 +133,10 @@ void OrbitShapeWindow::Tick() {
 
 void OrbitShapeWindow::completed() {
     kit_->setGoCaption(run_.Mode == OrbitMode::parabola ? QStringLiteral("Пуск") : QStringLiteral("&Пуск"));
-    // The figure on the page is complete: the Print menu's work finishes it.
-    if (run_.Mode == OrbitMode::ellipse && print_->printState().PrintActive) print_->ShowPrintDialog();
+    // The figure on the page is complete: the Print menu's work finishes it, leaving the window
+    // and its finished figure as they are.
+    if (run_.Mode == OrbitMode::ellipse && print_->printState().PrintActive)
+        print_->ShowPrintDialog(tessmoor::HostWindowOnEntry::Keep);
 }
 
 void OrbitShapeWindow::ChooseShape(OrbitMode mode) {
@@ -172,22 +177,22 @@ void OrbitShapeWindow::validateSpeed(tessmoor::NumericEntry& entry) {
         entry.setText(shapeUtf8(tessmoor::formatNumber(shared_.InitialSpeed, "0.0######", IsSet(shared_.DecimalCommaFlag))));
     const float v = shared_.InitialSpeed;
     const ShapeSettings& s = SettingsOf(run_.Mode);
-    const SpeedVerdict verdict = CheckSpeed(run_.Mode, v);
-    if (verdict != SpeedVerdict::accepted) {
-        entry.warn({shapeUtf8(s.Warning), shapeUtf8(kSpeedWarningTitle)});
-        if (run_.Mode == OrbitMode::parabola) {
-            entry.writeValue(kEscapeSpeed, QStringLiteral("0.000"));
-            return;
-        }
-        const bool below = verdict == SpeedVerdict::below;
-        speedBar_->setValue(below ? speedBar_->minimum() : speedBar_->maximum());
-        entry.writeValue(below ? s.Lowest : s.Highest, QStringLiteral("0.0##"));
-        entry.returnFocus();
+    if (holdSpeedInRange()) {
+        if (run_.Mode != OrbitMode::parabola) entry.returnFocus();
         return;
     }
     if (s.BarEnabled) entry.setBarPosition(tessmoor::roundToInt16(static_cast<double>(v) * 1000));
     shared_.InitialSpeed = v;
     RestartRun();
+}
+
+bool OrbitShapeWindow::holdSpeedInRange() {
+    const ShapeSettings& s = SettingsOf(run_.Mode);
+    // The bounds and the speed are single-precision numbers, compared as such.
+    return tessmoor::holdStartSpeed(*speedEntry_,
+                                    {s.Lowest, s.Highest, s.BarEnabled, kEscapeSpeed,
+                                     {shapeUtf8(s.Warning), shapeUtf8(kSpeedWarningTitle)}},
+                                    shared_.InitialSpeed);
 }
 
 void OrbitShapeWindow::applySky() {

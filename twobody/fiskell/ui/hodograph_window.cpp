@@ -68,6 +68,9 @@ HodographWindow::HodographWindow(tessmoor::AppContext& ctx, HodographShared& sha
     roles.go = [this] { Go(); };
     roles.restart = [this] { Restart(); };
     roles.isRunning = [this] { return running(); };
+    roles.pause = [this] { pause(); };
+    // A window restored from the task bar starts its run afresh, as every other new size does.
+    roles.restored = [this] { ResetHodograph(); };
     kit_ = new tessmoor::RunWindowKit(ctx_, *this, hodographBehaviourConfig(), std::move(roles));
     buildControls();
     // The timer ticks all the time; a tick works only while the run runs, and then lets events run.
@@ -100,7 +103,8 @@ void HodographWindow::buildControls() {
     speedText_->setAlignment(Qt::AlignCenter);
     speedText_->setToolTip(u(" Значение начальной скорости "));
     speedBar_ = tessmoor::placeNamed(new QScrollBar(Qt::Horizontal, client), "Scroll_Velocity", {720, 600, 1815, 285});
-    speedBar_->installEventFilter(this);
+    connect(speedBar_, &QScrollBar::actionTriggered, this, [this](int action) { speedBarActed(action); });
+    connect(speedBar_, &QScrollBar::sliderReleased, this, [this] { Restart(); });
 
     tessmoor::addNamedControl<QLabel>(*client, "Label3", u("Фон:"), {7365, 0, 700, 240});
     background_ = tessmoor::addNamedControl<QCheckBox>(*client, "Check_Background", u("Черный"), {7080, 240, 1100, 252});

@@ -82,7 +82,6 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
@@ -90,6 +89,11 @@ private:
     void layoutPictures();
     void validateSpeed(tessmoor::NumericEntry& entry);
     void speedTyped(const QString& text);
+    // A speed outside the mode's range is told and replaced by the nearest one the mode takes.
+    bool holdSpeedInRange();
+    void speedBarActed(int action);
+    // Help and minimising stop a running run where it is, printed or not.
+    void pause();
     void applySky();
     // The run goes on (or starts) with Go's pause caption, with no reset.
     void runOn();

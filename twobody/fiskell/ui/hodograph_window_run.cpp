@@ -8,6 +8,7 @@
 #include "common/ui/app_context.h"
 #include "common/ui/busy_cursor.h"
 #include "common/ui/numeric_entry.h"
+#include "common/ui/orbit_demo_window.h"
 #include "common/ui/picture_box.h"
 #include "twobody/fiskell/model/hodograph_modes.h"
 #include "twobody/fiskell/ui/hodograph_printing.h"
@@ -63,6 +64,8 @@ std::int32_t HodographWindow::starPairs() const {
 }
 
 void HodographWindow::ResetHodograph() {
+    // A speed typed but not yet checked (the box not yet left) is held in the mode's range here.
+    holdSpeedInRange();
     ++resets_;
     doneLabel_->hide();
     tessmoor::Canvas* page = print_->activePage();
@@ -80,11 +83,21 @@ void HodographWindow::ResetHodograph() {
 
 void HodographWindow::Go() {
     const bool wasRunning = running();
-    // A finished run starts again from its beginning, and so does every start while a figure is
-    // being printed; a pause keeps the run where it is.
-    if (!wasRunning && (run_.Finished || print_->activePage())) ResetHodograph();
+    // While a figure is being printed every press begins the run afresh (a running run then
+    // pauses at its start); otherwise a finished run starts again from its beginning and a pause
+    // keeps the run where it is.
+    if (print_->activePage() || (!wasRunning && run_.Finished)) {
+        run_.Running = kFalse;
+        ResetHodograph();
+    }
     kit_->showRunCaption(!wasRunning);
     run_.Running = wasRunning ? kFalse : kTrue;
+}
+
+void HodographWindow::pause() {
+    if (!running()) return;
+    run_.Running = kFalse;
+    kit_->showRunCaption(false);
 }
 
 void HodographWindow::Restart() {
@@ -128,8 +141,9 @@ void HodographWindow::completed() {
     doneLabel_->setPalette(palette);
     doneLabel_->setText(QString::fromUtf8(text));
     doneLabel_->show();
-    // The figure on the page is complete: the Print menu's work finishes it.
-    if (print_->printState().PrintActive) print_->ShowPrintDialog();
+    // The figure on the page is complete: the Print menu's work finishes it, leaving the window
+    // and its finished figure as they are.
+    if (print_->printState().PrintActive) print_->ShowPrintDialog(tessmoor::HostWindowOnEntry::Keep);
 }
 
 void HodographWindow::ChooseMode(HodographMode mode) {
@@ -156,33 +170,41 @@ void HodographWindow::speedTyped(const QString& text) {
 
 void HodographWindow::validateSpeed(tessmoor::NumericEntry& entry) {
     const ModeSettings& m = SettingsOf(run_.Mode);
-    const SpeedVerdict verdict = CheckSpeed(run_.Mode, shared_.InitialSpeed);
-    if (verdict == SpeedVerdict::accepted) {
+    const bool inRange = CheckSpeed(run_.Mode, shared_.InitialSpeed) == SpeedVerdict::accepted;
+    // A box left empty or holding no number shows again the speed the run keeps using.
+    if (!entry.value() && inRange) {
+        entry.showValueAgain(shared_.InitialSpeed, QStringLiteral("0.00####"));
+        return;
+    }
+    if (inRange) {
         if (m.BarEnabled) entry.setBarPosition(static_cast<int>(tessmoor::roundToInt16(shared_.InitialSpeed * 1000)));
         return;
     }
-    entry.warn({Utf8(m.Warning), Utf8(kSpeedWarningTitle)});
-    if (run_.Mode == HodographMode::parabola) {
-        entry.writeValue(m.ChosenSpeed, QStringLiteral("0.000"));
-    } else {
-        const bool below = verdict == SpeedVerdict::below;
-        speedBar_->setValue(below ? speedBar_->minimum() : speedBar_->maximum());
-        const double bound = below ? m.Lowest : m.Highest;
-        entry.writeValue(bound, QStringLiteral("0.0##"));
-        entry.returnFocus();
-    }
+    holdSpeedInRange();
+    if (run_.Mode != HodographMode::parabola) entry.returnFocus();
+    Restart();
+}
+
+bool HodographWindow::holdSpeedInRange() {
+    const ModeSettings& m = SettingsOf(run_.Mode);
+    return tessmoor::holdStartSpeed(*speedEntry_,
+                                    {m.Lowest, m.Highest, m.BarEnabled, m.ChosenSpeed,
+                                     {Utf8(m.Warning), Utf8(kSpeedWarningTitle)}},
+                                    shared_.InitialSpeed);
+}
+
+void HodographWindow::speedBarActed(int action) {
+    // A dragged thumb restarts once, when it is let go.
+    if (action == QAbstractSlider::SliderMove && speedBar_->isSliderDown()) return;
+    // The bar's new position is not yet its value: taking it now writes the box, and so the
+    // speed, before the run starts again with it.
+    speedBar_->setValue(speedBar_->sliderPosition());
     Restart();
 }
 
 void HodographWindow::applySky() {
     figure_->ApplyPalette(IsSet(darkFlag_));
     ResetHodograph();
-}
-
-bool HodographWindow::eventFilter(QObject* watched, QEvent* event) {
-    // Leaving the speed bar restarts the run with the speed it set.
-    if (watched == speedBar_ && event->type() == QEvent::FocusOut && loaded_) Restart();
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void HodographWindow::resizeEvent(QResizeEvent* event) {

@@ -1,6 +1,8 @@
 // One timer tick of hestrin's main window at the defaults (3 x 4 steps and 3 drawing steps), on
 // the screen alone and on the screen and the page while a figure is printed, against the same
-// work written inline on the window's picture and on a plain QPainter picture.
+// work written inline on the window's picture, and on a plain picture of the same size that
+// writes its one-pixel lines span by span and asks Qt to repaint every drawing, as a plain Qt
+// program would.
 
 #include "common/benchmain/plain_picture.h"
 #include "common/core/kepler_step.h"
@@ -85,6 +87,33 @@ void BM_BinaryStarWindowTickPrinting(benchmark::State& bench) {
 }
 BENCHMARK(BM_BinaryStarWindowTickPrinting);
 
+// The model's work of a drawing step written out: four steps of the relative orbit, which starts
+// again after a period, and the two stars' places in the window's mapping.
+struct WrittenOutRun {
+    WrittenOutRun() { body.start(-1, 0, 0, 1.22); }
+    void drawingStep() {
+        for (int i = 0; i < 4; ++i) {
+            if (++steps >= 4200) {
+                steps = 0;
+                body.start(-1, 0, 0, 1.22);
+            }
+            tessmoor::KeplerStep(body, c);
+        }
+    }
+    tessmoor::PixelPoint star1(const hestrin::FigureGeometry& g) const {
+        return g.map.ToPixel(share1 * body.x, share1 * body.y);
+    }
+    tessmoor::PixelPoint star2(const hestrin::FigureGeometry& g) const {
+        return g.map.ToPixel(-share2 * body.x, -share2 * body.y);
+    }
+
+    static constexpr double share1 = 1 / 1.5, share2 = 0.5 / 1.5;
+    const tessmoor::KeplerStepConstants c =
+        tessmoor::KeplerStepConstants::forStep(2 * tessmoor::kPi * std::pow(1.954652, 1.5) / 4200);
+    tessmoor::KeplerBody body;
+    long steps = 0;
+};
+
 // The same steps and drawing written out in one loop on the window's picture: per drawing step
 // the two markers and rings moved with the exclusive-or pen, the joining line, and three trace
 // segments; with `page`, three lines on a recorded page too.
@@ -97,12 +126,7 @@ void inlineTick(benchmark::State& bench, tessmoor::Canvas* page) {
     // The window's own figure: its mapping and disc sizes, so that the lines and discs are as long
     // and as large as the window's.
     const hestrin::FigureGeometry& g = program.window().figure().screen();
-    const double T = 2 * tessmoor::kPi * std::pow(1.954652, 1.5);
-    const auto c = tessmoor::KeplerStepConstants::forStep(T / 4200);
-    tessmoor::KeplerBody body;
-    body.start(-1, 0, 0, 1.22);
-    long steps = 0;
-    const double share1 = 1 / 1.5, share2 = 0.5 / 1.5;
+    WrittenOutRun r;
     auto markers = [&](int x1, int y1, int x2, int y2) {
         picture.setDrawMode(tessmoor::DrawMode::exclusiveOr);
         picture.line(x1, y1, x2, y2, tessmoor::rgb(128, 128, 128));
@@ -119,15 +143,8 @@ void inlineTick(benchmark::State& bench, tessmoor::Canvas* page) {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     for (auto _ : bench) {
         for (int frame = 0; frame < 3; ++frame) {
-            for (int i = 0; i < 4; ++i) {
-                if (++steps >= 4200) {
-                    steps = 0;
-                    body.start(-1, 0, 0, 1.22);
-                }
-                tessmoor::KeplerStep(body, c);
-            }
-            const tessmoor::PixelPoint p1 = g.map.ToPixel(share1 * body.x, share1 * body.y);
-            const tessmoor::PixelPoint p2 = g.map.ToPixel(-share2 * body.x, -share2 * body.y);
+            r.drawingStep();
+            const tessmoor::PixelPoint p1 = r.star1(g), p2 = r.star2(g);
             const int n1 = p1.X, m1 = p1.Y, n2 = p2.X, m2 = p2.Y;
             markers(x1, y1, x2, y2);
             picture.line(g.map.Origin.X, g.map.Origin.Y, g.map.Origin.X, g.map.Origin.Y, tessmoor::rgb(0, 255, 0));
@@ -141,9 +158,41 @@ void inlineTick(benchmark::State& bench, tessmoor::Canvas* page) {
             }
             x1 = n1, y1 = m1, x2 = n2, y2 = m2;
         }
-        benchmark::DoNotOptimize(body);
+        benchmark::DoNotOptimize(r.body);
     }
 }
+
+void BM_PlainTick(benchmark::State& bench) {
+    BenchContext ctx;
+    hestrin::HestrinProgram program(ctx);
+    startProgram(program);
+    tessmoor::PlainPicture picture(program.window().picture().size());
+    picture.show();
+    QApplication::processEvents();
+    const hestrin::FigureGeometry& g = program.window().figure().screen();
+    WrittenOutRun r;
+    const auto markers = [&](QPoint p1, QPoint p2) {
+        picture.spanLine(p1, p2, QColor(128, 128, 128), true);
+        picture.marker(p1, g.starRadius1, g.ringRadius1, Qt::red);
+        picture.marker(p2, g.starRadius2, g.ringRadius2, Qt::blue);
+    };
+    QPoint p1, p2;
+    for (auto _ : bench) {
+        for (int frame = 0; frame < 3; ++frame) {
+            r.drawingStep();
+            const tessmoor::PixelPoint n1 = r.star1(g), n2 = r.star2(g);
+            const QPoint q1(n1.X, n1.Y), q2(n2.X, n2.Y);
+            markers(p1, p2);
+            picture.spanLine(p1, q1, Qt::cyan);
+            picture.spanLine(p2, q2, Qt::yellow);
+            markers(q1, q2);
+            p1 = q1;
+            p2 = q2;
+        }
+        benchmark::DoNotOptimize(r.body);
+    }
+}
+BENCHMARK(BM_PlainTick);
 
 void BM_InlineTick(benchmark::State& bench) { inlineTick(bench, nullptr); }
 BENCHMARK(BM_InlineTick);

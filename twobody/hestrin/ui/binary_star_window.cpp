@@ -7,6 +7,7 @@
 #include "common/ui/named_controls.h"
 #include "common/ui/named_menus.h"
 #include "common/ui/picture_box.h"
+#include "common/ui/window_activation.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -103,6 +104,12 @@ BinaryStarWindow::BinaryStarWindow(tessmoor::AppContext& ctx, BinaryStarShared& 
     buildMenus();
     figure_ = std::make_unique<BinaryStarFigure>(*picture_, shared_, run_);
     figure_->setRelativePicture(&rel_->picture());
+    // Turned to from another window: the window's own help topic again, and an open panel
+    // closes without its values.
+    tessmoor::onActivation(*this, [this] {
+        kit_->setHelpTopic(kHelpTopic);
+        hidePanel();
+    });
 }
 
 BinaryStarWindow::~BinaryStarWindow() = default;
@@ -222,18 +229,16 @@ void BinaryStarWindow::layoutPicture() {
 
 void BinaryStarWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    if (!loaded_) return;
-    if (running()) {
-        run_.Running = tessmoor::kFalse;
-        kit_->setGoCaption(u("Пуск"));
-    }
-    layoutPicture();
-    RestartRun();
+    if (loaded_) restartAfterResize();
 }
 
 void BinaryStarWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || !tessmoor::IsSet(shared_.RelWindowShown)) return;
+    if (event->type() != QEvent::WindowStateChange || !loaded_) return;
+    // Minimised, restored or maximised, the run starts again as after any resize: a restore
+    // that keeps the window's size brings no resize of its own.
+    restartAfterResize();
+    if (!tessmoor::IsSet(shared_.RelWindowShown)) return;
     // Minimised or maximised, the main window takes the relative window out of use.
     if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) {
         rel_->hide();
@@ -241,6 +246,15 @@ void BinaryStarWindow::changeEvent(QEvent* event) {
     } else if (!rel_->isVisible()) {
         rel_->showNormal();
     }
+}
+
+void BinaryStarWindow::restartAfterResize() {
+    if (running()) {
+        run_.Running = tessmoor::kFalse;
+        kit_->setGoCaption(u("Пуск"));
+    }
+    layoutPicture();
+    RestartRun();
 }
 
 void BinaryStarWindow::ShowRelativeFrame(bool frameOfM) {

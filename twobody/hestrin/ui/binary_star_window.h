@@ -97,6 +97,9 @@ private:
     void buildPanel(QWidget& client);
     void buildMenus();
     void layoutPicture();
+    // A resize, and every change of the window's state: the picture fills the window and the
+    // run starts again from its start.
+    void restartAfterResize();
     void updateInfoLabels();
     void showTime();
     void hidePanel();

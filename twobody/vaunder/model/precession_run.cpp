@@ -73,9 +73,9 @@ void ResetPrecession(PrecessionShared& shared, PrecessionRun& run) {
     run.CallsPerMark = 1000;
     run.SubstepsPerCall = CIntOf(0.5 * ratio + 3);
     run.step = tessmoor::KeplerStepConstants::forStep(run.Period / 1000 / run.SubstepsPerCall);
-    run.TimeStep = 0.001f;
 
     run.Time = 0;
+    run.CallsMade = 0;
     run.CallCounter = 0;
     run.satellite.start(0, r0, v0 / std::sqrt(r0), 0);
     run.satellite.k = StartFactor(b, r0);
@@ -113,7 +113,8 @@ TickOutcome PrecessionTick(const PrecessionShared& shared, PrecessionRun& run, P
                 sink.satelliteMoved();
                 return TickOutcome::fell;
             }
-            run.Time += run.TimeStep;
+            ++run.CallsMade;
+            run.Time = static_cast<double>(run.CallsMade) / run.CallsPerMark;
             if (run.CallCounter >= run.CallsPerMark) {
                 run.CallCounter = 0;
                 if (tessmoor::IsSet(run.MarksFlag)) sink.timeMark();

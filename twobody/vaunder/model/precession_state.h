@@ -46,8 +46,10 @@ struct PrecessionRun {
     double TopSpeed = 0;       // the speed at r_min
     double Period = 0;         // T
 
-    float Time = 0;               // in units of T
-    float TimeStep = 0.001f;      // per call
+    // The time shown, in units of T: the calls since the reset over the calls of a period,
+    // so that it reads whole periods exactly where the time marks fall.
+    double Time = 0;
+    std::int64_t CallsMade = 0;       // calls since the reset
     std::int32_t CallCounter = 0;     // calls since the last time mark, 0 .. 999
     std::int32_t CallsPerMark = 1000;
     std::int32_t CallsPerDraw = 3;    // N1

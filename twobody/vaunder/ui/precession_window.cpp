@@ -9,6 +9,7 @@
 #include "common/ui/named_menus.h"
 #include "common/ui/numeric_entry.h"
 #include "common/ui/picture_box.h"
+#include "common/ui/window_activation.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -115,6 +116,8 @@ PrecessionWindow::PrecessionWindow(tessmoor::AppContext& ctx, PrecessionShared& 
     figure_ = std::make_unique<PrecessionPicture>(*picture_, shared_, run_);
     print_ = std::make_unique<PrecessionPrintHost>(ctx_, shared_, [this] { StartPrintedFigure(); });
     figure_->setPageSource([this] { return print_->dialog().activePage(); });
+    // An example's help topic lasts until the window is next turned to from another window.
+    tessmoor::onActivation(*this, [this] { kit_->setHelpTopic(kPhysicsHelpTopic); });
 }
 
 PrecessionWindow::~PrecessionWindow() = default;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace calmoth {
 namespace {
@@ -52,7 +53,7 @@ protected:
     AreaLawPicture figure_{picture_, surface_, run_, options_};
 };
 
-TEST_F(AreaLawPictureTest, EveryStepDrawsARadiusToTheSunInTheSectorsColour) {
+TEST_F(AreaLawPictureTest, EveryStepDrawsARadiusToTheSunsEdgeInTheSectorsColour) {
     reset(1.36);
     picture_.forgetOps();
     ticks(21 + 1);  // the first sector, its boundary and one tick of the second
@@ -61,9 +62,11 @@ TEST_F(AreaLawPictureTest, EveryStepDrawsARadiusToTheSunInTheSectorsColour) {
     const auto secondFan = linesIn(picture_, p.RadiusB);
     EXPECT_EQ(firstFan.size(), 20u * 200u);
     EXPECT_EQ(secondFan.size(), 200u);
+    // Each radius reaches the sun's edge and stops there, outside its disc.
     for (const CanvasOp& op : secondFan) {
-        EXPECT_EQ(op.points[1].x, run_.layout.FocusX);
-        EXPECT_EQ(op.points[1].y, run_.layout.FocusY);
+        const double d = std::hypot(op.points[1].x - run_.layout.FocusX, op.points[1].y - run_.layout.FocusY);
+        EXPECT_GE(d, run_.layout.SunRadius);
+        EXPECT_LE(d, run_.layout.SunRadius + 1.5);
     }
 }
 
@@ -103,6 +106,33 @@ TEST_F(AreaLawPictureTest, SlowStartHasNoArrow) {
     EXPECT_TRUE(linesIn(picture_, AreaLawPaletteFor(true).SunEdge).empty());
     reset(0.61);
     EXPECT_EQ(linesIn(picture_, AreaLawPaletteFor(true).SunEdge).size(), 3u);
+}
+
+// The label's box in the top left corner is the first box on the sky's colour; no stroke of the
+// start arrow enters it, in the design's upright picture or in wide ones.
+TEST_F(AreaLawPictureTest, TheStartArrowStaysClearOfTheLabel) {
+    const AreaLawPalette p = AreaLawPaletteFor(true);
+    for (const auto& [v, width, height] : {std::tuple{1.36, 328, 393}, std::tuple{1.36, 600, 300},
+                                           std::tuple{1.36, 760, 420}, std::tuple{1.0, 600, 300},
+                                           std::tuple{1.47, 600, 300}, std::tuple{0.9, 520, 400}}) {
+        SCOPED_TRACE(testing::Message() << v << " in " << width << " x " << height);
+        picture_.forgetOps();
+        reset(v, width, height);
+        const auto boxes = picture_.opsOfKind(OpKind::box);
+        const auto label = std::find_if(boxes.begin(), boxes.end(), [&](const CanvasOp& op) { return op.color == p.Sky; });
+        ASSERT_NE(label, boxes.end());
+        const double right = std::max(label->points[0].x, label->points[1].x);
+        const double bottom = std::max(label->points[0].y, label->points[1].y);
+        const auto arrow = linesIn(picture_, p.SunEdge);
+        ASSERT_EQ(arrow.size(), 3u);
+        for (const CanvasOp& stroke : arrow) {
+            const auto& [a, b] = std::pair{stroke.points[0], stroke.points[1]};
+            for (int i = 0; i <= 64; ++i) {
+                const double x = a.x + (b.x - a.x) * i / 64, y = a.y + (b.y - a.y) * i / 64;
+                EXPECT_FALSE(x <= right && y <= bottom) << x << ", " << y << " in the label's " << right << " x " << bottom;
+            }
+        }
+    }
 }
 
 TEST_F(AreaLawPictureTest, PredictedEllipseStartsAtTheBodyAndCloses) {

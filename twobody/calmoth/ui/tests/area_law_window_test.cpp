@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace calmoth {
 namespace {
 
@@ -150,6 +152,13 @@ TEST_F(AreaLawWindowTest, CommaLocaleTakesOneCommaAndRefusesThePoint) {
     EXPECT_DOUBLE_EQ(window().initialSpeed(), 1.52);
 }
 
+TEST_F(AreaLawWindowTest, CommaLocaleWritesThePicturesSemiMajorAxisWithItsComma) {
+    ctx_.setDecimalComma(true);
+    start();
+    EXPECT_EQ(box().text(), QStringLiteral("1,36"));
+    EXPECT_NE(window().run().Label.find("Большая полуось 6,65"), std::string::npos) << window().run().Label;
+}
+
 struct ExampleCase {
     std::string name;
     const char* item;
@@ -239,6 +248,22 @@ TEST_F(AreaLawWindowTest, MinimisingARunningWindowPausesAndResetsIt) {
     window().showNormal();
     QApplication::processEvents();
     EXPECT_GT(window().resetCount(), resets) << "restoring resets again";
+}
+
+// The fan of radii sweeps over the sun: its disc, with the axes through it, stays as the start
+// drew it, sector boundaries and the run's end included.
+TEST_F(AreaLawWindowTest, TheFanOfRadiiLeavesTheSunsDiscWhole) {
+    const AreaLawLayout& l = window().run().layout;
+    const QImage before = window().picture().snapshot();
+    window().ToggleRun();
+    while (window().running()) tick();
+    const QImage after = window().picture().snapshot();
+    int changed = 0;
+    for (int y = l.FocusY - l.SunRadius; y <= l.FocusY + l.SunRadius; ++y)
+        for (int x = l.FocusX - l.SunRadius; x <= l.FocusX + l.SunRadius; ++x)
+            if (std::hypot(x - l.FocusX, y - l.FocusY) < l.SunRadius - 1 && after.pixel(x, y) != before.pixel(x, y))
+                ++changed;
+    EXPECT_EQ(changed, 0);
 }
 
 TEST_F(AreaLawWindowTest, OptionsThatRedrawKeepARunRunning) {

@@ -1,6 +1,6 @@
 // druvane's live printing: a printed elliptic run on a 600 dpi PDF read back (header, legend,
 // caption, values line and the ellipse with its bars), the data file of x, y, r1, r2 rows written
-// beside its name, Close closing the file it writes, and the starts and pauses of a printed run.
+// under its name as the run goes, Close closing the file it writes, and the starts and pauses of a printed run.
 
 #include "twobody/druvane/ui/tests/orbit_shape_test_support.h"
 
@@ -12,9 +12,13 @@
 #include "twobody/druvane/ui/orbit_shape_printing.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QTest>
+#include <QTextEdit>
 #include <QToolButton>
+#include <QWindow>
 
 #include <cmath>
 
@@ -224,6 +228,96 @@ TEST_F(OrbitShapePrintingTest, TheDialogSpeaksDruvanesWords) {
         EXPECT_EQ(dialogChild<QAbstractButton>(c.name)->text(), QString::fromUtf8(c.text)) << c.name;
     EXPECT_EQ(dialogChild<QLineEdit>("Text_Height")->text(), QStringLiteral("8.0")) << "a figure 12 x 8 cm";
 }
+
+// The run's end finishes the figure through the Print menu's work, which leaves a maximised window
+// as it is: the finished figure stays on the screen.
+TEST_F(OrbitShapePrintingTest, APrintedRunEndingInAMaximisedWindowKeepsTheScreenFigure) {
+    EXPECT_EQ(resetsAsAPrintedRunEndsMaximised(*dialogChild<QPushButton>("Command_Print")), 0);
+    EXPECT_FALSE(state().PrintActive) << "the figure is finished";
+    EXPECT_EQ(window().run().MarkCount, window().run().MarksPerRun);
+}
+
+// The dialog stands over the program's window, so Закончить stays in reach when Пуск is pressed.
+TEST_F(OrbitShapePrintingTest, TheDialogStaysOverTheWindow) {
+    // A dialog, which the window manager keeps above the window it is transient for.
+    EXPECT_EQ(dialog->windowType(), Qt::Dialog);
+    ASSERT_NE(dialog->windowHandle(), nullptr);
+    EXPECT_EQ(dialog->windowHandle()->transientParent(), window().windowHandle());
+}
+
+TEST_F(OrbitShapePrintingTest, AHeaderLongerThanItsBoxScrolls) {
+    auto* header = dialogChild<QTextEdit>("Text_Header");
+    header->setPlainText(QStringLiteral("Эллиптическая орбита кеплерова движения: сумма расстояний от фокусов "
+                                        "равна большой оси эллипса"));
+    QApplication::processEvents();
+    EXPECT_TRUE(header->verticalScrollBar()->isVisible());
+}
+
+// The window manager minimises the dialog with the window it stands over: that is no Close, and
+// the figure being printed stays armed. Minimising the dialog alone still closes it.
+TEST_F(OrbitShapePrintingTest, MinimisingTheWindowKeepsTheFigureArmed) {
+    dialogChild<QPushButton>("Command_Print")->click();
+    ASSERT_TRUE(state().PrintActive);
+    window().showMinimized();
+    dialog->showMinimized();
+    QApplication::processEvents();
+    EXPECT_TRUE(state().PrintActive);
+    window().showNormal();
+    dialog->showNormal();
+    QApplication::processEvents();
+    dialog->showMinimized();
+    QApplication::processEvents();
+    EXPECT_FALSE(state().PrintActive);
+}
+
+struct SizeBoxCase {
+    const char* name;
+    const char* box;
+    const char* typed;
+    const char* message;
+    tessmoor::Dialogs::Buttons buttons;
+};
+
+class ASizeOutOfRange : public OrbitShapePrintingTest, public ::testing::WithParamInterface<SizeBoxCase> {};
+
+// druvane's size boxes answer in its own words, titled "Печать", with the error icon.
+TEST_P(ASizeOutOfRange, IsAnsweredInDruvanesWords) {
+    const SizeBoxCase& c = GetParam();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    auto* box = dialogChild<QLineEdit>(c.box);
+    const QString before = box->text();
+    ctx_.scripted().answerMessage(tessmoor::Dialogs::Answer::Cancel);
+    box->setFocus(Qt::MouseFocusReason);
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, QString::fromLatin1(c.typed));
+    dialogChild<QLineEdit>(std::string_view(c.box) == "Text_Width" ? "Text_Height" : "Text_Width")
+        ->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(ctx_.scripted().calls().size(), 1u);
+    const tessmoor::DialogCall& call = ctx_.scripted().calls()[0];
+    EXPECT_EQ(call.text, QString::fromUtf8(c.message));
+    EXPECT_EQ(call.title, QStringLiteral("Печать"));
+    EXPECT_EQ(call.icon, tessmoor::Dialogs::Icon::Critical);
+    EXPECT_EQ(call.buttons, c.buttons);
+    EXPECT_EQ(box->text(), before) << "the box keeps its size";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, ASizeOutOfRange,
+    ::testing::Values(
+        SizeBoxCase{"WidthBeyondThePage", "Text_Width", "25",
+                    "Это значение выходит за допустимый предел.  Тем не менее продолжать?",
+                    tessmoor::Dialogs::Buttons::YesNoCancel},
+        SizeBoxCase{"HeightBeyondTheRoomLeft", "Text_Height", "30",
+                    "Недостаточно места на листе бумаги. Все же продолжать?", tessmoor::Dialogs::Buttons::YesNoCancel},
+        SizeBoxCase{"MarginBeyondTheRoomLeft", "Text_MarginB", "30",
+                    "Недостаточно места на листе бумаги. Все же продолжать?", tessmoor::Dialogs::Buttons::YesNoCancel},
+        SizeBoxCase{"ZeroWidth", "Text_Width", "0", "Нужно ввести некоторое ненулевое значение!",
+                    tessmoor::Dialogs::Buttons::Ok},
+        SizeBoxCase{"UnreadableHeight", "Text_Height", ".", "Нужно ввести некоторое ненулевое значение!",
+                    tessmoor::Dialogs::Buttons::Ok}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OrbitShapePrintingTest, WithoutAPrinterThePrintMenuSaysHowToInstallOne) {
     window().printing().setPrinterProbe([] { return false; });

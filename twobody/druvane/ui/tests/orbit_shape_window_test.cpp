@@ -247,6 +247,41 @@ TEST_F(OrbitShapeWindowTest, OptionsResetWithoutStoppingAndThickLinesOnlyNarrow)
     EXPECT_EQ(window().resetCount(), resets + 2);
 }
 
+struct OutOfRangeResetCase {
+    tessmoor::testing::ResetPath path;
+    OrbitMode mode;
+    QString typed;
+    float held;
+    QString shown;
+};
+
+class ResettingWithASpeedOutOfRange : public OrbitShapeWindowTest,
+                                      public ::testing::WithParamInterface<OutOfRangeResetCase> {};
+
+// A speed typed but not yet checked never reaches a run outside the shape's range: the reset says
+// so and runs at the nearest bound, which the box and the bar show.
+TEST_P(ResettingWithASpeedOutOfRange, RunsAtTheNearestBoundAndSaysSo) {
+    const OutOfRangeResetCase& c = GetParam();
+    window().ChooseShape(c.mode);
+    expectResetToHoldTypedSpeed(c.path, c.typed, SettingsOf(c.mode).Warning, c.shown);
+    EXPECT_EQ(window().run().Speed, c.held);
+}
+
+using tessmoor::testing::ResetPath;
+INSTANTIATE_TEST_SUITE_P(
+    Paths, ResettingWithASpeedOutOfRange,
+    ::testing::Values(OutOfRangeResetCase{ResetPath::ContextRestart, OrbitMode::ellipse, "1.5", 1.35f, "1.35"},
+                      OutOfRangeResetCase{ResetPath::StarsOption, OrbitMode::ellipse, "0", 0.35f, "0.35"},
+                      OutOfRangeResetCase{ResetPath::SkyBox, OrbitMode::ellipse, "1.5", 1.35f, "1.35"},
+                      OutOfRangeResetCase{ResetPath::Resize, OrbitMode::hyperbola, "3", 1.55f, "1.55"}),
+    [](const auto& info) { return std::string(tessmoor::testing::resetPathName(info.param.path)); });
+
+TEST_F(OrbitShapeWindowTest, RestoringAMinimisedWindowRestartsTheRun) {
+    EXPECT_EQ(resetsOnRestoringARunningWindow([this] { window().ToggleRun(); }), 1);
+    EXPECT_EQ(goCaption(), QStringLiteral("&Старт"));
+    EXPECT_EQ(window().run().TickCount, 0);
+}
+
 TEST_F(OrbitShapeWindowTest, AnotherSizeRestartsTheRunAndTheWindowKeepsItsSmallestSize) {
     window().show();
     window().ToggleRun();

@@ -11,9 +11,11 @@
 #include "common/ui/tests/print_dialog_fakes.h"
 #include "twobody/fiskell/ui/hodograph_printing.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QWindow>
 
 #include <cmath>
 
@@ -148,7 +150,8 @@ struct PrintedRestartCase {
 
 class PrintedRunRestarts : public HodographPrintingTest, public ::testing::WithParamInterface<PrintedRestartCase> {};
 
-// While a figure is being printed, each start begins the run afresh exactly once, and it runs.
+// While a figure is being printed, every press of Go, Restart and Start begins the run afresh
+// exactly once; Go then runs a paused run and pauses a running one.
 TEST_P(PrintedRunRestarts, OnceAndKeepsRunning) {
     const PrintedRestartCase& c = GetParam();
     if (c.action == 2) {
@@ -176,10 +179,26 @@ TEST_P(PrintedRunRestarts, OnceAndKeepsRunning) {
 INSTANTIATE_TEST_SUITE_P(
     Starts, PrintedRunRestarts,
     ::testing::Values(PrintedRestartCase{"GoFromPause", false, 0, 1, true},
-                      PrintedRestartCase{"GoWhileRunningPauses", true, 0, 0, false},
+                      PrintedRestartCase{"GoWhileRunningRestartsAndPauses", true, 0, 1, false},
                       PrintedRestartCase{"RestartWhileRunning", true, 1, 1, true},
                       PrintedRestartCase{"StartOfTheDialogWhileRunning", true, 2, 1, true}),
     [](const auto& info) { return info.param.name; });
+
+// The run's end finishes the figure through the Print menu's work, which leaves a maximised window
+// as it is: the finished figure stays on the screen.
+TEST_F(HodographPrintingTest, APrintedRunEndingInAMaximisedWindowKeepsTheScreenFigure) {
+    EXPECT_EQ(resetsAsAPrintedRunEndsMaximised(*dialogChild<QPushButton>("Command_Print")), 0);
+    EXPECT_FALSE(window().printing().printState().PrintActive) << "the figure is finished";
+    EXPECT_TRUE(window().run().Finished);
+}
+
+// The dialog stands over the program's window, so Закончить stays in reach when Пуск is pressed.
+TEST_F(HodographPrintingTest, TheDialogStaysOverTheWindow) {
+    // A dialog, which the window manager keeps above the window it is transient for.
+    EXPECT_EQ(dialog->windowType(), Qt::Dialog);
+    ASSERT_NE(dialog->windowHandle(), nullptr);
+    EXPECT_EQ(dialog->windowHandle()->transientParent(), window().windowHandle());
+}
 
 TEST_F(HodographPrintingTest, WithoutAPrinterThePrintMenuSaysHowToInstallOne) {
     window().printing().setPrinterProbe([] { return false; });

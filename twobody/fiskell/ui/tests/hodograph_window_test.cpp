@@ -3,8 +3,12 @@
 
 #include "twobody/fiskell/ui/tests/hodograph_test_support.h"
 
+#include "common/testing/scroll_bar_gestures.h"
 #include "common/testing/window_behaviour_checks.h"
 #include "twobody/fiskell/model/hodograph_modes.h"
+
+#include <QApplication>
+#include <QTest>
 
 #include <cmath>
 
@@ -151,6 +155,83 @@ TEST_F(HodographWindowTest, AnEmptySpeedBoxKeepsTheSpeed) {
     EXPECT_TRUE(ctx_.scripted().calls().empty());
     window().Restart();
     EXPECT_DOUBLE_EQ(window().run().StartSpeed, 1.2);
+}
+
+// Ten clicks on the bar's arrow take the box from 1.20 to 1.30; Go then runs at 1.30, whose
+// hodograph has its centre at 0.69 of its radius from the origin.
+TEST_F(HodographWindowTest, TheSpeedBarsArrowGivesTheRunTheBoxsSpeed) {
+    for (int i = 0; i < 10; ++i) tessmoor::clickScrollBarPart(bar(), QStyle::SC_ScrollBarAddLine);
+    EXPECT_EQ(box().text(), QStringLiteral("1.30"));
+    find<QPushButton>("Command_Go")->click();
+    ASSERT_TRUE(window().running());
+    EXPECT_DOUBLE_EQ(window().run().StartSpeed, 1.3);
+    const SpeedCircle circle = HodographCircleOf(window().run());
+    EXPECT_NEAR(circle.Centre / circle.Radius, 0.69, 0.005);
+
+    // While the run runs, the arrow starts it again at the new speed and it goes on.
+    for (int i = 0; i < 20; ++i) window().kit().timer().tick();
+    tessmoor::clickScrollBarPart(bar(), QStyle::SC_ScrollBarSubLine);
+    EXPECT_EQ(box().text(), QStringLiteral("1.29"));
+    EXPECT_TRUE(window().running());
+    EXPECT_EQ(window().run().FrameCounter, 0);
+    EXPECT_DOUBLE_EQ(window().run().StartSpeed, 1.29);
+}
+
+struct OutOfRangeResetCase {
+    tessmoor::testing::ResetPath path;
+    QString typed;
+    double held;
+    QString shown;
+};
+
+class ResettingWithASpeedOutOfRange : public HodographWindowTest,
+                                      public ::testing::WithParamInterface<OutOfRangeResetCase> {};
+
+// A speed typed but not yet checked never reaches a run outside the mode's range: the reset says
+// so and runs at the nearest bound, which the box and the bar show.
+TEST_P(ResettingWithASpeedOutOfRange, RunsAtTheNearestBoundAndSaysSo) {
+    const OutOfRangeResetCase& c = GetParam();
+    expectResetToHoldTypedSpeed(c.path, c.typed, SettingsOf(HodographMode::ellipse).Warning, c.shown);
+    EXPECT_DOUBLE_EQ(window().run().StartSpeed, c.held);
+    EXPECT_DOUBLE_EQ(program_->shared().InitialSpeed, c.held);
+}
+
+using tessmoor::testing::ResetPath;
+INSTANTIATE_TEST_SUITE_P(
+    Paths, ResettingWithASpeedOutOfRange,
+    ::testing::Values(OutOfRangeResetCase{ResetPath::ContextRestart, "1.5", 1.35, "1.35"},
+                      OutOfRangeResetCase{ResetPath::ContextRestart, "0", 0.35, "0.35"},
+                      OutOfRangeResetCase{ResetPath::StarsOption, "1.5", 1.35, "1.35"},
+                      OutOfRangeResetCase{ResetPath::SkyBox, "0", 0.35, "0.35"},
+                      OutOfRangeResetCase{ResetPath::Resize, "1.5", 1.35, "1.35"}),
+    [](const auto& info) {
+        return std::string(tessmoor::testing::resetPathName(info.param.path)) +
+               (info.param.held > 1 ? "TooFast" : "TooSlow");
+    });
+
+class LeavingAnUnreadableSpeed : public HodographWindowTest, public ::testing::WithParamInterface<const char*> {};
+
+// Enter in a box that holds no number shows the speed the run keeps using.
+TEST_P(LeavingAnUnreadableSpeed, ShowsTheStoredSpeedAgain) {
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    box().setFocus(Qt::MouseFocusReason);
+    box().selectAll();
+    box().insert(QString::fromLatin1(GetParam()));
+    QTest::keyClick(&box(), Qt::Key_Return);
+    EXPECT_TRUE(ctx_.scripted().calls().empty());
+    EXPECT_EQ(box().text(), QStringLiteral("1.20"));
+    window().Restart();
+    EXPECT_DOUBLE_EQ(window().run().StartSpeed, 1.2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, LeavingAnUnreadableSpeed, ::testing::Values("", "."),
+                         [](const auto& info) { return std::string(*info.param ? "LoneSeparator" : "Empty"); });
+
+TEST_F(HodographWindowTest, RestoringAMinimisedWindowRestartsTheRun) {
+    EXPECT_EQ(resetsOnRestoringARunningWindow([this] { window().Go(); }), 1);
+    EXPECT_EQ(window().run().FrameCounter, 0);
+    EXPECT_EQ(window().run().body.x, 0);
 }
 
 TEST_F(HodographWindowTest, AFinishedRunEndsWithItsStatementAndGoStartsItAfresh) {

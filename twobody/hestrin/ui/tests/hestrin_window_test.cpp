@@ -8,6 +8,9 @@
 #include "twobody/hestrin/ui/binary_relative_window.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -277,6 +280,51 @@ TEST_F(HestrinWindowTest, RelativeWindowKeepsItsReferenceStarStillAndClosesByHid
     EXPECT_FALSE(rel.isVisible());
     EXPECT_FALSE(tessmoor::IsSet(program->shared().RelWindowShown));
     EXPECT_FALSE(tessmoor::IsSet(program->shared().Star2Frame));
+}
+
+TEST_F(HestrinWindowTest, RestoringAMinimisedWindowStartsTheRunAgain) {
+    start();
+    program->window().ToggleRun();
+    for (int i = 0; i < 30; ++i) program->window().Tick();
+    ASSERT_NE(program->window().run().StepCount, 0);
+    program->window().showMinimized();
+    QApplication::processEvents();
+    EXPECT_FALSE(program->window().running());
+    for (int i = 0; i < 30; ++i) program->window().Tick();
+    program->window().ToggleRun();  // started again while minimised
+    for (int i = 0; i < 30; ++i) program->window().Tick();
+    program->window().showNormal();
+    QApplication::processEvents();
+    EXPECT_FALSE(program->window().running());
+    EXPECT_EQ(program->window().run().StepCount, 0);
+    EXPECT_EQ(label("Label_time"), "0.000");
+    EXPECT_EQ(child<QPushButton>("Command_Go")->text(), "&Старт");
+}
+
+// Turned to from the relative window, the main window closes its open panel without taking its
+// values; a box it opened itself and closed leaves the panel open.
+TEST_F(HestrinWindowTest, TurningBackFromTheRelativeWindowClosesTheOpenPanel) {
+    start();
+    child<QAction>("Mnu_Frame2")->trigger();
+    BinaryRelativeWindow& rel = program->window().relativeWindow();
+    ASSERT_TRUE(rel.isVisible());
+    QApplication::setActiveWindow(&program->window());
+    child<QAction>("Mnu_Input")->trigger();
+    auto* panel = child<QGroupBox>("Panel_Settings");
+    ASSERT_TRUE(panel->isVisible());
+    type("Text_Mass", "0.9");
+    QDialog box(&program->window());
+    box.setModal(true);
+    box.show();
+    QApplication::setActiveWindow(&box);
+    box.hide();
+    QApplication::setActiveWindow(&program->window());
+    EXPECT_TRUE(panel->isVisible()) << "a closed box of the window's own is no turn";
+    QApplication::setActiveWindow(&rel);
+    QApplication::setActiveWindow(&program->window());
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(program->window().kit().helpTopic(), kHelpTopic);
+    EXPECT_EQ(label("Label_ratio"), "0.50") << "the panel's values are not taken";
 }
 
 }  // namespace

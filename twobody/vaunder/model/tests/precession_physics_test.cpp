@@ -175,11 +175,27 @@ TEST(PrecessionFall, StopsTheRunAndLeavesTheTickAtOnce) {
     EXPECT_GE(r, 1);
     EXPECT_LT(r, 1.2);
     // Nothing runs after the fall: no call stops again, the time counts no more calls.
-    const float time = s.run.Time;
+    const double time = s.run.Time;
     const tessmoor::KeplerBody state = s.run.satellite;
     EXPECT_EQ(PrecessionTick(s.shared, s.run, sink), TickOutcome::fell);
     EXPECT_EQ(s.run.Time, time);
     EXPECT_EQ(s.run.satellite, state);
+}
+
+// The time read-out counts the calls: at every time mark it reads the whole number of periods,
+// 240 of them included, where a running sum of a thousandth in single precision drifts by 0.7.
+TEST(PrecessionTime, ReadsTheWholePeriodsAtEveryTimeMark) {
+    Started s(0.5, 8, 0.55);
+    s.run.MarksFlag = tessmoor::kTrue;
+    struct TimeAtMarks final : PrecessionSink {
+        const PrecessionRun* run = nullptr;
+        std::vector<double> times;
+        void satelliteMoved() override {}
+        void timeMark() override { times.push_back(run->Time); }
+    } sink;
+    sink.run = &s.run;
+    while (sink.times.size() < 240) ASSERT_EQ(PrecessionTick(s.shared, s.run, sink), TickOutcome::ran);
+    for (std::size_t k = 0; k < sink.times.size(); ++k) ASSERT_EQ(sink.times[k], static_cast<double>(k + 1)) << k;
 }
 
 TEST(PrecessionTickAllocation, TheCounterSeesAnAllocation) {

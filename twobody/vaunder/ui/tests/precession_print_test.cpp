@@ -8,8 +8,12 @@
 #include "common/ui/print_dialog.h"
 #include "common/ui/tests/print_dialog_fakes.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
+#include <QKeyEvent>
 #include <QFile>
+#include <QScrollBar>
 #include <QTextEdit>
 
 namespace vaunder {
@@ -58,6 +62,36 @@ TEST_F(PrecessionPrintTest, TheDialogLoadsWithVaundersTexts) {
     EXPECT_EQ(help.title, QString::fromUtf8("Печать траекторий"));
     EXPECT_TRUE(help.text.startsWith(QString::fromUtf8("Чтобы вывести на печать траекторию, введите ширину")));
     EXPECT_TRUE(help.text.endsWith(QString::fromUtf8("нажав кнопку 'Печать'. ")));
+}
+
+TEST_F(PrecessionPrintTest, TheCaptionBoxShowsEveryLineOfTheCaption) {
+    auto* box = child<QTextEdit>("Text_Caption");
+    QApplication::processEvents();
+    EXPECT_EQ(box->verticalScrollBar()->maximum(), 0) << "the caption scrolls in its box";
+    EXPECT_FALSE(box->verticalScrollBar()->isVisible());
+}
+
+// An example's topic answers F1 until the teacher turns back to the window from the dialog; a
+// box the window opened and closed is no such turn.
+TEST_F(PrecessionPrintTest, TurningBackFromTheDialogGivesF1TheWindowsOwnTopicAgain) {
+    QApplication::setActiveWindow(&window());
+    find<QAction>("Mnu_Exmp_Closed1")->trigger();
+    auto pressF1 = [this] {
+        QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QApplication::sendEvent(&window(), &f1);
+        return ctx_.helpTopics().back();
+    };
+    EXPECT_EQ(pressF1(), 2);
+    QDialog box(&window());
+    box.setModal(true);
+    box.show();
+    QApplication::setActiveWindow(&box);
+    box.hide();
+    QApplication::setActiveWindow(&window());
+    EXPECT_EQ(pressF1(), 2);
+    QApplication::setActiveWindow(&dialog());
+    QApplication::setActiveWindow(&window());
+    EXPECT_EQ(pressF1(), kPhysicsHelpTopic);
 }
 
 TEST_F(PrecessionPrintTest, APrintedRunReadsBackWithHeaderLegendTraceCaptionAndValues) {

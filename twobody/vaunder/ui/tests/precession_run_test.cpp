@@ -48,6 +48,12 @@ TEST_F(PrecessionWindowTest, OneTickIsTwelveCallsOfAThousandthPeriod) {
     EXPECT_EQ(goCaption(), QString::fromUtf8("&Пауза"));
 }
 
+TEST_F(PrecessionWindowTest, AfterSixtyPeriodsTheTimeReadsSixty) {
+    window().Go();
+    ticks(60 * 1000 / 12);
+    EXPECT_EQ(text("Label_time"), QStringLiteral("60.00"));
+}
+
 TEST_F(PrecessionWindowTest, AFallStopsTheRunWithItsMessageUntilRestart) {
     find<QAction>("Mnu_Input")->trigger();
     type("Text_Oblat", QStringLiteral("-1"));
@@ -63,7 +69,7 @@ TEST_F(PrecessionWindowTest, AFallStopsTheRunWithItsMessageUntilRestart) {
     for (int x = 0; x < 30 && !white; ++x)
         for (int y = 20; y < 36 && !white; ++y) white = window().picture().pixel(x, y) == tessmoor::rgb(255, 255, 255);
     EXPECT_TRUE(white);
-    const float time = run().Time;
+    const double time = run().Time;
     ticks(5);  // the timer runs on, idle
     window().Go();  // Go is disabled, and so is its context item's way
     EXPECT_FALSE(window().running());

@@ -23,7 +23,10 @@ TEST_F(PrecessionWindowTest, StartsReadyAtTheDefaults) {
 
 TEST_F(PrecessionWindowTest, IsPlacedAtTwoPercentOfTheScreenWithItsShareOfTheSize) {
     const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
-    EXPECT_EQ(window().geometry(), scale.toPixels(0.02 * 15360, 0.02 * 11520, 0.55 * 15360, 0.90 * 11520));
+    const QRect place = scale.toPixels(0.02 * 15360, 0.02 * 11520, 0.55 * 15360, 0.90 * 11520);
+    EXPECT_EQ(window().size(), place.size());
+    // The place is the frame's, title bar included.
+    EXPECT_EQ(window().frameGeometry().topLeft(), place.topLeft());
 }
 
 TEST_F(PrecessionWindowTest, OptionItemsStartWithTheMarksOfTheirFlags) {

@@ -2,12 +2,16 @@
 // screen: each text has the room it needs and each window fits the screen.
 
 #include <QApplication>
+#include <QInputDialog>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
 #include "common/testing/test_app_context.h"
 #include "common/testing/text_fit.h"
 #include "common/ui/print_dialog.h"
+#include "common/ui/qt_dialogs.h"
 #include "common/ui/tests/print_dialog_fakes.h"
 #include "twobody/vaunder/ui/precession_program.h"
 
@@ -34,6 +38,15 @@ TEST(VaunderTexts, FitOnASmallScreen) {
     program.window().printHost().showPrintDialog(program.window());
     const QString dialog = Problems(program.window().printHost().dialog());
     EXPECT_TRUE(dialog.isEmpty()) << "the print dialog\n" << dialog.toStdString();
+
+    // The data file's name is asked for in a box whose title bar shows its title whole.
+    const std::unique_ptr<QInputDialog> prompt = tessmoor::makeInputDialog(
+        QStringLiteral("Type a name for the data file:"), QStringLiteral("Write Data to ASCII file"),
+        QStringLiteral("tors.dat"));
+    prompt->setObjectName(QStringLiteral("DataFileName"));
+    prompt->show();
+    const QString box = Problems(*prompt);
+    EXPECT_TRUE(box.isEmpty()) << "the data file's name\n" << box.toStdString();
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The magnifier through the main window's menus: it follows the sequential body, is refreshed at
 // each new launch, survives a small resize, and stays out of simultaneous runs.
 
-#include "ballistics/tests/window/varnok_window_fixture.h"
+#include "ballistics/ui/tests/varnok_window_fixture.h"
 
 #include "ballistics/draw/magnifier_view.h"
 #include "ballistics/ui/magnifier_window.h"

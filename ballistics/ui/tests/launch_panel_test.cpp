@@ -1,11 +1,13 @@
 // The launch input panel: each box's limits and messages in natural units and in km and km/s,
 // the values that stay after leaving a box, the entered orbit's elements, and the list buttons.
 
-#include "ballistics/tests/window/varnok_window_fixture.h"
+#include "ballistics/ui/tests/varnok_window_fixture.h"
 #include "ballistics/ui/launch_panel_texts.h"
 
+#include "ballistics/model/launch_elements.h"
 #include "ballistics/model/launch_list.h"
 
+#include <QApplication>
 #include <QTest>
 
 #include <optional>
@@ -103,6 +105,57 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{"DirectionKeepsTheTypedValue", PanelRow::Direction, true, "12.34567", {}, 12.34567, "12.34567"}),
     [](const ::testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
 
+// A bar dragged by the teacher: its position is the natural value times the row's factor, and
+// the box shows that value in the chosen units.
+struct BarCase {
+    const char* name;
+    const char* bar;
+    PanelRow row;
+    bool natural;
+    int position;
+    const char* shown;
+    double kept;
+};
+
+void PrintTo(const BarCase& c, std::ostream* os) { *os << c.name; }
+
+class PanelBars : public LaunchPanelTest, public ::testing::WithParamInterface<BarCase> {};
+
+TEST_P(PanelBars, WriteTheirBoxInTheChosenUnits) {
+    const BarCase& c = GetParam();
+    useUnits(c.natural);
+    find<QScrollBar>(c.bar)->setValue(c.position);
+    EXPECT_EQ(panel().entry(c.row).text(), QString::fromUtf8(c.shown));
+    EXPECT_NEAR(value(c.row), c.kept, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, PanelBars,
+    ::testing::Values(BarCase{"Place", "Scroll_Lattitude", PanelRow::Place, true, 1234, "12.3", 12.3},
+                      BarCase{"Direction", "Scroll_Angle", PanelRow::Direction, false, -4500, "-45.0", -45},
+                      BarCase{"HeightInRadii", "Scroll_Height", PanelRow::Height, true, 1500, "1.500", 1.5},
+                      BarCase{"HeightInKm", "Scroll_Height", PanelRow::Height, false, 1500, "9555", 1.5},
+                      BarCase{"SpeedInCircularSpeeds", "Scroll_Velocity", PanelRow::Speed, true, 12000, "1.2", 1.2},
+                      // From the surface one circular speed is 7.905 km/s.
+                      BarCase{"SpeedInKmS", "Scroll_Velocity", PanelRow::Speed, false, 12000, "9.486", 1.2},
+                      BarCase{"Drag", "Scroll_Resistance", PanelRow::Drag, false, 3300, "1.1", 1.1},
+                      BarCase{"AtmosphereInRadii", "Scroll_Atmosphere", PanelRow::Atmosphere, true, 500, "0.025", 0.025},
+                      BarCase{"AtmosphereInKm", "Scroll_Atmosphere", PanelRow::Atmosphere, false, 500, "159",
+                              159.0 / 6370}),
+    [](const ::testing::TestParamInfo<BarCase>& info) { return std::string(info.param.name); });
+
+TEST_F(LaunchPanelTest, BarsStandAtTheNaturalValueTimesTheirFactorInKmToo) {
+    useUnits(false);
+    enter(PanelRow::Height, QStringLiteral("1274"));  // 0.2 planet radii
+    enter(PanelRow::Speed, QStringLiteral("9"));      // 9 / (7.905 / sqrt(1.2)) = 1.24717 circular speeds
+    enter(PanelRow::Atmosphere, QStringLiteral("127.4"));
+    enter(PanelRow::Place, QStringLiteral("-12.345"));
+    EXPECT_EQ(find<QScrollBar>("Scroll_Height")->value(), 200);
+    EXPECT_EQ(find<QScrollBar>("Scroll_Velocity")->value(), 12472);
+    EXPECT_EQ(find<QScrollBar>("Scroll_Atmosphere")->value(), 400);
+    EXPECT_EQ(find<QScrollBar>("Scroll_Lattitude")->value(), -1234);
+}
+
 TEST_F(LaunchPanelTest, TypedKeysFollowTheLocaleAndTheSignOfEachBox) {
     struct KeyCase {
         PanelRow row;
@@ -154,17 +207,72 @@ TEST_F(LaunchPanelTest, TheElementLabelsShowTheEnteredOrbitInEitherUnits) {
     EXPECT_EQ(text("Label_Perigee"), QStringLiteral("0.431"));
     EXPECT_EQ(text("Label_Period"), QStringLiteral("3.456"));
     EXPECT_TRUE(find<QLabel>("Label_PeriodUnits")->isVisible());
-    // In km/s the speed reads back from its box's 9.881: a = 2.28530, T = 3.45474 low orbits of
-    // 40000 / 7.905 s.
+    // In km and km/s the same orbit: a = 2.28571 radii, T = 3.45575 low orbits of 40000 / 7.905 s.
     useUnits(false);
-    EXPECT_EQ(text("Label_Period"), QStringLiteral("04:51:21"));
-    EXPECT_EQ(text("Label_Major"), QStringLiteral("14557"));
+    EXPECT_EQ(text("Label_Period"), QStringLiteral("04:51:26"));
+    EXPECT_EQ(text("Label_Major"), QStringLiteral("14560"));
     EXPECT_FALSE(find<QLabel>("Label_PeriodUnits")->isVisible());
     useUnits(true);
     enter(PanelRow::Speed, QStringLiteral("1.36"));
     for (const char* name : {"Label_Major", "Label_Apogee", "Label_Perigee", "Label_Period"})
         EXPECT_TRUE(text(name).isEmpty()) << name;
     EXPECT_FALSE(find<QLabel>("Label_PeriodUnits")->isVisible());
+}
+
+TEST_F(LaunchPanelTest, SwitchingUnitsThereAndBackChangesNoValue) {
+    enter(PanelRow::Place, QStringLiteral("12.345"));
+    enter(PanelRow::Direction, QStringLiteral("-33.3333"));
+    enter(PanelRow::Height, QStringLiteral("0.12345"));
+    enter(PanelRow::Speed, QStringLiteral("0.98765"));
+    enter(PanelRow::Drag, QStringLiteral("0.0123"));
+    enter(PanelRow::Atmosphere, QStringLiteral("0.0234"));
+    const BallisticShared before = shared();
+    const auto expectUnchanged = [&](const char* when) {
+        const EnteredLaunchRecord& e = shared().EnteredLaunch;
+        const EnteredLaunchRecord& b = before.EnteredLaunch;
+        EXPECT_EQ(e.PlaceDegrees, b.PlaceDegrees) << when;
+        EXPECT_EQ(e.DirectionDegrees, b.DirectionDegrees) << when;
+        EXPECT_EQ(e.Height, b.Height) << when;
+        EXPECT_EQ(e.Speed, b.Speed) << when;
+        EXPECT_EQ(e.DragCoefficient, b.DragCoefficient) << when;
+        EXPECT_EQ(shared().AtmosphereHeight, before.AtmosphereHeight) << when;
+        EXPECT_EQ(shared().Launches, before.Launches) << when;
+    };
+    useUnits(false);
+    expectUnchanged("in km and km/s");
+    useUnits(true);
+    expectUnchanged("back in natural units");
+    // The panel opened again writes its boxes from the values, and reads nothing back.
+    useUnits(false);
+    find<QPushButton>("Command_Ok")->click();
+    window().ShowInputPanel();
+    expectUnchanged("the panel opened again in km and km/s");
+}
+
+struct LabelCase {
+    bool natural;
+    const char* speed;
+    const char* height;
+    const char* heightLabel;
+    const char* speedLabel;
+};
+
+TEST_F(LaunchPanelTest, TheHeightAndSpeedLabelsTellTheirBoxesAlsoAtEscapeSpeeds) {
+    for (const LabelCase& c : {
+             // 1.5 local circular speeds escapes; at 5 radii up one is 7.905 / sqrt(6) km/s.
+             LabelCase{true, "1.5", "5", "31850", "4.841"},
+             LabelCase{true, "1.2", "5", "31850", "3.873"},
+             // 14 km/s from the surface escapes; the labels tell radii and local circular speeds.
+             LabelCase{false, "14", "31850", "5.000", "1.771"},
+         }) {
+        SCOPED_TRACE(c.speed);
+        useUnits(c.natural);
+        enter(PanelRow::Height, QStringLiteral("0"));
+        enter(PanelRow::Speed, QString::fromUtf8(c.speed));
+        enter(PanelRow::Height, QString::fromUtf8(c.height));
+        EXPECT_EQ(text("Label_Height"), QString::fromUtf8(c.heightLabel));
+        EXPECT_EQ(text("Label_Velocity"), QString::fromUtf8(c.speedLabel));
+    }
 }
 
 TEST_F(LaunchPanelTest, TheListShowsItsRowsInTheChosenUnits) {
@@ -197,6 +305,26 @@ TEST_F(LaunchPanelTest, AddTakesEachEnteredLaunchOnceAndNoMoreThanTwenty) {
     EXPECT_EQ(ctx_.scripted().calls()[0].title, QStringLiteral("Warning"));
     EXPECT_EQ(ctx_.scripted().calls()[0].icon, Dialogs::Icon::Critical);
     EXPECT_EQ(shared().LaunchCount(), 20);
+}
+
+TEST_F(LaunchPanelTest, TwentyLaunchesScrollWithEveryColumnWhole) {
+    auto* list = find<QListWidget>("List1");
+    std::vector<LaunchRecord> twenty;
+    for (int i = 0; i < kMostLaunches; ++i) {
+        EnteredLaunchRecord e = EnteredLaunchOf(-170 + i, 10 + 0.5 * i, 1.99, -179.9, 10);
+        ComputeEnteredElements(e);
+        twenty.push_back(LaunchFromEntered(e));
+    }
+    ASSERT_TRUE(ReplaceLaunches(model(), twenty));
+    window().ShowInputPanel();
+    QApplication::processEvents();
+    ASSERT_EQ(list->count(), kMostLaunches);
+    ASSERT_TRUE(list->verticalScrollBar()->isVisible());
+    // Each row, its last column included, stands whole beside the scroll bar.
+    for (int i = 0; i < list->count(); ++i) {
+        EXPECT_LE(list->visualItemRect(list->item(i)).right(), list->viewport()->width())
+            << list->item(i)->text().toStdString();
+    }
 }
 
 TEST_F(LaunchPanelTest, RemoveKeepsTheLastLaunchAndDefaultRestoresTheFive) {

@@ -3,7 +3,7 @@
 // manager still shown), damaged files refused with their message and nothing changed, a new
 // example from the present list, and the start on example N of the command line.
 
-#include "ballistics/tests/window/varnok_window_fixture.h"
+#include "ballistics/ui/tests/varnok_window_fixture.h"
 
 #include "ballistics/examples/varnok_sets.h"
 #include "ballistics/model/ballistic_example.h"
@@ -105,7 +105,7 @@ TEST_F(VarnokExamplesTest, DamagedFilesAreRefusedWithTheirMessageAndChangeNothin
         {"a flag of 7", "-1            -1            -1 ", "-1            -1             7 ",
          QStringLiteral("Invalid procedure call or argument (Error  5)"), QStringLiteral("Examples"), false},
         // Four whole examples, then the last one breaks off: none of the four is kept.
-        {"the last example cut short", " 30\r\n 0\r\n .5\r\n 0\r\n", " 30\r\n",
+        {"the last example cut short", " 30\r\n 0\r\n 1.25\r\n 0\r\n", " 30\r\n",
          QStringLiteral("Input past end of file (Error  62)"), QStringLiteral("Examples"), false},
     };
     for (const Case& c : cases) {

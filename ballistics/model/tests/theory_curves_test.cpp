@@ -1,6 +1,6 @@
 #include "ballistics/model/launch_run.h"
 #include "ballistics/model/theory_curves.h"
-#include "ballistics/tests/run_fixture.h"
+#include "ballistics/model/tests/run_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Runs of the main window: launches one after another and all at once, landings and escapes,
 // Start/Pause and Restart in each state, and the picture kept right across redraws and resizes.
 
-#include "ballistics/tests/window/varnok_window_fixture.h"
+#include "ballistics/ui/tests/varnok_window_fixture.h"
 
-#include "ballistics/tests/window/launch_builders.h"
+#include "ballistics/draw/tests/launch_builders.h"
 #include "ballistics/model/launch_list.h"
 
 #include <QApplication>

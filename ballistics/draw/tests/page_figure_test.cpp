@@ -6,7 +6,7 @@
 #include "ballistics/draw/launch_page_picture.h"
 #include "ballistics/model/launch_list.h"
 #include "ballistics/model/theory_curves.h"
-#include "ballistics/tests/window/launch_builders.h"
+#include "ballistics/draw/tests/launch_builders.h"
 #include "common/core/recording_canvas.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 
 #include "ballistics/draw/scene_geometry.h"
 #include "ballistics/draw/sky_palette.h"
-#include "ballistics/tests/window/launch_builders.h"
+#include "ballistics/draw/tests/launch_builders.h"
 #include "ballistics/model/launch_list.h"
 #include "ballistics/model/scene_extent.h"
 

@@ -1,4 +1,4 @@
-#include "ballistics/tests/window/varnok_window_fixture.h"
+#include "ballistics/ui/tests/varnok_window_fixture.h"
 
 #include "common/testing/window_behaviour_checks.h"
 

@@ -3,11 +3,12 @@
 // line), the data file of the launches flown, Close while writing, the Print menu's work on the
 // window, the printer missing; the legend, values line and data columns of a list.
 
-#include "ballistics/tests/window/varnok_window_fixture.h"
+#include "ballistics/ui/tests/varnok_window_fixture.h"
 
 #include "ballistics/model/launch_list.h"
 #include "ballistics/model/theory_curves.h"
-#include "ballistics/tests/window/launch_builders.h"
+#include "ballistics/draw/tests/launch_builders.h"
+#include "ballistics/ui/magnifier_window.h"
 #include "ballistics/ui/varnok_print.h"
 #include "common/core/trajectory_data_file.h"
 #include "common/testing/file_contents.h"
@@ -162,6 +163,60 @@ TEST_F(VarnokPrintTest, APrintedRunReadsBackWithLegendPlanetTracesConicsCaptionA
     EXPECT_FALSE(darkNear({frame.box.Left + 20.0, frame.box.Top + 20.0}));
 }
 
+TEST_F(VarnokPrintTest, ThePageListsTheValuesOfTheLaunchesFlownAndNoMore) {
+    dialogChild<QCheckBox>("Check_Values")->setChecked(true);
+    dialogChild<QPushButton>("Command_Print")->click();
+    for (int launch = 1; launch <= 3; ++launch) {
+        window().Go();
+        runToStop();
+    }
+    ASSERT_EQ(shared().CurrentLaunch, 4) << "three of the five launches flown";
+    dialogChild<QPushButton>("Command_End")->click();
+    dialogChild<QPushButton>("Command_Eject")->click();
+    const std::vector<PdfWord> words = tessmoor::testing::PdfWordsOf(pdfPath);
+    const std::optional<PdfWord> values = tessmoor::testing::FindPdfWord(words, QStringLiteral("(начальная"));
+    ASSERT_TRUE(values);
+    EXPECT_EQ(tessmoor::testing::PdfLineAt(words, values->yMin).join(QLatin1Char(' ')),
+              QStringLiteral("(начальная высота 0.0, 0.0, 0.0, угол 45, 45, 45, скорость 0.7, 0.85, 1.0)"));
+}
+
+// Which of the windows watched was brought to the front last.
+class RaiseOrder : public QObject {
+public:
+    explicit RaiseOrder(std::initializer_list<QWidget*> windows) {
+        for (QWidget* w : windows) w->installEventFilter(this);
+    }
+    QObject* last = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ZOrderChange) last = watched;
+        return false;
+    }
+};
+
+TEST_F(VarnokPrintTest, TheDialogStaysInFrontOfTheMagnifierThroughAPrintedRun) {
+    find<QAction>("Mnu_Zoom")->trigger();
+    ASSERT_TRUE(window().magnifier().isVisible());
+    find<QAction>("Mnu_Print")->trigger();
+    RaiseOrder order{dialog, &window().magnifier()};
+    dialogChild<QPushButton>("Command_Print")->click();
+    ASSERT_TRUE(printState().PrintActive);
+    for (int launch = 1; launch <= 5; ++launch) {
+        window().Go();
+        ASSERT_TRUE(window().magnifier().isVisible());
+        EXPECT_NE(order.last, static_cast<QObject*>(&window().magnifier())) << "launch " << launch << " brought the magnifier over the dialog";
+        for (int i = 0; i < 30 && window().running(); ++i) window().Tick();
+        window().Go();  // a pause, with the osculating conic drawn
+        EXPECT_NE(order.last, static_cast<QObject*>(&window().magnifier())) << "launch " << launch;
+        window().Go();
+        runToStop();
+        EXPECT_NE(order.last, static_cast<QObject*>(&window().magnifier())) << "launch " << launch;
+    }
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialogChild<QPushButton>("Command_End")->isEnabled());
+}
+
 TEST_F(VarnokPrintTest, TheDataFileHoldsABlockOfRowsForEachLaunchFlownWrittenUnderItsName) {
     dialogChild<QCheckBox>("Check_Write")->click();
     ctx_.scripted().answerInput(QStringLiteral("tors.dat"));
@@ -312,8 +367,12 @@ TEST(VarnokPrintTexts, TheValuesLineListsTheLaunchesFlownUpToFour) {
     m.shared.CurrentLaunch = 1;
     EXPECT_EQ(VarnokValuesLine(m.shared),
               "(начальная высота  0.0,  0.0,  0.0,  угол  45,  45,  45,  скорость  0.7,  0.85,  1.0)");
+    // After launch 1, then with launch 2 under way.
     m.shared.CurrentLaunch = 2;
+    EXPECT_EQ(VarnokValuesLine(m.shared), "(начальная высота  0.0,  угол  45,  скорость  0.7)");
+    m.shared.StepCount = 7;
     EXPECT_EQ(VarnokValuesLine(m.shared), "(начальная высота  0.0,  0.0,  угол  45,  45,  скорость  0.7,  0.85)");
+    m.shared.StepCount = 0;
     std::vector<LaunchRecord> six(6, launchOf(0, 0.1, 0.5, -30));
     ReplaceLaunches(m, six);
     m.shared.CurrentLaunch = 1;

@@ -1,4 +1,4 @@
-#include "ballistics/tests/run_fixture.h"
+#include "ballistics/model/tests/run_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // What the scene shows: the theoretical trajectories and the envelope of a family, time marks,
 // and a scene far smaller than a pixel drawn and flown without harm.
 
-#include "ballistics/tests/window/launch_builders.h"
-#include "ballistics/tests/window/varnok_window_fixture.h"
+#include "ballistics/draw/tests/launch_builders.h"
+#include "ballistics/ui/tests/varnok_window_fixture.h"
 
 #include "ballistics/model/launch_list.h"
 

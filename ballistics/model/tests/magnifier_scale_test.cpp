@@ -1,6 +1,6 @@
 #include "ballistics/model/magnifier_scale.h"
 
-#include "ballistics/tests/run_fixture.h"
+#include "ballistics/model/tests/run_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,13 @@
+// The live tick rate of druvane (the orbit-shape window at its defaults) at the speed bar's fastest setting, on whatever platform
+// Qt is given: run on an X display it shows what presenting the pictures costs. Starts the
+// run (again whenever it stops) and prints what the live run meter measured.
+//   Xvfb :90 & DISPLAY=:90 RUN_SECONDS=20 druvane_live_tick_rate
+
+#include "common/livebench/program_window_run.h"
+#include "twobody/druvane/ui/orbit_shape_program.h"
+
+int main(int argc, char* argv[]) {
+    return tessmoor::measureProgramWindow<druvane::OrbitShapeProgram>(argc, argv, "druvane", [](auto& program) {
+        return tessmoor::kitWindowRun(program.window(), [](auto& window) { window.ToggleRun(); });
+    });
+}

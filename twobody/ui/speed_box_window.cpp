@@ -34,11 +34,12 @@ void SpeedBoxWindow::build(const SpeedBoxWindowSpec& spec, SpeedBoxHooks hooks) 
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(spec.title);
     setFont(tessmoor::programFont(spec.font));
-    pictureTop_ = spec.pictureTop;
-    margin_ = spec.margin;
+    pictures_ = spec.pictures;
+    hooks.roles.isRunning = [this] { return running(); };
+    hooks.roles.restored = [this] { resized(); };
     kit_ = new tessmoor::RunWindowKit(ctx_, *this, spec.behaviour, std::move(hooks.roles));
     buildControls(spec, hooks);
-    kit_->bindTimerWork(spec.timerVariant, std::move(hooks.tick));
+    kit_->bindTimerWork(spec.timerVariant, [this] { Tick(); });
     kit_->addContextTargets({centralWidget(), orbitPicture_, secondPicture_});
 }
 
@@ -86,8 +87,8 @@ void SpeedBoxWindow::buildControls(const SpeedBoxWindowSpec& spec, SpeedBoxHooks
     speedEntry_ = new tessmoor::NumericEntry(ctx_, *speedText_, speedBar_, entry, std::move(hooks.speed), this);
 
     const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
-    setMinimumSize(static_cast<int>(scale.toPixelsX(spec.minimumClientWidth)),
-                   static_cast<int>(scale.toPixelsY(spec.minimumClientHeight)));
+    setMinimumSize(static_cast<int>(scale.toPixelsX(spec.pictures.minimumClientWidth)),
+                   static_cast<int>(scale.toPixelsY(spec.pictures.minimumClientHeight)));
 }
 
 QAction* SpeedBoxWindow::buildMenus(const SpeedBoxMenus& menus) {
@@ -123,7 +124,7 @@ void SpeedBoxWindow::placeOnScreen(const tessmoor::ScreenTwips& screen, double l
 }
 
 void SpeedBoxWindow::layoutPictures() {
-    tessmoor::placePicturesSideBySide(*centralWidget(), *orbitPicture_, *secondPicture_, pictureTop_, margin_);
+    tessmoor::placePicturesSideBySide(*centralWidget(), *orbitPicture_, *secondPicture_, pictures_.top, pictures_.margin);
     keepSecondLabelOverPicture();
 }
 

@@ -41,6 +41,15 @@ struct SpeedBoxLabel {
     bool fitText = false;
 };
 
+// The pictures' top edge, the margins beside, between and below them, and the smallest client
+// area, in twips.
+struct SpeedBoxPictures {
+    double top = 0;
+    double margin = 0;
+    double minimumClientWidth = 0;
+    double minimumClientHeight = 0;
+};
+
 // The program's look of the window, all in twips on the client area.
 struct SpeedBoxWindowSpec {
     QString title;
@@ -65,18 +74,13 @@ struct SpeedBoxWindowSpec {
     SpeedBoxLabel orbitLabel;           // `Label5`, over the left picture
     SpeedBoxLabel secondLabel;          // over the right picture, moved with it
 
-    // The pictures' top edge, the margins beside, between and below them, and the smallest
-    // client area.
-    double pictureTop = 0;
-    double margin = 0;
-    double minimumClientWidth = 0;
-    double minimumClientHeight = 0;
+    SpeedBoxPictures pictures;
 };
 
-// What the window does for the program.
+// What the window does for the program. The kit's running test, the restoring of a minimised
+// window and the timer's work are the window's own `running()`, `resized()` and `Tick()`.
 struct SpeedBoxHooks {
     tessmoor::WindowRoles roles;
-    std::function<void()> tick;
     std::function<void(int)> modeChosen;  // the combo box's click, with the mode's index
     tessmoor::NumericEntryHooks speed;   // the speed box's change, stored value, validation, Enter
 };
@@ -98,6 +102,10 @@ class SpeedBoxWindow : public QMainWindow {
 public:
     ~SpeedBoxWindow() override;
 
+    virtual bool running() const = 0;
+    // The timer's work: one step of a running run.
+    virtual void Tick() = 0;
+
     tessmoor::RunWindowKit& kit() { return *kit_; }
     tessmoor::PictureBox& orbitPicture() { return *orbitPicture_; }
     tessmoor::NumericEntry& speedEntry() { return *speedEntry_; }
@@ -117,7 +125,8 @@ protected:
     // The load's placement at a fraction of the screen, then the pictures laid out; from then on
     // a new size resets the run.
     void placeOnScreen(const tessmoor::ScreenTwips& screen, double left, double top, double width, double height);
-    // A new size of the loaded window, not minimised: the pictures are laid out anew already.
+    // A new size of the loaded window, not minimised, and a window restored from the task bar:
+    // the run starts afresh, the pictures laid out anew already.
     virtual void resized() = 0;
 
     void resizeEvent(QResizeEvent* event) override;
@@ -147,8 +156,7 @@ private:
     void buildControls(const SpeedBoxWindowSpec& spec, SpeedBoxHooks& hooks);
     void layoutPictures();
 
-    double pictureTop_ = 0;
-    double margin_ = 0;
+    SpeedBoxPictures pictures_;
     tessmoor::PictureBox* orbitPicture_ = nullptr;
     tessmoor::PictureBox* secondPicture_ = nullptr;
     QCheckBox* background_ = nullptr;

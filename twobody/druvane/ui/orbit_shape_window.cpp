@@ -85,10 +85,7 @@ twobody::SpeedBoxWindowSpec orbitShapeWindowSpec() {
     spec.skyBoxChecked = true;
     spec.orbitLabel = {"Label5", QStringLiteral("Движение по орбите "), {2760, 600, 2300, 240}, tahoma, true};
     spec.secondLabel = {"Label_addition", QStringLiteral("Сложение расстояний"), {5160, 600, 3600, 240}, tahoma, false};
-    spec.pictureTop = kShapePictureTop;
-    spec.margin = kShapeMargin;
-    spec.minimumClientWidth = kShapeMinimumClientWidth;
-    spec.minimumClientHeight = kShapeMinimumClientHeight;
+    spec.pictures = {kShapePictureTop, kShapeMargin, kShapeMinimumClientWidth, kShapeMinimumClientHeight};
     return spec;
 }
 
@@ -101,10 +98,6 @@ OrbitShapeWindow::OrbitShapeWindow(tessmoor::AppContext& ctx, OrbitShapeShared& 
     hooks.roles.pause = [this] { Pause(); };
     hooks.roles.restart = [this] { RestartRun(); };
     hooks.roles.erase = [this] { EraseFigure(); };
-    hooks.roles.isRunning = [this] { return running(); };
-    // A window restored from the task bar starts its run afresh, as every other new size does.
-    hooks.roles.restored = [this] { RestartRun(); };
-    hooks.tick = [this] { Tick(); };
     hooks.modeChosen = [this](int index) { ChooseShape(static_cast<OrbitMode>(index)); };
     hooks.speed = {.changed = [this](tessmoor::NumericEntry&, const QString& text) { speedTyped(text); },
                    .storedValue = [this] { return static_cast<double>(shared_.InitialSpeed); },

@@ -43,13 +43,13 @@ public:
     // The print dialog's start doorbell: the printed run restarts once and runs.
     void StartPrintRun();
     void ResetOrbitShape();
-    void Tick();
+    void Tick() override;
     // The combo box's click.
     void ChooseShape(OrbitMode mode);
     // `Menu_Erase`: the pictures cleared and their frame drawn again; the run goes on.
     void EraseFigure();
 
-    bool running() const { return tessmoor::IsSet(run_.Running); }
+    bool running() const override { return tessmoor::IsSet(run_.Running); }
     const OrbitShapeRun& run() const { return run_; }
     const OrbitShapeShared& shared() const { return shared_; }
     const ShapeOptions& options() const { return options_; }

@@ -77,10 +77,7 @@ twobody::SpeedBoxWindowSpec hodographWindowSpec() {
     spec.skyBoxTip = u(" Черный или белый фон ");
     spec.orbitLabel = {"Label5", u("Движение по орбите"), {2760, 720, 2300, 240}, std::nullopt, false};
     spec.secondLabel = {"Label_hodograph", u("Пространство скоростей"), {5160, 720, 2700, 240}, std::nullopt, false};
-    spec.pictureTop = kPictureTop;
-    spec.margin = kMargin;
-    spec.minimumClientWidth = kMinimumClientWidth;
-    spec.minimumClientHeight = kMinimumClientHeight;
+    spec.pictures = {kPictureTop, kMargin, kMinimumClientWidth, kMinimumClientHeight};
     return spec;
 }
 
@@ -91,11 +88,7 @@ HodographWindow::HodographWindow(tessmoor::AppContext& ctx, HodographShared& sha
     twobody::SpeedBoxHooks hooks;
     hooks.roles.go = [this] { Go(); };
     hooks.roles.restart = [this] { Restart(); };
-    hooks.roles.isRunning = [this] { return running(); };
     hooks.roles.pause = [this] { pause(); };
-    // A window restored from the task bar starts its run afresh, as every other new size does.
-    hooks.roles.restored = [this] { ResetHodograph(); };
-    hooks.tick = [this] { Tick(); };
     hooks.modeChosen = [this](int index) { ChooseMode(static_cast<HodographMode>(index)); };
     hooks.speed = {.changed = [this](tessmoor::NumericEntry&, const QString& text) { speedTyped(text); },
                    .storedValue = [this] { return shared_.InitialSpeed; },

@@ -46,11 +46,11 @@ public:
     // The print dialog's start doorbell: the run restarts once and runs, drawn on the page.
     void StartPrintRun();
     void ResetHodograph();
-    void Tick();
+    void Tick() override;
     // Choosing a kind of motion (the combo box's click).
     void ChooseMode(HodographMode mode);
 
-    bool running() const { return tessmoor::IsSet(run_.Running); }
+    bool running() const override { return tessmoor::IsSet(run_.Running); }
     const HodographRun& run() const { return run_; }
     const HodographShared& shared() const { return shared_; }
     const HodographOptions& options() const { return options_; }

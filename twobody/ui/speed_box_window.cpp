@@ -26,6 +26,17 @@ QLabel* addLabel(QWidget& client, const SpeedBoxLabel& spec) {
 
 }  // namespace
 
+tessmoor::ToolRow speedBoxToolRow(const QString& goTip, const QString& restartTip) {
+    tessmoor::ToolRow row;
+    row.go = {2760, 120, 975, 405};
+    row.goTip = goTip;
+    row.restart = {3960, 120, 975, 405};
+    row.restartTip = restartTip;
+    row.speedBar = {5160, 240, 1695, 285};
+    row.labelsAtBarEnds = true;
+    return row;
+}
+
 SpeedBoxWindow::SpeedBoxWindow(tessmoor::AppContext& ctx) : ctx_(ctx) {}
 
 SpeedBoxWindow::~SpeedBoxWindow() = default;

@@ -42,13 +42,17 @@ struct SpeedBoxLabel {
 };
 
 // The pictures' top edge, the margins beside, between and below them, and the smallest client
-// area, in twips.
+// area, in twips: the smallest window is 6000 twips high with its frame and menu bar.
 struct SpeedBoxPictures {
     double top = 0;
-    double margin = 0;
+    double margin = 120;
     double minimumClientWidth = 0;
-    double minimumClientHeight = 0;
+    double minimumClientHeight = 6000 - 765;
 };
+
+// The tool row: Go and Restart side by side after the speed box, the animation's speed bar
+// beside them with Замедлить and Ускорить over its two ends. The program gives the tips.
+tessmoor::ToolRow speedBoxToolRow(const QString& goTip, const QString& restartTip);
 
 // The program's look of the window, all in twips on the client area.
 struct SpeedBoxWindowSpec {

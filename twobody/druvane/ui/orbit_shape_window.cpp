@@ -15,21 +15,9 @@ namespace {
 
 QString shapeText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-// The design's twips on the client area: the pictures' top edge, the margin beside and between
-// them, and the smallest window (8600 x 6000 twips with its frame and menu bar).
-constexpr double kShapePictureTop = 840;
-constexpr double kShapeMargin = 120;
-constexpr double kShapeMinimumClientWidth = 8600 - 120;
-constexpr double kShapeMinimumClientHeight = 6000 - 765;
-
 tessmoor::ToolRow orbitShapeToolRow() {
-    tessmoor::ToolRow row;
-    row.go = {2760, 120, 975, 405};
-    row.goTip = QStringLiteral(" Пуск или пауза ");
-    row.restart = {3960, 120, 975, 405};
-    row.restartTip = QStringLiteral(" Начальное состояние ");
-    row.speedBar = {5160, 240, 1695, 285};
-    row.labelsAtBarEnds = true;
+    tessmoor::ToolRow row =
+        twobody::speedBoxToolRow(QStringLiteral(" Пуск или пауза "), QStringLiteral(" Начальное состояние "));
     row.slower.look.font = tessmoor::FontSpec{"Arial", 8.4, false};
     row.slower.look.colour = QColor(0, 0, 128);
     row.slower.look.tip = QStringLiteral("Скорость анимации");
@@ -85,7 +73,9 @@ twobody::SpeedBoxWindowSpec orbitShapeWindowSpec() {
     spec.skyBoxChecked = true;
     spec.orbitLabel = {"Label5", QStringLiteral("Движение по орбите "), {2760, 600, 2300, 240}, tahoma, true};
     spec.secondLabel = {"Label_addition", QStringLiteral("Сложение расстояний"), {5160, 600, 3600, 240}, tahoma, false};
-    spec.pictures = {kShapePictureTop, kShapeMargin, kShapeMinimumClientWidth, kShapeMinimumClientHeight};
+    // The pictures' top edge, and the smallest window 8600 twips wide with its frame.
+    spec.pictures.top = 840;
+    spec.pictures.minimumClientWidth = 8600 - 120;
     return spec;
 }
 

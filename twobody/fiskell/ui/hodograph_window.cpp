@@ -20,24 +20,6 @@ namespace {
 QString u(const char* text) { return QString::fromUtf8(text); }
 QString u(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-// The design's twips on the client area: the pictures' top edge, the margins beside and
-// between them, and the smallest window (8500 x 6000 twips with its frame and menu bar).
-constexpr double kPictureTop = 960;
-constexpr double kMargin = 120;
-constexpr double kMinimumClientWidth = 8500 - 120;
-constexpr double kMinimumClientHeight = 6000 - 765;
-
-tessmoor::ToolRow hodographToolRow() {
-    tessmoor::ToolRow row;
-    row.go = {2760, 120, 975, 405};
-    row.goTip = u(" Пуск и пауза ");
-    row.restart = {3960, 120, 975, 405};
-    row.restartTip = u(" Восстановить нач. состояние ");
-    row.speedBar = {5160, 240, 1695, 285};
-    row.labelsAtBarEnds = true;
-    return row;
-}
-
 }  // namespace
 
 tessmoor::RunWindowConfig hodographBehaviourConfig() {
@@ -58,7 +40,7 @@ twobody::SpeedBoxWindowSpec hodographWindowSpec() {
     twobody::SpeedBoxWindowSpec spec;
     spec.title = QStringLiteral(" fiskell");
     spec.font = tessmoor::FontSpec{"MS Sans Serif", 8.25, false};
-    spec.toolRow = hodographToolRow();
+    spec.toolRow = twobody::speedBoxToolRow(u(" Пуск и пауза "), u(" Восстановить нач. состояние "));
     spec.behaviour = hodographBehaviourConfig();
     // The timer ticks all the time; a tick works only while the run runs, and then lets events run.
     spec.timerVariant = tessmoor::TimerVariant::IdleTickDoesNothingYieldsWhenRunning;
@@ -77,7 +59,9 @@ twobody::SpeedBoxWindowSpec hodographWindowSpec() {
     spec.skyBoxTip = u(" Черный или белый фон ");
     spec.orbitLabel = {"Label5", u("Движение по орбите"), {2760, 720, 2300, 240}, std::nullopt, false};
     spec.secondLabel = {"Label_hodograph", u("Пространство скоростей"), {5160, 720, 2700, 240}, std::nullopt, false};
-    spec.pictures = {kPictureTop, kMargin, kMinimumClientWidth, kMinimumClientHeight};
+    // The pictures' top edge, and the smallest window 8500 twips wide with its frame.
+    spec.pictures.top = 960;
+    spec.pictures.minimumClientWidth = 8500 - 120;
     return spec;
 }
 

@@ -2,8 +2,8 @@
 
 #include "common/ui/fonts.h"
 #include "common/ui/named_controls.h"
-#include "common/ui/orbit_demo_window.h"
 #include "common/ui/picture_box.h"
+#include "twobody/ui/speed_box_parts.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -103,7 +103,7 @@ void SpeedBoxWindow::buildControls(const SpeedBoxWindowSpec& spec, SpeedBoxHooks
 }
 
 QAction* SpeedBoxWindow::buildMenus(const SpeedBoxMenus& menus) {
-    tessmoor::OrbitDemoMenuSpec spec;
+    OrbitDemoMenuSpec spec;
     spec.printText = menus.printText;
     spec.print = menus.print;
     spec.background = background_;
@@ -117,7 +117,7 @@ QAction* SpeedBoxWindow::buildMenus(const SpeedBoxMenus& menus) {
     spec.theoryChanged = menus.theoryChanged;
     spec.thickText = menus.thickText;
     spec.traceWidth = menus.traceWidth;
-    return tessmoor::buildOrbitDemoMenus(*this, *kit_, spec);
+    return buildOrbitDemoMenus(*this, *kit_, spec);
 }
 
 void SpeedBoxWindow::checkAllOptions() {
@@ -135,7 +135,7 @@ void SpeedBoxWindow::placeOnScreen(const tessmoor::ScreenTwips& screen, double l
 }
 
 void SpeedBoxWindow::layoutPictures() {
-    tessmoor::placePicturesSideBySide(*centralWidget(), *orbitPicture_, *secondPicture_, pictures_.top, pictures_.margin);
+    placePicturesSideBySide(*centralWidget(), *orbitPicture_, *secondPicture_, pictures_.top, pictures_.margin);
     keepSecondLabelOverPicture();
 }
 

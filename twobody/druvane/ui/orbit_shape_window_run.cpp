@@ -7,10 +7,10 @@
 #include "common/ui/app_context.h"
 #include "common/ui/busy_cursor.h"
 #include "common/ui/numeric_entry.h"
-#include "common/ui/orbit_demo_window.h"
 #include "common/ui/picture_box.h"
 #include "twobody/druvane/model/orbit_shape_modes.h"
 #include "twobody/druvane/ui/orbit_shape_printing.h"
+#include "twobody/ui/speed_box_parts.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -184,7 +184,7 @@ void OrbitShapeWindow::validateSpeed(tessmoor::NumericEntry& entry) {
 bool OrbitShapeWindow::holdSpeedInRange() {
     const ShapeSettings& s = SettingsOf(run_.Mode);
     // The bounds and the speed are single-precision numbers, compared as such.
-    return tessmoor::holdStartSpeed(*speedEntry_,
+    return twobody::holdStartSpeed(*speedEntry_,
                                     {s.Lowest, s.Highest, s.BarEnabled, kEscapeSpeed,
                                      {shapeUtf8(s.Warning), shapeUtf8(kSpeedWarningTitle)}},
                                     shared_.InitialSpeed);

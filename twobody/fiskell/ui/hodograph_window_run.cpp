@@ -8,10 +8,10 @@
 #include "common/ui/app_context.h"
 #include "common/ui/busy_cursor.h"
 #include "common/ui/numeric_entry.h"
-#include "common/ui/orbit_demo_window.h"
 #include "common/ui/picture_box.h"
 #include "twobody/fiskell/model/hodograph_modes.h"
 #include "twobody/fiskell/ui/hodograph_printing.h"
+#include "twobody/ui/speed_box_parts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -182,7 +182,7 @@ void HodographWindow::validateSpeed(tessmoor::NumericEntry& entry) {
 
 bool HodographWindow::holdSpeedInRange() {
     const ModeSettings& m = SettingsOf(run_.Mode);
-    return tessmoor::holdStartSpeed(*speedEntry_,
+    return twobody::holdStartSpeed(*speedEntry_,
                                     {m.Lowest, m.Highest, m.BarEnabled, m.ChosenSpeed,
                                      {Utf8(m.Warning), Utf8(kSpeedWarningTitle)}},
                                     shared_.InitialSpeed);

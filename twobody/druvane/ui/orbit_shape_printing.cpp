@@ -1,15 +1,11 @@
 #include "twobody/druvane/ui/orbit_shape_printing.h"
 
-#include "common/core/numbers.h"
 #include "twobody/druvane/ui/orbit_shape_window.h"
-
-#include <array>
 
 namespace druvane {
 
 tessmoor::PrintDialogConfig orbitShapePrintConfig() {
-    tessmoor::PrintDialogConfig config;
-    config.flow = tessmoor::PrintFlow::Live;
+    tessmoor::PrintDialogConfig config = twobody::speedBoxPrintConfig();
     config.windowCaption = QStringLiteral(" Печать (druvane)");
     config.headerText = QStringLiteral("Эллиптическая орбита кеплерова движения");
     config.captionText = QStringLiteral("Рис. 1  Сложение расстояний от фокусов эллипса");
@@ -25,16 +21,10 @@ tessmoor::PrintDialogConfig orbitShapePrintConfig() {
     config.writeCheckText = QStringLiteral("Запись в ASCII файл");
     config.closeMenuText = QStringLiteral("Закры&ть");
     config.helpMenuText = QStringLiteral("По&мощь");
-    config.legendNeedsWideLines = true;
     config.legendShrinks = false;
     config.legendPlace = tessmoor::LegendPlace::AboveFigure;
     config.captionPlacing = tessmoor::CaptionPlacing{false, 500};
-    config.valuesFont = tessmoor::ValuesFont{10, 10};
-    config.frameWidth = tessmoor::FrameWidth::TwoLessAboveTwo;
     config.overlongBeep = tessmoor::OverlongBeep::Always;
-    config.closeBoxUnloads = false;
-    config.closeAbandonsSheet = true;
-    config.ejectAfterSend = tessmoor::EjectAfterSend::Untouched;
     config.choosePrinterAtLoad = false;
     config.noRoomText = QStringLiteral("Не хватает места для следующего рисунка!");
     config.noRoomTitle = QStringLiteral("Print Setup");
@@ -55,12 +45,12 @@ tessmoor::PrintDialogConfig orbitShapePrintConfig() {
 
 OrbitShapePrintHost::OrbitShapePrintHost(tessmoor::AppContext& ctx, const OrbitShapeShared& shared, QWidget& window,
                                          std::function<void()> startRun)
-    : LiveFigureHost(ctx, window, orbitShapePrintConfig(),
-                     tessmoor::DataFileSpec{{"X", "Y", "s1", "s2"},
-                                            QStringLiteral("tors.dat"),
-                                            QStringLiteral("Print Job"),
-                                            QStringLiteral("Введите имя для файла данных:")},
-                     std::move(startRun), [&shared] { return tessmoor::IsSet(shared.DecimalCommaFlag); }),
+    : SpeedBoxPrintHost(ctx, window, orbitShapePrintConfig(),
+                        tessmoor::DataFileSpec{{"X", "Y", "s1", "s2"},
+                                               QStringLiteral("tors.dat"),
+                                               QStringLiteral("Print Job"),
+                                               QStringLiteral("Введите имя для файла данных:")},
+                        std::move(startRun), shared.DecimalCommaFlag),
       shared_(shared) {}
 
 void OrbitShapePrintHost::PutAwayOutsideEllipse() {
@@ -78,14 +68,11 @@ tessmoor::LegendText OrbitShapePrintHost::legendText() const {
 }
 
 std::string OrbitShapePrintHost::valuesLine() const {
-    return "(начальная скорость " +
-           tessmoor::formatNumber(shared_.InitialSpeed, "#0.0#", tessmoor::IsSet(shared_.DecimalCommaFlag)) +
-           " в единицах круговой скорости)";
+    return speedValuesLine("(начальная скорость ", shared_.InitialSpeed, " в единицах круговой скорости)");
 }
 
 void OrbitShapePrintHost::FocalDistanceDataRow(float x, float y, float r1, float r2) {
-    const std::array<double, 4> row{x, y, r1, r2};
-    writeDataRow(row);
+    writeRowOfFour(x, y, r1, r2);
 }
 
 }  // namespace druvane

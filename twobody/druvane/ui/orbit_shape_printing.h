@@ -3,8 +3,8 @@
 // values line, and the data file's rows of x, y and the two focal distances. Only the ellipse
 // is printed.
 
-#include "common/ui/live_figure_host.h"
 #include "twobody/druvane/model/orbit_shape_run.h"
+#include "twobody/ui/speed_box_printing.h"
 
 #include <functional>
 
@@ -16,7 +16,7 @@ struct OrbitShapeShared;
 
 tessmoor::PrintDialogConfig orbitShapePrintConfig();
 
-class OrbitShapePrintHost final : public tessmoor::LiveFigureHost, public FocalDistanceRows {
+class OrbitShapePrintHost final : public twobody::SpeedBoxPrintHost, public FocalDistanceRows {
 public:
     // `startRun` is the window's start doorbell: restart the run and run it.
     OrbitShapePrintHost(tessmoor::AppContext& ctx, const OrbitShapeShared& shared, QWidget& window,

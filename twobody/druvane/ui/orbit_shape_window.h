@@ -4,28 +4,11 @@
 // distances at equal times. The shape is chosen in `Combo1`, the start speed in `Text_Velocity`
 // with `Scroll_Velocity`.
 
-#include "common/core/model_basics.h"
-#include "common/core/uniform_random.h"
-#include "common/ui/run_window_kit.h"
-#include "common/ui/window_kit.h"
 #include "twobody/druvane/draw/orbit_shape_picture.h"
 #include "twobody/druvane/model/orbit_shape_run.h"
-
-#include <QMainWindow>
+#include "twobody/ui/speed_box_window.h"
 
 #include <memory>
-
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QScrollBar;
-
-namespace tessmoor {
-class AppContext;
-class NumericEntry;
-class PictureBox;
-}  // namespace tessmoor
 
 namespace druvane {
 
@@ -41,7 +24,7 @@ struct OrbitShapeShared {
     float InitialSpeed = 1.2f;  // the speed box's value, single precision
 };
 
-class OrbitShapeWindow : public QMainWindow {
+class OrbitShapeWindow : public twobody::SpeedBoxWindow {
 public:
     OrbitShapeWindow(tessmoor::AppContext& ctx, OrbitShapeShared& shared);
     ~OrbitShapeWindow() override;
@@ -60,32 +43,22 @@ public:
     // The print dialog's start doorbell: the printed run restarts once and runs.
     void StartPrintRun();
     void ResetOrbitShape();
-    void Tick();
+    void Tick() override;
     // The combo box's click.
     void ChooseShape(OrbitMode mode);
     // `Menu_Erase`: the pictures cleared and their frame drawn again; the run goes on.
     void EraseFigure();
 
-    bool running() const { return tessmoor::IsSet(run_.Running); }
+    bool running() const override { return tessmoor::IsSet(run_.Running); }
     const OrbitShapeRun& run() const { return run_; }
     const OrbitShapeShared& shared() const { return shared_; }
     const ShapeOptions& options() const { return options_; }
     const OrbitShapePicture& figure() const { return *figure_; }
-    tessmoor::RunWindowKit& kit() { return *kit_; }
-    tessmoor::PictureBox& orbitPicture() { return *orbitPicture_; }
-    tessmoor::PictureBox& chartPicture() { return *chartPicture_; }
-    tessmoor::NumericEntry& speedEntry() { return *speedEntry_; }
+    tessmoor::PictureBox& chartPicture() { return secondPicture(); }
     OrbitShapePrintHost& printing() { return *print_; }
-    int resetCount() const { return resets_; }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
-    void buildControls();
-    void buildMenus();
-    void layoutPictures();
+    void resized() override { RestartRun(); }
     void validateSpeed(tessmoor::NumericEntry& entry);
     void speedTyped(const QString& text);
     // A speed outside the shape's range is told and replaced by the nearest one the shape takes.
@@ -94,30 +67,12 @@ private:
     void completed();
     std::int32_t starPairs() const;
 
-    tessmoor::AppContext& ctx_;
     OrbitShapeShared& shared_;
-    tessmoor::UniformRandom random_;
     OrbitShapeRun run_;
     ShapeOptions options_;
-    Flag darkFlag_ = tessmoor::kTrue;
-    Flag starsFlag_ = tessmoor::kTrue;
-    Flag predictedFlag_ = tessmoor::kTrue;
-    tessmoor::ScreenTwips screen_;
-
-    tessmoor::RunWindowKit* kit_ = nullptr;
-    tessmoor::PictureBox* orbitPicture_ = nullptr;
-    tessmoor::PictureBox* chartPicture_ = nullptr;
     std::unique_ptr<OrbitShapePicture> figure_;
     std::unique_ptr<OrbitShapePrintHost> print_;
-    tessmoor::NumericEntry* speedEntry_ = nullptr;
-    QComboBox* combo_ = nullptr;
-    QLineEdit* speedText_ = nullptr;
-    QScrollBar* speedBar_ = nullptr;
-    QCheckBox* background_ = nullptr;
-    QLabel* chartLabel_ = nullptr;
     QAction* printItem_ = nullptr;
-    bool loaded_ = false;
-    int resets_ = 0;
 };
 
 }  // namespace druvane

@@ -7,10 +7,10 @@
 #include "common/ui/app_context.h"
 #include "common/ui/busy_cursor.h"
 #include "common/ui/numeric_entry.h"
-#include "common/ui/orbit_demo_window.h"
 #include "common/ui/picture_box.h"
 #include "twobody/druvane/model/orbit_shape_modes.h"
 #include "twobody/druvane/ui/orbit_shape_printing.h"
+#include "twobody/ui/speed_box_parts.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -37,11 +37,9 @@ const float kEscapeSpeed = static_cast<float>(std::sqrt(2.0));
 void OrbitShapeWindow::Load(const tessmoor::ScreenTwips& screen) {
     const tessmoor::BusyCursor busy;
     kit_->setHelpTopic(kPhysicsHelpTopic);
-    darkFlag_ = starsFlag_ = predictedFlag_ = kTrue;
+    checkAllOptions();
     options_.Predicted = true;
     options_.TraceWidth = 2;
-    for (const char* name : {"Mnu_Dark", "Mnu_Stars", "Mnu_Theor", "Mnu_Thick"})
-        findChild<QAction*>(QString::fromUtf8(name))->setChecked(true);
     run_.IncomingPending = kTrue;
     combo_->setCurrentIndex(0);
     run_.Mode = OrbitMode::ellipse;
@@ -49,10 +47,7 @@ void OrbitShapeWindow::Load(const tessmoor::ScreenTwips& screen) {
     shared_.DecimalCommaFlag = tessmoor::AsFlag(ctx_.decimalComma());
     // 1.2 through the bar: the box reads 1.20 in the bar's format, and its change takes it.
     speedEntry_->setBarPosition(1200);
-    screen_ = screen;
-    tessmoor::placeByScreenFraction(*this, 0.05, 0.05, 0.8, 0.8, screen);
-    layoutPictures();
-    loaded_ = true;
+    placeOnScreen(screen, 0.05, 0.05, 0.8, 0.8);
     RestartRun();
 }
 
@@ -71,9 +66,9 @@ void OrbitShapeWindow::ResetOrbitShape() {
         shared_.InitialSpeed = static_cast<float>(*v);
     // A speed typed but not yet checked (the box not yet left) is held in the shape's range here.
     holdSpeedInRange();
-    chartLabel_->setText(shapeUtf8(SettingsOf(run_.Mode).ChartLabel));
-    chartLabel_->adjustSize();
-    chartLabel_->move(chartPicture_->x(), chartLabel_->y());
+    secondLabel().setText(shapeUtf8(SettingsOf(run_.Mode).ChartLabel));
+    secondLabel().adjustSize();
+    keepSecondLabelOverPicture();
     tessmoor::Canvas* page = run_.Mode == OrbitMode::ellipse ? print_->activePage() : nullptr;
     if (page) {
         const tessmoor::PrintHostState& p = print_->printState();
@@ -189,7 +184,7 @@ void OrbitShapeWindow::validateSpeed(tessmoor::NumericEntry& entry) {
 bool OrbitShapeWindow::holdSpeedInRange() {
     const ShapeSettings& s = SettingsOf(run_.Mode);
     // The bounds and the speed are single-precision numbers, compared as such.
-    return tessmoor::holdStartSpeed(*speedEntry_,
+    return twobody::holdStartSpeed(*speedEntry_,
                                     {s.Lowest, s.Highest, s.BarEnabled, kEscapeSpeed,
                                      {shapeUtf8(s.Warning), shapeUtf8(kSpeedWarningTitle)}},
                                     shared_.InitialSpeed);
@@ -198,12 +193,6 @@ bool OrbitShapeWindow::holdSpeedInRange() {
 void OrbitShapeWindow::applySky() {
     figure_->ApplyPalette(IsSet(darkFlag_));
     ResetOrbitShape();
-}
-
-void OrbitShapeWindow::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
-    layoutPictures();
-    if (loaded_ && !isMinimized()) RestartRun();
 }
 
 }  // namespace druvane

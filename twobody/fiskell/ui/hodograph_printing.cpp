@@ -1,15 +1,11 @@
 #include "twobody/fiskell/ui/hodograph_printing.h"
 
-#include "common/core/numbers.h"
 #include "twobody/fiskell/ui/hodograph_window.h"
-
-#include <array>
 
 namespace fiskell {
 
 tessmoor::PrintDialogConfig hodographPrintConfig() {
-    tessmoor::PrintDialogConfig config;
-    config.flow = tessmoor::PrintFlow::Live;
+    tessmoor::PrintDialogConfig config = twobody::speedBoxPrintConfig();
     config.windowCaption = QStringLiteral(" Печать траектории и fiskell");
     config.headerText = QStringLiteral("fiskell");
     config.captionText = QStringLiteral("Рис. 1  Кеплерова орбита и fiskell.");
@@ -18,15 +14,9 @@ tessmoor::PrintDialogConfig hodographPrintConfig() {
     config.headerCheckText = QStringLiteral("Заголовок (впечатайте):");
     config.captionCheckText = QStringLiteral("Подпись (впечатайте)");
     config.printerButtonName = QStringLiteral("Command_Printer");
-    config.legendNeedsWideLines = true;
     config.legendPlace = tessmoor::LegendPlace::BelowFigureAtFinish;
     config.captionLimit = tessmoor::CaptionLimit{.boxWidthFactor = 0, .smallestPoints = 9};
     config.captionPlacing = tessmoor::CaptionPlacing{true, 500};
-    config.valuesFont = tessmoor::ValuesFont{10, 10};
-    config.frameWidth = tessmoor::FrameWidth::TwoLessAboveTwo;
-    config.closeBoxUnloads = false;
-    config.closeAbandonsSheet = true;
-    config.ejectAfterSend = tessmoor::EjectAfterSend::Untouched;
     config.noRoomTitle = QStringLiteral("Настройка печати");
     config.captionTooLongText = QStringLiteral("Слишком длинная подпись к рисунку!");
     config.captionTooLongTitle = QStringLiteral("Подпись");
@@ -39,11 +29,11 @@ tessmoor::PrintDialogConfig hodographPrintConfig() {
 
 HodographPrintHost::HodographPrintHost(tessmoor::AppContext& ctx, const HodographShared& shared, QWidget& window,
                                        std::function<void()> startRun)
-    : LiveFigureHost(ctx, window, hodographPrintConfig(),
-                     tessmoor::DataFileSpec{{"X", "Y", "Vx", "Vy"},
-                                            QStringLiteral("tors.dat"),
-                                            QStringLiteral("Печать рисунков")},
-                     std::move(startRun), [&shared] { return tessmoor::IsSet(shared.DecimalCommaFlag); }),
+    : SpeedBoxPrintHost(ctx, window, hodographPrintConfig(),
+                        tessmoor::DataFileSpec{{"X", "Y", "Vx", "Vy"},
+                                               QStringLiteral("tors.dat"),
+                                               QStringLiteral("Печать рисунков")},
+                        std::move(startRun), shared.DecimalCommaFlag),
       shared_(shared) {}
 
 tessmoor::LegendText HodographPrintHost::legendText() const {
@@ -54,14 +44,12 @@ tessmoor::LegendText HodographPrintHost::legendText() const {
 }
 
 std::string HodographPrintHost::valuesLine() const {
-    return "(трансверсальная начальная скорость составляет " +
-           tessmoor::formatNumber(shared_.InitialSpeed, "#0.0#", tessmoor::IsSet(shared_.DecimalCommaFlag)) +
-           " единиц круговой скорости)";
+    return speedValuesLine("(трансверсальная начальная скорость составляет ", shared_.InitialSpeed,
+                           " единиц круговой скорости)");
 }
 
 void HodographPrintHost::OrbitStateDataRow(float x, float y, float vx, float vy) {
-    const std::array<double, 4> row{x, y, vx, vy};
-    writeDataRow(row);
+    writeRowOfFour(x, y, vx, vy);
 }
 
 }  // namespace fiskell

@@ -2,8 +2,8 @@
 // fiskell's side of live printing: its print-layout dialog's configuration, its legend and
 // values line, and the data file's rows of x, y, vx, vy.
 
-#include "common/ui/live_figure_host.h"
 #include "twobody/fiskell/model/hodograph_run.h"
+#include "twobody/ui/speed_box_printing.h"
 
 #include <functional>
 
@@ -15,7 +15,7 @@ struct HodographShared;
 
 tessmoor::PrintDialogConfig hodographPrintConfig();
 
-class HodographPrintHost final : public tessmoor::LiveFigureHost, public OrbitStateRows {
+class HodographPrintHost final : public twobody::SpeedBoxPrintHost, public OrbitStateRows {
 public:
     // `startRun` is the window's start doorbell: restart the run and run it.
     HodographPrintHost(tessmoor::AppContext& ctx, const HodographShared& shared, QWidget& window,

@@ -3,29 +3,13 @@
 // velocity space, where the same vectors drawn from one point trace the hodograph. The kind of
 // motion is chosen in `Combo1`, the start speed in `Text_Velocity` with `Scroll_Velocity`.
 
-#include "common/core/model_basics.h"
-#include "common/core/uniform_random.h"
-#include "common/ui/run_window_kit.h"
-#include "common/ui/window_kit.h"
 #include "twobody/fiskell/draw/hodograph_picture.h"
 #include "twobody/fiskell/model/hodograph_run.h"
-
-#include <QMainWindow>
+#include "twobody/ui/speed_box_window.h"
 
 #include <memory>
 
-class QAction;
-class QCheckBox;
-class QComboBox;
 class QLabel;
-class QLineEdit;
-class QScrollBar;
-
-namespace tessmoor {
-class AppContext;
-class NumericEntry;
-class PictureBox;
-}  // namespace tessmoor
 
 namespace fiskell {
 
@@ -46,7 +30,7 @@ struct HodographShared {
     double InitialSpeed = 1.2;  // v0 as the speed box holds it
 };
 
-class HodographWindow : public QMainWindow {
+class HodographWindow : public twobody::SpeedBoxWindow {
 public:
     HodographWindow(tessmoor::AppContext& ctx, HodographShared& shared);
     ~HodographWindow() override;
@@ -62,31 +46,20 @@ public:
     // The print dialog's start doorbell: the run restarts once and runs, drawn on the page.
     void StartPrintRun();
     void ResetHodograph();
-    void Tick();
+    void Tick() override;
     // Choosing a kind of motion (the combo box's click).
     void ChooseMode(HodographMode mode);
 
-    bool running() const { return tessmoor::IsSet(run_.Running); }
+    bool running() const override { return tessmoor::IsSet(run_.Running); }
     const HodographRun& run() const { return run_; }
     const HodographShared& shared() const { return shared_; }
     const HodographOptions& options() const { return options_; }
     const HodographPicture& figure() const { return *figure_; }
-    tessmoor::RunWindowKit& kit() { return *kit_; }
-    tessmoor::PictureBox& orbitPicture() { return *orbitPicture_; }
-    tessmoor::PictureBox& velocityPicture() { return *velocityPicture_; }
-    tessmoor::NumericEntry& speedEntry() { return *speedEntry_; }
+    tessmoor::PictureBox& velocityPicture() { return secondPicture(); }
     HodographPrintHost& printing() { return *print_; }
-    // Resets of the run since the window was made.
-    int resetCount() const { return resets_; }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
-    void buildControls();
-    void buildMenus();
-    void layoutPictures();
+    void resized() override { ResetHodograph(); }
     void validateSpeed(tessmoor::NumericEntry& entry);
     void speedTyped(const QString& text);
     // A speed outside the mode's range is told and replaced by the nearest one the mode takes.
@@ -100,31 +73,12 @@ private:
     void completed();
     std::int32_t starPairs() const;
 
-    tessmoor::AppContext& ctx_;
     HodographShared& shared_;
-    tessmoor::UniformRandom random_;
     HodographRun run_;
     HodographOptions options_;
-    Flag darkFlag_ = tessmoor::kTrue;
-    Flag starsFlag_ = tessmoor::kTrue;
-    Flag theoryFlag_ = tessmoor::kTrue;
-    tessmoor::ScreenTwips screen_;
-
-    tessmoor::RunWindowKit* kit_ = nullptr;
-    tessmoor::PictureBox* orbitPicture_ = nullptr;
-    tessmoor::PictureBox* velocityPicture_ = nullptr;
     std::unique_ptr<HodographPicture> figure_;
     std::unique_ptr<HodographPrintHost> print_;
-    tessmoor::NumericEntry* speedEntry_ = nullptr;
-    QComboBox* combo_ = nullptr;
-    QLineEdit* speedText_ = nullptr;
-    QScrollBar* speedBar_ = nullptr;
-    QCheckBox* background_ = nullptr;
-    QLabel* orbitLabel_ = nullptr;
-    QLabel* hodographLabel_ = nullptr;
     QLabel* doneLabel_ = nullptr;
-    bool loaded_ = false;
-    int resets_ = 0;
 };
 
 }  // namespace fiskell

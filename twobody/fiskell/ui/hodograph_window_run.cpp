@@ -8,10 +8,10 @@
 #include "common/ui/app_context.h"
 #include "common/ui/busy_cursor.h"
 #include "common/ui/numeric_entry.h"
-#include "common/ui/orbit_demo_window.h"
 #include "common/ui/picture_box.h"
 #include "twobody/fiskell/model/hodograph_modes.h"
 #include "twobody/fiskell/ui/hodograph_printing.h"
+#include "twobody/ui/speed_box_parts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,10 +37,8 @@ void HodographWindow::Load(const tessmoor::ScreenTwips& screen) {
     const tessmoor::BusyCursor busy;
     kit_->setHelpTopic(kPhysicsHelpTopic);
     options_.TraceWidth = 2;
-    darkFlag_ = starsFlag_ = theoryFlag_ = kTrue;
+    checkAllOptions();
     options_.Theory = true;
-    for (const char* name : {"Mnu_Dark", "Mnu_Stars", "Mnu_Theor", "Mnu_Thick"})
-        findChild<QAction*>(QString::fromUtf8(name))->setChecked(true);
     run_.SecondHalfPending = kTrue;
     shared_.DecimalCommaFlag = tessmoor::AsFlag(ctx_.decimalComma());
     combo_->setCurrentIndex(0);
@@ -48,10 +46,7 @@ void HodographWindow::Load(const tessmoor::ScreenTwips& screen) {
     // 1.2 through the bar: the box reads 1.20 in the bar's format, and the box's change takes it.
     speedEntry_->setBarPosition(1200);
     figure_->ApplyPalette(true);
-    screen_ = screen;
-    tessmoor::placeByScreenFraction(*this, 0.05, 0.05, 0.85, 0.85, screen);
-    layoutPictures();
-    loaded_ = true;
+    placeOnScreen(screen, 0.05, 0.05, 0.85, 0.85);
     ResetHodograph();
     // The timer ticks from the load on; a tick works only while the run runs.
     kit_->timer().start();
@@ -187,7 +182,7 @@ void HodographWindow::validateSpeed(tessmoor::NumericEntry& entry) {
 
 bool HodographWindow::holdSpeedInRange() {
     const ModeSettings& m = SettingsOf(run_.Mode);
-    return tessmoor::holdStartSpeed(*speedEntry_,
+    return twobody::holdStartSpeed(*speedEntry_,
                                     {m.Lowest, m.Highest, m.BarEnabled, m.ChosenSpeed,
                                      {Utf8(m.Warning), Utf8(kSpeedWarningTitle)}},
                                     shared_.InitialSpeed);
@@ -205,12 +200,6 @@ void HodographWindow::speedBarActed(int action) {
 void HodographWindow::applySky() {
     figure_->ApplyPalette(IsSet(darkFlag_));
     ResetHodograph();
-}
-
-void HodographWindow::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
-    layoutPictures();
-    if (loaded_ && !isMinimized()) ResetHodograph();
 }
 
 }  // namespace fiskell

@@ -229,22 +229,6 @@ TEST_F(OrbitShapePrintingTest, TheDialogSpeaksDruvanesWords) {
     EXPECT_EQ(dialogChild<QLineEdit>("Text_Height")->text(), QStringLiteral("8.0")) << "a figure 12 x 8 cm";
 }
 
-// The run's end finishes the figure through the Print menu's work, which leaves a maximised window
-// as it is: the finished figure stays on the screen.
-TEST_F(OrbitShapePrintingTest, APrintedRunEndingInAMaximisedWindowKeepsTheScreenFigure) {
-    EXPECT_EQ(resetsAsAPrintedRunEndsMaximised(*dialogChild<QPushButton>("Command_Print")), 0);
-    EXPECT_FALSE(state().PrintActive) << "the figure is finished";
-    EXPECT_EQ(window().run().MarkCount, window().run().MarksPerRun);
-}
-
-// The dialog stands over the program's window, so Закончить stays in reach when Пуск is pressed.
-TEST_F(OrbitShapePrintingTest, TheDialogStaysOverTheWindow) {
-    // A dialog, which the window manager keeps above the window it is transient for.
-    EXPECT_EQ(dialog->windowType(), Qt::Dialog);
-    ASSERT_NE(dialog->windowHandle(), nullptr);
-    EXPECT_EQ(dialog->windowHandle()->transientParent(), window().windowHandle());
-}
-
 TEST_F(OrbitShapePrintingTest, AHeaderLongerThanItsBoxScrolls) {
     auto* header = dialogChild<QTextEdit>("Text_Header");
     header->setPlainText(QStringLiteral("Эллиптическая орбита кеплерова движения: сумма расстояний от фокусов "
@@ -318,14 +302,6 @@ INSTANTIATE_TEST_SUITE_P(
         SizeBoxCase{"UnreadableHeight", "Text_Height", ".", "Нужно ввести некоторое ненулевое значение!",
                     tessmoor::Dialogs::Buttons::Ok}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(OrbitShapePrintingTest, WithoutAPrinterThePrintMenuSaysHowToInstallOne) {
-    window().printing().setPrinterProbe([] { return false; });
-    ctx_.scripted().answerMessage(tessmoor::Dialogs::Answer::Ok);
-    window().printing().ShowPrintDialog();
-    ASSERT_EQ(ctx_.scripted().calls().size(), 1u);
-    EXPECT_EQ(ctx_.scripted().calls()[0].title, QStringLiteral("Печать траекторий"));
-}
 
 }  // namespace
 }  // namespace druvane

@@ -14,27 +14,6 @@
 namespace druvane {
 namespace {
 
-const tessmoor::WindowItems kShapeFormItems{
-    .helpItems = {QStringLiteral("Mnu_Physics"), QStringLiteral("Mnu_How")},
-    .optionItems = {QStringLiteral("Mnu_Stars"), QStringLiteral("Mnu_Theor"), QStringLiteral("Mnu_Dark")},
-    // The thick lines start ticked here, which the shared check does not expect: tested below.
-    .thickLines = false,
-    .about = true,
-    .restartKeepsRunning = false};
-
-class OrbitShapeBehaviours : public OrbitShapeWindowTest,
-                             public ::testing::WithParamInterface<tessmoor::BehaviourCheck> {};
-
-TEST_P(OrbitShapeBehaviours, Hold) {
-    tessmoor::WindowUnderTest w = underTheChecks(kShapeFormItems, {&window().orbitPicture(), &window().chartPicture()},
-                                                 [this] { window().ToggleRun(); },
-                                                 [this] { return window().options().TraceWidth; });
-    GetParam().check(w);
-}
-
-INSTANTIATE_TEST_SUITE_P(Form1, OrbitShapeBehaviours,
-                         ::testing::ValuesIn(tessmoor::behaviourChecksFor(kShapeFormItems)), tessmoor::checkName);
-
 TEST_F(OrbitShapeWindowTest, StartsStoppedOnTheEllipseAtSpeedOnePointTwo) {
     EXPECT_EQ(window().windowTitle(), QStringLiteral(" druvane"));
     EXPECT_EQ(combo().count(), 3);
@@ -294,31 +273,6 @@ TEST_F(OrbitShapeWindowTest, AnotherSizeRestartsTheRunAndTheWindowKeepsItsSmalle
     EXPECT_GE(window().width(), static_cast<int>(scale.toPixelsX(8600 - 120)));
     EXPECT_GE(window().chartPicture().x(), window().orbitPicture().x() + window().orbitPicture().width());
 }
-
-struct CommandLineCase {
-    const char* name;
-    QString argument;
-    int index;
-};
-
-class StartingFromTheCommandLine : public OrbitShapeWindowTest, public ::testing::WithParamInterface<CommandLineCase> {
-protected:
-    void SetUp() override {}
-};
-
-TEST_P(StartingFromTheCommandLine, PicksTheShapeOrStaysOnTheEllipse) {
-    start({GetParam().argument});
-    EXPECT_EQ(combo().currentIndex(), GetParam().index);
-    EXPECT_EQ(static_cast<int>(window().run().Mode), GetParam().index);
-    EXPECT_FALSE(window().running());
-}
-
-INSTANTIATE_TEST_SUITE_P(Arguments, StartingFromTheCommandLine,
-                         ::testing::Values(CommandLineCase{"Ellipse", "0", 0}, CommandLineCase{"Parabola", "1", 1},
-                                           CommandLineCase{"Hyperbola", "2", 2}, CommandLineCase{"MinusTwo", "-2", 0},
-                                           CommandLineCase{"MinusOne", "-1", 0}, CommandLineCase{"TwoPointSix", "2.6", 0},
-                                           CommandLineCase{"Text", "abc", 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace druvane

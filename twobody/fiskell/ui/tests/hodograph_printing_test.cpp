@@ -184,29 +184,5 @@ INSTANTIATE_TEST_SUITE_P(
                       PrintedRestartCase{"StartOfTheDialogWhileRunning", true, 2, 1, true}),
     [](const auto& info) { return info.param.name; });
 
-// The run's end finishes the figure through the Print menu's work, which leaves a maximised window
-// as it is: the finished figure stays on the screen.
-TEST_F(HodographPrintingTest, APrintedRunEndingInAMaximisedWindowKeepsTheScreenFigure) {
-    EXPECT_EQ(resetsAsAPrintedRunEndsMaximised(*dialogChild<QPushButton>("Command_Print")), 0);
-    EXPECT_FALSE(window().printing().printState().PrintActive) << "the figure is finished";
-    EXPECT_TRUE(window().run().Finished);
-}
-
-// The dialog stands over the program's window, so Закончить stays in reach when Пуск is pressed.
-TEST_F(HodographPrintingTest, TheDialogStaysOverTheWindow) {
-    // A dialog, which the window manager keeps above the window it is transient for.
-    EXPECT_EQ(dialog->windowType(), Qt::Dialog);
-    ASSERT_NE(dialog->windowHandle(), nullptr);
-    EXPECT_EQ(dialog->windowHandle()->transientParent(), window().windowHandle());
-}
-
-TEST_F(HodographPrintingTest, WithoutAPrinterThePrintMenuSaysHowToInstallOne) {
-    window().printing().setPrinterProbe([] { return false; });
-    ctx_.scripted().answerMessage(tessmoor::Dialogs::Answer::Ok);
-    window().printing().ShowPrintDialog();
-    ASSERT_EQ(ctx_.scripted().calls().size(), 1u);
-    EXPECT_EQ(ctx_.scripted().calls()[0].title, QStringLiteral("Печать траекторий"));
-}
-
 }  // namespace
 }  // namespace fiskell

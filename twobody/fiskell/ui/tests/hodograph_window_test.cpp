@@ -1,5 +1,5 @@
 // The hodograph window: start-up, the kinds of motion with their speed bars, the speed box's
-// limits and messages, Go and Restart around a finished run, and the command line.
+// limits and messages, and Go and Restart around a finished run.
 
 #include "twobody/fiskell/ui/tests/hodograph_test_support.h"
 
@@ -14,27 +14,6 @@
 
 namespace fiskell {
 namespace {
-
-const tessmoor::WindowItems kForm1Items{
-    .helpItems = {QStringLiteral("Mnu_Physics"), QStringLiteral("Mnu_How")},
-    .optionItems = {QStringLiteral("Mnu_Stars"), QStringLiteral("Mnu_Theor"), QStringLiteral("Mnu_Dark")},
-    // The thick curves start ticked here, which the shared check does not expect: tested below.
-    .thickLines = false,
-    .about = true,
-    .restartKeepsRunning = true};
-
-class HodographBehaviours : public HodographWindowTest,
-                            public ::testing::WithParamInterface<tessmoor::BehaviourCheck> {};
-
-TEST_P(HodographBehaviours, Hold) {
-    tessmoor::WindowUnderTest w = underTheChecks(kForm1Items, {&window().orbitPicture(), &window().velocityPicture()},
-                                                 [this] { window().Go(); },
-                                                 [this] { return window().options().TraceWidth; });
-    GetParam().check(w);
-}
-
-INSTANTIATE_TEST_SUITE_P(Form1, HodographBehaviours, ::testing::ValuesIn(tessmoor::behaviourChecksFor(kForm1Items)),
-                         tessmoor::checkName);
 
 TEST_F(HodographWindowTest, ThickCurvesStartTickedAndGiveWidthOneThenTwo) {
     auto* thick = find<QAction>("Mnu_Thick");
@@ -286,33 +265,6 @@ TEST_F(HodographWindowTest, RestartWhileRunningGoesOnFromTheStartWithOneReset) {
     EXPECT_EQ(window().run().FrameCounter, 0);
     EXPECT_EQ(window().run().body.x, 0);
 }
-
-struct CommandLineWindowCase {
-    std::string name;
-    QString argument;
-    int index;
-};
-
-class StartingFromTheCommandLine : public HodographWindowTest,
-                                   public ::testing::WithParamInterface<CommandLineWindowCase> {
-protected:
-    void SetUp() override {}
-};
-
-TEST_P(StartingFromTheCommandLine, PicksTheModeOrStaysOnTheEllipse) {
-    start({GetParam().argument});
-    EXPECT_EQ(combo().currentIndex(), GetParam().index);
-    EXPECT_EQ(static_cast<int>(window().run().Mode), GetParam().index);
-    EXPECT_FALSE(window().running());
-}
-
-INSTANTIATE_TEST_SUITE_P(Arguments, StartingFromTheCommandLine,
-                         ::testing::Values(CommandLineWindowCase{"Parabola", "1", 1},
-                                           CommandLineWindowCase{"Hyperbola", "2", 2},
-                                           CommandLineWindowCase{"Seven", "7", 0},
-                                           CommandLineWindowCase{"MinusTwo", "-2", 0},
-                                           CommandLineWindowCase{"TwoPointSix", "2.6", 0}),
-                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace fiskell

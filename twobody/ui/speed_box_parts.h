@@ -1,8 +1,8 @@
 #pragma once
-// The menus and the pictures of a single-window orbit demonstration: File with Print and Exit,
-// the four options (dark sky paired with its check box, stars, the theoretical curve, thick
-// lines), the help items and Exit on the menu bar; two pictures side by side below the window's
-// controls.
+// The parts of the speed-box window: File with Print and Exit, the four options (dark sky paired
+// with its check box, stars, the theoretical curve, thick lines), the help items and Exit on the
+// menu bar; a start speed held in the range of its kind of motion; two pictures side by side
+// below the window's controls.
 
 #include "common/core/model_basics.h"
 #include "common/ui/numeric_entry.h"
@@ -15,20 +15,22 @@ class QMainWindow;
 class QWidget;
 
 namespace tessmoor {
-
 class RunWindowKit;
+}
+
+namespace twobody {
 
 struct OrbitDemoMenuSpec {
     const char* printText = "";  // `Mnu_Print`
     std::function<void()> print;
     QCheckBox* background = nullptr;  // `Check_Background`, paired with `Mnu_Dark`
     const char* darkText = "";
-    Flag* darkFlag = nullptr;
+    tessmoor::Flag* darkFlag = nullptr;
     std::function<void()> applySky;
-    Flag* starsFlag = nullptr;  // `Mnu_Stars` "&Звезды на небе"
+    tessmoor::Flag* starsFlag = nullptr;  // `Mnu_Stars` "&Звезды на небе"
     std::function<void()> starsChanged;
     const char* theoryText = "";  // `Mnu_Theor`
-    Flag* theoryFlag = nullptr;
+    tessmoor::Flag* theoryFlag = nullptr;
     std::function<void()> theoryChanged;
     const char* thickText = "";  // `Mnu_Thick`
     int* traceWidth = nullptr;
@@ -42,21 +44,21 @@ struct StartSpeedRange {
     double highest = 0;
     bool barEnabled = true;
     double onlySpeed = 0;
-    EntryMessage warning;
+    tessmoor::EntryMessage warning;
 };
 
 // A `speed` outside `range` is replaced in the box (and on its bar) and told with the range's
 // warning: the bar goes to its end nearer the speed and the box shows that bound ("0.0##"), or,
 // with the bar off, the box shows the only speed ("0.000"). The box's change hook takes the new
 // text. False when the speed was in range and nothing changed.
-bool holdStartSpeed(NumericEntry& entry, const StartSpeedRange& range, double speed);
+bool holdStartSpeed(tessmoor::NumericEntry& entry, const StartSpeedRange& range, double speed);
 
 // Builds the menu bar; returns the Print item.
-QAction* buildOrbitDemoMenus(QMainWindow& window, RunWindowKit& kit, const OrbitDemoMenuSpec& spec);
+QAction* buildOrbitDemoMenus(QMainWindow& window, tessmoor::RunWindowKit& kit, const OrbitDemoMenuSpec& spec);
 
 // The two pictures side by side on `client`, `topTwips` below its top, with `marginTwips` at the
 // sides, between them and below them.
 void placePicturesSideBySide(const QWidget& client, QWidget& left, QWidget& right, double topTwips,
                              double marginTwips);
 
-}  // namespace tessmoor
+}  // namespace twobody

@@ -1,4 +1,4 @@
-#include "common/ui/orbit_demo_window.h"
+#include "twobody/ui/speed_box_parts.h"
 
 #include "common/ui/named_menus.h"
 #include "common/ui/run_window_kit.h"
@@ -12,7 +12,14 @@
 
 #include <algorithm>
 
-namespace tessmoor {
+namespace twobody {
+
+using tessmoor::addNamedItem;
+using tessmoor::addNamedMenu;
+using tessmoor::ContextRole;
+using tessmoor::NumericEntry;
+using tessmoor::RunWindowKit;
+using tessmoor::TwipsScale;
 
 QAction* buildOrbitDemoMenus(QMainWindow& window, RunWindowKit& kit, const OrbitDemoMenuSpec& spec) {
     QMenuBar* bar = window.menuBar();
@@ -23,11 +30,13 @@ QAction* buildOrbitDemoMenus(QMainWindow& window, RunWindowKit& kit, const Orbit
                      [&kit] { kit.quitProgram(); });
 
     QMenu* options = addNamedMenu(window, nullptr, bar, "Mnu_Options", QStringLiteral("&Опции"));
-    bindDarkSkyPair(*addNamedItem(*options, "Mnu_Dark", spec.darkText), *spec.background, *spec.darkFlag,
-                    spec.applySky);
-    bindOptionToggle(*addNamedItem(*options, "Mnu_Stars", "&Звезды на небе"), *spec.starsFlag, spec.starsChanged);
-    bindOptionToggle(*addNamedItem(*options, "Mnu_Theor", spec.theoryText), *spec.theoryFlag, spec.theoryChanged);
-    bindThickLines(*addNamedItem(*options, "Mnu_Thick", spec.thickText), *spec.traceWidth);
+    tessmoor::bindDarkSkyPair(*addNamedItem(*options, "Mnu_Dark", spec.darkText), *spec.background, *spec.darkFlag,
+                              spec.applySky);
+    tessmoor::bindOptionToggle(*addNamedItem(*options, "Mnu_Stars", "&Звезды на небе"), *spec.starsFlag,
+                               spec.starsChanged);
+    tessmoor::bindOptionToggle(*addNamedItem(*options, "Mnu_Theor", spec.theoryText), *spec.theoryFlag,
+                               spec.theoryChanged);
+    tessmoor::bindThickLines(*addNamedItem(*options, "Mnu_Thick", spec.thickText), *spec.traceWidth);
 
     QMenu* help = addNamedMenu(window, nullptr, bar, "Menu_Help", QStringLiteral("&Помощь"));
     kit.addHelpItems(*help);
@@ -62,4 +71,4 @@ void placePicturesSideBySide(const QWidget& client, QWidget& left, QWidget& righ
     right.setGeometry(2 * margin + width, top, width, height);
 }
 
-}  // namespace tessmoor
+}  // namespace twobody

@@ -1,0 +1,38 @@
+#include "twobody/ui/speed_box_printing.h"
+
+#include "common/core/numbers.h"
+
+#include <array>
+
+namespace twobody {
+
+tessmoor::PrintDialogConfig speedBoxPrintConfig() {
+    tessmoor::PrintDialogConfig config;
+    config.flow = tessmoor::PrintFlow::Live;
+    config.legendNeedsWideLines = true;
+    config.valuesFont = tessmoor::ValuesFont{10, 10};
+    config.frameWidth = tessmoor::FrameWidth::TwoLessAboveTwo;
+    config.closeBoxUnloads = false;
+    config.closeAbandonsSheet = true;
+    config.ejectAfterSend = tessmoor::EjectAfterSend::Untouched;
+    return config;
+}
+
+SpeedBoxPrintHost::SpeedBoxPrintHost(tessmoor::AppContext& ctx, QWidget& window, tessmoor::PrintDialogConfig config,
+                                     tessmoor::DataFileSpec dataFile, std::function<void()> startRun,
+                                     const tessmoor::Flag& decimalComma)
+    : LiveFigureHost(ctx, window, std::move(config), std::move(dataFile), std::move(startRun),
+                     [&decimalComma] { return tessmoor::IsSet(decimalComma); }),
+      decimalComma_(decimalComma) {}
+
+void SpeedBoxPrintHost::writeRowOfFour(float a, float b, float c, float d) {
+    const std::array<double, 4> row{a, b, c, d};
+    writeDataRow(row);
+}
+
+std::string SpeedBoxPrintHost::speedValuesLine(std::string_view before, double speed, std::string_view after) const {
+    return std::string(before) + tessmoor::formatNumber(speed, "#0.0#", tessmoor::IsSet(decimalComma_)) +
+           std::string(after);
+}
+
+}  // namespace twobody

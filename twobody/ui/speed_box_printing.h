@@ -1,0 +1,36 @@
+#pragma once
+// The live printing of a speed-box window: the print-layout settings both programs share, and
+// a host that writes the data file's rows of four numbers and the values line of the start speed.
+
+#include "common/core/model_basics.h"
+#include "common/ui/live_figure_host.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+class QWidget;
+
+namespace twobody {
+
+// A live figure whose legend needs wide lines, values in 10-point type, a frame two pixels
+// narrower above two, and a Close that keeps the dialog loaded, abandons the sheet and leaves
+// the printer as it is. The program adds its texts and places.
+tessmoor::PrintDialogConfig speedBoxPrintConfig();
+
+class SpeedBoxPrintHost : public tessmoor::LiveFigureHost {
+protected:
+    // `decimalComma` is the program's flag, read whenever a number is written.
+    SpeedBoxPrintHost(tessmoor::AppContext& ctx, QWidget& window, tessmoor::PrintDialogConfig config,
+                      tessmoor::DataFileSpec dataFile, std::function<void()> startRun, const tessmoor::Flag& decimalComma);
+
+    // One row of the data file, four numbers of single precision.
+    void writeRowOfFour(float a, float b, float c, float d);
+    // The values line: the start speed ("#0.0#") between the program's words.
+    std::string speedValuesLine(std::string_view before, double speed, std::string_view after) const;
+
+private:
+    const tessmoor::Flag& decimalComma_;
+};
+
+}  // namespace twobody

@@ -1,0 +1,155 @@
+#include "twobody/ui/speed_box_window.h"
+
+#include "common/ui/fonts.h"
+#include "common/ui/named_controls.h"
+#include "common/ui/picture_box.h"
+#include "twobody/ui/speed_box_parts.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QResizeEvent>
+#include <QScrollBar>
+
+namespace twobody {
+
+namespace {
+
+QLabel* addLabel(QWidget& client, const SpeedBoxLabel& spec) {
+    auto* label = tessmoor::addNamedControl<QLabel>(client, spec.name, spec.text, spec.place);
+    if (spec.font) label->setFont(tessmoor::programFont(*spec.font));
+    if (spec.fitText) label->adjustSize();
+    return label;
+}
+
+}  // namespace
+
+tessmoor::ToolRow speedBoxToolRow(const QString& goTip, const QString& restartTip) {
+    tessmoor::ToolRow row;
+    row.go = {2760, 120, 975, 405};
+    row.goTip = goTip;
+    row.restart = {3960, 120, 975, 405};
+    row.restartTip = restartTip;
+    row.speedBar = {5160, 240, 1695, 285};
+    row.labelsAtBarEnds = true;
+    return row;
+}
+
+SpeedBoxWindow::SpeedBoxWindow(tessmoor::AppContext& ctx) : ctx_(ctx) {}
+
+SpeedBoxWindow::~SpeedBoxWindow() = default;
+
+void SpeedBoxWindow::build(const SpeedBoxWindowSpec& spec, SpeedBoxHooks hooks) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(spec.title);
+    setFont(tessmoor::programFont(spec.font));
+    pictures_ = spec.pictures;
+    hooks.roles.isRunning = [this] { return running(); };
+    hooks.roles.restored = [this] { resized(); };
+    kit_ = new tessmoor::RunWindowKit(ctx_, *this, spec.behaviour, std::move(hooks.roles));
+    buildControls(spec, hooks);
+    kit_->bindTimerWork(spec.timerVariant, [this] { Tick(); });
+    kit_->addContextTargets({centralWidget(), orbitPicture_, secondPicture_});
+}
+
+void SpeedBoxWindow::buildControls(const SpeedBoxWindowSpec& spec, SpeedBoxHooks& hooks) {
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("Form1_Client"));
+    setCentralWidget(client);
+    kit_->buildToolRow(*client, spec.toolRow);
+
+    combo_ = tessmoor::placeNamed(new QComboBox(client), "Combo1", {120, 0, 2415, 312});
+    combo_->setFont(tessmoor::programFont("Tahoma", 9, false));
+    combo_->setStyleSheet(QStringLiteral("QComboBox { background: rgb(255, 255, 224); }"));
+    combo_->setToolTip(spec.comboTip);
+    combo_->addItems(spec.modeItems);
+    connect(combo_, &QComboBox::activated, this, std::move(hooks.modeChosen));
+
+    addLabel(*client, spec.speedLabel);
+    speedText_ = tessmoor::placeNamed(new QLineEdit(client), "Text_Velocity", spec.speedBox);
+    speedText_->setAlignment(Qt::AlignCenter);
+    speedText_->setToolTip(spec.speedBoxTip);
+    speedBar_ = tessmoor::placeNamed(new QScrollBar(Qt::Horizontal, client), "Scroll_Velocity", spec.speedBar);
+
+    addLabel(*client, spec.skyLabel);
+    background_ = tessmoor::addNamedControl<QCheckBox>(*client, "Check_Background", QString::fromUtf8(spec.skyBoxText),
+                                                       spec.skyBox);
+    background_->setToolTip(spec.skyBoxTip);
+    if (spec.skyBoxChecked) background_->setChecked(true);
+
+    addLabel(*client, spec.orbitLabel);
+    secondLabel_ = addLabel(*client, spec.secondLabel);
+
+    orbitPicture_ = new tessmoor::PictureBox(client);
+    orbitPicture_->setObjectName(QStringLiteral("Picture1"));
+    secondPicture_ = new tessmoor::PictureBox(client);
+    secondPicture_->setObjectName(QStringLiteral("Picture2"));
+
+    // The bar holds the speed x 1000 and shows it in the box with up to three decimals.
+    tessmoor::NumericEntryConfig entry;
+    entry.barMinimum = spec.firstBarMinimum;
+    entry.barMaximum = spec.firstBarMaximum;
+    entry.barSmallChange = 10;
+    entry.barLargeChange = 100;
+    entry.factor = 1000;
+    entry.barFormat = QStringLiteral("0.00#");
+    speedEntry_ = new tessmoor::NumericEntry(ctx_, *speedText_, speedBar_, entry, std::move(hooks.speed), this);
+
+    const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
+    setMinimumSize(static_cast<int>(scale.toPixelsX(spec.pictures.minimumClientWidth)),
+                   static_cast<int>(scale.toPixelsY(spec.pictures.minimumClientHeight)));
+}
+
+QAction* SpeedBoxWindow::buildMenus(const SpeedBoxMenus& menus) {
+    OrbitDemoMenuSpec spec;
+    spec.printText = menus.printText;
+    spec.print = menus.print;
+    spec.background = background_;
+    spec.darkText = menus.darkText;
+    spec.darkFlag = &darkFlag_;
+    spec.applySky = menus.applySky;
+    spec.starsFlag = &starsFlag_;
+    spec.starsChanged = menus.starsChanged;
+    spec.theoryText = menus.theoryText;
+    spec.theoryFlag = &theoryFlag_;
+    spec.theoryChanged = menus.theoryChanged;
+    spec.thickText = menus.thickText;
+    spec.traceWidth = menus.traceWidth;
+    return buildOrbitDemoMenus(*this, *kit_, spec);
+}
+
+void SpeedBoxWindow::checkAllOptions() {
+    darkFlag_ = starsFlag_ = theoryFlag_ = tessmoor::kTrue;
+    for (const char* name : {"Mnu_Dark", "Mnu_Stars", "Mnu_Theor", "Mnu_Thick"})
+        findChild<QAction*>(QString::fromUtf8(name))->setChecked(true);
+}
+
+void SpeedBoxWindow::placeOnScreen(const tessmoor::ScreenTwips& screen, double left, double top, double width,
+                                   double height) {
+    screen_ = screen;
+    tessmoor::placeByScreenFraction(*this, left, top, width, height, screen);
+    layoutPictures();
+    loaded_ = true;
+}
+
+void SpeedBoxWindow::layoutPictures() {
+    placePicturesSideBySide(*centralWidget(), *orbitPicture_, *secondPicture_, pictures_.top, pictures_.margin);
+    keepSecondLabelOverPicture();
+}
+
+void SpeedBoxWindow::keepSecondLabelOverPicture() { secondLabel_->move(secondPicture_->x(), secondLabel_->y()); }
+
+void SpeedBoxWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    layoutPictures();
+    if (loaded_ && !isMinimized()) resized();
+}
+
+void SpeedBoxWindow::closeEvent(QCloseEvent* event) {
+    kit_->quitProgram();
+    event->accept();
+}
+
+}  // namespace twobody

@@ -1,0 +1,170 @@
+#pragma once
+// The window of a two-body demonstration driven by its start speed, `Form1`: the kind of motion
+// chosen in `Combo1`, the start speed typed in `Text_Velocity` beside `Scroll_Velocity`, the
+// tool row, the sky check box, and two pictures side by side with a label over each; the menus
+// are File with Print, the four options and help. A program gives the texts, fonts and places,
+// the run's work through hooks, and keeps its run, figure and printing in its own subclass.
+
+#include "common/core/model_basics.h"
+#include "common/core/uniform_random.h"
+#include "common/ui/numeric_entry.h"
+#include "common/ui/run_window_kit.h"
+#include "common/ui/window_kit.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QScrollBar;
+
+namespace tessmoor {
+class AppContext;
+class PictureBox;
+}  // namespace tessmoor
+
+namespace twobody {
+
+// A label on the client area: its object name, text, place in twips and, when not the window's,
+// its font; `fitText` sizes it to its text.
+struct SpeedBoxLabel {
+    const char* name = "";
+    QString text;
+    tessmoor::TwipsRect place;
+    std::optional<tessmoor::FontSpec> font;
+    bool fitText = false;
+};
+
+// The pictures' top edge, the margins beside, between and below them, and the smallest client
+// area, in twips: the smallest window is 6000 twips high with its frame and menu bar.
+struct SpeedBoxPictures {
+    double top = 0;
+    double margin = 120;
+    double minimumClientWidth = 0;
+    double minimumClientHeight = 6000 - 765;
+};
+
+// The tool row: Go and Restart side by side after the speed box, the animation's speed bar
+// beside them with Замедлить and Ускорить over its two ends. The program gives the tips.
+tessmoor::ToolRow speedBoxToolRow(const QString& goTip, const QString& restartTip);
+
+// The program's look of the window, all in twips on the client area.
+struct SpeedBoxWindowSpec {
+    QString title;
+    tessmoor::FontSpec font;
+    tessmoor::ToolRow toolRow;
+    tessmoor::RunWindowConfig behaviour;
+    tessmoor::TimerVariant timerVariant = tessmoor::TimerVariant::StopsWhenIdle;
+
+    QStringList modeItems;  // `Combo1`, in the order of the modes
+    QString comboTip;
+    SpeedBoxLabel speedLabel;           // `Label4`, over the speed box
+    tessmoor::TwipsRect speedBox;       // `Text_Velocity`
+    QString speedBoxTip;
+    tessmoor::TwipsRect speedBar;       // `Scroll_Velocity`
+    int firstBarMinimum = 0;            // the bar's range for the first mode
+    int firstBarMaximum = 0;
+    SpeedBoxLabel skyLabel;             // `Label3`, over the check box
+    const char* skyBoxText = "";        // `Check_Background`
+    tessmoor::TwipsRect skyBox;
+    QString skyBoxTip;
+    bool skyBoxChecked = false;
+    SpeedBoxLabel orbitLabel;           // `Label5`, over the left picture
+    SpeedBoxLabel secondLabel;          // over the right picture, moved with it
+
+    SpeedBoxPictures pictures;
+};
+
+// What the window does for the program. The kit's running test, the restoring of a minimised
+// window and the timer's work are the window's own `running()`, `resized()` and `Tick()`.
+struct SpeedBoxHooks {
+    tessmoor::WindowRoles roles;
+    std::function<void(int)> modeChosen;  // the combo box's click, with the mode's index
+    tessmoor::NumericEntryHooks speed;   // the speed box's change, stored value, validation, Enter
+};
+
+// The menu items' texts and what the options do besides setting their flags.
+struct SpeedBoxMenus {
+    const char* printText = "";
+    std::function<void()> print;
+    const char* darkText = "";
+    std::function<void()> applySky;
+    std::function<void()> starsChanged;
+    const char* theoryText = "";
+    std::function<void()> theoryChanged;
+    const char* thickText = "";
+    int* traceWidth = nullptr;
+};
+
+class SpeedBoxWindow : public QMainWindow {
+public:
+    ~SpeedBoxWindow() override;
+
+    virtual bool running() const = 0;
+    // The timer's work: one step of a running run.
+    virtual void Tick() = 0;
+
+    tessmoor::RunWindowKit& kit() { return *kit_; }
+    tessmoor::PictureBox& orbitPicture() { return *orbitPicture_; }
+    tessmoor::NumericEntry& speedEntry() { return *speedEntry_; }
+    // Resets of the run since the window was made.
+    int resetCount() const { return resets_; }
+
+protected:
+    explicit SpeedBoxWindow(tessmoor::AppContext& ctx);
+
+    // Makes the window's controls and its kit, and binds the timer to the tick; called first in
+    // the program's constructor.
+    void build(const SpeedBoxWindowSpec& spec, SpeedBoxHooks hooks);
+    // The menu bar; returns the Print item.
+    QAction* buildMenus(const SpeedBoxMenus& menus);
+    // The load's options: dark sky, stars, the theoretical curve and thick lines, all checked.
+    void checkAllOptions();
+    // The load's placement at a fraction of the screen, then the pictures laid out; from then on
+    // a new size resets the run.
+    void placeOnScreen(const tessmoor::ScreenTwips& screen, double left, double top, double width, double height);
+    // A new size of the loaded window, not minimised, and a window restored from the task bar:
+    // the run starts afresh, the pictures laid out anew already.
+    virtual void resized() = 0;
+
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+    tessmoor::PictureBox& secondPicture() { return *secondPicture_; }
+    QLabel& secondLabel() { return *secondLabel_; }
+    // The second label back over the right picture, after its text changed.
+    void keepSecondLabelOverPicture();
+
+    tessmoor::AppContext& ctx_;
+    tessmoor::UniformRandom random_;
+    tessmoor::Flag darkFlag_ = tessmoor::kTrue;
+    tessmoor::Flag starsFlag_ = tessmoor::kTrue;
+    tessmoor::Flag theoryFlag_ = tessmoor::kTrue;
+    tessmoor::ScreenTwips screen_;
+
+    tessmoor::RunWindowKit* kit_ = nullptr;
+    tessmoor::NumericEntry* speedEntry_ = nullptr;
+    QComboBox* combo_ = nullptr;
+    QLineEdit* speedText_ = nullptr;
+    QScrollBar* speedBar_ = nullptr;
+    bool loaded_ = false;
+    int resets_ = 0;
+
+private:
+    void buildControls(const SpeedBoxWindowSpec& spec, SpeedBoxHooks& hooks);
+    void layoutPictures();
+
+    SpeedBoxPictures pictures_;
+    tessmoor::PictureBox* orbitPicture_ = nullptr;
+    tessmoor::PictureBox* secondPicture_ = nullptr;
+    QCheckBox* background_ = nullptr;
+    QLabel* secondLabel_ = nullptr;
+};
+
+}  // namespace twobody

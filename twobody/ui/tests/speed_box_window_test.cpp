@@ -1,0 +1,101 @@
+// What the two speed-box programs share, run on each: the run-window checks, the command line
+// that picks the kind of motion, and the print dialog over the window, without a printer and at
+// the end of a printed run in a maximised window.
+
+#include "twobody/ui/tests/speed_box_programs.h"
+
+#include <QWindow>
+
+namespace twobody::testing {
+namespace {
+
+template <class Traits>
+class SpeedBoxBehaviours : public SpeedBoxTest<Traits>, public ::testing::WithParamInterface<tessmoor::BehaviourCheck> {
+protected:
+    void hold() {
+        auto& w = this->window();
+        tessmoor::WindowUnderTest under =
+            this->underTheChecks(Traits::items(), {&w.orbitPicture(), &Traits::rightPicture(w)},
+                                 [&w] { Traits::go(w); }, [&w] { return w.options().TraceWidth; });
+        this->GetParam().check(under);
+    }
+};
+
+using HodographBehaviours = SpeedBoxBehaviours<Hodograph>;
+using OrbitShapeBehaviours = SpeedBoxBehaviours<OrbitShape>;
+
+TEST_P(HodographBehaviours, Hold) { hold(); }
+TEST_P(OrbitShapeBehaviours, Hold) { hold(); }
+
+INSTANTIATE_TEST_SUITE_P(Form1, HodographBehaviours, ::testing::ValuesIn(tessmoor::behaviourChecksFor(Hodograph::items())),
+                         tessmoor::checkName);
+INSTANTIATE_TEST_SUITE_P(Form1, OrbitShapeBehaviours,
+                         ::testing::ValuesIn(tessmoor::behaviourChecksFor(OrbitShape::items())), tessmoor::checkName);
+
+struct CommandLineCase {
+    const char* name;
+    QString argument;
+    int index;
+};
+
+// The leading number rounded half to even picks the mode when it is 0, 1 or 2; any other
+// number or text leaves the window on the ellipse. Either way the run waits for Go.
+template <class Traits>
+class StartingFromTheCommandLine : public SpeedBoxTest<Traits>, public ::testing::WithParamInterface<CommandLineCase> {
+protected:
+    void SetUp() override {}
+    void picksTheModeOrStaysOnTheEllipse() {
+        this->start({this->GetParam().argument});
+        EXPECT_EQ(this->combo().currentIndex(), this->GetParam().index);
+        EXPECT_EQ(static_cast<int>(this->window().run().Mode), this->GetParam().index);
+        EXPECT_FALSE(this->window().running());
+    }
+};
+
+using HodographCommandLine = StartingFromTheCommandLine<Hodograph>;
+using OrbitShapeCommandLine = StartingFromTheCommandLine<OrbitShape>;
+
+TEST_P(HodographCommandLine, PicksTheModeOrStaysOnTheEllipse) { picksTheModeOrStaysOnTheEllipse(); }
+TEST_P(OrbitShapeCommandLine, PicksTheShapeOrStaysOnTheEllipse) { picksTheModeOrStaysOnTheEllipse(); }
+
+const auto kCommandLines = ::testing::Values(
+    CommandLineCase{"Ellipse", "0", 0}, CommandLineCase{"Parabola", "1", 1}, CommandLineCase{"Hyperbola", "2", 2},
+    CommandLineCase{"Seven", "7", 0}, CommandLineCase{"MinusTwo", "-2", 0}, CommandLineCase{"MinusOne", "-1", 0},
+    CommandLineCase{"TwoPointSix", "2.6", 0}, CommandLineCase{"Text", "abc", 0});
+std::string commandLineName(const ::testing::TestParamInfo<CommandLineCase>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Arguments, HodographCommandLine, kCommandLines, commandLineName);
+INSTANTIATE_TEST_SUITE_P(Arguments, OrbitShapeCommandLine, kCommandLines, commandLineName);
+
+template <class Traits>
+using SpeedBoxPrinting = SpeedBoxPrintingTest<Traits>;
+using Programs = ::testing::Types<Hodograph, OrbitShape>;
+TYPED_TEST_SUITE(SpeedBoxPrinting, Programs, ProgramName);
+
+// The run's end finishes the figure through the Print menu's work, which leaves a maximised window
+// as it is: the finished figure stays on the screen.
+TYPED_TEST(SpeedBoxPrinting, APrintedRunEndingInAMaximisedWindowKeepsTheScreenFigure) {
+    auto& start = tessmoor::testing::requireChild<QPushButton>(*this->dialog, "Command_Print");
+    EXPECT_EQ(this->resetsAsAPrintedRunEndsMaximised(start), 0);
+    EXPECT_FALSE(this->window().printing().printState().PrintActive) << "the figure is finished";
+    TypeParam::expectRunEnded(this->window());
+}
+
+// The dialog stands over the program's window, so Закончить stays in reach when Пуск is pressed.
+TYPED_TEST(SpeedBoxPrinting, TheDialogStaysOverTheWindow) {
+    // A dialog, which the window manager keeps above the window it is transient for.
+    EXPECT_EQ(this->dialog->windowType(), Qt::Dialog);
+    ASSERT_NE(this->dialog->windowHandle(), nullptr);
+    EXPECT_EQ(this->dialog->windowHandle()->transientParent(), this->window().windowHandle());
+}
+
+TYPED_TEST(SpeedBoxPrinting, WithoutAPrinterThePrintMenuSaysHowToInstallOne) {
+    this->window().printing().setPrinterProbe([] { return false; });
+    this->ctx_.scripted().answerMessage(tessmoor::Dialogs::Answer::Ok);
+    this->window().printing().ShowPrintDialog();
+    ASSERT_EQ(this->ctx_.scripted().calls().size(), 1u);
+    EXPECT_EQ(this->ctx_.scripted().calls()[0].title, QStringLiteral("Печать траекторий"));
+}
+
+}  // namespace
+}  // namespace twobody::testing

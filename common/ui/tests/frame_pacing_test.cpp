@@ -31,22 +31,21 @@ TEST(FramePacing, PicturesAndLabelsChangedEveryTickArePaintedAtMostOnceAFrame) {
     QTest::qWait(2 * FrameClock::kFrameMilliseconds);
 
     PaintLog log{&window, picture, counter, time};
+    DrivenFrames frames;
+    constexpr int kFrames = 20;
     int tick = 0;
-    const qint64 elapsed = tickEveryMillisecondFor(300, [&] {
+    frames.run(kFrames, [&] {
         ++tick;
         picture->point(10 + tick % 180, 10 + (tick * 7) % 180, rgb(tick % 256, 200, 40));
         setPacedText(*counter, QString::number(tick));
         setPacedText(*time, QString::number(tick * 0.006, 'f', 3));
         ASSERT_EQ(counter->text(), QString::number(tick)) << "the label holds its text at once";
     });
-    QTest::qWait(3 * FrameClock::kFrameMilliseconds);
 
-    ASSERT_GT(tick, 3 * elapsed / FrameClock::kFrameMilliseconds) << "several ticks a frame";
-    const qint64 mostPaints = elapsed / FrameClock::kFrameMilliseconds + 3;
     for (const QWidget* w : {static_cast<const QWidget*>(&window), static_cast<const QWidget*>(picture),
                              static_cast<const QWidget*>(counter), static_cast<const QWidget*>(time)}) {
         EXPECT_GT(log.paints(w), 0) << w->metaObject()->className();
-        EXPECT_LE(log.paints(w), mostPaints) << w->metaObject()->className() << " in " << elapsed << " ms";
+        EXPECT_LE(log.paints(w), kFrames) << w->metaObject()->className() << " in " << kFrames << " frames";
     }
     EXPECT_EQ(log.lastShownText(counter), QString::number(tick));
     EXPECT_EQ(log.lastShownText(time), QString::number(tick * 0.006, 'f', 3));

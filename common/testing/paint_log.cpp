@@ -26,7 +26,10 @@ bool PaintLog::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-DrivenFrames::DrivenFrames() { FrameClock::instance().setDriven(true); }
+DrivenFrames::DrivenFrames() {
+    FrameClock::instance().setDriven(true);
+    showFrame();
+}
 
 DrivenFrames::~DrivenFrames() { FrameClock::instance().setDriven(false); }
 

@@ -38,6 +38,8 @@ public:
     // A run at the fastest speed: a tick a millisecond, sixteen to a display frame.
     static constexpr int kTicksPerFrame = 16;
 
+    // Takes the frames over, first showing what was waiting, so that a test starts from a
+    // screen that shows everything asked for before it.
     DrivenFrames();
     ~DrivenFrames();
     DrivenFrames(const DrivenFrames&) = delete;

@@ -8,7 +8,6 @@
 #include <QWidget>
 
 #include "common/testing/paint_log.h"
-#include "common/ui/frame_clock.h"
 #include "common/ui/paced_label.h"
 #include "common/ui/picture_box.h"
 
@@ -28,10 +27,9 @@ TEST(FramePacing, PicturesAndLabelsChangedEveryTickArePaintedAtMostOnceAFrame) {
     time->setGeometry(210, 50, 100, 24);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(2 * FrameClock::kFrameMilliseconds);
 
-    PaintLog log{&window, picture, counter, time};
     DrivenFrames frames;
+    PaintLog log{&window, picture, counter, time};
     constexpr int kFrames = 20;
     int tick = 0;
     frames.run(kFrames, [&] {

@@ -285,6 +285,7 @@ TEST_F(PictureRepaint, QtRepaintsOnlyTheDrawnRectangles) {
 // exactly what was drawn since the one before, so nothing drawn goes unpresented.
 TEST_F(PictureRepaint, ManyTicksArePresentedOnceAFrameAndNoneIsLost) {
     DrivenFrames frames;
+    picture.presented.clear();  // what the set-up left waiting
     int tick = 0;
     for (std::size_t frame = 0; frame < 25; ++frame) {
         QRegion drawnInFrame;

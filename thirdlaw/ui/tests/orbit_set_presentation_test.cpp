@@ -8,7 +8,6 @@
 #include <QTest>
 
 #include "common/testing/paint_log.h"
-#include "common/ui/frame_clock.h"
 #include "thirdlaw/ui/tests/orbit_set_fixture.h"
 
 namespace thirdlaw {
@@ -23,12 +22,11 @@ TEST(OrbitSetPresentation, FiftyOrbitsAtTheFastestSpeedPaintTimeAndPictureAtMost
     h.window->go();
     h.window->timer().stop();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(h.window.get()));
-    QTest::qWait(2 * tessmoor::FrameClock::kFrameMilliseconds);
 
     auto& time = h.child<QLabel>("Label_time");
     auto& picture = h.child<tessmoor::PictureBox>("Picture1");
-    tessmoor::PaintLog log{&time, &picture, &h.window->body()};
     tessmoor::DrivenFrames frames;
+    tessmoor::PaintLog log{&time, &picture, &h.window->body()};
     constexpr int kFrames = 8;
     frames.run(kFrames, [&] { h.window->timer().tick(); });
 

@@ -25,6 +25,10 @@ endif()
 # libraries under test keep the build type's level.
 set(TESSMOOR_TEST_OPTIMIZATION "" CACHE STRING "Optimisation flags of the test sources, a list such as -O0;-g0; empty: the build type's")
 
+# The programs and the example-set files beside them: all that starting a program needs, without
+# the tests and benchmarks (scripts/run builds only this target).
+add_custom_target(programs)
+
 # A Qt-free library. It links no Qt, so a Qt include in it fails the build, and it is built
 # without fused multiply-add contraction so that results repeat exactly.
 function(tessmoor_model_library name)
@@ -49,6 +53,7 @@ function(tessmoor_program name)
   target_compile_options(${name} PRIVATE ${TESSMOOR_WARNINGS})
   target_link_libraries(${name} PRIVATE ${P_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TESSMOOR_BIN_DIR})
+  add_dependencies(programs ${name})
 endfunction()
 
 # A GoogleTest executable registered with CTest. Tests are discovered before the test run,
@@ -128,6 +133,7 @@ function(tessmoor_ship_files target)
     list(APPEND outs ${TESSMOOR_BIN_DIR}/${fname})
   endforeach()
   add_custom_target(${target} ALL DEPENDS ${outs})
+  add_dependencies(programs ${target})
 endfunction()
 
 # A program's shipped example sets, written into the bin folder at build time by the program's
@@ -155,4 +161,5 @@ function(tessmoor_shipped_sets program)
       DEPENDS make_${program}_sets
       COMMENT "Writing the example sets of ${program}")
   add_custom_target(${program}_example_files ALL DEPENDS ${outs})
+  add_dependencies(programs ${program}_example_files)
 endfunction()

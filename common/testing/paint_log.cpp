@@ -1,10 +1,10 @@
 #include "common/testing/paint_log.h"
 
+#include "common/ui/frame_clock.h"
+
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QLabel>
-#include <QThread>
 
 namespace tessmoor {
 
@@ -26,15 +26,26 @@ bool PaintLog::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-qint64 tickEveryMillisecondFor(int milliseconds, const std::function<void()>& tick) {
-    QElapsedTimer clock;
-    clock.start();
-    for (qint64 due = 0; clock.elapsed() < milliseconds; ++due) {
-        while (clock.elapsed() < due) QThread::usleep(100);
-        tick();
-        QCoreApplication::processEvents();
+DrivenFrames::DrivenFrames() {
+    FrameClock::instance().setDriven(true);
+    showFrame();
+}
+
+DrivenFrames::~DrivenFrames() { FrameClock::instance().setDriven(false); }
+
+void DrivenFrames::showFrame() {
+    FrameClock::instance().showFrame();
+    QCoreApplication::processEvents();
+}
+
+void DrivenFrames::run(int frames, const std::function<void()>& tick, int ticksPerFrame) {
+    for (int frame = 0; frame < frames; ++frame) {
+        for (int i = 0; i < ticksPerFrame; ++i) {
+            tick();
+            QCoreApplication::processEvents();
+        }
+        showFrame();
     }
-    return clock.elapsed();
 }
 
 }  // namespace tessmoor

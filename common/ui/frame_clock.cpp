@@ -10,7 +10,7 @@ namespace tessmoor {
 FrameClock::FrameClock(QObject* parent) : QObject(parent), timer_(new QTimer(this)) {
     timer_->setSingleShot(true);
     timer_->setTimerType(Qt::PreciseTimer);
-    connect(timer_, &QTimer::timeout, this, &FrameClock::frame);
+    connect(timer_, &QTimer::timeout, this, &FrameClock::showFrame);
 }
 
 FrameClock& FrameClock::instance() {
@@ -23,12 +23,26 @@ void FrameClock::request(QObject* client, std::function<void()> show) {
     const auto same = [client](const Request& r) { return r.client == client; };
     if (std::any_of(pending_.begin(), pending_.end(), same)) return;
     pending_.push_back({client, std::move(show)});
-    if (timer_->isActive()) return;
+    scheduleFrame();
+}
+
+void FrameClock::scheduleFrame() {
+    if (driven_ || pending_.empty() || timer_->isActive()) return;
     const qint64 waited = sinceFrame_.isValid() ? sinceFrame_.elapsed() : kFrameMilliseconds;
     timer_->start(static_cast<int>(std::max<qint64>(0, kFrameMilliseconds - waited)));
 }
 
-void FrameClock::frame() {
+void FrameClock::setDriven(bool driven) {
+    driven_ = driven;
+    if (driven_) {
+        timer_->stop();
+    } else {
+        scheduleFrame();
+    }
+}
+
+void FrameClock::showFrame() {
+    timer_->stop();
     std::vector<Request> due;
     due.swap(pending_);
     sinceFrame_.start();

@@ -28,9 +28,18 @@ public:
     // frame: asking again before the frame adds nothing.
     void request(QObject* client, std::function<void()> show);
 
+    // Frames driven by hand (tests): while driven, the clock starts no frame of its own and a
+    // frame comes only at showFrame(), so what reaches the screen in a frame does not depend on
+    // how fast the machine runs. Requests still waiting when driving ends get a frame of the
+    // clock's own.
+    void setDriven(bool driven);
+    bool isDriven() const { return driven_; }
+    // Shows every request made since the last frame, now.
+    void showFrame();
+
 private:
     explicit FrameClock(QObject* parent);
-    void frame();
+    void scheduleFrame();
 
     struct Request {
         QPointer<QObject> client;
@@ -39,6 +48,7 @@ private:
     std::vector<Request> pending_;
     QTimer* timer_;
     QElapsedTimer sinceFrame_;
+    bool driven_ = false;
 };
 
 }  // namespace tessmoor

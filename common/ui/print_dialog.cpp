@@ -106,8 +106,6 @@ PrintDialog::PrintDialog(AppContext& ctx, PrintHost& host, PrintDialogConfig con
                                                  : nullptr),
       config_(std::move(config)) {
     if (config_.helpText.isEmpty()) config_.helpText = genericHelpText();
-    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printerSheet_ = std::make_unique<PrinterSheet>(*printer_);
     buildForm();
 }
 
@@ -124,6 +122,16 @@ bool PrintDialog::printSheet() {
     if (!sent) reportPrinterProblem(QString::fromStdString(printerSheet_->error().value_or(std::string())));
     sheet_->clearAll();
     return sent;
+}
+
+// Made when printing is first asked for: a printer loads the print-support plugin and the
+// printing system's libraries, which a program that never prints should not pay for at start.
+QPrinter& PrintDialog::printer() {
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printerSheet_ = std::make_unique<PrinterSheet>(*printer_);
+    }
+    return *printer_;
 }
 
 // ---- What the host uses.
@@ -161,7 +169,7 @@ Canvas* PrintDialog::activePage() { return loaded_ && state_.PrintActive ? sheet
 
 bool PrintDialog::load() {
     BusyCursor busy;
-    if (config_.choosePrinterAtLoad && !ctx_.dialogs().choosePrinter(*printer_)) {
+    if (config_.choosePrinterAtLoad && !ctx_.dialogs().choosePrinter(printer())) {
         cancelPrinting();
         return false;
     }
@@ -210,7 +218,7 @@ bool PrintDialog::load() {
 // The printable page and the printer's real twips per pixel. A sheet still holding figures
 // keeps the resolution they were laid out in; sending maps them onto the printer.
 bool PrintDialog::measurePrinter(bool keepSheet) {
-    if (!printer_->isValid()) return false;
+    if (!printer().isValid()) return false;
     const int width = printerSheet_->pixelWidth();
     const int height = printerSheet_->pixelHeight();
     if (width <= 0 || height <= 0) return false;
@@ -354,7 +362,7 @@ void PrintDialog::updateLegendBox() {
 
 // A printer chosen later is used from then on; the sheet keeps the layout it was begun with.
 void PrintDialog::choosePrinter() {
-    if (!ctx_.dialogs().choosePrinter(*printer_)) cancelPrinting();
+    if (!ctx_.dialogs().choosePrinter(printer())) cancelPrinting();
 }
 
 void PrintDialog::showHelp() {

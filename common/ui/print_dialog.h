@@ -208,7 +208,8 @@ public:
     // For tests and for hosts that want to know where the sheet stands.
     const PageLayout* layout() const { return layout_.get(); }
     const DeferredSheet* sheet() const { return sheet_.get(); }
-    QPrinter& printer() { return *printer_; }
+    // The printer, made on first use.
+    QPrinter& printer();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

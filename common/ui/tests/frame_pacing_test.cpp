@@ -8,7 +8,6 @@
 #include <QWidget>
 
 #include "common/testing/paint_log.h"
-#include "common/ui/frame_clock.h"
 #include "common/ui/paced_label.h"
 #include "common/ui/picture_box.h"
 
@@ -28,25 +27,23 @@ TEST(FramePacing, PicturesAndLabelsChangedEveryTickArePaintedAtMostOnceAFrame) {
     time->setGeometry(210, 50, 100, 24);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(2 * FrameClock::kFrameMilliseconds);
 
+    DrivenFrames frames;
     PaintLog log{&window, picture, counter, time};
+    constexpr int kFrames = 20;
     int tick = 0;
-    const qint64 elapsed = tickEveryMillisecondFor(300, [&] {
+    frames.run(kFrames, [&] {
         ++tick;
         picture->point(10 + tick % 180, 10 + (tick * 7) % 180, rgb(tick % 256, 200, 40));
         setPacedText(*counter, QString::number(tick));
         setPacedText(*time, QString::number(tick * 0.006, 'f', 3));
         ASSERT_EQ(counter->text(), QString::number(tick)) << "the label holds its text at once";
     });
-    QTest::qWait(3 * FrameClock::kFrameMilliseconds);
 
-    ASSERT_GT(tick, 3 * elapsed / FrameClock::kFrameMilliseconds) << "several ticks a frame";
-    const qint64 mostPaints = elapsed / FrameClock::kFrameMilliseconds + 3;
     for (const QWidget* w : {static_cast<const QWidget*>(&window), static_cast<const QWidget*>(picture),
                              static_cast<const QWidget*>(counter), static_cast<const QWidget*>(time)}) {
         EXPECT_GT(log.paints(w), 0) << w->metaObject()->className();
-        EXPECT_LE(log.paints(w), mostPaints) << w->metaObject()->className() << " in " << elapsed << " ms";
+        EXPECT_LE(log.paints(w), kFrames) << w->metaObject()->className() << " in " << kFrames << " frames";
     }
     EXPECT_EQ(log.lastShownText(counter), QString::number(tick));
     EXPECT_EQ(log.lastShownText(time), QString::number(tick * 0.006, 'f', 3));

@@ -11,10 +11,15 @@
 namespace tessmoor {
 namespace {
 
+// QRegion's own union of the rectangles, united in pairs, then pairs of pairs: each union joins
+// two regions of like size, so uniting thousands of rectangles copies each of them a dozen times
+// rather than once for every rectangle added after it.
 QRegion unionOf(const std::vector<QRect>& rects) {
-    QRegion region;
-    for (const QRect& r : rects) region += r;
-    return region;
+    std::vector<QRegion> regions(rects.begin(), rects.end());
+    if (regions.empty()) return {};
+    for (std::size_t step = 1; step < regions.size(); step *= 2)
+        for (std::size_t i = 0; i + step < regions.size(); i += 2 * step) regions[i] += regions[i + step];
+    return regions.front();
 }
 
 struct RegionCase {

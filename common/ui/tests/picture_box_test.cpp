@@ -1,9 +1,10 @@
 #include "common/ui/picture_box.h"
 
+#include "common/testing/paint_log.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QPaintEvent>
 #include <QRegion>
 #include <QTest>
@@ -280,34 +281,26 @@ TEST_F(PictureRepaint, QtRepaintsOnlyTheDrawnRectangles) {
 }
 
 // A run ticking far faster than the display: each tick draws and lets events run, as the
-// window's timer does. The picture presents at most once a display frame, each presentation
-// covering only what was drawn since the one before, and nothing drawn goes unpresented.
-TEST_F(PictureRepaint, ManyTicksArePresentedAtMostOnceAFrameAndNoneIsLost) {
-    QElapsedTimer clock;
-    clock.start();
-    QRegion drawnSincePresented;
-    QRegion drawnInAll;
-    for (int tick = 0; tick < 400; ++tick) {
-        const QRect dot(10 + (tick * 7) % (kWidth - 20), 10 + (tick * 13) % (kHeight - 20), 2, 2);
-        const std::size_t before = picture.presented.size();
-        picture.requested = QRegion();
-        picture.point(dot.right(), dot.bottom(), rgb(tick % 256, 200, 40));
-        drawnSincePresented += picture.requested;
-        drawnInAll += picture.requested;
-        QCoreApplication::processEvents();
-        if (picture.presented.size() > before) {
-            ASSERT_EQ(picture.presented.size(), before + 1);
-            EXPECT_EQ(picture.presented.back(), drawnSincePresented) << "tick " << tick;
-            drawnSincePresented = QRegion();
+// window's timer does. The picture presents once a display frame, each presentation covering
+// exactly what was drawn since the one before, so nothing drawn goes unpresented.
+TEST_F(PictureRepaint, ManyTicksArePresentedOnceAFrameAndNoneIsLost) {
+    DrivenFrames frames;
+    picture.presented.clear();  // what the set-up left waiting
+    int tick = 0;
+    for (std::size_t frame = 0; frame < 25; ++frame) {
+        QRegion drawnInFrame;
+        for (int i = 0; i < DrivenFrames::kTicksPerFrame; ++i, ++tick) {
+            const QRect dot(10 + (tick * 7) % (kWidth - 20), 10 + (tick * 13) % (kHeight - 20), 2, 2);
+            picture.requested = QRegion();
+            picture.point(dot.right(), dot.bottom(), rgb(tick % 256, 200, 40));
+            drawnInFrame += picture.requested;
+            QCoreApplication::processEvents();
         }
+        ASSERT_EQ(picture.presented.size(), frame) << "presented between two frames";
+        frames.showFrame();
+        ASSERT_EQ(picture.presented.size(), frame + 1);
+        EXPECT_EQ(picture.presented.back(), drawnInFrame) << "frame " << frame;
     }
-    const qint64 elapsed = clock.elapsed();
-    QTest::qWait(2 * kFrame);
-    ASSERT_FALSE(picture.presented.empty());
-    EXPECT_LE(static_cast<qint64>(picture.presented.size()), elapsed / kFrame + 2);
-    QRegion presented;
-    for (const QRegion& r : picture.presented) presented += r;
-    EXPECT_EQ(presented, drawnInAll);
 }
 
 struct PixelRule {

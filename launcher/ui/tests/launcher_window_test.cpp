@@ -12,7 +12,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QThread>
 #include <QFile>
 #include <QGroupBox>
@@ -179,13 +178,13 @@ TEST(ProgramStart, RunsTheFileDetachedWithNoArgumentsInTheLaunchersFolder) {
     ProcessStarter starter;
     LauncherWindow window(ctx, starter);
     window.LaunchProgram(LaunchButton::Star);
-    QElapsedTimer waited;
-    waited.start();
-    while (!QFile::exists(report) && waited.elapsed() < 10000) QThread::msleep(20);
+    // No failure was reported, so the program was started: its report comes, however long a busy
+    // machine takes to run it.
+    ASSERT_TRUE(ctx.scripted().calls().empty()) << ctx.scripted().calls().front().text.toStdString();
+    while (!QFile::exists(report)) QThread::msleep(20);
     QFile written(report);
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << "the program did not run";
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(written.readAll()).trimmed(), QStringLiteral("0 ") + QDir(ctx.programFolder()).canonicalPath());
-    EXPECT_TRUE(ctx.scripted().calls().empty());
 }
 
 TEST_F(LauncherWindowTest, FramesOpenFromTheirRowsAndFollowTheMouseRules) {

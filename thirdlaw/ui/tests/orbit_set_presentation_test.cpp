@@ -1,6 +1,6 @@
-// Form_ARsim running with fifty orbits a tick a millisecond, as at the fastest speed: its time
-// and its picture change on every tick, and each reaches the screen at most once a display
-// frame, the time last shown being the time the run stopped at.
+// Form_ARsim running with fifty orbits a tick a millisecond, as at the fastest speed (sixteen
+// ticks a display frame): its time and its picture change on every tick, and each reaches the
+// screen at most once a display frame, the time last shown being the time the run stopped at.
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,6 @@
 #include <QTest>
 
 #include "common/testing/paint_log.h"
-#include "common/ui/frame_clock.h"
 #include "thirdlaw/ui/tests/orbit_set_fixture.h"
 
 namespace thirdlaw {
@@ -23,25 +22,19 @@ TEST(OrbitSetPresentation, FiftyOrbitsAtTheFastestSpeedPaintTimeAndPictureAtMost
     h.window->go();
     h.window->timer().stop();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(h.window.get()));
-    QTest::qWait(2 * tessmoor::FrameClock::kFrameMilliseconds);
 
     auto& time = h.child<QLabel>("Label_time");
     auto& picture = h.child<tessmoor::PictureBox>("Picture1");
+    tessmoor::DrivenFrames frames;
     tessmoor::PaintLog log{&time, &picture, &h.window->body()};
-    int ticks = 0;
-    const qint64 elapsed = tessmoor::tickEveryMillisecondFor(300, [&] {
-        h.window->timer().tick();
-        ++ticks;
-    });
-    QTest::qWait(3 * tessmoor::FrameClock::kFrameMilliseconds);
+    constexpr int kFrames = 8;
+    frames.run(kFrames, [&] { h.window->timer().tick(); });
 
     ASSERT_TRUE(h.window->isRunning());
-    ASSERT_GT(ticks, 2 * elapsed / tessmoor::FrameClock::kFrameMilliseconds) << "several ticks a frame";
-    const qint64 mostPaints = elapsed / tessmoor::FrameClock::kFrameMilliseconds + 3;
     for (const QWidget* w : {static_cast<const QWidget*>(&time), static_cast<const QWidget*>(&picture),
                              static_cast<const QWidget*>(&h.window->body())}) {
         EXPECT_GT(log.paints(w), 0) << w->objectName().toStdString();
-        EXPECT_LE(log.paints(w), mostPaints) << w->objectName().toStdString() << " in " << elapsed << " ms";
+        EXPECT_LE(log.paints(w), kFrames) << w->objectName().toStdString() << " in " << kFrames << " frames";
     }
     EXPECT_EQ(log.lastShownText(&time), time.text());
 }

@@ -7,9 +7,9 @@
 #include <stdexcept>
 #include <tuple>
 
-#include "common/benchmain/bench_context.h"
 #include "common/benchmain/plain_picture.h"
 #include "common/benchmain/tick_timing.h"
+#include "common/ui/app_context.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/window_kit.h"
 #include "threebody/draw/frame_bodies.h"
@@ -45,7 +45,7 @@ struct StartedViews {
         window().timer().stop();
     }
 
-    tessmoor::BenchContext ctx;
+    tessmoor::QtAppContext ctx;
     std::unique_ptr<ThreeBodyProgram> program;
 };
 

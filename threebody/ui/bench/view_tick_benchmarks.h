@@ -1,8 +1,8 @@
 #pragma once
 // The window-tick benchmarks of a program on the three-body framework, registered for the
-// program a bench source chooses: the program starts as its own main() starts it (on a bench
-// context: a temporary folder, no dialogs, no help), its panel's OK is pressed as a teacher
-// presses it, and the heavy-star view it opens, with both magnified windows, is timed:
+// program a bench source chooses: the program starts as its own main() starts it, on the same
+// context (so its time marks sound as they do for a teacher), its panel's OK is pressed as a
+// teacher presses it, and the heavy-star view it opens, with both magnified windows, is timed:
 //   BM_SimulationTick  the view's tick alone (the integration chunk and the drawing into the
 //                      persistent pictures), timed by hand, its repaints let run untimed;
 //   BM_TimerTick       the timer's own tick, with the pending events that repaint what it drew;

@@ -10,12 +10,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
 
 #include "common/benchmain/plain_picture.h"
+#include "common/benchmain/tick_timing.h"
 #include "common/ui/app_context.h"
 #include "common/ui/window_kit.h"
 #include "common/ui/picture_box.h"
@@ -64,14 +64,8 @@ struct Started {
 
 void TimedTicks(benchmark::State& st, bool nineteen) {
     Started app(nineteen);
-    for (auto _ : st) {
-        const auto start = std::chrono::steady_clock::now();
-        app.window().SimulationTick();
-        const auto end = std::chrono::steady_clock::now();
-        st.SetIterationTime(std::chrono::duration<double>(end - start).count());
-        QApplication::processEvents();
-        if (app.merged()) app.Rearm();
-    }
+    tessmoor::timeTicksByHand(
+        st, [&] { app.window().SimulationTick(); }, [&] { return app.merged(); }, [&] { app.Rearm(); });
     st.counters["planets"] = app.program.sim().PlanetCount;
     st.counters["substeps"] = app.program.sim().SubstepsPerTick;
 }
@@ -85,14 +79,8 @@ void TimerTicks(benchmark::State& st, bool nineteen) {
     Started app(nineteen);
     app.window().ToggleRun();
     app.window().timer().stop();
-    for (auto _ : st) {
-        app.window().timer().tick();
-        if (app.merged()) {
-            st.PauseTiming();
-            app.Rearm();
-            st.ResumeTiming();
-        }
-    }
+    tessmoor::timeTicks(
+        st, [&] { app.window().timer().tick(); }, [&] { return app.merged(); }, [&] { app.Rearm(); });
     st.counters["planets"] = app.program.sim().PlanetCount;
 }
 

@@ -1,6 +1,7 @@
 #include "threebody/lindaro/ui/lindaro_program.h"
 
 #include "threebody/lindaro/ui/lindaro_print_host.h"
+#include "threebody/lindaro/ui/views/lindaro_views.h"
 
 namespace threebody {
 
@@ -24,6 +25,10 @@ ExampleRecordOps LindaroProgram::ExampleRecords() { return LindaroExampleRecordO
 
 std::unique_ptr<ThreeBodyPrintHost> LindaroProgram::MakePrintHost(ThreeBodyPrintWindows windows) {
     return std::make_unique<LindaroPrintHost>(context(), lindaroSim(), std::move(windows));
+}
+
+ThreeBodyProgram::ViewsFactory LindaroViewsFactory() {
+    return [](ViewsHost& host) { return std::make_unique<LindaroViews>(host, static_cast<LindaroSim&>(host.sim())); };
 }
 
 }  // namespace threebody

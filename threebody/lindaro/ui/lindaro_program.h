@@ -29,4 +29,7 @@ protected:
     std::unique_ptr<ThreeBodyPrintHost> MakePrintHost(ThreeBodyPrintWindows windows) override;
 };
 
+// lindaro's windows: the framework's views with lindaro's windows, figures and profile.
+ThreeBodyProgram::ViewsFactory LindaroViewsFactory();
+
 }  // namespace threebody

@@ -39,13 +39,7 @@ protected:
     }
 };
 
-TEST_P(ManeuverBehaviours, Hold) {
-    tessmoor::WindowUnderTest w = underTest();
-    GetParam().check(w);
-}
-
-INSTANTIATE_TEST_SUITE_P(FormMnv, ManeuverBehaviours, ::testing::ValuesIn(tessmoor::behaviourChecksFor(kFormMnvItems)),
-                         tessmoor::checkName);
+TESSMOOR_BEHAVIOUR_CHECKS(FormMnv, ManeuverBehaviours, kFormMnvItems, underTest());
 
 TEST_F(ManeuverWindowTest, StartsWithTheDefaultFlightReadyAndTheOptionsMarked) {
     struct Mark {

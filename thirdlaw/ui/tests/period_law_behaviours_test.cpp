@@ -32,13 +32,7 @@ protected:
     }
 };
 
-TEST_P(PeriodLawBehaviours, Hold) {
-    tessmoor::WindowUnderTest w = underTest();
-    GetParam().check(w);
-}
-
-INSTANTIATE_TEST_SUITE_P(FormM, PeriodLawBehaviours, ::testing::ValuesIn(tessmoor::behaviourChecksFor(kFormMItems)),
-                         tessmoor::checkName);
+TESSMOOR_BEHAVIOUR_CHECKS(FormM, PeriodLawBehaviours, kFormMItems, underTest());
 
 TEST_F(PeriodLawWindowTest, TheOptionItemsStoreTheirFlags) {
     struct Item {

@@ -4,7 +4,7 @@
 
 #include "common/ui/example_manager.h"
 #include "maneuvers/examples/pellizo_sets.h"
-#include "maneuvers/tests/shipped_promise.h"
+#include "maneuvers/examples/tests/shipped_promise.h"
 #include "maneuvers/ui/tests/maneuver_window_fixture.h"
 
 namespace maneuvers {

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -81,6 +82,27 @@ WindowUnderTest viewWindowUnderTest(TestAppContext& ctx, ViewWindow& w, const Wi
     u.startRun = [&w] {
         if (!w.running()) w.ToggleRun();
     };
+    return u;
+}
+
+// A run window under the checks through the members every run window has: kit(), timer() and
+// Go(), which starts it where `running` says it is stopped.
+template <class RunWindow>
+WindowUnderTest runWindowUnderTest(TestAppContext& ctx, RunWindow& w, const WindowItems& items,
+                                   std::vector<QWidget*> pictures, std::function<bool()> running,
+                                   std::function<int()> lineWidth) {
+    WindowUnderTest u;
+    u.ctx = &ctx;
+    u.window = &w;
+    u.kit = &w.kit();
+    u.items = items;
+    u.pictures = std::move(pictures);
+    u.timerInterval = [&w] { return w.timer().interval(); };
+    u.isRunning = running;
+    u.startRun = [&w, running] {
+        if (!running()) w.Go();
+    };
+    u.lineWidth = std::move(lineWidth);
     return u;
 }
 

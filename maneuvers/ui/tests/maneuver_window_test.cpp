@@ -23,19 +23,9 @@ const tessmoor::WindowItems kFormMnvItems{
 class ManeuverBehaviours : public ManeuverWindowTest, public ::testing::WithParamInterface<tessmoor::BehaviourCheck> {
 protected:
     tessmoor::WindowUnderTest underTest() {
-        tessmoor::WindowUnderTest w;
-        w.ctx = &ctx_;
-        w.window = &window();
-        w.kit = &window().kit();
-        w.items = kFormMnvItems;
-        w.pictures = {&window().picture(), &relative(), &relative().picture()};
-        w.timerInterval = [this] { return window().timer().interval(); };
-        w.isRunning = [this] { return window().running(); };
-        w.startRun = [this] {
-            if (!window().running()) window().Go();
-        };
-        w.lineWidth = [this] { return window().options().TraceWidth; };
-        return w;
+        return tessmoor::runWindowUnderTest(ctx_, window(), kFormMnvItems, {&window().picture(), &relative(), &relative().picture()},
+                                            [this] { return window().running(); },
+                                            [this] { return window().options().TraceWidth; });
     }
 };
 

@@ -16,19 +16,9 @@ const tessmoor::WindowItems kFormMItems{
 class PeriodLawBehaviours : public PeriodLawWindowTest, public ::testing::WithParamInterface<tessmoor::BehaviourCheck> {
 protected:
     tessmoor::WindowUnderTest underTest() {
-        tessmoor::WindowUnderTest w;
-        w.ctx = &ctx_;
-        w.window = &window();
-        w.kit = &window().kit();
-        w.items = kFormMItems;
-        w.pictures = {&window().picture()};
-        w.timerInterval = [this] { return window().timer().interval(); };
-        w.isRunning = [this] { return tessmoor::IsSet(state().RunningFlag); };
-        w.startRun = [this] {
-            if (!tessmoor::IsSet(state().RunningFlag)) window().Go();
-        };
-        w.lineWidth = [this] { return state().LineWidth; };
-        return w;
+        return tessmoor::runWindowUnderTest(ctx_, window(), kFormMItems, {&window().picture()},
+                                            [this] { return tessmoor::IsSet(state().RunningFlag); },
+                                            [this] { return state().LineWidth; });
     }
 };
 

@@ -22,19 +22,9 @@ class PrecessionBehaviours : public PrecessionWindowTest,
                              public ::testing::WithParamInterface<tessmoor::BehaviourCheck> {
 protected:
     tessmoor::WindowUnderTest underTest() {
-        tessmoor::WindowUnderTest w;
-        w.ctx = &ctx_;
-        w.window = &window();
-        w.kit = &window().kit();
-        w.items = kForm1Items;
-        w.pictures = {&window().picture()};
-        w.timerInterval = [this] { return window().timer().interval(); };
-        w.isRunning = [this] { return window().running(); };
-        w.startRun = [this] {
-            if (!window().running()) window().Go();
-        };
-        w.lineWidth = [this] { return run().TraceWidth; };
-        return w;
+        return tessmoor::runWindowUnderTest(ctx_, window(), kForm1Items, {&window().picture()},
+                                            [this] { return window().running(); },
+                                            [this] { return run().TraceWidth; });
     }
 };
 

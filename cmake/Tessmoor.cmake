@@ -56,6 +56,40 @@ function(tessmoor_program name)
   add_dependencies(programs ${name})
 endfunction()
 
+# A program of the standard layout in the current folder: its Qt-free model (model/*.cpp) and
+# figures (draw/*.cpp) as <prefix>_model and <prefix>_draw, their tests in one executable
+# (<prefix>_model_tests), its windows (ui/*.cpp) as <prefix>_ui with their tests, the program
+# PROGRAM (default <prefix>) from main.cpp, and the test of its windows on the smallest screen.
+# MODEL_TEST_LIBS adds libraries to the model tests. Benchmarks stay in the folder's own file.
+function(tessmoor_standard_program prefix)
+  cmake_parse_arguments(S "" "PROGRAM" "MODEL_TEST_LIBS" ${ARGN})
+  if(NOT S_PROGRAM)
+    set(S_PROGRAM ${prefix})
+  endif()
+  file(GLOB model_sources CONFIGURE_DEPENDS model/*.cpp)
+  tessmoor_model_library(${prefix}_model ${model_sources})
+  target_link_libraries(${prefix}_model PUBLIC tessmoor_core)
+
+  file(GLOB draw_sources CONFIGURE_DEPENDS draw/*.cpp)
+  tessmoor_model_library(${prefix}_draw ${draw_sources})
+  target_link_libraries(${prefix}_draw PUBLIC ${prefix}_model tessmoor_draw)
+
+  file(GLOB model_test_sources CONFIGURE_DEPENDS model/tests/*.cpp draw/tests/*.cpp)
+  tessmoor_test(${prefix}_model_tests SOURCES ${model_test_sources} LIBS ${prefix}_draw ${S_MODEL_TEST_LIBS})
+
+  file(GLOB ui_sources CONFIGURE_DEPENDS ui/*.cpp)
+  tessmoor_ui_library(${prefix}_ui ${ui_sources})
+  target_link_libraries(${prefix}_ui PUBLIC ${prefix}_draw tessmoor_ui)
+
+  file(GLOB ui_test_sources CONFIGURE_DEPENDS ui/tests/*.cpp)
+  tessmoor_test(${prefix}_ui_tests QT SOURCES ${ui_test_sources} LIBS ${prefix}_ui)
+
+  tessmoor_program(${S_PROGRAM} SOURCES main.cpp LIBS ${prefix}_ui)
+
+  tessmoor_test(${prefix}_small_screen_tests SMALL_SCREEN
+      SOURCES ui/tests/small_screen/texts_fit_test.cpp LIBS ${prefix}_ui)
+endfunction()
+
 # A GoogleTest executable registered with CTest. Tests are discovered before the test run,
 # so no test binary runs at build time, and each is a CTest test of its own; with
 # TESSMOOR_TEST_SHARDS above 0 the executable is registered as that many shards instead.

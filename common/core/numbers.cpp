@@ -185,6 +185,8 @@ std::optional<std::int64_t> roundHalfEven(double x) {
     return static_cast<std::int64_t>(rounded);
 }
 
+std::int64_t nearestInteger(double x) { return roundHalfEven(x).value_or(0); }
+
 std::int16_t toInt16(std::int64_t v) {
     return static_cast<std::int16_t>(std::clamp<std::int64_t>(v, -32768, 32767));
 }

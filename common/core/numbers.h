@@ -3,6 +3,7 @@
 // programs (scroll positions, file-record fields, pixel coordinates), the display patterns
 // and the locale-free writing of reals into files.
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,6 +22,15 @@ std::int16_t toInt16(std::int64_t v);
 // roundHalfEven then toInt16, for values that go straight into a 16-bit place (pixel
 // coordinates, radii). A value that cannot be rounded (NaN) gives `fallback`.
 std::int16_t roundToInt16(double x, std::int16_t fallback = 0);
+
+// roundHalfEven with 0 for a value it cannot round (NaN, infinities, beyond the 64-bit range).
+std::int64_t nearestInteger(double x);
+
+// nearestInteger held within [low, high]; a value that cannot be rounded gives 0, held too.
+template <typename Int>
+Int nearestInteger(double x, Int low, Int high) {
+    return static_cast<Int>(std::clamp<std::int64_t>(nearestInteger(x), low, high));
+}
 
 // Formats `value` by a display pattern such as "0.0##", "#0.0", "##0.0####" or "#.#":
 // '0' is a digit always shown, '#' a digit shown only when significant; halves round away

@@ -5,7 +5,7 @@
 namespace tessmoor {
 
 std::int64_t progressInterval(std::int64_t targetTicks) {
-    return roundHalfEven(0.1 * static_cast<double>(targetTicks)).value_or(0);
+    return nearestInteger(0.1 * static_cast<double>(targetTicks));
 }
 
 bool isProgressTick(std::int64_t tickCount, std::int64_t targetTicks) {

@@ -8,10 +8,8 @@ namespace tessmoor {
 
 namespace {
 
-int Round(double x) {
-    const auto r = roundHalfEven(x);
-    return r ? static_cast<int>(std::clamp<std::int64_t>(*r, -1000000000, 1000000000)) : 0;
-}
+// Rounded positions and sizes are held within a billion pixels.
+constexpr int kFar = 1000000000;
 
 }  // namespace
 
@@ -35,11 +33,11 @@ ZoomSelection::Rect ZoomSelection::band() const {
 
 bool ZoomSelection::press(Canvas& c, Button button, double x, double y, Color pen) {
     if (button == Button::right) return false;
-    last_ = {Round(x), Round(y)};
+    last_ = {nearestInteger(x, -kFar, kFar), nearestInteger(y, -kFar, kFar)};
     if (shown_) {
         if (button == Button::left && inside(x, y)) {
             dragging_ = true;
-            anchor_ = {Round(x), Round(y)};
+            anchor_ = {nearestInteger(x, -kFar, kFar), nearestInteger(y, -kFar, kFar)};
             return false;
         }
         erase(c, pen);
@@ -47,7 +45,7 @@ bool ZoomSelection::press(Canvas& c, Button button, double x, double y, Color pe
     }
     if (button == Button::left) {
         banding_ = true;
-        first_ = last_ = {Round(x), Round(y)};
+        first_ = last_ = {nearestInteger(x, -kFar, kFar), nearestInteger(y, -kFar, kFar)};
         draw(c, band(), pen, PenStyle::dashed);
     }
     return false;
@@ -59,22 +57,22 @@ ZoomSelection::Pointer ZoomSelection::move(Canvas& c, double x, double y, Color 
         if (crosshairAllowed) pointer = Pointer::crosshair;
         if (banding_) {
             draw(c, band(), pen, PenStyle::dashed);
-            last_ = {Round(x), Round(y)};
+            last_ = {nearestInteger(x, -kFar, kFar), nearestInteger(y, -kFar, kFar)};
             draw(c, band(), pen, PenStyle::dashed);
         }
     } else if (inside(x, y)) {
         pointer = Pointer::sizeAll;
         if (dragging_) {
             draw(c, rect_, pen, PenStyle::solid);
-            rect_.left = Round(rect_.left + x - anchor_.x);
-            rect_.top = Round(rect_.top + y - anchor_.y);
+            rect_.left = nearestInteger(rect_.left + x - anchor_.x, -kFar, kFar);
+            rect_.top = nearestInteger(rect_.top + y - anchor_.y, -kFar, kFar);
             rect_.right = rect_.left + width_;
             rect_.bottom = rect_.top + height_;
             draw(c, rect_, pen, PenStyle::solid);
-            anchor_ = {Round(x), Round(y)};
+            anchor_ = {nearestInteger(x, -kFar, kFar), nearestInteger(y, -kFar, kFar)};
         }
     }
-    last_ = {Round(x), Round(y)};
+    last_ = {nearestInteger(x, -kFar, kFar), nearestInteger(y, -kFar, kFar)};
     return pointer;
 }
 
@@ -85,17 +83,17 @@ void ZoomSelection::release(Canvas& c, Color pen, const Fit& fit) {
         width_ = r.right - r.left;
         height_ = r.bottom - r.top;
         const float w = static_cast<float>(fit.width), h = static_cast<float>(fit.height);
-        if (0.1f * fit.extent * w / h > width_ / fit.scale) width_ = std::min(Round(0.1f * fit.extent * w / h * fit.scale), fit.width);
-        if (0.1f * fit.extent > height_ / fit.scale) height_ = std::min(Round(0.1f * fit.extent * fit.scale), fit.height);
+        if (0.1f * fit.extent * w / h > width_ / fit.scale) width_ = std::min(nearestInteger(0.1f * fit.extent * w / h * fit.scale, -kFar, kFar), fit.width);
+        if (0.1f * fit.extent > height_ / fit.scale) height_ = std::min(nearestInteger(0.1f * fit.extent * fit.scale, -kFar, kFar), fit.height);
         // A rectangle of no size cannot take the picture's proportions.
         width_ = std::max(width_, 1);
         height_ = std::max(height_, 1);
         if (static_cast<float>(width_) / height_ > w / h)
-            height_ = std::max(Round(h / w * width_), 1);
+            height_ = std::max(nearestInteger(h / w * width_, -kFar, kFar), 1);
         else
-            width_ = std::max(Round(w / h * height_), 1);
-        r.left = Round(0.5 * (r.left + r.right - width_));
-        r.top = Round(0.5 * (r.top + r.bottom - height_));
+            width_ = std::max(nearestInteger(w / h * height_, -kFar, kFar), 1);
+        r.left = nearestInteger(0.5 * (r.left + r.right - width_), -kFar, kFar);
+        r.top = nearestInteger(0.5 * (r.top + r.bottom - height_), -kFar, kFar);
         r.right = r.left + width_;
         r.bottom = r.top + height_;
         rect_ = r;

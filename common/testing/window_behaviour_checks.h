@@ -3,8 +3,8 @@
 // declares the items it has (WindowItems); a check runs over a window when the window has what
 // the check is about, and fails when a declared item is missing.
 //
-//   TEST_P(MyWindowBehaviours, Hold) { GetParam().check(underTest()); }
-//   INSTANTIATE_TEST_SUITE_P(MyWindow, MyWindowBehaviours, ValuesIn(behaviourChecksFor(kMyItems)), checkName);
+//   class MyWindowBehaviours : public MyWindowTest, public ::testing::WithParamInterface<BehaviourCheck> {};
+//   TESSMOOR_BEHAVIOUR_CHECKS(MyWindow, MyWindowBehaviours, kMyItems, underTest());
 
 #include "common/testing/test_app_context.h"
 #include "common/ui/run_window_kit.h"
@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -84,7 +85,39 @@ WindowUnderTest viewWindowUnderTest(TestAppContext& ctx, ViewWindow& w, const Wi
     return u;
 }
 
+// A run window under the checks through the members every run window has: kit(), timer() and
+// Go(), which starts it where `running` says it is stopped.
+template <class RunWindow>
+WindowUnderTest runWindowUnderTest(TestAppContext& ctx, RunWindow& w, const WindowItems& items,
+                                   std::vector<QWidget*> pictures, std::function<bool()> running,
+                                   std::function<int()> lineWidth) {
+    WindowUnderTest u;
+    u.ctx = &ctx;
+    u.window = &w;
+    u.kit = &w.kit();
+    u.items = items;
+    u.pictures = std::move(pictures);
+    u.timerInterval = [&w] { return w.timer().interval(); };
+    u.isRunning = running;
+    u.startRun = [&w, running] {
+        if (!running()) w.Go();
+    };
+    u.lineWidth = std::move(lineWidth);
+    return u;
+}
+
 // Sends a mouse button press and release at the middle of `target`.
 void clickMouse(QWidget& target, Qt::MouseButton button);
 
 }  // namespace tessmoor
+
+// The table's checks over one window as the test MyWindow/Suite.Hold/<check>: `Suite` is the
+// fixture with the BehaviourCheck parameter, `items` what the window declares, and the rest an
+// expression the fixture gives its WindowUnderTest by (commas allowed).
+#define TESSMOOR_BEHAVIOUR_CHECKS(prefix, Suite, items, ...)                                      \
+    TEST_P(Suite, Hold) {                                                                       \
+        ::tessmoor::WindowUnderTest underTheChecks_ = __VA_ARGS__;                              \
+        GetParam().check(underTheChecks_);                                                      \
+    }                                                                                           \
+    INSTANTIATE_TEST_SUITE_P(prefix, Suite, ::testing::ValuesIn(::tessmoor::behaviourChecksFor(items)), \
+                             ::tessmoor::checkName)

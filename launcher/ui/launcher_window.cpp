@@ -4,6 +4,7 @@
 #include "common/ui/app_context.h"
 #include "common/ui/fonts.h"
 #include "common/ui/window_kit.h"
+#include "common/ui/utf8_text.h"
 #include "launcher/model/launcher_texts.h"
 #include "launcher/ui/caption_button.h"
 #include "launcher/ui/program_starter.h"
@@ -19,17 +20,11 @@
 
 namespace zentaro {
 
-namespace {
-
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-
-}  // namespace
-
+using tessmoor::utf8;
 LauncherWindow::LauncherWindow(tessmoor::AppContext& ctx, ProgramStarter& starter)
     : ctx_(ctx), starter_(starter) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(Text(kLauncherCaption));
+    setWindowTitle(utf8(kLauncherCaption));
     buildClient();
     buildMenus();
     timer_ = new QTimer(this);
@@ -48,7 +43,7 @@ void LauncherWindow::LoadLauncher() {
     rowButtons_[0]->setCaptionRed(true);
     SetTitleConstants(animation_);
     if (picture1_->width() < kSmallestAnimationWidth) {
-        ctx_.dialogs().message(Text(kLowResolutionText), Text(kLowResolutionTitle),
+        ctx_.dialogs().message(utf8(kLowResolutionText), utf8(kLowResolutionTitle),
                                tessmoor::Dialogs::Icon::Information);
     }
     show();
@@ -79,12 +74,12 @@ void LauncherWindow::LaunchProgram(LaunchButton button) {
     const QString path = QDir(folder).absoluteFilePath(QString::fromStdString(programFileName(entry.program)));
     const QFileInfo file(path);
     if (!file.isFile() || !file.isExecutable()) {
-        ctx_.dialogs().message(Text(kMissingProgramText), Text(entry.messageTitle), tessmoor::Dialogs::Icon::Warning);
+        ctx_.dialogs().message(utf8(kMissingProgramText), utf8(entry.messageTitle), tessmoor::Dialogs::Icon::Warning);
         return;
     }
     if (!starter_.startDetached(path, folder)) {
         ctx_.dialogs().message(QStringLiteral("Не удалось запустить программу %1").arg(file.fileName()),
-                               Text(entry.messageTitle), tessmoor::Dialogs::Icon::Warning);
+                               utf8(entry.messageTitle), tessmoor::Dialogs::Icon::Warning);
     }
 }
 
@@ -121,7 +116,7 @@ void LauncherWindow::HoverRowPicture(int row) {
 }
 
 void LauncherWindow::ShowLauncherAbout() {
-    ctx_.dialogs().message(tessmoor::aboutText(), Text(kAboutTitle), tessmoor::Dialogs::Icon::Information);
+    ctx_.dialogs().message(tessmoor::aboutText(), utf8(kAboutTitle), tessmoor::Dialogs::Icon::Information);
 }
 
 void LauncherWindow::showFrames() {
@@ -135,7 +130,7 @@ void LauncherWindow::showFrames() {
 }
 
 void LauncherWindow::showDescription(int index) {
-    label1_->setText(Text(ProgramDescriptions.at(static_cast<std::size_t>(index))));
+    label1_->setText(utf8(ProgramDescriptions.at(static_cast<std::size_t>(index))));
 }
 
 void LauncherWindow::drawRowTitle(int row, bool highlighted) {

@@ -7,14 +7,14 @@
 
 namespace maneuvers {
 
+using tessmoor::roundToInt16;
+
 namespace {
 
-int NearestWhole(double v) { return tessmoor::roundToInt16(v); }
-
 void Dial(MainGeometry& g) {
-    g.DialRadius = NearestWhole(0.05 * std::min(g.Width, g.Height));
-    g.DialCenterX = NearestWhole(g.Width - 1.6 * g.DialRadius);
-    g.DialCenterY = NearestWhole(1.6 * g.DialRadius);
+    g.DialRadius = roundToInt16(0.05 * std::min(g.Width, g.Height));
+    g.DialCenterX = roundToInt16(g.Width - 1.6 * g.DialRadius);
+    g.DialCenterY = roundToInt16(1.6 * g.DialRadius);
 }
 
 MainGeometry Frame(int width, int height, const ManeuverShared& s) {
@@ -44,21 +44,21 @@ tessmoor::CanvasPoint RelativeGeometry::ToPoint(double xi, double eta) const {
 MarkerSizes MarkerSizesFor(float scale, float earthRadiusPx, int width, bool brightPoint) {
     MarkerSizes m;
     const float d = scale - earthRadiusPx;  // the station's height in pixels
-    int station = NearestWhole(0.07f * earthRadiusPx);
-    if (static_cast<float>(station) > d) station = NearestWhole(0.9f * d);
-    if (0.02f * static_cast<float>(width) > static_cast<float>(station)) station = NearestWhole(0.02 * width);
+    int station = roundToInt16(0.07f * earthRadiusPx);
+    if (static_cast<float>(station) > d) station = roundToInt16(0.9f * d);
+    if (0.02f * static_cast<float>(width) > static_cast<float>(station)) station = roundToInt16(0.02 * width);
     m.StationMarkRadius = std::clamp(station, 5, 12);
-    int ship = NearestWhole(0.05f * earthRadiusPx);
-    if (static_cast<float>(ship) > d) ship = NearestWhole(0.7f * d);
-    if (0.015f * static_cast<float>(width) > static_cast<float>(ship)) ship = NearestWhole(0.015 * width);
+    int ship = roundToInt16(0.05f * earthRadiusPx);
+    if (static_cast<float>(ship) > d) ship = roundToInt16(0.7f * d);
+    if (0.015f * static_cast<float>(width) > static_cast<float>(ship)) ship = roundToInt16(0.015 * width);
     m.ShipMarkRadius = std::clamp(ship, 4, 8);
     m.StationRingRadius = m.StationMarkRadius + 1;
     m.ShipRingRadius = m.ShipMarkRadius + 1;
-    m.StationMarkerRadius = brightPoint ? NearestWhole(0.75 * m.StationMarkRadius) : m.StationMarkRadius;
-    m.ShipMarkerRadius = brightPoint ? NearestWhole(0.75 * m.ShipMarkRadius) : m.ShipMarkRadius;
+    m.StationMarkerRadius = brightPoint ? roundToInt16(0.75 * m.StationMarkRadius) : m.StationMarkRadius;
+    m.ShipMarkerRadius = brightPoint ? roundToInt16(0.75 * m.ShipMarkRadius) : m.ShipMarkRadius;
     m.ArrowScale = 0.3f * static_cast<float>(width);
-    m.ArrowHead = std::max(NearestWhole(1.5 * m.StationMarkRadius), NearestWhole(0.04f * m.ArrowScale));
-    m.ArrowHalfWidth = NearestWhole(m.ArrowHead / 3.0);
+    m.ArrowHead = std::max(roundToInt16(1.5 * m.StationMarkRadius), roundToInt16(0.04f * m.ArrowScale));
+    m.ArrowHalfWidth = roundToInt16(m.ArrowHead / 3.0);
     return m;
 }
 
@@ -117,7 +117,7 @@ RelativeGeometry RelativeScaleFromExtents(int width, int height, const ManeuverS
 
 int StarPairs(int pictureWidth, int screenWidth) {
     if (screenWidth <= 0) return 1;
-    return std::clamp(NearestWhole(120.0 * pictureWidth / screenWidth), 0, 32766) + 1;
+    return std::clamp<int>(roundToInt16(120.0 * pictureWidth / screenWidth), 0, 32766) + 1;
 }
 
 }  // namespace maneuvers

@@ -121,7 +121,7 @@ ImpulseEvent PushShip(ManeuverShared& s, int direction) {
 
 std::int32_t TimeToStep(double t, bool naturalUnits) {
     const double step = naturalUnits ? t * kStepsPerPeriod : t * kStepsPerPeriod / double{kHoursPerPeriod} / 3600;
-    return static_cast<std::int32_t>(tessmoor::roundHalfEven(step).value_or(0));
+    return static_cast<std::int32_t>(tessmoor::nearestInteger(step));
 }
 
 std::optional<int> AddManeuver(ManeuverShared& s, std::optional<std::int32_t> step, double deltaV, int selectedRow) {

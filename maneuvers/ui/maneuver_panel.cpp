@@ -1,5 +1,5 @@
 #include "maneuvers/ui/maneuver_panel.h"
-#include "maneuvers/ui/ui_text.h"
+#include "common/ui/utf8_text.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -22,6 +22,7 @@
 
 namespace maneuvers {
 
+using tessmoor::utf8;
 using tessmoor::IsSet;
 using tessmoor::NumericEntry;
 
@@ -69,7 +70,7 @@ QScrollBar& ManeuverPanel::bar(PanelInput input) { return *inputOf(input).bar; }
 void ManeuverPanel::makeInput(PanelInput input, const char* caption, const char* boxName, const char* barName,
                               const char* labelName, double y) {
     Input in{input};
-    tessmoor::placeNamed(new QLabel(u(caption), this), nullptr, kLeft, y, kBoxLeft - kLeft - 40, kRowHeight);
+    tessmoor::placeNamed(new QLabel(utf8(caption), this), nullptr, kLeft, y, kBoxLeft - kLeft - 40, kRowHeight);
     in.box = tessmoor::placeNamed(new QLineEdit(this), boxName, kBoxLeft, y - 10, kBarLeft - kBoxLeft - 40, kBoxHeight);
     in.box->setAlignment(Qt::AlignCenter);
     if (barName) {
@@ -93,7 +94,7 @@ void ManeuverPanel::makeInput(PanelInput input, const char* caption, const char*
 }
 
 void ManeuverPanel::build() {
-    auto* title = tessmoor::placeNamed(new QLabel(u(" Задайте начальную высоту и импульсы скорости:"), this),
+    auto* title = tessmoor::placeNamed(new QLabel(utf8(" Задайте начальную высоту и импульсы скорости:"), this),
                                        "Label_Title", kLeft, 30, kInnerWidth, kRowHeight);
     title->setFont(tessmoor::programFont("MS Sans Serif", 8.25, true));
 
@@ -101,7 +102,7 @@ void ManeuverPanel::build() {
     makeInput(PanelInput::height, "Начальная высота:", "Text_Height", "Scroll_Height", "Label_Height", y);
     makeInput(PanelInput::maxHeight, "Максимальная высота:", "Text_MaxHeight", "Scroll_MaxHeight", "Label_MaxHeight",
               y += kRowStep);
-    tessmoor::placeNamed(new QLabel(u("(для вывода на экран)"), this), "Label_MaxNote", kLeft, y += kRowStep - 40,
+    tessmoor::placeNamed(new QLabel(utf8("(для вывода на экран)"), this), "Label_MaxNote", kLeft, y += kRowStep - 40,
                          kBoxLeft - kLeft, kRowHeight);
     makeInput(PanelInput::atmosphere, "Высота атмосферы:", "Text_Atmosphere", "Scroll_Atmosphere", "Label_Atmosphere",
               y += kRowStep);
@@ -114,18 +115,18 @@ void ManeuverPanel::build() {
     bar(PanelInput::height).installEventFilter(this);
 
     y += kRowStep + 20;
-    auto* units = tessmoor::placeNamed(new QGroupBox(u("Единицы:"), this), "Frame_Units", kLeft, y, 3180, 820);
-    natural_ = tessmoor::placeNamed(new QRadioButton(u("Естествен."), units), "Option_Natural", 100, 230, 1500, 270);
-    si_ = tessmoor::placeNamed(new QRadioButton(u("км,  км/с"), units), "Option_SI", 1650, 230, 1350, 270);
-    tessmoor::placeNamed(new QLabel(u("(радиус Земли, круговая скор.)"), units), "Label_Natural", 80, 510, 3060, 270);
+    auto* units = tessmoor::placeNamed(new QGroupBox(utf8("Единицы:"), this), "Frame_Units", kLeft, y, 3180, 820);
+    natural_ = tessmoor::placeNamed(new QRadioButton(utf8("Естествен."), units), "Option_Natural", 100, 230, 1500, 270);
+    si_ = tessmoor::placeNamed(new QRadioButton(utf8("км,  км/с"), units), "Option_SI", 1650, 230, 1350, 270);
+    tessmoor::placeNamed(new QLabel(utf8("(радиус Земли, круговая скор.)"), units), "Label_Natural", 80, 510, 3060, 270);
     connect(natural_, &QRadioButton::clicked, this, [this] { setUnits(true); });
     connect(si_, &QRadioButton::clicked, this, [this] { setUnits(false); });
 
-    auto* directions = tessmoor::placeNamed(new QGroupBox(u("Направление:"), this), "Frame_Direction", 3290, y,
+    auto* directions = tessmoor::placeNamed(new QGroupBox(utf8("Направление:"), this), "Frame_Direction", 3290, y,
                                             kPanelWidth - 3290 - kLeft, 820);
     static constexpr const char* kDirections[] = {"Вверх", "Вниз", "Вперед", "Назад"};
     for (int i = 0; i < 4; ++i) {
-        directions_[i] = tessmoor::placeNamed(new QRadioButton(u(kDirections[i]), directions),
+        directions_[i] = tessmoor::placeNamed(new QRadioButton(utf8(kDirections[i]), directions),
                                               ("Option_Direction" + std::to_string(i)).c_str(), 80 + (i / 2) * 1180,
                                               230 + (i % 2) * 280, 1150, 270);
         connect(directions_[i], &QRadioButton::clicked, this, [this, i] { chooseDirection(i); });
@@ -134,17 +135,17 @@ void ManeuverPanel::build() {
     directions_[kForward]->setChecked(true);
 
     y += 840;
-    auto* header = tessmoor::placeNamed(new QLabel(u("Скорость  Время   Направл:"), this), "Label10", kLeft, y,
+    auto* header = tessmoor::placeNamed(new QLabel(utf8("Скорость  Время   Направл:"), this), "Label10", kLeft, y,
                                         kInnerWidth, kRowHeight);
     header->installEventFilter(this);
     list_ = tessmoor::placeNamed(new QListWidget(this), "List1", kLeft, y + kRowHeight, kInnerWidth, 1000);
     list_->setFont(tessmoor::programFont("Courier New", 8, false));
     connect(list_, &QListWidget::itemClicked, this, [this] {
-        add_->setText(u("Вставить"));
+        add_->setText(utf8("Вставить"));
         remove_->setEnabled(list_->count() > 0);
     });
     connect(list_, &QListWidget::itemDoubleClicked, this, [this] {
-        add_->setText(u("Добавить"));
+        add_->setText(utf8("Добавить"));
         list_->clearSelection();
         list_->setCurrentRow(-1);
         remove_->setEnabled(false);
@@ -152,8 +153,8 @@ void ManeuverPanel::build() {
 
     const double buttons = y + kRowHeight + 1060;
     auto button = [&](const char* name, const char* text, const char* tip, double x, double w) {
-        auto* b = tessmoor::placeNamed(new QPushButton(u(text), this), name, x, buttons, w, 375);
-        b->setToolTip(u(tip));
+        auto* b = tessmoor::placeNamed(new QPushButton(utf8(text), this), name, x, buttons, w, 375);
+        b->setToolTip(utf8(tip));
         return b;
     };
     auto* ok = button("Command_OK", "O&k", " Принять значения и закрыть панель ", kLeft, 900);
@@ -177,7 +178,7 @@ void ManeuverPanel::build() {
 
 void ManeuverPanel::barMoved(PanelInput input, int position) {
     if (quiet_ > 0) return;
-    entry(input).setText(u(BarText(input, position, natural(), s_.InitialHeight, comma())));
+    entry(input).setText(utf8(BarText(input, position, natural(), s_.InitialHeight, comma())));
 }
 
 void ManeuverPanel::setBarQuietly(PanelInput input, int position) {
@@ -195,27 +196,27 @@ void ManeuverPanel::textChanged(PanelInput input, const QString& text) {
     case PanelInput::height: {
         const HeightReading r = ReadHeight(*typed, natural(), s_.CurrentManeuver.DeltaV, comma());
         s_.InitialHeight = r.value;
-        in.other->setText(u(r.label));
-        velocityLabel_->setText(u(r.deltaVLabel));
+        in.other->setText(utf8(r.label));
+        velocityLabel_->setText(utf8(r.deltaVLabel));
         atmosphereFollowsHeight();
         break;
     }
     case PanelInput::maxHeight: {
         const TextReading r = ReadMaxHeight(*typed, natural(), s_.InitialHeight, comma());
         s_.MaxHeight = r.value;
-        in.other->setText(u(r.label));
+        in.other->setText(utf8(r.label));
         break;
     }
     case PanelInput::deltaV: {
         const TextReading r = ReadDeltaV(*typed, natural(), s_.InitialHeight, comma());
         s_.CurrentManeuver.DeltaV = r.value;
-        in.other->setText(u(r.label));
+        in.other->setText(utf8(r.label));
         break;
     }
     case PanelInput::atmosphere: {
         const TextReading r = ReadAtmosphere(*typed, natural(), s_.InitialHeight, comma());
         s_.AtmosphereHeight = r.value;
-        in.other->setText(u(r.label));
+        in.other->setText(utf8(r.label));
         UpdateDerivedInputs(s_);
         break;
     }
@@ -232,7 +233,7 @@ void ManeuverPanel::atmosphereFollowsHeight() {
     // km, its text from the bar, as a change of units writes it) follows the station's height.
     if (natural()) {
         inputOf(PanelInput::atmosphere).other->setText(
-            u(ReadAtmosphere(s_.AtmosphereHeight, true, s_.InitialHeight, comma()).label));
+            utf8(ReadAtmosphere(s_.AtmosphereHeight, true, s_.InitialHeight, comma()).label));
     } else {
         barMoved(PanelInput::atmosphere, bar(PanelInput::atmosphere).value());
     }
@@ -240,9 +241,9 @@ void ManeuverPanel::atmosphereFollowsHeight() {
 
 void ManeuverPanel::applyValidation(PanelInput input, const Validation& v) {
     NumericEntry& e = entry(input);
-    if (v.warning) e.warn({u(v.warning->text), u(v.warning->title)});
+    if (v.warning) e.warn({utf8(v.warning->text), utf8(v.warning->title)});
     if (v.barPosition) setBarQuietly(input, *v.barPosition);
-    e.setText(u(v.text));
+    e.setText(utf8(v.text));
 }
 
 void ManeuverPanel::validate(PanelInput input) {
@@ -274,7 +275,7 @@ void ManeuverPanel::heightBarLeft() {
         return;
     }
     if (IsSet(s_.DragActiveFlag) && s_.InitialHeight <= s_.AtmosphereHeight) {
-        entry(PanelInput::height).warn({u(kAtmosphereAboveStation), u("Initial Height")});
+        entry(PanelInput::height).warn({utf8(kAtmosphereAboveStation), utf8("Initial Height")});
         s_.InitialHeight = 2 * s_.AtmosphereHeight;
         bar(PanelInput::height).setValue(tessmoor::roundToInt16(s_.InitialHeight * 2000));
         bar(PanelInput::height).setFocus();
@@ -283,7 +284,7 @@ void ManeuverPanel::heightBarLeft() {
 
 bool ManeuverPanel::stationClearsAtmosphere() {
     if (!IsSet(s_.DragActiveFlag) || !(s_.InitialHeight < 2 * s_.AtmosphereHeight)) return true;
-    ctx_.dialogs().message(u(kAtmosphereHalfStation), u("Начальная высота"), tessmoor::Dialogs::Icon::Warning);
+    ctx_.dialogs().message(utf8(kAtmosphereHalfStation), utf8("Начальная высота"), tessmoor::Dialogs::Icon::Warning);
     s_.InitialHeight = 2 * s_.AtmosphereHeight;
     bar(PanelInput::height).setValue(tessmoor::roundToInt16(s_.InitialHeight * 2000));
     entry(PanelInput::height).box().setFocus();
@@ -306,10 +307,10 @@ void ManeuverPanel::validateTime() {
         }
     }
     if (e.text().isEmpty()) {
-        add_->setText(u("Добавить"));
+        add_->setText(utf8("Добавить"));
     } else if (const auto step = typedStep();
                step && *step < s_.ManeuverList[static_cast<std::size_t>(FindLastManeuver(s_))].Time) {
-        add_->setText(u("Вставить"));
+        add_->setText(utf8("Вставить"));
     }
 }
 
@@ -331,7 +332,7 @@ void ManeuverPanel::setUnits(bool isNatural) {
 
 void ManeuverPanel::refreshRows() {
     list_->clear();
-    for (int i = 0; i <= s_.ManeuverCount(); ++i) list_->addItem(u(ManeuverRowText(s_, i)));
+    for (int i = 0; i <= s_.ManeuverCount(); ++i) list_->addItem(utf8(ManeuverRowText(s_, i)));
 }
 
 void ManeuverPanel::fill() {
@@ -348,7 +349,7 @@ void ManeuverPanel::fill() {
         setBarQuietly(kBarred[i], tessmoor::heldBarPosition(values[i] * spec.factor, 0, spec.maximum).value_or(0));
     }
     for (std::size_t i = 0; i < std::size(kBarred); ++i) {
-        entry(kBarred[i]).setText(u(FillText(kBarred[i], values[i], natural(), values[0], comma())));
+        entry(kBarred[i]).setText(utf8(FillText(kBarred[i], values[i], natural(), values[0], comma())));
     }
     refreshRows();
 }
@@ -362,7 +363,7 @@ void ManeuverPanel::open() {
     for (int i = 0; i < 4; ++i) {
         if (directions_[i]->isChecked()) s_.CurrentManeuver.Direction = static_cast<std::int16_t>(i);
     }
-    add_->setText(u("Добавить"));
+    add_->setText(utf8("Добавить"));
 }
 
 void ManeuverPanel::add() {
@@ -372,7 +373,7 @@ void ManeuverPanel::add() {
     const int selected = list_->currentItem() && list_->currentItem()->isSelected() ? list_->currentRow() : -1;
     const std::optional<int> at = AddManeuver(s_, step, s_.CurrentManeuver.DeltaV, selected);
     if (!at) {
-        ctx_.dialogs().message(u("Для этого момента маневр уже задан! Выберите другое время маневра."), u("Маневр"),
+        ctx_.dialogs().message(utf8("Для этого момента маневр уже задан! Выберите другое время маневра."), utf8("Маневр"),
                                tessmoor::Dialogs::Icon::Information);
         entry(PanelInput::time).box().setFocus();
         return;
@@ -386,7 +387,7 @@ void ManeuverPanel::remove() {
     const int selected = list_->currentItem() && list_->currentItem()->isSelected() ? list_->currentRow() : -1;
     const std::optional<int> at = RemoveManeuver(s_, selected);
     refreshRows();
-    add_->setText(u("Добавить"));
+    add_->setText(utf8("Добавить"));
     if (at && *at < list_->count()) {
         list_->setCurrentRow(*at);
     } else {
@@ -397,7 +398,7 @@ void ManeuverPanel::remove() {
 void ManeuverPanel::clear() {
     ClearManeuvers(s_);
     refreshRows();
-    add_->setText(u("Добавить"));
+    add_->setText(utf8("Добавить"));
 }
 
 bool ManeuverPanel::eventFilter(QObject* watched, QEvent* event) {

@@ -1,5 +1,5 @@
 #include "maneuvers/ui/maneuver_window.h"
-#include "maneuvers/ui/ui_text.h"
+#include "common/ui/utf8_text.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -23,6 +23,7 @@
 
 namespace maneuvers {
 
+using tessmoor::utf8;
 using tessmoor::addNamedItem;
 using tessmoor::ContextRole;
 using tessmoor::IsSet;
@@ -39,19 +40,19 @@ constexpr double kLeastClientHeight = 5200;
 tessmoor::ToolRow maneuverToolRow() {
     tessmoor::ToolRow row;
     row.go = {120, 80, 975, 375};
-    row.goTip = u(" Пуск или пауза ");
+    row.goTip = utf8(" Пуск или пауза ");
     row.restart = {1140, 80, 975, 375};
-    row.restartTip = u(" Начальное состояние ");
-    row.buttons = {{"Command_Erase", u("&Стереть"), u(" Стереть следы "), {2160, 80, 975, 375}, ContextRole::Erase}};
+    row.restartTip = utf8(" Начальное состояние ");
+    row.buttons = {{"Command_Erase", utf8("&Стереть"), utf8(" Стереть следы "), {2160, 80, 975, 375}, ContextRole::Erase}};
     row.speedBar = {3300, 270, 2460, 255};
     row.slower.at = {3300, 20, 1200, 240};
     row.faster.at = {4560, 20, 1200, 240};
     row.faster.look.alignment = Qt::AlignRight | Qt::AlignVCenter;
-    row.captions = {{"Label_TimeCaption", u("Время:"), {3520, 600, 700, 270}, {}, false, {}}};
+    row.captions = {{"Label_TimeCaption", utf8("Время:"), {3520, 600, 700, 270}, {}, false, {}}};
     tessmoor::LabelLook boxed;
     boxed.boxed = true;
     boxed.alignment = Qt::AlignCenter;
-    row.counters = {{"Label_time", u("0.000"), {4220, 580, 1200, 300}, boxed, false, u("00:00:00")}};
+    row.counters = {{"Label_time", utf8("0.000"), {4220, 580, 1200, 300}, boxed, false, utf8("00:00:00")}};
     return row;
 }
 
@@ -65,12 +66,12 @@ int screenPixelWidth(const QWidget& widget) {
 tessmoor::RunWindowConfig maneuverBehaviourConfig() {
     tessmoor::RunWindowConfig config;
     config.contextItems = {
-        {ContextRole::StartPause, QStringLiteral("Menu_StartPause"), u("Пуск / Пауза")},
-        {ContextRole::Restart, QStringLiteral("Menu_Restart"), u("Рестарт")},
-        {ContextRole::Erase, QStringLiteral("Menu_Erase"), u("Стереть")},
-        {ContextRole::Examples, QStringLiteral("Menu_Examples"), u("Примеры")},
-        {ContextRole::Input, QStringLiteral("Menu_Input"), u("Ввод")},
-        {ContextRole::Quit, QStringLiteral("Menu_Exit"), u("Выход")},
+        {ContextRole::StartPause, QStringLiteral("Menu_StartPause"), utf8("Пуск / Пауза")},
+        {ContextRole::Restart, QStringLiteral("Menu_Restart"), utf8("Рестарт")},
+        {ContextRole::Erase, QStringLiteral("Menu_Erase"), utf8("Стереть")},
+        {ContextRole::Examples, QStringLiteral("Menu_Examples"), utf8("Примеры")},
+        {ContextRole::Input, QStringLiteral("Menu_Input"), utf8("Ввод")},
+        {ContextRole::Quit, QStringLiteral("Menu_Exit"), utf8("Выход")},
     };
     config.slowestInterval = 80;
     config.speedSmallChange = 5;
@@ -154,16 +155,16 @@ void ManeuverWindow::buildControls() {
     kit_->buildToolRow(*client, maneuverToolRow());
     timeLabel_ = &kit_->counter(0);
 
-    auto* modes = tessmoor::placeNamed(new QGroupBox(u("Маневры:"), client), "Frame_Mode", 120, 520, 1500, 1200);
-    store_ = tessmoor::placeNamed(new QRadioButton(u("&Запомнить"), modes), "Option_Store", 100, 300, 1350, 300);
-    reproduce_ = tessmoor::placeNamed(new QRadioButton(u("&Выполнить"), modes), "Option_Reproduce", 100, 700, 1350, 300);
+    auto* modes = tessmoor::placeNamed(new QGroupBox(utf8("Маневры:"), client), "Frame_Mode", 120, 520, 1500, 1200);
+    store_ = tessmoor::placeNamed(new QRadioButton(utf8("&Запомнить"), modes), "Option_Store", 100, 300, 1350, 300);
+    reproduce_ = tessmoor::placeNamed(new QRadioButton(utf8("&Выполнить"), modes), "Option_Reproduce", 100, 700, 1350, 300);
     connect(store_, &QRadioButton::clicked, this, [this] { storeClicked(); });
     connect(reproduce_, &QRadioButton::clicked, this, [this] { reproduceClicked(); });
 
-    auto* orient = tessmoor::placeNamed(new QGroupBox(u("Ориентация по:"), client), "Frame_Orientation", 1680, 520,
+    auto* orient = tessmoor::placeNamed(new QGroupBox(utf8("Ориентация по:"), client), "Frame_Orientation", 1680, 520,
                                         1760, 1200);
-    byVelocity_ = tessmoor::placeNamed(new QRadioButton(u("&Скорости"), orient), "Option_Velocity", 100, 300, 1350, 300);
-    bySpace_ = tessmoor::placeNamed(new QRadioButton(u("В&ертикали"), orient), "Option_Space", 100, 700, 1350, 300);
+    byVelocity_ = tessmoor::placeNamed(new QRadioButton(utf8("&Скорости"), orient), "Option_Velocity", 100, 300, 1350, 300);
+    bySpace_ = tessmoor::placeNamed(new QRadioButton(utf8("В&ертикали"), orient), "Option_Space", 100, 700, 1350, 300);
     connect(byVelocity_, &QRadioButton::clicked, this, [this] { s_.CurrentManeuver.Orientation = kOrientVelocity; });
     connect(bySpace_, &QRadioButton::clicked, this, [this] { s_.CurrentManeuver.Orientation = kOrientVertical; });
 
@@ -174,9 +175,9 @@ void ManeuverWindow::buildControls() {
     };
     const PushSpec pushes[] = {{"↑", 3960, 960}, {"↓", 3960, 1440}, {"→", 4380, 1200}, {"←", 3540, 1200}};
     for (int i = 0; i < 4; ++i) {
-        auto* b = tessmoor::placeNamed(new QPushButton(u(pushes[i].text), client),
+        auto* b = tessmoor::placeNamed(new QPushButton(utf8(pushes[i].text), client),
                                        ("Command_Push" + std::to_string(i)).c_str(), pushes[i].x, pushes[i].y, 400, 300);
-        b->setToolTip(u(" Импульс скорости "));
+        b->setToolTip(utf8(" Импульс скорости "));
         b->setFocusPolicy(Qt::NoFocus);
         connect(b, &QPushButton::clicked, this, [this, i] { Push(i); });
     }
@@ -192,11 +193,11 @@ void ManeuverWindow::buildControls() {
     panel_->move(0, 0);
 
     // The recording frame of printing, hidden until the print dialog's Start.
-    printFrame_ = tessmoor::placeNamed(new QGroupBox(u("Печать траектории:"), picture_), "Frame_Printing", 60, 700,
+    printFrame_ = tessmoor::placeNamed(new QGroupBox(utf8("Печать траектории:"), picture_), "Frame_Printing", 60, 700,
                                        2400, 800);
     printFrame_->setAutoFillBackground(true);
-    beginButton_ = tessmoor::placeNamed(new QPushButton(u("&Начать"), printFrame_), "Command_Begin", 100, 300, 1050, 375);
-    auto* cancel = tessmoor::placeNamed(new QPushButton(u("Отмена"), printFrame_), "Command_Cancel", 1240, 300, 1050, 375);
+    beginButton_ = tessmoor::placeNamed(new QPushButton(utf8("&Начать"), printFrame_), "Command_Begin", 100, 300, 1050, 375);
+    auto* cancel = tessmoor::placeNamed(new QPushButton(utf8("Отмена"), printFrame_), "Command_Cancel", 1240, 300, 1050, 375);
     connect(beginButton_, &QPushButton::clicked, this, [this] { PressBegin(); });
     connect(cancel, &QPushButton::clicked, this, [this] { CancelRecording(); });
     printFrame_->hide();
@@ -209,8 +210,8 @@ void ManeuverWindow::buildControls() {
 void ManeuverWindow::buildMenus() {
     QMenuBar* bar = menuBar();
     auto menu = [](QWidget* parent, const char* name, const char* text) {
-        auto* m = new QMenu(u(text), parent);
-        m->setObjectName(u(name));
+        auto* m = new QMenu(utf8(text), parent);
+        m->setObjectName(utf8(name));
         return m;
     };
     QMenu* file = menu(bar, "Mnu_File", "&Файл");
@@ -219,7 +220,7 @@ void ManeuverWindow::buildMenus() {
     file->addSeparator();
     kit_->bind(*addNamedItem(*file, "Mnu_Exit", "&Выход"), ContextRole::Quit);
 
-    QAction* examples = bar->addAction(u("&Примеры"));
+    QAction* examples = bar->addAction(utf8("&Примеры"));
     examples->setObjectName(QStringLiteral("Mnu_Examples"));
     connect(examples, &QAction::triggered, this, [this] { Examples(); });
 
@@ -241,7 +242,7 @@ void ManeuverWindow::buildMenus() {
     connect(addNamedItem(*relative, "Mnu_Local", "&Локально"), &QAction::triggered, this,
             [this] { ShowRelative(false); });
 
-    QAction* input = bar->addAction(u("Вв&од"));
+    QAction* input = bar->addAction(utf8("Вв&од"));
     input->setObjectName(QStringLiteral("Mnu_Input"));
     connect(input, &QAction::triggered, this, [this] { OpenInput(); });
 
@@ -266,7 +267,7 @@ void ManeuverWindow::buildMenus() {
     bar->addMenu(help);
     kit_->addHelpItems(*help);
 
-    kit_->bind(*addNamedItem(*bar, "Mnu_Close", u("&Выход")), ContextRole::Quit);
+    kit_->bind(*addNamedItem(*bar, "Mnu_Close", utf8("&Выход")), ContextRole::Quit);
 }
 
 void ManeuverWindow::layoutPicture() {

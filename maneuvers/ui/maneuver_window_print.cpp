@@ -2,7 +2,7 @@
 // and its button, and the replay onto the page.
 
 #include "maneuvers/ui/maneuver_window.h"
-#include "maneuvers/ui/ui_text.h"
+#include "common/ui/utf8_text.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -18,6 +18,7 @@
 
 namespace maneuvers {
 
+using tessmoor::utf8;
 using tessmoor::IsSet;
 
 void ManeuverWindow::setPrintActive(bool on) {
@@ -46,13 +47,13 @@ void ManeuverWindow::StartPrintRecording() {
     s_.ExecuteMode = tessmoor::kTrue;
     selectExecuteMode(true);
     RestartSimulation(s_);
-    kit_->setGoCaption(u("&Старт"));
+    kit_->setGoCaption(utf8("&Старт"));
     RedrawMainPicture();
     if (printState_ && printState_->PrintRelativeFlag) {
         printDialog_->hideDialog();
         redrawRelative();
     }
-    beginButton_->setText(u("Начать"));
+    beginButton_->setText(utf8("Начать"));
     printFrame_->show();
     printFrame_->raise();
     printStartStep_ = printEndStep_ = 0;
@@ -65,7 +66,7 @@ void ManeuverWindow::PressBegin() {
         s_.PrintInertialExtents = PlaneExtents{0.1f, -0.1f, 0.1f, -0.1f};
         s_.PrintRelativeExtents = PlaneExtents{0.05f, -0.05f, 0.05f, static_cast<float>(-1.1 * (1 - s_.EarthRadius))};
         setPrintActive(true);
-        beginButton_->setText(u("Закончить"));
+        beginButton_->setText(utf8("Закончить"));
         kit_->goButton().setFocus();
         return;
     }
@@ -74,10 +75,10 @@ void ManeuverWindow::PressBegin() {
     const tessmoor::BusyCursor busy;
     RedrawMainPicture();
     printEndStep_ = s_.StepCount;
-    beginButton_->setText(u("Начать"));
+    beginButton_->setText(utf8("Начать"));
     if (relative_ && relative_->isVisible()) relative_->hide();
     printDialog_->showDialog();
-    printDialog_->setStatus(tessmoor::rgb(0, 0, 255), u("Подождите ..."));
+    printDialog_->setStatus(tessmoor::rgb(0, 0, 255), utf8("Подождите ..."));
     printTrajectory();
     printState_->PrintPageDirty = true;
     printFrame_->hide();
@@ -106,7 +107,7 @@ void ManeuverWindow::printTrajectory() {
 
 void ManeuverWindow::closeRecordingFrame() {
     setPrintActive(false);
-    beginButton_->setText(u("&Начать"));
+    beginButton_->setText(utf8("&Начать"));
     printStartStep_ = printEndStep_ = 0;
     printFrame_->hide();
 }

@@ -2,7 +2,7 @@
 // the scales, the redraws, the options and the resizes.
 
 #include "maneuvers/ui/maneuver_window.h"
-#include "maneuvers/ui/ui_text.h"
+#include "common/ui/utf8_text.h"
 
 #include <QAction>
 #include <QEvent>
@@ -20,6 +20,7 @@
 
 namespace maneuvers {
 
+using tessmoor::utf8;
 using tessmoor::IsSet;
 using tessmoor::kFalse;
 using tessmoor::kTrue;
@@ -122,7 +123,7 @@ void ManeuverWindow::Restart() {
     s_.ExecuteMode = kTrue;
     selectExecuteMode(true);
     RestartSimulation(s_);
-    kit_->setGoCaption(u("&Старт"));
+    kit_->setGoCaption(utf8("&Старт"));
     showOrientation();
     RedrawMainPicture();
     redrawRelative();
@@ -149,7 +150,7 @@ void ManeuverWindow::runEnded(const char* message) {
     if (IsSet(s_.SoundsFlag)) ctx_.beep();
     figure_->statusLine(message);
     // A stopped flight's Go restarts it, whether it landed or flew away, and says so.
-    kit_->setGoCaption(u("&Рестарт"));
+    kit_->setGoCaption(utf8("&Рестарт"));
 }
 
 void ManeuverWindow::Push(int direction) {
@@ -176,7 +177,7 @@ void ManeuverWindow::reproduceClicked() {
         return;
     }
     if (restarted) {
-        kit_->setGoCaption(u("&Старт"));
+        kit_->setGoCaption(utf8("&Старт"));
         RedrawMainPicture();
         redrawRelative();
     }
@@ -195,7 +196,7 @@ void ManeuverWindow::AcceptPanel() {
         if (relative_) relative_->ScaleFromExtents();
     }
     s_.InputsChanged = kFalse;
-    kit_->setGoCaption(u("&Старт"));
+    kit_->setGoCaption(utf8("&Старт"));
     s_.ExecuteMode = kTrue;
     selectExecuteMode(true);
     RedrawMainPicture();
@@ -244,7 +245,7 @@ void ManeuverWindow::toggleBrightPoint() {
     if (wasRunning) Go();
     s_.BrightPointFlag = tessmoor::checkFlag(*bright_);
     RestartSimulation(s_);
-    kit_->setGoCaption(u("&Старт"));
+    kit_->setGoCaption(utf8("&Старт"));
     if (IsSet(s_.ScaleFromExtentsFlag)) {
         RescaleFromExtents();
     } else {
@@ -302,7 +303,7 @@ void ManeuverWindow::ApplyExample() {
     RestartSimulation(s_);
     FillPanel();
     s_.InputsChanged = kFalse;
-    kit_->setGoCaption(u("&Старт"));
+    kit_->setGoCaption(utf8("&Старт"));
     selectExecuteMode(true);
     SyncOptionMarks();
     kit_->setHelpTopic(s_.CurrentHelpContext);

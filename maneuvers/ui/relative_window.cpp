@@ -1,5 +1,5 @@
 #include "maneuvers/ui/relative_window.h"
-#include "maneuvers/ui/ui_text.h"
+#include "common/ui/utf8_text.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -19,6 +19,7 @@
 
 namespace maneuvers {
 
+using tessmoor::utf8;
 using tessmoor::addNamedItem;
 using tessmoor::IsSet;
 
@@ -32,7 +33,7 @@ RelativeWindow::RelativeWindow(tessmoor::AppContext& ctx, ManeuverShared& s, tes
                                const ManeuverPicture& main, const ViewOptions& options)
     : ctx_(ctx), s_(s), random_(random), main_(main), options_(options) {
     setObjectName(QStringLiteral("Form_Rel"));
-    setWindowTitle(u("Относительное движение"));
+    setWindowTitle(utf8("Относительное движение"));
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
     picture_ = new tessmoor::PictureBox(this);
     picture_->setObjectName(QStringLiteral("Pic_Rel"));
@@ -40,11 +41,11 @@ RelativeWindow::RelativeWindow(tessmoor::AppContext& ctx, ManeuverShared& s, tes
     figure_ = std::make_unique<RelativePicture>(*picture_);
 
     QMenuBar* bar = menuBar();
-    auto* view = bar->addMenu(u("&Вид"));
+    auto* view = bar->addMenu(utf8("&Вид"));
     view->setObjectName(QStringLiteral("Mnu_View"));
     connect(addNamedItem(*view, "Mnu_Global", "&Глобальный"), &QAction::triggered, this, [this] { ChooseView(true); });
     connect(addNamedItem(*view, "Mnu_Local", "&Локальный"), &QAction::triggered, this, [this] { ChooseView(false); });
-    auto* scale = bar->addMenu(u("Масштаб"));
+    auto* scale = bar->addMenu(utf8("Масштаб"));
     scale->setObjectName(QStringLiteral("Mnu_Scale"));
     connect(addNamedItem(*scale, "Mnu_Rescale", "Пересчитать"), &QAction::triggered, this, [this] {
         ScaleFromExtents();
@@ -52,10 +53,10 @@ RelativeWindow::RelativeWindow(tessmoor::AppContext& ctx, ManeuverShared& s, tes
     });
     connect(addNamedItem(*scale, "Mnu_Out", "Уменьшить"), &QAction::triggered, this, [this] { Zoom(0.8); });
     connect(addNamedItem(*scale, "Mnu_In", "Увеличить"), &QAction::triggered, this, [this] { Zoom(1.25); });
-    QAction* erase = bar->addAction(u("&Стереть"));
+    QAction* erase = bar->addAction(utf8("&Стереть"));
     erase->setObjectName(QStringLiteral("Mnu_Erase"));
     connect(erase, &QAction::triggered, this, [this] { Redraw(); });
-    QAction* close = bar->addAction(u("&Закрыть"));
+    QAction* close = bar->addAction(utf8("&Закрыть"));
     close->setObjectName(QStringLiteral("Mnu_Close"));
     connect(close, &QAction::triggered, this, [this] { CloseView(); });
 
@@ -95,14 +96,14 @@ QString RelativeWindow::ratioText() const {
 
 void RelativeWindow::Redraw() {
     const tessmoor::BusyCursor busy;
-    setWindowTitle(u("Относительное движение (") + ratioText() + u(": 1)"));
+    setWindowTitle(utf8("Относительное движение (") + ratioText() + utf8(": 1)"));
     applyGeometry(figure_->geometry());
     figure_->setPalette(SkyPalette(IsSet(options_.DarkSkyFlag)));
     const int pairs = IsSet(options_.StarsFlag) ? StarPairs(picture_->width(), screenPixelWidth(*this)) : 0;
     figure_->redraw(s_, random_, pairs, options_.TraceWidth);
 }
 
-void RelativeWindow::ShowMainZoomCaption() { setWindowTitle(u("Relative Motion (") + ratioText() + u(": 1)")); }
+void RelativeWindow::ShowMainZoomCaption() { setWindowTitle(utf8("Relative Motion (") + ratioText() + utf8(": 1)")); }
 
 void RelativeWindow::ChooseView(bool global) {
     if (global && IsSet(s_.RelativeViewGlobal)) return;

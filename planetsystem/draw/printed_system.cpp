@@ -9,11 +9,7 @@
 
 namespace planetsystem {
 
-namespace {
-
-std::int32_t Round(double x) { return static_cast<std::int32_t>(tessmoor::roundHalfEven(x).value_or(0)); }
-
-}  // namespace
+using tessmoor::nearestInteger;
 
 ReplayGeometry FitScaleAndOrigin(const FigureBox& box, const NormScale& view, const std::vector<BodySize>& bodies) {
     ReplayGeometry g;
@@ -29,17 +25,17 @@ ReplayGeometry FitScaleAndOrigin(const FigureBox& box, const NormScale& view, co
     g.ReplayMarkerRadius.assign(bodies.size(), 0);
     if (bodies.empty()) return g;
     const double starRadius = bodies[0].Radius;
-    const std::int32_t r0 = std::clamp(Round(10 * std::sqrt(starRadius) * g.ReplayScale), 20, 120);
+    const std::int32_t r0 = std::clamp(static_cast<std::int32_t>(nearestInteger(10 * std::sqrt(starRadius) * g.ReplayScale)), 20, 120);
     g.ReplayMarkerRadius[0] = r0;
     for (std::size_t i = 1; i < bodies.size(); ++i) {
         const BodySize& b = bodies[i];
-        std::int32_t r = Round(std::sqrt(b.Radius / starRadius) * r0);
-        if (b.Mass > 0.1 && b.Radius < 0.5) r = Round(std::sqrt(b.Mass) * r0);
+        std::int32_t r = static_cast<std::int32_t>(nearestInteger(std::sqrt(b.Radius / starRadius) * r0));
+        if (b.Mass > 0.1 && b.Radius < 0.5) r = static_cast<std::int32_t>(nearestInteger(std::sqrt(b.Mass) * r0));
         g.ReplayMarkerRadius[i] = std::clamp(r, 11, 60);
     }
     g.StarRay = 2 * r0;
-    g.StarDiagonal = Round(1.4 * r0);
-    g.StarDiagonalIn = Round(0.5 * g.StarDiagonal);
+    g.StarDiagonal = static_cast<std::int32_t>(nearestInteger(1.4 * r0));
+    g.StarDiagonalIn = static_cast<std::int32_t>(nearestInteger(0.5 * g.StarDiagonal));
     if (bodies.size() >= 3 && bodies[1].Mass == bodies[0].Mass && bodies[2].Mass == bodies[0].Mass) {
         g.ReplayMarkerRadius[1] = r0;
         g.ReplayMarkerRadius[2] = r0;
@@ -120,7 +116,7 @@ void PrintOsculatingOrbit(tessmoor::Canvas& page, const ReplayGeometry& g, doubl
         if (g.Inside(periPoint.x, periPoint.y) && g.Inside(apoPoint.x, apoPoint.y)) {
             page.line(periPoint.x, periPoint.y, apoPoint.x, apoPoint.y);
             const double focus = apo - peri;
-            const double ring = g.ReplayMarkerRadius.size() > 1 ? Round(0.4 * g.ReplayMarkerRadius[1]) : 4;
+            const double ring = g.ReplayMarkerRadius.size() > 1 ? static_cast<std::int32_t>(nearestInteger(0.4 * g.ReplayMarkerRadius[1])) : 4;
             page.circle(originX - focus * s * std::sin(apse), originY + focus * s * std::cos(apse), ring);
         }
     }

@@ -7,15 +7,13 @@
 
 namespace planetsystem {
 
+using tessmoor::roundToInt16;
+using tessmoor::nearestInteger;
+
 namespace {
 
-std::int32_t Nint(double x) {
-    const auto r = tessmoor::roundHalfEven(x);
-    if (!r) return 0;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(*r, -2147483647, 2147483647));
-}
-
-std::int16_t Nint16(double x) { return tessmoor::roundToInt16(x); }
+// Rounded pixel values are held within the 32-bit range, its least value left out.
+constexpr std::int32_t kWidest = 2147483647;
 
 float SmallerSide(std::int32_t w, std::int32_t h) { return static_cast<float>(w <= h ? w : h); }
 
@@ -30,13 +28,13 @@ void FitDiscs(const PlanetarySim& s, ViewPixels& px, SizeSet set, float scale) {
     auto& disc = DiscSizes(px, set);
     auto& ring = RingSizes(px, set);
     const std::int16_t d0 =
-        std::clamp<std::int16_t>(Nint16(std::sqrt(2 * s.BodyRadius[0]) * scale), lim.StarMin, lim.StarMax);
+        std::clamp<std::int16_t>(roundToInt16(std::sqrt(2 * s.BodyRadius[0]) * scale), lim.StarMin, lim.StarMax);
     disc[0] = d0;
     const double starRadius = s.PlanetInputs.StarRadius;
     for (int i = 1; i <= s.PlanetCount; ++i) {
-        std::int16_t d = Nint16(std::sqrt(s.BodyRadius[i] / starRadius) * d0);
-        if (d < lim.PlanetMin) d = Nint16(std::sqrt(2 * s.BodyRadius[i] / starRadius) * d0);
-        if (std::sqrt(s.BodyMass[i]) * d0 > d) d = Nint16(std::sqrt(s.BodyMass[i]) * d0);
+        std::int16_t d = roundToInt16(std::sqrt(s.BodyRadius[i] / starRadius) * d0);
+        if (d < lim.PlanetMin) d = roundToInt16(std::sqrt(2 * s.BodyRadius[i] / starRadius) * d0);
+        if (std::sqrt(s.BodyMass[i]) * d0 > d) d = roundToInt16(std::sqrt(s.BodyMass[i]) * d0);
         disc[i] = std::clamp<std::int16_t>(d, lim.PlanetMin, lim.PlanetMax);
     }
     for (int i = 0; i <= s.PlanetCount; ++i) ring[i] = static_cast<std::int16_t>(disc[i] + 1);
@@ -49,7 +47,7 @@ void DiscsByScaleRatio(const PlanetarySim& s, ViewPixels& px, SizeSet from, Size
     auto& ring = RingSizes(px, to);
     const double grow = std::sqrt(ratio);
     for (int i = 0; i <= s.PlanetCount; ++i) {
-        disc[i] = Nint16(src[i] * grow);
+        disc[i] = roundToInt16(src[i] * grow);
         ring[i] = static_cast<std::int16_t>(disc[i] + 1);
     }
 }
@@ -62,8 +60,8 @@ DrawBounds BoundsFor(const ViewGeometry& g, const StarSymbolSize& star) {
 StarSymbolSize StarFrom(std::int32_t size, double rayExtra, double outerExtra, double innerShift) {
     StarSymbolSize star;
     star.Axial = static_cast<std::int32_t>(2 * size + rayExtra);
-    star.DiagonalOuter = Nint(1.4 * size + outerExtra);
-    star.DiagonalInner = Nint(0.5 * star.DiagonalOuter + innerShift);
+    star.DiagonalOuter = nearestInteger(1.4 * size + outerExtra, -kWidest, kWidest);
+    star.DiagonalInner = nearestInteger(0.5 * star.DiagonalOuter + innerShift, -kWidest, kWidest);
     return star;
 }
 
@@ -75,9 +73,9 @@ void GrowDiscs(const PlanetarySim& s, ViewPixels& px, SizeSet set, float factor,
     auto& ring = RingSizes(px, set);
     const float q = std::sqrt(std::sqrt(factor));
     const DiscLimits& lim = s.DiscSizeLimits;
-    disc[0] = std::max<std::int16_t>(std::min<std::int16_t>(Nint16(q * disc[0]), lim.StarMax + 2), starFloor);
+    disc[0] = std::max<std::int16_t>(std::min<std::int16_t>(roundToInt16(q * disc[0]), lim.StarMax + 2), starFloor);
     for (int i = 1; i <= s.PlanetCount; ++i) {
-        std::int16_t d = Nint16(q * disc[i]);
+        std::int16_t d = roundToInt16(q * disc[i]);
         if (planetCap > 0) d = std::min<std::int16_t>(d, planetCap);
         disc[i] = std::max<std::int16_t>(d, planetFloor);
     }
@@ -139,8 +137,8 @@ void ScaleSingleView(const PlanetarySim& s, PaneView& pane, ViewPixels& px, View
         case Frame::Geo: pane.Extent = GeoExtent(s); break;
     }
     pane.Scale = 0.5f * SmallerSide(g.PaneWidth, g.PaneHeight) / pane.Extent * ZoomFactor(s);
-    pane.OriginX = Nint(0.5 * g.PaneWidth);
-    pane.OriginY = Nint((pane.frame == Frame::Geo ? 0.5 : 0.52) * g.PaneHeight);
+    pane.OriginX = nearestInteger(0.5 * g.PaneWidth, -kWidest, kWidest);
+    pane.OriginY = nearestInteger((pane.frame == Frame::Geo ? 0.5 : 0.52) * g.PaneHeight, -kWidest, kWidest);
     WriteViewScale(px, pane);
     FitDiscs(s, px, pane.sizes, pane.Scale);
     const auto& disc = DiscSizes(px, pane.sizes);
@@ -185,8 +183,8 @@ void ScaleTwinView(const PlanetarySim& s, PaneView& first, PaneView& second, Vie
     const float side = SmallerSide(g.PaneWidth, g.PaneHeight);
     for (PaneView* p : {&first, &second}) {
         p->Scale = 0.5f * side / p->Extent * ZoomFactor(s);
-        p->OriginX = Nint(g.PaneWidth / 2.0);
-        p->OriginY = Nint(g.PaneHeight / 2.0);
+        p->OriginX = nearestInteger(g.PaneWidth / 2.0, -kWidest, kWidest);
+        p->OriginY = nearestInteger(g.PaneHeight / 2.0, -kWidest, kWidest);
     }
     if (helCen) {
         // The star's disc from the heliocentric scale into the view's arrays (the centre pane),
@@ -219,8 +217,8 @@ ZoomVerdict ZoomSingleIn(const PlanetarySim& s, PaneView& pane, ViewPixels& px, 
     }
     const double scale = static_cast<double>(pane.Scale) * factor;
     if (!WithinZoomLimits(scale, ox, oy)) return ZoomVerdict::TooFar;
-    pane.OriginX = Nint(ox);
-    pane.OriginY = Nint(oy);
+    pane.OriginX = nearestInteger(ox, -kWidest, kWidest);
+    pane.OriginY = nearestInteger(oy, -kWidest, kWidest);
     pane.Scale = static_cast<float>(scale);
     WriteViewScale(px, pane);
     GrowDiscs(s, px, pane.sizes, static_cast<float>(factor), 0, 0, 0);
@@ -232,8 +230,8 @@ ZoomVerdict ZoomSingleIn(const PlanetarySim& s, PaneView& pane, ViewPixels& px, 
 
 void ZoomSingleOut(const PlanetarySim& s, PaneView& pane, ViewPixels& px, ViewGeometry& g) {
     pane.Scale = pane.Scale * 0.8f;
-    pane.OriginX = Nint(0.5 * g.PaneWidth + (pane.OriginX - 0.5 * g.PaneWidth) * 0.8);
-    pane.OriginY = Nint(0.5 * g.PaneHeight + (pane.OriginY - 0.5 * g.PaneHeight) * 0.8);
+    pane.OriginX = nearestInteger(0.5 * g.PaneWidth + (pane.OriginX - 0.5 * g.PaneWidth) * 0.8, -kWidest, kWidest);
+    pane.OriginY = nearestInteger(0.5 * g.PaneHeight + (pane.OriginY - 0.5 * g.PaneHeight) * 0.8, -kWidest, kWidest);
     WriteViewScale(px, pane);
     const DiscLimits& lim = s.DiscSizeLimits;
     GrowDiscs(s, px, pane.sizes, 0.8f, 0, lim.StarMin - 2, lim.PlanetMin);
@@ -255,8 +253,8 @@ ZoomVerdict ZoomPaneIntoRect(const PlanetarySim& s, PaneView& pane, ViewPixels& 
     const double oy = (pane.OriginY - rect.Top) * static_cast<double>(b);
     const double scale = static_cast<double>(pane.Scale) * b;
     if (!WithinZoomLimits(scale, ox, oy)) return ZoomVerdict::TooFar;
-    pane.OriginX = Nint(ox);
-    pane.OriginY = Nint(oy);
+    pane.OriginX = nearestInteger(ox, -kWidest, kWidest);
+    pane.OriginY = nearestInteger(oy, -kWidest, kWidest);
     const DiscLimits& lim = s.DiscSizeLimits;
     GrowDiscs(s, px, pane.sizes, b, lim.PlanetMax + 1, 0, 0);
     pane.Star = StarFrom(RingSizes(px, pane.sizes)[0], 2, 1, -1);
@@ -277,8 +275,8 @@ ZoomVerdict ZoomTwinIn(const PlanetarySim& s, PaneView& a, PaneView& b, ViewPixe
     }
     const DiscLimits& lim = s.DiscSizeLimits;
     for (PaneView* p : {&a, &b}) {
-        p->OriginX = Nint(moved(p->OriginX, g.PaneWidth));
-        p->OriginY = Nint(moved(p->OriginY, g.PaneHeight));
+        p->OriginX = nearestInteger(moved(p->OriginX, g.PaneWidth), -kWidest, kWidest);
+        p->OriginY = nearestInteger(moved(p->OriginY, g.PaneHeight), -kWidest, kWidest);
         GrowDiscs(s, px, p->sizes, 1.25f, lim.PlanetMax + 1, 0, 0);
     }
     a.Star = StarFrom(RingSizes(px, a.sizes)[0], 2, 1, -1);
@@ -298,8 +296,8 @@ ZoomVerdict ZoomTwinIn(const PlanetarySim& s, PaneView& a, PaneView& b, ViewPixe
 void ZoomTwinOut(const PlanetarySim& s, PaneView& a, PaneView& b, ViewPixels& px, ViewGeometry& g) {
     const DiscLimits& lim = s.DiscSizeLimits;
     for (PaneView* p : {&a, &b}) {
-        p->OriginX = Nint(0.5 * g.PaneWidth + (p->OriginX - 0.5 * g.PaneWidth) * 0.8);
-        p->OriginY = Nint(0.5 * g.PaneHeight + (p->OriginY - 0.5 * g.PaneHeight) * 0.8);
+        p->OriginX = nearestInteger(0.5 * g.PaneWidth + (p->OriginX - 0.5 * g.PaneWidth) * 0.8, -kWidest, kWidest);
+        p->OriginY = nearestInteger(0.5 * g.PaneHeight + (p->OriginY - 0.5 * g.PaneHeight) * 0.8, -kWidest, kWidest);
         GrowDiscs(s, px, p->sizes, 0.8f, 0, lim.StarMin - 2, lim.PlanetMin);
         p->Scale *= 0.8f;
     }

@@ -1,11 +1,13 @@
 #include "thirdlaw/draw/orbit_set_figure.h"
 
+#include "common/core/numbers.h"
+
 #include <cmath>
 
-#include "thirdlaw/draw/cint.h"
 
 namespace thirdlaw {
 
+using tessmoor::roundToInt16;
 using tessmoor::Canvas;
 using tessmoor::CanvasPoint;
 using tessmoor::Color;
@@ -49,11 +51,11 @@ void MarkersAt(Canvas& c, const OrbitSetScene& s, const std::vector<PixelPos>& b
 // precision), the barbs W_h to either side of it.
 void VelocityArrow(Canvas& c, const OrbitSetScene& s, PixelPos at, double vx, double vy) {
     const OrbitSetGeometry& g = s.Geometry;
-    const std::int16_t tipX = CInt(at.x + vx * g.ArrowScale), tipY = CInt(at.y - vy * g.ArrowScale);
+    const std::int16_t tipX = roundToInt16(at.x + vx * g.ArrowScale), tipY = roundToInt16(at.y - vy * g.ArrowScale);
     const double speed = std::sqrt(vx * vx + vy * vy);
     const float ux = static_cast<float>(vx / speed), uy = static_cast<float>(vy / speed);
-    const std::int16_t bx = CInt(tipX - g.ArrowHead * ux), by = CInt(tipY + g.ArrowHead * uy);
-    const std::int16_t b1x = CInt(bx - g.ArrowHalfWidth * uy), b1y = CInt(by - g.ArrowHalfWidth * ux);
+    const std::int16_t bx = roundToInt16(tipX - g.ArrowHead * ux), by = roundToInt16(tipY + g.ArrowHead * uy);
+    const std::int16_t b1x = roundToInt16(bx - g.ArrowHalfWidth * uy), b1y = roundToInt16(by - g.ArrowHalfWidth * ux);
     const Color color = s.Palette.SunOutline;
     c.line(at.x, at.y, tipX, tipY, color);
     c.line(tipX, tipY, b1x, b1y, color);
@@ -73,7 +75,7 @@ void Trace(Canvas& c, PixelPos from, PixelPos to, Color color) { c.line(from.x, 
 }  // namespace
 
 PixelPos ScreenPointOf(const OrbitSetGeometry& g, double x, double y) {
-    return {CInt(g.Cx + x * g.S), CInt(g.Cy - y * g.S)};
+    return {roundToInt16(g.Cx + x * g.S), roundToInt16(g.Cy - y * g.S)};
 }
 
 void ApplySkyColors(OrbitSetScene& scene, bool darkSky) {
@@ -93,7 +95,7 @@ void DrawStarField(Canvas& c, std::int64_t pairs, tessmoor::UniformRandom& rando
     const double w = c.pixelWidth(), h = c.pixelHeight();
     auto star = [&](int size) {
         const double x = w * random.next(), y = h * random.next();
-        const int r = CInt(255 * random.next()), g = CInt(255 * random.next()), b = CInt(255 * random.next());
+        const int r = roundToInt16(255 * random.next()), g = roundToInt16(255 * random.next()), b = roundToInt16(255 * random.next());
         c.setPenWidth(size);
         c.point(x, y, tessmoor::rgb(r, g, b));
     };
@@ -121,15 +123,15 @@ void DrawPredictedOrbits(Canvas& c, const OrbitSetScene& s, const OrbitSetRun& r
     auto curve = [&](double r0, auto radiusAt, Color color) {
         float theta = 0;
         const double S = g.S;
-        points[0] = g.Landscape ? CanvasPoint{double(CInt(g.Cx - r0 * S)), double(g.Cy)}
-                                : CanvasPoint{double(g.Cx), double(CInt(g.Cy - r0 * S))};
+        points[0] = g.Landscape ? CanvasPoint{double(roundToInt16(g.Cx - r0 * S)), double(g.Cy)}
+                                : CanvasPoint{double(g.Cx), double(roundToInt16(g.Cy - r0 * S))};
         for (int i = 1; i <= kChords; ++i) {
             theta += dTheta;
             const double r = radiusAt(theta);
-            points[i] = g.Landscape ? CanvasPoint{double(CInt(g.Cx - S * r * std::cos(theta))),
-                                                  double(CInt(g.Cy - S * r * std::sin(theta)))}
-                                    : CanvasPoint{double(CInt(g.Cx + S * r * std::sin(theta))),
-                                                  double(CInt(g.Cy - S * r * std::cos(theta)))};
+            points[i] = g.Landscape ? CanvasPoint{double(roundToInt16(g.Cx - S * r * std::cos(theta))),
+                                                  double(roundToInt16(g.Cy - S * r * std::sin(theta)))}
+                                    : CanvasPoint{double(roundToInt16(g.Cx + S * r * std::sin(theta))),
+                                                  double(roundToInt16(g.Cy - S * r * std::cos(theta)))};
         }
         c.polyline(points, color);
     };

@@ -1,11 +1,14 @@
 #include "thirdlaw/draw/orbit_set_geometry.h"
 
+#include "common/core/numbers.h"
+
 #include <algorithm>
 #include <cmath>
 
-#include "thirdlaw/draw/cint.h"
 
 namespace thirdlaw {
+
+using tessmoor::roundToInt16;
 
 namespace {
 std::int16_t Clamp16(int v, int lo, int hi) { return static_cast<std::int16_t>(std::clamp(v, lo, hi)); }
@@ -34,31 +37,31 @@ void FitPerihelion(OrbitSetKind kind, const OrbitList& list, float w, float h, O
         g.ArrowScale = 0.45f * across / V;
     }
     g.S = S;
-    const std::int16_t middleOfSpan = CInt(0.5 * (along - (Q - P) * S));
+    const std::int16_t middleOfSpan = roundToInt16(0.5 * (along - (Q - P) * S));
     if (g.Landscape) {
         g.Cx = middleOfSpan;
-        g.Cy = CInt(h / 2);
+        g.Cy = roundToInt16(h / 2);
     } else {
-        g.Cx = CInt(w / 2);
+        g.Cx = roundToInt16(w / 2);
         g.Cy = middleOfSpan;
     }
-    g.ArrowHead = std::min<std::int16_t>(CInt(0.1f * V * g.ArrowScale), 16);
-    g.ArrowHalfWidth = CInt(g.ArrowHead / 3.0);
+    g.ArrowHead = std::min<std::int16_t>(roundToInt16(0.1f * V * g.ArrowScale), 16);
+    g.ArrowHalfWidth = roundToInt16(g.ArrowHead / 3.0);
 
-    int rs = CInt(0.25f * S);
-    if (Pmin < 1) rs = CInt(0.5f * Pmin * S);
-    if (0.1f * S > rs) rs = CInt(0.1f * S);
+    int rs = roundToInt16(0.25f * S);
+    if (Pmin < 1) rs = roundToInt16(0.5f * Pmin * S);
+    if (0.1f * S > rs) rs = roundToInt16(0.1f * S);
     g.SunRadius = Clamp16(rs, 12, 25);
 
     int rp;
     if (kind == OrbitSetKind::ARsim) {
-        rp = std::clamp<int>(CInt(0.27 * g.SunRadius), 5, 10);
+        rp = std::clamp<int>(roundToInt16(0.27 * g.SunRadius), 5, 10);
     } else {
-        rp = CInt(0.25 * g.SunRadius);
-        if (CInt(0.06f * S) > rp) rp = CInt(0.06f * S);
+        rp = roundToInt16(0.25 * g.SunRadius);
+        if (roundToInt16(0.06f * S) > rp) rp = roundToInt16(0.06f * S);
         rp = std::clamp(rp, 3, 8);
     }
-    if (A > 3 && 0.1f * S > rp) rp = CInt(0.1f * S);
+    if (A > 3 && 0.1f * S > rp) rp = roundToInt16(0.1f * S);
     g.PlanetRadius = static_cast<std::int16_t>(rp);
 }
 
@@ -86,28 +89,28 @@ void FitCommonPoint(OrbitSetKind kind, const OrbitList& list, float w, float h, 
     }
     g.S = S;
     if (g.Landscape) {
-        g.Cy = CInt(h / 2);
-        g.Cx = CInt(w / 2 - offset);
+        g.Cy = roundToInt16(h / 2);
+        g.Cx = roundToInt16(w / 2 - offset);
     } else {
-        g.Cx = CInt(w / 2);
-        g.Cy = CInt(h / 2 - offset);
+        g.Cx = roundToInt16(w / 2);
+        g.Cy = roundToInt16(h / 2 - offset);
     }
 
-    int rs = CInt(0.25f * S * std::cbrt(qn));
-    if (qn < 1) rs = CInt(0.25f * qn * S);
-    if (q1 < 1) rs = CInt(0.6f * q1 * S);
-    if (0.06f * S > rs) rs = CInt(0.06f * S);
+    int rs = roundToInt16(0.25f * S * std::cbrt(qn));
+    if (qn < 1) rs = roundToInt16(0.25f * qn * S);
+    if (q1 < 1) rs = roundToInt16(0.6f * q1 * S);
+    if (0.06f * S > rs) rs = roundToInt16(0.06f * S);
     g.SunRadius = Clamp16(rs, 12, 25);
-    int rp = CInt(0.25 * g.SunRadius);
-    if (an < 1 && 0.06f * an * S > rp) rp = CInt(0.06f * an * S);
-    if (an > 3 && 0.1f * S > rp) rp = CInt(0.1f * S);
+    int rp = roundToInt16(0.25 * g.SunRadius);
+    if (an < 1 && 0.06f * an * S > rp) rp = roundToInt16(0.06f * an * S);
+    if (an > 3 && 0.1f * S > rp) rp = roundToInt16(0.1f * S);
     g.PlanetRadius = Clamp16(rp, 5, 9);
 
     if (kind == OrbitSetKind::CPseq) {
         g.ArrowScale = qn < 1 ? 0.45f * across * qn / vn : 0.45f * across / vn;
-        const int head = vn > 1 ? CInt(0.1f * vn * g.ArrowScale) : CInt(0.1f * (vn / qn) * g.ArrowScale);
+        const int head = vn > 1 ? roundToInt16(0.1f * vn * g.ArrowScale) : roundToInt16(0.1f * (vn / qn) * g.ArrowScale);
         g.ArrowHead = static_cast<std::int16_t>(std::min(head, 16));
-        g.ArrowHalfWidth = CInt(g.ArrowHead / 3.0);
+        g.ArrowHalfWidth = roundToInt16(g.ArrowHead / 3.0);
     }
 }
 }  // namespace
@@ -125,7 +128,7 @@ OrbitSetGeometry FitOrbitSetScale(OrbitSetKind kind, const OrbitList& list, int 
 
 MarkerStyle MarkerStyleOf(OrbitSetKind kind, std::int16_t rp, bool brightPoint) {
     const bool sequentialWindow = kind == OrbitSetKind::CPseq || kind == OrbitSetKind::ARseq;
-    if (brightPoint) return {CInt((sequentialWindow ? 0.85 : 0.75) * rp), false};
+    if (brightPoint) return {roundToInt16((sequentialWindow ? 0.85 : 0.75) * rp), false};
     if (sequentialWindow) return {static_cast<std::int16_t>(rp - 1), true};
     return {rp, false};
 }
@@ -133,7 +136,7 @@ MarkerStyle MarkerStyleOf(OrbitSetKind kind, std::int16_t rp, bool brightPoint) 
 std::int64_t StarCountOf(OrbitSetKind kind, double w, double h, double screenW, double screenH) {
     const double count = kind == OrbitSetKind::ARseq ? (screenH > 0 ? 100 * (w + h) / screenH / 2 : 0)
                                                      : (screenW > 0 ? 50 * (w + h) / screenW : 0);
-    return std::clamp<std::int64_t>(tessmoor::roundHalfEven(count).value_or(0), 0, 32767);
+    return tessmoor::nearestInteger<std::int64_t>(count, 0, 32767);
 }
 
 }  // namespace thirdlaw

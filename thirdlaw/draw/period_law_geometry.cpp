@@ -1,12 +1,14 @@
 #include "thirdlaw/draw/period_law_geometry.h"
 
-#include "thirdlaw/draw/cint.h"
+#include "common/core/numbers.h"
+
 
 #include <algorithm>
 #include <cmath>
 
 namespace thirdlaw {
 
+using tessmoor::roundToInt16;
 using tessmoor::rgb;
 
 
@@ -22,11 +24,11 @@ PeriodLawPalette PeriodLawPalette::forSky(bool dark) {
 }
 
 ScreenPoint PeriodLawGeometry::toScreen(double x, double y) const {
-    return {CInt(cx + x * static_cast<double>(S)), CInt(cy - y * static_cast<double>(S))};
+    return {roundToInt16(cx + x * static_cast<double>(S)), roundToInt16(cy - y * static_cast<double>(S))};
 }
 
 int MarkerRadiusFor(int planetRadius, bool brightPoint) {
-    return brightPoint ? CInt(0.75 * planetRadius) : planetRadius - 1;
+    return brightPoint ? roundToInt16(0.75 * planetRadius) : planetRadius - 1;
 }
 
 PeriodLawGeometry FitPeriodLawScale(int width, int height, const PeriodLawWindowState& s, bool brightPoint) {
@@ -48,31 +50,31 @@ PeriodLawGeometry FitPeriodLawScale(int width, int height, const PeriodLawWindow
     const auto fitAlong = [&](double along, double across, double longest, int& centre) {
         g.S = f32(0.45 * along / a);
         if (f32(b * g.S) > f32(0.45 * across)) g.S = f32(0.45 * across / b);
-        centre = CInt(along / 2 - (a - 1) * g.S);
+        centre = roundToInt16(along / 2 - (a - 1) * g.S);
         if (a >= longest) {
             g.S = f32(0.45 * along / longest);
-            centre = CInt(along / 2 - (longest - 1) * static_cast<double>(g.S));
+            centre = roundToInt16(along / 2 - (longest - 1) * static_cast<double>(g.S));
         }
         if (a < 1) {
             g.S = f32(0.45 * across);
-            centre = CInt(along / 2);
+            centre = roundToInt16(along / 2);
         }
         g.A = f32(0.45 * across / v);
         if (q < 1) g.A = f32(0.45 * across / u);
     };
     if (!g.landscape) {
         fitAlong(H, W, 6, g.cy);
-        g.cx = CInt(W / 2);
+        g.cx = roundToInt16(W / 2);
     } else {
-        g.cy = CInt(H / 2);
+        g.cy = roundToInt16(H / 2);
         fitAlong(W, H, 12, g.cx);
     }
 
     const double l = v > 1 ? 0.1 * v : 0.1 * static_cast<double>(u);
-    g.ArrowHead = std::min<int>(CInt(l * g.A), 16);
-    g.ArrowHalfWidth = CInt(g.ArrowHead / 3.0);
-    g.SunRadius = std::clamp<int>(CInt(0.25 * g.S), 12, 25);
-    g.PlanetRadius = std::clamp<int>(CInt(0.25 * g.SunRadius), 5, 9);
+    g.ArrowHead = std::min<int>(roundToInt16(l * g.A), 16);
+    g.ArrowHalfWidth = roundToInt16(g.ArrowHead / 3.0);
+    g.SunRadius = std::clamp<int>(roundToInt16(0.25 * g.S), 12, 25);
+    g.PlanetRadius = std::clamp<int>(roundToInt16(0.25 * g.SunRadius), 5, 9);
     g.MarkerRadius = MarkerRadiusFor(g.PlanetRadius, brightPoint);
     return g;
 }

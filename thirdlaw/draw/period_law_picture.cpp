@@ -1,14 +1,15 @@
 #include "thirdlaw/draw/period_law_picture.h"
 
-#include "thirdlaw/draw/cint.h"
 #include "common/draw/star_field.h"
 #include "common/draw/sun_and_axes.h"
+#include "common/core/numbers.h"
 
 #include <cmath>
 #include <vector>
 
 namespace thirdlaw {
 
+using tessmoor::roundToInt16;
 using tessmoor::Canvas;
 using tessmoor::CanvasPoint;
 using tessmoor::DrawMode;
@@ -57,9 +58,9 @@ void PeriodLawPicture::DrawStarField(tessmoor::UniformRandom& random, int starPa
         for (int width : {2, 1}) {
             const double x = W * random.next();
             const double y = H * random.next();
-            const int r = CInt(255 * random.next());
-            const int g = CInt(255 * random.next());
-            const int b = CInt(255 * random.next());
+            const int r = roundToInt16(255 * random.next());
+            const int g = roundToInt16(255 * random.next());
+            const int b = roundToInt16(255 * random.next());
             canvas_.setPenWidth(width);
             canvas_.point(x, y, tessmoor::rgb(r, g, b));
         }
@@ -84,9 +85,9 @@ void PeriodLawPicture::DrawPredictedOrbits() {
         const double c = std::cos(static_cast<double>(theta));
         const double s = std::sin(static_cast<double>(theta));
         if (geometry_.landscape) {
-            points.push_back({double(CInt(cx - rho * c * S)), double(CInt(cy - rho * s * S))});
+            points.push_back({double(roundToInt16(cx - rho * c * S)), double(roundToInt16(cy - rho * s * S))});
         } else {
-            points.push_back({double(CInt(cx + rho * s * S)), double(CInt(cy - rho * c * S))});
+            points.push_back({double(roundToInt16(cx + rho * s * S)), double(roundToInt16(cy - rho * c * S))});
         }
     };
     for (int i = 0; i < 1000; ++i) {
@@ -106,12 +107,12 @@ void PeriodLawPicture::drawVelocityArrow(ScreenPoint p) {
     const double vx = state_.planet.vx;
     const double vy = state_.planet.vy;
     const double A = geometry_.A;
-    const ScreenPoint d{CInt(p.x + vx * A), CInt(p.y - vy * A)};
+    const ScreenPoint d{roundToInt16(p.x + vx * A), roundToInt16(p.y - vy * A)};
     const float s = static_cast<float>(std::sqrt(vx * vx + vy * vy));
     const double ux = static_cast<float>(vx / s);
     const double uy = static_cast<float>(vy / s);
-    const ScreenPoint base{CInt(d.x - geometry_.ArrowHead * ux), CInt(d.y + geometry_.ArrowHead * uy)};
-    const ScreenPoint j{CInt(base.x - geometry_.ArrowHalfWidth * uy), CInt(base.y - geometry_.ArrowHalfWidth * ux)};
+    const ScreenPoint base{roundToInt16(d.x - geometry_.ArrowHead * ux), roundToInt16(d.y + geometry_.ArrowHead * uy)};
+    const ScreenPoint j{roundToInt16(base.x - geometry_.ArrowHalfWidth * uy), roundToInt16(base.y - geometry_.ArrowHalfWidth * ux)};
     const ScreenPoint k{2 * base.x - j.x, 2 * base.y - j.y};
     canvas_.line(p.x, p.y, d.x, d.y, palette_.sunEdge);
     canvas_.line(d.x, d.y, j.x, j.y, palette_.sunEdge);

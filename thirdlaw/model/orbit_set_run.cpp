@@ -7,6 +7,7 @@
 
 namespace thirdlaw {
 
+using tessmoor::nearestInteger;
 using tessmoor::kPi;
 using tessmoor::Vec2;
 
@@ -43,8 +44,6 @@ Vec2 ReferencePosition(const OrbitSetRun& run) {
 Vec2 ReferenceStart(const OrbitSetRun& run) { return run.Landscape ? Vec2{-1, 0} : Vec2{0, 1}; }
 
 namespace {
-std::int64_t Rounded(double x) { return tessmoor::roundHalfEven(x).value_or(0); }
-
 double FourthRoot(double t) { return std::sqrt(std::sqrt(t)); }
 
 void SetStepsPerUnit(OrbitSetRun& run, int n) {
@@ -128,8 +127,8 @@ void SetupRun(OrbitSetRun& run) {
     const SetOrbit& orbit = run.List.current();
     const double t = orbit.Period;
     const double base = run.Kind == OrbitSetKind::CPseq ? 1500.0 : 2000.0;
-    SetStepsPerUnit(run, static_cast<int>(Rounded(base / FourthRoot(t))));
-    run.StepsPerRevolution = Rounded(double(run.StepsPerUnit) * t);
+    SetStepsPerUnit(run, static_cast<int>(nearestInteger(base / FourthRoot(t))));
+    run.StepsPerRevolution = nearestInteger(double(run.StepsPerUnit) * t);
     const std::int16_t usual = run.Kind == OrbitSetKind::ARsim ? 6 : 3;
     run.InnerSteps = t > 4 ? 4 : usual;
     run.PhaseStep = run.Constants.h;

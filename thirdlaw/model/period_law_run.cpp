@@ -6,11 +6,8 @@
 
 namespace thirdlaw {
 
+using tessmoor::nearestInteger;
 using tessmoor::kPi;
-
-namespace {
-std::int64_t nearest(double x) { return tessmoor::roundHalfEven(x).value_or(0); }
-}  // namespace
 
 void PutPlanetOnStart(PeriodLawWindowState& s) {
     // The planet and the reference body start at the same point and both move clockwise on the
@@ -25,8 +22,8 @@ void PutPlanetOnStart(PeriodLawWindowState& s) {
 void ResetPeriodLawRun(PeriodLawWindowState& s, bool landscape) {
     s.RunPeriod = s.OrbitPeriod;
     s.StartSpeed = s.InitialSpeed;
-    s.StepsPerUnit = static_cast<std::int32_t>(nearest(4000 / std::sqrt(s.RunPeriod)));
-    s.StepsPerRevolution = nearest(s.StepsPerUnit * s.RunPeriod);
+    s.StepsPerUnit = static_cast<std::int32_t>(nearestInteger(4000 / std::sqrt(s.RunPeriod)));
+    s.StepsPerRevolution = nearestInteger(s.StepsPerUnit * s.RunPeriod);
     s.InnerSteps = s.RunPeriod > 4 ? 4 : 3;
 
     const double v = s.InitialSpeed;

@@ -7,6 +7,7 @@
 #include "common/ui/window_kit.h"
 #include "common/ui/named_controls.h"
 #include "common/ui/named_menus.h"
+#include "common/ui/utf8_text.h"
 #include "thirdlaw/model/period_law_inputs.h"
 
 #include <QAction>
@@ -22,13 +23,12 @@
 
 namespace thirdlaw {
 
+using tessmoor::utf8;
 using tessmoor::addNamedItem;
 
 using tessmoor::ContextRole;
 
 namespace {
-
-QString u(const char* text) { return QString::fromUtf8(text); }
 
 // The design's twips; the client area starts below the menu bar.
 constexpr double kPictureLeft = 120;
@@ -45,7 +45,7 @@ const QColor kNavy(0, 0, 128);
 const QColor kMaroon(128, 0, 0);
 
 QLabel* makeLabel(QWidget& parent, const char* name, const char* text, tessmoor::TwipsRect at, bool bordered = false) {
-    auto* label = tessmoor::addNamedControl<QLabel>(parent, name, u(text), at);
+    auto* label = tessmoor::addNamedControl<QLabel>(parent, name, utf8(text), at);
     label->setFont(tessmoor::programFont(kLabelFont));
     if (bordered) {
         label->setFrameShape(QFrame::Box);
@@ -57,13 +57,13 @@ QLabel* makeLabel(QWidget& parent, const char* name, const char* text, tessmoor:
 tessmoor::ToolRow periodLawToolRow() {
     tessmoor::ToolRow row;
     row.go = {120, 120, 975, 375};
-    row.goTip = u(" Пуск или пауза ");
+    row.goTip = utf8(" Пуск или пауза ");
     row.restart = {1320, 120, 975, 375};
-    row.restartTip = u(" Начальное состояние ");
+    row.restartTip = utf8(" Начальное состояние ");
     // The bar is a little wider than at design, so that "Замедлить" and "Ускорить" stand
     // whole over its two ends.
     row.speedBar = {2400, 240, 1980, 255};
-    const QString tip = u("Скорость анимации");
+    const QString tip = utf8("Скорость анимации");
     row.slower.at = {2400, 0, 1100, 240};
     row.slower.look = {kLabelFont, kNavy, {}, false, {}, tip};
     row.faster.at = {3400, 0, 980, 240};
@@ -77,10 +77,10 @@ tessmoor::RunWindowConfig periodLawBehaviourConfig() {
     tessmoor::RunWindowConfig config;
     config.contextMenuCaption = QStringLiteral("Context Menu");
     config.contextItems = {
-        {ContextRole::StartPause, QStringLiteral("Menu_StartPause"), u("Пуск / Пауза")},
-        {ContextRole::Restart, QStringLiteral("Menu_Restart"), u("Рестарт")},
-        {ContextRole::PhysicsHelp, QStringLiteral("Menu_Help1"), u("Помощь")},
-        {ContextRole::Quit, QStringLiteral("Menu_Exit"), u("Выход")},
+        {ContextRole::StartPause, QStringLiteral("Menu_StartPause"), utf8("Пуск / Пауза")},
+        {ContextRole::Restart, QStringLiteral("Menu_Restart"), utf8("Рестарт")},
+        {ContextRole::PhysicsHelp, QStringLiteral("Menu_Help1"), utf8("Помощь")},
+        {ContextRole::Quit, QStringLiteral("Menu_Exit"), utf8("Выход")},
     };
     config.slowestInterval = 120;
     config.speedSmallChange = 5;
@@ -118,13 +118,13 @@ void PeriodLawWindow::buildControls() {
 
     auto* sky = makeLabel(*client, "Label3", "  Фон:", {4560, 0, 900, 240});
     sky->setFont(tessmoor::programFont("Arial", 8.4, true));
-    background_ = tessmoor::addNamedControl<QCheckBox>(*client, "Check_Background", u("&черный"), {4440, 240, 1000, 252});
+    background_ = tessmoor::addNamedControl<QCheckBox>(*client, "Check_Background", utf8("&черный"), {4440, 240, 1000, 252});
 
     labelM_ = makeLabel(*client, "LabelM", "", {120, 480, 2300, 240});
     labelM_->setFont(tessmoor::programFont("Arial", 8.4, true));
     velocityText_ = tessmoor::placeNamed(new QLineEdit(client), "Text_Velocity", {120, 720, 735, 285});
     velocityText_->setAlignment(Qt::AlignCenter);
-    velocityText_->setToolTip(u("Горизонтальная начальная скорость "));
+    velocityText_->setToolTip(utf8("Горизонтальная начальная скорость "));
     velocityBar_ = tessmoor::placeNamed(new QScrollBar(Qt::Horizontal, client), "Scroll_Velocity", {840, 720, 1455, 285});
     velocityBar_->setRange(kSpeedBarMin, kSpeedBarMax);
     velocityBar_->setSingleStep(10);
@@ -172,8 +172,8 @@ void PeriodLawWindow::buildControls() {
 void PeriodLawWindow::buildMenus() {
     QMenuBar* bar = menuBar();
     auto menu = [](QWidget* parent, const char* name, const char* text) {
-        auto* m = new QMenu(u(text), parent);
-        m->setObjectName(u(name));
+        auto* m = new QMenu(utf8(text), parent);
+        m->setObjectName(utf8(name));
         return m;
     };
 
@@ -234,7 +234,7 @@ void PeriodLawWindow::buildMenus() {
     bar->addMenu(help);
     kit_->addHelpItems(*help);
 
-    kit_->bind(*addNamedItem(*bar, "Menu_Quit", u("&Выход")), ContextRole::Quit);
+    kit_->bind(*addNamedItem(*bar, "Menu_Quit", utf8("&Выход")), ContextRole::Quit);
 }
 
 void PeriodLawWindow::layoutControls() {

@@ -4,6 +4,7 @@
 
 #include "common/core/numbers.h"
 #include "common/ui/numeric_entry.h"
+#include "common/ui/utf8_text.h"
 #include "thirdlaw/model/period_law_inputs.h"
 
 #include <QAction>
@@ -15,6 +16,7 @@
 namespace thirdlaw {
 
 using tessmoor::IsSet;
+using tessmoor::utf8;
 
 namespace {
 
@@ -98,8 +100,7 @@ void PeriodLawWindow::validateInput(tessmoor::NumericEntry& entry) {
     const InputVerdict verdict = CheckInput(q, *typed);
     if (verdict != InputVerdict::accepted) {
         const InputLimits& limits = LimitsOf(q);
-        entry.warn({QString::fromUtf8(limits.message.data(), static_cast<qsizetype>(limits.message.size())),
-                    QString::fromUtf8(limits.title.data(), static_cast<qsizetype>(limits.title.size()))});
+        entry.warn({utf8(limits.message), utf8(limits.title)});
         const bool below = verdict == InputVerdict::below;
         const int end = below ? kSpeedBarMin : kSpeedBarMax;
         velocityBar_->setValue(end);
@@ -107,7 +108,7 @@ void PeriodLawWindow::validateInput(tessmoor::NumericEntry& entry) {
         SetFromSpeedBar(state_, end);
         ShowInputLabels();
         const std::string_view text = below ? limits.belowText : limits.aboveText;
-        QString boxText = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        QString boxText = utf8(text);
         if (comma) boxText.replace(QLatin1Char('.'), QLatin1Char(','));
         entry.setText(boxText);
         inputRefused_ = true;

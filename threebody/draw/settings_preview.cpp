@@ -10,6 +10,8 @@
 
 namespace threebody {
 
+using tessmoor::roundToInt16;
+
 namespace {
 
 using tessmoor::Canvas;
@@ -26,8 +28,6 @@ constexpr Color kPlanetArrowColor = rgb(0, 255, 255);
 // DrawStarField scatters one pair more than it is given: 31 pairs.
 constexpr std::int32_t kStarFieldLastPair = 30;
 
-std::int32_t Round(double x) { return tessmoor::roundToInt16(x); }
-
 // The sizes of the symbols that follow from the heavy star's radius t.
 struct SymbolSizes {
     std::int32_t t, v, w, B, C, D, F, G, P;
@@ -35,16 +35,16 @@ struct SymbolSizes {
 
 SymbolSizes SizesFor(const ThreeBodyState& s, int height) {
     SymbolSizes z{};
-    z.t = std::max(7, Round(0.055 * height));
-    z.v = Round(1.4 * z.t);
-    z.w = Round(0.5 * z.v);
-    z.B = Round(0.7 * z.t);  // arrow-head length
-    z.C = Round(0.5 * z.B);  // arrow-head half width
-    const std::int32_t d = s.MassRatio <= 1 ? Round(z.t * std::pow(s.MassRatio, 0.34)) : 0;
+    z.t = std::max<std::int32_t>(7, roundToInt16(0.055 * height));
+    z.v = roundToInt16(1.4 * z.t);
+    z.w = roundToInt16(0.5 * z.v);
+    z.B = roundToInt16(0.7 * z.t);  // arrow-head length
+    z.C = roundToInt16(0.5 * z.B);  // arrow-head half width
+    const std::int32_t d = s.MassRatio <= 1 ? roundToInt16(z.t * std::pow(s.MassRatio, 0.34)) : 0;
     z.D = std::clamp(d, 5, z.t);
-    z.F = Round(1.4 * z.D);
-    z.G = Round(0.7 * z.D);
-    z.P = std::clamp(Round(0.5 * z.D), 4, 6);
+    z.F = roundToInt16(1.4 * z.D);
+    z.G = roundToInt16(0.7 * z.D);
+    z.P = std::clamp<std::int32_t>(roundToInt16(0.5 * z.D), 4, 6);
     return z;
 }
 
@@ -107,12 +107,12 @@ void Disc(Canvas& c, std::int32_t x, std::int32_t y, std::int32_t radius, Color 
 void PlanetArrow(Canvas& c, const SettingsPreviewLayout& at, double alpha, double length, double am,
                  const SymbolSizes& z) {
     const double sn = std::sin(alpha), cs = std::cos(alpha);
-    const std::int32_t tipX = Round(at.PlanetX + length * sn * am);
-    const std::int32_t tipY = Round(at.PlanetY - length * cs * am);
-    const std::int32_t baseX = Round(tipX - z.B * sn);
-    const std::int32_t baseY = Round(tipY + z.B * cs);
-    const std::int32_t c1X = Round(baseX - z.C * cs);
-    const std::int32_t c1Y = Round(baseY - z.C * sn);
+    const std::int32_t tipX = roundToInt16(at.PlanetX + length * sn * am);
+    const std::int32_t tipY = roundToInt16(at.PlanetY - length * cs * am);
+    const std::int32_t baseX = roundToInt16(tipX - z.B * sn);
+    const std::int32_t baseY = roundToInt16(tipY + z.B * cs);
+    const std::int32_t c1X = roundToInt16(baseX - z.C * cs);
+    const std::int32_t c1Y = roundToInt16(baseY - z.C * sn);
     const std::int32_t c2X = 2 * baseX - c1X;
     const std::int32_t c2Y = 2 * baseY - c1Y;
     c.setDrawMode(DrawMode::exclusiveOr);
@@ -143,17 +143,17 @@ SettingsPreviewLayout LayOutSettingsPreview(const ThreeBodyState& s, int width, 
 
     SettingsPreviewLayout at;
     at.PreviewScale = scale;
-    at.CentreX = Round(0.5 * width - 0.5 * x * scale);
-    at.CentreY = Round(0.5 * height + c * scale);
-    at.HeavyY = Round(at.CentreY + ml * scale);
-    at.LightY = Round(at.CentreY - mh * scale);
-    at.PlanetX = Round(at.CentreX + x * scale);
-    at.PlanetY = Round(at.CentreY - y * scale);
+    at.CentreX = roundToInt16(0.5 * width - 0.5 * x * scale);
+    at.CentreY = roundToInt16(0.5 * height + c * scale);
+    at.HeavyY = roundToInt16(at.CentreY + ml * scale);
+    at.LightY = roundToInt16(at.CentreY - mh * scale);
+    at.PlanetX = roundToInt16(at.CentreX + x * scale);
+    at.PlanetY = roundToInt16(at.CentreY - y * scale);
     const SymbolSizes z = SizesFor(s, height);
     at.HeavySize = z.t;
     at.LightSize = z.D;
     at.PlanetSize = z.P;
-    at.SphereRadius = Round(s.MassScale * scale);
+    at.SphereRadius = roundToInt16(s.MassScale * scale);
     return at;
 }
 
@@ -215,8 +215,8 @@ SettingsPreviewLayout DrawSettingsPreview(Canvas& c, const ThreeBodyState& s, bo
     DiagonalRays(c, x0, yh, z.v, z.w, s.HeavyStarColor);
     c.circle(x0, yh, z.t, s.HeavyStarColor);
     c.circle(x0, yh, z.t + 1, s.HeavyStarColor);
-    c.circle(x0, yh, Round(0.75 * z.t), s.HeavyStarColor);
-    Disc(c, x0, yh, Round(0.5 * z.t), s.PlanetColor, s.HeavyStarColor);
+    c.circle(x0, yh, roundToInt16(0.75 * z.t), s.HeavyStarColor);
+    Disc(c, x0, yh, roundToInt16(0.5 * z.t), s.PlanetColor, s.HeavyStarColor);
 
     if (lightBodyRays) {
         CrossArms(c, x0, yl, 2 * z.D, z.t, s.OutlineColor);

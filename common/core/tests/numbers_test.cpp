@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 #include "common/core/uniform_random.h"
@@ -63,6 +64,24 @@ TEST(RoundToInt16, RoundsThenClampsAndGivesTheFallbackForNaN) {
     EXPECT_EQ(roundToInt16(-1e300), -32768);
     EXPECT_EQ(roundToInt16(inf), 32767);
     EXPECT_EQ(roundToInt16(nan, 17), 17);
+}
+
+TEST(NearestInteger, RoundsHalvesToEvenAndGivesZeroForWhatCannotBeRounded) {
+    EXPECT_EQ(nearestInteger(2.5), 2);
+    EXPECT_EQ(nearestInteger(3.5), 4);
+    EXPECT_EQ(nearestInteger(-2.5), -2);
+    EXPECT_EQ(nearestInteger(1e12 + 0.6), 1000000000001);
+    for (const double x : {nan, inf, -inf, 1e19, -1e19}) EXPECT_EQ(nearestInteger(x), 0) << x;
+}
+
+TEST(NearestInteger, HeldWithinItsBoundsAfterRounding) {
+    EXPECT_EQ(nearestInteger(40000.4, -32768, 32767), 32767);
+    EXPECT_EQ(nearestInteger(-1e300, -32768, 32767), 0);  // beyond 64 bits: no value, so 0
+    EXPECT_EQ(nearestInteger(-40000.0, -32768, 32767), -32768);
+    EXPECT_EQ(nearestInteger(0.5, 1, 10), 1);  // 0 is held up to the least bound
+    EXPECT_EQ(nearestInteger(inf, 0, 32767), 0);
+    EXPECT_EQ(nearestInteger(nan, 5, 9), 5);
+    static_assert(std::is_same_v<decltype(nearestInteger(1.0, 0, 1)), int>);
 }
 
 struct FormatCase {

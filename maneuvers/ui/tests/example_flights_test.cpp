@@ -4,7 +4,7 @@
 
 #include "common/ui/example_manager.h"
 #include "maneuvers/examples/pellizo_sets.h"
-#include "maneuvers/tests/shipped_promise.h"
+#include "maneuvers/examples/tests/shipped_promise.h"
 #include "maneuvers/ui/tests/maneuver_window_fixture.h"
 
 namespace maneuvers {
@@ -23,7 +23,7 @@ void PrintTo(const ChosenExample& c, std::ostream* os) {
 
 class ExampleFlightTest : public ManeuverWindowTest, public ::testing::WithParamInterface<ChosenExample> {
 protected:
-    void SetUp() override { ASSERT_TRUE(copyShippedFiles(ctx_, {U(kBasicSetFile), U(kExtendedSetFile)})); }
+    void SetUp() override { ASSERT_TRUE(copyShippedFiles(ctx_, {utf8(kBasicSetFile), utf8(kExtendedSetFile)})); }
 
     tessmoor::ExampleManager& manager() { return program_->examples(); }
     template <class T>

@@ -13,12 +13,12 @@ using tessmoor::IsSet;
 
 class ManeuverExamplesTest : public ManeuverWindowTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(copyShippedFiles(ctx_, {U(kBasicSetFile), U(kExtendedSetFile)})); }
+    void SetUp() override { ASSERT_TRUE(copyShippedFiles(ctx_, {utf8(kBasicSetFile), utf8(kExtendedSetFile)})); }
     const ShippedExample& basic(int n) { return ShippedSets()[0].examples[static_cast<std::size_t>(n - 1)]; }
 };
 
 TEST_F(ManeuverExamplesTest, ACommandLineNumberRunsThatExampleOfTheBasicSetWithTheManagerOpen) {
-    start({U("3")});
+    start({utf8("3")});
     const ExampleRecord& r = basic(3).record;
     EXPECT_TRUE(program_->examplesLoaded());
     EXPECT_TRUE(program_->examples().isVisible());
@@ -36,7 +36,7 @@ TEST_F(ManeuverExamplesTest, ACommandLineNumberRunsThatExampleOfTheBasicSetWithT
 
 TEST_F(ManeuverExamplesTest, CommandLinesThatNameNoExampleOpenNoManager) {
     for (const char* argument : {"0", "-2", "abc", "2.5"}) {
-        start({U(argument)});
+        start({utf8(argument)});
         EXPECT_FALSE(program_->examplesLoaded()) << argument;
         EXPECT_EQ(s().ManeuverList.size(), 4u) << argument;
     }
@@ -62,7 +62,7 @@ TEST_F(ManeuverExamplesTest, TheExamplesCommandPausesHidesTheRelativeWindowAndSh
 }
 
 TEST_F(ManeuverExamplesTest, OpeningThePanelAfterAnExampleKeepsItsFirstManeuver) {
-    start({U("3")});
+    start({utf8("3")});
     tessmoor::testing::requireChild<QPushButton>(program_->examples(), "Command_Cancel").click();
     openPanel();
     find<QPushButton>("Command_Go").click();
@@ -81,7 +81,7 @@ TEST_F(ManeuverExamplesTest, CloseOnlyHidesTheManagerAndTheFlightGoesOn) {
     EXPECT_FALSE(program_->examples().isVisible());
     EXPECT_FALSE(window().panel().isVisible());
     EXPECT_TRUE(window().running());
-    EXPECT_EQ(goCaption(), U("&Пауза"));
+    EXPECT_EQ(goCaption(), utf8("&Пауза"));
 }
 
 TEST_F(ManeuverExamplesTest, LeavingWithAChangedCustomSetOffersToSaveIt) {
@@ -89,13 +89,13 @@ TEST_F(ManeuverExamplesTest, LeavingWithAChangedCustomSetOffersToSaveIt) {
     find<QAction>("Mnu_Examples").trigger();
     tessmoor::ExampleManager& manager = program_->examples();
     tessmoor::testing::requireChild<QAction>(manager, "Mnu_Custom").trigger();
-    ctx_.scripted().answerInput(U("Мой полет"));
+    ctx_.scripted().answerInput(utf8("Мой полет"));
     tessmoor::testing::requireChild<QAction>(manager, "Mnu_Create").trigger();
     ctx_.scripted().clearCalls();
     ctx_.scripted().answerMessage(Dialogs::Answer::No);
     find<QAction>("Mnu_Close").trigger();
     ASSERT_EQ(ctx_.scripted().calls().size(), 1u);
-    EXPECT_TRUE(ctx_.scripted().calls()[0].text.startsWith(U("Вы изменили пользовательский набор примеров")));
+    EXPECT_TRUE(ctx_.scripted().calls()[0].text.startsWith(utf8("Вы изменили пользовательский набор примеров")));
     EXPECT_TRUE(ctx_.quitRequested());
 }
 
@@ -108,14 +108,14 @@ TEST_F(ManeuverExamplesTest, CreatingFromALongListTellsThatOnlyTheFirstTwentyAre
     tessmoor::ExampleManager& manager = program_->examples();
     tessmoor::testing::requireChild<QAction>(manager, "Mnu_Custom").trigger();
     ctx_.scripted().clearCalls();
-    ctx_.scripted().answerInput(U("Долгий полет"));
+    ctx_.scripted().answerInput(utf8("Долгий полет"));
     ctx_.scripted().answerMessage(Dialogs::Answer::Ok);
     tessmoor::testing::requireChild<QAction>(manager, "Mnu_Create").trigger();
     int told = 0;
     for (const tessmoor::DialogCall& call : ctx_.scripted().calls()) {
-        if (call.text != U("В примере сохранены только первые 20 маневров списка.")) continue;
+        if (call.text != utf8("В примере сохранены только первые 20 маневров списка.")) continue;
         ++told;
-        EXPECT_EQ(call.title, U("Примеры"));
+        EXPECT_EQ(call.title, utf8("Примеры"));
     }
     EXPECT_EQ(told, 1);
     EXPECT_EQ(s().ManeuverList, before);

@@ -32,17 +32,17 @@ TEST_P(PanelInputs, HoldTheValueToItsRangeWithTheMessageOfTheUnits) {
     find<QRadioButton>(c.natural ? "Option_Natural" : "Option_SI").click();
     ctx_.scripted().clearCalls();
     if (c.message) ctx_.scripted().answerMessage(Dialogs::Answer::Ok);
-    type(c.box, U(c.typed));
+    type(c.box, utf8(c.typed));
     const auto& calls = ctx_.scripted().calls();
     if (c.message) {
         ASSERT_EQ(calls.size(), 1u);
-        EXPECT_EQ(calls[0].text, U(c.message));
-        EXPECT_EQ(calls[0].title, U(c.title));
+        EXPECT_EQ(calls[0].text, utf8(c.message));
+        EXPECT_EQ(calls[0].title, utf8(c.title));
         EXPECT_EQ(calls[0].icon, Dialogs::Icon::Warning);
     } else {
         EXPECT_TRUE(calls.empty());
     }
-    EXPECT_EQ(find<QLineEdit>(c.box).text(), U(c.boxAfter));
+    EXPECT_EQ(find<QLineEdit>(c.box).text(), utf8(c.boxAfter));
     if (c.bar) {
         EXPECT_EQ(find<QScrollBar>(c.bar).value(), c.barAfter);
     }
@@ -91,13 +91,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ManeuverWindowTest, TheAtmospheresKilometresFollowTheStationsHeight) {
     // The drag law reads the atmosphere's height in the station's orbit radii.
     openPanel();
-    type("Text_Atmosphere", U("0.01"));
-    EXPECT_EQ(find<QLabel>("Label_Atmosphere").text(), U("127.4 km"));
-    type("Text_Height", U("0.1"));
-    EXPECT_EQ(find<QLabel>("Label_Atmosphere").text(), U("70.1 km"));
+    type("Text_Atmosphere", utf8("0.01"));
+    EXPECT_EQ(find<QLabel>("Label_Atmosphere").text(), utf8("127.4 km"));
+    type("Text_Height", utf8("0.1"));
+    EXPECT_EQ(find<QLabel>("Label_Atmosphere").text(), utf8("70.1 km"));
     EXPECT_DOUBLE_EQ(s().AtmosphereHeight, 0.01);
     find<QRadioButton>("Option_SI").click();
-    EXPECT_EQ(find<QLineEdit>("Text_Atmosphere").text(), U("70"));
+    EXPECT_EQ(find<QLineEdit>("Text_Atmosphere").text(), utf8("70"));
     EXPECT_NEAR(s().AtmosphereHeight, 0.01, 1e-4);
 }
 
@@ -112,7 +112,7 @@ TEST_F(ManeuverWindowTest, EnterOnAnEmptyOrUnreadableBoxShowsItsStoredValueAgain
                            Stored{"Text_Resistance", &s().DragCoefficient},
                            Stored{"Text_Velocity", &s().CurrentManeuver.DeltaV}}) {
         const double before = *b.value;
-        for (const QString& typed : {QString(), U("."), U("-"), U("nan"), U("..5")}) {
+        for (const QString& typed : {QString(), utf8("."), utf8("-"), utf8("nan"), utf8("..5")}) {
             type(b.box, typed);
             const std::optional<double> shown = tessmoor::parseLocaleNumber(find<QLineEdit>(b.box).text().toStdString(), false);
             ASSERT_TRUE(shown.has_value()) << b.box << " after \"" << typed.toStdString() << "\"";
@@ -124,9 +124,9 @@ TEST_F(ManeuverWindowTest, EnterOnAnEmptyOrUnreadableBoxShowsItsStoredValueAgain
 
 TEST_F(ManeuverWindowTest, TheHeightStaysInItsRangeWhenItPassesTheMaximumShown) {
     openPanel();
-    type("Text_MaxHeight", U("8"));
+    type("Text_MaxHeight", utf8("8"));
     ctx_.scripted().answerMessage(Dialogs::Answer::Ok);
-    type("Text_Height", U("9"));
+    type("Text_Height", utf8("9"));
     EXPECT_DOUBLE_EQ(s().InitialHeight, 5);
     EXPECT_DOUBLE_EQ(s().MaxHeight, 8);
     EXPECT_LE(find<QScrollBar>("Scroll_Height").value(), find<QScrollBar>("Scroll_Height").maximum());
@@ -135,35 +135,35 @@ TEST_F(ManeuverWindowTest, TheHeightStaysInItsRangeWhenItPassesTheMaximumShown) 
 TEST_F(ManeuverWindowTest, SiUnitsRewriteTheDefaultsInKilometres) {
     openPanel();
     find<QRadioButton>("Option_SI").click();
-    EXPECT_EQ(find<QLineEdit>("Text_Height").text(), U("6370"));
-    EXPECT_EQ(find<QLineEdit>("Text_MaxHeight").text(), U("6969"));
+    EXPECT_EQ(find<QLineEdit>("Text_Height").text(), utf8("6370"));
+    EXPECT_EQ(find<QLineEdit>("Text_MaxHeight").text(), utf8("6969"));
     EXPECT_NEAR(s().InitialHeight, 1, 1e-12);
     // The rows follow the units: 0.11214 of 5.5897 km/s, 0.1 period is 0:08:26.
-    EXPECT_EQ(rows().first(), U("0.6268     0:08:26     Вперед"));
+    EXPECT_EQ(rows().first(), utf8("0.6268     0:08:26     Вперед"));
     find<QRadioButton>("Option_Natural").click();
-    EXPECT_EQ(find<QLineEdit>("Text_Height").text(), U("1.0"));
-    EXPECT_EQ(rows().first(), U("0.1121     0.1000     Вперед"));
+    EXPECT_EQ(find<QLineEdit>("Text_Height").text(), utf8("1.0"));
+    EXPECT_EQ(rows().first(), utf8("0.1121     0.1000     Вперед"));
 }
 
 TEST_F(ManeuverWindowTest, AMaxHeightBelowTheStationsIsLiftedWithoutAWord) {
     openPanel();
-    find<QLineEdit>("Text_MaxHeight").setText(U("0.5"));
+    find<QLineEdit>("Text_MaxHeight").setText(utf8("0.5"));
     EXPECT_DOUBLE_EQ(s().MaxHeight, 1);
-    EXPECT_EQ(find<QLabel>("Label_MaxHeight").text(), U("6370 km"));
+    EXPECT_EQ(find<QLabel>("Label_MaxHeight").text(), utf8("6370 km"));
     EXPECT_TRUE(ctx_.scripted().calls().empty());
 }
 
 TEST_F(ManeuverWindowTest, OkKeepsThePanelWhileTheStationFliesInsideTwiceTheAtmosphere) {
     openPanel();
-    type("Text_Atmosphere", U("0.05"));
-    type("Text_Resistance", U("1"));
-    type("Text_Height", U("0.08"));
+    type("Text_Atmosphere", utf8("0.05"));
+    type("Text_Resistance", utf8("1"));
+    type("Text_Height", utf8("0.08"));
     ctx_.scripted().answerMessage(Dialogs::Answer::Ok);
     find<QPushButton>("Command_OK").click();
     ASSERT_FALSE(ctx_.scripted().calls().empty());
     EXPECT_EQ(ctx_.scripted().calls().back().text,
-              U("Высота орбиты станции должна по меньшей мере вдвое превышать высоту атмосферы!"));
-    EXPECT_EQ(ctx_.scripted().calls().back().title, U("Начальная высота"));
+              utf8("Высота орбиты станции должна по меньшей мере вдвое превышать высоту атмосферы!"));
+    EXPECT_EQ(ctx_.scripted().calls().back().title, utf8("Начальная высота"));
     EXPECT_NEAR(s().InitialHeight, 0.1, 1e-12);
     EXPECT_EQ(find<QScrollBar>("Scroll_Height").value(), 200);
     EXPECT_TRUE(window().panel().isVisible());
@@ -171,11 +171,11 @@ TEST_F(ManeuverWindowTest, OkKeepsThePanelWhileTheStationFliesInsideTwiceTheAtmo
 
 TEST_F(ManeuverWindowTest, OkAcceptsRestartsAndShowsTheRelativeWindow) {
     openPanel();
-    type("Text_Height", U("0.5"));
+    type("Text_Height", utf8("0.5"));
     find<QPushButton>("Command_OK").click();
     EXPECT_FALSE(window().panel().isVisible());
     EXPECT_FALSE(tessmoor::IsSet(s().InputsChanged));
-    EXPECT_EQ(goCaption(), U("&Старт"));
+    EXPECT_EQ(goCaption(), utf8("&Старт"));
     EXPECT_TRUE(relative().isVisible());
     // The default scale after a change: 0.4 of the picture's smaller side shows (1 + 1.094)/1.5.
     const tessmoor::PictureBox& p = window().picture();
@@ -184,29 +184,29 @@ TEST_F(ManeuverWindowTest, OkAcceptsRestartsAndShowsTheRelativeWindow) {
 
 TEST_F(ManeuverWindowTest, ThePanelListsTheFlightAndEditsIt) {
     openPanel();
-    EXPECT_EQ(rows(), (QStringList{U("0.1121     0.1000     Вперед"), U("0.1121     1.6000     Назад"),
-                                   U("0.1120     3.0000     Вперед"), U("0.1120     4.5000     Назад")}));
+    EXPECT_EQ(rows(), (QStringList{utf8("0.1121     0.1000     Вперед"), utf8("0.1121     1.6000     Назад"),
+                                   utf8("0.1120     3.0000     Вперед"), utf8("0.1120     4.5000     Назад")}));
 
     // A time already taken is refused, and the list stays.
-    find<QLineEdit>("Text_Time").setText(U("0.1"));
+    find<QLineEdit>("Text_Time").setText(utf8("0.1"));
     ctx_.scripted().answerMessage(Dialogs::Answer::Ok);
     find<QPushButton>("Command_Add").click();
     EXPECT_EQ(ctx_.scripted().calls().back().text,
-              U("Для этого момента маневр уже задан! Выберите другое время маневра."));
-    EXPECT_EQ(ctx_.scripted().calls().back().title, U("Маневр"));
+              utf8("Для этого момента маневр уже задан! Выберите другое время маневра."));
+    EXPECT_EQ(ctx_.scripted().calls().back().title, utf8("Маневр"));
     EXPECT_EQ(rows().size(), 4);
 
     // Without a time the new entry is manual and goes at the end.
     find<QLineEdit>("Text_Time").setText(QString());
     find<QPushButton>("Command_Add").click();
     ASSERT_EQ(rows().size(), 5);
-    EXPECT_TRUE(rows().last().endsWith(U("Неопред.     Ручной")));
+    EXPECT_TRUE(rows().last().endsWith(utf8("Неопред.     Ручной")));
 
     // An earlier time goes in order.
-    find<QLineEdit>("Text_Time").setText(U("1"));
+    find<QLineEdit>("Text_Time").setText(utf8("1"));
     find<QPushButton>("Command_Add").click();
     ASSERT_EQ(rows().size(), 6);
-    EXPECT_TRUE(rows()[1].contains(U("1.0000")));
+    EXPECT_TRUE(rows()[1].contains(utf8("1.0000")));
 
     // Remove with nothing chosen drops the last; Clear keeps the first.
     find<QListWidget>("List1").clearSelection();
@@ -215,16 +215,16 @@ TEST_F(ManeuverWindowTest, ThePanelListsTheFlightAndEditsIt) {
     find<QPushButton>("Command_Remove").click();
     EXPECT_EQ(rows().size(), 5);
     find<QPushButton>("Command_Clear").click();
-    EXPECT_EQ(rows(), QStringList{U("0.1121     0.1000     Вперед")});
+    EXPECT_EQ(rows(), QStringList{utf8("0.1121     0.1000     Вперед")});
 }
 
 TEST_F(ManeuverWindowTest, TheDefaultsButtonBringsTheDefaultFlightBack) {
     openPanel();
     find<QPushButton>("Command_Clear").click();
-    type("Text_Height", U("2"));
+    type("Text_Height", utf8("2"));
     find<QPushButton>("Command_Default").click();
     EXPECT_EQ(rows().size(), 4);
-    EXPECT_EQ(find<QLineEdit>("Text_Height").text(), U("1.00"));
+    EXPECT_EQ(find<QLineEdit>("Text_Height").text(), utf8("1.00"));
     EXPECT_DOUBLE_EQ(s().InitialHeight, 1);
 }
 

@@ -62,21 +62,21 @@ TEST_F(ManeuverPrintTest, AMarkedStretchIsReplayedOntoTheSheetAndEjectSendsIt) {
     runTicks(30);
     find<QPushButton>("Command_Begin").click();
     EXPECT_TRUE(IsSet(s().PrintActive));
-    EXPECT_EQ(find<QPushButton>("Command_Begin").text(), U("Закончить"));
+    EXPECT_EQ(find<QPushButton>("Command_Begin").text(), utf8("Закончить"));
     EXPECT_EQ(window().printStartStep(), 120);
     runTicks(100);
     find<QPushButton>("Command_Begin").click();
     EXPECT_FALSE(IsSet(s().PrintActive));
     EXPECT_FALSE(find<QGroupBox>("Frame_Printing").isVisible());
-    EXPECT_EQ(status(), U("Готово"));
+    EXPECT_EQ(status(), utf8("Готово"));
     // The replay brings the flight to where the stretch ended.
     EXPECT_EQ(s().StepCount, 520);
     ASSERT_TRUE(dialogChild<QPushButton>("Command_Eject").isEnabled());
     dialogChild<QPushButton>("Command_Eject").click();
     ASSERT_TRUE(QFile::exists(pdfPath));
     const QStringList words = pdfWords();
-    EXPECT_TRUE(words.contains(U("pellizo")));
-    EXPECT_TRUE(words.contains(U("Траектория")));
+    EXPECT_TRUE(words.contains(utf8("pellizo")));
+    EXPECT_TRUE(words.contains(utf8("Траектория")));
 }
 
 TEST_F(ManeuverPrintTest, TheSecondPressPrintsTheStretchAndTheFlightGoesOnFromWhereItStood) {
@@ -87,9 +87,9 @@ TEST_F(ManeuverPrintTest, TheSecondPressPrintsTheStretchAndTheFlightGoesOnFromWh
     ASSERT_TRUE(window().running());
     const ManeuverShared before = s();
     find<QPushButton>("Command_Begin").click();
-    EXPECT_EQ(status(), U("Готово"));
+    EXPECT_EQ(status(), utf8("Готово"));
     EXPECT_TRUE(window().running());
-    EXPECT_EQ(goCaption(), U("&Пауза"));
+    EXPECT_EQ(goCaption(), utf8("&Пауза"));
     EXPECT_EQ(s().StepCount, before.StepCount);
     EXPECT_EQ(s().ShipX, before.ShipX);
     EXPECT_EQ(s().ShipVY, before.ShipVY);
@@ -108,7 +108,7 @@ TEST_F(ManeuverPrintTest, ASecondPressWithinTheFirstHundredStepsIsIgnored) {
     runTicks(1);
     find<QPushButton>("Command_Begin").click();
     EXPECT_FALSE(IsSet(s().PrintActive));
-    EXPECT_EQ(status(), U("Готово"));
+    EXPECT_EQ(status(), utf8("Готово"));
 }
 
 TEST_F(ManeuverPrintTest, AStretchBrokenOffByRestartIsStillSentWithItsHeaderAndCaption) {
@@ -121,12 +121,12 @@ TEST_F(ManeuverPrintTest, AStretchBrokenOffByRestartIsStillSentWithItsHeaderAndC
     window().Go();
     find<QPushButton>("Command_Restart").click();
     EXPECT_TRUE(program_->printDialog().isVisible());
-    EXPECT_EQ(status(), U("Готово"));
+    EXPECT_EQ(status(), utf8("Готово"));
     EXPECT_FALSE(find<QGroupBox>("Frame_Printing").isVisible());
     ASSERT_TRUE(dialogChild<QPushButton>("Command_Eject").isEnabled());
     dialogChild<QPushButton>("Command_Eject").click();
     ASSERT_TRUE(QFile::exists(pdfPath));
-    EXPECT_TRUE(pdfWords().contains(U("pellizo")));
+    EXPECT_TRUE(pdfWords().contains(utf8("pellizo")));
 }
 
 TEST_F(ManeuverPrintTest, AnOrbitDrawnWhileRecordingWidensThePrintedPicture) {
@@ -150,7 +150,7 @@ TEST_F(ManeuverPrintTest, ThePrintMenuWhileRecordingFinishesTheFigureAndPutsTheF
     find<QAction>("Mnu_Print").trigger();
     EXPECT_FALSE(find<QGroupBox>("Frame_Printing").isVisible());
     EXPECT_FALSE(IsSet(s().PrintActive));
-    EXPECT_EQ(find<QPushButton>("Command_Begin").text(), U("&Начать"));
+    EXPECT_EQ(find<QPushButton>("Command_Begin").text(), utf8("&Начать"));
     // The next figure starts from the dialog's Start again.
     dialogChild<QPushButton>("Command_Print").click();
     EXPECT_TRUE(find<QGroupBox>("Frame_Printing").isVisible());
@@ -176,7 +176,7 @@ TEST_F(ManeuverWindowTest, EveryWindowKeepsItsTitleBarOnTheScreen) {
     relative().move(area.right() - 200, area.bottom() - 100);
     find<QAction>("Mnu_Print").trigger();
     EXPECT_GE(program_->printDialog().geometry().top(), area.top() + title) << "the print dialog";
-    ASSERT_TRUE(copyShippedFiles(ctx_, {U(kBasicSetFile)}));
+    ASSERT_TRUE(copyShippedFiles(ctx_, {utf8(kBasicSetFile)}));
     find<QAction>("Mnu_Examples").trigger();
     const QWidget& manager = program_->examples();
     // Shown, the manager has its frame: all of it stands on the screen.
@@ -189,9 +189,9 @@ TEST_F(ManeuverPrintTest, TheHelpTellsHowAStretchIsMarkedDuringTheFlight) {
     dialogChild<QAction>("Mnu_Help").trigger();
     ASSERT_EQ(ctx_.scripted().calls().size(), 1u);
     const tessmoor::DialogCall& help = ctx_.scripted().calls()[0];
-    EXPECT_EQ(help.title, U("Печать траекторий"));
+    EXPECT_EQ(help.title, utf8("Печать траекторий"));
     EXPECT_EQ(help.text,
-              U("Чтобы вывести на печать траектории станции и зонда, "
+              utf8("Чтобы вывести на печать траектории станции и зонда, "
                 "введите ширину и высоту рисунка и поля (выбрав "
                 "привычные вам единицы длины).  Выберите также "
                 "толщину линий (в пикселах).  При желании Вы можете "

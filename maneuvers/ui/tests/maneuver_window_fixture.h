@@ -17,6 +17,7 @@
 #include "common/testing/test_app_context.h"
 #include "common/ui/numeric_entry.h"
 #include "common/ui/picture_box.h"
+#include "common/ui/utf8_text.h"
 #include "maneuvers/ui/maneuver_panel.h"
 #include "maneuvers/ui/maneuver_program.h"
 #include "maneuvers/ui/maneuver_window.h"
@@ -74,6 +75,6 @@ protected:
     std::unique_ptr<ManeuverProgram> program_;
 };
 
-inline QString U(const char* text) { return QString::fromUtf8(text); }
+using tessmoor::utf8;
 
 }  // namespace maneuvers

@@ -23,29 +23,13 @@ const tessmoor::WindowItems kFormMnvItems{
 class ManeuverBehaviours : public ManeuverWindowTest, public ::testing::WithParamInterface<tessmoor::BehaviourCheck> {
 protected:
     tessmoor::WindowUnderTest underTest() {
-        tessmoor::WindowUnderTest w;
-        w.ctx = &ctx_;
-        w.window = &window();
-        w.kit = &window().kit();
-        w.items = kFormMnvItems;
-        w.pictures = {&window().picture(), &relative(), &relative().picture()};
-        w.timerInterval = [this] { return window().timer().interval(); };
-        w.isRunning = [this] { return window().running(); };
-        w.startRun = [this] {
-            if (!window().running()) window().Go();
-        };
-        w.lineWidth = [this] { return window().options().TraceWidth; };
-        return w;
+        return tessmoor::runWindowUnderTest(ctx_, window(), kFormMnvItems, {&window().picture(), &relative(), &relative().picture()},
+                                            [this] { return window().running(); },
+                                            [this] { return window().options().TraceWidth; });
     }
 };
 
-TEST_P(ManeuverBehaviours, Hold) {
-    tessmoor::WindowUnderTest w = underTest();
-    GetParam().check(w);
-}
-
-INSTANTIATE_TEST_SUITE_P(FormMnv, ManeuverBehaviours, ::testing::ValuesIn(tessmoor::behaviourChecksFor(kFormMnvItems)),
-                         tessmoor::checkName);
+TESSMOOR_BEHAVIOUR_CHECKS(FormMnv, ManeuverBehaviours, kFormMnvItems, underTest());
 
 TEST_F(ManeuverWindowTest, StartsWithTheDefaultFlightReadyAndTheOptionsMarked) {
     struct Mark {
@@ -57,11 +41,11 @@ TEST_F(ManeuverWindowTest, StartsWithTheDefaultFlightReadyAndTheOptionsMarked) {
                          Mark{"Mnu_Thick", false}, Mark{"Mnu_Sounds", true}}) {
         EXPECT_EQ(find<QAction>(m.item).isChecked(), m.checked) << m.item;
     }
-    EXPECT_EQ(goCaption(), U("&Старт"));
+    EXPECT_EQ(goCaption(), utf8("&Старт"));
     EXPECT_TRUE(find<QRadioButton>("Option_Reproduce").isChecked());
     EXPECT_TRUE(find<QRadioButton>("Option_Space").isChecked());
     EXPECT_EQ(window().figure().statusText(), " След. маневр:  Скорость 0.1121,  Время 0.1000, Вперед");
-    EXPECT_EQ(find<QLabel>("Label_time").text(), U("0.000"));
+    EXPECT_EQ(find<QLabel>("Label_time").text(), utf8("0.000"));
     EXPECT_FALSE(window().panel().isVisible());
     EXPECT_FALSE(relative().isVisible());
     // The speed bar: 20 ms at start, 80 at its slow end.
@@ -105,14 +89,14 @@ TEST(CommandLineExample, TakesOnlyWholeNumbersAboveZero) {
 
 TEST_F(ManeuverWindowTest, GoRunsAndPausesAndTheListIsExecutedOnTime) {
     window().Go();
-    EXPECT_EQ(goCaption(), U("&Пауза"));
+    EXPECT_EQ(goCaption(), utf8("&Пауза"));
     run(50);  // 200 steps: the forward impulse at step 180 is behind
     EXPECT_EQ(s().CurrentManeuver.Index, 1);
     EXPECT_EQ(window().figure().statusText(), " След. маневр:  Скорость 0.1121,  Время 1.6000, Назад");
     window().Go();
-    EXPECT_EQ(goCaption(), U("&Пуск"));
+    EXPECT_EQ(goCaption(), utf8("&Пуск"));
     EXPECT_FALSE(window().running());
-    EXPECT_EQ(find<QLabel>("Label_time").text(), U("0.111"));
+    EXPECT_EQ(find<QLabel>("Label_time").text(), utf8("0.111"));
 }
 
 TEST_F(ManeuverWindowTest, ALandingStopsTheFlightAndGoFliesAgain) {
@@ -123,7 +107,7 @@ TEST_F(ManeuverWindowTest, ALandingStopsTheFlightAndGoFliesAgain) {
     run(2000);
     EXPECT_TRUE(IsSet(s().RunEnded));
     EXPECT_EQ(window().figure().statusText(), "Корабль достиг поверхности ...");
-    EXPECT_EQ(goCaption(), U("&Рестарт"));
+    EXPECT_EQ(goCaption(), utf8("&Рестарт"));
     window().Go();
     EXPECT_TRUE(window().running());
     EXPECT_FALSE(IsSet(s().RunEnded));
@@ -139,12 +123,12 @@ TEST_F(ManeuverWindowTest, AnEscapeStopsTheFlightAndGoSaysItWillRestart) {
     EXPECT_TRUE(IsSet(s().RunEnded));
     EXPECT_FALSE(window().running());
     EXPECT_EQ(window().figure().statusText(), "Корабль ушел очень далеко ...");
-    EXPECT_EQ(goCaption(), U("&Рестарт"));
+    EXPECT_EQ(goCaption(), utf8("&Рестарт"));
 }
 
 TEST_F(ManeuverWindowTest, ZoomingInTheDefaultScaleStopsAtTheStationsHeight) {
     openPanel();
-    type("Text_Height", U("1"));
+    type("Text_Height", utf8("1"));
     find<QPushButton>("Command_OK").click();
     ASSERT_FALSE(IsSet(s().ScaleFromExtentsFlag));
     for (int i = 0; i < 30; ++i) find<QAction>("Mnu_In").trigger();
@@ -164,7 +148,7 @@ TEST_F(ManeuverWindowTest, TheLocalRelativeViewCentresTheShip) {
     const tessmoor::PictureBox& p = relative().picture();
     EXPECT_NEAR(relative().figure().shipPoint().x, p.width() / 2.0, 1e-3);
     EXPECT_NEAR(relative().figure().shipPoint().y, p.height() / 2.0, 1e-3);
-    EXPECT_TRUE(relative().windowTitle().startsWith(U("Относительное движение (")));
+    EXPECT_TRUE(relative().windowTitle().startsWith(utf8("Относительное движение (")));
     relative().findChild<QAction*>(QStringLiteral("Mnu_Close"))->trigger();
     EXPECT_FALSE(relative().isVisible());
     EXPECT_FALSE(IsSet(s().RelativeViewOn));

@@ -16,29 +16,13 @@ const tessmoor::WindowItems kFormMItems{
 class PeriodLawBehaviours : public PeriodLawWindowTest, public ::testing::WithParamInterface<tessmoor::BehaviourCheck> {
 protected:
     tessmoor::WindowUnderTest underTest() {
-        tessmoor::WindowUnderTest w;
-        w.ctx = &ctx_;
-        w.window = &window();
-        w.kit = &window().kit();
-        w.items = kFormMItems;
-        w.pictures = {&window().picture()};
-        w.timerInterval = [this] { return window().timer().interval(); };
-        w.isRunning = [this] { return tessmoor::IsSet(state().RunningFlag); };
-        w.startRun = [this] {
-            if (!tessmoor::IsSet(state().RunningFlag)) window().Go();
-        };
-        w.lineWidth = [this] { return state().LineWidth; };
-        return w;
+        return tessmoor::runWindowUnderTest(ctx_, window(), kFormMItems, {&window().picture()},
+                                            [this] { return tessmoor::IsSet(state().RunningFlag); },
+                                            [this] { return state().LineWidth; });
     }
 };
 
-TEST_P(PeriodLawBehaviours, Hold) {
-    tessmoor::WindowUnderTest w = underTest();
-    GetParam().check(w);
-}
-
-INSTANTIATE_TEST_SUITE_P(FormM, PeriodLawBehaviours, ::testing::ValuesIn(tessmoor::behaviourChecksFor(kFormMItems)),
-                         tessmoor::checkName);
+TESSMOOR_BEHAVIOUR_CHECKS(FormM, PeriodLawBehaviours, kFormMItems, underTest());
 
 TEST_F(PeriodLawWindowTest, TheOptionItemsStoreTheirFlags) {
     struct Item {

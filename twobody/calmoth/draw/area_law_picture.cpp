@@ -18,6 +18,7 @@
 
 namespace calmoth {
 
+using tessmoor::nearestInteger;
 using tessmoor::Color;
 using tessmoor::rgb;
 
@@ -26,8 +27,6 @@ namespace {
 constexpr Color kSilver = rgb(192, 192, 192);
 // The window's font; the theoretical figure is printed in its regular weight.
 const tessmoor::FontSpec kSurfaceFont{"MS Sans Serif", 7.8, true};
-
-double nearestTwips(double v) { return static_cast<double>(tessmoor::roundHalfEven(v).value_or(0)); }
 
 // Where a radius from `body` meets the sun's edge, half a pixel out so that the nearest pixel
 // never falls inside the disc; none while the body stands on the disc.
@@ -67,8 +66,8 @@ void AreaLawPicture::ApplyPalette(bool darkSky, Color windowBack) {
 void AreaLawPicture::MeasureRow() {
     surface_.setScaleTwips();
     surface_.setFont(kSurfaceFont);
-    row_.RowHeight = nearestTwips(1.1 * surface_.textHeight("5"));
-    row_.FigureWidth = nearestTwips(surface_.textWidth("55555"));
+    row_.RowHeight = nearestInteger(1.1 * surface_.textHeight("5"));
+    row_.FigureWidth = nearestInteger(surface_.textWidth("55555"));
 }
 
 tessmoor::PixelPoint AreaLawPicture::bodyPixel() const {
@@ -139,12 +138,12 @@ void AreaLawPicture::startRow() {
     surface_.setForeColor(tessmoor::colors::black);
     surface_.print(kRowCaption, tessmoor::TextEnd::sameLine);
     row_.PrintEnd = surface_.currentX();
-    row_.RowX = nearestTwips(row_.PrintEnd + 120);
+    row_.RowX = nearestInteger(row_.PrintEnd + 120);
     row_.LastFigure.clear();
 }
 
 void AreaLawPicture::advanceRow() {
-    row_.RowX = nearestTwips(row_.PrintEnd + 120);
+    row_.RowX = nearestInteger(row_.PrintEnd + 120);
     if (row_.RowX + row_.FigureWidth <= surface_.scaleWidth() - 100) return;
     // The row is full: it starts again at its caption, and the next figures overwrite the first.
     // The caption is cleared first: printed over itself its letters would thicken.
@@ -154,7 +153,7 @@ void AreaLawPicture::advanceRow() {
     surface_.setForeColor(tessmoor::colors::black);
     surface_.print(kRowCaption, tessmoor::TextEnd::sameLine);
     row_.PrintEnd = surface_.currentX();
-    row_.RowX = nearestTwips(row_.PrintEnd + 120);
+    row_.RowX = nearestInteger(row_.PrintEnd + 120);
 }
 
 void AreaLawPicture::DrawPredictedOrbit() { DrawPredictedConic(picture_, run_, palette_.Conic); }

@@ -7,18 +7,13 @@
 
 namespace calmoth {
 
+using tessmoor::nearestInteger;
 using tessmoor::kFalse;
 using tessmoor::kTrue;
 
 namespace {
 
 constexpr double kPiValue = 3.14159265358979;
-
-std::int32_t nearestPixel(double v) {
-    const std::optional<std::int64_t> r = tessmoor::roundHalfEven(v);
-    if (!r) return 0;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(*r, -32768, 32767));
-}
 
 // The ellipse with its long axis up the picture: the start at the top, the sun below it.
 void standingEllipse(AreaLawState& run, double v, double W, double H) {
@@ -28,15 +23,15 @@ void standingEllipse(AreaLawState& run, double v, double W, double H) {
     const double farSpeed = v / r2;
     l.ArrowScale = r2 < 1 ? 0.45 * W / farSpeed : 0.45 * W / v;
     if (a < 10 && b * s > 0.45 * W) s = 0.45 * W / b;
-    std::int32_t R = nearestPixel(0.25 * s);
-    if (r2 < 1) R = nearestPixel(0.35 * r2 * s);
-    if (a > 4) R = nearestPixel(0.5 * s);
-    if (0.06 * s > R) R = nearestPixel(0.06 * s);
-    if (R > 0.03 * (W + H)) R = nearestPixel(0.03 * (W + H));
+    std::int32_t R = nearestInteger(0.25 * s, -32768, 32767);
+    if (r2 < 1) R = nearestInteger(0.35 * r2 * s, -32768, 32767);
+    if (a > 4) R = nearestInteger(0.5 * s, -32768, 32767);
+    if (0.06 * s > R) R = nearestInteger(0.06 * s, -32768, 32767);
+    if (R > 0.03 * (W + H)) R = nearestInteger(0.03 * (W + H), -32768, 32767);
     l.SunRadius = std::max(std::min(R, 20), 8);
-    l.BodyRadius = std::max(nearestPixel(0.3 * l.SunRadius), 4);
-    l.FocusX = nearestPixel(W / 2);
-    l.FocusY = a >= 10 ? nearestPixel(H / 2 - 9 * s) : nearestPixel(H / 2 - (a - 1) * s);
+    l.BodyRadius = std::max(nearestInteger(0.3 * l.SunRadius, -32768, 32767), 4);
+    l.FocusX = nearestInteger(W / 2, -32768, 32767);
+    l.FocusY = a >= 10 ? nearestInteger(H / 2 - 9 * s, -32768, 32767) : nearestInteger(H / 2 - (a - 1) * s, -32768, 32767);
     l.Scale = s;
     l.LyingOnItsSide = false;
     run.body.start(0, 1, v, 0);
@@ -49,17 +44,17 @@ void lyingEllipse(AreaLawState& run, double v, double W, double H) {
     double s = a >= 20 ? 0.45 * W / 20 : 0.45 * W / a;
     l.ArrowScale = r2 < 1 ? 0.45 * H / (v / r2) : 0.45 * H / v;
     if (a < 20 && b * s > 0.45 * H) s = 0.45 * H / b;
-    l.FocusX = a > 20 ? nearestPixel(W / 2 - 19 * s) : nearestPixel(W / 2 - (a - 1) * s);
-    l.FocusY = nearestPixel(H / 2);
-    std::int32_t R = nearestPixel(0.25 * s);
-    if (a > 8) R = nearestPixel(0.5 * s);
-    if (r2 < 1) R = nearestPixel(0.25 * r2 * s);
-    if (0.06 * s > R) R = nearestPixel(0.06 * s);
-    if (R > 0.03 * (W + H)) R = nearestPixel(0.03 * (W + H));
+    l.FocusX = a > 20 ? nearestInteger(W / 2 - 19 * s, -32768, 32767) : nearestInteger(W / 2 - (a - 1) * s, -32768, 32767);
+    l.FocusY = nearestInteger(H / 2, -32768, 32767);
+    std::int32_t R = nearestInteger(0.25 * s, -32768, 32767);
+    if (a > 8) R = nearestInteger(0.5 * s, -32768, 32767);
+    if (r2 < 1) R = nearestInteger(0.25 * r2 * s, -32768, 32767);
+    if (0.06 * s > R) R = nearestInteger(0.06 * s, -32768, 32767);
+    if (R > 0.03 * (W + H)) R = nearestInteger(0.03 * (W + H), -32768, 32767);
     l.SunRadius = std::max(std::min(R, 35), 15);
-    std::int32_t body = std::max(nearestPixel(0.25 * l.SunRadius), 5);
-    if (a < 10 && 0.03 * a * s > body) body = nearestPixel(0.03 * a * s);
-    if (a > 10 && 0.3 * s > body) body = nearestPixel(0.3 * s);
+    std::int32_t body = std::max(nearestInteger(0.25 * l.SunRadius, -32768, 32767), 5);
+    if (a < 10 && 0.03 * a * s > body) body = nearestInteger(0.03 * a * s, -32768, 32767);
+    if (a > 10 && 0.3 * s > body) body = nearestInteger(0.3 * s, -32768, 32767);
     l.BodyRadius = body;
     l.Scale = s;
     l.LyingOnItsSide = true;
@@ -94,8 +89,8 @@ void ellipse(AreaLawState& run, double v, double q, double W, double H, bool dec
 void openOrbitLayout(AreaLawState& run, double v, double W, double H) {
     AreaLawLayout& l = run.layout;
     l.Scale = 0.45 * H / 10;
-    l.FocusX = nearestPixel(W / 2);
-    l.FocusY = nearestPixel(H / 2 - 9 * l.Scale);
+    l.FocusX = nearestInteger(W / 2, -32768, 32767);
+    l.FocusY = nearestInteger(H / 2 - 9 * l.Scale, -32768, 32767);
     l.ArrowScale = 0.45 * W / v;
     l.LyingOnItsSide = false;
 }
@@ -111,8 +106,8 @@ void parabola(AreaLawState& run, double W, double H) {
     run.TimeSpan = 2 * kPiValue * 10;
     run.AreaFactor = 1000;
     run.TheoryArea = v * (2 * kPiValue * 10) / 16 / 2 * 1000;
-    run.layout.SunRadius = nearestPixel(0.5 * run.layout.Scale);
-    run.layout.BodyRadius = nearestPixel(0.5 * run.layout.SunRadius);
+    run.layout.SunRadius = nearestInteger(0.5 * run.layout.Scale, -32768, 32767);
+    run.layout.BodyRadius = nearestInteger(0.5 * run.layout.SunRadius, -32768, 32767);
     run.body.start(0, 1, std::sqrt(run.SpeedSq), 0);
     run.IncomingPending = kTrue;
 }
@@ -126,13 +121,13 @@ void hyperbola(AreaLawState& run, double v, double q, double W, double H) {
     openOrbitLayout(run, v, W, H);
     AreaLawLayout& l = run.layout;
     // The asymptotes' ends at the picture's side edges stay above its bottom.
-    const std::int32_t d = nearestPixel(l.FocusY + l.FocusX * run.HypA / run.HypB - H);
-    if (d < 0) l.FocusY = nearestPixel(l.FocusY - d / 2.0);
+    const std::int32_t d = nearestInteger(l.FocusY + l.FocusX * run.HypA / run.HypB - H, -32768, 32767);
+    if (d < 0) l.FocusY = nearestInteger(l.FocusY - d / 2.0, -32768, 32767);
     run.TimeSpan = 2 * kPiValue * 15;
     run.AreaFactor = 1000;
     run.TheoryArea = v * (2 * kPiValue * 15) / 16 / 2 * 1000;
-    l.SunRadius = nearestPixel(0.5 * l.Scale);
-    l.BodyRadius = nearestPixel(0.6 * l.SunRadius);
+    l.SunRadius = nearestInteger(0.5 * l.Scale, -32768, 32767);
+    l.BodyRadius = nearestInteger(0.6 * l.SunRadius, -32768, 32767);
     run.body.start(0, 1, v, 0);
     run.IncomingPending = kTrue;
 }
@@ -162,8 +157,8 @@ void ResetAreaLawRun(AreaLawState& run, double v, double q, double width, double
                                 ? run.InitialSpeed / run.OtherApsis
                                 : 0;
     const double f = run.InitialSpeed > 1 ? 0.05 * run.InitialSpeed : 0.05 * farSpeed;
-    run.layout.ArrowHeadLength = nearestPixel(f * run.layout.ArrowScale);
-    run.layout.ArrowHalfWidth = nearestPixel(run.layout.ArrowHeadLength / 3.0);
+    run.layout.ArrowHeadLength = nearestInteger(f * run.layout.ArrowScale, -32768, 32767);
+    run.layout.ArrowHalfWidth = nearestInteger(run.layout.ArrowHeadLength / 3.0, -32768, 32767);
     run.SectorIndex = 0;
     run.TickInSector = 0;
     run.AreaSum = 0;

@@ -6,6 +6,7 @@
 #include "common/ui/named_menus.h"
 #include "common/ui/numeric_entry.h"
 #include "common/ui/picture_box.h"
+#include "common/ui/utf8_text.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -18,12 +19,11 @@
 
 namespace calmoth {
 
+using tessmoor::utf8;
 using tessmoor::addNamedItem;
 using tessmoor::ContextRole;
 
 namespace {
-
-QString fromUtf8(const char* text) { return QString::fromUtf8(text); }
 
 // The design's twips on the client area: the picture's top edge and margins, and the smallest
 // window (5280 x 4000 twips with its frame and menu bar).
@@ -35,20 +35,20 @@ constexpr double kAreaMinimumClientHeight = 4000 - 765;
 tessmoor::ToolRow areaLawToolRow() {
     tessmoor::ToolRow row;
     row.go = {120, 120, 975, 375};
-    row.goTip = fromUtf8(" Пуск или пауза ");
-    row.goCaption = fromUtf8(tessmoor::kGoCaption);
+    row.goTip = utf8(" Пуск или пауза ");
+    row.goCaption = utf8(tessmoor::kGoCaption);
     row.restart = {1320, 120, 975, 375};
-    row.restartTip = fromUtf8(" Возврат к начальному состоянию ");
+    row.restartTip = utf8(" Возврат к начальному состоянию ");
     row.speedBar = {2520, 240, 1455, 255};
     const tessmoor::FontSpec arial{"Arial", 8.4, false};
     row.slower.at = {2400, 0, 0, 0};
     row.slower.look.font = arial;
     row.slower.look.colour = QColor(0, 0, 128);
-    row.slower.look.tip = fromUtf8(" Скорость анимации ");
+    row.slower.look.tip = utf8(" Скорость анимации ");
     row.faster.at = {3450, 0, 0, 0};
     row.faster.look.font = arial;
     row.faster.look.colour = QColor(192, 0, 0);
-    row.faster.look.tip = fromUtf8(" Скорость анимации ");
+    row.faster.look.tip = utf8(" Скорость анимации ");
     return row;
 }
 
@@ -96,14 +96,14 @@ void AreaLawWindow::buildControls() {
     QWidget* client = surface_;
     kit_->buildToolRow(*client, areaLawToolRow());
 
-    auto* skyLabel = tessmoor::addNamedControl<QLabel>(*client, "Label3", fromUtf8("Фон:"), {4320, 0, 600, 240});
+    auto* skyLabel = tessmoor::addNamedControl<QLabel>(*client, "Label3", utf8("Фон:"), {4320, 0, 600, 240});
     skyLabel->setFont(tessmoor::programFont("Tahoma", 7.8, true));
     skyLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    background_ = tessmoor::addNamedControl<QCheckBox>(*client, "Check_Background", fromUtf8("черный"), {4200, 240, 972, 252});
-    background_->setToolTip(fromUtf8(" Использовать черный или светлый фон "));
+    background_ = tessmoor::addNamedControl<QCheckBox>(*client, "Check_Background", utf8("черный"), {4200, 240, 972, 252});
+    background_->setToolTip(utf8(" Использовать черный или светлый фон "));
     background_->setChecked(true);
 
-    tessmoor::addNamedControl<QLabel>(*client, "Label4", fromUtf8("Нач. скорость:"), {120, 600, 1400, 285});
+    tessmoor::addNamedControl<QLabel>(*client, "Label4", utf8("Нач. скорость:"), {120, 600, 1400, 285});
     speedText_ = tessmoor::placeNamed(new QLineEdit(client), "Text_Velocity", {1560, 600, 615, 285});
     speedText_->setAlignment(Qt::AlignCenter);
     speedBar_ = tessmoor::placeNamed(new QScrollBar(Qt::Horizontal, client), "Scroll_Velocity", {2160, 610, 1572, 280});
@@ -134,10 +134,10 @@ void AreaLawWindow::buildControls() {
 
 void AreaLawWindow::buildMenus() {
     QMenuBar* bar = menuBar();
-    QMenu* file = tessmoor::addNamedMenu(*this, nullptr, bar, "Menu_File", fromUtf8("&Файл"));
+    QMenu* file = tessmoor::addNamedMenu(*this, nullptr, bar, "Menu_File", utf8("&Файл"));
     connect(addNamedItem(*file, "Mnu_Exit", "&Выход"), &QAction::triggered, this, [this] { kit_->quitProgram(); });
 
-    QMenu* options = tessmoor::addNamedMenu(*this, nullptr, bar, "Mnu_Options", fromUtf8("&Опции"));
+    QMenu* options = tessmoor::addNamedMenu(*this, nullptr, bar, "Mnu_Options", utf8("&Опции"));
     tessmoor::bindDarkSkyPair(*addNamedItem(*options, "Mnu_Dark", "&Черное небо"), *background_, darkFlag_,
                               [this] { applySky(); });
     tessmoor::bindOptionToggle(*addNamedItem(*options, "Mnu_Stars", "&Звезды на небе"), starsFlag_, [this] {
@@ -153,7 +153,7 @@ void AreaLawWindow::buildMenus() {
     tessmoor::bindOptionToggle(*addNamedItem(*options, "Mnu_Velocity", "&Вектор скорости"), velocityFlag_,
                                [this] { options_.VelocityArrows = tessmoor::IsSet(velocityFlag_); });
 
-    QMenu* examples = tessmoor::addNamedMenu(*this, nullptr, bar, "Mnu_Examples", fromUtf8("При&меры"));
+    QMenu* examples = tessmoor::addNamedMenu(*this, nullptr, bar, "Mnu_Examples", utf8("При&меры"));
     connect(addNamedItem(*examples, "Mnu_Exampl_Elliptic", "&Эллиптич. орбита"), &QAction::triggered, this,
             [this] { ChooseExample(AreaLawExample::elliptic); });
     connect(addNamedItem(*examples, "Mnu_Exampl_Parabolic", "&Параболич. траект."), &QAction::triggered, this,
@@ -161,10 +161,10 @@ void AreaLawWindow::buildMenus() {
     connect(addNamedItem(*examples, "Mnu_Exampl_Hyperbolic", "&Гиперболич. движ."), &QAction::triggered, this,
             [this] { ChooseExample(AreaLawExample::hyperbolic); });
 
-    QMenu* help = tessmoor::addNamedMenu(*this, nullptr, bar, "Menu_Help", fromUtf8("&Помощь"));
+    QMenu* help = tessmoor::addNamedMenu(*this, nullptr, bar, "Menu_Help", utf8("&Помощь"));
     kit_->addHelpItems(*help);
 
-    kit_->bind(*addNamedItem(*bar, "Menu_Quit", fromUtf8("&Выход")), ContextRole::Quit);
+    kit_->bind(*addNamedItem(*bar, "Menu_Quit", utf8("&Выход")), ContextRole::Quit);
 }
 
 void AreaLawWindow::layoutPictures() {

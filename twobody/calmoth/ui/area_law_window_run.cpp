@@ -129,7 +129,7 @@ void AreaLawWindow::validateSpeed(tessmoor::NumericEntry& entry) {
         entry.returnFocus();
     } else {
         // The speed stays as typed; its square is that of the four-decimal text.
-        entry.setBarPosition(static_cast<int>(tessmoor::roundHalfEven(v * 1000).value_or(0)));
+        entry.setBarPosition(static_cast<int>(tessmoor::nearestInteger(v * 1000)));
         entry.writeValue(v, kSpeedPattern);
         initialSpeed_ = v;
     }

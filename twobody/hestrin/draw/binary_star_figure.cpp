@@ -22,9 +22,6 @@ using tessmoor::Vec2;
 
 namespace {
 
-// A whole number of pixels for a size, halves to even.
-std::int32_t wholePixels(double v) { return PixelValue(v); }
-
 // The initial speed of the faster star about the centre of mass.
 double fasterStarSpeed(const BinaryStarShared& s, const BinaryStarRun& run) {
     return s.RelativeSpeed * (s.MassRatio < 1 ? run.Share1 : run.Share2);
@@ -71,13 +68,13 @@ FigureGeometry layoutIn(const BinaryStarShared& s, const BinaryStarRun& run, dou
     if (rules.arrowScaleLimit > 0) g.arrowScale = std::min(g.arrowScale, rules.arrowScaleLimit);
 
     const double root = std::clamp(std::sqrt(s.MassRatio), 0.5, 5.0);
-    g.starRadius1 = std::max(rules.leastRadius, wholePixels(rules.radiusFactor * reference * root / (1 + root)));
-    g.starRadius2 = std::max(rules.leastRadius, wholePixels(rules.radiusFactor * reference / (1 + root)));
+    g.starRadius1 = std::max(rules.leastRadius, PixelValue(rules.radiusFactor * reference * root / (1 + root)));
+    g.starRadius2 = std::max(rules.leastRadius, PixelValue(rules.radiusFactor * reference / (1 + root)));
     g.halfRadius1 = g.starRadius1 / 2;
     g.halfRadius2 = g.starRadius2 / 2;
     g.ringRadius1 = g.starRadius1 + 1;
     g.ringRadius2 = g.starRadius2 + 1;
-    g.centreRadius = wholePixels(0.85 * std::min(g.halfRadius1, g.halfRadius2));
+    g.centreRadius = PixelValue(0.85 * std::min(g.halfRadius1, g.halfRadius2));
     return g;
 }
 

@@ -8,6 +8,7 @@
 #include "common/ui/fonts.h"
 #include "common/ui/named_controls.h"
 #include "common/ui/numeric_entry.h"
+#include "common/ui/utf8_text.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -23,12 +24,11 @@
 
 namespace hestrin {
 
+using tessmoor::utf8;
 using tessmoor::EntryMessage;
 using tessmoor::NumericEntry;
 
 namespace {
-
-QString panelText(const char* text) { return QString::fromUtf8(text); }
 
 const QColor kDarkRed(128, 0, 0);
 
@@ -64,25 +64,25 @@ void validateBox(NumericEntry& entry, const BoxRule& rule, double stored) {
 }
 
 const BoxRule kMassRule{0, kMaxMassRatio,
-                        {panelText("Допустимые значения лежат в интервале от 0 до 100"), panelText("Отношение масс  m/M")},
+                        {utf8("Допустимые значения лежат в интервале от 0 до 100"), utf8("Отношение масс  m/M")},
                         "0.0#####", "#0.0########", "0.0#####", true};
 const BoxRule kVelocityRule{kMinRelativeSpeed, kMaxRelativeSpeed,
-                            {panelText("Допустимые значения лежат в интервале от 0.4 до 1.3"),
-                             panelText("Трансверсальная относительная скорость")},
+                            {utf8("Допустимые значения лежат в интервале от 0.4 до 1.3"),
+                             utf8("Трансверсальная относительная скорость")},
                             "0.0######", "0.0######", "0.0#####", true};
 const BoxRule kVelcenRule{0, kMaxCentreSpeed,
-                          {panelText("Допустимые значения лежат в интервале от 0 до 2.0"), panelText("Скорость центра масс")},
+                          {utf8("Допустимые значения лежат в интервале от 0 до 2.0"), utf8("Скорость центра масс")},
                           "0.0#####", "0.0#####", "0.0####", false};
 
 }  // namespace
 
 void BinaryStarWindow::buildPanel(QWidget& client) {
-    auto* panel = tessmoor::placeNamed(new QGroupBox(panelText("   Параметры hestrin:"), &client), "Panel_Settings",
+    auto* panel = tessmoor::placeNamed(new QGroupBox(utf8("   Параметры hestrin:"), &client), "Panel_Settings",
                                        {720, 1560, 4332, 3972});
     panel_ = panel;
     panel->setAutoFillBackground(true);
     auto label = [&](const char* name, const char* text, tessmoor::TwipsRect at, bool heading = false) {
-        auto* l = tessmoor::addNamedControl<QLabel>(*panel, name, panelText(text), at);
+        auto* l = tessmoor::addNamedControl<QLabel>(*panel, name, utf8(text), at);
         if (heading) {
             QPalette p = l->palette();
             p.setColor(QPalette::WindowText, kDarkRed);
@@ -143,15 +143,15 @@ void BinaryStarWindow::buildPanel(QWidget& client) {
                          [this](double v) { SetAngle(run_, v); }, [this](NumericEntry& e) { validateAngle(e); }});
 
     label("Label_Frame", "Система отсчета", {2900, 360, 1400, 240}, true);
-    optionCenter_ = tessmoor::addNamedControl<QRadioButton>(*panel, "Option_Center", panelText("Центр масс"), {2900, 600, 1400, 285});
+    optionCenter_ = tessmoor::addNamedControl<QRadioButton>(*panel, "Option_Center", utf8("Центр масс"), {2900, 600, 1400, 285});
     optionArbitrary_ =
-        tessmoor::addNamedControl<QRadioButton>(*panel, "Option_Arbitrary", panelText("Произвольная"), {2900, 900, 1400, 285});
+        tessmoor::addNamedControl<QRadioButton>(*panel, "Option_Arbitrary", utf8("Произвольная"), {2900, 900, 1400, 285});
     connect(optionCenter_, &QRadioButton::clicked, this, [this] { setFrame(true); });
     connect(optionArbitrary_, &QRadioButton::clicked, this, [this] { setFrame(false); });
-    auto* ok = tessmoor::addNamedControl<QPushButton>(*panel, "Command_Ok", panelText("O&k"), {2900, 2520, 1200, 375});
+    auto* ok = tessmoor::addNamedControl<QPushButton>(*panel, "Command_Ok", utf8("O&k"), {2900, 2520, 1200, 375});
     connect(ok, &QPushButton::clicked, this, [this] { AcceptInput(); });
-    auto* defaults = tessmoor::addNamedControl<QPushButton>(*panel, "Command_Default", panelText("Предуст."), {2900, 3120, 1200, 375});
-    defaults->setToolTip(panelText(" Предустановленные значения  "));
+    auto* defaults = tessmoor::addNamedControl<QPushButton>(*panel, "Command_Default", utf8("Предуст."), {2900, 3120, 1200, 375});
+    defaults->setToolTip(utf8(" Предустановленные значения  "));
     connect(defaults, &QPushButton::clicked, this, [this] { SetDefaultInputs(); });
     panel->hide();
 }
@@ -179,7 +179,7 @@ void BinaryStarWindow::SetDefaultInputs() {
 
 void BinaryStarWindow::ShowInput() {
     run_.Running = tessmoor::kFalse;
-    kit_->setGoCaption(panelText("Пуск"));
+    kit_->setGoCaption(utf8("Пуск"));
     panel_->show();
     panel_->raise();
 }

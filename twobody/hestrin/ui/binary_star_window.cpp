@@ -1,6 +1,7 @@
 #include "twobody/hestrin/ui/binary_star_window.h"
 
 #include "common/ui/app_context.h"
+#include "common/ui/utf8_text.h"
 #include "twobody/hestrin/ui/binary_relative_window.h"
 #include "common/core/numbers.h"
 #include "common/ui/fonts.h"
@@ -20,12 +21,11 @@
 
 namespace hestrin {
 
+using tessmoor::utf8;
 using tessmoor::ContextRole;
 using tessmoor::IsSet;
 
 namespace {
-
-QString u(const char* text) { return QString::fromUtf8(text); }
 
 // The design's twips on the client area.
 constexpr double kPictureLeft = 120;
@@ -56,8 +56,8 @@ tessmoor::ToolRow binaryStarToolRow() {
     row.faster.look.font = kLabelFont;
     tessmoor::LabelLook red = valueLook();
     red.colour = QColor(255, 0, 0);
-    row.captions = {{"Label_TimeCaption", u("Время"), {4320, 0, 1000, 240}, {kLabelFont, {}, {}, false, {}, {}}, false, {}}};
-    row.counters = {{"Label_time", u("0.000"), {4320, 240, 1000, 285}, red, false, u("00.000")}};
+    row.captions = {{"Label_TimeCaption", utf8("Время"), {4320, 0, 1000, 240}, {kLabelFont, {}, {}, false, {}, {}}, false, {}}};
+    row.counters = {{"Label_time", utf8("0.000"), {4320, 240, 1000, 285}, red, false, utf8("00.000")}};
     return row;
 }
 
@@ -65,12 +65,12 @@ tessmoor::ToolRow binaryStarToolRow() {
 
 tessmoor::RunWindowConfig binaryStarBehaviourConfig() {
     tessmoor::RunWindowConfig config;
-    config.contextMenuCaption = u("Контекстное меню");
+    config.contextMenuCaption = utf8("Контекстное меню");
     config.contextItems = {
-        {ContextRole::StartPause, QStringLiteral("Menu_StartPause"), u("Пуск / Пауза")},
-        {ContextRole::Restart, QStringLiteral("Menu_Restart"), u("Рестарт")},
-        {ContextRole::Input, QStringLiteral("Menu_Input"), u("Ввод данных")},
-        {ContextRole::Quit, QStringLiteral("Menu_Exit"), u("Выход")},
+        {ContextRole::StartPause, QStringLiteral("Menu_StartPause"), utf8("Пуск / Пауза")},
+        {ContextRole::Restart, QStringLiteral("Menu_Restart"), utf8("Рестарт")},
+        {ContextRole::Input, QStringLiteral("Menu_Input"), utf8("Ввод данных")},
+        {ContextRole::Quit, QStringLiteral("Menu_Exit"), utf8("Выход")},
     };
     config.slowestInterval = 80;
     config.speedSmallChange = 5;
@@ -129,7 +129,7 @@ void BinaryStarWindow::buildControls() {
     labelTime_ = &kit_->counter(0);
 
     auto caption = [&](const char* name, const char* text, tessmoor::TwipsRect at) {
-        auto* l = tessmoor::addNamedControl<QLabel>(*client, name, u(text), at);
+        auto* l = tessmoor::addNamedControl<QLabel>(*client, name, utf8(text), at);
         l->setFont(tessmoor::programFont(kLabelFont));
         return l;
     };
@@ -171,56 +171,56 @@ void BinaryStarWindow::buildControls() {
 void BinaryStarWindow::buildMenus() {
     QMenuBar* bar = menuBar();
     auto menu = [](QWidget* parent, const char* name, const char* text) {
-        auto* m = new QMenu(u(text), parent);
-        m->setObjectName(u(name));
+        auto* m = new QMenu(utf8(text), parent);
+        m->setObjectName(utf8(name));
         return m;
     };
     using tessmoor::addNamedItem;
 
     QMenu* file = menu(bar, "Mnu_File", "&Файл");
     bar->addMenu(file);
-    connect(addNamedItem(*file, "Mnu_Print", u("&Печать")), &QAction::triggered, this, [this] {
+    connect(addNamedItem(*file, "Mnu_Print", utf8("&Печать")), &QAction::triggered, this, [this] {
         if (printMenu_) printMenu_();
     });
     file->addSeparator();
-    kit_->bind(*addNamedItem(*file, "Mnu_Exit", u("&Выход")), ContextRole::Quit);
+    kit_->bind(*addNamedItem(*file, "Mnu_Exit", utf8("&Выход")), ContextRole::Quit);
 
-    QAction* input = bar->addAction(u("Вво&д"));
+    QAction* input = bar->addAction(utf8("Вво&д"));
     input->setObjectName(QStringLiteral("Mnu_Input"));
     connect(input, &QAction::triggered, this, [this] { ShowInput(); });
 
     QMenu* options = menu(bar, "Mnu_Options", "&Опции");
     bar->addMenu(options);
-    mnuCenter_ = addNamedItem(*options, "Mnu_Center", u("Система &центра масс"));
+    mnuCenter_ = addNamedItem(*options, "Mnu_Center", utf8("Система &центра масс"));
     mnuCenter_->setCheckable(true);
     connect(mnuCenter_, &QAction::triggered, this, [this] { ToggleCentreFrame(); });
     auto restarts = [this] { RestartRun(); };
     auto redraws = [this] { RestartAndRedraw(); };
-    tessmoor::bindOptionToggle(*addNamedItem(*options, "Mnu_Marks", u("&Метки времени")), run_.MarksFlag, restarts);
-    tessmoor::bindOptionToggle(*addNamedItem(*options, "Mnu_Dark", u("&Черное небо")), shared_.DarkSkyFlag, redraws);
-    tessmoor::bindOptionToggle(*addNamedItem(*options, "Mnu_Stars", u("&Звезды на небе")), shared_.StarsFlag, restarts);
-    tessmoor::bindOptionToggle(*addNamedItem(*options, "Mnu_Theor", u("&Теоретич. кривая")), run_.TheorFlag, restarts);
-    mnuHead_ = addNamedItem(*options, "Mnu_Head", u("&Яркая точка"));
+    tessmoor::bindOptionToggle(*addNamedItem(*options, "Mnu_Marks", utf8("&Метки времени")), run_.MarksFlag, restarts);
+    tessmoor::bindOptionToggle(*addNamedItem(*options, "Mnu_Dark", utf8("&Черное небо")), shared_.DarkSkyFlag, redraws);
+    tessmoor::bindOptionToggle(*addNamedItem(*options, "Mnu_Stars", utf8("&Звезды на небе")), shared_.StarsFlag, restarts);
+    tessmoor::bindOptionToggle(*addNamedItem(*options, "Mnu_Theor", utf8("&Теоретич. кривая")), run_.TheorFlag, restarts);
+    mnuHead_ = addNamedItem(*options, "Mnu_Head", utf8("&Яркая точка"));
     tessmoor::bindOptionToggle(*mnuHead_, run_.BrightPointFlag, redraws);
-    tessmoor::bindOptionToggle(*addNamedItem(*options, "Mnu_Traces", u("&Следы")), run_.TracesFlag);
-    tessmoor::bindThickLines(*addNamedItem(*options, "Mnu_Thick", u("&Жирные следы")), run_.TraceWidth);
+    tessmoor::bindOptionToggle(*addNamedItem(*options, "Mnu_Traces", utf8("&Следы")), run_.TracesFlag);
+    tessmoor::bindThickLines(*addNamedItem(*options, "Mnu_Thick", utf8("&Жирные следы")), run_.TraceWidth);
 
     QMenu* frames = menu(bar, "Mnu_Frames", "&Системы");
     bar->addMenu(frames);
-    mnuCenter2_ = addNamedItem(*frames, "Mnu_Center2", u("&Центр масс"));
+    mnuCenter2_ = addNamedItem(*frames, "Mnu_Center2", utf8("&Центр масс"));
     mnuCenter2_->setCheckable(true);
     connect(mnuCenter2_, &QAction::triggered, this, [this] { ToggleCentreFrame(); });
     frames->addSeparator();
-    connect(addNamedItem(*frames, "Mnu_Frame1", u("&Система тела m")), &QAction::triggered, this,
+    connect(addNamedItem(*frames, "Mnu_Frame1", utf8("&Система тела m")), &QAction::triggered, this,
             [this] { ShowRelativeFrame(true); });
-    connect(addNamedItem(*frames, "Mnu_Frame2", u("Система &тела M")), &QAction::triggered, this,
+    connect(addNamedItem(*frames, "Mnu_Frame2", utf8("Система &тела M")), &QAction::triggered, this,
             [this] { ShowRelativeFrame(false); });
 
     QMenu* help = menu(bar, "Mnu_Help", "&Помощь");
     bar->addMenu(help);
     kit_->addHelpItems(*help);
 
-    kit_->bind(*addNamedItem(*bar, "Menu_Quit", u("&Выход")), ContextRole::Quit);
+    kit_->bind(*addNamedItem(*bar, "Menu_Quit", utf8("&Выход")), ContextRole::Quit);
 }
 
 void BinaryStarWindow::layoutPicture() {
@@ -251,7 +251,7 @@ void BinaryStarWindow::changeEvent(QEvent* event) {
 void BinaryStarWindow::restartAfterResize() {
     if (running()) {
         run_.Running = tessmoor::kFalse;
-        kit_->setGoCaption(u("Пуск"));
+        kit_->setGoCaption(utf8("Пуск"));
     }
     layoutPicture();
     RestartRun();
@@ -284,7 +284,7 @@ void BinaryStarWindow::relativeClosed() {
 void BinaryStarWindow::showRelativeCaption() {
     if (!tessmoor::IsSet(shared_.RelWindowShown)) return;
     const char* lead = tessmoor::IsSet(shared_.Star2Frame) ? "Система отсчета тела M (" : "Система отсчета тела m (";
-    rel_->setWindowTitle(u(lead) +
+    rel_->setWindowTitle(utf8(lead) +
                          QString::fromStdString(tessmoor::formatNumber(figure_->relativeRatio(), "0.0#",
                                                                        tessmoor::IsSet(shared_.DecimalCommaFlag))) +
                          QStringLiteral(" : 1)"));

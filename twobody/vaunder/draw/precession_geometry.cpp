@@ -6,12 +6,7 @@
 
 namespace vaunder {
 
-namespace {
-std::int32_t CInt(double x) {
-    const std::int64_t v = tessmoor::roundHalfEven(x).value_or(0);
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
-}
-}  // namespace
+using tessmoor::nearestInteger;
 
 ScreenGeometry FitScreenGeometry(int width, int height, const PrecessionShared& shared, const PrecessionRun& run) {
     ScreenGeometry g;
@@ -23,14 +18,14 @@ ScreenGeometry FitScreenGeometry(int width, int height, const PrecessionShared& 
     g.Scale = static_cast<float>(0.45 * L / shared.MaxDistance);
     if (reduced) g.Scale = static_cast<float>(g.Scale * 0.95);
     g.VelocityScale = static_cast<float>(0.45 * L / run.TopSpeed);
-    g.CentreX = CInt(width / 2.0);
-    g.CentreY = CInt(height / 2.0);
-    g.ArrowHead = CInt(0.08 * run.TopSpeed * g.VelocityScale);
-    g.ArrowHalfWidth = CInt(g.ArrowHead / 3.0);
-    g.PlanetRadius = reduced ? CInt(0.7 * r1 * g.Scale) : CInt(g.Scale);
-    std::int32_t m = CInt(0.25 * g.PlanetRadius);
-    m = std::min(m, CInt(0.025 * L));
-    m = std::max(m, CInt(0.015 * L));
+    g.CentreX = nearestInteger(width / 2.0, INT32_MIN, INT32_MAX);
+    g.CentreY = nearestInteger(height / 2.0, INT32_MIN, INT32_MAX);
+    g.ArrowHead = nearestInteger(0.08 * run.TopSpeed * g.VelocityScale, INT32_MIN, INT32_MAX);
+    g.ArrowHalfWidth = nearestInteger(g.ArrowHead / 3.0, INT32_MIN, INT32_MAX);
+    g.PlanetRadius = reduced ? nearestInteger(0.7 * r1 * g.Scale, INT32_MIN, INT32_MAX) : nearestInteger(g.Scale, INT32_MIN, INT32_MAX);
+    std::int32_t m = nearestInteger(0.25 * g.PlanetRadius, INT32_MIN, INT32_MAX);
+    m = std::min(m, nearestInteger(0.025 * L, INT32_MIN, INT32_MAX));
+    m = std::max(m, nearestInteger(0.015 * L, INT32_MIN, INT32_MAX));
     g.MarkerRadius = std::max(m, 5);
     g.RingRadius = g.MarkerRadius + 1;
     return g;
@@ -44,14 +39,14 @@ PrinterGeometry FitPrinterGeometry(const PrecessionShared& shared, const Precess
     g.VelocityScale = static_cast<float>(0.5 * K / run.TopSpeed);
     g.CentreX = shared.Print.PrintFigLeft + shared.Print.PrintFigWidth / 2;
     g.CentreY = shared.Print.PrintFigTop + shared.Print.PrintFigHeight / 2;
-    g.ArrowHead = CInt(0.07 * run.TopSpeed * g.VelocityScale);
-    g.ArrowHalfWidth = CInt(g.ArrowHead / 3.0);
+    g.ArrowHead = nearestInteger(0.07 * run.TopSpeed * g.VelocityScale, INT32_MIN, INT32_MAX);
+    g.ArrowHalfWidth = nearestInteger(g.ArrowHead / 3.0, INT32_MIN, INT32_MAX);
     const double r1 = run.OtherApsis;
-    g.PlanetRadius = r1 < 1.2 ? CInt(0.8 * r1 * g.Scale) : CInt(g.Scale);
-    g.PlanetRadius = std::max(g.PlanetRadius, CInt(0.1 * g.Scale));
-    std::int32_t m = CInt(0.3 * screenPlanetRadius);
-    m = std::min(m, CInt(0.06 * K));
-    g.MarkerRadius = std::max(m, CInt(0.01 * K));
+    g.PlanetRadius = r1 < 1.2 ? nearestInteger(0.8 * r1 * g.Scale, INT32_MIN, INT32_MAX) : nearestInteger(g.Scale, INT32_MIN, INT32_MAX);
+    g.PlanetRadius = std::max(g.PlanetRadius, nearestInteger(0.1 * g.Scale, INT32_MIN, INT32_MAX));
+    std::int32_t m = nearestInteger(0.3 * screenPlanetRadius, INT32_MIN, INT32_MAX);
+    m = std::min(m, nearestInteger(0.06 * K, INT32_MIN, INT32_MAX));
+    g.MarkerRadius = std::max(m, nearestInteger(0.01 * K, INT32_MIN, INT32_MAX));
     return g;
 }
 

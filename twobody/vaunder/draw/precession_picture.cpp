@@ -9,6 +9,7 @@
 
 namespace vaunder {
 
+using tessmoor::nearestInteger;
 using tessmoor::Canvas;
 using tessmoor::CanvasPoint;
 using tessmoor::DrawMode;
@@ -17,8 +18,6 @@ using tessmoor::PixelPoint;
 using tessmoor::IsSet;
 
 namespace {
-
-std::int32_t Round(double x) { return static_cast<std::int32_t>(tessmoor::roundHalfEven(x).value_or(0)); }
 
 const tessmoor::FontSpec kPictureFont{"Times New Roman", 10.8, false};
 constexpr tessmoor::Color kPageInk = tessmoor::rgb(0, 0, 0);
@@ -61,7 +60,7 @@ void PrecessionPicture::ZoomIn() { geometry_.Scale = geometry_.Scale * 1.25f; }
 void PrecessionPicture::ZoomOut() { geometry_.Scale = geometry_.Scale / 1.25f; }
 
 PixelPoint PrecessionPicture::satelliteScreenPoint() const {
-    return {Round(geometry_.toX(run_.satellite.x)), Round(geometry_.toY(run_.satellite.y))};
+    return {static_cast<std::int32_t>(nearestInteger(geometry_.toX(run_.satellite.x))), static_cast<std::int32_t>(nearestInteger(geometry_.toY(run_.satellite.y)))};
 }
 
 CanvasPoint PrecessionPicture::satellitePagePoint() const {
@@ -253,7 +252,7 @@ void PrecessionPicture::DrawCurrentConic() {
         const CanvasPoint a = onScreen(apo), b = onScreen(peri), f = onScreen(focus);
         screen_.line(a.x, a.y, b.x, b.y, palette_.conic);
         const bool insidePlanet = (conic->Apocentre - conic->Pericentre) * geometry_.Scale < geometry_.Scale;
-        Disc(screen_, f.x, f.y, std::min(Round(0.6 * geometry_.MarkerRadius), 4),
+        Disc(screen_, f.x, f.y, std::min(static_cast<std::int32_t>(nearestInteger(0.6 * geometry_.MarkerRadius)), 4),
              insidePlanet ? PrecessionPalette::planetFill : palette_.background, palette_.conic);
     }
     if (!printing()) return;
@@ -288,7 +287,7 @@ void PrecessionPicture::DrawOsculatingOrbit() {
     screen_.point(cell.X, cell.Y, palette_.orbit);
     for (int i = 0; i < period->calls; ++i) {
         KeplerSubsteps(body, period->step, period->substeps);
-        const PixelPoint next{Round(geometry_.toX(body.x)), Round(geometry_.toY(body.y))};
+        const PixelPoint next{static_cast<std::int32_t>(nearestInteger(geometry_.toX(body.x))), static_cast<std::int32_t>(nearestInteger(geometry_.toY(body.y)))};
         screen_.line(cell.X, cell.Y, next.X, next.Y, palette_.orbit);
         cell = next;
     }
@@ -305,13 +304,13 @@ void PrecessionPicture::DrawVelocityArrow() {
     screen_.setDrawMode(DrawMode::exclusiveOr);
     screen_.setPenWidth(1);
     Disc(screen_, now_.X, now_.Y, geometry_.MarkerRadius, PrecessionPalette::resumeFill, palette_.outline);
-    const PixelPoint tip{Round(now_.X + vx * geometry_.VelocityScale), Round(now_.Y - vy * geometry_.VelocityScale)};
+    const PixelPoint tip{static_cast<std::int32_t>(nearestInteger(now_.X + vx * geometry_.VelocityScale)), static_cast<std::int32_t>(nearestInteger(now_.Y - vy * geometry_.VelocityScale))};
     const double A = geometry_.ArrowHead, W = geometry_.ArrowHalfWidth;
     const double bx = tip.X - A * ux, by = tip.Y + A * uy;
     const tessmoor::Color white = tessmoor::rgb(255, 255, 255);
     screen_.line(now_.X, now_.Y, tip.X, tip.Y, white);
-    screen_.line(tip.X, tip.Y, Round(bx - W * uy), Round(by - W * ux), white);
-    screen_.line(tip.X, tip.Y, Round(bx + W * uy), Round(by + W * ux), white);
+    screen_.line(tip.X, tip.Y, static_cast<std::int32_t>(nearestInteger(bx - W * uy)), static_cast<std::int32_t>(nearestInteger(by - W * ux)), white);
+    screen_.line(tip.X, tip.Y, static_cast<std::int32_t>(nearestInteger(bx + W * uy)), static_cast<std::int32_t>(nearestInteger(by + W * ux)), white);
     screen_.setDrawMode(DrawMode::copy);
     if (!printing()) return;
     Canvas& pg = *page();

@@ -6,9 +6,9 @@
 
 namespace vaunder {
 
-namespace {
-std::int32_t CIntOf(double x) { return static_cast<std::int32_t>(tessmoor::roundHalfEven(x).value_or(0)); }
+using tessmoor::nearestInteger;
 
+namespace {
 double StartFactor(double b, double r) { return -(1 / (r * r * r)) * (1 + b / (r * r)); }
 }  // namespace
 
@@ -69,9 +69,9 @@ void ResetPrecession(PrecessionShared& shared, PrecessionRun& run) {
     run.Period = 6.28318530717958 * std::pow((shared.MaxDistance + shared.MinDistance) / 2, 1.5);
 
     const double ratio = shared.MaxDistance / shared.MinDistance;
-    run.CallsPerDraw = CIntOf(0.1 * ratio + 3);
+    run.CallsPerDraw = static_cast<std::int32_t>(nearestInteger(0.1 * ratio + 3));
     run.CallsPerMark = 1000;
-    run.SubstepsPerCall = CIntOf(0.5 * ratio + 3);
+    run.SubstepsPerCall = static_cast<std::int32_t>(nearestInteger(0.5 * ratio + 3));
     run.step = tessmoor::KeplerStepConstants::forStep(run.Period / 1000 / run.SubstepsPerCall);
 
     run.Time = 0;

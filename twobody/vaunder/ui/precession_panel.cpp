@@ -2,11 +2,11 @@
 // the panel's acceptance.
 
 #include "twobody/vaunder/ui/precession_window.h"
-#include "twobody/vaunder/ui/utf8_text.h"
 
 #include "common/core/numbers.h"
 #include "common/ui/app_context.h"
 #include "common/ui/numeric_entry.h"
+#include "common/ui/utf8_text.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -14,6 +14,7 @@
 
 namespace vaunder {
 
+using tessmoor::utf8;
 using tessmoor::IsSet;
 
 
@@ -89,18 +90,18 @@ void PrecessionWindow::validateBox(tessmoor::NumericEntry& entry) {
 
 bool PrecessionWindow::checkPanel() {
     const PanelCheck check = CheckPanel(shared_.Oblateness, shared_.StartDistance, shared_.StartSpeed);
-    const QString title = Utf8(kPanelTitle);
+    const QString title = utf8(kPanelTitle);
     tessmoor::Dialogs& dialogs = ctx_.dialogs();
     switch (check.verdict) {
         case PanelVerdict::accepted: return true;
         case PanelVerdict::repulsive:
         case PanelVerdict::orbitTooLarge:
-            dialogs.message(Utf8(PanelMessage(check.verdict)), title, tessmoor::Dialogs::Icon::Critical);
+            dialogs.message(utf8(PanelMessage(check.verdict)), title, tessmoor::Dialogs::Icon::Critical);
             return false;
         case PanelVerdict::aboveEscape:
         case PanelVerdict::belowMinimum: {
             const QString text = check.verdict == PanelVerdict::aboveEscape
-                                     ? Utf8(PanelMessage(check.verdict))
+                                     ? utf8(PanelMessage(check.verdict))
                                      : QString::fromStdString(
                                            BelowMinimumMessage(check.minimumSpeed, IsSet(shared_.DecimalCommaFlag)));
             dialogs.message(text, title, tessmoor::Dialogs::Icon::Critical);
@@ -108,7 +109,7 @@ bool PrecessionWindow::checkPanel() {
             return false;
         }
         case PanelVerdict::fallsOnPlanet:
-            return dialogs.message(Utf8(PanelMessage(check.verdict)), title, tessmoor::Dialogs::Icon::Information,
+            return dialogs.message(utf8(PanelMessage(check.verdict)), title, tessmoor::Dialogs::Icon::Information,
                                    tessmoor::Dialogs::Buttons::OkCancel) == tessmoor::Dialogs::Answer::Ok;
     }
     return false;

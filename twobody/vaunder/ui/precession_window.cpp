@@ -1,7 +1,6 @@
 // The window's controls, its input panel's controls and its menus.
 
 #include "twobody/vaunder/ui/precession_window.h"
-#include "twobody/vaunder/ui/utf8_text.h"
 
 #include "common/ui/app_context.h"
 #include "common/ui/fonts.h"
@@ -10,6 +9,7 @@
 #include "common/ui/numeric_entry.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/window_activation.h"
+#include "common/ui/utf8_text.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -23,6 +23,7 @@
 
 namespace vaunder {
 
+using tessmoor::utf8;
 using tessmoor::addNamedItem;
 using tessmoor::ContextRole;
 
@@ -45,11 +46,11 @@ tessmoor::ToolRow precessionToolRow() {
     row.speedBar = {2520, 240, 1455, 255};
     row.labelsAtBarEnds = true;
     row.captions = {
-        {"Label4", Utf8("Время:"), {4320, 36, 0, 0}, {}, false, {}},
-        {"Label_Obl", Utf8("Сжатие:"), {120, 525, 972, 200}, {}, false, {}},
-        {"Label_Md", Utf8("Мин. расст.:"), {1320, 525, 972, 200}, {}, false, {}},
-        {"Label_MinVel", Utf8("Макс. расст.:"), {2520, 525, 972, 200}, {}, false, {}},
-        {"Label12", Utf8("Нач. скорость:"), {3720, 525, 1250, 200}, {}, false, {}},
+        {"Label4", utf8("Время:"), {4320, 36, 0, 0}, {}, false, {}},
+        {"Label_Obl", utf8("Сжатие:"), {120, 525, 972, 200}, {}, false, {}},
+        {"Label_Md", utf8("Мин. расст.:"), {1320, 525, 972, 200}, {}, false, {}},
+        {"Label_MinVel", utf8("Макс. расст.:"), {2520, 525, 972, 200}, {}, false, {}},
+        {"Label12", utf8("Нач. скорость:"), {3720, 525, 1250, 200}, {}, false, {}},
     };
     tessmoor::LabelLook time;
     time.colour = QColor(255, 0, 0);
@@ -59,17 +60,17 @@ tessmoor::ToolRow precessionToolRow() {
     readOut.boxed = true;
     readOut.alignment = Qt::AlignCenter;
     row.counters = {
-        {"Label_time", Utf8("0.00"), {4200, 240, 732, 252}, time, false, Utf8("00.00")},
-        {"Label_oblateness", {}, {120, 720, 972, 252}, readOut, false, Utf8("-0.000")},
-        {"Label_mind", {}, {1320, 720, 972, 252}, readOut, false, Utf8("00.000")},
-        {"Label_maxd", {}, {2520, 720, 972, 252}, readOut, false, Utf8("00.000")},
-        {"Label_velocity", {}, {3720, 720, 972, 252}, readOut, false, Utf8("0.000")},
+        {"Label_time", utf8("0.00"), {4200, 240, 732, 252}, time, false, utf8("00.00")},
+        {"Label_oblateness", {}, {120, 720, 972, 252}, readOut, false, utf8("-0.000")},
+        {"Label_mind", {}, {1320, 720, 972, 252}, readOut, false, utf8("00.000")},
+        {"Label_maxd", {}, {2520, 720, 972, 252}, readOut, false, utf8("00.000")},
+        {"Label_velocity", {}, {3720, 720, 972, 252}, readOut, false, utf8("0.000")},
     };
     return row;
 }
 
 QLabel* panelLabel(QWidget& panel, const char* name, const char* text, tessmoor::TwipsRect at) {
-    auto* label = tessmoor::addNamedControl<QLabel>(panel, name, Utf8(text), at);
+    auto* label = tessmoor::addNamedControl<QLabel>(panel, name, utf8(text), at);
     label->setFont(tessmoor::programFont(kLabelFont));
     return label;
 }
@@ -79,11 +80,11 @@ QLabel* panelLabel(QWidget& panel, const char* name, const char* text, tessmoor:
 tessmoor::RunWindowConfig precessionBehaviourConfig() {
     tessmoor::RunWindowConfig config;
     config.contextItems = {
-        {ContextRole::StartPause, QStringLiteral("Menu_StartPause"), Utf8("Пуск / Пауза")},
-        {ContextRole::Restart, QStringLiteral("Menu_Restart"), Utf8("Рестарт")},
-        {ContextRole::Erase, QStringLiteral("Menu_Erase"), Utf8("Стереть")},
-        {ContextRole::Input, QStringLiteral("Menu_Input"), Utf8("Ввод")},
-        {ContextRole::Quit, QStringLiteral("Menu_Exit"), Utf8("Выход")},
+        {ContextRole::StartPause, QStringLiteral("Menu_StartPause"), utf8("Пуск / Пауза")},
+        {ContextRole::Restart, QStringLiteral("Menu_Restart"), utf8("Рестарт")},
+        {ContextRole::Erase, QStringLiteral("Menu_Erase"), utf8("Стереть")},
+        {ContextRole::Input, QStringLiteral("Menu_Input"), utf8("Ввод")},
+        {ContextRole::Quit, QStringLiteral("Menu_Exit"), utf8("Выход")},
     };
     config.slowestInterval = 100;
     config.speedSmallChange = 5;
@@ -169,8 +170,8 @@ void PrecessionWindow::buildPanel(QWidget& client) {
     labelMaxDist_ = panelLabel(p, "Label_MaxDist", "", {2040, 3480, 900, 240});
 
     auto button = [&](const char* name, const char* text, const char* tip, double top) {
-        auto* b = tessmoor::addNamedControl<QPushButton>(p, name, Utf8(text), {3360, static_cast<int>(top), 975, 375});
-        if (tip) b->setToolTip(Utf8(tip));
+        auto* b = tessmoor::addNamedControl<QPushButton>(p, name, utf8(text), {3360, static_cast<int>(top), 975, 375});
+        if (tip) b->setToolTip(utf8(tip));
         return b;
     };
     connect(button("Command_Ok", "O&k", " Принять значения и закрыть панель ", 1920), &QPushButton::clicked, this,
@@ -207,10 +208,10 @@ void PrecessionWindow::buildPanel(QWidget& client) {
         config.barSmallChange = 10;
         config.barLargeChange = 100;
         config.factor = row.factor;
-        config.barFormat = Utf8(row.barFormat);
+        config.barFormat = utf8(row.barFormat);
         config.minimum = row.range.minimum;
         config.maximum = row.range.maximum;
-        const tessmoor::EntryMessage message{Utf8(row.range.message), Utf8(row.range.title)};
+        const tessmoor::EntryMessage message{utf8(row.range.message), utf8(row.range.title)};
         config.belowMessage = message;
         config.aboveMessage = message;
         tessmoor::NumericEntryHooks hooks;
@@ -249,8 +250,8 @@ void PrecessionWindow::buildPanel(QWidget& client) {
 void PrecessionWindow::buildMenus() {
     QMenuBar* bar = menuBar();
     auto menu = [](QWidget* parent, const char* name, const char* text) {
-        auto* m = new QMenu(Utf8(text), parent);
-        m->setObjectName(Utf8(name));
+        auto* m = new QMenu(utf8(text), parent);
+        m->setObjectName(utf8(name));
         return m;
     };
     QMenu* file = menu(bar, "Menu_File", "&Файл");
@@ -259,7 +260,7 @@ void PrecessionWindow::buildMenus() {
             [this] { print_->showPrintDialog(*this); });
     connect(addNamedItem(*file, "Mnu_Exit", "&Выход"), &QAction::triggered, this, [this] { quit(); });
 
-    connect(addNamedItem(*bar, "Mnu_Input", Utf8("Вво&д")), &QAction::triggered, this, [this] { OpenPanel(); });
+    connect(addNamedItem(*bar, "Mnu_Input", utf8("Вво&д")), &QAction::triggered, this, [this] { OpenPanel(); });
 
     QMenu* options = menu(bar, "Mnu_Options", "&Опции");
     bar->addMenu(options);
@@ -299,7 +300,7 @@ void PrecessionWindow::buildMenus() {
         hidePanel();
     });
     for (const PrecessionExample& example : kExamples) {
-        QAction* item = addNamedItem(*examples, std::string(example.item).c_str(), Utf8(example.caption));
+        QAction* item = addNamedItem(*examples, std::string(example.item).c_str(), utf8(example.caption));
         connect(item, &QAction::triggered, this, [this, &example] { ChooseExample(example); });
     }
 
@@ -307,7 +308,7 @@ void PrecessionWindow::buildMenus() {
     bar->addMenu(help);
     kit_->addHelpItems(*help);
 
-    connect(addNamedItem(*bar, "Menu_Quit", Utf8("&Выход")), &QAction::triggered, this, [this] { quit(); });
+    connect(addNamedItem(*bar, "Menu_Quit", utf8("&Выход")), &QAction::triggered, this, [this] { quit(); });
 }
 
 void PrecessionWindow::layoutControls() {

@@ -41,14 +41,9 @@ const tessmoor::WindowItems kAreaLawItems{
 
 class AreaLawBehaviours : public AreaLawWindowTest, public ::testing::WithParamInterface<tessmoor::BehaviourCheck> {};
 
-TEST_P(AreaLawBehaviours, Hold) {
-    tessmoor::WindowUnderTest w = underTheChecks(kAreaLawItems, {&window().picture()}, [this] { window().ToggleRun(); },
-                                                 [this] { return window().options().TraceWidth; });
-    GetParam().check(w);
-}
-
-INSTANTIATE_TEST_SUITE_P(Form1, AreaLawBehaviours, ::testing::ValuesIn(tessmoor::behaviourChecksFor(kAreaLawItems)),
-                         tessmoor::checkName);
+TESSMOOR_BEHAVIOUR_CHECKS(Form1, AreaLawBehaviours, kAreaLawItems,
+                          underTheChecks(kAreaLawItems, {&window().picture()}, [this] { window().ToggleRun(); },
+                                         [this] { return window().options().TraceWidth; }));
 
 TEST_F(AreaLawWindowTest, StartsStoppedAtSpeedOnePointThreeSixWithItsTheoreticalFigure) {
     EXPECT_EQ(window().windowTitle(), QStringLiteral(" calmoth"));

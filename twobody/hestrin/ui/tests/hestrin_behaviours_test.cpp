@@ -45,13 +45,7 @@ protected:
     std::unique_ptr<HestrinProgram> program;
 };
 
-TEST_P(HestrinBehaviours, Hold) {
-    tessmoor::WindowUnderTest w = underTest();
-    GetParam().check(w);
-}
-
-INSTANTIATE_TEST_SUITE_P(Form1, HestrinBehaviours, ::testing::ValuesIn(tessmoor::behaviourChecksFor(kForm1Items)),
-                         tessmoor::checkName);
+TESSMOOR_BEHAVIOUR_CHECKS(Form1, HestrinBehaviours, kForm1Items, underTest());
 
 }  // namespace
 }  // namespace hestrin

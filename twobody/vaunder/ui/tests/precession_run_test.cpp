@@ -19,26 +19,16 @@ const tessmoor::WindowItems kForm1Items{
     .restartKeepsRunning = false};
 
 class PrecessionBehaviours : public PrecessionWindowTest,
-                             public ::testing::WithParamInterface<tessmoor::BehaviourCheck> {};
+                             public ::testing::WithParamInterface<tessmoor::BehaviourCheck> {
+protected:
+    tessmoor::WindowUnderTest underTest() {
+        return tessmoor::runWindowUnderTest(ctx_, window(), kForm1Items, {&window().picture()},
+                                            [this] { return window().running(); },
+                                            [this] { return run().TraceWidth; });
+    }
+};
 
-TEST_P(PrecessionBehaviours, Hold) {
-    tessmoor::WindowUnderTest w;
-    w.ctx = &ctx_;
-    w.window = &window();
-    w.kit = &window().kit();
-    w.items = kForm1Items;
-    w.pictures = {&window().picture()};
-    w.timerInterval = [this] { return window().timer().interval(); };
-    w.isRunning = [this] { return window().running(); };
-    w.startRun = [this] {
-        if (!window().running()) window().Go();
-    };
-    w.lineWidth = [this] { return run().TraceWidth; };
-    GetParam().check(w);
-}
-
-INSTANTIATE_TEST_SUITE_P(Form1, PrecessionBehaviours, ::testing::ValuesIn(tessmoor::behaviourChecksFor(kForm1Items)),
-                         tessmoor::checkName);
+TESSMOOR_BEHAVIOUR_CHECKS(Form1, PrecessionBehaviours, kForm1Items, underTest());
 
 TEST_F(PrecessionWindowTest, OneTickIsTwelveCallsOfAThousandthPeriod) {
     window().Go();

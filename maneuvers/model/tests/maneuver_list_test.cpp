@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "maneuvers/model/maneuver_run.h"
-#include "maneuvers/tests/flight_support.h"
+#include "maneuvers/model/tests/flight_support.h"
 
 namespace maneuvers {
 namespace {

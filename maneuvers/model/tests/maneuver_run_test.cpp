@@ -7,7 +7,7 @@
 
 #include "common/core/numbers.h"
 #include "maneuvers/model/maneuver_list.h"
-#include "maneuvers/tests/flight_support.h"
+#include "maneuvers/model/tests/flight_support.h"
 
 namespace maneuvers {
 namespace {

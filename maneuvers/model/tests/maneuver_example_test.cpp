@@ -11,7 +11,7 @@
 #include "common/testing/example_record_test_support.h"
 #include "maneuvers/model/maneuver_example.h"
 #include "maneuvers/model/maneuver_list.h"
-#include "maneuvers/tests/flight_support.h"
+#include "maneuvers/model/tests/flight_support.h"
 
 namespace maneuvers {
 namespace {

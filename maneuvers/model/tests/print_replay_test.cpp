@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "maneuvers/model/maneuver_list.h"
-#include "maneuvers/tests/flight_support.h"
+#include "maneuvers/model/tests/flight_support.h"
 
 namespace maneuvers {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "maneuvers/model/maneuver_list.h"
 #include "maneuvers/model/maneuver_run.h"
-#include "maneuvers/tests/flight_support.h"
+#include "maneuvers/model/tests/flight_support.h"
 
 namespace maneuvers {
 namespace {

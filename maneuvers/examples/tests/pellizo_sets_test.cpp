@@ -9,7 +9,7 @@
 #include "common/testing/shipped_sets_test_support.h"
 #include "maneuvers/model/maneuver_list.h"
 #include "maneuvers/model/maneuver_run.h"
-#include "maneuvers/tests/shipped_promise.h"
+#include "maneuvers/examples/tests/shipped_promise.h"
 
 namespace maneuvers {
 

@@ -80,7 +80,7 @@ void moveOnScreenInTwips(QWidget& window, double left, double top, const TwipsSc
 }
 
 void moveOnScreen(QWidget& window, QPoint at) {
-    if (const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen()) {
+    if (const QScreen* screen = screenOrPrimary(window.screen())) {
         const QRect area = screen->availableGeometry();
         // A window never shown nor resized has no size of its own yet: its layout's size stands for it.
         const bool sized = window.isVisible() || window.testAttribute(Qt::WA_Resized);
@@ -89,6 +89,19 @@ void moveOnScreen(QWidget& window, QPoint at) {
         at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - size.height())));
     }
     window.move(at);
+}
+
+QPoint keptWithTitleBarOnScreen(const QWidget& window, QPoint at, QSize size) {
+    const QScreen* screen = screenOrPrimary(window.screen());
+    if (!screen) return at;
+    const QRect area = screen->availableGeometry();
+    if (!area.isValid()) return at;
+    const QSize frame = frameAllowance(window);
+    const bool framed = window.isVisible() && window.frameGeometry() != window.geometry();
+    const int above = framed ? 0 : kWindowFrame.height() - kWindowFrame.width() / 2;
+    const int lowest = area.bottom() + 1 - (size.height() + frame.height() - above);
+    const int rightmost = area.right() + 1 - (size.width() + frame.width());
+    return {std::max(area.left(), std::min(at.x(), rightmost)), std::max(area.top() + above, std::min(at.y(), lowest))};
 }
 
 void placeByScreenFraction(QWidget& window, double left, double top, double width, double height,

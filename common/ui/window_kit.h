@@ -78,6 +78,10 @@ QSize frameAllowance(const QWidget& window);
 void moveOnScreenInTwips(QWidget& window, double left, double top, const TwipsScale& scale = TwipsScale::ofScreen());
 // The same with the place in screen pixels.
 void moveOnScreen(QWidget& window, QPoint at);
+// `at` held so that a window of `size` placed there keeps its title bar, and as much of the rest
+// as the screen holds, on the available area. A shown window moves by its frame's corner; one
+// not yet shown may be put by its own corner, and the desktop then sets its title bar above it.
+QPoint keptWithTitleBarOnScreen(const QWidget& window, QPoint at, QSize size);
 
 // Places a window at fractions of the screen (0.65, 0.05, 0.3, 0.45: the right third, top half).
 void placeByScreenFraction(QWidget& window, double left, double top, double width, double height,

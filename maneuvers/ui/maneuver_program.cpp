@@ -1,7 +1,6 @@
 #include "maneuvers/ui/maneuver_program.h"
 
 #include <QAction>
-#include <QGuiApplication>
 #include <QLayout>
 #include <QPrinter>
 #include <QScreen>
@@ -26,26 +25,6 @@ using tessmoor::IsSet;
 namespace {
 // The relative window stands this much lower than the main window, in twips.
 constexpr double kRelativeDrop = 1660;
-
-// The available area of the screen `window` is on (an empty rectangle without a screen).
-QRect AvailableArea(const QWidget& window) {
-    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect();
-}
-
-// `at` held so that a window of `size` placed there keeps its title bar, and as much of the rest
-// as the screen holds, on the available area. A shown window moves by its frame's corner; one
-// not yet shown may be put by its own corner, and the desktop then sets its title bar above it.
-QPoint KeptOnScreen(const QWidget& window, QPoint at, QSize size) {
-    const QRect area = AvailableArea(window);
-    if (!area.isValid()) return at;
-    const QSize frame = tessmoor::frameAllowance(window);
-    const bool framed = window.isVisible() && window.frameGeometry() != window.geometry();
-    const int above = framed ? 0 : tessmoor::kWindowFrame.height() - tessmoor::kWindowFrame.width() / 2;
-    const int lowest = area.bottom() + 1 - (size.height() + frame.height() - above);
-    const int rightmost = area.right() + 1 - (size.width() + frame.width());
-    return {std::max(area.left(), std::min(at.x(), rightmost)), std::max(area.top() + above, std::min(at.y(), lowest))};
-}
 }  // namespace
 
 int CommandLineExample(const QStringList& arguments) {
@@ -65,7 +44,7 @@ ManeuverProgram::ManeuverProgram(tessmoor::AppContext& ctx)
     tessmoor::PrintDialogConfig printConfig = PellizoPrintConfig();
     // The dialog stands under the relative window's left edge, level with the main window's top.
     printConfig.placeAtLoad = [this] {
-        return KeptOnScreen(*printDialog_, QPoint(relative_->x(), main_->y()), printDialog_->size());
+        return tessmoor::keptWithTitleBarOnScreen(*printDialog_, QPoint(relative_->x(), main_->y()), printDialog_->size());
     };
     printDialog_ = std::make_unique<tessmoor::PrintDialog>(ctx_, *printHost_, std::move(printConfig));
     main_->setPrinting(printDialog_.get(), &printHost_->printState(), [this] {
@@ -89,7 +68,7 @@ tessmoor::ExampleManager& ManeuverProgram::examples() {
 
 void ManeuverProgram::placeExamples() {
     // The manager stands at the relative window's corner, as far as the screen lets it.
-    examples_->move(KeptOnScreen(*examples_, relative_->pos(), examples_->size()));
+    examples_->move(tessmoor::keptWithTitleBarOnScreen(*examples_, relative_->pos(), examples_->size()));
 }
 
 void ManeuverProgram::showExamples() {
@@ -115,7 +94,7 @@ void ManeuverProgram::Main(const tessmoor::ScreenTwips& screen) {
     relative_->setShownRadius((1 + s_.MaxHeight) / (1 + s_.InitialHeight));
 
     tessmoor::placeByScreenFraction(w, 0.005, 0.02, 0.52, 0.92, screen);
-    w.setGeometry(QRect(KeptOnScreen(w, w.geometry().topLeft(), w.size()), w.size()));
+    w.setGeometry(QRect(tessmoor::keptWithTitleBarOnScreen(w, w.geometry().topLeft(), w.size()), w.size()));
     const tessmoor::TwipsScale twips = tessmoor::TwipsScale::ofScreen();
     const QRect main = w.frameGeometry();
     const int drop = static_cast<int>(twips.toPixelsY(kRelativeDrop));

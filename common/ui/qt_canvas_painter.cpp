@@ -22,7 +22,7 @@ constexpr double kRadiusLimit = CircleRaster::kMaxRadius;
 constexpr double kFar = 1e18;
 
 // Callers keep `v` well inside the int range.
-int toPixel(double v) { return static_cast<int>(roundHalfEven(v).value_or(0)); }
+int toPixel(double v) { return static_cast<int>(nearestInteger(v)); }
 
 QPoint toPixel(CanvasPoint p) { return {toPixel(p.x), toPixel(p.y)}; }
 

@@ -2,7 +2,6 @@
 // has the room it needs and the window fits the screen.
 
 #include <QAction>
-#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -11,36 +10,25 @@
 #include "ballistics/ui/varnok_examples.h"
 #include "ballistics/ui/varnok_program.h"
 #include "common/testing/test_app_context.h"
-#include "common/testing/text_fit.h"
+#include "common/testing/texts_fit_check.h"
 
 namespace ballistics {
 namespace {
 
-QString Problems(QWidget& window) {
-    QApplication::processEvents();
-    return tessmoor::textFitProblems({&window}).join(QLatin1Char('\n'));
-}
-
-QString ProblemsOf(const QList<QWidget*>& windows) {
-    QApplication::processEvents();
-    return tessmoor::textFitProblems(windows).join(QLatin1Char('\n'));
-}
+using tessmoor::testing::textsFit;
 
 TEST(VarnokTexts, FitOnASmallScreen) {
     tessmoor::TestAppContext ctx;
     VarnokProgram program(ctx);
     program.Main();
-    const QString plain = Problems(program.mainWindow());
-    EXPECT_TRUE(plain.isEmpty()) << plain.toStdString();
+    EXPECT_TRUE(textsFit({&program.mainWindow()}));
 
     program.mainWindow().ShowInputPanel();
-    const QString withPanel = Problems(program.mainWindow());
-    EXPECT_TRUE(withPanel.isEmpty()) << "with the input panel\n" << withPanel.toStdString();
+    EXPECT_TRUE(textsFit({&program.mainWindow()}, "with the input panel"));
 
     program.model().shared.NaturalUnitsFlag = tessmoor::kFalse;
     program.mainWindow().panel().RefillLaunchList();
-    const QString inKm = Problems(program.mainWindow());
-    EXPECT_TRUE(inKm.isEmpty()) << "in km and km/s\n" << inKm.toStdString();
+    EXPECT_TRUE(textsFit({&program.mainWindow()}, "in km and km/s"));
 }
 
 // The magnifier with its ratio caption, and the example manager with each of its three sets.
@@ -52,15 +40,13 @@ TEST(VarnokTexts, TheMagnifierAndTheExampleManagerFitOnASmallScreen) {
     BallisticWindow& main = program.mainWindow();
     main.OpenMagnifier();
     main.Go();
-    const QString zoom = ProblemsOf({&main, &main.magnifier()});
-    EXPECT_TRUE(zoom.isEmpty()) << "magnifier\n" << zoom.toStdString();
+    EXPECT_TRUE(textsFit({&main, &main.magnifier()}, "magnifier"));
 
     main.ShowExamples();
     tessmoor::ExampleManager& manager = main.examples().manager();
     for (const char* set : {"Mnu_Basic", "Mnu_Extended", "Mnu_Custom"}) {
         manager.findChild<QAction*>(QString::fromLatin1(set))->trigger();
-        const QString examples = ProblemsOf({&manager});
-        EXPECT_TRUE(examples.isEmpty()) << set << "\n" << examples.toStdString();
+        EXPECT_TRUE(textsFit({&manager}, set));
     }
 }
 

@@ -7,7 +7,6 @@
 
 #include "ballistics/ui/varnok_print.h"
 #include "ballistics/ui/varnok_program.h"
-#include "common/testing/test_app_context.h"
 #include "common/testing/texts_fit_check.h"
 #include "common/ui/print_dialog.h"
 #include "common/ui/tests/print_dialog_fakes.h"
@@ -15,12 +14,11 @@
 namespace ballistics {
 namespace {
 
-TEST(VarnokPrintDialogTexts, FitOnASmallScreen) {
-    tessmoor::TestAppContext ctx;
-    VarnokProgram program(ctx);
-    program.Main();
+using VarnokPrintDialogTexts = tessmoor::testing::SmallScreenTest<VarnokProgram>;
+
+TEST_F(VarnokPrintDialogTexts, FitOnASmallScreen) {
     tessmoor::PrintDialog* dialog = tessmoor::testing::ShowPdfPrintDialog(
-        ctx, program.mainWindow().printing(), ctx.programFolder() + QStringLiteral("/small.pdf"));
+        ctx_, window().printing(), ctx_.programFolder() + QStringLiteral("/small.pdf"));
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(tessmoor::testing::textsFit({dialog}));
 }

@@ -9,7 +9,6 @@
 #include "ballistics/ui/magnifier_window.h"
 #include "ballistics/ui/varnok_examples.h"
 #include "ballistics/ui/varnok_program.h"
-#include "common/testing/test_app_context.h"
 #include "common/testing/texts_fit_check.h"
 
 namespace ballistics {
@@ -17,27 +16,26 @@ namespace {
 
 using tessmoor::testing::textsFit;
 
-TEST(VarnokTexts, FitOnASmallScreen) {
-    tessmoor::TestAppContext ctx;
-    VarnokProgram program(ctx);
-    program.Main();
-    EXPECT_TRUE(textsFit({&program.mainWindow()}));
+// With the shipped extended and custom sets beside the program, for the example manager.
+class VarnokTexts : public tessmoor::testing::SmallScreenTest<VarnokProgram> {
+protected:
+    VarnokTexts() : SmallScreenTest({QStringLiteral("varnok_r1.dat"), QStringLiteral("varnok_r2.dat")}) {}
+};
 
-    program.mainWindow().ShowInputPanel();
-    EXPECT_TRUE(textsFit({&program.mainWindow()}, "with the input panel"));
+TEST_F(VarnokTexts, FitOnASmallScreen) {
+    EXPECT_TRUE(textsFit({&window()}));
 
-    program.model().shared.NaturalUnitsFlag = tessmoor::kFalse;
-    program.mainWindow().panel().RefillLaunchList();
-    EXPECT_TRUE(textsFit({&program.mainWindow()}, "in km and km/s"));
+    window().ShowInputPanel();
+    EXPECT_TRUE(textsFit({&window()}, "with the input panel"));
+
+    program_->model().shared.NaturalUnitsFlag = tessmoor::kFalse;
+    window().panel().RefillLaunchList();
+    EXPECT_TRUE(textsFit({&window()}, "in km and km/s"));
 }
 
 // The magnifier with its ratio caption, and the example manager with each of its three sets.
-TEST(VarnokTexts, TheMagnifierAndTheExampleManagerFitOnASmallScreen) {
-    tessmoor::TestAppContext ctx;
-    ASSERT_TRUE(tessmoor::copyShippedFiles(ctx, {QStringLiteral("varnok_r1.dat"), QStringLiteral("varnok_r2.dat")}));
-    VarnokProgram program(ctx);
-    program.Main();
-    BallisticWindow& main = program.mainWindow();
+TEST_F(VarnokTexts, TheMagnifierAndTheExampleManagerFitOnASmallScreen) {
+    BallisticWindow& main = window();
     main.OpenMagnifier();
     main.Go();
     EXPECT_TRUE(textsFit({&main, &main.magnifier()}, "magnifier"));

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "common/testing/test_app_context.h"
 #include "common/testing/texts_fit_check.h"
 #include "common/ui/example_manager.h"
 #include "common/ui/print_dialog.h"
@@ -21,14 +20,15 @@ namespace {
 
 using tessmoor::testing::textsFit;
 
-TEST(PellizoTexts, FitOnASmallScreen) {
-    tessmoor::TestAppContext ctx;
-    ASSERT_TRUE(tessmoor::copyShippedFiles(ctx, {QStringLiteral("pellizo_1.dat")}));
-    ManeuverProgram program(ctx);
-    program.Main();
-    ManeuverWindow& main = program.mainWindow();
+class PellizoTexts : public tessmoor::testing::SmallScreenTest<ManeuverProgram> {
+protected:
+    PellizoTexts() : SmallScreenTest({QStringLiteral("pellizo_1.dat")}) {}
+};
+
+TEST_F(PellizoTexts, FitOnASmallScreen) {
+    ManeuverWindow& main = window();
     main.ShowRelative(true);
-    EXPECT_TRUE(textsFit({&main, &program.relativeWindow()}));
+    EXPECT_TRUE(textsFit({&main, &program_->relativeWindow()}));
 
     main.findChild<QAction*>(QStringLiteral("Mnu_Input"))->trigger();
     EXPECT_TRUE(textsFit({&main}, "with its panel"));
@@ -38,14 +38,14 @@ TEST(PellizoTexts, FitOnASmallScreen) {
     EXPECT_LE(main.panel().width(), main.picture().width());
     EXPECT_LE(main.panel().height(), main.picture().height());
 
-    program.setPrinterProbe([] { return true; });
+    program_->setPrinterProbe([] { return true; });
     main.findChild<QAction*>(QStringLiteral("Mnu_Print"))->trigger();
-    ASSERT_TRUE(program.printDialog().isVisible());
+    ASSERT_TRUE(program_->printDialog().isVisible());
     main.StartPrintRecording();
-    EXPECT_TRUE(textsFit({&main, &program.printDialog()}, "printing"));
+    EXPECT_TRUE(textsFit({&main, &program_->printDialog()}, "printing"));
 
-    program.examples().showManager();
-    EXPECT_TRUE(textsFit({&program.examples()}, "examples"));
+    program_->examples().showManager();
+    EXPECT_TRUE(textsFit({&program_->examples()}, "examples"));
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "common/testing/test_app_context.h"
 #include "common/testing/texts_fit_check.h"
 #include "thirdlaw/ui/orbit_set_window.h"
 #include "thirdlaw/ui/period_law_program.h"
@@ -12,23 +11,21 @@ namespace thirdlaw {
 namespace {
 
 using tessmoor::testing::textsFit;
+using SarnithTexts = tessmoor::testing::SmallScreenTest<PeriodLawProgram>;
 
-TEST(SarnithTexts, FitOnASmallScreen) {
-    tessmoor::TestAppContext ctx;
-    PeriodLawProgram program(ctx);
-    program.Main();
-    EXPECT_TRUE(textsFit({&program.mainWindow()}));
+TEST_F(SarnithTexts, FitOnASmallScreen) {
+    EXPECT_TRUE(textsFit({&window()}));
 
     for (const OrbitSetKind kind :
          {OrbitSetKind::CPseq, OrbitSetKind::CPsim, OrbitSetKind::ARseq, OrbitSetKind::ARsim}) {
-        program.showOrbitSet(kind);
-        auto* window = dynamic_cast<OrbitSetForm*>(program.orbitSetWindow(kind));
-        ASSERT_NE(window, nullptr);
-        const std::string name = window->objectName().toStdString();
-        EXPECT_TRUE(textsFit({window}, name));
-        window->openPanel();
-        EXPECT_TRUE(textsFit({window}, name + " with its panel"));
-        program.closeOrbitSet(kind);
+        program_->showOrbitSet(kind);
+        auto* orbitSet = dynamic_cast<OrbitSetForm*>(program_->orbitSetWindow(kind));
+        ASSERT_NE(orbitSet, nullptr);
+        const std::string name = orbitSet->objectName().toStdString();
+        EXPECT_TRUE(textsFit({orbitSet}, name));
+        orbitSet->openPanel();
+        EXPECT_TRUE(textsFit({orbitSet}, name + " with its panel"));
+        program_->closeOrbitSet(kind);
     }
 }
 

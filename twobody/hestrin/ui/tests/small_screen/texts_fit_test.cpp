@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "common/testing/test_app_context.h"
 #include "common/testing/texts_fit_check.h"
 #include "twobody/hestrin/ui/hestrin_program.h"
 
@@ -11,19 +10,17 @@ namespace hestrin {
 namespace {
 
 using tessmoor::testing::textsFit;
+using HestrinTexts = tessmoor::testing::SmallScreenTest<HestrinProgram>;
 
-TEST(HestrinTexts, FitOnASmallScreen) {
-    tessmoor::TestAppContext ctx;
-    HestrinProgram program(ctx);
-    program.Main();
-    EXPECT_TRUE(textsFit({&program.window()}));
-    program.window().ShowInput();
-    EXPECT_TRUE(textsFit({&program.window()}, "with its input panel"));
+TEST_F(HestrinTexts, FitOnASmallScreen) {
+    EXPECT_TRUE(textsFit({&window()}));
+    window().ShowInput();
+    EXPECT_TRUE(textsFit({&window()}, "with its input panel"));
 
-    ctx.scripted().answerPrinter(true);
-    program.setPrinterProbe([] { return true; });
-    program.ShowPrintDialog();
-    EXPECT_TRUE(textsFit({&program.printDialog()}, "the print dialog"));
+    ctx_.scripted().answerPrinter(true);
+    program_->setPrinterProbe([] { return true; });
+    program_->ShowPrintDialog();
+    EXPECT_TRUE(textsFit({&program_->printDialog()}, "the print dialog"));
 }
 
 }  // namespace

@@ -12,9 +12,9 @@ using tessmoor::nearestInteger;
 
 namespace {
 
-// Step counts are whole and held within 32 bits (nearestInteger(x, 0, kMostSteps)); a count that
-// cannot be rounded gives 0.
-constexpr std::int32_t kMostSteps = std::numeric_limits<std::int32_t>::max();
+// Step counts are whole and held within 32 bits (nearestInteger(x, 0, kLargestStepCount)); a
+// count that cannot be rounded gives 0.
+constexpr std::int32_t kLargestStepCount = std::numeric_limits<std::int32_t>::max();
 
 bool Natural(const BallisticModel& m) { return tessmoor::IsSet(m.shared.NaturalUnitsFlag); }
 
@@ -52,11 +52,11 @@ int ValidCurrentLaunch(BallisticShared& s) {
 StepCounts SequentialStepCounts(const BallisticModel& model, int i) {
     const LaunchRecord& l = model.shared.Launch(i);
     StepCounts c;
-    c.N = nearestInteger(1250 / std::sqrt(std::sqrt(l.Period)), 0, kMostSteps);
+    c.N = nearestInteger(1250 / std::sqrt(std::sqrt(l.Period)), 0, kLargestStepCount);
     if (c.N < 100) c.N = 100;
-    if (model.run.ShortestPeriod < 0.75) c.N = nearestInteger(1000 / model.run.ShortestPeriod, 0, kMostSteps);
+    if (model.run.ShortestPeriod < 0.75) c.N = nearestInteger(1000 / model.run.ShortestPeriod, 0, kLargestStepCount);
     if (c.N < 100) c.N = 100;  // also for a shortest period that is not positive
-    c.k = nearestInteger(l.SemiMajorAxis / 2 + 2, 0, kMostSteps);
+    c.k = nearestInteger(l.SemiMajorAxis / 2 + 2, 0, kLargestStepCount);
     if (c.k > 5) c.k = 5;
     if (c.k < 2) c.k = 2;
     if (model.shared.LaunchCount() < 3) c.k = 1;
@@ -68,10 +68,11 @@ StepCounts SequentialStepCounts(const BallisticModel& model, int i) {
 StepCounts SimultaneousStepCounts(const BallisticModel& model) {
     StepCounts c;
     const double periods = model.run.LongestPeriod * model.run.ShortestPeriod;
-    c.N = nearestInteger(1200 / std::sqrt(std::sqrt(periods)), 0, kMostSteps);
+    c.N = nearestInteger(1200 / std::sqrt(std::sqrt(periods)), 0, kLargestStepCount);
     if (c.N < 100) c.N = 100;
-    const double k = std::floor(model.shared.LaunchCount() / 4.0) + static_cast<double>(model.run.EscapeRadius) / 5 + 0.5;
-    c.k = nearestInteger(k, 0, kMostSteps);
+    const double k =
+        std::floor(model.shared.LaunchCount() / 4.0) + static_cast<double>(model.run.EscapeRadius) / 5 + 0.5;
+    c.k = nearestInteger(k, 0, kLargestStepCount);
     if (c.k > 6) c.k = 6;
     if (c.k < 2) c.k = 2;
     return c;

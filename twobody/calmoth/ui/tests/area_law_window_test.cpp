@@ -248,7 +248,7 @@ TEST_F(AreaLawWindowTest, MinimisingARunningWindowPausesAndResetsIt) {
 // The fan of radii sweeps over the sun: its disc, with the axes through it, stays as the start
 // drew it, sector boundaries and the run's end included.
 TEST_F(AreaLawWindowTest, TheFanOfRadiiLeavesTheSunsDiscWhole) {
-    const AreaLawLayout& l = window().run().layout;
+    const AreaLawLayout& l = window().figure().layout();
     const QImage before = window().picture().snapshot();
     window().ToggleRun();
     while (window().running()) tick();

@@ -152,19 +152,9 @@ protected:
     // trace line width.
     WindowUnderTest underTheChecks(const WindowItems& items, std::vector<QWidget*> pictures, std::function<void()> go,
                                    std::function<int()> lineWidth) {
-        WindowUnderTest w;
-        w.ctx = &ctx_;
-        w.window = &window();
-        w.kit = &window().kit();
-        w.items = items;
-        w.pictures = std::move(pictures);
-        w.timerInterval = [this] { return window().kit().timer().interval(); };
-        w.isRunning = [this] { return window().running(); };
-        w.startRun = [this, go = std::move(go)] {
-            if (!window().running()) go();
-        };
-        w.lineWidth = std::move(lineWidth);
-        return w;
+        return runWindowUnderTest(
+            ctx_, window(), items, std::move(pictures), [this] { return window().running(); }, std::move(lineWidth),
+            std::move(go));
     }
 
     TestAppContext ctx_;

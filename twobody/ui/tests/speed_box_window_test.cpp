@@ -12,25 +12,18 @@ namespace {
 template <class Traits>
 class SpeedBoxBehaviours : public SpeedBoxTest<Traits>, public ::testing::WithParamInterface<tessmoor::BehaviourCheck> {
 protected:
-    void hold() {
+    tessmoor::WindowUnderTest underTest() {
         auto& w = this->window();
-        tessmoor::WindowUnderTest under =
-            this->underTheChecks(Traits::items(), {&w.orbitPicture(), &Traits::rightPicture(w)},
-                                 [&w] { Traits::go(w); }, [&w] { return w.options().TraceWidth; });
-        this->GetParam().check(under);
+        return this->underTheChecks(Traits::items(), {&w.orbitPicture(), &Traits::rightPicture(w)},
+                                    [&w] { Traits::go(w); }, [&w] { return w.options().TraceWidth; });
     }
 };
 
 using HodographBehaviours = SpeedBoxBehaviours<Hodograph>;
 using OrbitShapeBehaviours = SpeedBoxBehaviours<OrbitShape>;
 
-TEST_P(HodographBehaviours, Hold) { hold(); }
-TEST_P(OrbitShapeBehaviours, Hold) { hold(); }
-
-INSTANTIATE_TEST_SUITE_P(Form1, HodographBehaviours, ::testing::ValuesIn(tessmoor::behaviourChecksFor(Hodograph::items())),
-                         tessmoor::checkName);
-INSTANTIATE_TEST_SUITE_P(Form1, OrbitShapeBehaviours,
-                         ::testing::ValuesIn(tessmoor::behaviourChecksFor(OrbitShape::items())), tessmoor::checkName);
+TESSMOOR_BEHAVIOUR_CHECKS(Form1, HodographBehaviours, Hodograph::items(), underTest());
+TESSMOOR_BEHAVIOUR_CHECKS(Form1, OrbitShapeBehaviours, OrbitShape::items(), underTest());
 
 struct CommandLineCase {
     const char* name;

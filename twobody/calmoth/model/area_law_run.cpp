@@ -1,6 +1,7 @@
 #include "twobody/calmoth/model/area_law_run.h"
 
 #include "common/core/numbers.h"
+#include "twobody/model/speed_box_run.h"
 
 #include <cmath>
 
@@ -123,8 +124,7 @@ AreaLawTickEnd AreaLawTick(AreaLawState& run, AreaLawSink& sink) {
         return AreaLawTickEnd::sectorEnded;
     }
     if (IsOpen(run.Kind) && tessmoor::IsSet(run.IncomingPending)) {
-        run.body.x = -run.body.x;
-        run.body.vy = -run.body.vy;
+        twobody::MirrorOntoIncomingBranch(run.body);
         run.SectorIndex = 0;
         run.IncomingPending = kFalse;
         sink.halfTurned();

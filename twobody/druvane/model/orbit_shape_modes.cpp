@@ -1,7 +1,5 @@
 #include "twobody/druvane/model/orbit_shape_modes.h"
 
-#include "common/core/numbers.h"
-
 #include <array>
 
 namespace druvane {
@@ -29,18 +27,5 @@ const std::array<ShapeSettings, kShapeCount> kShapes{{
 }  // namespace
 
 const ShapeSettings& SettingsOf(OrbitMode mode) { return kShapes.at(static_cast<std::size_t>(mode)); }
-
-SpeedVerdict CheckSpeed(OrbitMode mode, float speed) {
-    const ShapeSettings& s = SettingsOf(mode);
-    if (speed < s.Lowest) return SpeedVerdict::below;
-    if (speed > s.Highest) return SpeedVerdict::above;
-    return SpeedVerdict::accepted;
-}
-
-std::optional<OrbitMode> ShapeForCommandLine(std::string_view line) {
-    const std::optional<int> index = tessmoor::IndexForCommandLine(line, kShapeCount);
-    if (!index) return std::nullopt;
-    return static_cast<OrbitMode>(*index);
-}
 
 }  // namespace druvane

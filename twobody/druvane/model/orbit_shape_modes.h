@@ -26,16 +26,19 @@ struct ShapeSettings {
     std::string_view DoneText;
 };
 
-inline constexpr int kShapeCount = 3;
+inline constexpr int kShapeCount = twobody::kConicKindCount;
 const ShapeSettings& SettingsOf(OrbitMode mode);
 
 inline constexpr std::string_view kSpeedWarningTitle = "Начальная скорость";
 
-enum class SpeedVerdict { accepted, below, above };
-SpeedVerdict CheckSpeed(OrbitMode mode, float speed);
+using twobody::SpeedVerdict;
+inline SpeedVerdict CheckSpeed(OrbitMode mode, float speed) {
+    return twobody::SpeedVerdictIn(SettingsOf(mode), speed);
+}
 
-// The shape the command line picks: 0, 1 or 2 after rounding half to even; nothing for any other
-// value (a negative number, 2.6, 7) or text.
-std::optional<OrbitMode> ShapeForCommandLine(std::string_view line);
+// The shape the command line picks, as every speed-box program picks its kind of motion.
+inline std::optional<OrbitMode> ShapeForCommandLine(std::string_view line) {
+    return twobody::ConicKindForCommandLine(line);
+}
 
 }  // namespace druvane

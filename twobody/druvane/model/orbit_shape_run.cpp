@@ -93,7 +93,7 @@ double SecondFocusDistance(const OrbitShapeRun& run) {
 
 namespace {
 
-void motionTick(OrbitShapeRun& run, OrbitShapeSink& sink, FocalDistanceRows* rows) {
+void motionTick(OrbitShapeRun& run, OrbitShapeSink& sink, twobody::FourNumberRows* rows) {
     ++run.TickCount;
     const bool ellipse = run.Mode == OrbitMode::ellipse;
     for (std::int32_t call = 0; call < run.CallsPerTick; ++call) {
@@ -105,7 +105,7 @@ void motionTick(OrbitShapeRun& run, OrbitShapeSink& sink, FocalDistanceRows* row
         run.body = body;
         if (ellipse && rows) {
             const double r1 = run.body.r;
-            rows->FocalDistanceDataRow(static_cast<float>(run.body.x), static_cast<float>(run.body.y),
+            rows->DataRow(static_cast<float>(run.body.x), static_cast<float>(run.body.y),
                                        static_cast<float>(r1), static_cast<float>(2 * run.conic.SemiMajor - r1));
         }
         sink.callDone();
@@ -123,7 +123,7 @@ OrbitShapeTickEnd complete(OrbitShapeRun& run, OrbitShapeSink& sink) {
 
 }  // namespace
 
-OrbitShapeTickEnd OrbitShapeTick(OrbitShapeRun& run, OrbitShapeSink& sink, FocalDistanceRows* rows) {
+OrbitShapeTickEnd OrbitShapeTick(OrbitShapeRun& run, OrbitShapeSink& sink, twobody::FourNumberRows* rows) {
     if (run.Mode == OrbitMode::ellipse) {
         if (run.MarkCount >= run.MarksPerRun) return complete(run, sink);
         if (run.TickCount < run.TicksPerMark) {
@@ -147,8 +147,7 @@ OrbitShapeTickEnd OrbitShapeTick(OrbitShapeRun& run, OrbitShapeSink& sink, Focal
         return OrbitShapeTickEnd::marked;
     }
     if (tessmoor::IsSet(run.IncomingPending)) {
-        run.body.x = -run.body.x;
-        run.body.vy = -run.body.vy;
+        twobody::MirrorOntoIncomingBranch(run.body);
         run.MarkCount = 0;
         run.IncomingPending = kFalse;
         sink.halfTurned();

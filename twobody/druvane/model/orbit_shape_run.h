@@ -17,6 +17,7 @@
 
 #include "common/core/kepler_step.h"
 #include "common/core/model_basics.h"
+#include "twobody/model/speed_box_run.h"
 
 #include <cstdint>
 
@@ -24,7 +25,7 @@ namespace druvane {
 
 using tessmoor::Flag;
 
-enum class OrbitMode : std::int16_t { ellipse = 0, parabola = 1, hyperbola = 2 };
+using OrbitMode = twobody::ConicKind;
 
 // The conic of the run (lengths in units of the start distance).
 struct OrbitConic {
@@ -79,13 +80,6 @@ void ResetOrbitShapeRun(OrbitShapeRun& run, OrbitMode mode, float typedSpeed, bo
 // 2C above it for the hyperbola.
 double SecondFocusDistance(const OrbitShapeRun& run);
 
-// A row of the data file: the body's x, y and its distances to the two foci.
-class FocalDistanceRows {
-public:
-    virtual ~FocalDistanceRows() = default;
-    virtual void FocalDistanceDataRow(float x, float y, float r1, float r2) = 0;
-};
-
 // What a tick draws; the orbit-shape picture implements it.
 class OrbitShapeSink {
 public:
@@ -99,7 +93,8 @@ public:
 
 enum class OrbitShapeTickEnd { moved, marked, turned, completed };
 
-// One timer tick of a running run. Rows are written by an elliptic run only.
-OrbitShapeTickEnd OrbitShapeTick(OrbitShapeRun& run, OrbitShapeSink& sink, FocalDistanceRows* rows);
+// One timer tick of a running run. Rows, the body's x, y and its distances to the two foci, are
+// written by an elliptic run only.
+OrbitShapeTickEnd OrbitShapeTick(OrbitShapeRun& run, OrbitShapeSink& sink, twobody::FourNumberRows* rows);
 
 }  // namespace druvane

@@ -1,7 +1,5 @@
 #include "twobody/fiskell/model/hodograph_modes.h"
 
-#include "common/core/numbers.h"
-
 #include <array>
 
 namespace fiskell {
@@ -29,18 +27,5 @@ const std::array<ModeSettings, kModeCount> kModes{{
 }  // namespace
 
 const ModeSettings& SettingsOf(HodographMode mode) { return kModes.at(static_cast<std::size_t>(mode)); }
-
-SpeedVerdict CheckSpeed(HodographMode mode, double speed) {
-    const ModeSettings& m = SettingsOf(mode);
-    if (speed < m.Lowest) return SpeedVerdict::below;
-    if (speed > m.Highest) return SpeedVerdict::above;
-    return SpeedVerdict::accepted;
-}
-
-std::optional<HodographMode> ModeForCommandLine(std::string_view line) {
-    const std::optional<int> index = tessmoor::IndexForCommandLine(line, kModeCount);
-    if (!index) return std::nullopt;
-    return static_cast<HodographMode>(*index);
-}
 
 }  // namespace fiskell

@@ -29,17 +29,20 @@ struct ModeSettings {
     std::string_view AboveText;
 };
 
-inline constexpr int kModeCount = 3;
+inline constexpr int kModeCount = twobody::kConicKindCount;
 const ModeSettings& SettingsOf(HodographMode mode);
 
 inline constexpr std::string_view kSpeedWarningTitle = "Начальная скорость";
 
 // What leaving the speed box does with a typed speed in `mode`.
-enum class SpeedVerdict { accepted, below, above };
-SpeedVerdict CheckSpeed(HodographMode mode, double speed);
+using twobody::SpeedVerdict;
+inline SpeedVerdict CheckSpeed(HodographMode mode, double speed) {
+    return twobody::SpeedVerdictIn(SettingsOf(mode), speed);
+}
 
-// The mode the command line picks: its leading number rounded half to even, when that is 0, 1
-// or 2; nothing for any other value or text (a negative number, 2.6, which rounds to 3, or 7).
-std::optional<HodographMode> ModeForCommandLine(std::string_view line);
+// The mode the command line picks, as every speed-box program picks its kind of motion.
+inline std::optional<HodographMode> ModeForCommandLine(std::string_view line) {
+    return twobody::ConicKindForCommandLine(line);
+}
 
 }  // namespace fiskell

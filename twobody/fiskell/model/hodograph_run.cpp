@@ -87,14 +87,14 @@ SpeedCircle HodographCircleOf(const HodographRun& run) {
     return {};
 }
 
-void HodographSubsteps(HodographRun& run, OrbitStateRows* rows) {
+void HodographSubsteps(HodographRun& run, twobody::FourNumberRows* rows) {
     for (std::int32_t i = 0; i < run.SubstepsPerCall; ++i) tessmoor::KeplerStep(run.body, run.step);
     if (rows)
-        rows->OrbitStateDataRow(static_cast<float>(run.body.x), static_cast<float>(run.body.y),
+        rows->DataRow(static_cast<float>(run.body.x), static_cast<float>(run.body.y),
                                 static_cast<float>(run.body.vx), static_cast<float>(run.body.vy));
 }
 
-HodographTickEnd HodographTick(HodographRun& run, HodographFrameSink& sink, OrbitStateRows* rows) {
+HodographTickEnd HodographTick(HodographRun& run, HodographFrameSink& sink, twobody::FourNumberRows* rows) {
     if (run.FrameCounter < run.FramesPerSegment) {
         if (run.FrameCounter == 0) sink.segmentBegins();
         ++run.FrameCounter;
@@ -113,8 +113,7 @@ HodographTickEnd HodographTick(HodographRun& run, HodographFrameSink& sink, Orbi
         sink.segmentEnds();
         if (open || run.SegmentsDone < run.SegmentCount) return HodographTickEnd::segmentEnded;
     } else if (tessmoor::IsSet(run.SecondHalfPending)) {
-        run.body.x = -run.body.x;
-        run.body.vy = -run.body.vy;
+        twobody::MirrorOntoIncomingBranch(run.body);
         sink.halfTurned();
         run.SegmentsDone = 0;
         run.SecondHalfPending = kFalse;

@@ -17,6 +17,7 @@
 
 #include "common/core/kepler_step.h"
 #include "common/core/model_basics.h"
+#include "twobody/model/speed_box_run.h"
 
 #include <cstdint>
 
@@ -24,7 +25,7 @@ namespace fiskell {
 
 using tessmoor::Flag;
 
-enum class HodographMode : std::int16_t { ellipse = 0, parabola = 1, hyperbola = 2 };
+using HodographMode = twobody::ConicKind;
 
 // The conic of the run, p = v0^2 its parameter; single-precision fields are kept single.
 struct ConicConstants {
@@ -64,13 +65,6 @@ struct HodographRun {
     tessmoor::KeplerStepConstants step;
 };
 
-// One row of the data file: the body's x, y, vx, vy in single precision.
-class OrbitStateRows {
-public:
-    virtual ~OrbitStateRows() = default;
-    virtual void OrbitStateDataRow(float x, float y, float vx, float vy) = 0;
-};
-
 // What a tick draws; the hodograph picture implements it.
 class HodographFrameSink {
 public:
@@ -98,11 +92,12 @@ SpeedCircle HodographCircleOf(const HodographRun& run);
 // h = span / segments / frames / calls / 300. Leaves Running alone.
 void ResetHodographRun(HodographRun& run, HodographMode mode, double typedSpeed, bool printing);
 
-// One integration call: SubstepsPerCall orbit steps, then the data row when `rows` is given.
-void HodographSubsteps(HodographRun& run, OrbitStateRows* rows);
+// One integration call: SubstepsPerCall orbit steps, then the data row of the body's x, y, vx
+// and vy when `rows` is given.
+void HodographSubsteps(HodographRun& run, twobody::FourNumberRows* rows);
 
 // One timer tick of a running run: a moving tick (CallsPerFrame calls) or a segment end, the
 // turn of an open run, or its completion (Running cleared, Finished set).
-HodographTickEnd HodographTick(HodographRun& run, HodographFrameSink& sink, OrbitStateRows* rows);
+HodographTickEnd HodographTick(HodographRun& run, HodographFrameSink& sink, twobody::FourNumberRows* rows);
 
 }  // namespace fiskell

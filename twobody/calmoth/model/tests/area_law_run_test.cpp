@@ -5,6 +5,7 @@
 #include "twobody/calmoth/model/area_law_run.h"
 
 #include "common/core/numbers.h"
+#include "twobody/model/tests/speed_box_run_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -38,13 +39,7 @@ AreaLawState resetAt(double v, bool widePicture = false) {
 }
 
 int runToEnd(AreaLawState& run, SectorLog& log) {
-    run.Running = tessmoor::kTrue;
-    int ticks = 0;
-    while (tessmoor::IsSet(run.Running) && ticks < 100000) {
-        AreaLawTick(run, log);
-        ++ticks;
-    }
-    return ticks;
+    return twobody::testing::runToEnd(run, [&] { AreaLawTick(run, log); });
 }
 
 struct KindCase {
@@ -159,8 +154,8 @@ TEST(AreaLawPhysics, EllipseClosesAfterOnePeriodKeepingEnergyAndAngularMomentum)
         EXPECT_NEAR(b.y, start.y, 1e-6);
         EXPECT_NEAR(b.vx, start.vx, 1e-6);
         EXPECT_NEAR(b.vy, start.vy, 1e-6);
-        EXPECT_NEAR((b.vx * b.vx + b.vy * b.vy) / 2 - 1 / std::hypot(b.x, b.y), energy, 1e-9);
-        EXPECT_NEAR(b.x * b.vy - b.y * b.vx, -momentum, 1e-9);
+        EXPECT_NEAR(twobody::testing::energyOf(b), energy, 1e-9);
+        EXPECT_NEAR(twobody::testing::momentumOf(b), -momentum, 1e-9);
         EXPECT_TRUE(run.Finished);
     }
 }

@@ -12,7 +12,7 @@ namespace {
 
 // The ellipse with its long axis up the picture: the start at the top, the sun below it.
 AreaLawLayout standingEllipse(const AreaLawState& run, double W, double H) {
-    const double a = run.SemiMajor, b = run.SemiMinor, r2 = run.OtherApsis, v = run.InitialSpeed;
+    const double a = run.conic.SemiMajor, b = run.conic.SemiMinor, r2 = run.conic.OtherApsis, v = run.InitialSpeed;
     AreaLawLayout l;
     double s = a >= 10 ? 0.45 * H / 10 : 0.45 * H / a;
     const double farSpeed = v / r2;
@@ -33,7 +33,7 @@ AreaLawLayout standingEllipse(const AreaLawState& run, double W, double H) {
 
 // The ellipse of a wide picture on its side: the start left of the sun, moving up.
 AreaLawLayout lyingEllipse(const AreaLawState& run, double W, double H) {
-    const double a = run.SemiMajor, b = run.SemiMinor, r2 = run.OtherApsis, v = run.InitialSpeed;
+    const double a = run.conic.SemiMajor, b = run.conic.SemiMinor, r2 = run.conic.OtherApsis, v = run.InitialSpeed;
     AreaLawLayout l;
     double s = a >= 20 ? 0.45 * W / 20 : 0.45 * W / a;
     l.ArrowScale = r2 < 1 ? 0.45 * H / (v / r2) : 0.45 * H / v;
@@ -70,7 +70,7 @@ AreaLawLayout openOrbit(const AreaLawState& run, double W, double H, double body
 AreaLawLayout hyperbola(const AreaLawState& run, double W, double H) {
     AreaLawLayout l = openOrbit(run, W, H, 0.6);
     // The asymptotes' ends at the picture's side edges stay above its bottom.
-    const std::int32_t d = PixelValue(l.FocusY + l.FocusX * run.HypA / run.HypB - H);
+    const std::int32_t d = PixelValue(l.FocusY + l.FocusX * run.conic.HypA / run.conic.HypB - H);
     if (d < 0) l.FocusY = PixelValue(l.FocusY - d / 2.0);
     return l;
 }
@@ -94,7 +94,7 @@ AreaLawLayout LayOutAreaLaw(const AreaLawState& run, double width, double height
     // The arrowhead: for a slow start on an ellipse whose other apsis is the perihelion, sized by
     // the speed there.
     const double farSpeed = run.Kind == OrbitKind::ellipse || run.Kind == OrbitKind::nearParabolic
-                                ? run.InitialSpeed / run.OtherApsis
+                                ? run.InitialSpeed / run.conic.OtherApsis
                                 : 0;
     const double f = run.InitialSpeed > 1 ? 0.05 * run.InitialSpeed : 0.05 * farSpeed;
     l.ArrowHeadLength = PixelValue(f * l.ArrowScale);

@@ -11,7 +11,7 @@ using tessmoor::PixelValue;
 namespace {
 
 void drawEllipse(tessmoor::Canvas& c, const AreaLawState& run, const AreaLawLayout& l, tessmoor::Color color) {
-    const double s = l.Scale, q = run.SpeedSq, e = run.EccSigned;
+    const double s = l.Scale, q = run.SpeedSq, e = run.conic.EccSigned;
     double px = PixelValue(l.FocusX + run.body.x * s);
     double py = PixelValue(l.FocusY - run.body.y * s);
     const float dTheta = static_cast<float>(2 * 3.14159265358979 / 1000);
@@ -66,13 +66,13 @@ void DrawPredictedConic(tessmoor::Canvas& c, const AreaLawState& run, const Area
         }
         case OrbitKind::hyperbola: {
             const double m = PixelValue(c.pixelWidth() / 2.0);
-            const double sigma = run.HypA / run.HypB;
-            const double fx = l.FocusX, fy = l.FocusY, centreY = fy - run.HypC * l.Scale;
+            const double sigma = run.conic.HypA / run.conic.HypB;
+            const double fx = l.FocusX, fy = l.FocusY, centreY = fy - run.conic.HypC * l.Scale;
             c.line(fx, fy, fx + m, fy + sigma * m, color);
             c.line(fx, fy, fx - m, fy + sigma * m, color);
             c.line(fx, centreY, fx + m, centreY + sigma * m, color);
             c.line(fx, centreY, fx - m, centreY + sigma * m, color);
-            const double A = run.HypA, B = run.HypB, C = run.HypC;
+            const double A = run.conic.HypA, B = run.conic.HypB, C = run.conic.HypC;
             drawByColumns(c, l, [A, B, C](double x) { return C - A * std::sqrt(1 + x * x / (B * B)); }, color);
             return;
         }

@@ -1,6 +1,7 @@
 #include "twobody/calmoth/model/area_law_run.h"
 
 #include "common/core/numbers.h"
+#include "twobody/model/apsis_conic.h"
 #include "twobody/model/speed_box_run.h"
 
 #include <cmath>
@@ -16,15 +17,12 @@ constexpr double kPiValue = 3.14159265358979;
 
 void ellipse(AreaLawState& run, double v, double q, bool widePicture, bool decimalComma) {
     run.Kind = OrbitKind::ellipse;
-    const double a = 1 / (2 - q);
-    run.SemiMajor = a;
-    run.SemiMinor = v * std::sqrt(a);
-    run.OtherApsis = q * a;
-    run.EccSigned = q - 1;
-    run.Label = run.EccSigned != 0
+    run.conic = twobody::ApsisConicOf<double>(twobody::ConicKind::ellipse, v, q);
+    const double a = run.conic.SemiMajor;
+    run.Label = run.conic.EccSigned != 0
                     ? " Эллиптическая орбита \n Большая полуось " + tessmoor::formatNumber(a, "#0.0#", decimalComma)
                     : std::string(" Круговая орбита ");
-    const double g = a * run.SemiMinor;
+    const double g = a * run.conic.SemiMinor;
     run.AreaFactor = 1000 * g > 99999 ? 10 : 1000 * g > 9999 ? 100 : 1000;
     run.TheoryArea = g * run.AreaFactor;
     run.TimeSpan = 2 * kPiValue * std::sqrt(a * a * a);
@@ -49,6 +47,7 @@ void parabola(AreaLawState& run) {
     run.InitialSpeed = v;
     run.SpeedSq = v * v;
     run.Kind = OrbitKind::parabola;
+    run.conic = twobody::ApsisConicOf<double>(twobody::ConicKind::parabola, v, run.SpeedSq);
     run.Label = " Параболическая траектория ";
     run.TimeSpan = 2 * kPiValue * 10;
     run.AreaFactor = 1000;
@@ -60,9 +59,7 @@ void parabola(AreaLawState& run) {
 void hyperbola(AreaLawState& run, double v, double q) {
     run.Kind = OrbitKind::hyperbola;
     run.Label = " Гиперболическая траектория ";
-    run.HypB = 1 / std::sqrt(1 - 2 / q);
-    run.HypA = 0.5 / (q / 2 - 1);
-    run.HypC = 1 + run.HypA;
+    run.conic = twobody::ApsisConicOf<double>(twobody::ConicKind::hyperbola, v, q);
     run.TimeSpan = 2 * kPiValue * 15;
     run.AreaFactor = 1000;
     run.TheoryArea = v * (2 * kPiValue * 15) / 16 / 2 * 1000;
@@ -78,7 +75,7 @@ void ResetAreaLawRun(AreaLawState& run, double v, double q, bool widePicture, bo
     run.Finished = false;
     run.IncomingPending = kFalse;
     run.LyingOnItsSide = false;
-    run.HypA = run.HypB = run.HypC = 0;
+    run.conic = {};
     if (q < 2 - kParabolaTolerance) {
         ellipse(run, v, q, widePicture, decimalComma);
     } else if (q <= 2 + kParabolaTolerance) {

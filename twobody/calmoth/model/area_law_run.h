@@ -19,6 +19,7 @@
 
 #include "common/core/kepler_step.h"
 #include "common/core/model_basics.h"
+#include "twobody/model/apsis_conic.h"
 
 #include <cstdint>
 #include <optional>
@@ -53,8 +54,7 @@ struct AreaLawState {
 
     std::int32_t AreaFactor = 1000;  // multiplier of the shown areas: 1000, 100 or 10
     double TheoryArea = 0;           // the figure every sector's area should show
-    double SemiMajor = 0, SemiMinor = 0, OtherApsis = 0, EccSigned = 0;
-    double HypA = 0, HypB = 0, HypC = 0;
+    twobody::ApsisConic<double> conic;  // of v and q
     double TimeSpan = 0;  // of the sectors of one half
 
     std::string Label;  // the kind of orbit, the picture's caption

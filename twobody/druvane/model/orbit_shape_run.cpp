@@ -12,28 +12,6 @@ namespace {
 
 constexpr double kTwoPi = 6.28318530717958;
 
-OrbitConic conicOf(OrbitMode mode, double v) {
-    OrbitConic c;
-    const double v2 = v * v;
-    switch (mode) {
-        case OrbitMode::ellipse:
-            c.SemiLatus = v2;
-            c.SemiMajor = 1 / (2 - v2);
-            c.SemiMinor = v * std::sqrt(c.SemiMajor);
-            c.OtherApsis = v2 * c.SemiMajor;
-            c.EccSigned = v2 - 1;
-            break;
-        case OrbitMode::parabola: c.SemiLatus = 2; break;
-        case OrbitMode::hyperbola:
-            c.SemiLatus = v2;
-            c.HypB = 1 / std::sqrt(1 - 2 / v2);
-            c.HypA = 0.5 / (v2 / 2 - 1);
-            c.HypC = 1 + c.HypA;
-            break;
-    }
-    return c;
-}
-
 }  // namespace
 
 float RunSpeedFor(OrbitMode mode, float typed) {
@@ -57,7 +35,7 @@ void ResetOrbitShapeRun(OrbitShapeRun& run, OrbitMode mode, float typedSpeed, bo
     run.SubstepsPerCall = 300;
     run.Speed = RunSpeedFor(mode, typedSpeed);
     const double v = run.Speed;
-    run.conic = conicOf(mode, v);
+    run.conic = twobody::ApsisConicOf<double>(mode, v, v * v);
     switch (mode) {
         case OrbitMode::ellipse: {
             run.MarksPerRun = run.Printing ? 11 : 25;

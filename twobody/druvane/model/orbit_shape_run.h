@@ -17,6 +17,7 @@
 
 #include "common/core/kepler_step.h"
 #include "common/core/model_basics.h"
+#include "twobody/model/apsis_conic.h"
 #include "twobody/model/speed_box_run.h"
 
 #include <cstdint>
@@ -27,17 +28,8 @@ using tessmoor::Flag;
 
 using OrbitMode = twobody::ConicKind;
 
-// The conic of the run (lengths in units of the start distance).
-struct OrbitConic {
-    double SemiMajor = 0;   // a, ellipse
-    double SemiMinor = 0;   // b = v sqrt(a)
-    double EccSigned = 0;   // v^2 - 1: negative when the start is the aphelion
-    double SemiLatus = 0;   // p = v^2 (2 for the parabola)
-    double OtherApsis = 0;  // 2a - 1 = v^2 a, the far apsis' distance
-    double HypB = 0;        // 1/sqrt(1 - 2/v^2), the imaginary semi-axis
-    double HypA = 0;        // 0.5/(v^2/2 - 1), the real semi-axis
-    double HypC = 0;        // 1 + A, centre to focus
-};
+// The conic of the run (lengths in units of the start distance), in double precision.
+using OrbitConic = twobody::ApsisConic<double>;
 
 struct OrbitShapeRun {
     OrbitMode Mode = OrbitMode::ellipse;

@@ -294,7 +294,7 @@ void HodographPicture::halfTurned() {
 // The velocity at infinity makes the angle of the asymptotes with the vx axis; its two directions
 // touch the hodograph circle, whose radii to the two tips are drawn too.
 void HodographPicture::drawInfinityVectors(bool onPage) {
-    const double A = run_.conic.HyperbolaA, B = run_.conic.HyperbolaB;
+    const double A = run_.conic.HypA, B = run_.conic.HypB;
     const double R = run_.conic.HodographRadius, vinf = run_.conic.SpeedAtInfinity;
     const float k = static_cast<float>(std::sqrt(1 / (1 + B * B / (A * A))));
     const float j = static_cast<float>(std::sqrt(1 / (1 + A * A / (B * B))));
@@ -379,10 +379,10 @@ void HodographPicture::runCompleted() {
         return;
     }
     velocity_.setPenWidth(1);
-    const double slope = static_cast<double>(run_.conic.HyperbolaA) / run_.conic.HyperbolaB;
+    const double slope = static_cast<double>(run_.conic.HypA) / run_.conic.HypB;
     const std::int32_t hw = PixelValue(orbit_.pixelWidth() / 2.0);
     const PixelPoint o = geometry_.OrbitOrigin;
-    const std::int32_t yc = PixelValue(o.Y - run_.conic.CentreDistance * static_cast<double>(geometry_.OrbitScale));
+    const std::int32_t yc = PixelValue(o.Y - run_.conic.HypC * static_cast<double>(geometry_.OrbitScale));
     const std::int32_t rise = PixelValue(slope * hw);
     orbit_.line(o.X - hw, yc - rise, o.X + hw, yc + rise, palette_.Theory);
     orbit_.line(o.X - hw, yc + rise, o.X + hw, yc - rise, palette_.Theory);
@@ -400,10 +400,10 @@ void HodographPicture::drawTheoreticalCurves() {
     velocity_.setFillStyle(FillStyle::transparent);
     const SpeedCircle circle = HodographCircleOf(run_);
     circleCentreX_ = drawSpeedCircle(velocity_, u, circle, st, geometry_.MarkRadius, theory);
-    const double p = c.ConicParameter;
+    const double p = c.SemiLatus;
     switch (run_.Mode) {
         case HodographMode::ellipse: {
-            drawEllipseChords(orbit_, o, s1, p, c.SignedEccentricity, theory);
+            drawEllipseChords(orbit_, o, s1, p, c.EccSigned, theory);
             break;
         }
         case HodographMode::parabola: {
@@ -419,16 +419,16 @@ void HodographPicture::drawTheoreticalCurves() {
             break;
         }
         case HodographMode::hyperbola: {
-            const double A = c.HyperbolaA, B = c.HyperbolaB, slope = A / B;
-            const float B2 = c.HyperbolaB * c.HyperbolaB;
+            const double A = c.HypA, B = c.HypB, slope = A / B;
+            const float B2 = c.HypB * c.HypB;
             const std::int32_t hw = PixelValue(orbit_.pixelWidth() / 2.0);
-            const double yc = o.Y - c.CentreDistance * s1;
+            const double yc = o.Y - c.HypC * s1;
             orbit_.line(o.X - hw, PixelValue(yc - slope * hw), o.X + hw, PixelValue(yc + slope * hw), theory);
             orbit_.line(o.X - hw, PixelValue(yc + slope * hw), o.X + hw, PixelValue(yc - slope * hw), theory);
             for (const double side : {-1.0, 1.0}) {
                 BrokenCurve curve(orbit_, theory);
                 double x = -hw / s1;
-                const double cd = c.CentreDistance;
+                const double cd = c.HypC;
                 curve.to(o.X - hw, o.Y - (cd + side * A * std::sqrt(1 + x * x / B2)) * s1, true);
                 for (std::int32_t column = 0; column < 2 * hw; ++column) {
                     x += 1 / s1;
@@ -446,7 +446,7 @@ void HodographPicture::drawTheoreticalCurves() {
 void HodographPicture::drawPageCurves() {
     Canvas& pg = *page_;
     const ConicConstants& c = run_.conic;
-    const double p = c.ConicParameter;
+    const double p = c.SemiLatus;
     const double sp = pageGeometry_.OrbitScale, sa = pageGeometry_.ArrowScale;
     const PixelPoint O = pageGeometry_.OrbitOrigin, U = pageGeometry_.VelocityOrigin;
     const double L = pageGeometry_.HalfWidth, M = pageGeometry_.HalfHeight;
@@ -456,7 +456,7 @@ void HodographPicture::drawPageCurves() {
     pageCircleCentreX_ = drawSpeedCircle(pg, U, HodographCircleOf(run_), sa, pageGeometry_.MarkRadius, ink);
     switch (run_.Mode) {
         case HodographMode::ellipse: {
-            drawEllipseChords(pg, O, sp, p, c.SignedEccentricity, ink);
+            drawEllipseChords(pg, O, sp, p, c.EccSigned, ink);
             break;
         }
         case HodographMode::parabola: {
@@ -468,8 +468,8 @@ void HodographPicture::drawPageCurves() {
             break;
         }
         case HodographMode::hyperbola: {
-            const double A = c.HyperbolaA, B = c.HyperbolaB, cd = c.CentreDistance;
-            const float B2 = c.HyperbolaB * c.HyperbolaB;
+            const double A = c.HypA, B = c.HypB, cd = c.HypC;
+            const float B2 = c.HypB * c.HypB;
             // The asymptotes, stopped at the top of the orbit part.
             double top = cd + L * A / B, xe = L;
             if (top > M) {

@@ -17,6 +17,7 @@
 
 #include "common/core/kepler_step.h"
 #include "common/core/model_basics.h"
+#include "twobody/model/apsis_conic.h"
 #include "twobody/model/speed_box_run.h"
 
 #include <cstdint>
@@ -27,19 +28,12 @@ using tessmoor::Flag;
 
 using HodographMode = twobody::ConicKind;
 
-// The conic of the run, p = v0^2 its parameter; single-precision fields are kept single.
-struct ConicConstants {
-    double ConicParameter = 0;     // p
-    float SemiMajorAxis = 0;       // a = 1/(2 - v0^2), ellipse
-    float SemiMinorAxis = 0;       // b = v0 sqrt(a)
-    float SignedEccentricity = 0;  // v0^2 - 1, negative when the start is the aphelion
-    float FarDistance = 0;         // v0^2 a, the other apsis
-    double FarSpeed = 0;           // va = v0 / FarDistance
-    float HyperbolaB = 0;          // 1/sqrt(1 - 2/v0^2), the semi-minor axis
-    float HyperbolaA = 0;          // 0.5/(v0^2/2 - 1), the semi-major axis
-    float CentreDistance = 0;      // 1 + A, focus to centre
-    float SpeedAtInfinity = 0;     // sqrt(v0^2 - 2)
-    float HodographRadius = 0;     // vinf A / B = 1/v0
+// The conic of the run, p = v0^2 its parameter, kept in single precision, with the speeds of its
+// hodograph.
+struct ConicConstants : twobody::ApsisConic<float> {
+    double FarSpeed = 0;        // va = v0 / (v0^2 a), ellipse
+    float SpeedAtInfinity = 0;  // sqrt(v0^2 - 2), hyperbola
+    float HodographRadius = 0;  // vinf A / B = 1/v0
 };
 
 struct HodographRun {

@@ -30,17 +30,17 @@ TEST(AreaLawLayout, AnEllipseThatClosesFitsItsPicture) {
             const AreaLawState run = resetFor(v, width, height);
             ASSERT_EQ(run.Kind, OrbitKind::ellipse);
             const AreaLawLayout l = LayOutAreaLaw(run, width, height);
-            const double s = l.Scale, a = run.SemiMajor, b = run.SemiMinor;
+            const double s = l.Scale, a = run.conic.SemiMajor, b = run.conic.SemiMinor;
             // The centre lies a - 1 from the sun, away from the start.
             double left, right, top, bottom;
             if (run.LyingOnItsSide) {
-                left = l.FocusX - s, right = l.FocusX + run.OtherApsis * s;
+                left = l.FocusX - s, right = l.FocusX + run.conic.OtherApsis * s;
                 top = l.FocusY - b * s, bottom = l.FocusY + b * s;
                 ASSERT_LT(a, 20);
             } else {
                 const double centreX = l.FocusX;
                 left = centreX - b * s, right = centreX + b * s;
-                top = l.FocusY - s, bottom = l.FocusY + run.OtherApsis * s;
+                top = l.FocusY - s, bottom = l.FocusY + run.conic.OtherApsis * s;
                 ASSERT_LT(a, 10);
             }
             EXPECT_GE(left, -1);

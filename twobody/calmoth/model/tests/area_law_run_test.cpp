@@ -98,8 +98,8 @@ TEST(AreaLawReset, ParabolaTakesTheSpeedTheBoxShows) {
 
 TEST(AreaLawReset, SlowStartIsTheAphelion) {
     const AreaLawState run = resetAt(0.5);
-    EXPECT_DOUBLE_EQ(run.EccSigned, -0.75);
-    EXPECT_NEAR(run.OtherApsis, 0.1429, 1e-4);
+    EXPECT_DOUBLE_EQ(run.conic.EccSigned, -0.75);
+    EXPECT_NEAR(run.conic.OtherApsis, 0.1429, 1e-4);
 }
 
 TEST(AreaLawReset, WidePictureLaysTheEllipseOnItsSide) {
@@ -127,7 +127,7 @@ TEST(AreaLawPhysics, EllipseSectorsSweepEqualAreas) {
             EXPECT_NEAR(f, run.TheoryArea, 2e-4 * run.TheoryArea);
             sum += f;
         }
-        const double analyticSector = 3.14159265358979 * run.SemiMajor * run.SemiMinor / 16;
+        const double analyticSector = 3.14159265358979 * run.conic.SemiMajor * run.conic.SemiMinor / 16;
         EXPECT_NEAR(sum / 16 * 3.14159265358979 / 16 / run.AreaFactor, analyticSector, 2e-4 * analyticSector);
     }
 }

@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AreaLawWindowTest, SlowestSpeedStartsAtTheAphelion) {
     ctx_.scripted().answerMessage(tessmoor::Dialogs::Answer::Ok);
     typeSpeed(QStringLiteral("0.3"));
-    EXPECT_LT(window().run().EccSigned, 0);
+    EXPECT_LT(window().run().conic.EccSigned, 0);
 }
 
 TEST_F(AreaLawWindowTest, EmptyOrUnreadableSpeedWritesTheLastSpeedBackWithoutAReset) {

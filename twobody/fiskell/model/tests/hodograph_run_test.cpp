@@ -164,7 +164,7 @@ TEST(HodographRun, LastUnmarkedSegmentOfAnOpenHalfIsNotTheEnd) {
 TEST(HodographRun, WorkedNumbersOfTheStep) {
     HodographRun run;
     ResetHodographRun(run, HodographMode::ellipse, 1.2, false);
-    EXPECT_FLOAT_EQ(run.conic.SemiMajorAxis, 1.7857143f);
+    EXPECT_FLOAT_EQ(run.conic.SemiMajor, 1.7857143f);
     EXPECT_NEAR(run.RunSpan, 14.9933206, 1e-6);
     EXPECT_NEAR(run.step.h, 2.0824056e-5, 1e-12);
     EXPECT_NEAR(run.conic.FarSpeed, 0.466667, 1e-6);

@@ -92,7 +92,7 @@ TEST_F(HodographPrintingTest, PrintedRunReadsBackWithHeaderBothPicturesLegendCap
     ASSERT_FALSE(printed.isNull());
     const auto darkNear = [&](double xPixels, double yPixels) { return printed.darkNear(xPixels, yPixels); };
     const ConicConstants& c = window().run().conic;
-    const double v0 = 1.2, va = c.FarSpeed, p = c.ConicParameter, e = c.SignedEccentricity;
+    const double v0 = 1.2, va = c.FarSpeed, p = c.SemiLatus, e = c.EccSigned;
     for (const double theta : {2.0, 3.0, 4.0}) {
         const double r = p / (1 + e * std::cos(theta));
         EXPECT_TRUE(darkNear(page.OrbitOrigin.X + r * std::sin(theta) * page.OrbitScale,

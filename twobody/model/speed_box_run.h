@@ -29,15 +29,28 @@ inline std::optional<ConicKind> ConicKindForCommandLine(std::string_view line) {
     return static_cast<ConicKind>(*index);
 }
 
+// What a kind of motion shows and accepts in the speed box: the combo box's item, the speeds
+// accepted (the bounds too) in the program's precision `Speed`, the bar (speed x 1000) enabled
+// or not with its range, and the warning of a speed outside. A program's mode settings extend it.
+template <class Speed>
+struct SpeedBoxMode {
+    std::string_view Item;
+    Speed Lowest;
+    Speed Highest;
+    bool BarEnabled;
+    int BarMinimum;
+    int BarMaximum;
+    std::string_view Warning;
+};
+
 // What leaving the speed box does with a typed speed.
 enum class SpeedVerdict { accepted, below, above };
 
-// The verdict on `speed` against the settings' `Lowest` and `Highest`, the bounds accepted, in
-// the precision of the settings' fields.
-template <class Settings, class Speed>
-SpeedVerdict SpeedVerdictIn(const Settings& settings, Speed speed) {
-    if (speed < settings.Lowest) return SpeedVerdict::below;
-    if (speed > settings.Highest) return SpeedVerdict::above;
+// The verdict on `speed` in `mode`, compared in the mode's precision.
+template <class Speed>
+SpeedVerdict SpeedVerdictIn(const SpeedBoxMode<Speed>& mode, Speed speed) {
+    if (speed < mode.Lowest) return SpeedVerdict::below;
+    if (speed > mode.Highest) return SpeedVerdict::above;
     return SpeedVerdict::accepted;
 }
 

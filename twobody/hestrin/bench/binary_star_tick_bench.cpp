@@ -4,6 +4,7 @@
 // writes its one-pixel lines span by span and asks Qt to repaint every drawing, as a plain Qt
 // program would.
 
+#include "common/benchmain/bench_context.h"
 #include "common/benchmain/plain_picture.h"
 #include "common/core/kepler_step.h"
 #include "common/ui/app_context.h"
@@ -12,8 +13,6 @@
 #include "twobody/hestrin/ui/hestrin_program.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QPrinter>
 #include <QPushButton>
 
 #include <benchmark/benchmark.h>
@@ -22,35 +21,7 @@
 
 namespace {
 
-// A context that answers the printer choice with a PDF printer and nothing else.
-class BenchContext final : public tessmoor::AppContext {
-public:
-    QString programFolder() const override { return QDir::tempPath(); }
-    QStringList arguments() const override { return {}; }
-    tessmoor::Dialogs& dialogs() override { return dialogs_; }
-    void showHelp(int) override {}
-    void beep() override {}
-    void processEvents() override {}
-    void quit(int) override {}
-    bool decimalComma() const override { return false; }
-
-private:
-    class PdfDialogs final : public tessmoor::Dialogs {
-    public:
-        Answer message(const QString&, const QString&, Icon, Buttons) override { return Answer::Ok; }
-        std::optional<QString> inputText(const QString&, const QString&, const QString&) override { return {}; }
-        std::optional<QString> openFileName(const QString&, const QString&, const QString&) override { return {}; }
-        std::optional<QString> saveFileName(const QString&, const QString&, const QString&) override { return {}; }
-        QAction* popupMenu(const QPoint&, const QList<QAction*>&) override { return nullptr; }
-        bool choosePrinter(QPrinter& printer) override {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(QDir::tempPath() + QStringLiteral("/hestrin_bench.pdf"));
-            printer.setResolution(600);
-            return true;
-        }
-    };
-    PdfDialogs dialogs_;
-};
+using tessmoor::BenchContext;
 
 void startProgram(hestrin::HestrinProgram& program) {
     program.Main(tessmoor::ScreenTwips{15360, 11520});

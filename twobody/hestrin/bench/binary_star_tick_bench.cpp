@@ -29,6 +29,12 @@ void startProgram(hestrin::HestrinProgram& program) {
     program.window().RestartRun();
 }
 
+// The print dialog shown over the started program, with a printer to print on.
+void showPrintDialog(hestrin::HestrinProgram& program) {
+    program.setPrinterProbe([] { return true; });
+    program.ShowPrintDialog();
+}
+
 void BM_BinaryStarWindowTick(benchmark::State& bench) {
     BenchContext ctx;
     hestrin::HestrinProgram program(ctx);
@@ -46,8 +52,7 @@ void BM_BinaryStarWindowTickPrinting(benchmark::State& bench) {
     BenchContext ctx;
     hestrin::HestrinProgram program(ctx);
     startProgram(program);
-    program.setPrinterProbe([] { return true; });
-    program.ShowPrintDialog();
+    showPrintDialog(program);
     program.printDialog().findChild<QPushButton*>(QStringLiteral("Command_Print"))->click();
     hestrin::BinaryStarWindow& window = program.window();
     for (auto _ : bench) {
@@ -172,8 +177,7 @@ void BM_InlineTickPrinting(benchmark::State& bench) {
     BenchContext ctx;
     hestrin::HestrinProgram program(ctx);
     startProgram(program);
-    program.setPrinterProbe([] { return true; });
-    program.ShowPrintDialog();
+    showPrintDialog(program);
     inlineTick(bench, program.printDialog().page());
 }
 BENCHMARK(BM_InlineTickPrinting);

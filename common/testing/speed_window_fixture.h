@@ -69,6 +69,10 @@ protected:
     QLineEdit& box() { return *find<QLineEdit>("Text_Velocity"); }
     QScrollBar& bar() { return *find<QScrollBar>("Scroll_Velocity"); }
     QComboBox& combo() { return *find<QComboBox>("Combo1"); }
+    // Runs `count` timer events, whether the run runs or not.
+    void ticks(int count) {
+        for (int i = 0; i < count; ++i) window().kit().timer().tick();
+    }
     // Runs timer events until the run stops; returns how many ran.
     int runToStop(int limit = 100000) {
         int ticks = 0;

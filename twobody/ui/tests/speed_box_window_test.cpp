@@ -82,6 +82,27 @@ TYPED_TEST(SpeedBoxPrinting, TheDialogStaysOverTheWindow) {
     EXPECT_EQ(this->dialog->windowHandle()->transientParent(), this->window().windowHandle());
 }
 
+// Close while the data file is written puts the rows written in place, a whole file, and the
+// run goes on writing no more.
+TYPED_TEST(SpeedBoxPrinting, CloseWhileWritingPutsTheRowsInPlaceAndWritesNoMore) {
+    this->startWriting("part.dat");
+    TypeParam::go(this->window());
+    this->ticks(3);
+    this->template dialogChild<QPushButton>("Command_Cancel")->click();
+    this->ticks(5);
+    EXPECT_EQ(this->contents(this->dataPath("part.dat")).count("\r\n"), 1 + 30);
+}
+
+TYPED_TEST(SpeedBoxPrinting, EndingTheProgramWhileWritingKeepsTheRowsInAWholeFile) {
+    this->startWriting("quit.dat");
+    TypeParam::go(this->window());
+    this->ticks(2);
+    this->window().kit().quitProgram();
+    EXPECT_TRUE(this->ctx_.quitRequested());
+    this->program_.reset();
+    EXPECT_EQ(this->contents(this->dataPath("quit.dat")).count("\r\n"), 1 + 20);
+}
+
 TYPED_TEST(SpeedBoxPrinting, WithoutAPrinterThePrintMenuSaysHowToInstallOne) {
     this->window().printing().setPrinterProbe([] { return false; });
     this->ctx_.scripted().answerMessage(tessmoor::Dialogs::Answer::Ok);

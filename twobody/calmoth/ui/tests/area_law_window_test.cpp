@@ -23,12 +23,7 @@
 namespace calmoth {
 namespace {
 
-class AreaLawWindowTest : public tessmoor::testing::SpeedWindowTest<AreaLawProgram> {
-protected:
-    void tick(int count = 1) {
-        for (int i = 0; i < count; ++i) window().kit().timer().tick();
-    }
-};
+using AreaLawWindowTest = tessmoor::testing::SpeedWindowTest<AreaLawProgram>;
 
 const tessmoor::WindowItems kAreaLawItems{
     .helpItems = {QStringLiteral("Mnu_Physics"), QStringLiteral("Mnu_How")},
@@ -168,7 +163,7 @@ class ChoosingAnExample : public AreaLawWindowTest, public ::testing::WithParamI
 TEST_P(ChoosingAnExample, PausesAndValidatesItsSpeed) {
     const ExampleCase& c = GetParam();
     window().ToggleRun();
-    tick(5);
+    ticks(5);
     find<QAction>(c.item)->trigger();
     EXPECT_FALSE(window().running());
     EXPECT_EQ(box().text(), c.boxText);
@@ -203,7 +198,7 @@ TEST_F(AreaLawWindowTest, EllipseRunsOnePeriodAndGoAfterTheEndRestartsAndRunsInO
 
 TEST_F(AreaLawWindowTest, RestartStopsTheRunWithTheStartCaption) {
     window().ToggleRun();
-    tick(30);
+    ticks(30);
     window().RestartRun();
     EXPECT_FALSE(window().running());
     EXPECT_EQ(goCaption(), QStringLiteral("&Старт"));
@@ -216,7 +211,7 @@ TEST_F(AreaLawWindowTest, RestartStopsTheRunWithTheStartCaption) {
 TEST_F(AreaLawWindowTest, PausesForHelpKeepTheRunWhereItWas) {
     find<QAction>("Mnu_Exampl_Parabolic")->trigger();
     window().ToggleRun();
-    while (!(window().run().SectorIndex == 15 && window().run().TickInSector == 7)) tick();
+    while (!(window().run().SectorIndex == 15 && window().run().TickInSector == 7)) ticks(1);
     const int resets = window().resetCount();
     const double x = window().run().body.x;
     for (const char* item : {"Mnu_How", "Mnu_Physics"}) {
@@ -233,7 +228,7 @@ TEST_F(AreaLawWindowTest, PausesForHelpKeepTheRunWhereItWas) {
 
 TEST_F(AreaLawWindowTest, MinimisingARunningWindowPausesAndResetsIt) {
     window().ToggleRun();
-    tick(10);
+    ticks(10);
     window().showMinimized();
     QApplication::processEvents();
     EXPECT_FALSE(window().running());
@@ -251,7 +246,7 @@ TEST_F(AreaLawWindowTest, TheFanOfRadiiLeavesTheSunsDiscWhole) {
     const AreaLawLayout& l = window().figure().layout();
     const QImage before = window().picture().snapshot();
     window().ToggleRun();
-    while (window().running()) tick();
+    while (window().running()) ticks(1);
     const QImage after = window().picture().snapshot();
     int changed = 0;
     for (int y = l.FocusY - l.SunRadius; y <= l.FocusY + l.SunRadius; ++y)
@@ -263,7 +258,7 @@ TEST_F(AreaLawWindowTest, TheFanOfRadiiLeavesTheSunsDiscWhole) {
 
 TEST_F(AreaLawWindowTest, OptionsThatRedrawKeepARunRunning) {
     window().ToggleRun();
-    tick(3);
+    ticks(3);
     for (const char* item : {"Mnu_Stars", "Mnu_Theor", "Mnu_Dark"}) {
         const int resets = window().resetCount();
         find<QAction>(item)->trigger();

@@ -30,6 +30,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -88,6 +89,26 @@ protected:
         box().selectAll();
         box().insert(text);
         window().speedEntry().validate();
+    }
+
+    // Types `typed` and leaves the box, answering a message Ok. With a `warning` the box tells it
+    // once under `title`, else it tells nothing; the box then shows `boxAfter` and, unless
+    // `barAfter` is 0, the bar stands at `barAfter`.
+    void expectTypedSpeedShown(const QString& typed, std::optional<std::string_view> warning, const QString& title,
+                               const QString& boxAfter, int barAfter) {
+        if (warning) ctx_.scripted().answerMessage(Dialogs::Answer::Ok);
+        typeSpeed(typed);
+        if (warning) {
+            ASSERT_EQ(ctx_.scripted().calls().size(), 1u);
+            EXPECT_EQ(ctx_.scripted().calls()[0].text.toStdString(), *warning);
+            EXPECT_EQ(ctx_.scripted().calls()[0].title, title);
+        } else {
+            EXPECT_TRUE(ctx_.scripted().calls().empty());
+        }
+        EXPECT_EQ(box().text(), boxAfter);
+        if (barAfter) {
+            EXPECT_EQ(bar().value(), barAfter);
+        }
     }
 
     // Types `text` into the speed box and stays in it: nothing validates the text.

@@ -83,19 +83,9 @@ class TypingASpeed : public AreaLawWindowTest, public ::testing::WithParamInterf
 TEST_P(TypingASpeed, KeepsTheRangeWithItsMessageAndResets) {
     const TypedSpeedCase& c = GetParam();
     const int resets = window().resetCount();
-    if (c.warned) ctx_.scripted().answerMessage(tessmoor::Dialogs::Answer::Ok);
-    typeSpeed(c.typed);
-    if (c.warned) {
-        ASSERT_EQ(ctx_.scripted().calls().size(), 1u);
-        const tessmoor::DialogCall& call = ctx_.scripted().calls().back();
-        EXPECT_EQ(call.text, QString::fromUtf8(kSpeedRangeMessage));
-        EXPECT_EQ(call.title, QString::fromUtf8(kSpeedRangeTitle));
-        EXPECT_EQ(ctx_.beeps(), 0) << "the range message comes without a beep";
-    } else {
-        EXPECT_TRUE(ctx_.scripted().calls().empty());
-    }
-    EXPECT_EQ(box().text(), c.boxAfter);
-    EXPECT_EQ(bar().value(), c.barAfter);
+    expectTypedSpeedShown(c.typed, c.warned ? std::optional<std::string_view>(kSpeedRangeMessage) : std::nullopt,
+                          QString::fromUtf8(kSpeedRangeTitle), c.boxAfter, c.barAfter);
+    EXPECT_EQ(ctx_.beeps(), 0) << "the range message comes without a beep";
     EXPECT_NEAR(window().run().InitialSpeed, c.speedAfter, 1e-12);
     EXPECT_EQ(window().run().Kind, c.kind);
     EXPECT_GT(window().resetCount(), resets);

@@ -43,6 +43,9 @@ struct SpeedBoxMode {
     std::string_view Warning;
 };
 
+// The title of the speed box's warnings.
+inline constexpr std::string_view kSpeedWarningTitle = "Начальная скорость";
+
 // What leaving the speed box does with a typed speed.
 enum class SpeedVerdict { accepted, below, above };
 

@@ -21,7 +21,7 @@ struct ShapeSettings : twobody::SpeedBoxMode<float> {
 inline constexpr int kShapeCount = twobody::kConicKindCount;
 const ShapeSettings& SettingsOf(OrbitMode mode);
 
-inline constexpr std::string_view kSpeedWarningTitle = "Начальная скорость";
+using twobody::kSpeedWarningTitle;
 
 using twobody::SpeedVerdict;
 inline SpeedVerdict CheckSpeed(OrbitMode mode, float speed) {

@@ -25,7 +25,7 @@ struct ModeSettings : twobody::SpeedBoxMode<double> {
 inline constexpr int kModeCount = twobody::kConicKindCount;
 const ModeSettings& SettingsOf(HodographMode mode);
 
-inline constexpr std::string_view kSpeedWarningTitle = "Начальная скорость";
+using twobody::kSpeedWarningTitle;
 
 // What leaving the speed box does with a typed speed in `mode`.
 using twobody::SpeedVerdict;

@@ -43,6 +43,18 @@ inline double energyOf(const tessmoor::KeplerBody& b) {
 }
 inline double momentumOf(const tessmoor::KeplerBody& b) { return b.x * b.vy - b.y * b.vx; }
 
+// A speed typed in a kind of motion's box, in the program's precision, and the verdict on it.
+template <class Speed>
+struct VerdictCase {
+    std::string name;
+    ConicKind kind;
+    Speed speed;
+    SpeedVerdict verdict;
+};
+
+// The name a parameterised test gives a case: the case's own `name`.
+inline constexpr auto caseName = [](const auto& info) { return std::string(info.param.name); };
+
 struct CommandLineCase {
     std::string name;
     std::string line;

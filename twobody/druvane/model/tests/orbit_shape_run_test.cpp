@@ -180,16 +180,11 @@ TEST(OrbitShapeRunPhysics, HyperbolaKeepsTheDifferenceOfItsFocalDistancesAndCome
     EXPECT_NEAR(run.body.y, 1, 1e-6);
 }
 
-struct VerdictCase {
-    const char* name;
-    OrbitMode mode;
-    float speed;
-    SpeedVerdict verdict;
-};
+using VerdictCase = twobody::testing::VerdictCase<float>;
 
 class SpeedBox : public ::testing::TestWithParam<VerdictCase> {};
 
-TEST_P(SpeedBox, AcceptsTheShapesRangeWithItsBounds) { EXPECT_EQ(CheckSpeed(GetParam().mode, GetParam().speed), GetParam().verdict); }
+TEST_P(SpeedBox, AcceptsTheShapesRangeWithItsBounds) { EXPECT_EQ(CheckSpeed(GetParam().kind, GetParam().speed), GetParam().verdict); }
 
 INSTANTIATE_TEST_SUITE_P(
     Limits, SpeedBox,
@@ -203,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                       VerdictCase{"HyperbolaBelow", OrbitMode::hyperbola, 1.44f, SpeedVerdict::below},
                       VerdictCase{"HyperbolaHighest", OrbitMode::hyperbola, 1.55f, SpeedVerdict::accepted},
                       VerdictCase{"HyperbolaAbove", OrbitMode::hyperbola, 1.56f, SpeedVerdict::above}),
-    [](const auto& info) { return std::string(info.param.name); });
+    twobody::testing::caseName);
 
 class CommandLineShape : public ::testing::TestWithParam<twobody::testing::CommandLineCase> {};
 

@@ -2,19 +2,15 @@
 // A started first-law program on a test context, and the program as the speed-box tests and
 // their printing fixture name it.
 
-#include "common/testing/speed_window_fixture.h"
 #include "common/testing/window_behaviour_checks.h"
 #include "common/ui/picture_box.h"
-#include "common/ui/print_dialog.h"
 #include "common/ui/tests/print_dialog_fakes.h"
 #include "twobody/druvane/ui/orbit_shape_printing.h"
 #include "twobody/druvane/ui/orbit_shape_program.h"
+#include "twobody/ui/tests/speed_box_printing_fixture.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QLabel>
-
-#include <gtest/gtest.h>
 
 namespace twobody::testing {
 

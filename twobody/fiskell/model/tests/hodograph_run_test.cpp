@@ -186,17 +186,12 @@ TEST_P(CommandLine, PicksOnlyAModeThatExists) { EXPECT_EQ(ModeForCommandLine(Get
 INSTANTIATE_TEST_SUITE_P(Values, CommandLine, ::testing::ValuesIn(twobody::testing::commandLineCases()),
                          twobody::testing::commandLineName);
 
-struct SpeedCase {
-    std::string name;
-    HodographMode mode;
-    double speed;
-    SpeedVerdict verdict;
-};
+using SpeedCase = twobody::testing::VerdictCase<double>;
 
 class SpeedLimits : public ::testing::TestWithParam<SpeedCase> {};
 
 TEST_P(SpeedLimits, EachModeKeepsItsRange) {
-    EXPECT_EQ(CheckSpeed(GetParam().mode, GetParam().speed), GetParam().verdict);
+    EXPECT_EQ(CheckSpeed(GetParam().kind, GetParam().speed), GetParam().verdict);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -211,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SpeedCase{"HyperbolaLowest", HodographMode::hyperbola, 1.45, SpeedVerdict::accepted},
                       SpeedCase{"HyperbolaBelow", HodographMode::hyperbola, 1.4, SpeedVerdict::below},
                       SpeedCase{"HyperbolaAbove", HodographMode::hyperbola, 1.76, SpeedVerdict::above}),
-    [](const auto& info) { return info.param.name; });
+    twobody::testing::caseName);
 
 }  // namespace
 }  // namespace fiskell

@@ -8,7 +8,7 @@
 // typed. A length limit refuses keys and pastes that would make the text longer.
 //
 // The bar's position is the value times a factor; moving the bar writes position / factor
-// into the box with the bar's format. The box's change hook runs on every change of its text,
+// into the box with the bar's format, or the text the program makes of the position. The box's change hook runs on every change of its text,
 // typed or written, as the programs' Change handlers do.
 //
 // Validation runs on Enter (the focus stays) and when the focus moves from the box to another
@@ -55,6 +55,9 @@ struct NumericEntryConfig {
     int barLargeChange = 10;
     double factor = 1.0;
     QString barFormat;
+    // The text the moved bar writes, in place of position / factor in `barFormat`: for a box
+    // that shows its value in a unit of the program's choosing, worked out in its own order.
+    std::function<QString(int position)> barText;
 
     // The standard validation. A value below `minimum` or above `maximum` shows the message
     // of that side (if any), is clamped to the bound when `clampToRange` (else the value and

@@ -53,15 +53,13 @@ PlacedEntryRow placeEntryRow(AppContext& ctx, QWidget& panel, const EntryRowLayo
 
 NumericEntryConfig barEntry(int barMinimum, int barMaximum, double factor, const QString& barFormat,
                             int smallChange, int largeChange) {
-    NumericEntryConfig config;
-    config.allowMinus = barMinimum < 0;
-    config.barMinimum = barMinimum;
-    config.barMaximum = barMaximum;
-    config.barSmallChange = smallChange;
-    config.barLargeChange = largeChange;
-    config.factor = factor;
-    config.barFormat = barFormat;
-    return config;
+    return {.allowMinus = barMinimum < 0,
+            .barMinimum = barMinimum,
+            .barMaximum = barMaximum,
+            .barSmallChange = smallChange,
+            .barLargeChange = largeChange,
+            .factor = factor,
+            .barFormat = barFormat};
 }
 
 NumericEntryConfig withRange(NumericEntryConfig config, std::optional<double> minimum, std::optional<double> maximum,

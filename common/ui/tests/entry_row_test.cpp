@@ -20,12 +20,10 @@ using tessmoor::testing::requireChild;
 
 // Caption and units one above the other, then the box and the bar: a panel's columns.
 EntryRowLayout stackedColumns() {
-    EntryRowLayout layout;
-    layout.caption = {120, 0, 2880, 225};
-    layout.units = {120, 225, 2880, 225};
-    layout.box = {120, 465, 1000, 285};
-    layout.bar = {1200, 465, 1800, 285};
-    return layout;
+    return {.caption = {120, 0, 2880, 225},
+            .units = {120, 225, 2880, 225},
+            .box = {120, 465, 1000, 285},
+            .bar = {1200, 465, 1800, 285}};
 }
 
 EntryRow angleRow() {

@@ -159,7 +159,7 @@ void NumericEntry::standardValidation() {
         setBarToValue(*bound);
         writeValue(*bound, config_.clampedFormat.isEmpty() ? config_.acceptedFormat : config_.clampedFormat);
     }
-    returnFocus();
+    if (config_.returnFocusAfterWarning) returnFocus();
 }
 
 void NumericEntry::warn(const EntryMessage& message) {
@@ -283,6 +283,10 @@ void NumericEntry::focusLost(Qt::FocusReason reason) {
 }
 
 void NumericEntry::barMoved(int position) {
+    if (config_.barText) {
+        setText(config_.barText(position));
+        return;
+    }
     if (config_.barFormat.isEmpty() || config_.factor == 0) return;
     writeValue(position * (1.0 / config_.factor), config_.barFormat);
 }

@@ -8,7 +8,7 @@
 // typed. A length limit refuses keys and pastes that would make the text longer.
 //
 // The bar's position is the value times a factor; moving the bar writes position / factor
-// into the box with the bar's format. The box's change hook runs on every change of its text,
+// into the box with the bar's format, or the text the program makes of the position. The box's change hook runs on every change of its text,
 // typed or written, as the programs' Change handlers do.
 //
 // Validation runs on Enter (the focus stays) and when the focus moves from the box to another
@@ -37,13 +37,15 @@ struct EntryMessage {
     QString title;
 };
 
+// Every member has a default, so that a panel names only the rules it sets:
+// `{.barMinimum = 0, .barMaximum = 100, .factor = 100}`.
 struct NumericEntryConfig {
     // Typing.
     bool allowMinus = false;  // a minus may be typed at the start
     int maxLength = 0;        // the longest text the user can make; 0 for no limit
     // Shown when the locale's separator is typed into a text that holds one; without it the
     // key is dropped silently.
-    std::optional<EntryMessage> secondSeparatorWarning;
+    std::optional<EntryMessage> secondSeparatorWarning{};
     // The first digit typed at the start of the box after it gets the focus replaces the text.
     bool firstDigitReplaces = false;
 
@@ -54,23 +56,29 @@ struct NumericEntryConfig {
     int barSmallChange = 1;
     int barLargeChange = 10;
     double factor = 1.0;
-    QString barFormat;
+    QString barFormat{};
+    // The text the moved bar writes, in place of position / factor in `barFormat`: for a box
+    // that shows its value in a unit of the program's choosing, worked out in its own order.
+    std::function<QString(int position)> barText{};
 
     // The standard validation. A value below `minimum` or above `maximum` shows the message
     // of that side (if any), is clamped to the bound when `clampToRange` (else the value and
-    // text stay, only the warning is shown) and the focus goes back to the box. The texts
-    // written use `acceptedFormat`, or `clampedFormat` after a clamp when it is given. A text
-    // that is no number (empty, a lone "-" or separator) shows the stored value again with
-    // `unreadableFormat` when it is given and the value is in range; otherwise the stored
-    // value is tested like any.
-    std::optional<double> minimum;
-    std::optional<double> maximum;
-    std::optional<EntryMessage> belowMessage;
-    std::optional<EntryMessage> aboveMessage;
+    // text stay, only the warning is shown) and the focus goes back to the box (see
+    // `returnFocusAfterWarning`). The texts written use `acceptedFormat`, or `clampedFormat`
+    // after a clamp when it is given. A text that is no number (empty, a lone "-" or
+    // separator) shows the stored value again with `unreadableFormat` when it is given and the
+    // value is in range; otherwise the stored value is tested like any.
+    std::optional<double> minimum{};
+    std::optional<double> maximum{};
+    std::optional<EntryMessage> belowMessage{};
+    std::optional<EntryMessage> aboveMessage{};
     bool clampToRange = true;
-    QString acceptedFormat;
-    QString clampedFormat;
-    QString unreadableFormat;
+    // A value out of range sends the focus back to the box, after its message if there is one;
+    // without it the focus goes where the user sent it.
+    bool returnFocusAfterWarning = true;
+    QString acceptedFormat{};
+    QString clampedFormat{};
+    QString unreadableFormat{};
 };
 
 // Why the box refused an input; a program that beeps on bad input beeps here.

@@ -4,12 +4,11 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 
+#include "common/ui/entry_row.h"
 #include "common/ui/fonts.h"
 #include "common/ui/named_controls.h"
 #include "common/ui/numeric_entry.h"
@@ -26,16 +25,6 @@ constexpr int kOptionLeft = 120;
 constexpr int kOptionWidth = 4560;
 constexpr int kChoiceHeight = 255;
 constexpr int kCheckWidth = 2295;
-
-// An entry row: the caption over the units, the box, the bar.
-constexpr int kRowLabelLeft = 2760;
-constexpr int kRowLabelWidth = 2500;
-constexpr int kRowLabelHeight = 225;
-constexpr int kBoxLeft = 5280;
-constexpr int kBoxWidth = 855;
-constexpr int kBarLeft = 6120;
-constexpr int kBarWidth = 1335;
-constexpr int kRowHeight = 285;
 
 const QColor kMaroon(128, 0, 0);
 
@@ -153,35 +142,25 @@ void SettingsPanel::BuildForm() {
 }
 
 void SettingsPanel::BuildEntryRows() {
-    const QFont unitsFont = tessmoor::programFont("Tahoma", 7.8);
+    // The caption over the units, beside them the box and the bar.
+    tessmoor::EntryRowLayout layout;
+    layout.caption = {2760, -60, 2500, 225};
+    layout.units = {2760, 165, 2500, 225};
+    layout.box = {5280, 0, 855, 285};
+    layout.bar = {6120, 0, 1335, 285};
+    layout.unitsFont = tessmoor::programFont("Tahoma", 7.8);
     for (int i = 0; i < kPanelFieldCount; ++i) {
-        const EntryRowSpec& row = profile_.rows[i];
         const auto field = static_cast<PanelField>(i);
-
-        auto* caption = new QLabel(row.caption, client_);
-        caption->setObjectName(QString::fromLatin1(row.captionName));
-        tessmoor::placeInTwips(*caption, kRowLabelLeft, row.top - 60, kRowLabelWidth, kRowLabelHeight);
-        auto* units = new QLabel(row.units, client_);
-        units->setObjectName(QString::fromLatin1(row.unitsName));
-        units->setFont(unitsFont);
-        tessmoor::placeInTwips(*units, kRowLabelLeft, row.top + 165, kRowLabelWidth, kRowLabelHeight);
-        if (field == PanelField::Distance) distanceCaption_ = caption;
-        if (field == PanelField::PlanetSpeed) unitsCaption_ = units;
-
-        auto* box = new QLineEdit(client_);
-        box->setObjectName(QString::fromLatin1(row.boxName));
-        box->setToolTip(row.tip);
-        tessmoor::placeInTwips(*box, kBoxLeft, row.top, kBoxWidth, kRowHeight);
-        auto* bar = new QScrollBar(Qt::Horizontal, client_);
-        bar->setObjectName(QString::fromLatin1(row.barName));
-        tessmoor::placeInTwips(*bar, kBarLeft, row.top, kBarWidth, kRowHeight);
-
         tessmoor::NumericEntryHooks hooks;
         hooks.changed = [this, field](tessmoor::NumericEntry&, const QString& text) { OnBoxChanged(field, text); };
         hooks.storedValue = [this, field] { return FieldValue(field); };
         if (field == PanelField::Distance)
             hooks.validate = [this](tessmoor::NumericEntry&) { ValidateDistanceInput(); };
-        entries_[i] = new tessmoor::NumericEntry(host_.context(), *box, bar, row.entry, std::move(hooks), box);
+        const tessmoor::PlacedEntryRow placed =
+            tessmoor::placeEntryRow(host_.context(), *client_, layout, profile_.rows[i], std::move(hooks));
+        if (field == PanelField::Distance) distanceCaption_ = placed.caption;
+        if (field == PanelField::PlanetSpeed) unitsCaption_ = placed.units;
+        entries_[i] = placed.entry;
     }
 }
 

@@ -28,32 +28,34 @@ class AppContext;
 
 // Where the controls of a panel's rows stand, in twips on the panel; each rectangle's Top is
 // counted from the row's top. A rectangle of no width: the panel's rows have no such control.
+// Every member has a default, so a panel names only the places and texts it has:
+// `{.caption = ..., .box = ..., .bar = ...}`.
 struct EntryRowLayout {
-    TwipsRect caption;
-    TwipsRect units;
-    TwipsRect box;
-    TwipsRect bar;
+    TwipsRect caption{};
+    TwipsRect units{};
+    TwipsRect box{};
+    TwipsRect bar{};
     // The row's tip on its caption and bar as well, not only on its box.
     bool tipOnEveryControl = false;
     // Captions and units wrap at word breaks.
     bool wrapLabels = false;
     // The font of the units line; the panel's own font when none.
-    std::optional<QFont> unitsFont;
+    std::optional<QFont> unitsFont{};
 };
 
 // One row: the object names of its controls (empty: an unnamed control), its texts, its top on
 // the panel and the rules of its box (typing, the bar, the standard validation). A row with
 // neither units nor a units name gets no units label.
 struct EntryRow {
-    QString captionName;
-    QString unitsName;
-    QString boxName;
-    QString barName;
+    QString captionName{};
+    QString unitsName{};
+    QString boxName{};
+    QString barName{};
     int top = 0;  // twips
-    QString caption;
-    QString units;
-    QString tip;
-    NumericEntryConfig entry;
+    QString caption{};
+    QString units{};
+    QString tip{};
+    NumericEntryConfig entry{};
 };
 
 // The controls a row was placed as; a label is null where the row has none.

@@ -51,13 +51,14 @@ PlacedEntryRow placeEntryRow(AppContext& ctx, QWidget& panel, const EntryRowLayo
     return placed;
 }
 
-NumericEntryConfig barEntry(int barMinimum, int barMaximum, double factor, const QString& barFormat) {
+NumericEntryConfig barEntry(int barMinimum, int barMaximum, double factor, const QString& barFormat,
+                            int smallChange, int largeChange) {
     NumericEntryConfig config;
     config.allowMinus = barMinimum < 0;
     config.barMinimum = barMinimum;
     config.barMaximum = barMaximum;
-    config.barSmallChange = 10;
-    config.barLargeChange = 100;
+    config.barSmallChange = smallChange;
+    config.barLargeChange = largeChange;
     config.factor = factor;
     config.barFormat = barFormat;
     return config;

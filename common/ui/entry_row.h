@@ -72,10 +72,12 @@ struct PlacedEntryRow {
 PlacedEntryRow placeEntryRow(AppContext& ctx, QWidget& panel, const EntryRowLayout& layout, const EntryRow& row,
                              NumericEntryHooks hooks = {});
 
-// The rules of a box whose bar runs from `barMinimum` to `barMaximum` in steps of 10 and 100,
-// position = value x factor, and writes `barFormat`; a minus may be typed when the bar reaches
+// The rules of a box whose bar runs from `barMinimum` to `barMaximum` in steps of `smallChange`
+// and `largeChange`, position = value x factor, and writes `barFormat` (empty: the bar's text is
+// the program's, see NumericEntryConfig::barText); a minus may be typed when the bar reaches
 // below zero.
-NumericEntryConfig barEntry(int barMinimum, int barMaximum, double factor, const QString& barFormat);
+NumericEntryConfig barEntry(int barMinimum, int barMaximum, double factor, const QString& barFormat,
+                            int smallChange = 10, int largeChange = 100);
 
 // `config` with the standard validation's range (a side without a bound is open), one message
 // for both sides, and the format of an accepted value.

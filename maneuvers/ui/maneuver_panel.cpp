@@ -61,10 +61,7 @@ tessmoor::EntryRow inputRow(const char* caption, const char* key, bool otherUnit
     row.boxName = QStringLiteral("Text_") + QLatin1String(key);
     if (barMaximum > 0) row.barName = QStringLiteral("Scroll_") + QLatin1String(key);
     if (otherUnits) row.unitsName = QStringLiteral("Label_") + QLatin1String(key);
-    row.entry.barMaximum = barMaximum;
-    row.entry.factor = factor;
-    row.entry.barSmallChange = smallChange;
-    row.entry.barLargeChange = 10 * smallChange;
+    row.entry = tessmoor::barEntry(0, barMaximum, factor, {}, smallChange, 10 * smallChange);
     return row;
 }
 

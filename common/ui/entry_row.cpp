@@ -43,7 +43,7 @@ PlacedEntryRow placeEntryRow(AppContext& ctx, QWidget& panel, const EntryRowLayo
     }
     placed.box = placeInRow(new QLineEdit(&panel), row.boxName, layout.box, row.top);
     placed.box->setToolTip(row.tip);
-    if (hasPlace(layout.bar)) {
+    if (hasPlace(layout.bar) && !row.barName.isEmpty()) {
         placed.bar = placeInRow(new QScrollBar(Qt::Horizontal, &panel), row.barName, layout.bar, row.top);
         if (layout.tipOnEveryControl) placed.bar->setToolTip(row.tip);
     }

@@ -45,7 +45,7 @@ struct EntryRowLayout {
 
 // One row: the object names of its controls (empty: an unnamed control), its texts, its top on
 // the panel and the rules of its box (typing, the bar, the standard validation). A row with
-// neither units nor a units name gets no units label.
+// neither units nor a units name gets no units label; a row without a bar name gets no bar.
 struct EntryRow {
     QString captionName{};
     QString unitsName{};

@@ -159,7 +159,7 @@ void NumericEntry::standardValidation() {
         setBarToValue(*bound);
         writeValue(*bound, config_.clampedFormat.isEmpty() ? config_.acceptedFormat : config_.clampedFormat);
     }
-    returnFocus();
+    if (config_.returnFocusAfterWarning) returnFocus();
 }
 
 void NumericEntry::warn(const EntryMessage& message) {

@@ -61,16 +61,19 @@ struct NumericEntryConfig {
 
     // The standard validation. A value below `minimum` or above `maximum` shows the message
     // of that side (if any), is clamped to the bound when `clampToRange` (else the value and
-    // text stay, only the warning is shown) and the focus goes back to the box. The texts
-    // written use `acceptedFormat`, or `clampedFormat` after a clamp when it is given. A text
-    // that is no number (empty, a lone "-" or separator) shows the stored value again with
-    // `unreadableFormat` when it is given and the value is in range; otherwise the stored
-    // value is tested like any.
+    // text stay, only the warning is shown) and the focus goes back to the box (see
+    // `returnFocusAfterWarning`). The texts written use `acceptedFormat`, or `clampedFormat`
+    // after a clamp when it is given. A text that is no number (empty, a lone "-" or
+    // separator) shows the stored value again with `unreadableFormat` when it is given and the
+    // value is in range; otherwise the stored value is tested like any.
     std::optional<double> minimum;
     std::optional<double> maximum;
     std::optional<EntryMessage> belowMessage;
     std::optional<EntryMessage> aboveMessage;
     bool clampToRange = true;
+    // A value out of range sends the focus back to the box, after its message if there is one;
+    // without it the focus goes where the user sent it.
+    bool returnFocusAfterWarning = true;
     QString acceptedFormat;
     QString clampedFormat;
     QString unreadableFormat;

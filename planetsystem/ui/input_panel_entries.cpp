@@ -76,45 +76,43 @@ void InputPanel::ShowUnperturbedOrbit() {
 
 void InputPanel::ValidateField(InputField field) {
     const InputFieldSpec& spec = SpecOf(field);
+    const tessmoor::NumericEntryConfig& rule = spec.entry;
     tessmoor::NumericEntry& entry = Entry(field);
-    if (spec.signedAngle) {
+    if (rule.allowMinus) {
         ValidateAngle(field);
         return;
     }
     // A text that is no number shows the stored value again before it is tested.
-    if (!entry.value()) entry.writeValue(FieldValue(field), spec.validFormat);
+    if (!entry.value()) entry.writeValue(FieldValue(field), rule.acceptedFormat);
     const double value = FieldValue(field);
-    const bool below = spec.minimum && value < *spec.minimum;
-    const bool above = spec.maximum && value > *spec.maximum;
+    const bool below = rule.minimum && value < *rule.minimum;
+    const bool above = rule.maximum && value > *rule.maximum;
     if (below || above) {
-        entry.warn(spec.outOfRange);
+        entry.warn(*(below ? rule.belowMessage : rule.aboveMessage));
         // The value is set, not left to the bar's change: with the thumb already at that end
         // the bar would not move and the refused value would stay.
-        const double bound = below ? *spec.minimum : *spec.maximum;
-        const QString format = field == InputField::Velocity   ? QStringLiteral("0.0##")
-                               : field == InputField::SunRadius ? spec.barFormat
-                                                                : spec.validFormat;
-        ShowField(field, bound, format);
+        const double bound = below ? *rule.minimum : *rule.maximum;
+        ShowField(field, bound, rule.clampedFormat.isEmpty() ? rule.acceptedFormat : rule.clampedFormat);
         if (spec.focusBackAfterRefusal) entry.returnFocus();
         return;
     }
     if (field == InputField::SunRadius) {
-        entry.writeValue(value, spec.validFormat);
+        entry.writeValue(value, rule.acceptedFormat);
         FieldValue(field) = value;
         return;
     }
-    ShowField(field, value, spec.validFormat);
+    ShowField(field, value, rule.acceptedFormat);
 }
 
 void InputPanel::ValidateAngle(InputField field) {
     tessmoor::NumericEntry& entry = Entry(field);
     const QString text = entry.text();
     if (text.isEmpty() || text == QStringLiteral("-") || !entry.value()) {
-        entry.writeValue(FieldValue(field), SpecOf(field).validFormat);
+        entry.writeValue(FieldValue(field), SpecOf(field).entry.acceptedFormat);
         return;
     }
     const double value = NormaliseDegrees(FieldValue(field));
-    ShowField(field, value, SpecOf(field).validFormat);
+    ShowField(field, value, SpecOf(field).entry.acceptedFormat);
 }
 
 void InputPanel::ValidateFocusedBox() {

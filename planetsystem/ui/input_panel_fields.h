@@ -5,38 +5,27 @@
 #include <QString>
 
 #include <array>
-#include <optional>
 
-#include "common/ui/numeric_entry.h"
+#include "common/ui/entry_row.h"
 
 namespace planetsystem {
 
 enum class InputField { Mass, Distance, Position, Velocity, Angle, Radius, SunRadius };
 inline constexpr int kInputFieldCount = 7;
+// The rows stand one under the other from this top, this far apart (twips).
+inline constexpr int kInputRowTop = 120;
+inline constexpr int kInputRowPitch = 760;
 
-struct InputFieldSpec {
-    const char* key;  // Text_<key>, Scroll_<key>
-    QString caption;
-    QString units;
-    QString tip;
-    double factor;
-    int barMinimum;
-    int barMaximum;
-    bool signedAngle;          // position and direction: a leading minus, normalised to half a turn
-    QString barFormat;         // what the bar writes
-    QString validFormat;       // what a validated value shows
+// A row's controls are Label_<key>, Label_<key>Units, Text_<key> and Scroll_<key>. The entry's
+// range, messages and formats are what the panel's own validation holds a value to; position and
+// direction, the only rows a minus may be typed into, are angles normalised to half a turn instead.
+struct InputFieldSpec : tessmoor::EntryRow {
     QString activationFormat;  // what the panel's activation and a loaded planet show
-    std::optional<double> minimum;
-    std::optional<double> maximum;
-    tessmoor::EntryMessage outOfRange;
-    bool focusBackAfterRefusal;
+    bool focusBackAfterRefusal = false;
 };
 
 const std::array<InputFieldSpec, kInputFieldCount>& InputFieldSpecs();
 const InputFieldSpec& SpecOf(InputField field);
-
-// The entry's configuration (filter, bar) for a row; the validation is the panel's own.
-tessmoor::NumericEntryConfig EntryConfigOf(const InputFieldSpec& spec);
 
 // Where the panel's activation puts a bar: the value x factor held within the bar's range.
 int ActivationBarPosition(const InputFieldSpec& spec, double value);

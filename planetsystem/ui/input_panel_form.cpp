@@ -4,13 +4,12 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScrollBar>
 
 #include "common/ui/app_context.h"
+#include "common/ui/entry_row.h"
 #include "common/ui/fonts.h"
 #include "common/ui/named_controls.h"
 #include "common/ui/numeric_entry.h"
@@ -28,8 +27,6 @@ constexpr int kClientHeight = 7380;
 
 // An entry row: caption and units one above the other, then the box and the bar.
 constexpr int kRowLeft = 120;
-constexpr int kRowTop = 120;
-constexpr int kRowPitch = 760;
 constexpr int kRowLabelWidth = 2880;
 constexpr int kRowLabelHeight = 225;
 constexpr int kBoxWidth = 1000;
@@ -165,7 +162,7 @@ void InputPanel::BuildForm() {
     commandMoveUp_->setEnabled(false);
 
     // The unperturbed orbit of the planet being entered: four titles, their values beside them.
-    const int orbitTop = kRowTop + kInputFieldCount * kRowPitch + 60;
+    const int orbitTop = kInputRowTop + kInputFieldCount * kInputRowPitch + 60;
     QLabel* orbitTitle =
         MakeLabel(client_, "Label_Up", QStringLiteral("Невозмущ. орбита:"), kRowLeft, orbitTop, kRowLabelWidth, 240);
     Colour(*orbitTitle, QPalette::WindowText, kMaroon);
@@ -190,35 +187,21 @@ void InputPanel::BuildForm() {
 }
 
 void InputPanel::BuildEntryRows() {
-    const QFont unitsFont = tessmoor::programFont("MS Sans Serif", 7);
+    tessmoor::EntryRowLayout layout;
+    layout.caption = {kRowLeft, 0, kRowLabelWidth, kRowLabelHeight};
+    layout.units = {kRowLeft, kRowLabelHeight, kRowLabelWidth, kRowLabelHeight};
+    layout.box = {kRowLeft, 2 * kRowLabelHeight + 15, kBoxWidth, kBoxHeight};
+    layout.bar = {kBarLeft, 2 * kRowLabelHeight + 15, kBarWidth, kBoxHeight};
+    layout.tipOnEveryControl = true;
+    layout.unitsFont = tessmoor::programFont("MS Sans Serif", 7);
     for (int i = 0; i < kInputFieldCount; ++i) {
-        const InputFieldSpec& spec = InputFieldSpecs()[i];
         const auto field = static_cast<InputField>(i);
-        const int top = kRowTop + i * kRowPitch;
-        const QByteArray key(spec.key);
-
-        QLabel* caption = MakeLabel(client_, QByteArray("Label_" + key).constData(), spec.caption, kRowLeft, top,
-                                    kRowLabelWidth, kRowLabelHeight);
-        caption->setToolTip(spec.tip);
-        if (!spec.units.isEmpty()) {
-            QLabel* units = MakeLabel(client_, QByteArray("Label_" + key + "Units").constData(), spec.units, kRowLeft,
-                                      top + kRowLabelHeight, kRowLabelWidth, kRowLabelHeight);
-            units->setFont(unitsFont);
-        }
-        auto* box = new QLineEdit(client_);
-        box->setObjectName(QString::fromLatin1("Text_" + key));
-        box->setToolTip(spec.tip);
-        tessmoor::placeInTwips(*box, kRowLeft, top + 2 * kRowLabelHeight + 15, kBoxWidth, kBoxHeight);
-        auto* bar = new QScrollBar(Qt::Horizontal, client_);
-        bar->setObjectName(QString::fromLatin1("Scroll_" + key));
-        bar->setToolTip(spec.tip);
-        tessmoor::placeInTwips(*bar, kBarLeft, top + 2 * kRowLabelHeight + 15, kBarWidth, kBoxHeight);
-
         tessmoor::NumericEntryHooks hooks;
         hooks.changed = [this, field](tessmoor::NumericEntry&, const QString& text) { OnBoxChanged(field, text); };
         hooks.storedValue = [this, field] { return FieldValue(field); };
         hooks.validate = [this, field](tessmoor::NumericEntry&) { ValidateField(field); };
-        entries_[i] = new tessmoor::NumericEntry(host_.context(), *box, bar, EntryConfigOf(spec), std::move(hooks), box);
+        entries_[i] =
+            tessmoor::placeEntryRow(host_.context(), *client_, layout, InputFieldSpecs()[i], std::move(hooks)).entry;
     }
 }
 

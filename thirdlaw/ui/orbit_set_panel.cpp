@@ -11,6 +11,7 @@
 
 #include "common/core/numbers.h"
 #include "common/ui/app_context.h"
+#include "common/ui/entry_row.h"
 #include "common/ui/fonts.h"
 #include "common/ui/named_controls.h"
 #include "common/ui/numeric_entry.h"
@@ -23,44 +24,60 @@ using tessmoor::EntryMessage;
 using tessmoor::NumericEntry;
 
 namespace {
-// The bar and the limits of a quantity in a window.
+// The rules of the main box for a quantity in a window: the bar's range and steps, its start and
+// factor, the limits with their message, and the text of a value held at a limit.
 struct QuantityRule {
-    int barMin, barMax, barStart;
-    double factor;
-    double lo, hi;
-    const char* message;
-    const char* title;
-    const char* loText;  // what the box shows after a value below or above the range
-    const char* hiText;
+    tessmoor::NumericEntryConfig entry;
+    int barStart;
 };
+
+QuantityRule Rule(int barMin, int barMax, int barStart, double factor, bool commonPoint, double lo, double hi,
+                  const char* message, const char* title) {
+    tessmoor::NumericEntryConfig c = tessmoor::withRange(tessmoor::barEntry(barMin, barMax, factor, QString()), lo,
+                                                         hi, EntryMessage{message, title}, QString());
+    c.barSmallChange = commonPoint ? 10 : 30;
+    c.barLargeChange = commonPoint ? 100 : 300;
+    c.clampedFormat = QStringLiteral("0.0##");
+    return {c, barStart};
+}
 
 constexpr char kSpeedMessage[] = "Допустимые значения лежат в интервале от 0.35 до 1.35";
 
 QuantityRule RuleOf(OrbitSetKind kind, InputQuantity q) {
+    const bool cp = StartsAtCommonPoint(kind);
     if (kind == OrbitSetKind::CPseq) {
         // The bar always gives the speed; the limits of a and T are those of its ends.
         switch (q) {
         case InputQuantity::speed:
-            return {7000, 27000, 25400, 20000, 0.35, 1.35, kSpeedMessage, "Начальная скорость", "0.35", "1.35"};
+            return Rule(7000, 27000, 25400, 20000, cp, 0.35, 1.35, kSpeedMessage, "Начальная скорость");
         case InputQuantity::semiMajorAxis:
-            return {7000, 27000, 25400, 20000, 0.533, 5.634,
-                    "Допустимые значения лежат в интервале от 0.533 до 5.634", "Большая полуось", "0.533", "5.634"};
+            return Rule(7000, 27000, 25400, 20000, cp, 0.533, 5.634,
+                        "Допустимые значения лежат в интервале от 0.533 до 5.634", "Большая полуось");
         case InputQuantity::period:
-            return {7000, 27000, 25400, 20000, 0.389, 13.372,
-                    "Допустимые значения лежат в интервале от 0.390 до 13.37", "Период обращения", "0.389", "13.372"};
+            return Rule(7000, 27000, 25400, 20000, cp, 0.389, 13.372,
+                        "Допустимые значения лежат в интервале от 0.390 до 13.37", "Период обращения");
         }
     }
     switch (q) {
     case InputQuantity::speed:
-        return {7000, 27000, 25400, 20000, 0.35, 1.35, kSpeedMessage, "Начальная скорость", "0.35", "1.35"};
+        return Rule(7000, 27000, 25400, 20000, cp, 0.35, 1.35, kSpeedMessage, "Начальная скорость");
     case InputQuantity::semiMajorAxis:
-        return {1650, 24000, 12000, 3000, 0.55, 8, "Допустимые значения лежат в интервале от 0.55 до 8.0",
-                "Большая полуось", "0.55", "8.0"};
+        return Rule(1650, 24000, 12000, 3000, cp, 0.55, 8, "Допустимые значения лежат в интервале от 0.55 до 8.0",
+                    "Большая полуось");
     case InputQuantity::period:
         break;
     }
-    return {400, 20000, 5000, 1000, 0.4, 20, "Допустимые значения лежат в интервале от 0.4 до 20.0",
-            "Период обращения", "0.4", "20.0"};
+    return Rule(400, 20000, 5000, 1000, cp, 0.4, 20, "Допустимые значения лежат в интервале от 0.4 до 20.0",
+                "Период обращения");
+}
+
+// The eccentricity of a perihelion window's orbits.
+tessmoor::NumericEntryConfig EccentricityRule() {
+    tessmoor::NumericEntryConfig c = tessmoor::withRange(
+        tessmoor::barEntry(0, 8000, 10000, QString()), std::nullopt, 0.8,
+        EntryMessage{"Допустимые значения лежат в интервале от 0.0 до 0.80", "Эксцентриситет:"}, QString());
+    c.clampedFormat = QStringLiteral("0.0##");
+    return c;
 }
 
 double ValueOf(const SetOrbit& o, InputQuantity q) { return OrderValue(o, q); }
@@ -102,21 +119,33 @@ void OrbitSetPanel::build() {
         label("Label3", "Параметры орбиты:", 120, y, 2600);
         y += 270;
     }
-    inputLabel_ = label(cp ? "Label_Input" : "Label_Input1", "", 120, y, 2600);
-    mainBox_ = new QLineEdit(this);
-    mainBox_->setObjectName(cp ? "Text_Velocity" : "Text_Semiaxis");
-    mainBox_->setAlignment(Qt::AlignCenter);
-    place(mainBox_, 120, y + 280, 1000, 300);
-    mainBar_ = new QScrollBar(Qt::Horizontal, this);
-    mainBar_->setObjectName(cp ? "Scroll_Velocity" : "Scroll_Semiaxis");
-    place(mainBar_, 1200, y + 280, 2400, 300);
-    y += 680;
+    // An entry row: its caption, then the box (its text centred) and the bar.
+    const auto row = [&](tessmoor::EntryRow r, int labelWidth, int barWidth, tessmoor::NumericEntryHooks hooks) {
+        tessmoor::EntryRowLayout layout;
+        layout.caption = {120, 0, labelWidth, 270};
+        layout.box = {120, 280, 1000, 300};
+        layout.bar = {1200, 280, barWidth, 300};
+        r.top = static_cast<int>(y);
+        const tessmoor::PlacedEntryRow placed = tessmoor::placeEntryRow(ctx_, *this, layout, r, std::move(hooks));
+        placed.box->setAlignment(Qt::AlignCenter);
+        return placed;
+    };
 
     tessmoor::NumericEntryHooks hooks;
     hooks.changed = [this](NumericEntry&, const QString&) { markEdited(); };
     hooks.validate = [this](NumericEntry& e) { validateMain(e); };
-    mainEntry_ = new NumericEntry(ctx_, *mainBox_, nullptr, tessmoor::NumericEntryConfig{}, hooks, this);
+    // The rules of the main box follow the quantity chosen.
+    const tessmoor::PlacedEntryRow main = row({.captionName = cp ? "Label_Input" : "Label_Input1",
+                                               .boxName = cp ? "Text_Velocity" : "Text_Semiaxis",
+                                               .barName = cp ? "Scroll_Velocity" : "Scroll_Semiaxis"},
+                                              2600, 2400, std::move(hooks));
+    inputLabel_ = main.caption;
+    mainBox_ = main.box;
+    mainBar_ = main.bar;
+    mainEntry_ = main.entry;
+    mainEntry_->config() = RuleOf(kind_, quantity_).entry;
     connect(mainBar_, &QScrollBar::valueChanged, this, [this](int p) { barChanged(p); });
+    y += 680;
 
     if (cp) {
         leftLabel_ = label("Label_Left", "", 120, y, 1500);
@@ -128,22 +157,20 @@ void OrbitSetPanel::build() {
         upLabel_ = label("Label_Up", "", 120, y, 1800);
         upValue_ = label("Label_Up1", "", 2000, y, 1000, true);
         y += 330;
-        label("Label_Input2", "Эксцентриситет:", 120, y, 2000);
-        eccBox_ = new QLineEdit(this);
-        eccBox_->setObjectName("Text_Eccs");
-        eccBox_->setAlignment(Qt::AlignCenter);
-        if (kind_ == OrbitSetKind::ARsim) eccBox_->setToolTip(" Eccentricity of the orbit ");
-        place(eccBox_, 120, y + 280, 1000, 300);
-        eccBar_ = new QScrollBar(Qt::Horizontal, this);
-        eccBar_->setObjectName("Scroll_Eccs");
-        eccBar_->setRange(0, 8000);
-        eccBar_->setSingleStep(10);
-        eccBar_->setPageStep(100);
-        place(eccBar_, 1200, y + 280, 1950, 300);
         tessmoor::NumericEntryHooks eh;
         eh.changed = [this](NumericEntry&, const QString&) { markEdited(); };
         eh.validate = [this](NumericEntry& e) { validateEccentricity(e); };
-        eccEntry_ = new NumericEntry(ctx_, *eccBox_, nullptr, tessmoor::NumericEntryConfig{}, eh, this);
+        const tessmoor::PlacedEntryRow ecc =
+            row({.captionName = "Label_Input2",
+                 .boxName = "Text_Eccs",
+                 .barName = "Scroll_Eccs",
+                 .caption = "Эксцентриситет:",
+                 .tip = kind_ == OrbitSetKind::ARsim ? " Eccentricity of the orbit " : QString(),
+                 .entry = EccentricityRule()},
+                2000, 1950, std::move(eh));
+        eccBox_ = ecc.box;
+        eccBar_ = ecc.bar;
+        eccEntry_ = ecc.entry;
         connect(eccBar_, &QScrollBar::valueChanged, this, [this](int p) { eccentricityBarChanged(p); });
         y += 680;
         leftLabel_ = label("Label_Left", "Расстояние:", 120, y, 1800);
@@ -201,11 +228,13 @@ void OrbitSetPanel::build() {
     if (eccEntry_) eccEntry_->writeValue(0, "0.0##");
 }
 
-double OrbitSetPanel::barFactor() const { return RuleOf(kind_, quantity_).factor; }
+double OrbitSetPanel::barFactor() const { return mainEntry_->config().factor; }
 
 void OrbitSetPanel::chooseQuantity(InputQuantity q) {
     const bool changed = q != quantity_ || inputLabel_->text().isEmpty();
     quantity_ = q;
+    const QuantityRule rule = RuleOf(kind_, q);
+    mainEntry_->config() = rule.entry;
     if (!changed) return;
     const bool cp = StartsAtCommonPoint(kind_);
     if (cp) {
@@ -218,16 +247,16 @@ void OrbitSetPanel::chooseQuantity(InputQuantity q) {
         inputLabel_->setText(q == InputQuantity::period ? "Период обращения:" : "Большая полуось:");
         upLabel_->setText(q == InputQuantity::period ? "Большая полуось:" : "Период обращения:");
     }
-    const QuantityRule rule = RuleOf(kind_, q);
-    if (kind_ == OrbitSetKind::CPseq && mainBar_->maximum() == rule.barMax) {
+    const tessmoor::NumericEntryConfig& bar = rule.entry;
+    if (kind_ == OrbitSetKind::CPseq && mainBar_->maximum() == bar.barMaximum) {
         mainEntry_->writeValue(ValueOf(edited_, q), "0.0##");
         showDerived();
         return;
     }
     settingBar_ = true;
-    mainBar_->setRange(rule.barMin, rule.barMax);
-    mainBar_->setSingleStep(cp ? 10 : 30);
-    mainBar_->setPageStep(cp ? 100 : 300);
+    mainBar_->setRange(bar.barMinimum, bar.barMaximum);
+    mainBar_->setSingleStep(bar.barSmallChange);
+    mainBar_->setPageStep(bar.barLargeChange);
     settingBar_ = false;
     if (mainBar_->value() == rule.barStart) {
         barChanged(rule.barStart);
@@ -296,7 +325,7 @@ void OrbitSetPanel::markEdited() {
 }
 
 void OrbitSetPanel::validateMain(NumericEntry& entry) {
-    const QuantityRule rule = RuleOf(kind_, quantity_);
+    const tessmoor::NumericEntryConfig& rule = entry.config();
     const std::optional<double> typed = entry.value();
     if (!typed) {
         // Empty, or a separator alone: the current value comes back.
@@ -307,18 +336,16 @@ void OrbitSetPanel::validateMain(NumericEntry& entry) {
         return;
     }
     const double v = *typed;
-    if (v < rule.lo || v > rule.hi) {
-        entry.warn(EntryMessage{QString::fromUtf8(rule.message), QString::fromUtf8(rule.title)});
-        const int end = v < rule.lo ? rule.barMin : rule.barMax;
+    const bool below = v < *rule.minimum;
+    if (below || v > *rule.maximum) {
+        entry.warn(*rule.aboveMessage);
+        const int end = below ? rule.barMinimum : rule.barMaximum;
         settingBar_ = true;
         mainBar_->setValue(end);
         settingBar_ = false;
         barChanged(end);
-        if (kind_ == OrbitSetKind::CPsim) {
-            entry.writeValue(v < rule.lo ? rule.lo : rule.hi, "0.0#####");
-        } else {
-            entry.setText(QString::fromUtf8(v < rule.lo ? rule.loText : rule.hiText));
-        }
+        // The limit itself, in the locale's digits.
+        entry.writeValue(below ? *rule.minimum : *rule.maximum, rule.clampedFormat);
         entry.returnFocus();
         return;
     }
@@ -341,16 +368,16 @@ void OrbitSetPanel::validateEccentricity(NumericEntry& entry) {
             entry.writeValue(e, "0.0####");
             return;
         }
-        entry.setText("0.0");
+        entry.writeValue(0, "0.0");
         e = 0;
-    } else if (*typed > 0.8) {
-        entry.warn(EntryMessage{"Допустимые значения лежат в интервале от 0.0 до 0.80", "Эксцентриситет:"});
+    } else if (const tessmoor::NumericEntryConfig& rule = entry.config(); *typed > *rule.maximum) {
+        entry.warn(*rule.aboveMessage);
         settingBar_ = true;
-        eccBar_->setValue(8000);
+        eccBar_->setValue(rule.barMaximum);
         settingBar_ = false;
-        edited_ = PerihelionFromSemiAxis(edited_.SemiAxis, 0.8);
+        edited_ = PerihelionFromSemiAxis(edited_.SemiAxis, *rule.maximum);
         showDerived();
-        entry.setText("0.8");
+        entry.writeValue(*rule.maximum, rule.clampedFormat);
         if (kind_ == OrbitSetKind::ARseq) entry.returnFocus();
         return;
     } else {

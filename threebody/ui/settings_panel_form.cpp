@@ -4,12 +4,11 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 
+#include "common/ui/entry_row.h"
 #include "common/ui/fonts.h"
 #include "common/ui/named_controls.h"
 #include "common/ui/numeric_entry.h"
@@ -153,35 +152,24 @@ void SettingsPanel::BuildForm() {
 }
 
 void SettingsPanel::BuildEntryRows() {
-    const QFont unitsFont = tessmoor::programFont("Tahoma", 7.8);
+    tessmoor::EntryRowLayout layout;
+    layout.caption = {kRowLabelLeft, -60, kRowLabelWidth, kRowLabelHeight};
+    layout.units = {kRowLabelLeft, 165, kRowLabelWidth, kRowLabelHeight};
+    layout.box = {kBoxLeft, 0, kBoxWidth, kRowHeight};
+    layout.bar = {kBarLeft, 0, kBarWidth, kRowHeight};
+    layout.unitsFont = tessmoor::programFont("Tahoma", 7.8);
     for (int i = 0; i < kPanelFieldCount; ++i) {
-        const EntryRowSpec& row = profile_.rows[i];
         const auto field = static_cast<PanelField>(i);
-
-        auto* caption = new QLabel(row.caption, client_);
-        caption->setObjectName(QString::fromLatin1(row.captionName));
-        tessmoor::placeInTwips(*caption, kRowLabelLeft, row.top - 60, kRowLabelWidth, kRowLabelHeight);
-        auto* units = new QLabel(row.units, client_);
-        units->setObjectName(QString::fromLatin1(row.unitsName));
-        units->setFont(unitsFont);
-        tessmoor::placeInTwips(*units, kRowLabelLeft, row.top + 165, kRowLabelWidth, kRowLabelHeight);
-        if (field == PanelField::Distance) distanceCaption_ = caption;
-        if (field == PanelField::PlanetSpeed) unitsCaption_ = units;
-
-        auto* box = new QLineEdit(client_);
-        box->setObjectName(QString::fromLatin1(row.boxName));
-        box->setToolTip(row.tip);
-        tessmoor::placeInTwips(*box, kBoxLeft, row.top, kBoxWidth, kRowHeight);
-        auto* bar = new QScrollBar(Qt::Horizontal, client_);
-        bar->setObjectName(QString::fromLatin1(row.barName));
-        tessmoor::placeInTwips(*bar, kBarLeft, row.top, kBarWidth, kRowHeight);
-
         tessmoor::NumericEntryHooks hooks;
         hooks.changed = [this, field](tessmoor::NumericEntry&, const QString& text) { OnBoxChanged(field, text); };
         hooks.storedValue = [this, field] { return FieldValue(field); };
         if (field == PanelField::Distance)
             hooks.validate = [this](tessmoor::NumericEntry&) { ValidateDistanceInput(); };
-        entries_[i] = new tessmoor::NumericEntry(host_.context(), *box, bar, row.entry, std::move(hooks), box);
+        const tessmoor::PlacedEntryRow placed =
+            tessmoor::placeEntryRow(host_.context(), *client_, layout, profile_.rows[i], std::move(hooks));
+        if (field == PanelField::Distance) distanceCaption_ = placed.caption;
+        if (field == PanelField::PlanetSpeed) unitsCaption_ = placed.units;
+        entries_[i] = placed.entry;
     }
 }
 

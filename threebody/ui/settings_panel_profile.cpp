@@ -4,35 +4,15 @@ namespace threebody {
 
 namespace {
 
+using tessmoor::barEntry;
 using tessmoor::EntryMessage;
 using tessmoor::NumericEntryConfig;
-
-NumericEntryConfig Bar(bool allowMinus, int minimum, int maximum, double factor, const char* format) {
-    NumericEntryConfig c;
-    c.allowMinus = allowMinus;
-    c.barMinimum = minimum;
-    c.barMaximum = maximum;
-    c.barSmallChange = 10;
-    c.barLargeChange = 100;
-    c.factor = factor;
-    c.barFormat = QString::fromUtf8(format);
-    return c;
-}
-
-// A range whose ends are clamped to with the one message of the box.
-NumericEntryConfig Clamped(NumericEntryConfig c, std::optional<double> minimum, double maximum,
-                           const EntryMessage& message, const char* format) {
-    c.minimum = minimum;
-    c.maximum = maximum;
-    if (minimum) c.belowMessage = message;
-    c.aboveMessage = message;
-    c.acceptedFormat = QString::fromUtf8(format);
-    return c;
-}
+using tessmoor::withRange;
 
 // The two angle boxes only warn; a box emptied or left at "-" shows the stored angle again.
-NumericEntryConfig AngleRange(NumericEntryConfig c, const EntryMessage& message) {
-    c = Clamped(std::move(c), -180.0, 180.0, message, "##0.0");
+NumericEntryConfig AngleRange(const EntryMessage& message) {
+    NumericEntryConfig c =
+        withRange(barEntry(-18000, 18000, 100, QStringLiteral("##0.0")), -180.0, 180.0, message, QStringLiteral("##0.0"));
     c.clampToRange = false;
     c.unreadableFormat = QStringLiteral("##0.0###");
     return c;
@@ -61,40 +41,36 @@ SettingsPanelProfile ThreeBodyPanelProfile() {
     const QString planetSpeedText =
         QStringLiteral("Допустимые значения лежат в интервале от  0 до 10 единиц невозмущенной круговой скорости.");
 
-    NumericEntryConfig mass = Clamped(Bar(false, 0, 10000, 10000, "0.0###"), std::nullopt, 1.0, {}, "0.0####");
+    NumericEntryConfig mass =
+        withRange(barEntry(0, 10000, 10000, QStringLiteral("0.0###")), std::nullopt, 1.0, {}, QStringLiteral("0.0####"));
     mass.clampedFormat = QStringLiteral("0.0#####");
     mass.unreadableFormat = QStringLiteral("0.0#####");
-    NumericEntryConfig distance;
-    distance.barMaximum = 30000;
-    distance.barSmallChange = 10;
-    distance.barLargeChange = 100;
-    distance.barFormat = QStringLiteral("##0.0####");
+    NumericEntryConfig distance = barEntry(0, 30000, 1, QStringLiteral("##0.0####"));
 
     p.rows = {{
-        {"Label2", "Label3", "Text_Mass", "Scroll_Mass", 600, QString(), QString(), QString(), mass,
-         QStringLiteral("0.0####"), QString(), QStringLiteral("#0.0##")},
-        {"Label4", "Label5", "Text_Velpl", "Scroll_Velpl", 1080, QString(), QString(), QString(),
-         Clamped(Bar(false, 3000, 13000, 10000, "##0.0##"), 0.3, 1.3, starSpeedMessage, "0.0##"),
+        {{"Label2", "Label3", "Text_Mass", "Scroll_Mass", 600, {}, {}, {}, mass}, QStringLiteral("0.0####"), QString(),
+         QStringLiteral("#0.0##")},
+        {{"Label4", "Label5", "Text_Velpl", "Scroll_Velpl", 1080, {}, {}, {},
+          withRange(barEntry(3000, 13000, 10000, QStringLiteral("##0.0##")), 0.3, 1.3, starSpeedMessage,
+                    QStringLiteral("0.0##"))},
          QStringLiteral("0.0###"), QString(), QStringLiteral("0.0##")},
-        {"Label_Distance", "Label7", "Text_Distance", "Scroll_Distance", 3000, QString(), QString(), QString(), distance,
+        {{"Label_Distance", "Label7", "Text_Distance", "Scroll_Distance", 3000, {}, {}, {}, distance},
          QStringLiteral("#0.0########"), QString(), QStringLiteral("0.0##")},
-        {"Label8", "Label13", "Text_Angle", "Scroll_Angle", 3480, QString(), QString(), QString(),
-         AngleRange(Bar(true, -18000, 18000, 100, "##0.0"), {angleText, QString()}), QStringLiteral("##0.0"),
-         QStringLiteral("##0.0"), QStringLiteral("##0.0")},
-        {"Label9", "Label_Units", "Text_Velsat", "Scroll_Velsat", 3960, QString(), QString(), QString(),
-         Clamped(Bar(false, 0, 15000, 10000, "##0.0##"), std::nullopt, 10.0, {planetSpeedText, QString()},
-                 "#0.0########"),
-         QStringLiteral("#0.0########"), QString(), QStringLiteral("0.0##")},
-        {"Label10", "Label11", "Text_Angvel", "Scroll_Angvel", 4440, QString(), QString(), QString(),
-         AngleRange(Bar(true, -18000, 18000, 100, "##0.0"),
-                    {angleText, QStringLiteral("Направление начальной скорости")}),
+        {{"Label8", "Label13", "Text_Angle", "Scroll_Angle", 3480, {}, {}, {}, AngleRange({angleText, QString()})},
          QStringLiteral("##0.0"), QStringLiteral("##0.0"), QStringLiteral("##0.0")},
-        {"Label14", "Label15", "Text_StarRadius", "Scroll_StarRadius", 4920, QString(), QString(), QString(),
-         Clamped(Bar(false, 1000, 10000, 100000, "0.0####"), 0.01, 0.1, {}, "0.0####"), QStringLiteral("0.0####"),
-         QString(), QStringLiteral("0.0##")},
-        {"Label16", "Label17", "Text_PlanetRadius", "Scroll_PlanetRadius", 5400, QString(), QString(), QString(),
-         Clamped(Bar(false, 500, 10000, 100000, "0.0####"), 0.005, 0.1, {}, "0.0####"), QStringLiteral("0.0####"),
-         QString(), QStringLiteral("0.0##")},
+        {{"Label9", "Label_Units", "Text_Velsat", "Scroll_Velsat", 3960, {}, {}, {},
+          withRange(barEntry(0, 15000, 10000, QStringLiteral("##0.0##")), std::nullopt, 10.0,
+                    {planetSpeedText, QString()}, QStringLiteral("#0.0########"))},
+         QStringLiteral("#0.0########"), QString(), QStringLiteral("0.0##")},
+        {{"Label10", "Label11", "Text_Angvel", "Scroll_Angvel", 4440, {}, {}, {},
+          AngleRange({angleText, QStringLiteral("Направление начальной скорости")})},
+         QStringLiteral("##0.0"), QStringLiteral("##0.0"), QStringLiteral("##0.0")},
+        {{"Label14", "Label15", "Text_StarRadius", "Scroll_StarRadius", 4920, {}, {}, {},
+          withRange(barEntry(1000, 10000, 100000, QStringLiteral("0.0####")), 0.01, 0.1, {}, QStringLiteral("0.0####"))},
+         QStringLiteral("0.0####"), QString(), QStringLiteral("0.0##")},
+        {{"Label16", "Label17", "Text_PlanetRadius", "Scroll_PlanetRadius", 5400, {}, {}, {},
+          withRange(barEntry(500, 10000, 100000, QStringLiteral("0.0####")), 0.005, 0.1, {}, QStringLiteral("0.0####"))},
+         QStringLiteral("0.0####"), QString(), QStringLiteral("0.0##")},
     }};
 
     p.minStarDistance = 0.05;
@@ -105,15 +81,15 @@ SettingsPanelProfile ThreeBodyPanelProfile() {
     return p;
 }
 
-EntryRowSpec& ProfileRow(SettingsPanelProfile& p, PanelField field) { return p.rows[static_cast<int>(field)]; }
+SettingsRowSpec& ProfileRow(SettingsPanelProfile& p, PanelField field) { return p.rows[static_cast<int>(field)]; }
 
-void SetRowTexts(EntryRowSpec& row, const QString& caption, const QString& units, const QString& tip) {
+void SetRowTexts(SettingsRowSpec& row, const QString& caption, const QString& units, const QString& tip) {
     if (!caption.isEmpty()) row.caption = caption;
     if (!units.isEmpty()) row.units = units;
     row.tip = tip;
 }
 
-void SetRowMessage(EntryRowSpec& row, const EntryMessage& message) {
+void SetRowMessage(SettingsRowSpec& row, const EntryMessage& message) {
     if (row.entry.belowMessage) row.entry.belowMessage = message;
     row.entry.aboveMessage = message;
 }

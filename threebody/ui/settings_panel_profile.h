@@ -9,6 +9,7 @@
 #include <array>
 #include <optional>
 
+#include "common/ui/entry_row.h"
 #include "common/ui/numeric_entry.h"
 
 namespace threebody {
@@ -17,20 +18,11 @@ namespace threebody {
 enum class PanelField { Mass, StarSpeed, Distance, Angle, PlanetSpeed, Direction, HeavyRadius, LightRadius };
 inline constexpr int kPanelFieldCount = 8;
 
-// One row: a caption and a units label, the text box and its scroll bar, all at `top` twips.
-struct EntryRowSpec {
-    const char* captionName;  // object names
-    const char* unitsName;
-    const char* boxName;
-    const char* barName;
-    int top;
-    QString caption;  // empty for a label whose text the panel sets
-    QString units;
-    QString tip;
-    // Typing, the bar, and the validation when the box is left (see NumericEntryConfig).
-    tessmoor::NumericEntryConfig entry;
-    // The formats the refresh, the origin change and the cancel write the box with; empty
-    // where that operation leaves the box alone.
+// One row: a caption over a units label, the text box and its scroll bar, all at `top` twips;
+// an empty caption is a label whose text the panel sets. Besides the entry row's own rules, the
+// formats the refresh, the origin change and the cancel write the box with; empty where that
+// operation leaves the box alone.
+struct SettingsRowSpec : tessmoor::EntryRow {
     QString refreshFormat;
     QString originFormat;
     QString cancelFormat;
@@ -62,7 +54,7 @@ struct SettingsPanelProfile {
     QString originFrameCaption, originFrameTip;
     std::array<ChoiceSpec, 3> originOptions;  // Option_Center, Option_Geo, Option_Helio
 
-    std::array<EntryRowSpec, kPanelFieldCount> rows;  // by PanelField
+    std::array<SettingsRowSpec, kPanelFieldCount> rows;  // by PanelField
 
     // The distance box: above the largest distance, and nearer a star than allowed.
     double maxDistance;
@@ -113,10 +105,10 @@ struct SettingsPanelProfile {
 SettingsPanelProfile ThreeBodyPanelProfile();
 
 // The row of `field` in `p`.
-EntryRowSpec& ProfileRow(SettingsPanelProfile& p, PanelField field);
+SettingsRowSpec& ProfileRow(SettingsPanelProfile& p, PanelField field);
 // The row's captions (an empty caption or units keeps the one there) and tip.
-void SetRowTexts(EntryRowSpec& row, const QString& caption, const QString& units, const QString& tip);
+void SetRowTexts(SettingsRowSpec& row, const QString& caption, const QString& units, const QString& tip);
 // The message the row's box shows on either side of its range.
-void SetRowMessage(EntryRowSpec& row, const tessmoor::EntryMessage& message);
+void SetRowMessage(SettingsRowSpec& row, const tessmoor::EntryMessage& message);
 
 }  // namespace threebody

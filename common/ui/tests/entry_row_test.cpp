@@ -127,6 +127,16 @@ TEST_F(EntryRowPanel, MissingColumnsAndUnitsMakeNoControls) {
     EXPECT_EQ(alone.box->geometry(), at(boxOnly.box, 800));
 }
 
+// One row of a panel whose rows have bars may go without: it names no bar.
+TEST_F(EntryRowPanel, ARowWithoutABarNameGetsNoBar) {
+    EntryRow row = angleRow();
+    row.barName.clear();
+    const PlacedEntryRow placed = place(stackedColumns(), row);
+    EXPECT_EQ(placed.bar, nullptr);
+    EXPECT_EQ(placed.entry->bar(), nullptr);
+    EXPECT_EQ(panel_.findChildren<QScrollBar*>().size(), 0);
+}
+
 // The path a teacher takes: a value past the range typed and entered is held at the bound with
 // the row's message, the bar at its end.
 TEST_F(EntryRowPanel, ARowsRangeHoldsATypedValueWithItsMessage) {

@@ -569,6 +569,20 @@ TEST_F(RatioBox, LeavingForAnotherControlOfTheWindowValidates) {
     EXPECT_TRUE(box_->hasFocus());
 }
 
+TEST_F(RatioBox, AWarningCanLeaveTheFocusWhereTheUserSentIt) {
+    NumericEntryConfig config = ratioConfig();
+    config.returnFocusAfterWarning = false;
+    makeRatio(config);
+    focusBox();
+    box_->selectAll();
+    type(QStringLiteral("1.5"));
+    ctx_.scripted().answerMessage(Dialogs::Answer::Ok);
+    QTest::mouseClick(button_, Qt::LeftButton);
+    EXPECT_EQ(ctx_.scripted().calls().size(), 1u);
+    EXPECT_EQ(box_->text(), QStringLiteral("1.0"));
+    EXPECT_TRUE(button_->hasFocus());
+}
+
 // The focus comes back to the first box before the second ever had it: the second box, whose
 // own text is out of range, must not validate.
 TEST_F(RatioBox, TheFocusSentBackLeavesTheNextBoxUnvalidated) {

@@ -31,13 +31,16 @@ struct LimitCase {
     const char* message;
     const char* title;
     const char* shown;
+    bool decimalComma = false;
 };
+void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
 
 class PanelLimits : public testing::TestWithParam<LimitCase> {};
 
 TEST_P(PanelLimits, WarnAndPutTheBoundInTheBox) {
     const LimitCase& c = GetParam();
     OrbitSetHarness h(c.kind);
+    h.ctx.setDecimalComma(c.decimalComma);
     h.action(c.quantityItem).trigger();
     ASSERT_TRUE(h.window->panel().isVisible());
     h.ctx.scripted().answerMessage(Dialogs::Answer::Ok);
@@ -64,7 +67,14 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"ARseqPeriodBelow", OrbitSetKind::ARseq, "Mnu_period", "Text_Semiaxis", "0.1",
                   "Допустимые значения лежат в интервале от 0.4 до 20.0", "Период обращения", "0.4"},
         LimitCase{"ARseqEccentricityAbove", OrbitSetKind::ARseq, "Mnu_Change", "Text_Eccs", "0.9",
-                  "Допустимые значения лежат в интервале от 0.0 до 0.80", "Эксцентриситет:", "0.8"}),
+                  "Допустимые значения лежат в интервале от 0.0 до 0.80", "Эксцентриситет:", "0.8"},
+        // The bound is written as the box reads it back: with the locale's separator.
+        LimitCase{"CPseqPeriodAboveWithADecimalComma", OrbitSetKind::CPseq, "Mnu_period", "Text_Velocity", "13,4",
+                  "Допустимые значения лежат в интервале от 0.390 до 13.37", "Период обращения", "13,372", true},
+        LimitCase{"ARsimAxisAboveWithADecimalComma", OrbitSetKind::ARsim, "Mnu_major", "Text_Semiaxis", "9",
+                  "Допустимые значения лежат в интервале от 0.55 до 8.0", "Большая полуось", "8,0", true},
+        LimitCase{"ARseqEccentricityAboveWithADecimalComma", OrbitSetKind::ARseq, "Mnu_Change", "Text_Eccs", "0,9",
+                  "Допустимые значения лежат в интервале от 0.0 до 0.80", "Эксцентриситет:", "0,8", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PanelValues, EccentricityBarGivesPerihelionDistanceAndSpeed) {
@@ -96,6 +106,16 @@ TEST(PanelValues, EmptyEccentricityIsZeroInARseqAndThePreviousValueInARsim) {
         EXPECT_EQ(h.child<QLineEdit>("Text_Eccs").text(), zero ? "0.0" : "0.3");
         EXPECT_DOUBLE_EQ(h.window->panel().editedOrbit().Eccentricity, zero ? 0.0 : 0.3);
     }
+}
+
+TEST(PanelValues, AnEmptiedEccentricityShowsZeroWithTheLocalesSeparator) {
+    OrbitSetHarness h(OrbitSetKind::ARseq);
+    h.ctx.setDecimalComma(true);
+    h.action("Mnu_Change").trigger();
+    h.child<QScrollBar>("Scroll_Eccs").setValue(3000);
+    h.enter("Text_Eccs", "");
+    EXPECT_EQ(h.child<QLineEdit>("Text_Eccs").text(), "0,0");
+    EXPECT_DOUBLE_EQ(h.window->panel().editedOrbit().Eccentricity, 0.0);
 }
 
 TEST(PanelList, AddsInOrderRemovesTheSelectedRowAndRestoresTheDefaults) {

@@ -40,14 +40,13 @@ constexpr int kOtherLeft = 4570;
 constexpr int kPanelWidth = 5760;
 constexpr int kInnerWidth = kPanelWidth - 2 * kLeft;
 
-// Where a row's controls stand: the box and the bar 10 twips above the caption. A row without a
-// bar leaves its place empty.
-tessmoor::EntryRowLayout rowLayout(bool barred) {
+// Where a row's controls stand: the box and the bar 10 twips above the caption.
+tessmoor::EntryRowLayout rowLayout() {
     tessmoor::EntryRowLayout layout;
     layout.caption = {kLeft, 0, kBoxLeft - kLeft - 40, kRowHeight};
     layout.units = {kOtherLeft, 0, kPanelWidth - kOtherLeft - kLeft, kRowHeight};
     layout.box = {kBoxLeft, -10, kBarLeft - kBoxLeft - 40, kBoxHeight};
-    if (barred) layout.bar = {kBarLeft, -10, kOtherLeft - kBarLeft - 60, kBoxHeight};
+    layout.bar = {kBarLeft, -10, kOtherLeft - kBarLeft - 60, kBoxHeight};
     return layout;
 }
 
@@ -95,12 +94,11 @@ QScrollBar& ManeuverPanel::bar(PanelInput input) { return *inputOf(input).row.ba
 
 void ManeuverPanel::makeInput(PanelInput input, tessmoor::EntryRow row, int top) {
     row.top = top;
-    const bool barred = !row.barName.isEmpty();
-    if (barred) row.entry.barText = [this, input](int position) { return barText(input, position); };
+    if (!row.barName.isEmpty()) row.entry.barText = [this, input](int position) { return barText(input, position); };
     tessmoor::NumericEntryHooks hooks;
     hooks.changed = [this, input](NumericEntry&, const QString& text) { textChanged(input, text); };
     hooks.validate = [this, input](NumericEntry&) { validate(input); };
-    const tessmoor::PlacedEntryRow placed = tessmoor::placeEntryRow(ctx_, *this, rowLayout(barred), row, std::move(hooks));
+    const tessmoor::PlacedEntryRow placed = tessmoor::placeEntryRow(ctx_, *this, rowLayout(), row, std::move(hooks));
     placed.box->setAlignment(Qt::AlignCenter);
     inputs_.push_back({input, placed});
 }

@@ -52,7 +52,7 @@ struct Formats {
 // One row of the panel: its caption, box and bar, where its value is kept, and what each write of
 // the box does. The bar's position is always the natural value x factor.
 struct LaunchRowSpec {
-    tessmoor::EntryRow entry;  // the names, the tip, the row's top and the bar's range, steps and factor
+    tessmoor::EntryRow row;  // the names, the tip, the row's top and the bar's range, steps and factor
     double& (*value)(BallisticShared&);
     Unit unit;
     AfterRead after;
@@ -263,7 +263,7 @@ void LaunchInputPanel::build() {
 }
 
 void LaunchInputPanel::buildRow(PanelRow row) {
-    tessmoor::EntryRow entryRow = spec(row).entry;
+    tessmoor::EntryRow entryRow = spec(row).row;
     entryRow.entry.barText = [this, row](int position) { return textOfBar(row, position); };
     tessmoor::NumericEntryHooks hooks;
     hooks.changed = [this, row](NumericEntry&, const QString& text) { changed(row, text); };
@@ -312,7 +312,7 @@ void LaunchInputPanel::changed(PanelRow row, const QString& text) {
 QString LaunchInputPanel::textOfBar(PanelRow row, int position) const {
     const LaunchRowSpec& s = spec(row);
     const double at = position;
-    const double factor = s.entry.entry.factor;
+    const double factor = s.row.entry.factor;
     // km/s are worked out in their own order, the unit times the position first: at the surface
     // that order and the other one part at the fourth decimal of some positions.
     const bool kmS = !natural() && s.unit == Unit::KilometresPerSecond;

@@ -15,7 +15,6 @@
 #include "maneuvers/ui/panel_rules.h"
 
 class QLabel;
-class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;

@@ -75,8 +75,7 @@ void InputPanel::ShowUnperturbedOrbit() {
 }
 
 void InputPanel::ValidateField(InputField field) {
-    const InputFieldSpec& spec = SpecOf(field);
-    const tessmoor::NumericEntryConfig& rule = spec.entry;
+    const tessmoor::NumericEntryConfig& rule = SpecOf(field).entry;
     tessmoor::NumericEntry& entry = Entry(field);
     if (rule.allowMinus) {
         ValidateAngle(field);
@@ -93,7 +92,7 @@ void InputPanel::ValidateField(InputField field) {
         // the bar would not move and the refused value would stay.
         const double bound = below ? *rule.minimum : *rule.maximum;
         ShowField(field, bound, rule.clampedFormat.isEmpty() ? rule.acceptedFormat : rule.clampedFormat);
-        if (spec.focusBackAfterRefusal) entry.returnFocus();
+        if (rule.returnFocusAfterWarning) entry.returnFocus();
         return;
     }
     if (field == InputField::SunRadius) {

@@ -13,7 +13,7 @@ using tessmoor::NumericEntryConfig;
 using tessmoor::withRange;
 
 InputFieldSpec Field(int index, const char* key, const QString& caption, const QString& units, const QString& tip,
-                     NumericEntryConfig entry, const QString& activationFormat, bool focusBackAfterRefusal) {
+                     NumericEntryConfig entry, const QString& activationFormat, bool focusBackAfterWarning) {
     const QString k = QString::fromLatin1(key);
     InputFieldSpec spec;
     spec.captionName = QStringLiteral("Label_") + k;
@@ -25,8 +25,8 @@ InputFieldSpec Field(int index, const char* key, const QString& caption, const Q
     spec.units = units;
     spec.tip = tip;
     spec.entry = std::move(entry);
+    spec.entry.returnFocusAfterWarning = focusBackAfterWarning;
     spec.activationFormat = activationFormat;
-    spec.focusBackAfterRefusal = focusBackAfterRefusal;
     return spec;
 }
 

@@ -21,7 +21,6 @@ inline constexpr int kInputRowPitch = 760;
 // direction, the only rows a minus may be typed into, are angles normalised to half a turn instead.
 struct InputFieldSpec : tessmoor::EntryRow {
     QString activationFormat;  // what the panel's activation and a loaded planet show
-    bool focusBackAfterRefusal = false;
 };
 
 const std::array<InputFieldSpec, kInputFieldCount>& InputFieldSpecs();

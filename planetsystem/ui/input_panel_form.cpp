@@ -25,14 +25,9 @@ namespace {
 constexpr int kClientWidth = 9480;
 constexpr int kClientHeight = 7380;
 
-// An entry row: caption and units one above the other, then the box and the bar.
+// The column of the entry rows, and the orbit of the planet entered under them.
 constexpr int kRowLeft = 120;
 constexpr int kRowLabelWidth = 2880;
-constexpr int kRowLabelHeight = 225;
-constexpr int kBoxWidth = 1000;
-constexpr int kBarLeft = 1200;
-constexpr int kBarWidth = 1800;
-constexpr int kBoxHeight = 285;
 
 // The preview, the list and the buttons beside and below it.
 constexpr int kPreviewLeft = 3120;
@@ -187,11 +182,12 @@ void InputPanel::BuildForm() {
 }
 
 void InputPanel::BuildEntryRows() {
+    // Caption and units one above the other, then the box and the bar.
     tessmoor::EntryRowLayout layout;
-    layout.caption = {kRowLeft, 0, kRowLabelWidth, kRowLabelHeight};
-    layout.units = {kRowLeft, kRowLabelHeight, kRowLabelWidth, kRowLabelHeight};
-    layout.box = {kRowLeft, 2 * kRowLabelHeight + 15, kBoxWidth, kBoxHeight};
-    layout.bar = {kBarLeft, 2 * kRowLabelHeight + 15, kBarWidth, kBoxHeight};
+    layout.caption = {kRowLeft, 0, kRowLabelWidth, 225};
+    layout.units = {kRowLeft, 225, kRowLabelWidth, 225};
+    layout.box = {kRowLeft, 465, 1000, 285};
+    layout.bar = {1200, 465, 1800, 285};
     layout.tipOnEveryControl = true;
     layout.unitsFont = tessmoor::programFont("MS Sans Serif", 7);
     for (int i = 0; i < kInputFieldCount; ++i) {

@@ -33,10 +33,10 @@ struct QuantityRule {
 
 QuantityRule Rule(int barMin, int barMax, int barStart, double factor, bool commonPoint, double lo, double hi,
                   const char* message, const char* title) {
-    tessmoor::NumericEntryConfig c = tessmoor::withRange(tessmoor::barEntry(barMin, barMax, factor, QString()), lo,
-                                                         hi, EntryMessage{message, title}, QString());
-    c.barSmallChange = commonPoint ? 10 : 30;
-    c.barLargeChange = commonPoint ? 100 : 300;
+    const int step = commonPoint ? 10 : 30;
+    tessmoor::NumericEntryConfig c = tessmoor::withRange(
+        tessmoor::barEntry(barMin, barMax, factor, QString(), step, 10 * step), lo, hi, EntryMessage{message, title},
+        QString());
     c.clampedFormat = QStringLiteral("0.0##");
     return {c, barStart};
 }

@@ -34,6 +34,9 @@ namespace threebody {
 
 class SettingsPreviewPicture;
 
+// The stored value of `state` that a field's box shows.
+double& PanelFieldValue(ThreeBodyState& state, PanelField field);
+
 class SettingsPanel : public QWidget {
 public:
     SettingsPanel(ViewsHost& host, ViewsPort& views, const SettingsPanelProfile& profile,

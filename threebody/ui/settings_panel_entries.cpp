@@ -22,8 +22,7 @@ constexpr double kLargestRecomputedStarSpeed = 1.35;
 
 }  // namespace
 
-double& SettingsPanel::FieldValue(PanelField field) {
-    ThreeBodyState& s = state();
+double& PanelFieldValue(ThreeBodyState& s, PanelField field) {
     switch (field) {
     case PanelField::Mass: return s.MassRatio;
     case PanelField::StarSpeed: return s.StarSpeed;
@@ -36,6 +35,8 @@ double& SettingsPanel::FieldValue(PanelField field) {
     }
     return s.MassRatio;
 }
+
+double& SettingsPanel::FieldValue(PanelField field) { return PanelFieldValue(state(), field); }
 
 std::optional<double> SettingsPanel::ReadNumber(const QString& text) const {
     const std::optional<double> value =

@@ -26,16 +26,6 @@ constexpr int kOptionWidth = 4560;
 constexpr int kChoiceHeight = 255;
 constexpr int kCheckWidth = 2295;
 
-// An entry row: the caption over the units, the box, the bar.
-constexpr int kRowLabelLeft = 2760;
-constexpr int kRowLabelWidth = 2500;
-constexpr int kRowLabelHeight = 225;
-constexpr int kBoxLeft = 5280;
-constexpr int kBoxWidth = 855;
-constexpr int kBarLeft = 6120;
-constexpr int kBarWidth = 1335;
-constexpr int kRowHeight = 285;
-
 const QColor kMaroon(128, 0, 0);
 
 void Colour(QWidget& w, QPalette::ColorRole role, const QColor& colour) {
@@ -152,11 +142,12 @@ void SettingsPanel::BuildForm() {
 }
 
 void SettingsPanel::BuildEntryRows() {
+    // The caption over the units, beside them the box and the bar.
     tessmoor::EntryRowLayout layout;
-    layout.caption = {kRowLabelLeft, -60, kRowLabelWidth, kRowLabelHeight};
-    layout.units = {kRowLabelLeft, 165, kRowLabelWidth, kRowLabelHeight};
-    layout.box = {kBoxLeft, 0, kBoxWidth, kRowHeight};
-    layout.bar = {kBarLeft, 0, kBarWidth, kRowHeight};
+    layout.caption = {2760, -60, 2500, 225};
+    layout.units = {2760, 165, 2500, 225};
+    layout.box = {5280, 0, 855, 285};
+    layout.bar = {6120, 0, 1335, 285};
     layout.unitsFont = tessmoor::programFont("Tahoma", 7.8);
     for (int i = 0; i < kPanelFieldCount; ++i) {
         const auto field = static_cast<PanelField>(i);

@@ -301,6 +301,15 @@ protected:
         return c;
     }
 
+    // 1.5 typed over the box's text, then a click on the window's button; the warning answered.
+    void typeAboveTheRangeAndClickAway() {
+        focusBox();
+        box_->selectAll();
+        type(QStringLiteral("1.5"));
+        ctx_.scripted().answerMessage(Dialogs::Answer::Ok);
+        QTest::mouseClick(button_, Qt::LeftButton);
+    }
+
     double stored_ = 0;
 };
 
@@ -559,11 +568,7 @@ TEST_F(DistanceBox, TheLowerBoundFollowsTheProgramsOption) {
 
 TEST_F(RatioBox, LeavingForAnotherControlOfTheWindowValidates) {
     makeRatio(ratioConfig());
-    focusBox();
-    box_->selectAll();
-    type(QStringLiteral("1.5"));
-    ctx_.scripted().answerMessage(Dialogs::Answer::Ok);
-    QTest::mouseClick(button_, Qt::LeftButton);
+    typeAboveTheRangeAndClickAway();
     EXPECT_EQ(ctx_.scripted().calls().size(), 1u);
     EXPECT_EQ(box_->text(), QStringLiteral("1.0"));
     EXPECT_TRUE(box_->hasFocus());
@@ -573,11 +578,7 @@ TEST_F(RatioBox, AWarningCanLeaveTheFocusWhereTheUserSentIt) {
     NumericEntryConfig config = ratioConfig();
     config.returnFocusAfterWarning = false;
     makeRatio(config);
-    focusBox();
-    box_->selectAll();
-    type(QStringLiteral("1.5"));
-    ctx_.scripted().answerMessage(Dialogs::Answer::Ok);
-    QTest::mouseClick(button_, Qt::LeftButton);
+    typeAboveTheRangeAndClickAway();
     EXPECT_EQ(ctx_.scripted().calls().size(), 1u);
     EXPECT_EQ(box_->text(), QStringLiteral("1.0"));
     EXPECT_TRUE(button_->hasFocus());

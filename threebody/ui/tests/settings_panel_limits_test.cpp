@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "threebody/quessel/ui/tests/quessel_test_support.h"
+#include "threebody/ui/settings_panel.h"
 
 namespace threebody::testing {
 namespace {
@@ -76,20 +77,6 @@ const LimitCase kLimitCases[] = {
 
 class PanelLimits : public StartedQuessel, public ::testing::WithParamInterface<LimitCase> {};
 
-double Stored(const ThreeBodyState& s, PanelField field) {
-    switch (field) {
-    case PanelField::Mass: return s.MassRatio;
-    case PanelField::StarSpeed: return s.StarSpeed;
-    case PanelField::Distance: return s.InputDistance;
-    case PanelField::Angle: return s.InputAngle;
-    case PanelField::PlanetSpeed: return s.InputSpeed;
-    case PanelField::Direction: return s.InputDirection;
-    case PanelField::HeavyRadius: return s.HeavyRadius;
-    case PanelField::LightRadius: return s.LightRadius;
-    }
-    return 0;
-}
-
 TEST_P(PanelLimits, ClampsWithItsMessageAndMovesTheBar) {
     const LimitCase& c = GetParam();
     if (c.aboutCentre) find<QRadioButton>("Option_Center").click();
@@ -102,7 +89,7 @@ TEST_P(PanelLimits, ClampsWithItsMessageAndMovesTheBar) {
     }
     EXPECT_EQ(box(c.box).text(), QString::fromUtf8(c.shown));
     EXPECT_EQ(bar(c.bar).value(), c.position);
-    EXPECT_DOUBLE_EQ(Stored(state(), c.field), c.stored);
+    EXPECT_DOUBLE_EQ(PanelFieldValue(state(), c.field), c.stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(EntryRows, PanelLimits, ::testing::ValuesIn(kLimitCases),

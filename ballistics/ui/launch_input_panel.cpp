@@ -5,12 +5,11 @@
 #include "ballistics/ui/launch_panel_texts.h"
 #include "common/core/numbers.h"
 #include "common/ui/app_context.h"
+#include "common/ui/entry_row.h"
 #include "common/ui/named_controls.h"
-#include "common/ui/numeric_entry.h"
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -50,15 +49,10 @@ struct Formats {
     const char* si;
 };
 
-// One row of the panel: caption, box and bar, where its value is kept, and what each write of
+// One row of the panel: its caption, box and bar, where its value is kept, and what each write of
 // the box does. The bar's position is always the natural value x factor.
 struct LaunchRowSpec {
-    const char* caption;
-    const char* box;
-    const char* bar;
-    const char* tip;
-    int barMin, barMax, small, large;
-    double factor;
+    tessmoor::EntryRow row;  // the names, the tip, the row's top and the bar's range, steps and factor
     double& (*value)(BallisticShared&);
     Unit unit;
     AfterRead after;
@@ -78,6 +72,23 @@ struct LaunchRowSpec {
     Formats refill;  // the text the boxes are refilled with from the values
 };
 
+// The caption over the box and its bar.
+tessmoor::EntryRowLayout rowLayout() {
+    tessmoor::EntryRowLayout layout;
+    layout.caption = {60, 0, 2200, 210};
+    layout.box = {60, 210, 735, 285};
+    layout.bar = {840, 210, 1460, 285};
+    return layout;
+}
+
+// The row's caption, box and bar at `top` on the panel; the bar's text is the panel's own, in the
+// chosen units.
+tessmoor::EntryRow entryRow(const char* caption, const char* box, const char* bar, const char* tip, int top,
+                            tessmoor::NumericEntryConfig entry) {
+    return {.boxName = utf8(box), .barName = utf8(bar), .top = top, .caption = utf8(caption), .tip = utf8(tip),
+            .entry = std::move(entry)};
+}
+
 double& placeOf(BallisticShared& s) { return s.EnteredLaunch.PlaceDegrees; }
 double& heightOf(BallisticShared& s) { return s.EnteredLaunch.Height; }
 double& directionOf(BallisticShared& s) { return s.EnteredLaunch.DirectionDegrees; }
@@ -86,31 +97,38 @@ double& dragOf(BallisticShared& s) { return s.EnteredLaunch.DragCoefficient; }
 double& atmosphereOf(BallisticShared& s) { return s.AtmosphereHeight; }
 
 // In the order of PanelRow.
-constexpr std::array<LaunchRowSpec, 6> kRows{{
-    {"Угловое положение:", "Text_Lattitude", "Scroll_Lattitude", " Угловое положение начальной точки ", -18000,
-     18000, 10, 100, 100, placeOf, Unit::None, AfterRead::Pending, true, 180, kPlaceRange, kPlaceRange,
-     {"##0.0", "##0.0"}, {"##0.0####", "##0.0####"}, {"##0.0####", "##0.0####"}, false, false, false,
-     {"#0.00#", "#0.00#"}},
-    {"Начальная высота:", "Text_Height", "Scroll_Height", " Высота начальной точки ", 0, 20000, 10, 100, 1000,
-     heightOf, Unit::Kilometres, AfterRead::Elements, false, 20, kHeightRangeNatural, kHeightRangeSi,
-     {"#0.000", "####0"}, {"0.0###", "###0"}, {"#0.0###", "####0.0"}, false, false, false, {"#0.0###", "####0"}},
-    {"Направление скорости:", "Text_Angle", "Scroll_Angle", " Направление начальной скорости ", -18000, 18000, 10,
-     100, 100, directionOf, Unit::None, AfterRead::Elements, true, 180, kDirectionRange, kDirectionRange,
-     {"##0.0", "##0.0"}, {"##0.0####", "##0.0####"}, {"##0.0####", "##0.0####"}, false, false, true,
-     {"#0.00#", "#0.00#"}},
-    {"Начальная скорость:", "Text_Velocity", "Scroll_Velocity", " Начальная скорость ", 0, 20000, 10, 100, 10000,
-     speedOf, Unit::KilometresPerSecond, AfterRead::Elements, false, 2, kSpeedRangeNatural, kSpeedRangeSi,
-     {"0.0###", "#0.0###"}, {"0.0####", "0.0###"}, {"0.0####", "0.0###"}, true, false, true, {"0.0###", "#0.0##"}},
-    {"Сопротивл. воздуха:", "Text_Resistance", "Scroll_Resistance", " Коэффициент сопротивления атмосферы ", 0,
-     30000, 30, 300, 3000, dragOf, Unit::None, AfterRead::Pending, false, 10, kDragRange, kDragRange,
-     {"0.0##", "0.0##"}, {"0.0#", "0.0#"}, {"0.0#", "0.0#"}, true, true, false, {"0.00##", "0.00##"}},
-    {"Высота атмосферы:", "Text_Atmosphere", "Scroll_Atmosphere", " Верхняя граница атмосферы ", 0, 20000, 100,
-     1000, 20000, atmosphereOf, Unit::Kilometres, AfterRead::Atmosphere, false, 1, kAtmosphereRangeNatural,
-     kAtmosphereRangeSi, {"0.0##", "###0"}, {nullptr, nullptr}, {"0.00##", "###0"}, false, false, false,
-     {"0.0###", "###0"}},
-}};
+const std::array<LaunchRowSpec, 6>& launchRows() {
+    using tessmoor::barEntry;
+    static const std::array<LaunchRowSpec, 6> rows{{
+        {entryRow("Угловое положение:", "Text_Lattitude", "Scroll_Lattitude", " Угловое положение начальной точки ",
+                  60, barEntry(-18000, 18000, 100, {})),
+         placeOf, Unit::None, AfterRead::Pending, true, 180, kPlaceRange, kPlaceRange, {"##0.0", "##0.0"},
+         {"##0.0####", "##0.0####"}, {"##0.0####", "##0.0####"}, false, false, false, {"#0.00#", "#0.00#"}},
+        {entryRow("Начальная высота:", "Text_Height", "Scroll_Height", " Высота начальной точки ", 600,
+                  barEntry(0, 20000, 1000, {})),
+         heightOf, Unit::Kilometres, AfterRead::Elements, false, 20, kHeightRangeNatural, kHeightRangeSi,
+         {"#0.000", "####0"}, {"0.0###", "###0"}, {"#0.0###", "####0.0"}, false, false, false, {"#0.0###", "####0"}},
+        {entryRow("Направление скорости:", "Text_Angle", "Scroll_Angle", " Направление начальной скорости ", 1680,
+                  barEntry(-18000, 18000, 100, {})),
+         directionOf, Unit::None, AfterRead::Elements, true, 180, kDirectionRange, kDirectionRange, {"##0.0", "##0.0"},
+         {"##0.0####", "##0.0####"}, {"##0.0####", "##0.0####"}, false, false, true, {"#0.00#", "#0.00#"}},
+        {entryRow("Начальная скорость:", "Text_Velocity", "Scroll_Velocity", " Начальная скорость ", 1140,
+                  barEntry(0, 20000, 10000, {})),
+         speedOf, Unit::KilometresPerSecond, AfterRead::Elements, false, 2, kSpeedRangeNatural, kSpeedRangeSi,
+         {"0.0###", "#0.0###"}, {"0.0####", "0.0###"}, {"0.0####", "0.0###"}, true, false, true, {"0.0###", "#0.0##"}},
+        {entryRow("Сопротивл. воздуха:", "Text_Resistance", "Scroll_Resistance", " Коэффициент сопротивления атмосферы ",
+                  3330, barEntry(0, 30000, 3000, {}, 30, 300)),
+         dragOf, Unit::None, AfterRead::Pending, false, 10, kDragRange, kDragRange, {"0.0##", "0.0##"}, {"0.0#", "0.0#"},
+         {"0.0#", "0.0#"}, true, true, false, {"0.00##", "0.00##"}},
+        {entryRow("Высота атмосферы:", "Text_Atmosphere", "Scroll_Atmosphere", " Верхняя граница атмосферы ", 5640,
+                  barEntry(0, 20000, 20000, {}, 100, 1000)),
+         atmosphereOf, Unit::Kilometres, AfterRead::Atmosphere, false, 1, kAtmosphereRangeNatural, kAtmosphereRangeSi,
+         {"0.0##", "###0"}, {nullptr, nullptr}, {"0.00##", "###0"}, false, false, false, {"0.0###", "###0"}},
+    }};
+    return rows;
+}
 
-const LaunchRowSpec& spec(PanelRow row) { return kRows[static_cast<std::size_t>(row)]; }
+const LaunchRowSpec& spec(PanelRow row) { return launchRows()[static_cast<std::size_t>(row)]; }
 
 const char* inUnits(const Formats& formats, bool natural) { return natural ? formats.natural : formats.si; }
 
@@ -160,13 +178,13 @@ void LaunchInputPanel::build() {
         return b;
     };
 
-    buildRow(PanelRow::Place, 60, 60);
+    buildRow(PanelRow::Place);
     label("Label_PlaceUnits", utf8("(град.)"), 2340, 270, 960, 285);
-    buildRow(PanelRow::Height, 60, 600);
+    buildRow(PanelRow::Height);
     labelHeight_ = label("Label_Height", {}, 2340, 810, 960, 285);
-    buildRow(PanelRow::Speed, 60, 1140);
+    buildRow(PanelRow::Speed);
     labelVelocity_ = label("Label_Velocity", {}, 2340, 1350, 960, 285);
-    buildRow(PanelRow::Direction, 60, 1680);
+    buildRow(PanelRow::Direction);
     label("Label_AngleUnits", utf8("(градусы от вертикали)"), 60, 2175, 2800);
 
     label("Label_Elements", utf8("Большая полуось:\nРадиус апогея:\nРадиус перигея:"), 60, 2430, 1500, 660);
@@ -177,7 +195,7 @@ void LaunchInputPanel::build() {
     labelPeriod_ = label("Label_Period", {}, 1000, 3090, 900);
     labelPeriodUnits_ = label("Label_PeriodUnits", utf8("(в периодах низкой орбиты)"), 1950, 3090, 3000);
 
-    buildRow(PanelRow::Drag, 60, 3330);
+    buildRow(PanelRow::Drag);
     label("Label_DragNote", utf8("(отношение замедления на низкой круговой орбите к ускорению своб. падения)"), 2340,
           3330, 2650, 640);
 
@@ -194,7 +212,7 @@ void LaunchInputPanel::build() {
     connect(list_, &QListWidget::currentRowChanged, this, chosen);
     connect(list_, &QListWidget::itemClicked, this, chosen);
 
-    buildRow(PanelRow::Atmosphere, 60, 5640);
+    buildRow(PanelRow::Atmosphere);
     labelAtmosphere_ = label("Label_Atmosphere", {}, 2340, 5850, 960, 285);
 
     label("Label_Units", utf8("Единицы:"), 3360, 60, 1630);
@@ -244,29 +262,13 @@ void LaunchInputPanel::build() {
     remove_->setEnabled(false);
 }
 
-void LaunchInputPanel::buildRow(PanelRow row, double left, double top) {
-    const LaunchRowSpec& s = spec(row);
-    tessmoor::placeNamed(new QLabel(utf8(s.caption), this), nullptr, left, top, 2200, 210);
-    auto* box = tessmoor::placeNamed(new QLineEdit(this), s.box, left, top + 210, 735, 285);
-    box->setToolTip(utf8(s.tip));
-    auto* bar = tessmoor::placeNamed(new QScrollBar(Qt::Horizontal, this), s.bar, left + 780, top + 210, 1460, 285);
-    const auto k = static_cast<std::size_t>(row);
-    boxes_[k] = box;
-    bars_[k] = bar;
-
-    tessmoor::NumericEntryConfig config;
-    config.allowMinus = s.folded;
-    config.barMinimum = s.barMin;
-    config.barMaximum = s.barMax;
-    config.barSmallChange = s.small;
-    config.barLargeChange = s.large;
-    config.factor = s.factor;
-    // No bar format: the text a bar writes in km or km/s is the panel's own (barMoved).
+void LaunchInputPanel::buildRow(PanelRow row) {
+    tessmoor::EntryRow entryRow = spec(row).row;
+    entryRow.entry.barText = [this, row](int position) { return textOfBar(row, position); };
     tessmoor::NumericEntryHooks hooks;
     hooks.changed = [this, row](NumericEntry&, const QString& text) { changed(row, text); };
     hooks.validate = [this, row](NumericEntry&) { validate(row); };
-    entries_[k] = new NumericEntry(ctx_, *box, bar, config, hooks, this);
-    connect(bar, &QScrollBar::valueChanged, this, [this, row](int position) { barMoved(row, position); });
+    rows_[static_cast<std::size_t>(row)] = tessmoor::placeEntryRow(ctx_, *this, rowLayout(), entryRow, std::move(hooks));
 }
 
 void LaunchInputPanel::markPending() {
@@ -307,20 +309,21 @@ void LaunchInputPanel::changed(PanelRow row, const QString& text) {
     }
 }
 
-void LaunchInputPanel::barMoved(PanelRow row, int position) {
+QString LaunchInputPanel::textOfBar(PanelRow row, int position) const {
     const LaunchRowSpec& s = spec(row);
     const double at = position;
+    const double factor = s.row.entry.factor;
     // km/s are worked out in their own order, the unit times the position first: at the surface
     // that order and the other one part at the fourth decimal of some positions.
     const bool kmS = !natural() && s.unit == Unit::KilometresPerSecond;
-    const double value = kmS ? unitScale(row) * at / s.factor : at / s.factor * unitScale(row);
-    entry(row).setText(format(value, inUnits(s.barText, natural())));
+    const double value = kmS ? unitScale(row) * at / factor : at / factor * unitScale(row);
+    return format(value, inUnits(s.barText, natural()));
 }
 
 void LaunchInputPanel::holdAtLimit(PanelRow row) {
     QScrollBar& b = bar(row);
     if (b.value() == b.maximum()) {
-        barMoved(row, b.maximum());
+        entry(row).setText(textOfBar(row, b.maximum()));
     } else {
         b.setValue(b.maximum());
     }
@@ -431,13 +434,14 @@ void LaunchInputPanel::RefillLaunchList() {
     for (int i = 1; i <= model_.shared.LaunchCount(); ++i)
         list_->addItem(QString::fromStdString(
             LaunchListRow(model_.shared.Launch(i), natural(), IsSet(model_.shared.DecimalCommaFlag))));
-    for (std::size_t k = 0; k < kRows.size(); ++k) entries_[k]->setBarToValue(kRows[k].value(model_.shared));
+    const std::array<LaunchRowSpec, 6>& rows = launchRows();
+    for (std::size_t k = 0; k < rows.size(); ++k) rows_[k].entry->setBarToValue(rows[k].value(model_.shared));
     // The entered orbit's elements in the units chosen.
     ShowEnteredOrbitElements();
 
-    for (std::size_t k = 0; k < kRows.size(); ++k) {
+    for (std::size_t k = 0; k < rows.size(); ++k) {
         const auto row = static_cast<PanelRow>(k);
-        writeBox(row, kRows[k].value(model_.shared), inUnits(kRows[k].refill, natural()));
+        writeBox(row, rows[k].value(model_.shared), inUnits(rows[k].refill, natural()));
     }
     const double H = model_.shared.AtmosphereHeight;
     if (natural()) {

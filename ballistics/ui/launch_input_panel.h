@@ -7,6 +7,7 @@
 // low-orbit period) or in km, km/s and hh:nn:ss.
 
 #include "ballistics/model/ballistic_state.h"
+#include "common/ui/entry_row.h"
 
 #include <QFrame>
 
@@ -15,7 +16,6 @@
 
 class QCheckBox;
 class QLabel;
-class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
@@ -23,7 +23,6 @@ class QScrollBar;
 
 namespace tessmoor {
 class AppContext;
-class NumericEntry;
 }  // namespace tessmoor
 
 namespace ballistics {
@@ -57,14 +56,15 @@ public:
     void ShowEnteredOrbitElements();
 
     bool enteredLaunchPending() const { return pending_; }
-    tessmoor::NumericEntry& entry(PanelRow row) { return *entries_[static_cast<std::size_t>(row)]; }
-    QScrollBar& bar(PanelRow row) { return *bars_[static_cast<std::size_t>(row)]; }
+    tessmoor::NumericEntry& entry(PanelRow row) { return *rows_[static_cast<std::size_t>(row)].entry; }
+    QScrollBar& bar(PanelRow row) { return *rows_[static_cast<std::size_t>(row)].bar; }
 
 private:
     void build();
-    void buildRow(PanelRow row, double left, double top);
+    void buildRow(PanelRow row);
     void changed(PanelRow row, const QString& text);
-    void barMoved(PanelRow row, int position);
+    // The text the row's bar writes at `position`, in the chosen units.
+    QString textOfBar(PanelRow row, int position) const;
     void validate(PanelRow row);
     // A value above its limit is held there: the bar moves to its end, and a bar that stands
     // there already writes its text all the same.
@@ -89,9 +89,7 @@ private:
     bool pending_ = true;
     bool refilling_ = false;  // the boxes being written from the values: nothing is read back
 
-    std::array<QLineEdit*, 6> boxes_{};
-    std::array<QScrollBar*, 6> bars_{};
-    std::array<tessmoor::NumericEntry*, 6> entries_{};
+    std::array<tessmoor::PlacedEntryRow, 6> rows_{};
     QLabel* labelHeight_ = nullptr;
     QLabel* labelVelocity_ = nullptr;
     QLabel* labelAtmosphere_ = nullptr;

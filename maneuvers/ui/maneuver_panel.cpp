@@ -9,14 +9,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 #include <stdexcept>
 
 #include "common/core/numbers.h"
 #include "common/ui/app_context.h"
+#include "common/ui/entry_row.h"
 #include "common/ui/fonts.h"
 #include "common/ui/named_controls.h"
-#include "common/ui/numeric_entry.h"
 #include "common/ui/window_kit.h"
 #include "maneuvers/model/maneuver_list.h"
 
@@ -29,15 +30,39 @@ using tessmoor::NumericEntry;
 namespace {
 
 // One row per input: its caption, its box, its bar and the value in the other units.
-constexpr double kRowHeight = 270;
-constexpr double kRowStep = 320;
-constexpr double kBoxHeight = 285;
-constexpr double kLeft = 60;
-constexpr double kBoxLeft = 2330;
-constexpr double kBarLeft = 3250;
-constexpr double kOtherLeft = 4570;
-constexpr double kPanelWidth = 5760;
-constexpr double kInnerWidth = kPanelWidth - 2 * kLeft;
+constexpr int kRowHeight = 270;
+constexpr int kRowStep = 320;
+constexpr int kBoxHeight = 285;
+constexpr int kLeft = 60;
+constexpr int kBoxLeft = 2330;
+constexpr int kBarLeft = 3250;
+constexpr int kOtherLeft = 4570;
+constexpr int kPanelWidth = 5760;
+constexpr int kInnerWidth = kPanelWidth - 2 * kLeft;
+
+// Where a row's controls stand: the box and the bar 10 twips above the caption.
+tessmoor::EntryRowLayout rowLayout() {
+    tessmoor::EntryRowLayout layout;
+    layout.caption = {kLeft, 0, kBoxLeft - kLeft - 40, kRowHeight};
+    layout.units = {kOtherLeft, 0, kPanelWidth - kOtherLeft - kLeft, kRowHeight};
+    layout.box = {kBoxLeft, -10, kBarLeft - kBoxLeft - 40, kBoxHeight};
+    layout.bar = {kBarLeft, -10, kOtherLeft - kBarLeft - 60, kBoxHeight};
+    return layout;
+}
+
+// An input's row: controls named Text_<key>, Scroll_<key> and Label_<key> (the value in the other
+// units, where `otherUnits`), and its bar, position = natural value x factor from 0 to
+// `barMaximum` (none when 0), moved by `smallChange` and ten times that.
+tessmoor::EntryRow inputRow(const char* caption, const char* key, bool otherUnits, int barMaximum = 0,
+                            double factor = 1, int smallChange = 1) {
+    tessmoor::EntryRow row;
+    row.caption = utf8(caption);
+    row.boxName = QStringLiteral("Text_") + QLatin1String(key);
+    if (barMaximum > 0) row.barName = QStringLiteral("Scroll_") + QLatin1String(key);
+    if (otherUnits) row.unitsName = QStringLiteral("Label_") + QLatin1String(key);
+    row.entry = tessmoor::barEntry(0, barMaximum, factor, {}, smallChange, 10 * smallChange);
+    return row;
+}
 
 constexpr PanelInput kBarred[] = {PanelInput::height, PanelInput::maxHeight, PanelInput::deltaV,
                                   PanelInput::atmosphere, PanelInput::resistance};
@@ -64,33 +89,18 @@ ManeuverPanel::Input& ManeuverPanel::inputOf(PanelInput input) {
     throw std::logic_error("the panel has no such input");
 }
 
-NumericEntry& ManeuverPanel::entry(PanelInput input) { return *inputOf(input).entry; }
-QScrollBar& ManeuverPanel::bar(PanelInput input) { return *inputOf(input).bar; }
+NumericEntry& ManeuverPanel::entry(PanelInput input) { return *inputOf(input).row.entry; }
+QScrollBar& ManeuverPanel::bar(PanelInput input) { return *inputOf(input).row.bar; }
 
-void ManeuverPanel::makeInput(PanelInput input, const char* caption, const char* boxName, const char* barName,
-                              const char* labelName, double y) {
-    Input in{input};
-    tessmoor::placeNamed(new QLabel(utf8(caption), this), nullptr, kLeft, y, kBoxLeft - kLeft - 40, kRowHeight);
-    in.box = tessmoor::placeNamed(new QLineEdit(this), boxName, kBoxLeft, y - 10, kBarLeft - kBoxLeft - 40, kBoxHeight);
-    in.box->setAlignment(Qt::AlignCenter);
-    if (barName) {
-        in.bar = tessmoor::placeNamed(new QScrollBar(Qt::Horizontal, this), barName, kBarLeft, y - 10,
-                                      kOtherLeft - kBarLeft - 60, kBoxHeight);
-        const BarSpec spec = BarOf(input);
-        in.bar->setRange(0, spec.maximum);
-        in.bar->setSingleStep(spec.smallChange);
-        in.bar->setPageStep(spec.largeChange);
-        connect(in.bar, &QScrollBar::valueChanged, this, [this, input](int p) { barMoved(input, p); });
-    }
-    if (labelName) {
-        in.other = tessmoor::placeNamed(new QLabel(this), labelName, kOtherLeft, y, kPanelWidth - kOtherLeft - kLeft,
-                                        kRowHeight);
-    }
+void ManeuverPanel::makeInput(PanelInput input, tessmoor::EntryRow row, int top) {
+    row.top = top;
+    if (!row.barName.isEmpty()) row.entry.barText = [this, input](int position) { return barText(input, position); };
     tessmoor::NumericEntryHooks hooks;
     hooks.changed = [this, input](NumericEntry&, const QString& text) { textChanged(input, text); };
     hooks.validate = [this, input](NumericEntry&) { validate(input); };
-    in.entry = new NumericEntry(ctx_, *in.box, nullptr, tessmoor::NumericEntryConfig{}, hooks, this);
-    inputs_.push_back(in);
+    const tessmoor::PlacedEntryRow placed = tessmoor::placeEntryRow(ctx_, *this, rowLayout(), row, std::move(hooks));
+    placed.box->setAlignment(Qt::AlignCenter);
+    inputs_.push_back({input, placed});
 }
 
 void ManeuverPanel::build() {
@@ -98,20 +108,19 @@ void ManeuverPanel::build() {
                                        "Label_Title", kLeft, 30, kInnerWidth, kRowHeight);
     title->setFont(tessmoor::programFont("MS Sans Serif", 8.25, true));
 
-    double y = 340;
-    makeInput(PanelInput::height, "Начальная высота:", "Text_Height", "Scroll_Height", "Label_Height", y);
-    makeInput(PanelInput::maxHeight, "Максимальная высота:", "Text_MaxHeight", "Scroll_MaxHeight", "Label_MaxHeight",
+    int y = 340;
+    makeInput(PanelInput::height, inputRow("Начальная высота:", "Height", true, 10000, 2000, 20), y);
+    makeInput(PanelInput::maxHeight, inputRow("Максимальная высота:", "MaxHeight", true, 10000, 1000, 20),
               y += kRowStep);
     tessmoor::placeNamed(new QLabel(utf8("(для вывода на экран)"), this), "Label_MaxNote", kLeft, y += kRowStep - 40,
                          kBoxLeft - kLeft, kRowHeight);
-    makeInput(PanelInput::atmosphere, "Высота атмосферы:", "Text_Atmosphere", "Scroll_Atmosphere", "Label_Atmosphere",
+    makeInput(PanelInput::atmosphere, inputRow("Высота атмосферы:", "Atmosphere", true, 10000, 100000, 10),
               y += kRowStep);
-    makeInput(PanelInput::resistance, "Сопротивл. воздуха:", "Text_Resistance", "Scroll_Resistance", nullptr,
+    makeInput(PanelInput::resistance, inputRow("Сопротивл. воздуха:", "Resistance", false, 10000, 1000, 10),
               y += kRowStep);
-    makeInput(PanelInput::deltaV, "Дополнит. скорость:", "Text_Velocity", "Scroll_Velocity", "Label_Velocity",
-              y += kRowStep);
-    velocityLabel_ = inputOf(PanelInput::deltaV).other;
-    makeInput(PanelInput::time, "Время маневра:", "Text_Time", nullptr, nullptr, y += kRowStep);
+    makeInput(PanelInput::deltaV, inputRow("Дополнит. скорость:", "Velocity", true, 20000, 20000, 20), y += kRowStep);
+    velocityLabel_ = inputOf(PanelInput::deltaV).row.units;
+    makeInput(PanelInput::time, inputRow("Время маневра:", "Time", false), y += kRowStep);
     bar(PanelInput::height).installEventFilter(this);
 
     y += kRowStep + 20;
@@ -151,7 +160,7 @@ void ManeuverPanel::build() {
         remove_->setEnabled(false);
     });
 
-    const double buttons = y + kRowHeight + 1060;
+    const int buttons = y + kRowHeight + 1060;
     auto button = [&](const char* name, const char* text, const char* tip, double x, double w) {
         auto* b = tessmoor::placeNamed(new QPushButton(utf8(text), this), name, x, buttons, w, 375);
         b->setToolTip(utf8(tip));
@@ -176,15 +185,18 @@ void ManeuverPanel::build() {
     setFixedSize(static_cast<int>(scale.toPixelsX(kPanelWidth)), static_cast<int>(scale.toPixelsY(buttons + 460)));
 }
 
-void ManeuverPanel::barMoved(PanelInput input, int position) {
-    if (quiet_ > 0) return;
-    entry(input).setText(utf8(BarText(input, position, natural(), s_.InitialHeight, comma())));
+QString ManeuverPanel::barText(PanelInput input, int position) const {
+    return utf8(BarText(input, position, natural(), s_.InitialHeight, comma()));
+}
+
+void ManeuverPanel::rewriteFromBar(PanelInput input) {
+    entry(input).setText(barText(input, bar(input).value()));
 }
 
 void ManeuverPanel::setBarQuietly(PanelInput input, int position) {
-    ++quiet_;
+    // The text is the caller's to write.
+    const QSignalBlocker quiet(bar(input));
     bar(input).setValue(position);
-    --quiet_;
 }
 
 void ManeuverPanel::textChanged(PanelInput input, const QString& text) {
@@ -196,7 +208,7 @@ void ManeuverPanel::textChanged(PanelInput input, const QString& text) {
     case PanelInput::height: {
         const HeightReading r = ReadHeight(*typed, natural(), s_.CurrentManeuver.DeltaV, comma());
         s_.InitialHeight = r.value;
-        in.other->setText(utf8(r.label));
+        in.row.units->setText(utf8(r.label));
         velocityLabel_->setText(utf8(r.deltaVLabel));
         atmosphereFollowsHeight();
         break;
@@ -204,19 +216,19 @@ void ManeuverPanel::textChanged(PanelInput input, const QString& text) {
     case PanelInput::maxHeight: {
         const TextReading r = ReadMaxHeight(*typed, natural(), s_.InitialHeight, comma());
         s_.MaxHeight = r.value;
-        in.other->setText(utf8(r.label));
+        in.row.units->setText(utf8(r.label));
         break;
     }
     case PanelInput::deltaV: {
         const TextReading r = ReadDeltaV(*typed, natural(), s_.InitialHeight, comma());
         s_.CurrentManeuver.DeltaV = r.value;
-        in.other->setText(utf8(r.label));
+        in.row.units->setText(utf8(r.label));
         break;
     }
     case PanelInput::atmosphere: {
         const TextReading r = ReadAtmosphere(*typed, natural(), s_.InitialHeight, comma());
         s_.AtmosphereHeight = r.value;
-        in.other->setText(utf8(r.label));
+        in.row.units->setText(utf8(r.label));
         UpdateDerivedInputs(s_);
         break;
     }
@@ -232,10 +244,10 @@ void ManeuverPanel::atmosphereFollowsHeight() {
     // The atmosphere's kilometres are those of the station's orbit radius: its label (or, in
     // km, its text from the bar, as a change of units writes it) follows the station's height.
     if (natural()) {
-        inputOf(PanelInput::atmosphere).other->setText(
+        inputOf(PanelInput::atmosphere).row.units->setText(
             utf8(ReadAtmosphere(s_.AtmosphereHeight, true, s_.InitialHeight, comma()).label));
     } else {
-        barMoved(PanelInput::atmosphere, bar(PanelInput::atmosphere).value());
+        rewriteFromBar(PanelInput::atmosphere);
     }
 }
 
@@ -325,7 +337,7 @@ void ManeuverPanel::setUnits(bool isNatural) {
     natural_->setChecked(isNatural);
     si_->setChecked(!isNatural);
     for (PanelInput input : {PanelInput::height, PanelInput::maxHeight, PanelInput::deltaV, PanelInput::atmosphere}) {
-        barMoved(input, bar(input).value());
+        rewriteFromBar(input);
     }
     refreshRows();
 }
@@ -345,8 +357,9 @@ void ManeuverPanel::fill() {
     const double lastDeltaV = s_.ManeuverList.back().DeltaV;
     const double values[] = {s_.InitialHeight, s_.MaxHeight, lastDeltaV, s_.AtmosphereHeight, s_.DragCoefficient};
     for (std::size_t i = 0; i < std::size(kBarred); ++i) {
-        const BarSpec spec = BarOf(kBarred[i]);
-        setBarQuietly(kBarred[i], tessmoor::heldBarPosition(values[i] * spec.factor, 0, spec.maximum).value_or(0));
+        NumericEntry& e = entry(kBarred[i]);
+        setBarQuietly(kBarred[i],
+                      tessmoor::heldBarPosition(values[i] * e.config().factor, 0, bar(kBarred[i]).maximum()).value_or(0));
     }
     for (std::size_t i = 0; i < std::size(kBarred); ++i) {
         entry(kBarred[i]).setText(utf8(FillText(kBarred[i], values[i], natural(), values[0], comma())));

@@ -10,11 +10,11 @@
 #include <optional>
 #include <vector>
 
+#include "common/ui/entry_row.h"
 #include "maneuvers/model/maneuver_state.h"
 #include "maneuvers/ui/panel_rules.h"
 
 class QLabel;
-class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
@@ -66,9 +66,11 @@ private:
     struct Input;
     void build();
     Input& inputOf(PanelInput input);
-    void makeInput(PanelInput input, const char* caption, const char* boxName, const char* barName,
-                   const char* labelName, double y);
-    void barMoved(PanelInput input, int position);
+    void makeInput(PanelInput input, tessmoor::EntryRow row, int top);
+    // The text the input's bar writes at `position`, in the present units.
+    QString barText(PanelInput input, int position) const;
+    // The box written again from where its bar stands.
+    void rewriteFromBar(PanelInput input);
     void textChanged(PanelInput input, const QString& text);
     void atmosphereFollowsHeight();
     void validate(PanelInput input);
@@ -87,10 +89,7 @@ private:
     PanelActions actions_;
     struct Input {
         PanelInput kind;
-        QLineEdit* box = nullptr;
-        QScrollBar* bar = nullptr;
-        QLabel* other = nullptr;
-        tessmoor::NumericEntry* entry = nullptr;
+        tessmoor::PlacedEntryRow row;  // its units label shows the value in the other units
     };
     std::vector<Input> inputs_;
     QLabel* velocityLabel_ = nullptr;
@@ -100,7 +99,6 @@ private:
     QListWidget* list_ = nullptr;
     QPushButton* add_ = nullptr;
     QPushButton* remove_ = nullptr;
-    int quiet_ = 0;  // bars moved by code that must not write their boxes
 };
 
 }  // namespace maneuvers

@@ -24,18 +24,6 @@ std::string Km(double km, const char* pattern, bool dc) { return formatNumber(km
 
 }  // namespace
 
-BarSpec BarOf(PanelInput input) {
-    switch (input) {
-    case PanelInput::height: return {2000, 10000, 20, 200};
-    case PanelInput::maxHeight: return {1000, 10000, 20, 200};
-    case PanelInput::deltaV: return {20000, 20000, 20, 200};
-    case PanelInput::atmosphere: return {100000, 10000, 10, 100};
-    case PanelInput::resistance: return {1000, 10000, 10, 100};
-    case PanelInput::time: break;
-    }
-    return {1, 0, 1, 1};
-}
-
 double StationSpeedKmS(double initialHeight) { return kSurfaceCircularSpeedKmS / std::sqrt(1 + initialHeight); }
 
 double AtmosphereKmPerUnit(double initialHeight) { return kEarthRadiusKm * (1 + initialHeight); }

@@ -16,15 +16,6 @@ namespace maneuvers {
 
 enum class PanelInput { height, maxHeight, deltaV, time, atmosphere, resistance };
 
-// The bar of an input: position = natural value x factor.
-struct BarSpec {
-    double factor;
-    int maximum;
-    int smallChange;
-    int largeChange;
-};
-BarSpec BarOf(PanelInput input);
-
 // The station's circular speed in km/s.
 double StationSpeedKmS(double initialHeight);
 // Kilometres per unit of the atmosphere's height: the drag law counts it in the station's orbit

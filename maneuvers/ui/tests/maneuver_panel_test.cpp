@@ -88,6 +88,36 @@ INSTANTIATE_TEST_SUITE_P(
                   "Сопротивление воздуха:", "10.0", "Scroll_Resistance", 10000}),
     [](const ::testing::TestParamInfo<PanelCase>& info) { return std::string(info.param.name); });
 
+struct BarCase {
+    const char* bar;
+    bool natural;
+    int position;      // where the bar is dragged
+    const char* text;  // what its box then shows
+    int pageStep;      // one click beside the thumb
+};
+
+TEST_F(ManeuverWindowTest, ADraggedBarWritesItsBoxInThePresentUnits) {
+    // Each bar's position is the natural value x its factor. The speed's and the atmosphere's
+    // kilometres are those of the station at one radius, before its own bar moves it.
+    const BarCase cases[] = {
+        {"Scroll_Velocity", true, 10000, "0.5", 200},    {"Scroll_Velocity", false, 20000, "5.59", 200},
+        {"Scroll_Atmosphere", true, 1000, "0.01", 100},  {"Scroll_Atmosphere", false, 1000, "127", 100},
+        {"Scroll_Resistance", true, 2500, "2.5", 100},   {"Scroll_MaxHeight", false, 5000, "31850", 200},
+        {"Scroll_Height", true, 4000, "2.0", 200},       {"Scroll_Height", false, 4000, "12740", 200},
+    };
+    openPanel();
+    for (const BarCase& c : cases) {
+        find<QRadioButton>(c.natural ? "Option_Natural" : "Option_SI").click();
+        QScrollBar& bar = find<QScrollBar>(c.bar);
+        bar.setValue(c.position);
+        const QString box = QString::fromLatin1(c.bar).replace(QLatin1String("Scroll_"), QLatin1String("Text_"));
+        EXPECT_EQ(find<QLineEdit>(box.toLatin1().constData()).text(), utf8(c.text)) << c.bar << " " << c.natural;
+        bar.triggerAction(QAbstractSlider::SliderPageStepSub);
+        EXPECT_EQ(bar.value(), c.position - c.pageStep) << c.bar;
+    }
+    EXPECT_TRUE(ctx_.scripted().calls().empty());
+}
+
 TEST_F(ManeuverWindowTest, TheAtmospheresKilometresFollowTheStationsHeight) {
     // The drag law reads the atmosphere's height in the station's orbit radii.
     openPanel();

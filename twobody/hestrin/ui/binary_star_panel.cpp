@@ -5,74 +5,51 @@
 
 #include "common/core/numbers.h"
 #include "common/ui/app_context.h"
+#include "common/ui/entry_row.h"
 #include "common/ui/fonts.h"
 #include "common/ui/named_controls.h"
-#include "common/ui/numeric_entry.h"
 #include "common/ui/utf8_text.h"
 
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 
-#include <algorithm>
 #include <functional>
-#include <cmath>
+#include <utility>
 
 namespace hestrin {
 
 using tessmoor::utf8;
-using tessmoor::EntryMessage;
 using tessmoor::NumericEntry;
 
 namespace {
 
 const QColor kDarkRed(128, 0, 0);
 
-// A box's rule when it is left: the range it keeps, its message, and the formats of a clamped,
-// an accepted and a restored text.
-struct BoxRule {
-    double minimum;
-    double maximum;
-    EntryMessage message;
-    const char* clampedFormat;
-    const char* acceptedFormat;
-    const char* restoredFormat;
-    bool focusBack;  // the focus returns to the box after the message
-};
-
-void validateBox(NumericEntry& entry, const BoxRule& rule, double stored) {
-    const std::optional<double> typed = entry.value();
-    if (!typed) {
-        entry.showValueAgain(stored, QString::fromUtf8(rule.restoredFormat));
-        return;
-    }
-    const double v = *typed;
-    if (v < rule.minimum || v > rule.maximum) {
-        entry.warn(rule.message);
-        const double held = std::clamp(v, rule.minimum, rule.maximum);
-        entry.setBarToValue(held);
-        entry.writeValue(held, QString::fromUtf8(rule.clampedFormat));
-        if (rule.focusBack) entry.returnFocus();
-        return;
-    }
-    entry.setBarToValue(v);
-    entry.writeValue(v, QString::fromUtf8(rule.acceptedFormat));
+// A box whose value keeps to [minimum, maximum] when it is left: outside it the message, then the
+// bound in `clampedFormat`; a value inside in `acceptedFormat`, and the stored value of a box left
+// with no number in `restoredFormat`.
+tessmoor::NumericEntryConfig keptInRange(tessmoor::NumericEntryConfig bar, double minimum, double maximum,
+                                         const char* message, const char* title, const char* clampedFormat,
+                                         const char* acceptedFormat, const char* restoredFormat) {
+    tessmoor::NumericEntryConfig config =
+        tessmoor::withRange(std::move(bar), minimum, maximum, {utf8(message), utf8(title)}, utf8(acceptedFormat));
+    config.clampedFormat = utf8(clampedFormat);
+    config.unreadableFormat = utf8(restoredFormat);
+    return config;
 }
 
-const BoxRule kMassRule{0, kMaxMassRatio,
-                        {utf8("Допустимые значения лежат в интервале от 0 до 100"), utf8("Отношение масс  m/M")},
-                        "0.0#####", "#0.0########", "0.0#####", true};
-const BoxRule kVelocityRule{kMinRelativeSpeed, kMaxRelativeSpeed,
-                            {utf8("Допустимые значения лежат в интервале от 0.4 до 1.3"),
-                             utf8("Трансверсальная относительная скорость")},
-                            "0.0######", "0.0######", "0.0#####", true};
-const BoxRule kVelcenRule{0, kMaxCentreSpeed,
-                          {utf8("Допустимые значения лежат в интервале от 0 до 2.0"), utf8("Скорость центра масс")},
-                          "0.0#####", "0.0#####", "0.0####", false};
+// A text that is no number shows the stored value again, whatever it is; a number is checked
+// against the box's range.
+void validateBox(NumericEntry& entry, double stored) {
+    if (!entry.value()) {
+        entry.showValueAgain(stored, entry.config().unreadableFormat);
+        return;
+    }
+    entry.standardValidation();
+}
 
 }  // namespace
 
@@ -90,57 +67,59 @@ void BinaryStarWindow::buildPanel(QWidget& client) {
         }
         return l;
     };
-    // A box with its bar: the bar's range, factor and format; what the box stores as it is typed,
-    // and how it is checked when it is left.
-    struct BoxSpec {
-        const char* box;
-        const char* bar;
-        int top;
-        int barMinimum, barMaximum;
-        double factor;
-        const char* barFormat;
-        std::function<void(double)> store;
-        std::function<void(NumericEntry&)> validate;
-    };
+    // The rows: a caption over the box and its bar, and the units under the bar.
+    const tessmoor::EntryRowLayout layout{.caption = {240, 0, 2600, 240},
+                                          .units = {960, 540, 1900, 240},
+                                          .box = {240, 240, 660, 285},
+                                          .bar = {960, 240, 1800, 285}};
     const bool comma = ctx_.decimalComma();
-    auto entry = [&](const BoxSpec& spec) {
-        auto* box = tessmoor::placeNamed(new QLineEdit(panel), spec.box, {240, spec.top, 660, 285});
-        auto* bar = tessmoor::placeNamed(new QScrollBar(Qt::Horizontal, panel), spec.bar, {960, spec.top, 1800, 285});
-        tessmoor::NumericEntryConfig config;
-        config.allowMinus = spec.barMinimum < 0;
-        config.barMinimum = spec.barMinimum;
-        config.barMaximum = spec.barMaximum;
-        config.barSmallChange = 10;
-        config.barLargeChange = 100;
-        config.factor = spec.factor;
-        config.barFormat = QString::fromUtf8(spec.barFormat);
+    // The box stores each number typed into it; leaving it runs `validate`.
+    auto place = [&](const tessmoor::EntryRow& row, std::function<void(double)> store,
+                     std::function<void(NumericEntry&)> validate) {
         tessmoor::NumericEntryHooks hooks;
-        hooks.changed = [store = spec.store, comma](NumericEntry&, const QString& text) {
+        hooks.changed = [store = std::move(store), comma](NumericEntry&, const QString& text) {
             if (const auto v = tessmoor::parseLocaleNumber(text.toStdString(), comma)) store(*v);
         };
-        hooks.validate = spec.validate;
-        return new NumericEntry(ctx_, *box, bar, config, std::move(hooks), this);
+        hooks.validate = std::move(validate);
+        return tessmoor::placeEntryRow(ctx_, *panel, layout, row, std::move(hooks)).entry;
     };
 
-    label("Label_Mass", "Отношение масс  m/M:", {240, 360, 2600, 240});
-    massEntry_ = entry({"Text_Mass", "Scroll_Mass", 600, 0, 10000, 1000, "0.000",
-                        [this](double v) { shared_.MassRatio = v; },
-                        [this](NumericEntry& e) { validateBox(e, kMassRule, shared_.MassRatio); }});
+    const tessmoor::EntryRow mass{
+        .captionName = utf8("Label_Mass"), .boxName = utf8("Text_Mass"), .barName = utf8("Scroll_Mass"), .top = 360,
+        .caption = utf8("Отношение масс  m/M:"),
+        .entry = keptInRange(tessmoor::barEntry(0, 10000, 1000, utf8("0.000")), 0, kMaxMassRatio,
+                             "Допустимые значения лежат в интервале от 0 до 100", "Отношение масс  m/M", "0.0#####",
+                             "#0.0########", "0.0#####")};
+    const tessmoor::EntryRow velocity{
+        .captionName = utf8("Label_Velocity"), .unitsName = utf8("Label_Circular"), .boxName = utf8("Text_Velocity"),
+        .barName = utf8("Scroll_Velocity"), .top = 1200, .caption = utf8("Трансверс. скорость:"),
+        .units = utf8("(в единицах круговой)"),
+        .entry = keptInRange(tessmoor::barEntry(4000, 13000, 10000, utf8("0.0####")), kMinRelativeSpeed,
+                             kMaxRelativeSpeed, "Допустимые значения лежат в интервале от 0.4 до 1.3",
+                             "Трансверсальная относительная скорость", "0.0######", "0.0######", "0.0#####")};
+    tessmoor::EntryRow velcen{
+        .captionName = utf8("Label_Velcen"), .unitsName = utf8("Label_RelUnits"), .boxName = utf8("Text_Velcen"),
+        .barName = utf8("Scroll_Velcen"), .top = 2280, .caption = utf8("Скорость (модуль):"),
+        .units = utf8("(в единицах отн. скор.)"),
+        .entry = keptInRange(tessmoor::barEntry(0, 20000, 10000, utf8("0.0####")), 0, kMaxCentreSpeed,
+                             "Допустимые значения лежат в интервале от 0 до 2.0", "Скорость центра масс", "0.0#####",
+                             "0.0#####", "0.0####")};
+    // The focus stays where it went after the centre speed's message.
+    velcen.entry.returnFocusAfterWarning = false;
+    const tessmoor::EntryRow angle{.captionName = utf8("Label_Angle"), .boxName = utf8("Text_Angle"),
+                                   .barName = utf8("Scroll_Angle"), .top = 3120,
+                                   .caption = utf8("Направление (-180, 180)"),
+                                   .entry = tessmoor::barEntry(-18000, 18000, 100, utf8("##0.0####"))};
+
+    massEntry_ = place(mass, [this](double v) { shared_.MassRatio = v; },
+                       [this](NumericEntry& e) { validateBox(e, shared_.MassRatio); });
     label("Label_Relative", "Относительное движ.", {240, 960, 2600, 240}, true);
-    label("Label_Velocity", "Трансверс. скорость:", {240, 1200, 2600, 240});
-    velocityEntry_ = entry({"Text_Velocity", "Scroll_Velocity", 1440, 4000, 13000, 10000, "0.0####",
-                            [this](double v) { SetRelativeSpeed(shared_, run_, v); },
-                            [this](NumericEntry& e) { validateBox(e, kVelocityRule, shared_.RelativeSpeed); }});
-    label("Label_Circular", "(в единицах круговой)", {960, 1740, 1900, 240});
+    velocityEntry_ = place(velocity, [this](double v) { SetRelativeSpeed(shared_, run_, v); },
+                           [this](NumericEntry& e) { validateBox(e, shared_.RelativeSpeed); });
     label("Label_CentreMotion", "Движение центра масс", {240, 2040, 2600, 240}, true);
-    label("Label_Velcen", "Скорость (модуль):", {240, 2280, 2600, 240});
-    velcenEntry_ = entry({"Text_Velcen", "Scroll_Velcen", 2520, 0, 20000, 10000, "0.0####",
-                          [this](double v) { shared_.CentreSpeed = v; },
-                          [this](NumericEntry& e) { validateBox(e, kVelcenRule, shared_.CentreSpeed); }});
-    label("Label_RelUnits", "(в единицах отн. скор.)", {960, 2820, 1900, 240});
-    label("Label_Angle", "Направление (-180, 180)", {240, 3120, 2600, 240});
-    angleEntry_ = entry({"Text_Angle", "Scroll_Angle", 3360, -18000, 18000, 100, "##0.0####",
-                         [this](double v) { SetAngle(run_, v); }, [this](NumericEntry& e) { validateAngle(e); }});
+    velcenEntry_ = place(velcen, [this](double v) { shared_.CentreSpeed = v; },
+                         [this](NumericEntry& e) { validateBox(e, shared_.CentreSpeed); });
+    angleEntry_ = place(angle, [this](double v) { SetAngle(run_, v); }, [this](NumericEntry& e) { validateAngle(e); });
 
     label("Label_Frame", "Система отсчета", {2900, 360, 1400, 240}, true);
     optionCenter_ = tessmoor::addNamedControl<QRadioButton>(*panel, "Option_Center", utf8("Центр масс"), {2900, 600, 1400, 285});

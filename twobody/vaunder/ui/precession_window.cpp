@@ -3,10 +3,10 @@
 #include "twobody/vaunder/ui/precession_window.h"
 
 #include "common/ui/app_context.h"
+#include "common/ui/entry_row.h"
 #include "common/ui/fonts.h"
 #include "common/ui/named_controls.h"
 #include "common/ui/named_menus.h"
-#include "common/ui/numeric_entry.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/window_activation.h"
 #include "common/ui/utf8_text.h"
@@ -15,11 +15,9 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScrollBar>
 
 namespace vaunder {
 
@@ -67,6 +65,17 @@ tessmoor::ToolRow precessionToolRow() {
         {"Label_velocity", {}, {3720, 720, 972, 252}, readOut, false, utf8("0.000")},
     };
     return row;
+}
+
+// A box whose value keeps to `range`, the message of the range on both sides.
+tessmoor::NumericEntryConfig rangeEntry(const InputRange& range, int barMinimum, int barMaximum, double factor,
+                                        const char* barFormat) {
+    return tessmoor::withRange(tessmoor::barEntry(barMinimum, barMaximum, factor, utf8(barFormat)), range.minimum,
+                               range.maximum, {utf8(range.message), utf8(range.title)}, {});
+}
+
+bool distanceInRange(const PrecessionShared& shared) {
+    return shared.StartDistance >= kDistanceRange.minimum && shared.StartDistance <= kDistanceRange.maximum;
 }
 
 QLabel* panelLabel(QWidget& panel, const char* name, const char* text, tessmoor::TwipsRect at) {
@@ -147,14 +156,12 @@ void PrecessionWindow::buildPanel(QWidget& client) {
     auto* caption = panelLabel(p, "Label_Caption", "*  Искажение формы планеты и нач. условия: ", {120, 90, 4450, 240});
     caption->setFont(tessmoor::programFont("MS Sans Serif", 8.25, true));
 
-    panelLabel(p, "Label3", "Сжатие планеты b:", {240, 480, 2100, 240});
+    // What each row's box means, beside it where the row leaves room.
     auto* explainB = panelLabel(p, "Label6", "(положительные значе- ния b  --  осевое сжатие; отрицат. -- растяжение) ",
                                 {2400, 420, 2200, 660});
     explainB->setWordWrap(true);
-    panelLabel(p, "Label5", "Начальн. расстояние:", {240, 1080, 2100, 240});
     auto* explainR = panelLabel(p, "Label10", "(расстояние от центра в ед. радиуса планеты)", {2400, 1140, 2200, 480});
     explainR->setWordWrap(true);
-    panelLabel(p, "Label_Input", "Начальн. скорость:", {240, 2520, 2000, 240});
     auto* explainV = panelLabel(p, "Label11", "(единиц круговой скорости)", {2280, 2560, 1050, 640});
     explainV->setWordWrap(true);
 
@@ -181,68 +188,51 @@ void PrecessionWindow::buildPanel(QWidget& client) {
     connect(button("Command_Help", "Справка", nullptr, 3120), &QPushButton::clicked, this,
             [this] { kit_->showPhysicsHelp(); });
 
+    // The rows b, r0 and v0: the caption over the box and its bar.
+    const tessmoor::EntryRowLayout layout{
+        .caption = {240, -240, 2100, 240}, .box = {240, 0, 615, 285}, .bar = {840, 0, 1335, 285}};
     struct Row {
-        const char* box;
-        const char* bar;
-        int top;
-        const InputRange& range;
-        int barMin, barMax;
-        double factor;
-        const char* barFormat;
-        bool minus;
+        tessmoor::EntryRow row;
+        double PrecessionShared::*stored;
+        tessmoor::NumericEntry*& entry;
     };
     const Row rows[] = {
-        {"Text_Oblat", "Scroll_Oblat", 720, kOblatenessRange, -20000, 20000, 20000, "0.0#####", true},
-        {"Text_Distance", "Scroll_Distance", 1320, kDistanceRange, 2000, 20000, 1000, "#0.0####", false},
-        {"Text_Velocity", "Scroll_Velocity", 2760, kSpeedRange, 3500, 13500, 10000, "0.0#####", false},
+        {{.captionName = utf8("Label3"), .boxName = utf8("Text_Oblat"), .barName = utf8("Scroll_Oblat"), .top = 720,
+          .caption = utf8("Сжатие планеты b:"), .entry = rangeEntry(kOblatenessRange, -20000, 20000, 20000, "0.0#####")},
+         &PrecessionShared::Oblateness, oblatEntry_},
+        {{.captionName = utf8("Label5"), .boxName = utf8("Text_Distance"), .barName = utf8("Scroll_Distance"),
+          .top = 1320, .caption = utf8("Начальн. расстояние:"),
+          .entry = rangeEntry(kDistanceRange, 2000, 20000, 1000, "#0.0####")},
+         &PrecessionShared::StartDistance, distanceEntry_},
+        {{.captionName = utf8("Label_Input"), .boxName = utf8("Text_Velocity"), .barName = utf8("Scroll_Velocity"),
+          .top = 2760, .caption = utf8("Начальн. скорость:"),
+          .entry = rangeEntry(kSpeedRange, 3500, 13500, 10000, "0.0#####")},
+         &PrecessionShared::StartSpeed, velocityEntry_},
     };
-    tessmoor::NumericEntry** entries[] = {&oblatEntry_, &distanceEntry_, &velocityEntry_};
-    for (int i = 0; i < 3; ++i) {
-        const Row& row = rows[i];
-        auto* box = tessmoor::placeNamed(new QLineEdit(&p), row.box, {240, row.top, 615, 285});
-        auto* bar = tessmoor::placeNamed(new QScrollBar(Qt::Horizontal, &p), row.bar, {840, row.top, 1335, 285});
-        tessmoor::NumericEntryConfig config;
-        config.allowMinus = row.minus;
-        config.barMinimum = row.barMin;
-        config.barMaximum = row.barMax;
-        config.barSmallChange = 10;
-        config.barLargeChange = 100;
-        config.factor = row.factor;
-        config.barFormat = utf8(row.barFormat);
-        config.minimum = row.range.minimum;
-        config.maximum = row.range.maximum;
-        const tessmoor::EntryMessage message{utf8(row.range.message), utf8(row.range.title)};
-        config.belowMessage = message;
-        config.aboveMessage = message;
+    for (const Row& row : rows) {
         tessmoor::NumericEntryHooks hooks;
-        const int which = i;
-        hooks.changed = [this, which](tessmoor::NumericEntry& e, const QString&) {
-            const std::optional<double> v = e.value();
-            if (which == 0) {
-                if (v) shared_.Oblateness = *v;
-                updateCharacteristicSpeeds();
-            } else if (which == 1) {
-                if (v) shared_.StartDistance = *v;
-                if (shared_.StartDistance >= 2 && shared_.StartDistance <= 20) updateCharacteristicSpeeds();
-            } else {
-                if (v) shared_.StartSpeed = *v;
+        const bool speed = row.stored == &PrecessionShared::StartSpeed;
+        const bool distance = row.stored == &PrecessionShared::StartDistance;
+        hooks.changed = [this, stored = row.stored, speed, distance](tessmoor::NumericEntry& e, const QString&) {
+            if (const std::optional<double> v = e.value()) shared_.*stored = *v;
+            if (speed) {
                 showDistances();
+            } else if (!distance || distanceInRange(shared_)) {
+                updateCharacteristicSpeeds();
             }
         };
-        hooks.storedValue = [this, which] {
-            return which == 0 ? shared_.Oblateness : which == 1 ? shared_.StartDistance : shared_.StartSpeed;
-        };
+        hooks.storedValue = [this, stored = row.stored] { return shared_.*stored; };
         hooks.validate = [this](tessmoor::NumericEntry& e) { validateBox(e); };
-        hooks.enterPressed = [this, which](tessmoor::NumericEntry& e) {
+        hooks.enterPressed = [this, distance](tessmoor::NumericEntry& e) {
             // Enter starts from the panel's values (through the panel's checks); a distance out of
             // its range only gets the box's own check.
-            if (which == 1 && !(shared_.StartDistance >= 2 && shared_.StartDistance <= 20)) {
+            if (distance && !distanceInRange(shared_)) {
                 e.validate();
                 return;
             }
             Restart();
         };
-        *entries[i] = new tessmoor::NumericEntry(ctx_, *box, bar, config, std::move(hooks), this);
+        row.entry = tessmoor::placeEntryRow(ctx_, p, layout, row.row, std::move(hooks)).entry;
     }
     panel_->hide();
 }

@@ -154,6 +154,26 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"AngleIsFolded", "Text_Angle", "200", "", "", "-160.0", "Scroll_Angle", -16000, false}),
     [](const ::testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
 
+TEST_F(HestrinWindowTest, ABoxLeftEmptyShowsTheValueLastTypedIntoIt) {
+    start();
+    program->window().ShowInput();
+    program->window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&program->window()));
+    struct Emptied {
+        const char* box;
+        const char* typed;
+        const char* shown;  // the stored value in the box's format for a restored text
+    };
+    for (const Emptied c : {Emptied{"Text_Mass", "0.75", "0.75"}, Emptied{"Text_Velocity", "1.1", "1.1"},
+                            Emptied{"Text_Velcen", "0.35", "0.35"}}) {
+        type(c.box, c.typed);
+        type(c.box, "");
+        child<QPushButton>("Command_Default")->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(child<QLineEdit>(c.box)->text(), QString::fromUtf8(c.shown)) << c.box;
+    }
+    EXPECT_TRUE(ctx.scripted().calls().empty());
+}
+
 TEST_F(HestrinWindowTest, DefaultsButtonRestoresTheValuesAndTheCentreFrame) {
     start({"1"});
     program->window().ShowInput();

@@ -25,13 +25,12 @@ protected:
     }
     // The box's validation, as leaving it for another control runs it.
     void leave(const char* box) {
-        findChild<tessmoor::NumericEntry>(box).validate();
+        entryOf(box).validate();
     }
-    template <class T>
-    T& findChild(const char* boxName) {
+    tessmoor::NumericEntry& entryOf(const char* boxName) {
         QLineEdit* box = find<QLineEdit>(boxName);
-        for (QObject* o : window().children())
-            if (auto* e = dynamic_cast<T*>(o); e && &e->box() == box) return *e;
+        for (QObject* o : box->children())
+            if (auto* e = dynamic_cast<tessmoor::NumericEntry*>(o); e && &e->box() == box) return *e;
         ADD_FAILURE() << "no entry on " << boxName;
         throw std::runtime_error("no entry");
     }

@@ -25,20 +25,12 @@ LindaroSim::LindaroSim() = default;
 
 void LindaroSim::SetStartOptions() {
     ThreeBodyState& s = state();
-    s.StarsFlag = kTrue;
-    s.DarkSkyFlag = kTrue;
-    s.TracesFlag = kTrue;
-    s.OsculOrbitsFlag = kTrue;
+    SetSharedStartOptions(s, {.ticksPerMark = lindaro::kTicksPerMonth,
+                              .marksPerPeriod = lindaro::kMonthsPerYear,
+                              .substepsPerTick = lindaro::kStartSubstepsPerTick});
     lindaro_.TimeMarksFlag = kTrue;
-    s.Print.SoundsFlag = true;
-    s.LightAuxFlag = kFalse;
-    s.HeavyAuxFlag = kFalse;
     s.OriginLightFlag = kTrue;
-    s.TraceWidth = 1;
     lindaro_.CurrentHelpContext = lindaro::kPhysicsHelpTopic;
-    s.TicksPerMark = lindaro::kTicksPerMonth;
-    s.MarksPerPeriod = lindaro::kMonthsPerYear;
-    s.SubstepsPerTick = lindaro::kStartSubstepsPerTick;
 }
 
 void LindaroSim::SetDefaultInputs() {

@@ -7,19 +7,9 @@ namespace threebody {
 namespace quessel {
 
 void SetStartOptions(ThreeBodyState& s) {
-    s.StarsFlag = kTrue;
-    s.DarkSkyFlag = kTrue;
-    s.TracesFlag = kTrue;
-    s.OsculOrbitsFlag = kTrue;
+    SetSharedStartOptions(s, {.ticksPerMark = 150, .marksPerPeriod = 12, .substepsPerTick = 85});
     s.MarksStyle = 12;
-    s.Print.SoundsFlag = true;
-    s.LightAuxFlag = kFalse;
-    s.HeavyAuxFlag = kFalse;
     s.OriginCentreFlag = kTrue;
-    s.TraceWidth = 1;
-    s.TicksPerMark = 150;
-    s.MarksPerPeriod = 12;
-    s.SubstepsPerTick = 85;
 }
 
 void SetDefaultInputs(ThreeBodyState& s) {

@@ -18,6 +18,17 @@ void SetSharedStartOptions(ThreeBodyState& s, StartStepCounts counts) {
     s.SubstepsPerTick = counts.substepsPerTick;
 }
 
+void SetPanelDefaults(ThreeBodyState& s, const PanelDefaults& d) {
+    s.MassRatio = d.massRatio;
+    s.StarSpeed = d.starSpeed;
+    s.InputDistance = d.distance;
+    s.InputAngle = d.angle;
+    s.InputSpeed = d.speed;
+    s.InputDirection = d.direction;
+    s.HeavyRadius = d.heavyRadius;
+    s.LightRadius = d.lightRadius;
+}
+
 ThreeBodySim::ThreeBodySim(ThreeBodyState initial) : state_(std::move(initial)) {}
 
 bool ThreeBodySim::InitialStateFromInputs() { return threebody::InitialStateFromInputs(state_); }

@@ -33,6 +33,14 @@ struct StartStepCounts {
 // program's own step counts. The origin and the time marks are the program's.
 void SetSharedStartOptions(ThreeBodyState& s, StartStepCounts counts);
 
+// The parameter panel's eight inputs as a program's defaults state them.
+struct PanelDefaults {
+    double massRatio, starSpeed, distance, angle, speed, direction, heavyRadius, lightRadius;
+};
+
+// Stores the defaults in the panel's inputs; what follows from them is the program's.
+void SetPanelDefaults(ThreeBodyState& s, const PanelDefaults& d);
+
 class ThreeBodySim {
 public:
     explicit ThreeBodySim(ThreeBodyState initial = {});

@@ -36,14 +36,8 @@ void LindaroSim::SetStartOptions() {
 void LindaroSim::SetDefaultInputs() {
     ThreeBodyState& s = state();
     lindaro_.SatelliteUnitsFlag = kTrue;
-    s.MassRatio = 1.0 / 3;
-    s.StarSpeed = 1.08;
-    s.InputDistance = 0.3;
-    s.InputAngle = 0;
-    s.InputSpeed = 1;
-    s.InputDirection = 90;
-    s.HeavyRadius = 0.025;
-    s.LightRadius = 0.015;
+    SetPanelDefaults(s, {.massRatio = 1.0 / 3, .starSpeed = 1.08, .distance = 0.3, .angle = 0, .speed = 1,
+                         .direction = 90, .heavyRadius = 0.025, .lightRadius = 0.015});
     s.HeavyShare = 0.75;
     s.LightShare = 0.25;
     // UnitsChoiceFlag reads it before any box of the mass ratio has been written.

@@ -13,14 +13,8 @@ void SetStartOptions(ThreeBodyState& s) {
 }
 
 void SetDefaultInputs(ThreeBodyState& s) {
-    s.MassRatio = 0.5;
-    s.InputAngle = 0;
-    s.StarSpeed = 1;
-    s.InputDistance = 0.24;
-    s.InputSpeed = 1;
-    s.InputDirection = 90;
-    s.HeavyRadius = 0.015;
-    s.LightRadius = 0.015;
+    SetPanelDefaults(s, {.massRatio = 0.5, .starSpeed = 1, .distance = 0.24, .angle = 0, .speed = 1,
+                         .direction = 90, .heavyRadius = 0.015, .lightRadius = 0.015});
     s.HeavyShare = 1 / 1.5;
     s.LightShare = 0.5 / 1.5;
     s.BinarySemiMajor = 1;

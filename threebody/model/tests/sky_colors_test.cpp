@@ -11,22 +11,22 @@ using tessmoor::Color;
 using tessmoor::rgb;
 
 // The colours a sky palette sets.
-struct SkyPalette {
+struct ExpectedSky {
     Color sky, pen, heavyStar, markOutline, markFill, orbit, starTrace, planetTrace;
     std::array<Color, 6> periods;
 };
 
 // sky, pen, heavy star, mark outline, mark fill, orbit, star trace, planet trace; the periods
-const SkyPalette kLightSky{rgb(255, 255, 255), rgb(0, 0, 0), rgb(255, 255, 255), rgb(128, 128, 128),
-                           rgb(0, 255, 255), rgb(192, 192, 192), rgb(128, 128, 128), rgb(0, 0, 0),
-                           {rgb(128, 128, 0), rgb(0, 128, 0), rgb(0, 128, 128), rgb(255, 0, 255),
-                            rgb(128, 128, 128), rgb(128, 0, 0)}};
-const SkyPalette kDarkSky{rgb(0, 0, 0), rgb(255, 255, 255), rgb(255, 255, 0), rgb(192, 192, 192),
-                          rgb(128, 0, 0), rgb(128, 128, 128), rgb(0, 255, 255), rgb(255, 255, 0),
-                          {rgb(255, 255, 0), rgb(0, 255, 0), rgb(0, 255, 255), rgb(255, 0, 255),
-                           rgb(192, 192, 192), rgb(255, 0, 0)}};
+const ExpectedSky kLightSkyColours{
+    rgb(255, 255, 255), rgb(0, 0, 0), rgb(255, 255, 255), rgb(128, 128, 128), rgb(0, 255, 255), rgb(192, 192, 192),
+    rgb(128, 128, 128), rgb(0, 0, 0),
+    {rgb(128, 128, 0), rgb(0, 128, 0), rgb(0, 128, 128), rgb(255, 0, 255), rgb(128, 128, 128), rgb(128, 0, 0)}};
+const ExpectedSky kDarkSkyColours{
+    rgb(0, 0, 0), rgb(255, 255, 255), rgb(255, 255, 0), rgb(192, 192, 192), rgb(128, 0, 0), rgb(128, 128, 128),
+    rgb(0, 255, 255), rgb(255, 255, 0),
+    {rgb(255, 255, 0), rgb(0, 255, 0), rgb(0, 255, 255), rgb(255, 0, 255), rgb(192, 192, 192), rgb(255, 0, 0)}};
 
-void ExpectPalette(const ThreeBodyState& s, const SkyPalette& p) {
+void ExpectPalette(const ThreeBodyState& s, const ExpectedSky& p) {
     EXPECT_EQ(s.SkyColor, p.sky);
     EXPECT_EQ(s.PenColor, p.pen);
     EXPECT_EQ(s.HeavyStarColor, p.heavyStar);
@@ -48,7 +48,7 @@ TEST(SkyColors, LightSkyIsWhiteWithABlackPenAndFirstPeriodTraces) {
 
     ApplySkyColors(s);
 
-    ExpectPalette(s, kLightSky);
+    ExpectPalette(s, kLightSkyColours);
     EXPECT_EQ(s.OutlineColor, rgb(255, 255, 255));
     EXPECT_EQ(s.BrightPointColor, rgb(255, 255, 255));
     EXPECT_EQ(s.LightStarColor, rgb(0, 0, 255));
@@ -64,7 +64,7 @@ TEST(SkyColors, DarkSkyIsBlackWithAWhitePenAndIsTheStartPalette) {
     s.DarkSkyFlag = kTrue;
     ApplySkyColors(s);
 
-    ExpectPalette(s, kDarkSky);
+    ExpectPalette(s, kDarkSkyColours);
 
     const ThreeBodyState fresh;
     EXPECT_EQ(fresh.SkyColor, s.SkyColor);

@@ -53,7 +53,7 @@ struct PrintProgram {
     DeclinedRun declined;
 };
 
-const PrintProgram kPrograms[] = {
+const PrintProgram kPrintPrograms[] = {
     {"quessel", [] { return std::make_unique<QuesselSim>(); },
      [](tessmoor::AppContext& ctx, ThreeBodySim& sim, ThreeBodyPrintWindows windows) {
          return std::make_unique<QuesselPrintHost>(ctx, sim.state(), std::move(windows));
@@ -145,7 +145,7 @@ TEST_P(PrintEntryRefusals, NoPrinterGivesTheInstallMessageOnly) {
     EXPECT_FALSE(host->dialog().isLoaded());
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, PrintEntryRefusals, ::testing::ValuesIn(kPrograms),
+INSTANTIATE_TEST_SUITE_P(Programs, PrintEntryRefusals, ::testing::ValuesIn(kPrintPrograms),
                          [](const ::testing::TestParamInfo<PrintProgram>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -161,6 +161,15 @@ protected:
     std::unique_ptr<ThreeBodyViews> views_;
 };
 
+// The views fixture on program `Sim`'s simulation; the program's fixture makes its views.
+template <class Sim>
+class ProgramViewsFixture : public ViewsFixture {
+protected:
+    ProgramViewsFixture() : ViewsFixture(std::make_unique<Sim>()) {}
+
+    Sim& sim() { return static_cast<Sim&>(host_.sim()); }
+};
+
 // Every view window with every check about the items its program's windows declare.
 using ViewBehaviourCase = std::tuple<int, tessmoor::BehaviourCheck>;
 

@@ -2,16 +2,6 @@
 
 namespace planetsystem {
 
-namespace {
-
-template <class T>
-void RemoveBody(PerBody<T>& values, int h, int last) {
-    for (int i = h; i < last; ++i) values[i] = values[i + 1];
-    values[last] = T{};
-}
-
-}  // namespace
-
 PerBody<std::int16_t>& DiscSizes(ViewPixels& px, SizeSet set) {
     switch (set) {
         case SizesHelioPane: return px.DiscSizeHelioPane;
@@ -58,8 +48,8 @@ void CompleteMergePixels(ViewPixels& px, const MergeOutcome& outcome, const Merg
     }
     for (auto* sizes : {&px.DiscSizeView, &px.DiscSizeHelioPane, &px.DiscSizeGeoPane, &px.RingSizeView,
                         &px.RingSizeHelioPane, &px.RingSizeGeoPane})
-        RemoveBody(*sizes, h, planets);
-    for (auto* points : {&px.HelioScreenPoint, &px.CenterScreenPoint, &px.GeoScreenPoint}) RemoveBody(*points, h, planets);
+        RemoveBodyAt(*sizes, h, planets);
+    for (auto* points : {&px.HelioScreenPoint, &px.CenterScreenPoint, &px.GeoScreenPoint}) RemoveBodyAt(*points, h, planets);
 }
 
 FramePoint FramePosition(const PlanetarySim& s, Frame frame, int body) {

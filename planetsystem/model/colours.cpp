@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "planetsystem/model/simulation.h"
 
 namespace planetsystem {
 
@@ -45,13 +46,7 @@ void LoadDefaultSystem(PlanetarySim& s) {
     s.PlanetInitialConditions[0] = {};
     for (int i = 1; i <= 3; ++i) {
         const DefaultPlanet& d = kDefaultPlanets[i - 1];
-        s.BodyMass[i] = d.mass;
-        PlanetStart& p = s.PlanetInitialConditions[i];
-        p.Distance = d.distance;
-        p.PositionDegrees = d.position;
-        p.Speed = d.speed;
-        p.DirectionDegrees = d.direction;
-        s.BodyRadius[i] = d.radiusRatio * kDefaultStarRadius;
+        StorePlanet(s, i, {d.mass, kDefaultStarRadius, d.radiusRatio, d.distance, d.position, d.speed, d.direction});
     }
     const DefaultPlanet& third = kDefaultPlanets[2];
     s.PlanetInputs = {third.mass, kDefaultStarRadius, s.BodyRadius[3] / kDefaultStarRadius,

@@ -30,6 +30,14 @@ inline constexpr int kMaxBodies = kMaxPlanets + 1;
 template <class T>
 using PerBody = std::array<T, kMaxBodies>;
 
+// Body `h` leaves the list of bodies 0..last: those above it move down one place, and the last
+// place is cleared.
+template <class T>
+void RemoveBodyAt(PerBody<T>& values, int h, int last) {
+    for (int i = h; i < last; ++i) values[i] = values[i + 1];
+    values[last] = T{};
+}
+
 
 // A frame position, held in single precision as the pictures use it.
 struct FramePoint {

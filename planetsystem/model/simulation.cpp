@@ -110,8 +110,9 @@ void RestoreInitialSet(PlanetarySim& s) {
     ComputeYear(s);
 }
 
-void StorePlanetInputs(PlanetarySim& s, int i) {
-    const PlanetEntry& in = s.PlanetInputs;
+void StorePlanetInputs(PlanetarySim& s, int i) { StorePlanet(s, i, s.PlanetInputs); }
+
+void StorePlanet(PlanetarySim& s, int i, const PlanetEntry& in) {
     s.BodyMass[i] = in.Mass;
     PlanetStart& p = s.PlanetInitialConditions[i];
     p.Distance = in.Distance;

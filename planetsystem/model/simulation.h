@@ -30,6 +30,9 @@ void RestoreInitialSet(PlanetarySim& s);
 // The seven entry values into planet i.
 void StorePlanetInputs(PlanetarySim& s, int i);
 
+// Stores the entry `in` as the mass, radius and start of body `i`.
+void StorePlanet(PlanetarySim& s, int i, const PlanetEntry& in);
+
 enum class AddOutcome { Added, TooManyPlanets };
 
 // What the configuration panel shows when a planet is refused past kMaxPlanets.

@@ -7,16 +7,6 @@
 
 namespace planetsystem {
 
-namespace {
-
-template <class T>
-void MoveDown(PerBody<T>& values, int from, int last) {
-    for (int i = from; i < last; ++i) values[i] = values[i + 1];
-    values[last] = T{};
-}
-
-}  // namespace
-
 bool SurvivorTakesOver(const PlanetarySim& s, const MergeRule& rule) {
     const int l = s.CollisionLow, h = s.CollisionHigh;
     const double ml = s.BodyMass[l], mh = s.BodyMass[h];
@@ -42,14 +32,14 @@ MergeOutcome CompleteMerge(PlanetarySim& s, const MergeRule& rule) {
     }
     s.BodyMass[l] += s.BodyMass[h];
 
-    MoveDown(s.BodyMass, h, n);
-    MoveDown(s.BodyRadius, h, n);
-    MoveDown(s.BodyState, h, n);
-    MoveDown(s.HelioPosition, h, n);
-    MoveDown(s.GeoPosition, h, n);
-    MoveDown(s.FillColour, h, n);
-    MoveDown(s.TraceColour, h, n);
-    MoveDown(s.MarkColour, h, n);
+    RemoveBodyAt(s.BodyMass, h, n);
+    RemoveBodyAt(s.BodyRadius, h, n);
+    RemoveBodyAt(s.BodyState, h, n);
+    RemoveBodyAt(s.HelioPosition, h, n);
+    RemoveBodyAt(s.GeoPosition, h, n);
+    RemoveBodyAt(s.FillColour, h, n);
+    RemoveBodyAt(s.TraceColour, h, n);
+    RemoveBodyAt(s.MarkColour, h, n);
 
     if (rule.rescalesTicksPerMark) {
         s.TicksPerMark = KeepCount(s.TicksPerMark * (1 + 1.5 / s.StartPlanetCount));

@@ -135,11 +135,7 @@ std::string MagnifiedFigures::RedrawLightStarWindow(const ThreeBodyState& s) {
         if (const auto planet = LightArguments(s)) DrawOsculatingOrbitLight(s, *planet);
     }
     std::string caption = LabelLightStarWindow(s);
-    if (s.TickCount == 0 && s.MarksStyle != 0) DrawPlanetTimeMark(c, s, Pixels(), Pixels().LightWinPlanet);
-    c.setDrawMode(DrawMode::exclusiveOr);
-    DrawLightStarMarker(c, s);
-    DrawPlanet(c, s, Pixels(), Pixels().LightWinPlanet);
-    c.setDrawMode(DrawMode::copy);
+    EndRedraw(c, s, AuxStar::Light, Pixels().LightWinPlanet);
     return caption;
 }
 
@@ -153,12 +149,20 @@ std::string MagnifiedFigures::RedrawHeavyStarWindow(const ThreeBodyState& s) {
     DrawCrossLines(c, Pixels().HeavyWinSize, Pixels().HeavyWinCentre, 2 * rh);
     if (IsSet(s.OsculOrbitsFlag)) DrawOsculatingOrbitHeavy(s, HeavyArguments(s));
     std::string caption = LabelHeavyStarWindow(s);
-    if (s.TickCount == 0 && s.MarksStyle != 0) DrawPlanetTimeMark(c, s, Pixels(), Pixels().HeavyWinPlanet);
-    c.setDrawMode(DrawMode::exclusiveOr);
-    DrawHeavyStarMarker(c, s);
-    DrawPlanet(c, s, Pixels(), Pixels().HeavyWinPlanet);
-    c.setDrawMode(DrawMode::copy);
+    EndRedraw(c, s, AuxStar::Heavy, Pixels().HeavyWinPlanet);
     return caption;
+}
+
+void MagnifiedFigures::EndRedraw(Canvas& c, const ThreeBodyState& s, AuxStar star, PixelPoint planet) {
+    if (s.TickCount == 0 && s.MarksStyle != 0) DrawPlanetTimeMark(c, s, Pixels(), planet);
+    c.setDrawMode(DrawMode::exclusiveOr);
+    if (star == AuxStar::Light) {
+        DrawLightStarMarker(c, s);
+    } else {
+        DrawHeavyStarMarker(c, s);
+    }
+    DrawPlanet(c, s, Pixels(), planet);
+    c.setDrawMode(DrawMode::copy);
 }
 
 std::string MagnifiedFigures::Label(const ThreeBodyState& s, AuxStar star, double viewScale,

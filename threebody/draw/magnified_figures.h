@@ -91,6 +91,9 @@ protected:
 
     // Pieces the derived figures reuse.
     void StartRedraw(tessmoor::Canvas& c, const ThreeBodyState& s, PixelSize size);
+    // The end of a window's redraw: the planet's time mark at t = 0 where marks are drawn, then
+    // exclusive-or the star's marker and the planet at `planet`.
+    void EndRedraw(tessmoor::Canvas& c, const ThreeBodyState& s, AuxStar star, PixelPoint planet);
     // The axes through the centre from 2 % to 98 % of the picture, leaving `gap` pixels on
     // each side of the centre; with no gap each axis is one line.
     void DrawCrossLines(tessmoor::Canvas& c, PixelSize size, PixelPoint centre, std::int32_t gap) const;

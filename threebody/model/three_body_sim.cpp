@@ -4,6 +4,31 @@
 
 namespace threebody {
 
+void SetSharedStartOptions(ThreeBodyState& s, StartStepCounts counts) {
+    s.StarsFlag = kTrue;
+    s.DarkSkyFlag = kTrue;
+    s.TracesFlag = kTrue;
+    s.OsculOrbitsFlag = kTrue;
+    s.Print.SoundsFlag = true;
+    s.LightAuxFlag = kFalse;
+    s.HeavyAuxFlag = kFalse;
+    s.TraceWidth = 1;
+    s.TicksPerMark = counts.ticksPerMark;
+    s.MarksPerPeriod = counts.marksPerPeriod;
+    s.SubstepsPerTick = counts.substepsPerTick;
+}
+
+void SetPanelDefaults(ThreeBodyState& s, const PanelDefaults& d) {
+    s.MassRatio = d.massRatio;
+    s.StarSpeed = d.starSpeed;
+    s.InputDistance = d.distance;
+    s.InputAngle = d.angle;
+    s.InputSpeed = d.speed;
+    s.InputDirection = d.direction;
+    s.HeavyRadius = d.heavyRadius;
+    s.LightRadius = d.lightRadius;
+}
+
 ThreeBodySim::ThreeBodySim(ThreeBodyState initial) : state_(std::move(initial)) {}
 
 bool ThreeBodySim::InitialStateFromInputs() { return threebody::InitialStateFromInputs(state_); }

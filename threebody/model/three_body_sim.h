@@ -8,6 +8,8 @@
 // start-up options and the panel's defaults (QuesselSim); lindaro keeps its additions to the
 // record in its derived class and overrides the other members as well.
 
+#include <cstdint>
+
 #include "threebody/model/extents.h"
 #include "threebody/model/initial_state.h"
 #include "threebody/model/leapfrog.h"
@@ -18,6 +20,26 @@
 #include "threebody/model/view_selection.h"
 
 namespace threebody {
+
+// The clock's counts a program starts with.
+struct StartStepCounts {
+    std::int32_t ticksPerMark;
+    std::int32_t marksPerPeriod;
+    std::int32_t substepsPerTick;
+};
+
+// The start-up options every program on the framework shares: stars, dark sky, traces,
+// osculating orbits and sounds on, no magnified window wanted yet, trace width 1; and the
+// program's own step counts. The origin and the time marks are the program's.
+void SetSharedStartOptions(ThreeBodyState& s, StartStepCounts counts);
+
+// The parameter panel's eight inputs as a program's defaults state them.
+struct PanelDefaults {
+    double massRatio, starSpeed, distance, angle, speed, direction, heavyRadius, lightRadius;
+};
+
+// Stores the defaults in the panel's inputs; what follows from them is the program's.
+void SetPanelDefaults(ThreeBodyState& s, const PanelDefaults& d);
 
 class ThreeBodySim {
 public:

@@ -5,6 +5,7 @@
 #include <QPrinter>
 
 #include <stdexcept>
+#include <utility>
 
 #include "common/core/numbers.h"
 #include "common/ui/app_context.h"
@@ -18,6 +19,15 @@ namespace {
 using tessmoor::Dialogs;
 
 }  // namespace
+
+tessmoor::PrintDialogConfig ThreeBodyPrintDialogConfig(QString windowCaption, QString header, QString figureCaption) {
+    tessmoor::PrintDialogConfig config;
+    config.flow = tessmoor::PrintFlow::Replay;
+    config.windowCaption = std::move(windowCaption);
+    config.headerText = std::move(header);
+    config.captionText = std::move(figureCaption);
+    return config;
+}
 
 ThreeBodyPrintHost::ThreeBodyPrintHost(tessmoor::AppContext& ctx, ThreeBodyState& state,
                                        ThreeBodyPrintWindows windows, tessmoor::PrintDialogConfig config,

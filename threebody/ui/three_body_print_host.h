@@ -63,7 +63,7 @@ struct ThreeBodyPrintTexts {
     std::array<MessageText, 3> reversedTime;
     // The legend: its lead, the text after the test body's trace sample, and the text after the
     // massive bodies' sample by the frame printed (PaneFrame: centre of mass, heavy, light).
-    std::string legendLead;
+    std::string legendLead = "Легенда:   ";
     std::string legendTestBody;
     std::array<std::string, 3> legendBodies;
     // The values line: the labels before the mass ratio ("0.00#"), the light body's speed
@@ -72,6 +72,10 @@ struct ThreeBodyPrintTexts {
     // The data file's texts; a host made without them throws.
     const TrajectoryTexts* dataFile = nullptr;
 };
+
+// The replay print's dialog as a program states it: the dialog's window caption, the page's
+// header and the figure's caption.
+tessmoor::PrintDialogConfig ThreeBodyPrintDialogConfig(QString windowCaption, QString header, QString figureCaption);
 
 class ThreeBodyPrintHost : public tessmoor::ReplayPrintHost, private tessmoor::PrintEntryHost {
 public:

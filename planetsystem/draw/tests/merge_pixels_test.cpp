@@ -16,7 +16,7 @@ namespace {
 // The started default system with a contact of l and h just reported, and pictures whose
 // discs, rings and geocentric points tell the bodies apart.
 std::tuple<PlanetarySim, ViewPixels> WithContact(int l, int h) {
-    PlanetarySim s = testing::StartedSystem();
+    PlanetarySim s = testing::StartedSystem(testing::kDrawingScreenTwips);
     ViewPixels px;
     for (int i = 0; i <= s.PlanetCount; ++i) {
         px.DiscSizeView[i] = px.DiscSizeHelioPane[i] = px.DiscSizeGeoPane[i] = static_cast<std::int16_t>(10 + i);

@@ -14,7 +14,7 @@ using tessmoor::OpKind;
 using tessmoor::RecordingCanvas;
 
 struct Fixture {
-    PlanetarySim s = testing::StartedSystem();
+    PlanetarySim s = testing::StartedSystem(testing::kDrawingScreenTwips);
     PaneView pane = testing::SinglePane(Frame::Helio);
     ViewGeometry g;
     ViewPixels px;

@@ -11,6 +11,7 @@ namespace planetsystem {
 namespace {
 
 using testing::SinglePane;
+using testing::kDrawingScreenTwips;
 using testing::StartedSystem;
 
 // The zoom items as a view window runs them: the zoom, then the record's zoom exponent (one
@@ -41,8 +42,20 @@ void WindowTwinZoomOut(PlanetarySim& s, PaneView& a, PaneView& b, ViewPixels& px
     --s.ZoomExponent;
 }
 
+// The started system with one pane of `frame` scaled into a `width` x `height` picture.
+struct ScaledPane {
+    ScaledPane(Frame frame, std::int32_t width, std::int32_t height, std::int32_t screenWidthTwips = kDrawingScreenTwips)
+        : s(StartedSystem(screenWidthTwips)), pane(SinglePane(frame)) {
+        ScaleSingleView(s, pane, px, g, width, height);
+    }
+    PlanetarySim s;
+    PaneView pane;
+    ViewGeometry g;
+    ViewPixels px;
+};
+
 TEST(Scaling, ExtentsOfTheDefaultSystem) {
-    const PlanetarySim s = StartedSystem();
+    const PlanetarySim s = StartedSystem(kDrawingScreenTwips);
     // Planet 1: 2 / (2 / 1.15^2 - 1) = 3.90406 AU at apocentre; 1.05 times that.
     EXPECT_NEAR(HelioExtent(s), 4.09926, 1e-5);
     EXPECT_NEAR(CenterExtent(s), 3.88077, 1e-5);
@@ -71,11 +84,8 @@ class DiscSizes : public ::testing::TestWithParam<DiscCase> {};
 
 TEST_P(DiscSizes, FollowTheScreenWidth) {
     const DiscCase& c = GetParam();
-    PlanetarySim s = StartedSystem(c.screenWidthTwips);
-    PaneView pane = SinglePane(Frame::Helio);
-    ViewGeometry g;
-    ViewPixels px;
-    ScaleSingleView(s, pane, px, g, testing::kHelioWidth, testing::kHelioHeight);
+    ScaledPane scaled(Frame::Helio, testing::kHelioWidth, testing::kHelioHeight, c.screenWidthTwips);
+    auto& [s, pane, g, px] = scaled;
     // 0.5 * 457 / 4.09926 * 1.25^2: the star's sqrt(0.06) * 87.1 = 21 is held at the maximum.
     EXPECT_NEAR(px.ViewScale, 87.10, 0.01);
     for (int i = 0; i <= 3; ++i) {
@@ -98,11 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Scaling, StarDiscGrowsToItsCapAndShrinksBack) {
-    PlanetarySim s = StartedSystem();
-    PaneView pane = SinglePane(Frame::Helio);
-    ViewGeometry g;
-    ViewPixels px;
-    ScaleSingleView(s, pane, px, g, testing::kHelioWidth, testing::kHelioHeight);
+    ScaledPane scaled(Frame::Helio, testing::kHelioWidth, testing::kHelioHeight);
+    auto& [s, pane, g, px] = scaled;
     std::vector<int> discs;
     for (int step = 0; step < 3; ++step) {
         ASSERT_EQ(WindowZoomIn(s, pane, px, g, nullptr), ZoomVerdict::Done);
@@ -120,11 +127,8 @@ TEST(Scaling, StarDiscGrowsToItsCapAndShrinksBack) {
 
 TEST(Scaling, ZoomOutThenInComesBackToTheSameScaleAndCentre) {
     for (Frame frame : {Frame::Helio, Frame::Geo}) {
-        PlanetarySim s = StartedSystem();
-        PaneView pane = SinglePane(frame);
-        ViewGeometry g;
-    ViewPixels px;
-        ScaleSingleView(s, pane, px, g, testing::kHelioWidth, testing::kHelioHeight);
+        ScaledPane scaled(frame, testing::kHelioWidth, testing::kHelioHeight);
+        auto& [s, pane, g, px] = scaled;
         const PaneView before = pane;
         WindowZoomOut(s, pane, px, g);
         WindowZoomIn(s, pane, px, g, nullptr);
@@ -136,11 +140,8 @@ TEST(Scaling, ZoomOutThenInComesBackToTheSameScaleAndCentre) {
 }
 
 TEST(Scaling, ZoomIntoARectangleMakesItFillThePictureAndKeepsTheExponent) {
-    PlanetarySim s = StartedSystem();
-    PaneView pane = SinglePane(Frame::Helio);
-    ViewGeometry g;
-    ViewPixels px;
-    ScaleSingleView(s, pane, px, g, 400, 400);
+    ScaledPane scaled(Frame::Helio, 400, 400);
+    auto& [s, pane, g, px] = scaled;
     const float scale = pane.Scale;
     const ZoomRect rect{100, 150, 200};  // a quarter of the width
     ASSERT_EQ(WindowZoomIn(s, pane, px, g, &rect), ZoomVerdict::Done);
@@ -152,11 +153,8 @@ TEST(Scaling, ZoomIntoARectangleMakesItFillThePictureAndKeepsTheExponent) {
 }
 
 TEST(Scaling, RepeatedRectangleZoomsStopBeforeTheCentreRunsAway) {
-    PlanetarySim s = StartedSystem();
-    PaneView pane = SinglePane(Frame::Helio);
-    ViewGeometry g;
-    ViewPixels px;
-    ScaleSingleView(s, pane, px, g, 400, 400);
+    ScaledPane scaled(Frame::Helio, 400, 400);
+    auto& [s, pane, g, px] = scaled;
     const ZoomRect corner{380, 380, 390};  // far from the origin, a fortieth of the width
     int done = 0;
     while (WindowZoomIn(s, pane, px, g, &corner) == ZoomVerdict::Done) ++done;
@@ -169,7 +167,7 @@ TEST(Scaling, RepeatedRectangleZoomsStopBeforeTheCentreRunsAway) {
 }
 
 TEST(Scaling, TwinPaneZoomIntoAQuarterQuadruplesOnlyThatPane) {
-    PlanetarySim s = StartedSystem();
+    PlanetarySim s = StartedSystem(kDrawingScreenTwips);
     PaneView helio = SinglePane(Frame::Helio), geo = SinglePane(Frame::Geo);
     helio.sizes = SizesHelioPane;
     geo.sizes = SizesGeoPane;
@@ -190,7 +188,7 @@ TEST(Scaling, TwinPaneZoomIntoAQuarterQuadruplesOnlyThatPane) {
 }
 
 TEST(Scaling, TwinMenuZoomKeepsTheRatioOfTheScales) {
-    PlanetarySim s = StartedSystem();
+    PlanetarySim s = StartedSystem(kDrawingScreenTwips);
     PaneView helio = SinglePane(Frame::Helio), center = SinglePane(Frame::Center);
     helio.sizes = SizesHelioPane;
     ViewGeometry g;

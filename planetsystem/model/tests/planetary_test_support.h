@@ -18,10 +18,11 @@ namespace planetsystem::testing {
 // A 1024-pixel-wide screen at 15 twips a pixel.
 inline constexpr std::int32_t kNarrowScreenTwips = 15360;
 
-// Start-up: options, the default system, a reset and the time step.
-inline PlanetarySim StartedSystem() {
+// Start-up on a screen `screenWidthTwips` wide: options, the default system, a reset and the
+// time step.
+inline PlanetarySim StartedSystem(std::int32_t screenWidthTwips = kNarrowScreenTwips) {
     PlanetarySim s;
-    SetStartOptions(s, kNarrowScreenTwips, 11520, false);
+    SetStartOptions(s, screenWidthTwips, 11520, false);
     LoadDefaultSystem(s);
     ResetSimulation(s);
     ComputeTimeStep(s);

@@ -311,6 +311,16 @@ INSTANTIATE_TEST_SUITE_P(
                       SavedMomentCase{"centre_of_mass", view::Cen, 0.5, origin::Heavy, false}),
     [](const ::testing::TestParamInfo<SavedMomentCase>& info) { return std::string(info.param.name); });
 
+// The figure of `s` fitted and its initial scene printed on a page.
+struct InitialScene {
+    explicit InitialScene(const ThreeBodyState& s) : figure(s) {
+        figure.FitScaleAndOrigin();
+        figure.PrintInitialScene(page);
+    }
+    PrintedFigure figure;
+    RecordingCanvas page{5000, 7000, 2.4};
+};
+
 TEST(PrintedInitialScene, SphereOfInfluenceOnlyAboutALightStarOfLittleMass) {
     for (const double ratio : {0.2, 0.3}) {
         SCOPED_TRACE(ratio);
@@ -319,10 +329,8 @@ TEST(PrintedInitialScene, SphereOfInfluenceOnlyAboutALightStarOfLittleMass) {
         ComputeMassShares(s);
         ASSERT_TRUE(InitialStateFromInputs(s));
         ResetSimulationState(s);
-        PrintedFigure f(s);
-        f.FitScaleAndOrigin();
-        RecordingCanvas page(5000, 7000, 2.4);
-        f.PrintInitialScene(page);
+        InitialScene printed(s);
+        auto& [f, page] = printed;
         std::vector<CanvasOp> dashed;
         for (const CanvasOp& op : page.opsOfKind(OpKind::circle)) {
             if (op.state.penStyle == PenStyle::dashed) dashed.push_back(op);
@@ -345,10 +353,8 @@ TEST(PrintedInitialScene, OsculatingOrbitIsDrawnOnlyInsideItsClipBox) {
     s.InputSpeed = 1.38;  // V^2 r = 1.9 about the heavy star: A = 0.5 / 0.1 = 5
     ASSERT_TRUE(InitialStateFromInputs(s));
     ResetSimulationState(s);
-    PrintedFigure f(s);
-    f.FitScaleAndOrigin();
-    RecordingCanvas page(5000, 7000, 2.4);
-    f.PrintInitialScene(page);
+    InitialScene printed(s);
+    auto& [f, page] = printed;
     const PageBox clip = f.OsculatingClipBox({double(f.OnPage().Heavy.X), double(f.OnPage().Heavy.Y)});
     std::size_t conicPoints = 0;
     for (const CanvasOp& op : page.opsOfKind(OpKind::polyline)) {

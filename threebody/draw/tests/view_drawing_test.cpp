@@ -7,6 +7,7 @@
 #include "common/core/recording_canvas.h"
 #include "common/core/uniform_random.h"
 #include "draw_test_support.h"
+#include "threebody/draw/tests/every_view.h"
 #include "threebody/draw/view_figure.h"
 #include "threebody/model/run_clock.h"
 
@@ -60,16 +61,9 @@ struct Scene {
     std::unique_ptr<ExposedFigure> figure;
 };
 
-std::string ViewName(const ::testing::TestParamInfo<int>& info) {
-    return std::string(ViewSpecOf(info.param).Form);
-}
-
 class EveryView : public ::testing::TestWithParam<int> {};
 
-INSTANTIATE_TEST_SUITE_P(Views, EveryView,
-                         ::testing::Values(view::Helio, view::Planet, view::Cen, view::HelCen, view::HelGeo,
-                                           view::GeoCen),
-                         ViewName);
+INSTANTIATE_TEST_SUITE_P(Views, EveryView, testing::EveryViewIndex(), testing::ViewName);
 
 // After a redraw, steps, time marks and a change of the trace colours at the end of a
 // revolution, exactly one copy of each moving marker stands (those a fresh redraw draws), and

@@ -25,33 +25,19 @@ LindaroSim::LindaroSim() = default;
 
 void LindaroSim::SetStartOptions() {
     ThreeBodyState& s = state();
-    s.StarsFlag = kTrue;
-    s.DarkSkyFlag = kTrue;
-    s.TracesFlag = kTrue;
-    s.OsculOrbitsFlag = kTrue;
+    SetSharedStartOptions(s, {.ticksPerMark = lindaro::kTicksPerMonth,
+                              .marksPerPeriod = lindaro::kMonthsPerYear,
+                              .substepsPerTick = lindaro::kStartSubstepsPerTick});
     lindaro_.TimeMarksFlag = kTrue;
-    s.Print.SoundsFlag = true;
-    s.LightAuxFlag = kFalse;
-    s.HeavyAuxFlag = kFalse;
     s.OriginLightFlag = kTrue;
-    s.TraceWidth = 1;
     lindaro_.CurrentHelpContext = lindaro::kPhysicsHelpTopic;
-    s.TicksPerMark = lindaro::kTicksPerMonth;
-    s.MarksPerPeriod = lindaro::kMonthsPerYear;
-    s.SubstepsPerTick = lindaro::kStartSubstepsPerTick;
 }
 
 void LindaroSim::SetDefaultInputs() {
     ThreeBodyState& s = state();
     lindaro_.SatelliteUnitsFlag = kTrue;
-    s.MassRatio = 1.0 / 3;
-    s.StarSpeed = 1.08;
-    s.InputDistance = 0.3;
-    s.InputAngle = 0;
-    s.InputSpeed = 1;
-    s.InputDirection = 90;
-    s.HeavyRadius = 0.025;
-    s.LightRadius = 0.015;
+    SetPanelDefaults(s, {.massRatio = 1.0 / 3, .starSpeed = 1.08, .distance = 0.3, .angle = 0, .speed = 1,
+                         .direction = 90, .heavyRadius = 0.025, .lightRadius = 0.015});
     s.HeavyShare = 0.75;
     s.LightShare = 0.25;
     // UnitsChoiceFlag reads it before any box of the mass ratio has been written.

@@ -12,11 +12,9 @@
 namespace threebody {
 
 tessmoor::PrintDialogConfig LindaroPrintDialogConfig() {
-    tessmoor::PrintDialogConfig config;
-    config.flow = tessmoor::PrintFlow::Replay;
-    config.windowCaption = QStringLiteral(" Печать рисунков (lindaro)");
-    config.headerText = QStringLiteral("lindaro");
-    config.captionText = QStringLiteral("Рис. 1.  Траектория спутника, обращающегося вокруг планеты");
+    tessmoor::PrintDialogConfig config =
+        ThreeBodyPrintDialogConfig(QStringLiteral(" Печать рисунков (lindaro)"), QStringLiteral("lindaro"),
+                                   QStringLiteral("Рис. 1.  Траектория спутника, обращающегося вокруг планеты"));
     config.overlongBeep = tessmoor::OverlongBeep::WhenSoundsOn;
     config.noRoomText = QStringLiteral("No space for the next plot on the sheet!");
     config.noRoomTitle = QStringLiteral("Print Setup");
@@ -28,7 +26,6 @@ ThreeBodyPrintTexts LindaroPrintTexts() {
         QStringLiteral("Программа не выводит на печать траектории обращенного во времени движения."), kPrintTitle};
     ThreeBodyPrintTexts texts;
     texts.reversedTime = {refusal, refusal, refusal};
-    texts.legendLead = "Легенда:   ";
     texts.legendTestBody = "  - траектория спутника,  ";
     texts.legendBodies = {"  - траектории планеты и звезды.", "  - траектория планеты.", "  - траектория звезды."};
     texts.valuesLabels = {"(отношение масс m/M = ", ",  скорость планеты  ", ",  начальное расстояние  ",

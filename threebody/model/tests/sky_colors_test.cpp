@@ -7,7 +7,36 @@
 namespace threebody {
 namespace {
 
+using tessmoor::Color;
 using tessmoor::rgb;
+
+// The colours a sky palette sets.
+struct ExpectedSky {
+    Color sky, pen, heavyStar, markOutline, markFill, orbit, starTrace, planetTrace;
+    std::array<Color, 6> periods;
+};
+
+// sky, pen, heavy star, mark outline, mark fill, orbit, star trace, planet trace; the periods
+const ExpectedSky kLightSkyColours{
+    rgb(255, 255, 255), rgb(0, 0, 0), rgb(255, 255, 255), rgb(128, 128, 128), rgb(0, 255, 255), rgb(192, 192, 192),
+    rgb(128, 128, 128), rgb(0, 0, 0),
+    {rgb(128, 128, 0), rgb(0, 128, 0), rgb(0, 128, 128), rgb(255, 0, 255), rgb(128, 128, 128), rgb(128, 0, 0)}};
+const ExpectedSky kDarkSkyColours{
+    rgb(0, 0, 0), rgb(255, 255, 255), rgb(255, 255, 0), rgb(192, 192, 192), rgb(128, 0, 0), rgb(128, 128, 128),
+    rgb(0, 255, 255), rgb(255, 255, 0),
+    {rgb(255, 255, 0), rgb(0, 255, 0), rgb(0, 255, 255), rgb(255, 0, 255), rgb(192, 192, 192), rgb(255, 0, 0)}};
+
+void ExpectPalette(const ThreeBodyState& s, const ExpectedSky& p) {
+    EXPECT_EQ(s.SkyColor, p.sky);
+    EXPECT_EQ(s.PenColor, p.pen);
+    EXPECT_EQ(s.HeavyStarColor, p.heavyStar);
+    EXPECT_EQ(s.MarkOutlineColor, p.markOutline);
+    EXPECT_EQ(s.MarkFillColor, p.markFill);
+    EXPECT_EQ(s.OrbitColor, p.orbit);
+    EXPECT_EQ(s.StarTraceColor, p.starTrace);
+    EXPECT_EQ(s.PlanetTraceColor, p.planetTrace);
+    EXPECT_EQ(s.PeriodPalette, p.periods);
+}
 
 TEST(SkyColors, LightSkyIsWhiteWithABlackPenAndFirstPeriodTraces) {
     ThreeBodyState s;
@@ -19,17 +48,7 @@ TEST(SkyColors, LightSkyIsWhiteWithABlackPenAndFirstPeriodTraces) {
 
     ApplySkyColors(s);
 
-    EXPECT_EQ(s.SkyColor, rgb(255, 255, 255));
-    EXPECT_EQ(s.PenColor, rgb(0, 0, 0));
-    EXPECT_EQ(s.HeavyStarColor, rgb(255, 255, 255));
-    EXPECT_EQ(s.MarkOutlineColor, rgb(128, 128, 128));
-    EXPECT_EQ(s.MarkFillColor, rgb(0, 255, 255));
-    EXPECT_EQ(s.OrbitColor, rgb(192, 192, 192));
-    EXPECT_EQ(s.StarTraceColor, rgb(128, 128, 128));
-    EXPECT_EQ(s.PlanetTraceColor, rgb(0, 0, 0));
-    EXPECT_EQ(s.PeriodPalette, (std::array<tessmoor::Color, 6>{
-                                   rgb(128, 128, 0), rgb(0, 128, 0), rgb(0, 128, 128),
-                                   rgb(255, 0, 255), rgb(128, 128, 128), rgb(128, 0, 0)}));
+    ExpectPalette(s, kLightSkyColours);
     EXPECT_EQ(s.OutlineColor, rgb(255, 255, 255));
     EXPECT_EQ(s.BrightPointColor, rgb(255, 255, 255));
     EXPECT_EQ(s.LightStarColor, rgb(0, 0, 255));
@@ -45,17 +64,7 @@ TEST(SkyColors, DarkSkyIsBlackWithAWhitePenAndIsTheStartPalette) {
     s.DarkSkyFlag = kTrue;
     ApplySkyColors(s);
 
-    EXPECT_EQ(s.SkyColor, rgb(0, 0, 0));
-    EXPECT_EQ(s.PenColor, rgb(255, 255, 255));
-    EXPECT_EQ(s.HeavyStarColor, rgb(255, 255, 0));
-    EXPECT_EQ(s.MarkOutlineColor, rgb(192, 192, 192));
-    EXPECT_EQ(s.MarkFillColor, rgb(128, 0, 0));
-    EXPECT_EQ(s.OrbitColor, rgb(128, 128, 128));
-    EXPECT_EQ(s.StarTraceColor, rgb(0, 255, 255));
-    EXPECT_EQ(s.PlanetTraceColor, rgb(255, 255, 0));
-    EXPECT_EQ(s.PeriodPalette, (std::array<tessmoor::Color, 6>{
-                                   rgb(255, 255, 0), rgb(0, 255, 0), rgb(0, 255, 255),
-                                   rgb(255, 0, 255), rgb(192, 192, 192), rgb(255, 0, 0)}));
+    ExpectPalette(s, kDarkSkyColours);
 
     const ThreeBodyState fresh;
     EXPECT_EQ(fresh.SkyColor, s.SkyColor);

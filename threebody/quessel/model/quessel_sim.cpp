@@ -7,30 +7,14 @@ namespace threebody {
 namespace quessel {
 
 void SetStartOptions(ThreeBodyState& s) {
-    s.StarsFlag = kTrue;
-    s.DarkSkyFlag = kTrue;
-    s.TracesFlag = kTrue;
-    s.OsculOrbitsFlag = kTrue;
+    SetSharedStartOptions(s, {.ticksPerMark = 150, .marksPerPeriod = 12, .substepsPerTick = 85});
     s.MarksStyle = 12;
-    s.Print.SoundsFlag = true;
-    s.LightAuxFlag = kFalse;
-    s.HeavyAuxFlag = kFalse;
     s.OriginCentreFlag = kTrue;
-    s.TraceWidth = 1;
-    s.TicksPerMark = 150;
-    s.MarksPerPeriod = 12;
-    s.SubstepsPerTick = 85;
 }
 
 void SetDefaultInputs(ThreeBodyState& s) {
-    s.MassRatio = 0.5;
-    s.InputAngle = 0;
-    s.StarSpeed = 1;
-    s.InputDistance = 0.24;
-    s.InputSpeed = 1;
-    s.InputDirection = 90;
-    s.HeavyRadius = 0.015;
-    s.LightRadius = 0.015;
+    SetPanelDefaults(s, {.massRatio = 0.5, .starSpeed = 1, .distance = 0.24, .angle = 0, .speed = 1,
+                         .direction = 90, .heavyRadius = 0.015, .lightRadius = 0.015});
     s.HeavyShare = 1 / 1.5;
     s.LightShare = 0.5 / 1.5;
     s.BinarySemiMajor = 1;

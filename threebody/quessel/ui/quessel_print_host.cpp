@@ -14,12 +14,8 @@ QString Number(double value, const char* pattern, bool decimalComma) {
 }  // namespace
 
 tessmoor::PrintDialogConfig QuesselPrintDialogConfig() {
-    tessmoor::PrintDialogConfig config;
-    config.flow = tessmoor::PrintFlow::Replay;
-    config.windowCaption = QStringLiteral(" Печать рисунков (lindaro)");
-    config.headerText = QStringLiteral("quessel");
-    config.captionText = QStringLiteral("Рис. 1.  Траектория планеты, обращающейся вокруг двойной звезды");
-    return config;
+    return ThreeBodyPrintDialogConfig(QStringLiteral(" Печать рисунков (lindaro)"), QStringLiteral("quessel"),
+                                      QStringLiteral("Рис. 1.  Траектория планеты, обращающейся вокруг двойной звезды"));
 }
 
 ThreeBodyPrintTexts QuesselPrintTexts() {
@@ -30,7 +26,6 @@ ThreeBodyPrintTexts QuesselPrintTexts() {
         MessageText{QStringLiteral("For the reversed motion, the program does not print out the trajectories."),
                     QStringLiteral("Warning")},
         russian, russian};
-    texts.legendLead = "Легенда:   ";
     texts.legendTestBody = "  - траектория планеты,  ";
     texts.legendBodies = {"  - траектории звезд.", "  - траектория звезды.", "  - траектория звезды."};
     texts.valuesLabels = {"(отношение масс звезд m/M = ", ",  скорость звезд  ",

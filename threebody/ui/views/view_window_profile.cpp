@@ -12,6 +12,25 @@ ViewsProfile ThreeBodyViewsProfile() {
     return p;
 }
 
+std::vector<MenuEntry> FrameItems(int viewIndex, const std::array<QString, 5>& texts) {
+    static constexpr std::array<std::array<const char*, 5>, view::Count> kItemNames{{
+        {"Mnu_Planeto", "Mnu_Center", "Mnu_HelioGeo", "Mnu_HelioCenter", "Mnu_CenterGeo"},  // Form_Helio
+        {"Mnu_Center", "Mnu_Helio", "Mnu_HelioGeo", "Mnu_HelioCenter", "Mnu_CenterGeo"},    // Form_Planet
+        {"Mnu_Planeto", "Mnu_Helio", "Mnu_HelioGeo", "Mnu_HelioCenter", "Mnu_CenterGeo"},   // Form_Cen
+        {"Mnu_Helio", "Mnu_Planeto", "Mnu_Center", "Mnu_HelioGeo", "Mnu_CenterGeo"},        // Form_HelCen
+        {"Mnu_Helio", "Mnu_Planeto", "Mnu_Center", "Mnu_HelioCenter", "Mnu_CenterGeo"},     // Form_HelGeo
+        {"Mnu_Helio", "Mnu_Planeto", "Mnu_Center", "Mnu_HelioCenter", "Mnu_HelioGeo"},      // Form_GeoCen
+    }};
+    const std::size_t singleFrames = view::IsSingleFrame(viewIndex) ? 2 : 3;
+    const auto& names = kItemNames.at(static_cast<std::size_t>(viewIndex));
+    std::vector<MenuEntry> items;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (i == singleFrames) items.push_back({});
+        items.push_back({names[i], texts[i]});
+    }
+    return items;
+}
+
 int ViewOfMenuItem(const char* name) {
     struct Target {
         const char* item;

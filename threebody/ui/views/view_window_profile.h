@@ -102,6 +102,12 @@ struct ViewsProfile {
 // the switches.
 ViewsProfile ThreeBodyViewsProfile();
 
+// The items of the other views in the window of `viewIndex`, captioned `texts` in the window's
+// order: a single-frame window lists the two other single frames, a separator and the three
+// two-pane views; a two-pane window the three single frames, a separator and the two other
+// two-pane views.
+std::vector<MenuEntry> FrameItems(int viewIndex, const std::array<QString, 5>& texts);
+
 // The view a View-menu item opens (Mnu_Helio, Mnu_Planeto, Mnu_Center, Mnu_HelioCenter,
 // Mnu_HelioGeo, Mnu_CenterGeo); -1 for any other name.
 int ViewOfMenuItem(const char* name);

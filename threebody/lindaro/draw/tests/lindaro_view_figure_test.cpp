@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "threebody/draw/tests/draw_test_support.h"
+#include "threebody/draw/tests/every_view.h"
 #include "lindaro_draw_test_support.h"
 #include "threebody/model/extents.h"
 #include "threebody/model/sky_colors.h"
@@ -15,14 +16,9 @@
 namespace threebody::testing {
 namespace {
 
-std::string ViewName(const ::testing::TestParamInfo<int>& info) { return std::string(ViewSpecOf(info.param).Form); }
-
 class EveryLindaroView : public ::testing::TestWithParam<int> {};
 
-INSTANTIATE_TEST_SUITE_P(Views, EveryLindaroView,
-                         ::testing::Values(view::Helio, view::Planet, view::Cen, view::HelCen, view::HelGeo,
-                                           view::GeoCen),
-                         ViewName);
+INSTANTIATE_TEST_SUITE_P(Views, EveryLindaroView, EveryViewIndex(), ViewName);
 
 // Steps, months and the change of the year's colours leave exactly one copy of each moving
 // marker, in the panes and in both side windows: a fresh redraw stands the same markers. The

@@ -1,6 +1,7 @@
-// lindaro's File > Print: the questions about the interval in years and months, the refusal of
-// reversed time, the dialog as lindaro sets it up and activates it, and the program handing its
-// views' Print items to lindaro's host.
+// lindaro's File > Print: the questions about the interval in years and months, the dialog as
+// lindaro sets it up and activates it, and the program handing its views' Print items to
+// lindaro's host. The entries that end in a message box are checked beside quessel's
+// (ui/tests/print_entry_refusals_test.cpp).
 
 #include <QApplication>
 #include <QLineEdit>
@@ -28,8 +29,6 @@ const QString kMonthsQuestion = QStringLiteral(
     "Чтобы вывести на печать траектории, нужно предварительно выполнить моделирование для интервала времени, "
     "который Вы собираетесь отобразить на рисунке. Лишь после этого нужно выбрать пункт меню <Печать>.  Сейчас у "
     "Вас выполнено моделирование для %1 месяцев.  Устраивает ли Вас такой интервал времени?");
-const QString kReversedRefusal =
-    QStringLiteral("Программа не выводит на печать траектории обращенного во времени движения.");
 
 struct EntryCase {
     const char* name;
@@ -70,64 +69,6 @@ INSTANTIATE_TEST_SUITE_P(
         // 30 years of 1,200 ticks: more ticks than a 16-bit count holds
         EntryCase{"thirty_years", view::Cen, 30, 0, 36000, true, {30, 0, 36000}}),
     [](const ::testing::TestParamInfo<EntryCase>& info) { return std::string(info.param.name); });
-
-TEST_F(LindaroPrintTest, ReversedTimeIsRefusedInRussianInEveryWindow) {
-    for (const int viewIndex : {view::Helio, view::Planet, view::Cen}) {
-        SCOPED_TRACE(viewIndex);
-        SelectView(viewIndex);
-        state().TickCount = -150;
-        ctx.scripted().clearCalls();
-        calls.clear();
-        ctx.scripted().answerMessage(Dialogs::Answer::Ok);
-        host->PrintMenuClicked(viewIndex);
-        ASSERT_EQ(ctx.scripted().calls().size(), 1u);
-        EXPECT_EQ(ctx.scripted().calls()[0].text, kReversedRefusal);
-        EXPECT_EQ(ctx.scripted().calls()[0].title, kPrintTitle);
-        EXPECT_EQ(ctx.scripted().calls()[0].icon, Dialogs::Icon::Information);
-        EXPECT_EQ(calls, std::vector<std::string>{"pause " + std::to_string(viewIndex)});
-        EXPECT_FALSE(host->dialog().isLoaded());
-    }
-}
-
-TEST_F(LindaroPrintTest, IntervalDeclinedStoresNothingAndShowsNothing) {
-    SelectView(view::Planet);
-    state().MarkCount = 3;
-    state().TickCount = 320;
-    state().Print.PrintTargetTime = {7, 7, 7};
-    ctx.scripted().answerMessage(Dialogs::Answer::No);
-    host->PrintMenuClicked(view::Planet);
-    EXPECT_EQ(state().Print.PrintTargetTime, (tessmoor::RunTime{7, 7, 7}));
-    EXPECT_EQ(calls, std::vector<std::string>{"pause 1"});
-    EXPECT_FALSE(host->dialog().isLoaded());
-}
-
-TEST_F(LindaroPrintTest, TwoPaneWindowsExplainHowToPrintAndNoPrinterIsReported) {
-    struct Case {
-        int viewIndex;
-        bool printer;
-        const char* text;
-    };
-    const char* hint =
-        "Чтобы распечатать траектории, в меню <Вид> выберите какую-либо одну систему отсчета (которая будет "
-        "отображена на рисунке), затем выполните моделирование в течение желаемого промежутка времени, и затем "
-        "выберите в меню <Файл> пункт <Печать>. ";
-    const char* install = "Перед тем, как производить печать, требуется установить принтер. Для этого используйте "
-                          "команды 'Настройка', 'Принтеры' в меню 'Пуск'. ";
-    for (const Case& c : {Case{view::HelCen, true, hint}, Case{view::HelGeo, true, hint},
-                          Case{view::GeoCen, true, hint}, Case{view::Cen, false, install}}) {
-        SCOPED_TRACE(c.viewIndex);
-        printerAvailable = c.printer;
-        SelectView(c.viewIndex);
-        ctx.scripted().clearCalls();
-        ctx.scripted().answerMessage(Dialogs::Answer::Ok);
-        host->PrintMenuClicked(c.viewIndex);
-        ASSERT_EQ(ctx.scripted().calls().size(), 1u);
-        EXPECT_EQ(ctx.scripted().calls()[0].text, QString::fromUtf8(c.text));
-        EXPECT_EQ(ctx.scripted().calls()[0].title, kPrintTitle);
-    }
-    EXPECT_TRUE(calls.empty());
-    EXPECT_FALSE(host->dialog().isLoaded());
-}
 
 // ---- The dialog as lindaro sets it up.
 

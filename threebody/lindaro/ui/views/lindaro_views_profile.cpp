@@ -46,24 +46,22 @@ ViewsProfile MakeLindaroViewsProfile() {
     helio.decreaseText = QStringLiteral("У&меньшить");
     helio.auxItems = {{"Mnu_Hel", QStringLiteral("Дополнит. &окно")},
                       {"Mnu_Geo", QStringLiteral("Добавить &геоцентр. систему")}};
-    helio.frameItems = {{"Mnu_Planeto", QStringLiteral("&Геоцентрич. система")},
-                        {"Mnu_Center", QStringLiteral("Система &центра масс")},
-                        {},
-                        {"Mnu_HelioGeo", QStringLiteral("Г&елио- и гео-")},
-                        {"Mnu_HelioCenter", QStringLiteral("Ге&лио- и центра масс")},
-                        {"Mnu_CenterGeo", QStringLiteral("Центра &масс и гео-")}};
+    helio.frameItems = FrameItems(view::Helio, {QStringLiteral("&Геоцентрич. система"),
+                                                QStringLiteral("Система &центра масс"),
+                                                QStringLiteral("Г&елио- и гео-"),
+                                                QStringLiteral("Ге&лио- и центра масс"),
+                                                QStringLiteral("Центра &масс и гео-")});
     helio.restartRedrawsHiddenAuxWindows = true;
     helio.lightItemKeepsZoom = true;
 
     ViewWindowProfile& planet = p.windows[view::Planet];
     planet.auxItems = {{"Mnu_Geo", QStringLiteral("Дополнит. &окно")},
                        {"Mnu_Hel", QStringLiteral("Добавить &гелио- систему")}};
-    planet.frameItems = {{"Mnu_Center", QStringLiteral("&Система центра масс")},
-                         {"Mnu_Helio", QStringLiteral("&Гелио- система")},
-                         {},
-                         {"Mnu_HelioGeo", QStringLiteral("Г&елио- и гео- системы")},
-                         {"Mnu_HelioCenter", QStringLiteral("Гелио- и &центра масс")},
-                         {"Mnu_CenterGeo", QStringLiteral("Центра &масс и гео-")}};
+    planet.frameItems = FrameItems(view::Planet, {QStringLiteral("&Система центра масс"),
+                                                  QStringLiteral("&Гелио- система"),
+                                                  QStringLiteral("Г&елио- и гео- системы"),
+                                                  QStringLiteral("Гелио- и &центра масс"),
+                                                  QStringLiteral("Центра &масс и гео-")});
 
     ViewWindowProfile& cen = p.windows[view::Cen];
     cen.changeText = changeDots;
@@ -71,12 +69,11 @@ ViewsProfile MakeLindaroViewsProfile() {
     cen.auxItems = {{"Mnu_Geo", QStringLiteral("Добавить &гео- систему")},
                     {"Mnu_Hel", QStringLiteral("Добавить г&елио- систему")}};
     cen.framesText = QStringLiteral("&Изменить систему ...");
-    cen.frameItems = {{"Mnu_Planeto", QStringLiteral("&Геоцентрич. система")},
-                      {"Mnu_Helio", QStringLiteral("Г&елиоцентр. система")},
-                      {},
-                      {"Mnu_HelioGeo", QStringLiteral("Ге&лио- и гео- системы")},
-                      {"Mnu_HelioCenter", QStringLiteral("Гелио- и &центра масс")},
-                      {"Mnu_CenterGeo", QStringLiteral("Ц&ентра масс и гео-")}};
+    cen.frameItems = FrameItems(view::Cen, {QStringLiteral("&Геоцентрич. система"),
+                                            QStringLiteral("Г&елиоцентр. система"),
+                                            QStringLiteral("Ге&лио- и гео- системы"),
+                                            QStringLiteral("Гелио- и &центра масс"),
+                                            QStringLiteral("Ц&ентра масс и гео-")});
 
     // The two-pane windows list the other views in the View menu itself.
     ViewWindowProfile& helCen = p.windows[view::HelCen];
@@ -85,31 +82,28 @@ ViewsProfile MakeLindaroViewsProfile() {
     helCen.changeText = changeDots;
     helCen.howText = QStringLiteral("&Как ... ");
     helCen.framesText.clear();
-    helCen.frameItems = {{"Mnu_Helio", QStringLiteral("&Гелиоцентрич. система")},
-                         {"Mnu_Planeto", QStringLiteral("Г&еоцентрич. система")},
-                         {"Mnu_Center", QStringLiteral("&Система центра масс")},
-                         {},
-                         {"Mnu_HelioGeo", QStringLiteral("Ге&лио- и геоцентрич.")},
-                         {"Mnu_CenterGeo", QStringLiteral("Гео- и &центра масс")}};
+    helCen.frameItems = FrameItems(view::HelCen, {QStringLiteral("&Гелиоцентрич. система"),
+                                                  QStringLiteral("Г&еоцентрич. система"),
+                                                  QStringLiteral("&Система центра масс"),
+                                                  QStringLiteral("Ге&лио- и геоцентрич."),
+                                                  QStringLiteral("Гео- и &центра масс")});
 
     ViewWindowProfile& helGeo = p.windows[view::HelGeo];
     helGeo.framesText.clear();
-    helGeo.frameItems = {{"Mnu_Helio", QStringLiteral("&Гелиоцентрич. система")},
-                         {"Mnu_Planeto", QStringLiteral("Г&еоцентрич. система")},
-                         {"Mnu_Center", QStringLiteral("&Система центра масс")},
-                         {},
-                         {"Mnu_HelioCenter", QStringLiteral("Гелио- и &центра масс")},
-                         {"Mnu_CenterGeo", QStringLiteral("Центра &масс и гео-")}};
+    helGeo.frameItems = FrameItems(view::HelGeo, {QStringLiteral("&Гелиоцентрич. система"),
+                                                  QStringLiteral("Г&еоцентрич. система"),
+                                                  QStringLiteral("&Система центра масс"),
+                                                  QStringLiteral("Гелио- и &центра масс"),
+                                                  QStringLiteral("Центра &масс и гео-")});
 
     ViewWindowProfile& geoCen = p.windows[view::GeoCen];
     geoCen.thickText = QStringLiteral("&жирные следы");
     geoCen.framesText.clear();
-    geoCen.frameItems = {{"Mnu_Helio", QStringLiteral("&Гелиоцентрич. система")},
-                         {"Mnu_Planeto", QStringLiteral("Г&еоцентрич. система")},
-                         {"Mnu_Center", QStringLiteral("Система &центра масс")},
-                         {},
-                         {"Mnu_HelioCenter", QStringLiteral("Гелио- и центра &масс")},
-                         {"Mnu_HelioGeo", QStringLiteral("Ге&лио- и геоцентрич.")}};
+    geoCen.frameItems = FrameItems(view::GeoCen, {QStringLiteral("&Гелиоцентрич. система"),
+                                                  QStringLiteral("Г&еоцентрич. система"),
+                                                  QStringLiteral("Система &центра масс"),
+                                                  QStringLiteral("Гелио- и центра &масс"),
+                                                  QStringLiteral("Ге&лио- и геоцентрич.")});
 
     p.counterCaption = QStringLiteral("Время:");
     p.physicsHelpTopic = lindaro::kPhysicsHelpTopic;

@@ -1,6 +1,7 @@
 // quessel's printing through the real print-layout dialog: the File > Print entry, the figure
 // printed to a 600 dpi PDF and read back, the data file written through the dialog with its
-// file prompt answered, and End and Close while the replay or the export runs.
+// file prompt answered, and End and Close while the replay or the export runs. The entries that
+// end in a message box are checked beside lindaro's (ui/tests/print_entry_refusals_test.cpp).
 
 #include "threebody/quessel/ui/quessel_print_host.h"
 
@@ -105,75 +106,6 @@ INSTANTIATE_TEST_SUITE_P(
         // 40 revolutions: more ticks than a 16-bit count holds
         EntryCase{"long_run", view::Cen, 40, 0, 72000, false, true, "40.0", {40, 0, 72000}}),
     [](const ::testing::TestParamInfo<EntryCase>& info) { return std::string(info.param.name); });
-
-TEST_F(QuesselPrintTest, ReversedTimeIsRefusedInEachWindowsOwnWords) {
-    struct Case {
-        int viewIndex;
-        const char* text;
-        const char* title;
-    };
-    for (const Case& c :
-         {Case{view::Cen, "Программа не выводит на печать траектории обращенного во времени движения.", "Печать траекторий"},
-          Case{view::Planet, "Программа не выводит на печать траектории обращенного во времени движения.",
-               "Печать траекторий"},
-          Case{view::Helio, "For the reversed motion, the program does not print out the trajectories.", "Warning"}}) {
-        SCOPED_TRACE(c.viewIndex);
-        SelectView(c.viewIndex);
-        state().TickCount = -150;
-        ctx.scripted().clearCalls();
-        calls.clear();
-        ctx.scripted().answerMessage(Dialogs::Answer::Ok);
-        host->PrintMenuClicked(c.viewIndex);
-        ASSERT_EQ(ctx.scripted().calls().size(), 1u);
-        EXPECT_EQ(ctx.scripted().calls()[0].text, QString::fromUtf8(c.text));
-        EXPECT_EQ(ctx.scripted().calls()[0].title, QString::fromUtf8(c.title));
-        EXPECT_EQ(ctx.scripted().calls()[0].icon, Dialogs::Icon::Information);
-        EXPECT_EQ(calls, std::vector<std::string>{"pause " + std::to_string(c.viewIndex)});
-        EXPECT_FALSE(host->dialog().isVisible());
-    }
-}
-
-TEST_F(QuesselPrintTest, IntervalDeclinedStoresNothingAndShowsNothing) {
-    SelectView(view::Helio);
-    state().TickCount = 500;
-    state().Print.PrintTargetTime = {7, 7, 7};
-    ctx.scripted().answerMessage(Dialogs::Answer::No);
-    host->PrintMenuClicked(view::Helio);
-    EXPECT_EQ(state().Print.PrintTargetTime, (tessmoor::RunTime{7, 7, 7}));
-    EXPECT_EQ(calls, std::vector<std::string>{"pause 0"});
-    EXPECT_FALSE(host->dialog().isLoaded());
-}
-
-TEST_F(QuesselPrintTest, NoPrinterGivesTheInstallMessageOnly) {
-    printerAvailable = false;
-    SelectView(view::Cen);
-    state().TickCount = 500;
-    ctx.scripted().answerMessage(Dialogs::Answer::Ok);
-    host->PrintMenuClicked(view::Cen);
-    ASSERT_EQ(ctx.scripted().calls().size(), 1u);
-    EXPECT_EQ(ctx.scripted().calls()[0].text,
-              "Перед тем, как производить печать, требуется установить принтер. Для этого используйте команды "
-              "'Настройка', 'Принтеры' в меню 'Пуск'. ");
-    EXPECT_EQ(ctx.scripted().calls()[0].title, kPrintTitle);
-    EXPECT_TRUE(calls.empty());
-    EXPECT_FALSE(host->dialog().isLoaded());
-}
-
-TEST_F(QuesselPrintTest, TwoPaneWindowsExplainHowToPrint) {
-    for (const int viewIndex : {view::HelCen, view::HelGeo, view::GeoCen}) {
-        ctx.scripted().clearCalls();
-        ctx.scripted().answerMessage(Dialogs::Answer::Ok);
-        host->PrintMenuClicked(viewIndex);
-        ASSERT_EQ(ctx.scripted().calls().size(), 1u);
-        EXPECT_EQ(ctx.scripted().calls()[0].text,
-                  "Чтобы распечатать траектории, в меню <Вид> выберите какую-либо одну систему отсчета (которая "
-                  "будет отображена на рисунке), затем выполните моделирование в течение желаемого промежутка "
-                  "времени, и затем выберите в меню <Файл> пункт <Печать>. ");
-        EXPECT_EQ(ctx.scripted().calls()[0].title, kPrintTitle);
-    }
-    EXPECT_TRUE(calls.empty());
-    EXPECT_FALSE(host->dialog().isLoaded());
-}
 
 // ---- The printed sheet.
 

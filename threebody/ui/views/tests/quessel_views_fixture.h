@@ -7,10 +7,8 @@
 
 namespace threebody::testing {
 
-class QuesselViewsFixture : public ViewsFixture {
+class QuesselViewsFixture : public ProgramViewsFixture<QuesselSim> {
 protected:
-    QuesselViewsFixture() : ViewsFixture(std::make_unique<QuesselSim>()) {}
-
     std::unique_ptr<ThreeBodyViews> MakeViews(PictureFactory pictures) override {
         return std::make_unique<ThreeBodyViews>(host_, QuesselViewsProfile(), std::move(pictures));
     }

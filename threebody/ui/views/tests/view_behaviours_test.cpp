@@ -13,14 +13,7 @@ const tessmoor::WindowItems kQuesselViewItems{
     // Restart puts the bodies back and the run goes on from there.
     .restartKeepsRunning = true};
 
-class QuesselViewBehaviours : public QuesselViewsFixture, public ::testing::WithParamInterface<ViewBehaviourCase> {};
-
-TEST_P(QuesselViewBehaviours, Hold) {
-    tessmoor::WindowUnderTest w = UnderTest(std::get<0>(GetParam()), kQuesselViewItems);
-    std::get<1>(GetParam()).check(w);
-}
-
-INSTANTIATE_TEST_SUITE_P(Views, QuesselViewBehaviours, ViewBehaviourCases(kQuesselViewItems), ViewBehaviourName);
+THREEBODY_VIEW_BEHAVIOUR_CHECKS(QuesselViewsFixture, QuesselViewBehaviours, kQuesselViewItems);
 
 }  // namespace
 }  // namespace threebody::testing

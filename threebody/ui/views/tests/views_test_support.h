@@ -23,6 +23,7 @@
 #include "common/testing/window_behaviour_checks.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/window_kit.h"
+#include "threebody/draw/tests/every_view.h"
 #include "threebody/model/three_body_sim.h"
 #include "threebody/ui/views/magnified_window.h"
 #include "threebody/ui/views/three_body_views.h"
@@ -160,16 +161,35 @@ protected:
     std::unique_ptr<ThreeBodyViews> views_;
 };
 
+// The views fixture on program `Sim`'s simulation; the program's fixture makes its views.
+template <class Sim>
+class ProgramViewsFixture : public ViewsFixture {
+protected:
+    ProgramViewsFixture() : ViewsFixture(std::make_unique<Sim>()) {}
+
+    Sim& sim() { return static_cast<Sim&>(host_.sim()); }
+};
+
 // Every view window with every check about the items its program's windows declare.
 using ViewBehaviourCase = std::tuple<int, tessmoor::BehaviourCheck>;
 
 inline auto ViewBehaviourCases(const tessmoor::WindowItems& items) {
-    return ::testing::Combine(::testing::Range(0, static_cast<int>(view::Count)),
+    return ::testing::Combine(EveryViewIndex(),
                               ::testing::ValuesIn(tessmoor::behaviourChecksFor(items)));
 }
 
 inline std::string ViewBehaviourName(const ::testing::TestParamInfo<ViewBehaviourCase>& info) {
-    return std::string(ViewSpecOf(std::get<0>(info.param)).Form) + "_" + std::get<1>(info.param).name;
+    return ViewFormName(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
 }
+
+// A program's six view windows under every check of the run-window kit about `items`, the
+// items its windows declare; `Fixture` makes the program's views.
+#define THREEBODY_VIEW_BEHAVIOUR_CHECKS(Fixture, Suite, items)                                           \
+    class Suite : public Fixture, public ::testing::WithParamInterface<ViewBehaviourCase> {};            \
+    TEST_P(Suite, Hold) {                                                                                \
+        tessmoor::WindowUnderTest underTheChecks_ = UnderTest(std::get<0>(GetParam()), items);          \
+        std::get<1>(GetParam()).check(underTheChecks_);                                                  \
+    }                                                                                                    \
+    INSTANTIATE_TEST_SUITE_P(Views, Suite, ViewBehaviourCases(items), ViewBehaviourName)
 
 }  // namespace threebody::testing

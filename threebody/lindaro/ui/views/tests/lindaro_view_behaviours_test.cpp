@@ -13,14 +13,7 @@ const tessmoor::WindowItems kLindaroViewItems{
     .about = true,
     .restartKeepsRunning = true};
 
-class LindaroViewBehaviours : public LindaroViewsFixture, public ::testing::WithParamInterface<ViewBehaviourCase> {};
-
-TEST_P(LindaroViewBehaviours, Hold) {
-    tessmoor::WindowUnderTest w = UnderTest(std::get<0>(GetParam()), kLindaroViewItems);
-    std::get<1>(GetParam()).check(w);
-}
-
-INSTANTIATE_TEST_SUITE_P(Views, LindaroViewBehaviours, ViewBehaviourCases(kLindaroViewItems), ViewBehaviourName);
+THREEBODY_VIEW_BEHAVIOUR_CHECKS(LindaroViewsFixture, LindaroViewBehaviours, kLindaroViewItems);
 
 }  // namespace
 }  // namespace threebody::testing

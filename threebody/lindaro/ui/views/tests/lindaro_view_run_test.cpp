@@ -150,12 +150,7 @@ TEST_P(LindaroEndingTest, SatelliteOnThePlanetEndsTheRunWithTheMessageInEveryPan
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, LindaroEndingTest,
-                         ::testing::Values(view::Helio, view::Planet, view::Cen, view::HelCen, view::HelGeo,
-                                           view::GeoCen),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return std::string(ViewSpecOf(info.param).Form);
-                         });
+INSTANTIATE_TEST_SUITE_P(Windows, LindaroEndingTest, EveryViewIndex(), ViewName);
 
 TEST_F(LindaroRunTest, FallOnTheStarAndEscapeHaveTheirOwnMessages) {
     for (const auto& [where, message] : {std::pair{hit::HeavyStar, "Спутник достиг поверхности звезды ..."},

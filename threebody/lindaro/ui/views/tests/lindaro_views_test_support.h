@@ -8,10 +8,8 @@
 
 namespace threebody::testing {
 
-class LindaroViewsFixture : public ViewsFixture {
+class LindaroViewsFixture : public ProgramViewsFixture<LindaroSim> {
 protected:
-    LindaroViewsFixture() : ViewsFixture(std::make_unique<LindaroSim>()) {}
-
     std::unique_ptr<ThreeBodyViews> MakeViews(PictureFactory pictures) override {
         return std::make_unique<LindaroViews>(host_, sim(), std::move(pictures));
     }
@@ -22,7 +20,6 @@ protected:
         ViewsFixture::SetUp();
     }
 
-    LindaroSim& sim() { return static_cast<LindaroSim&>(host_.sim()); }
     LindaroState& own() { return sim().lindaro(); }
 
     QPushButton& Go(int v) { return Find<QPushButton>(win(v), "Command_Go"); }

@@ -22,7 +22,6 @@ namespace ballistics {
 using tessmoor::addNamedItem;
 using tessmoor::ContextRole;
 using tessmoor::IsSet;
-using tessmoor::utf8;
 
 namespace {
 
@@ -37,6 +36,7 @@ constexpr double kMinimumHeightWithPanel = 8055;
 constexpr double kPanelWindowWidth = 5505;
 
 tessmoor::ToolRow ballisticToolRow() {
+    using tessmoor::utf8;
     tessmoor::ToolRow row =
         tessmoor::toolRowWithUsualTips({60, 90, 975, 375}, {1095, 90, 975, 375}, {2190, 270, 1800, 240});
     const QString tip = utf8("Скорость анимации");
@@ -60,6 +60,7 @@ tessmoor::ToolRow ballisticToolRow() {
 }  // namespace
 
 tessmoor::RunWindowConfig ballisticBehaviourConfig() {
+    using tessmoor::utf8;
     tessmoor::RunWindowConfig config;
     config.contextItems = tessmoor::runControlContextItems({
         {ContextRole::Magnifier, QStringLiteral("Menu_Zoom"), utf8("Лупа")},
@@ -126,6 +127,7 @@ void BallisticWindow::buildControls() {
 }
 
 void BallisticWindow::buildMenus() {
+    using tessmoor::utf8;
     QMenuBar* bar = menuBar();
     auto topItem = [bar](const char* name, const char* text) { return tessmoor::addNamedItem(*bar, name, utf8(text)); };
 

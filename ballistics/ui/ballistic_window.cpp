@@ -9,9 +9,9 @@
 #include "common/ui/fonts.h"
 #include "common/ui/named_menus.h"
 #include "common/ui/picture_box.h"
+#include "common/ui/utf8_text.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -25,8 +25,6 @@ using tessmoor::IsSet;
 
 namespace {
 
-QString u(const char* text) { return QString::fromUtf8(text); }
-
 // The client area's twips: the tool row above the picture.
 constexpr double kToolRowHeight = 540;
 constexpr double kPictureMargin = 60;
@@ -36,17 +34,12 @@ constexpr double kMinimumWidth = 5310;
 constexpr double kMinimumHeight = 4000;
 constexpr double kMinimumHeightWithPanel = 8055;
 constexpr double kPanelWindowWidth = 5505;
-constexpr double kFrameWidth = 120;
-constexpr double kCaptionAndMenuHeight = 765;
 
 tessmoor::ToolRow ballisticToolRow() {
-    tessmoor::ToolRow row;
-    row.go = {60, 90, 975, 375};
-    row.goTip = u(" Пуск или пауза ");
-    row.restart = {1095, 90, 975, 375};
-    row.restartTip = u(" Начальное состояние ");
-    row.speedBar = {2190, 270, 1800, 240};
-    const QString tip = u("Скорость анимации");
+    using tessmoor::utf8;
+    tessmoor::ToolRow row =
+        tessmoor::toolRowWithUsualTips({60, 90, 975, 375}, {1095, 90, 975, 375}, {2190, 270, 1800, 240});
+    const QString tip = utf8("Скорость анимации");
     row.slower.at = {2190, 30, 0, 0};
     row.slower.look.tip = tip;
     row.faster.at = {3090, 30, 900, 240};
@@ -54,12 +47,12 @@ tessmoor::ToolRow ballisticToolRow() {
     row.faster.look.alignment = Qt::AlignRight | Qt::AlignVCenter;
     tessmoor::ToolLabel time;
     time.name = "Label_time";
-    time.text = u("0.232");
+    time.text = utf8("0.232");
     time.at = {4110, 150, 1000, 285};
-    time.widestText = u("00:00:00");
+    time.widestText = utf8("00:00:00");
     time.look.boxed = true;
     time.look.alignment = Qt::AlignCenter;
-    time.look.tip = u(" Время полета ");
+    time.look.tip = utf8(" Время полета ");
     row.counters = {time};
     return row;
 }
@@ -67,21 +60,20 @@ tessmoor::ToolRow ballisticToolRow() {
 }  // namespace
 
 tessmoor::RunWindowConfig ballisticBehaviourConfig() {
+    using tessmoor::utf8;
     tessmoor::RunWindowConfig config;
-    config.contextItems = {
-        {ContextRole::StartPause, QStringLiteral("Menu_StartPause"), u("Пуск / Пауза")},
-        {ContextRole::Restart, QStringLiteral("Menu_Restart"), u("Рестарт")},
-        {ContextRole::Magnifier, QStringLiteral("Menu_Zoom"), u("Лупа")},
-        {ContextRole::Examples, QStringLiteral("Menu_Examp"), u("Примеры")},
-        {ContextRole::Input, QStringLiteral("Menu_Input"), u("Ввод данных")},
-        {ContextRole::Quit, QStringLiteral("Menu_Exit"), u("Выход")},
-    };
+    config.contextItems = tessmoor::runControlContextItems({
+        {ContextRole::Magnifier, QStringLiteral("Menu_Zoom"), utf8("Лупа")},
+        {ContextRole::Examples, QStringLiteral("Menu_Examp"), utf8("Примеры")},
+        {ContextRole::Input, QStringLiteral("Menu_Input"), utf8("Ввод данных")},
+    });
     config.slowestInterval = 80;
     config.speedSmallChange = 1;
     config.speedLargeChange = 10;
     config.speedValue = 20;
     config.helpTopic = kVarnokHelpTopic;
     config.physicsTopic = kVarnokHelpTopic;
+    config.closeBox = tessmoor::CloseBox::QuitsProgram;
     return config;
 }
 
@@ -89,10 +81,8 @@ BallisticWindow::BallisticWindow(tessmoor::AppContext& ctx, BallisticModel& mode
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral(" varnok"));
     setFont(tessmoor::programFont("MS Sans Serif", 8.25, false));
-    tessmoor::WindowRoles roles;
-    roles.go = [this] { Go(); };
-    roles.restart = [this] { Restart(); };
-    roles.isRunning = [this] { return running(); };
+    tessmoor::WindowRoles roles = tessmoor::runRoles(*this, &BallisticWindow::Go, &BallisticWindow::Restart,
+                                                     &BallisticWindow::running);
     roles.input = [this] { ShowInputPanel(); };
     roles.examples = [this] { ShowExamples(); };
     // The context menu's magnifier acts only on sequential launches.
@@ -104,6 +94,7 @@ BallisticWindow::BallisticWindow(tessmoor::AppContext& ctx, BallisticModel& mode
         ctx_.quit(0);
     };
     roles.physicsTopic = [this] { return static_cast<int>(model_.shared.CurrentHelpContext); };
+    roles.stateChanged = [this] { windowStateChanged(); };
     kit_ = new tessmoor::RunWindowKit(ctx_, *this, ballisticBehaviourConfig(), std::move(roles));
     buildControls();
     kit_->bindTimerWork(tessmoor::TimerVariant::IdleTickDoesNothingYieldsWhenRunning, [this] { Tick(); });
@@ -136,21 +127,22 @@ void BallisticWindow::buildControls() {
 }
 
 void BallisticWindow::buildMenus() {
+    using tessmoor::utf8;
     QMenuBar* bar = menuBar();
-    auto topItem = [bar](const char* name, const char* text) { return tessmoor::addNamedItem(*bar, name, u(text)); };
+    auto topItem = [bar](const char* name, const char* text) { return tessmoor::addNamedItem(*bar, name, utf8(text)); };
 
-    QMenu* file = tessmoor::addNamedMenu(*this, nullptr, bar, "Mnu_File", u("&Файл"));
-    connect(addNamedItem(*file, "Mnu_Print", u("&Печать ...")), &QAction::triggered, this,
+    QMenu* file = tessmoor::addNamedMenu(*this, nullptr, bar, "Mnu_File", utf8("&Файл"));
+    connect(addNamedItem(*file, "Mnu_Print", utf8("&Печать ...")), &QAction::triggered, this,
             [this] { ShowPrintDialog(); });
     file->addSeparator();
-    kit_->bind(*addNamedItem(*file, "Mnu_Exit", u("&Выход")), ContextRole::Quit);
+    kit_->bind(*addNamedItem(*file, "Mnu_Exit", utf8("&Выход")), ContextRole::Quit);
 
     connect(topItem("Mnu_Examples", "При&меры"), &QAction::triggered, this, [this] { ShowExamples(); });
     kit_->bind(*topItem("Mnu_Input", "Вво&д"), ContextRole::Input);
 
-    QMenu* options = tessmoor::addNamedMenu(*this, nullptr, bar, "Mnu_Options", u("&Опции"));
+    QMenu* options = tessmoor::addNamedMenu(*this, nullptr, bar, "Mnu_Options", utf8("&Опции"));
     BallisticShared& s = model_.shared;
-    mnuAutoscaling_ = addNamedItem(*options, "Mnu_Autoscaling", u("&Автомасштабирование"));
+    mnuAutoscaling_ = addNamedItem(*options, "Mnu_Autoscaling", utf8("&Автомасштабирование"));
     tessmoor::bindOptionToggle(*mnuAutoscaling_, s.AutoscaleFlag, [this] {
         panel_->MirrorFlags();
         if (!IsSet(model_.shared.AutoscaleFlag)) return;
@@ -159,24 +151,24 @@ void BallisticWindow::buildMenus() {
         ComputeScale();
         RedrawScene();
     });
-    mnuSimultaneous_ = addNamedItem(*options, "Mnu_Simultaneous", u("&Последовательные пуски"));
+    mnuSimultaneous_ = addNamedItem(*options, "Mnu_Simultaneous", utf8("&Последовательные пуски"));
     mnuSimultaneous_->setCheckable(true);
     connect(mnuSimultaneous_, &QAction::triggered, this, [this] { SwitchLaunchMode(); });
-    mnuMarks_ = addNamedItem(*options, "Mnu_Marks", u("&Метки времени"));
+    mnuMarks_ = addNamedItem(*options, "Mnu_Marks", utf8("&Метки времени"));
     tessmoor::bindOptionToggle(*mnuMarks_, s.TimeMarksFlag);
-    tessmoor::bindOptionToggle(*addNamedItem(*options, "Mnu_Dark", u("&Черное небо")), options_.DarkSky,
+    tessmoor::bindOptionToggle(*addNamedItem(*options, "Mnu_Dark", utf8("&Черное небо")), options_.DarkSky,
                                [this] { applySky(); });
-    tessmoor::bindOptionToggle(*addNamedItem(*options, "Mnu_Stars", u("&Звезды на небе")), options_.StarsOn,
+    tessmoor::bindOptionToggle(*addNamedItem(*options, "Mnu_Stars", utf8("&Звезды на небе")), options_.StarsOn,
                                [this] { RedrawScene(); });
-    tessmoor::bindOptionToggle(*addNamedItem(*options, "Mnu_Theor", u("&Теоретич. траектория")), s.TheoreticalFlag,
+    tessmoor::bindOptionToggle(*addNamedItem(*options, "Mnu_Theor", utf8("&Теоретич. траектория")), s.TheoreticalFlag,
                                [this] { Restart(); });
-    mnuHead_ = addNamedItem(*options, "Mnu_Head", u("&Яркая точка"));
+    mnuHead_ = addNamedItem(*options, "Mnu_Head", utf8("&Яркая точка"));
     mnuHead_->setCheckable(true);
     connect(mnuHead_, &QAction::triggered, this, [this] { toggleBrightPoint(); });
-    tessmoor::bindOptionToggle(*addNamedItem(*options, "Mnu_Traces", u("&Траектории")), options_.TracesFlag);
-    tessmoor::bindThickLines(*addNamedItem(*options, "Mnu_Thick", u("&Жирные следы")), options_.TraceWidth);
-    tessmoor::bindOptionToggle(*addNamedItem(*options, "Mnu_Sounds", u("&Звуки")), model_.run.SoundsFlag);
-    tessmoor::bindOptionToggle(*addNamedItem(*options, "Mnu_Auto", u("Автоматический &старт")), model_.run.AutoStart,
+    tessmoor::bindOptionToggle(*addNamedItem(*options, "Mnu_Traces", utf8("&Траектории")), options_.TracesFlag);
+    tessmoor::bindThickLines(*addNamedItem(*options, "Mnu_Thick", utf8("&Жирные следы")), options_.TraceWidth);
+    tessmoor::bindOptionToggle(*addNamedItem(*options, "Mnu_Sounds", utf8("&Звуки")), model_.run.SoundsFlag);
+    tessmoor::bindOptionToggle(*addNamedItem(*options, "Mnu_Auto", utf8("Автоматический &старт")), model_.run.AutoStart,
                                [this] {
                                    if (!running() && IsSet(model_.run.AutoStart)) Go();
                                });
@@ -185,8 +177,8 @@ void BallisticWindow::buildMenus() {
     connect(mnuZoom_, &QAction::triggered, this, [this] { OpenMagnifier(); });
     kit_->bind(*topItem("Mnu_Close", "&Выход"), ContextRole::Quit);
 
-    QMenu* help = tessmoor::addNamedMenu(*this, nullptr, bar, "Mnu_Help", u("&Помощь"));
-    kit_->addHelpItems(*help, {.physics = u("&Помощь по физике"), .about = u("&О программе ...")});
+    QMenu* help = tessmoor::addNamedMenu(*this, nullptr, bar, "Mnu_Help", utf8("&Помощь"));
+    kit_->addHelpItems(*help, {.physics = utf8("&Помощь по физике"), .about = utf8("&О программе ...")});
 }
 
 void BallisticWindow::layoutPicture() {
@@ -196,23 +188,18 @@ void BallisticWindow::layoutPicture() {
 
 void BallisticWindow::setMinimumForPanel(bool panelShown) {
     const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
-    const double height = (panelShown ? kMinimumHeightWithPanel : kMinimumHeight) - kCaptionAndMenuHeight;
-    const QSize least(static_cast<int>(scale.toPixelsX(kMinimumWidth - kFrameWidth)),
+    const double height = (panelShown ? kMinimumHeightWithPanel : kMinimumHeight) - tessmoor::kFrameTwipsHeight;
+    const QSize least(static_cast<int>(scale.toPixelsX(kMinimumWidth - tessmoor::kFrameTwipsWidth)),
                       static_cast<int>(scale.toPixelsY(height)));
     if (panelShown) {
         const QSize room = size().expandedTo(least).expandedTo(
-            QSize(static_cast<int>(scale.toPixelsX(kPanelWindowWidth - kFrameWidth)), least.height()));
+            QSize(static_cast<int>(scale.toPixelsX(kPanelWindowWidth - tessmoor::kFrameTwipsWidth)), least.height()));
         if (room != size()) enlargedForPanel_ = room;
         setMinimumSize(least);
         if (room != size()) resize(room);
         return;
     }
     setMinimumSize(least);
-}
-
-void BallisticWindow::closeEvent(QCloseEvent* event) {
-    kit_->quitProgram();
-    event->accept();
 }
 
 }  // namespace ballistics

@@ -97,10 +97,12 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The activation brings the printed figure's trace up to date.
     void changeEvent(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Restored or maximised (the kit's stateChanged), the window fits its scene again.
+    void windowStateChanged();
     void buildControls();
     void buildMenus();
     void layoutPicture();

@@ -13,6 +13,7 @@
 #include "ballistics/ui/varnok_print.h"
 #include "common/ui/app_context.h"
 #include "common/ui/busy_cursor.h"
+#include "common/ui/named_menus.h"
 #include "common/ui/picture_box.h"
 
 #include <QAction>
@@ -53,11 +54,9 @@ void BallisticWindow::Load(const tessmoor::ScreenTwips& screen) {
     s.TimeMarksFlag = kTrue;
     run.AutoStart = kFalse;
     options_ = SceneOptions{};
-    for (const char* name : {"Mnu_Autoscaling", "Mnu_Marks", "Mnu_Dark", "Mnu_Stars", "Mnu_Theor", "Mnu_Head",
-                             "Mnu_Traces"})
-        findChild<QAction*>(QString::fromUtf8(name))->setChecked(true);
-    for (const char* name : {"Mnu_Simultaneous", "Mnu_Thick", "Mnu_Sounds", "Mnu_Auto"})
-        findChild<QAction*>(QString::fromUtf8(name))->setChecked(false);
+    tessmoor::markNamedItems(
+        *this, {"Mnu_Autoscaling", "Mnu_Marks", "Mnu_Dark", "Mnu_Stars", "Mnu_Theor", "Mnu_Head", "Mnu_Traces"}, true);
+    tessmoor::markNamedItems(*this, {"Mnu_Simultaneous", "Mnu_Thick", "Mnu_Sounds", "Mnu_Auto"}, false);
     figure_->ApplySkyColors();
     s.CurrentLaunch = 1;
     panel_->LoadDefaults();
@@ -330,11 +329,11 @@ void BallisticWindow::changeEvent(QEvent* event) {
         page_.FlushTrace();
         activatedWhilePrinting();
     }
-    if (event->type() != QEvent::WindowStateChange || !loaded_) return;
-    if (isMinimized()) {
-        if (running()) Go();
-        return;
-    }
+}
+
+void BallisticWindow::windowStateChanged() {
+    // Minimised, the window has paused (the kit's pause) and waits as it is.
+    if (!loaded_ || isMinimized()) return;
     if (isMaximized()) CloseMagnifier();
     updateZoomItem();
     afterResize();

@@ -5,12 +5,9 @@
 #include "common/ui/picture_box.h"
 #include "common/ui/window_kit.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QResizeEvent>
-
-#include <algorithm>
 
 namespace ballistics {
 
@@ -43,22 +40,19 @@ MagnifierWindow::MagnifierWindow(BallisticModel& model, const SceneOptions& opti
             });
     connect(tessmoor::addNamedItem(*bar, "Mnu_Close", QString::fromUtf8("&Закрыть")), &QAction::triggered, this,
             [this] { Close(); });
+    // Hidden, not discarded: it comes back where the user left it.
+    tessmoor::putAwayOnClose(*this, [this] { Close(); });
 
+    tessmoor::setMinimumSizeInTwips(*client, kZoomLeastWidth, kZoomLeastHeight);
     const tessmoor::TwipsScale twips = tessmoor::TwipsScale::ofScreen();
-    client->setMinimumSize(static_cast<int>(twips.toPixelsX(kZoomLeastWidth)),
-                           static_cast<int>(twips.toPixelsY(kZoomLeastHeight)));
     resize(static_cast<int>(twips.toPixelsX(5520)), static_cast<int>(twips.toPixelsY(7092)));
 }
 
 MagnifierWindow::~MagnifierWindow() = default;
 
 void MagnifierWindow::layoutPicture() {
-    const tessmoor::TwipsScale twips = tessmoor::TwipsScale::ofScreen();
-    const int margin = static_cast<int>(twips.toPixelsX(kZoomPictureMargin));
-    const QWidget* client = centralWidget();
-    // However small the window is dragged, the picture keeps at least one pixel a side.
-    picture_->setGeometry(margin, margin, std::max(1, client->width() - 2 * margin),
-                          std::max(1, client->height() - 2 * margin));
+    tessmoor::placePictureOnClient(*centralWidget(), *picture_, kZoomPictureMargin, kZoomPictureMargin,
+                                   kZoomPictureMargin);
 }
 
 void MagnifierWindow::Redraw(const SceneGeometry& main, tessmoor::UniformRandom& random, int starPairs,
@@ -91,12 +85,6 @@ void MagnifierWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QMainWindow::keyPressEvent(event);
-}
-
-void MagnifierWindow::closeEvent(QCloseEvent* event) {
-    // Hidden, not discarded: it comes back where the user left it.
-    Close();
-    event->ignore();
 }
 
 }  // namespace ballistics

@@ -191,23 +191,37 @@ void aboutIsAnInformationBox(WindowUnderTest& w) {
     EXPECT_EQ(w.ctx->scripted().calls()[0].icon, Dialogs::Icon::Information);
 }
 
+// `act` asks the program to end, once.
+void expectEndsTheProgram(WindowUnderTest& w, const std::function<void()>& act) {
+    if (w.quits) {
+        const int before = w.quits();
+        act();
+        EXPECT_EQ(w.quits(), before + 1);
+    } else {
+        ASSERT_FALSE(w.ctx->quitRequested());
+        act();
+        EXPECT_TRUE(w.ctx->quitRequested());
+        EXPECT_EQ(w.ctx->exitCode(), 0);
+    }
+}
+
 void quitItemsEndTheProgram(WindowUnderTest& w) {
     int quitItems = 0;
     for (const ContextItem& item : w.kit->config().contextItems) {
         if (item.role != ContextRole::Quit) continue;
         ++quitItems;
         auto* action = &requireChild<QAction>(*w.window, utf8(item.objectName).c_str());
-        if (w.quits) {
-            const int before = w.quits();
-            action->trigger();
-            EXPECT_EQ(w.quits(), before + 1);
-        } else {
-            ASSERT_FALSE(w.ctx->quitRequested());
-            action->trigger();
-            EXPECT_EQ(w.ctx->exitCode(), 0);
-        }
+        expectEndsTheProgram(w, [action] { action->trigger(); });
     }
     EXPECT_GT(quitItems, 0) << "the context menu ends the program";
+}
+
+// The close box of a program's main window ends the program, as its quit items do.
+void theCloseBoxOfAMainWindowEndsTheProgram(WindowUnderTest& w) {
+    if (w.kit->config().closeBox != CloseBox::QuitsProgram) GTEST_SKIP() << "the window's close box is its own";
+    w.window->show();
+    expectEndsTheProgram(w, [&w] { w.window->close(); });
+    EXPECT_FALSE(w.window->isVisible());
 }
 
 bool always(const WindowItems&) { return true; }
@@ -230,6 +244,7 @@ const std::vector<BehaviourCheck>& sharedBehaviourChecks() {
          [](const WindowItems& items) { return items.thickLines; }},
         {"AboutIsAnInformationBox", aboutIsAnInformationBox, [](const WindowItems& items) { return items.about; }},
         {"QuitItemsEndTheProgram", quitItemsEndTheProgram, always},
+        {"TheCloseBoxOfAMainWindowEndsTheProgram", theCloseBoxOfAMainWindowEndsTheProgram, always},
     };
     return checks;
 }

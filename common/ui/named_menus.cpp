@@ -29,4 +29,10 @@ QMenu* addNamedMenu(QWidget& owner, QMenu* into, QMenuBar* bar, const char* name
     return menu;
 }
 
+void markNamedItems(QWidget& owner, std::initializer_list<const char*> names, bool checked) {
+    for (const char* name : names) {
+        if (auto* item = owner.findChild<QAction*>(QString::fromLatin1(name))) item->setChecked(checked);
+    }
+}
+
 }  // namespace tessmoor

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -19,5 +21,9 @@ QAction* addNamedItem(QMenuBar& bar, const char* name, const QString& text);
 // A menu named `name` owned by `owner`, added at the end of `into` and of `bar` (either may be
 // null); its item in the parent menu carries the same name.
 QMenu* addNamedMenu(QWidget& owner, QMenu* into, QMenuBar* bar, const char* name, const QString& text);
+
+// The check marks of the items of `owner` named `names` set or cleared, as a window's load shows
+// its options; nothing is triggered.
+void markNamedItems(QWidget& owner, std::initializer_list<const char*> names, bool checked);
 
 }  // namespace tessmoor

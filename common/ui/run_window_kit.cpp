@@ -41,6 +41,16 @@ void applyLook(QLabel& label, const LabelLook& look) {
 
 }  // namespace
 
+ToolRow toolRowWithUsualTips(TwipsRect go, TwipsRect restart, TwipsRect speedBar) {
+    ToolRow row;
+    row.go = go;
+    row.goTip = QStringLiteral(" Пуск или пауза ");
+    row.restart = restart;
+    row.restartTip = QStringLiteral(" Начальное состояние ");
+    row.speedBar = speedBar;
+    return row;
+}
+
 std::vector<ContextItem> viewWindowContextItems(const QString& restartName, const QString& inputName) {
     return {{ContextRole::StartPause, QStringLiteral("Menu_StartPause"), QStringLiteral("Пуск / Пауза")},
             {ContextRole::Restart, restartName, QStringLiteral("Рестарт")},
@@ -51,10 +61,13 @@ std::vector<ContextItem> viewWindowContextItems(const QString& restartName, cons
             {ContextRole::Quit, QStringLiteral("Menu_Exit"), QStringLiteral("Выход")}};
 }
 
-std::vector<ContextItem> runControlContextItems() {
-    return {{ContextRole::StartPause, QStringLiteral("Menu_StartPause"), QStringLiteral("Пуск / Пауза")},
-            {ContextRole::Restart, QStringLiteral("Menu_Restart"), QStringLiteral("Рестарт")},
-            {ContextRole::Quit, QStringLiteral("Menu_Exit"), QStringLiteral("Выход")}};
+std::vector<ContextItem> runControlContextItems(std::initializer_list<ContextItem> own, const QString& quitName) {
+    std::vector<ContextItem> items{
+        {ContextRole::StartPause, QStringLiteral("Menu_StartPause"), QStringLiteral("Пуск / Пауза")},
+        {ContextRole::Restart, QStringLiteral("Menu_Restart"), QStringLiteral("Рестарт")}};
+    items.insert(items.end(), own.begin(), own.end());
+    items.push_back({ContextRole::Quit, quitName, QStringLiteral("Выход")});
+    return items;
 }
 
 RunWindowKit::RunWindowKit(AppContext& ctx, QMainWindow& window, RunWindowConfig config, WindowRoles roles)
@@ -190,6 +203,15 @@ bool RunWindowKit::eventFilter(QObject* watched, QEvent* event) {
         } else if ((static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized) &&
                    roles_.restored) {
             roles_.restored();
+        }
+        if (roles_.stateChanged) roles_.stateChanged();
+    }
+    // The close box: the kit's part comes first, and the window's own close then accepts it.
+    if (event->type() == QEvent::Close) {
+        switch (config_.closeBox) {
+            case CloseBox::WindowsOwn: break;
+            case CloseBox::QuitsProgram: run(ContextRole::Quit); break;
+            case CloseBox::RunsClose: run(ContextRole::Close); break;
         }
     }
     return false;

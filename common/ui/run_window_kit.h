@@ -127,13 +127,26 @@ struct ToolRow {
     std::vector<ToolLabel> counters;  // written while the window runs, through showCounter
 };
 
+// A tool row with Go and Restart at their places, the tips most windows give them
+// (" Пуск или пауза ", " Начальное состояние ") and the speed bar; the rest is the window's.
+ToolRow toolRowWithUsualTips(TwipsRect go, TwipsRect restart, TwipsRect speedBar);
+
 // The context menu of a view window of the orbit programs: Start/Pause, Restart, erase, reversal,
 // the example sets, the input and quit; the Restart and input items' names are the program's.
 std::vector<ContextItem> viewWindowContextItems(const QString& restartName, const QString& inputName);
 
-// The context menu of a small demonstration window: Start/Pause (`Menu_StartPause`), Restart
-// (`Menu_Restart`) and quit (`Menu_Exit`).
-std::vector<ContextItem> runControlContextItems();
+// The context menu of a run window: Start/Pause (`Menu_StartPause`), Restart (`Menu_Restart`),
+// the window's own items, then quit ("Выход", named `quitName`). A small demonstration window
+// has the three alone.
+std::vector<ContextItem> runControlContextItems(std::initializer_list<ContextItem> own = {},
+                                                const QString& quitName = QStringLiteral("Menu_Exit"));
+
+// What the close box of a window's frame does.
+enum class CloseBox {
+    WindowsOwn,    // what the window's own close handling does; the kit takes no part
+    QuitsProgram,  // ends the program, as the Quit role does (a program's main window)
+    RunsClose      // the window's Close role (a window the program hides and shows again)
+};
 
 // A window's configuration of the kit.
 struct RunWindowConfig {
@@ -149,6 +162,7 @@ struct RunWindowConfig {
     int helpTopic = 0;     // the topic the window's load sets
     int physicsTopic = 0;  // the program's physics topic, unless the roles give it
     int howToTopic = kHowToHelpTopic;
+    CloseBox closeBox = CloseBox::WindowsOwn;
 };
 
 // The window's own operations by role. Go toggles the run (so a running window pauses);
@@ -173,24 +187,37 @@ struct WindowRoles {
     // The window back from minimised (to its normal or maximised state): a window that starts
     // its run afresh at every new size does so here too, where no resize may come.
     std::function<void()> restored;
+    // Every change of the window's state (minimised, restored, maximised, back to normal), after
+    // a running window that is minimised has paused: the window's own work at the change (its
+    // run reset, its other windows hidden). The window tells its state by isMinimized() and
+    // isMaximized().
+    std::function<void()> stateChanged;
 };
+
+// The roles of Go, Restart and the running test, from the window's members of the three
+// (`&MyWindow::Go`, `&MyWindow::Restart`, `&MyWindow::running`).
+template <class Window, class Go, class Restart, class IsRunning>
+WindowRoles runRoles(Window& window, Go go, Restart restart, IsRunning isRunning) {
+    WindowRoles roles;
+    roles.go = [&window, go] { std::invoke(go, window); };
+    roles.restart = [&window, restart] { std::invoke(restart, window); };
+    roles.isRunning = [&window, isRunning] { return static_cast<bool>(std::invoke(isRunning, window)); };
+    return roles;
+}
 
 // The roles every view window of the orbit programs fills from the members those windows share:
 // ToggleRun(), RestartRun(), running() and EraseTraces().
 template <class ViewWindow>
 WindowRoles viewWindowRoles(ViewWindow& window) {
-    WindowRoles roles;
-    roles.go = [&window] { window.ToggleRun(); };
-    roles.restart = [&window] { window.RestartRun(); };
-    roles.isRunning = [&window] { return window.running(); };
+    WindowRoles roles = runRoles(window, &ViewWindow::ToggleRun, &ViewWindow::RestartRun, &ViewWindow::running);
     roles.erase = [&window] { window.EraseTraces(); };
     return roles;
 }
 
 class RunWindowKit : public QObject {
 public:
-    // Makes the window's timer and its hidden context menu, and takes F1 and the window's
-    // minimising.
+    // Makes the window's timer and its hidden context menu, and takes F1, the changes of the
+    // window's state and, where the configuration says so, its close box.
     RunWindowKit(AppContext& ctx, QMainWindow& window, RunWindowConfig config, WindowRoles roles);
 
     const RunWindowConfig& config() const { return config_; }

@@ -28,8 +28,6 @@ namespace {
 
 constexpr double kFallbackDpi = 96.0;
 
-std::int64_t roundedWide(double x) { return roundHalfEven(x).value_or(0); }
-
 int toInt(std::int64_t v) {
     return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(),
                                                      std::numeric_limits<int>::max()));
@@ -47,9 +45,9 @@ TwipsScale TwipsScale::ofScreen(const QScreen* screen) {
     return TwipsScale(s->logicalDotsPerInchX(), s->logicalDotsPerInchY());
 }
 
-std::int64_t TwipsScale::toPixelsX(double twips) const { return roundedWide(twips * dpiX_ / kTwipsPerInch); }
+std::int64_t TwipsScale::toPixelsX(double twips) const { return nearestInteger(twips * dpiX_ / kTwipsPerInch); }
 
-std::int64_t TwipsScale::toPixelsY(double twips) const { return roundedWide(twips * dpiY_ / kTwipsPerInch); }
+std::int64_t TwipsScale::toPixelsY(double twips) const { return nearestInteger(twips * dpiY_ / kTwipsPerInch); }
 
 QRect TwipsScale::toPixels(double left, double top, double width, double height) const {
     return QRect(toInt(toPixelsX(left)), toInt(toPixelsY(top)), toInt(toPixelsX(width)), toInt(toPixelsY(height)));
@@ -59,11 +57,19 @@ ScreenTwips screenSizeTwips(const QScreen* screen) {
     const QScreen* s = screenOrPrimary(screen);
     if (!s) return {};
     const TwipsScale scale = TwipsScale::ofScreen(s);
-    return {roundedWide(scale.toTwipsX(s->geometry().width())), roundedWide(scale.toTwipsY(s->geometry().height()))};
+    return {nearestInteger(scale.toTwipsX(s->geometry().width())), nearestInteger(scale.toTwipsY(s->geometry().height()))};
 }
 
 void placeInTwips(QWidget& widget, double left, double top, double width, double height, const TwipsScale& scale) {
     widget.setGeometry(scale.toPixels(left, top, width, height));
+}
+
+void setMinimumSizeInTwips(QWidget& widget, double width, double height, const TwipsScale& scale) {
+    widget.setMinimumSize(toInt(scale.toPixelsX(width)), toInt(scale.toPixelsY(height)));
+}
+
+void setLeastOuterSizeInTwips(QWidget& window, double width, double height, const TwipsScale& scale) {
+    setMinimumSizeInTwips(window, width - kFrameTwipsWidth, height - kFrameTwipsHeight, scale);
 }
 
 void placePictureOnClient(const QWidget& client, QWidget& picture, double sideTwips, double topTwips,
@@ -267,6 +273,29 @@ void installContextMenu(AppContext& ctx, QMenu& menu, std::initializer_list<QWid
     for (QWidget* target : targets) {
         if (target) target->installEventFilter(trigger);
     }
+}
+
+namespace {
+
+class CloseRefuser final : public QObject {
+public:
+    CloseRefuser(QWidget& window, std::function<void()> putAway) : QObject(&window), putAway_(std::move(putAway)) {}
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Close) return false;
+        event->ignore();
+        putAway_();
+        return true;
+    }
+
+private:
+    std::function<void()> putAway_;
+};
+
+}  // namespace
+
+void putAwayOnClose(QWidget& window, std::function<void()> putAway) {
+    window.installEventFilter(new CloseRefuser(window, std::move(putAway)));
 }
 
 std::int16_t checkFlag(const QAction& item) { return item.isChecked() ? -1 : 0; }

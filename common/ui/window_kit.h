@@ -60,6 +60,19 @@ ScreenTwips screenSizeTwips(const QScreen* screen = nullptr);
 void placeInTwips(QWidget& widget, double left, double top, double width, double height,
                   const TwipsScale& scale = TwipsScale::ofScreen());
 
+// The least size of `widget` (a window's: its client area), given in twips.
+void setMinimumSizeInTwips(QWidget& widget, double width, double height,
+                           const TwipsScale& scale = TwipsScale::ofScreen());
+
+// What a window's frame takes of its outer size in the designs, in twips: its two sides, and its
+// caption, menu bar and lower edge. The designs give a window's least size as its outer size.
+inline constexpr double kFrameTwipsWidth = 120;
+inline constexpr double kFrameTwipsHeight = 765;
+// The least size of a window given as its outer size in twips, frame, caption and menu bar
+// included.
+void setLeastOuterSizeInTwips(QWidget& window, double width, double height,
+                              const TwipsScale& scale = TwipsScale::ofScreen());
+
 // Places a window's picture on its client area: `topTwips` below the client's top, `sideTwips`
 // in from either side and `bottomTwips` above its bottom (both margins on the horizontal scale),
 // never smaller than a pixel.
@@ -171,6 +184,13 @@ void connectSpeedBar(QScrollBar& bar, ViewTimer& timer);
 // pops up the items of `menu`, the window's hidden context menu, through the dialogs service.
 // Other buttons do nothing.
 void installContextMenu(AppContext& ctx, QMenu& menu, std::initializer_list<QWidget*> targets);
+
+// ---- A window the program keeps.
+
+// The close box of a window that is put away, not ended (a magnifier, a relative-motion window):
+// the close is refused, so the window stays made where the user left it, and `putAway` runs
+// instead (it hides the window and tells the program).
+void putAwayOnClose(QWidget& window, std::function<void()> putAway);
 
 // ---- Option items.
 

@@ -21,6 +21,22 @@
 namespace zentaro {
 
 using tessmoor::utf8;
+
+namespace {
+
+// `text` in `colour` at (left, top) in the picture's twips, over its black shadow 30 twips below
+// and to the right.
+void printShadowed(tessmoor::PictureBox& picture, int left, int top, std::string_view text, tessmoor::Color colour) {
+    picture.setForeColor(palette::black);
+    picture.setCurrentPosition(left + 30, top + 30);
+    picture.print(text);
+    picture.setForeColor(colour);
+    picture.setCurrentPosition(left, top);
+    picture.print(text);
+}
+
+}  // namespace
+
 LauncherWindow::LauncherWindow(tessmoor::AppContext& ctx, ProgramStarter& starter)
     : ctx_(ctx), starter_(starter) {
     setObjectName(QStringLiteral("Form1"));
@@ -139,13 +155,8 @@ void LauncherWindow::drawRowTitle(int row, bool highlighted) {
     picture.setDrawMode(tessmoor::DrawMode::copy);
     picture.box(0, 0, 5650, 610, tessmoor::BoxFill::filled, palette::grey);
     picture.setFont({"Times New Roman Cyr", 14, false});
-    const std::string_view title = RowTitles[static_cast<std::size_t>(row)];
-    picture.setForeColor(palette::black);
-    picture.setCurrentPosition(1030, 200);
-    picture.print(title);
-    picture.setForeColor(highlighted ? palette::yellow : palette::white);
-    picture.setCurrentPosition(1000, 170);
-    picture.print(title);
+    printShadowed(picture, 1000, 170, RowTitles[static_cast<std::size_t>(row)],
+                  highlighted ? palette::yellow : palette::white);
 }
 
 void LauncherWindow::DrawRowTitles() {
@@ -157,19 +168,9 @@ void LauncherWindow::DrawTitleHeading() {
     tessmoor::PictureBox& back = *client_;
     back.setScaleTwips();
     back.setFont({"Times New Roman Cyr", 18, false, true});
-    back.setForeColor(palette::black);
-    back.setCurrentPosition(2030, 130);
-    back.print(PackageSubtitle);
-    back.setForeColor(palette::lightCyan);
-    back.setCurrentPosition(2000, 100);
-    back.print(PackageSubtitle);
+    printShadowed(back, 2000, 100, PackageSubtitle, palette::lightCyan);
     back.setFont({"Times New Roman Cyr", 22, true});
-    back.setForeColor(palette::black);
-    back.setCurrentPosition(2030, 530);
-    back.print(PackageTitle);
-    back.setForeColor(palette::white);
-    back.setCurrentPosition(2000, 500);
-    back.print(PackageTitle);
+    printShadowed(back, 2000, 500, PackageTitle, palette::white);
 }
 
 void LauncherWindow::keyPressEvent(QKeyEvent* event) {

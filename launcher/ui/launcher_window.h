@@ -71,6 +71,9 @@ private:
     QGroupBox* addFrame(const char* name, const char* caption, int left, int top, int width, int height);
     CaptionButton* addFrameButton(QGroupBox& frame, const char* name, const char* caption, int left, int top,
                                   int width, int height);
+    // The frame's "Отмена": the frame's flag `shown` cleared, and the frames shown anew.
+    void addFrameCancel(QGroupBox& frame, const char* name, int left, int top, int width, int height,
+                        bool LauncherFrames::*shown);
     void showFrames();
     void drawBackground();
     void DrawRowTitles();

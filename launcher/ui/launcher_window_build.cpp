@@ -144,11 +144,20 @@ CaptionButton* LauncherWindow::addFrameButton(QGroupBox& frame, const char* name
     return button;
 }
 
+void LauncherWindow::addFrameCancel(QGroupBox& frame, const char* name, int left, int top, int width, int height,
+                                    bool LauncherFrames::*shown) {
+    auto* cancel = addFrameButton(frame, name, "Отмена", left, top, width, height);
+    connect(cancel, &QPushButton::clicked, this, [this, shown] {
+        frames_.*shown = false;
+        showFrames();
+    });
+}
+
 void LauncherWindow::buildFrames() {
     frameTutor_ = addFrame("Frame_Tutor", "  Обзор программ", 1560, 1680, 4452, 1572);
     auto* overview = addFrameButton(*frameTutor_, "Command_Overview", "С чего начать", 240, 480, 1932, 372);
     auto* tutorial = addFrameButton(*frameTutor_, "Command_Tutorial", "Подробности", 240, 960, 1932, 372);
-    auto* tutorCancel = addFrameButton(*frameTutor_, "Command_Tutor_Cancel", "Отмена", 2640, 960, 1212, 372);
+    addFrameCancel(*frameTutor_, "Command_Tutor_Cancel", 2640, 960, 1212, 372, &LauncherFrames::Tutor);
     auto* image4 = AddDecoration(*frameTutor_, "Image4", 2640, 360, 384, 384);
     auto* image5 = AddDecoration(*frameTutor_, "Image5", 3360, 360, 384, 384);
     DrawHelpMark(*image4, "?");
@@ -156,10 +165,6 @@ void LauncherWindow::buildFrames() {
     connect(overview, &QPushButton::clicked, this, [this] { OpenHelpTopic(20); });
     image4->setClicked([this] { OpenHelpTopic(20); });
     connect(tutorial, &QPushButton::clicked, this, [this] { OpenHelpTopic(50); });
-    connect(tutorCancel, &QPushButton::clicked, this, [this] {
-        frames_.Tutor = false;
-        showFrames();
-    });
 
     frameKepler_ = addFrame("Frame_Kepler", "  Законы Кеплера:", 1560, 2196, 4452, 1932);
     const char* keplerCaptions[] = {"&Первый закон", "&Второй закон", "&Третий закон"};
@@ -171,11 +176,7 @@ void LauncherWindow::buildFrames() {
         const LaunchButton launch = keplerLaunches[i];
         connect(button, &QPushButton::clicked, this, [this, launch] { LaunchProgram(launch); });
     }
-    auto* keplerCancel = addFrameButton(*frameKepler_, "Command_KepCancel", "Отмена", 2520, 1320, 1215, 375);
-    connect(keplerCancel, &QPushButton::clicked, this, [this] {
-        frames_.Kepler = false;
-        showFrames();
-    });
+    addFrameCancel(*frameKepler_, "Command_KepCancel", 2520, 1320, 1215, 375, &LauncherFrames::Kepler);
     DrawOrbitEmblem(*AddDecoration(*frameKepler_, "Image2", 2520, 240, 1200, 768));
 
     frameMany_ = addFrame("Frame_Many", "  Задача многих тел:", 1560, 3360, 4452, 2292);
@@ -191,11 +192,7 @@ void LauncherWindow::buildFrames() {
         const LaunchButton launch = entry.launch;
         connect(button, &QPushButton::clicked, this, [this, launch] { LaunchProgram(launch); });
     }
-    auto* manyCancel = addFrameButton(*frameMany_, "Command_CancelM", "Отмена", 2880, 1560, 1215, 375);
-    connect(manyCancel, &QPushButton::clicked, this, [this] {
-        frames_.Many = false;
-        showFrames();
-    });
+    addFrameCancel(*frameMany_, "Command_CancelM", 2880, 1560, 1215, 375, &LauncherFrames::Many);
     DrawOrbitEmblem(*AddDecoration(*frameMany_, "Image3", 2760, 360, 1200, 768));
 }
 

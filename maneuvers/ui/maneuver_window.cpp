@@ -2,7 +2,6 @@
 #include "common/ui/utf8_text.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -38,13 +37,9 @@ constexpr double kLeastClientWidth = 5900;
 constexpr double kLeastClientHeight = 5200;
 
 tessmoor::ToolRow maneuverToolRow() {
-    tessmoor::ToolRow row;
-    row.go = {120, 80, 975, 375};
-    row.goTip = utf8(" Пуск или пауза ");
-    row.restart = {1140, 80, 975, 375};
-    row.restartTip = utf8(" Начальное состояние ");
+    tessmoor::ToolRow row =
+        tessmoor::toolRowWithUsualTips({120, 80, 975, 375}, {1140, 80, 975, 375}, {3300, 270, 2460, 255});
     row.buttons = {{"Command_Erase", utf8("&Стереть"), utf8(" Стереть следы "), {2160, 80, 975, 375}, ContextRole::Erase}};
-    row.speedBar = {3300, 270, 2460, 255};
     row.slower.at = {3300, 20, 1200, 240};
     row.faster.at = {4560, 20, 1200, 240};
     row.faster.look.alignment = Qt::AlignRight | Qt::AlignVCenter;
@@ -65,20 +60,18 @@ int screenPixelWidth(const QWidget& widget) {
 
 tessmoor::RunWindowConfig maneuverBehaviourConfig() {
     tessmoor::RunWindowConfig config;
-    config.contextItems = {
-        {ContextRole::StartPause, QStringLiteral("Menu_StartPause"), utf8("Пуск / Пауза")},
-        {ContextRole::Restart, QStringLiteral("Menu_Restart"), utf8("Рестарт")},
+    config.contextItems = tessmoor::runControlContextItems({
         {ContextRole::Erase, QStringLiteral("Menu_Erase"), utf8("Стереть")},
         {ContextRole::Examples, QStringLiteral("Menu_Examples"), utf8("Примеры")},
         {ContextRole::Input, QStringLiteral("Menu_Input"), utf8("Ввод")},
-        {ContextRole::Quit, QStringLiteral("Menu_Exit"), utf8("Выход")},
-    };
+    });
     config.slowestInterval = 80;
     config.speedSmallChange = 5;
     config.speedLargeChange = 20;
     config.speedValue = 20;
     config.helpTopic = kPhysicsHelpTopic;
     config.physicsTopic = kPhysicsHelpTopic;
+    config.closeBox = tessmoor::CloseBox::QuitsProgram;
     return config;
 }
 
@@ -125,10 +118,8 @@ ManeuverWindow::ManeuverWindow(tessmoor::AppContext& ctx, ManeuverShared& s, tes
     : ctx_(ctx), s_(s), random_(random), sink_(std::make_unique<Sink>(*this)) {
     setObjectName(QStringLiteral("Form_Mnv"));
     setWindowTitle(QStringLiteral(" pellizo"));
-    tessmoor::WindowRoles roles;
-    roles.go = [this] { Go(); };
-    roles.restart = [this] { Restart(); };
-    roles.isRunning = [this] { return running(); };
+    tessmoor::WindowRoles roles =
+        tessmoor::runRoles(*this, &ManeuverWindow::Go, &ManeuverWindow::Restart, &ManeuverWindow::running);
     roles.input = [this] { OpenInput(); };
     roles.examples = [this] { Examples(); };
     roles.erase = [this] { Erase(); };
@@ -137,6 +128,7 @@ ManeuverWindow::ManeuverWindow(tessmoor::AppContext& ctx, ManeuverShared& s, tes
         if (beforeQuit_) beforeQuit_();
         ctx_.quit(0);
     };
+    roles.stateChanged = [this] { windowStateChanged(); };
     kit_ = new tessmoor::RunWindowKit(ctx_, *this, maneuverBehaviourConfig(), std::move(roles));
     buildControls();
     kit_->bindTimerWork(tessmoor::TimerVariant::StopsWhenIdle, [this] { Tick(); });
@@ -202,30 +194,20 @@ void ManeuverWindow::buildControls() {
     connect(cancel, &QPushButton::clicked, this, [this] { CancelRecording(); });
     printFrame_->hide();
 
-    const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
-    setMinimumSize(static_cast<int>(scale.toPixelsX(kLeastClientWidth)),
-                   static_cast<int>(scale.toPixelsY(kLeastClientHeight)));
+    tessmoor::setMinimumSizeInTwips(*this, kLeastClientWidth, kLeastClientHeight);
 }
 
 void ManeuverWindow::buildMenus() {
     QMenuBar* bar = menuBar();
-    auto menu = [](QWidget* parent, const char* name, const char* text) {
-        auto* m = new QMenu(utf8(text), parent);
-        m->setObjectName(utf8(name));
-        return m;
-    };
-    QMenu* file = menu(bar, "Mnu_File", "&Файл");
-    bar->addMenu(file);
+    using tessmoor::addNamedMenu;
+    QMenu* file = addNamedMenu(*this, nullptr, bar, "Mnu_File", utf8("&Файл"));
     connect(addNamedItem(*file, "Mnu_Print", "&Печать ..."), &QAction::triggered, this, [this] { ShowPrintDialog(); });
     file->addSeparator();
     kit_->bind(*addNamedItem(*file, "Mnu_Exit", "&Выход"), ContextRole::Quit);
 
-    QAction* examples = bar->addAction(utf8("&Примеры"));
-    examples->setObjectName(QStringLiteral("Mnu_Examples"));
-    connect(examples, &QAction::triggered, this, [this] { Examples(); });
+    connect(addNamedItem(*bar, "Mnu_Examples", utf8("&Примеры")), &QAction::triggered, this, [this] { Examples(); });
 
-    QMenu* scale = menu(bar, "Mnu_Scale", "Масштаб");
-    bar->addMenu(scale);
+    QMenu* scale = addNamedMenu(*this, nullptr, bar, "Mnu_Scale", utf8("Масштаб"));
     rescale_ = addNamedItem(*scale, "Mnu_Rescale", "Пересчитать");
     connect(rescale_, &QAction::triggered, this, [this] {
         s_.ScaleFromExtentsFlag = tessmoor::kTrue;
@@ -235,19 +217,15 @@ void ManeuverWindow::buildMenus() {
     connect(addNamedItem(*scale, "Mnu_Out", "Уменьшить"), &QAction::triggered, this, [this] { Zoom(1.25); });
     connect(addNamedItem(*scale, "Mnu_In", "Увеличить"), &QAction::triggered, this, [this] { Zoom(0.8); });
     scale->addSeparator();
-    QMenu* relative = menu(scale, "Mnu_Relative", "&Относит. движение");
-    scale->addMenu(relative);
+    QMenu* relative = addNamedMenu(*this, scale, nullptr, "Mnu_Relative", utf8("&Относит. движение"));
     connect(addNamedItem(*relative, "Mnu_Global", "&Глобально"), &QAction::triggered, this,
             [this] { ShowRelative(true); });
     connect(addNamedItem(*relative, "Mnu_Local", "&Локально"), &QAction::triggered, this,
             [this] { ShowRelative(false); });
 
-    QAction* input = bar->addAction(utf8("Вв&од"));
-    input->setObjectName(QStringLiteral("Mnu_Input"));
-    connect(input, &QAction::triggered, this, [this] { OpenInput(); });
+    kit_->bind(*addNamedItem(*bar, "Mnu_Input", utf8("Вв&од")), ContextRole::Input);
 
-    QMenu* options = menu(bar, "Mnu_Options", "&Опции");
-    bar->addMenu(options);
+    QMenu* options = addNamedMenu(*this, nullptr, bar, "Mnu_Options", utf8("&Опции"));
     theory_ = addNamedItem(*options, "Mnu_Theory", "&Теор. траект.");
     theory_->setCheckable(true);
     connect(theory_, &QAction::triggered, this, [this] { toggleTheory(); });
@@ -263,20 +241,13 @@ void ManeuverWindow::buildMenus() {
     tessmoor::bindThickLines(*addNamedItem(*options, "Mnu_Thick", "&Жирные линии"), options_.TraceWidth);
     tessmoor::bindOptionToggle(*addNamedItem(*options, "Mnu_Sounds", "З&вуки"), s_.SoundsFlag);
 
-    QMenu* help = menu(bar, "Mnu_Help", "&Помощь");
-    bar->addMenu(help);
-    kit_->addHelpItems(*help);
+    kit_->addHelpItems(*addNamedMenu(*this, nullptr, bar, "Mnu_Help", utf8("&Помощь")));
 
     kit_->bind(*addNamedItem(*bar, "Mnu_Close", utf8("&Выход")), ContextRole::Quit);
 }
 
 void ManeuverWindow::layoutPicture() {
     tessmoor::placePictureOnClient(*centralWidget(), *picture_, kPictureMargin, kPictureTop, kPictureMargin);
-}
-
-void ManeuverWindow::closeEvent(QCloseEvent* event) {
-    kit_->quitProgram();
-    event->accept();
 }
 
 }  // namespace maneuvers

@@ -116,11 +116,11 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     class Sink;
+    // Minimised (the kit's stateChanged), the relative window hides.
+    void windowStateChanged();
     void buildControls();
     void buildMenus();
     bool relativeShown() const;

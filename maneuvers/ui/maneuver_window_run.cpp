@@ -333,10 +333,9 @@ void ManeuverWindow::resizeEvent(QResizeEvent* event) {
     RedrawMainPicture();
 }
 
-void ManeuverWindow::changeEvent(QEvent* event) {
-    QMainWindow::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || !loaded_ || !isMinimized()) return;
-    if (running()) Go();
+void ManeuverWindow::windowStateChanged() {
+    // Minimised, the window has paused (the kit's pause), and its relative window is put away.
+    if (!loaded_ || !isMinimized()) return;
     if (relative_ && relative_->isVisible()) {
         relative_->hide();
         s_.RelativeViewOn = kFalse;

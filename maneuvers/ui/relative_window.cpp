@@ -1,7 +1,6 @@
 #include "maneuvers/ui/relative_window.h"
 #include "common/ui/utf8_text.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -59,9 +58,9 @@ RelativeWindow::RelativeWindow(tessmoor::AppContext& ctx, ManeuverShared& s, tes
     QAction* close = bar->addAction(utf8("&Закрыть"));
     close->setObjectName(QStringLiteral("Mnu_Close"));
     connect(close, &QAction::triggered, this, [this] { CloseView(); });
+    tessmoor::putAwayOnClose(*this, [this] { CloseView(); });
 
-    const tessmoor::TwipsScale twips = tessmoor::TwipsScale::ofScreen();
-    setMinimumSize(static_cast<int>(twips.toPixelsX(kLeastWidth)), static_cast<int>(twips.toPixelsY(kLeastHeight)));
+    tessmoor::setMinimumSizeInTwips(*this, kLeastWidth, kLeastHeight);
 }
 
 RelativeWindow::~RelativeWindow() = default;
@@ -127,11 +126,6 @@ void RelativeWindow::Zoom(double factor) {
 void RelativeWindow::CloseView() {
     s_.RelativeViewOn = tessmoor::kFalse;
     hide();
-}
-
-void RelativeWindow::closeEvent(QCloseEvent* event) {
-    CloseView();
-    event->ignore();
 }
 
 void RelativeWindow::resizeEvent(QResizeEvent* event) {

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -94,9 +93,6 @@ OrbitSetForm::~OrbitSetForm() = default;
 
 tessmoor::ViewTimer& OrbitSetForm::timer() { return kit_->timer(); }
 
-int OrbitSetForm::twipsX(double t) const { return static_cast<int>(tessmoor::TwipsScale::ofScreen().toPixelsX(t)); }
-int OrbitSetForm::twipsY(double t) const { return static_cast<int>(tessmoor::TwipsScale::ofScreen().toPixelsY(t)); }
-
 void OrbitSetForm::build() {
     const OrbitSetKind kind = run_.Kind;
     const bool cp = StartsAtCommonPoint(kind);
@@ -110,28 +106,27 @@ void OrbitSetForm::build() {
     tessmoor::RunWindowConfig config;
     using tessmoor::ContextRole;
     if (cp) {
-        config.contextItems = {{ContextRole::StartPause, "Menu_StartPause", "Пуск / Пауза"},
-                               {ContextRole::Restart, "Menu_Restart", "Рестарт"},
-                               {ContextRole::Input, "Menu_Input", "Ввод"},
-                               {ContextRole::Close, "Menu_Close1", "Закрыть"},
-                               {ContextRole::Quit, "Menu_Quit", "Выход"}};
+        config.contextItems = tessmoor::runControlContextItems(
+            {{ContextRole::Input, "Menu_Input", "Ввод"}, {ContextRole::Close, "Menu_Close1", "Закрыть"}}, "Menu_Quit");
     } else {
-        config.contextItems = {{ContextRole::StartPause, "Menu_StartPause", "Пуск / Пауза"},
-                               {ContextRole::Restart, "Menu_Restart", "Рестарт"},
-                               {ContextRole::PlainHelp, "Menu_Help1", "Помощь"},
-                               {ContextRole::Close, kind == OrbitSetKind::ARsim ? "Mnu_Close" : "Menu_Close", "Закрыть"},
-                               {ContextRole::Quit, "Menu_Quit", "Выход"}};
+        config.contextItems = tessmoor::runControlContextItems(
+            {{ContextRole::PlainHelp, "Menu_Help1", "Помощь"},
+             {ContextRole::Close, kind == OrbitSetKind::ARsim ? "Mnu_Close" : "Menu_Close", "Закрыть"}},
+            "Menu_Quit");
     }
     if (kind == OrbitSetKind::CPseq) config.contextMenuCaption = "Context menu";
     config.slowestInterval = kind == OrbitSetKind::ARseq ? 120 : 100;
     config.helpTopic = 3;
     config.physicsTopic = 3;
-    tessmoor::WindowRoles roles;
-    roles.go = [this] { go(); };
-    roles.restart = [this] { restart(); };
-    roles.isRunning = [this] { return isRunning(); };
+    config.closeBox = tessmoor::CloseBox::RunsClose;
+    tessmoor::WindowRoles roles =
+        tessmoor::runRoles(*this, &OrbitSetForm::go, &OrbitSetForm::restart, &OrbitSetForm::isRunning);
     roles.input = [this] { openPanel(); };
     roles.close = [this] { closeWindow(); };
+    // Minimised (after the kit's pause), a window of a common start point starts afresh.
+    roles.stateChanged = [this] {
+        if (isMinimized() && StartsAtCommonPoint(run_.Kind)) restart();
+    };
     kit_ = new tessmoor::RunWindowKit(ctx_, *this, config, roles);
     kit_->buildToolRow(body, orbitSetToolRow());
     kit_->bindTimerWork(tessmoor::TimerVariant::StopsWhenIdle, [this] { tick(); });
@@ -175,7 +170,7 @@ void OrbitSetForm::build() {
     buildMenus();
 
     const WindowFrame frame = FrameOf(kind);
-    setMinimumSize(twipsX(frame.minWidth), twipsY(frame.minHeight));
+    tessmoor::setMinimumSizeInTwips(*this, frame.minWidth, frame.minHeight);
 }
 
 void OrbitSetForm::buildMenus() {
@@ -321,12 +316,6 @@ void OrbitSetForm::activateOrbitSet() {
 void OrbitSetForm::closeWindow() {
     if (isRunning()) go();
     host_.closeOrbitSet(run_.Kind);
-}
-
-void OrbitSetForm::closeEvent(QCloseEvent* event) {
-    if (isRunning()) go();
-    host_.closeOrbitSet(run_.Kind);
-    event->accept();
 }
 
 // ---- Palette, marks and printed values.
@@ -520,10 +509,7 @@ void OrbitSetForm::applyExample(OrbitExample example) {
 // ---- Sizes.
 
 void OrbitSetForm::layoutForSize() {
-    const int left = twipsX(120);
-    const int pictureTop = twipsY(FrameOf(run_.Kind).pictureTop);
-    picture_->setGeometry(left, pictureTop, std::max(1, width() - 2 * left),
-                          std::max(1, body_->height() - pictureTop - left));
+    tessmoor::placePictureOnClient(*body_, *picture_, 120, FrameOf(run_.Kind).pictureTop, 120);
     panel_->move(picture_->pos());
 }
 
@@ -541,13 +527,6 @@ void OrbitSetForm::resizeEvent(QResizeEvent* event) {
         break;
     case OrbitSetKind::ARsim: break;
     }
-}
-
-void OrbitSetForm::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || !(windowState() & Qt::WindowMinimized)) return;
-    if (isRunning()) go();
-    if (run_.Kind == OrbitSetKind::CPsim || run_.Kind == OrbitSetKind::CPseq) restart();
 }
 
 }  // namespace thirdlaw

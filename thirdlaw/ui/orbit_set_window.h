@@ -39,7 +39,8 @@ public:
 
     // The activation, each time the program shows the window: palette, full redraw and set-up.
     void activateOrbitSet() override;
-    // "Закрыть": pauses the run, then the program ends or shows the main window again.
+    // "Закрыть" and the frame's close box: pauses the run, then the program ends or shows the main
+    // window again.
     void closeWindow();
 
     // The window's operations.
@@ -69,8 +70,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     void build();
@@ -89,8 +88,6 @@ private:
     void endRevolution();
     void switchSkyFromMenu();
     void layoutForSize();
-    int twipsX(double twips) const;
-    int twipsY(double twips) const;
 
     tessmoor::AppContext& ctx_;
     OrbitSetHost& host_;

@@ -13,7 +13,6 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -55,14 +54,10 @@ QLabel* makeLabel(QWidget& parent, const char* name, const char* text, tessmoor:
 }
 
 tessmoor::ToolRow periodLawToolRow() {
-    tessmoor::ToolRow row;
-    row.go = {120, 120, 975, 375};
-    row.goTip = utf8(" Пуск или пауза ");
-    row.restart = {1320, 120, 975, 375};
-    row.restartTip = utf8(" Начальное состояние ");
     // The bar is a little wider than at design, so that "Замедлить" and "Ускорить" stand
     // whole over its two ends.
-    row.speedBar = {2400, 240, 1980, 255};
+    tessmoor::ToolRow row =
+        tessmoor::toolRowWithUsualTips({120, 120, 975, 375}, {1320, 120, 975, 375}, {2400, 240, 1980, 255});
     const QString tip = utf8("Скорость анимации");
     row.slower.at = {2400, 0, 1100, 240};
     row.slower.look = {kLabelFont, kNavy, {}, false, {}, tip};
@@ -75,19 +70,16 @@ tessmoor::ToolRow periodLawToolRow() {
 
 tessmoor::RunWindowConfig periodLawBehaviourConfig() {
     tessmoor::RunWindowConfig config;
-    config.contextMenuCaption = QStringLiteral("Context Menu");
-    config.contextItems = {
-        {ContextRole::StartPause, QStringLiteral("Menu_StartPause"), utf8("Пуск / Пауза")},
-        {ContextRole::Restart, QStringLiteral("Menu_Restart"), utf8("Рестарт")},
-        {ContextRole::PhysicsHelp, QStringLiteral("Menu_Help1"), utf8("Помощь")},
-        {ContextRole::Quit, QStringLiteral("Menu_Exit"), utf8("Выход")},
-    };
+    config.contextItems =
+        tessmoor::runControlContextItems({{ContextRole::PhysicsHelp, QStringLiteral("Menu_Help1"), utf8("Помощь")}});
     config.slowestInterval = 120;
     config.speedSmallChange = 5;
     config.speedLargeChange = 10;
     config.speedValue = 20;
     config.helpTopic = kPhysicsHelpTopic;
     config.physicsTopic = kPhysicsHelpTopic;
+    // Closing the main window ends the program.
+    config.closeBox = tessmoor::CloseBox::QuitsProgram;
     return config;
 }
 
@@ -96,10 +88,12 @@ PeriodLawWindow::PeriodLawWindow(tessmoor::AppContext& ctx, PeriodLawShared& sha
     setObjectName(QStringLiteral("FormM"));
     setWindowTitle(QStringLiteral("  sarnith"));
     setFont(tessmoor::programFont("MS Sans Serif", 7.8, true));
-    tessmoor::WindowRoles roles;
-    roles.go = [this] { Go(); };
-    roles.restart = [this] { Restart(); };
-    roles.isRunning = [this] { return tessmoor::IsSet(state_.RunningFlag); };
+    tessmoor::WindowRoles roles =
+        tessmoor::runRoles(*this, &PeriodLawWindow::Go, &PeriodLawWindow::Restart, &PeriodLawWindow::running);
+    // Minimised (after the kit's pause) or restored, the window starts afresh.
+    roles.stateChanged = [this] {
+        if (loaded_) Restart();
+    };
     kit_ = new tessmoor::RunWindowKit(ctx_, *this, periodLawBehaviourConfig(), std::move(roles));
     buildControls();
     kit_->bindTimerWork(tessmoor::TimerVariant::StopsWhenIdle, [this] { PeriodLawTick(); });
@@ -164,34 +158,23 @@ void PeriodLawWindow::buildControls() {
          .refused = {}},
         this);
 
-    const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
-    setMinimumSize(static_cast<int>(scale.toPixelsX(kMinimumClientWidth)),
-                   static_cast<int>(scale.toPixelsY(kMinimumClientHeight)));
+    tessmoor::setMinimumSizeInTwips(*this, kMinimumClientWidth, kMinimumClientHeight);
 }
 
 void PeriodLawWindow::buildMenus() {
     QMenuBar* bar = menuBar();
-    auto menu = [](QWidget* parent, const char* name, const char* text) {
-        auto* m = new QMenu(utf8(text), parent);
-        m->setObjectName(utf8(name));
-        return m;
-    };
+    using tessmoor::addNamedMenu;
 
-    QMenu* file = menu(bar, "Mnu_File", "&Файл");
-    bar->addMenu(file);
-    connect(addNamedItem(*file, "Mnu_Exit", "&Выход"), &QAction::triggered, this,
-            [this] { kit_->quitProgram(); });
+    QMenu* file = addNamedMenu(*this, nullptr, bar, "Mnu_File", utf8("&Файл"));
+    kit_->bind(*addNamedItem(*file, "Mnu_Exit", utf8("&Выход")), ContextRole::Quit);
 
-    QMenu* orbits = menu(bar, "Mnu_Orbits", "&Орбиты");
-    bar->addMenu(orbits);
+    QMenu* orbits = addNamedMenu(*this, nullptr, bar, "Mnu_Orbits", utf8("&Орбиты"));
     // Opening the menu pauses a running window.
     connect(orbits, &QMenu::aboutToShow, this, [this] {
-        if (tessmoor::IsSet(state_.RunningFlag)) Go();
+        if (running()) Go();
     });
-    QMenu* common = menu(orbits, "Mnu_Common", "&С общей точкой ...");
-    orbits->addMenu(common);
-    QMenu* arbitrary = menu(orbits, "Mnu_Arbitrary", "&Произвольные ...");
-    orbits->addMenu(arbitrary);
+    QMenu* common = addNamedMenu(*this, orbits, nullptr, "Mnu_Common", utf8("&С общей точкой ..."));
+    QMenu* arbitrary = addNamedMenu(*this, orbits, nullptr, "Mnu_Arbitrary", utf8("&Произвольные ..."));
     auto opener = [this](QAction* a, OrbitSetKind kind) {
         connect(a, &QAction::triggered, this, [this, kind] {
             if (openOrbitSet_) openOrbitSet_(kind);
@@ -202,8 +185,7 @@ void PeriodLawWindow::buildMenus() {
     opener(addNamedItem(*arbitrary, "Mnu_ARseq", "&Последовательный старт"), OrbitSetKind::ARseq);
     opener(addNamedItem(*arbitrary, "Mnu_ARsim", "&Одновременный старт"), OrbitSetKind::ARsim);
 
-    QMenu* input = menu(bar, "Mnu_Input", "&Ввод");
-    bar->addMenu(input);
+    QMenu* input = addNamedMenu(*this, nullptr, bar, "Mnu_Input", utf8("&Ввод"));
     mnuVeloc_ = addNamedItem(*input, "Mnu_veloc", "Начальная &скорость");
     mnuMajor_ = addNamedItem(*input, "Mnu_major", "&Большая полуось");
     mnuPeriod_ = addNamedItem(*input, "Mnu_period", "&Период");
@@ -215,8 +197,7 @@ void PeriodLawWindow::buildMenus() {
         connect(action, &QAction::triggered, this, [this, q = quantity] { ChooseInput(q); });
     }
 
-    QMenu* options = menu(bar, "Mnu_Options", "&Опции");
-    bar->addMenu(options);
+    QMenu* options = addNamedMenu(*this, nullptr, bar, "Mnu_Options", utf8("&Опции"));
     mnuTraces_ = addNamedItem(*options, "Mnu_Traces", "&Траектории");
     tessmoor::bindOptionToggle(*mnuTraces_, shared_.TracesFlag);
     tessmoor::bindOptionToggle(*addNamedItem(*options, "Mnu_Marks", "&Метки времени"), state_.MarksFlag);
@@ -230,21 +211,13 @@ void PeriodLawWindow::buildMenus() {
     connect(mnuHead_, &QAction::triggered, this, [this] { toggleBrightPoint(); });
     tessmoor::bindThickLines(*addNamedItem(*options, "Mnu_Thick", "&Жирные кривые"), state_.LineWidth);
 
-    QMenu* help = menu(bar, "Mnu_Help", "По&мощь");
-    bar->addMenu(help);
-    kit_->addHelpItems(*help);
+    kit_->addHelpItems(*addNamedMenu(*this, nullptr, bar, "Mnu_Help", utf8("По&мощь")));
 
     kit_->bind(*addNamedItem(*bar, "Menu_Quit", utf8("&Выход")), ContextRole::Quit);
 }
 
 void PeriodLawWindow::layoutControls() {
     tessmoor::placePictureOnClient(*centralWidget(), *picture_, kPictureLeft, kPictureTop, kPictureMargin);
-}
-
-void PeriodLawWindow::closeEvent(QCloseEvent* event) {
-    // Closing the main window ends the program.
-    kit_->quitProgram();
-    event->accept();
 }
 
 }  // namespace thirdlaw

@@ -60,6 +60,7 @@ public:
     // Choosing the edited quantity from the menu "&Ввод".
     void ChooseInput(InputQuantity q);
 
+    bool running() const { return tessmoor::IsSet(state_.RunningFlag); }
     PeriodLawWindowState& state() { return state_; }
     const PeriodLawWindowState& state() const { return state_; }
     const PeriodLawShared& shared() const { return shared_; }
@@ -71,8 +72,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildControls();

@@ -5,6 +5,7 @@
 #include "common/core/numbers.h"
 #include "common/ui/app_context.h"
 #include "common/ui/busy_cursor.h"
+#include "common/ui/named_menus.h"
 #include "common/ui/numeric_entry.h"
 #include "common/ui/paced_label.h"
 #include "common/ui/picture_box.h"
@@ -14,7 +15,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -45,8 +45,8 @@ void PeriodLawWindow::Load(const tessmoor::ScreenTwips& screen) {
     shared_.TracesFlag = kTrue;
     figure_->ApplySkyColors();
     state_.LineWidth = 1;
-    for (const char* name : {"Mnu_Marks", "Mnu_Theor"}) findChild<QAction*>(QString::fromUtf8(name))->setChecked(true);
-    findChild<QAction*>(QStringLiteral("Mnu_Thick"))->setChecked(false);
+    tessmoor::markNamedItems(*this, {"Mnu_Marks", "Mnu_Theor"}, true);
+    tessmoor::markNamedItems(*this, {"Mnu_Thick"}, false);
 
     inputChosen_ = false;
     ChooseInput(InputQuantity::semiMajorAxis);
@@ -124,14 +124,6 @@ void PeriodLawWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     layoutControls();
     if (loaded_) Restart();
-}
-
-void PeriodLawWindow::changeEvent(QEvent* event) {
-    QMainWindow::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || !loaded_) return;
-    // Minimising pauses a running window; minimising and restoring both reset it.
-    if (isMinimized() && IsSet(state_.RunningFlag)) Go();
-    Restart();
 }
 
 }  // namespace thirdlaw

@@ -2,11 +2,11 @@
 
 #include "common/ui/fonts.h"
 #include "common/ui/named_controls.h"
+#include "common/ui/named_menus.h"
 #include "common/ui/picture_box.h"
 #include "twobody/ui/speed_box_parts.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,7 +48,10 @@ void SpeedBoxWindow::build(const SpeedBoxWindowSpec& spec, SpeedBoxHooks hooks) 
     pictures_ = spec.pictures;
     hooks.roles.isRunning = [this] { return running(); };
     hooks.roles.restored = [this] { resized(); };
-    kit_ = new tessmoor::RunWindowKit(ctx_, *this, spec.behaviour, std::move(hooks.roles));
+    // The window is its program's only one: its close box ends the program.
+    tessmoor::RunWindowConfig behaviour = spec.behaviour;
+    behaviour.closeBox = tessmoor::CloseBox::QuitsProgram;
+    kit_ = new tessmoor::RunWindowKit(ctx_, *this, std::move(behaviour), std::move(hooks.roles));
     buildControls(spec, hooks);
     kit_->bindTimerWork(spec.timerVariant, [this] { Tick(); });
     kit_->addContextTargets({centralWidget(), orbitPicture_, secondPicture_});
@@ -97,9 +100,7 @@ void SpeedBoxWindow::buildControls(const SpeedBoxWindowSpec& spec, SpeedBoxHooks
     entry.barFormat = QStringLiteral("0.00#");
     speedEntry_ = new tessmoor::NumericEntry(ctx_, *speedText_, speedBar_, entry, std::move(hooks.speed), this);
 
-    const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
-    setMinimumSize(static_cast<int>(scale.toPixelsX(spec.pictures.minimumClientWidth)),
-                   static_cast<int>(scale.toPixelsY(spec.pictures.minimumClientHeight)));
+    tessmoor::setMinimumSizeInTwips(*this, spec.pictures.minimumClientWidth, spec.pictures.minimumClientHeight);
 }
 
 QAction* SpeedBoxWindow::buildMenus(const SpeedBoxMenus& menus) {
@@ -122,8 +123,7 @@ QAction* SpeedBoxWindow::buildMenus(const SpeedBoxMenus& menus) {
 
 void SpeedBoxWindow::checkAllOptions() {
     darkFlag_ = starsFlag_ = theoryFlag_ = tessmoor::kTrue;
-    for (const char* name : {"Mnu_Dark", "Mnu_Stars", "Mnu_Theor", "Mnu_Thick"})
-        findChild<QAction*>(QString::fromUtf8(name))->setChecked(true);
+    tessmoor::markNamedItems(*this, {"Mnu_Dark", "Mnu_Stars", "Mnu_Theor", "Mnu_Thick"}, true);
 }
 
 void SpeedBoxWindow::placeOnScreen(const tessmoor::ScreenTwips& screen, double left, double top, double width,
@@ -145,11 +145,6 @@ void SpeedBoxWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     layoutPictures();
     if (loaded_ && !isMinimized()) resized();
-}
-
-void SpeedBoxWindow::closeEvent(QCloseEvent* event) {
-    kit_->quitProgram();
-    event->accept();
 }
 
 }  // namespace twobody

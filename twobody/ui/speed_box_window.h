@@ -134,7 +134,6 @@ protected:
     virtual void resized() = 0;
 
     void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
     tessmoor::PictureBox& secondPicture() { return *secondPicture_; }
     QLabel& secondLabel() { return *secondLabel_; }

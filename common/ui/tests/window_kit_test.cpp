@@ -340,5 +340,16 @@ TEST(BusyCursor, ShowsTheHourglassUntilTheLastOneGoes) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+TEST(PutAwayOnClose, RefusesTheCloseAndRunsThePutAwayInstead) {
+    QWidget window;
+    window.setAttribute(Qt::WA_DeleteOnClose);  // refused, so the window is never deleted
+    int putAways = 0;
+    putAwayOnClose(window, [&putAways] { ++putAways; });
+    window.show();
+    EXPECT_FALSE(window.close());
+    EXPECT_EQ(putAways, 1);
+    EXPECT_TRUE(window.isVisible());
+}
+
 }  // namespace
 }  // namespace tessmoor

@@ -55,6 +55,23 @@ TEST_F(ManeuverWindowTest, StartsWithTheDefaultFlightReadyAndTheOptionsMarked) {
     EXPECT_EQ(window().timer().interval(), 80);
 }
 
+TEST_F(ManeuverWindowTest, MinimisingTheMainWindowPutsTheRelativeWindowAway) {
+    window().ShowRelative(true);
+    ASSERT_TRUE(relative().isVisible());
+    window().setWindowState(Qt::WindowMinimized);
+    EXPECT_FALSE(relative().isVisible());
+    EXPECT_FALSE(IsSet(window().shared().RelativeViewOn));
+}
+
+TEST_F(ManeuverWindowTest, TheRelativeWindowsCloseBoxPutsItAwayUntilTheMenuShowsItAgain) {
+    window().ShowRelative(true);
+    EXPECT_FALSE(relative().close());
+    EXPECT_FALSE(relative().isVisible());
+    EXPECT_FALSE(IsSet(window().shared().RelativeViewOn));
+    window().ShowRelative(false);
+    EXPECT_TRUE(relative().isVisible());
+}
+
 TEST_F(ManeuverWindowTest, TheWindowsArePlacedByTheScreen) {
     const tessmoor::TwipsScale twips = tessmoor::TwipsScale::ofScreen();
     const QRect main = window().frameGeometry();

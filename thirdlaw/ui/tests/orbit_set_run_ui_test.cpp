@@ -54,6 +54,25 @@ TEST_P(OrbitSetRunControls, ClosingPausesTheRunAndHandsBackToTheProgram) {
     EXPECT_EQ(h.closed.front(), GetParam());
 }
 
+TEST_P(OrbitSetRunControls, TheCloseBoxPausesTheRunAndHandsBackToTheProgram) {
+    OrbitSetHarness h(GetParam());
+    h.window->go();
+    h.window->close();
+    EXPECT_FALSE(h.window->isRunning());
+    EXPECT_EQ(h.closed, std::vector<OrbitSetKind>{GetParam()});
+}
+
+TEST_P(OrbitSetRunControls, MinimisingPausesAndTheCommonPointWindowsStartAfresh) {
+    OrbitSetHarness h(GetParam());
+    h.window->go();
+    h.ticks(5);
+    const double t = h.window->run().ElapsedTime;
+    ASSERT_GT(t, 0.0);
+    h.window->setWindowState(Qt::WindowMinimized);
+    EXPECT_FALSE(h.window->isRunning());
+    EXPECT_EQ(h.window->run().ElapsedTime, StartsAtCommonPoint(GetParam()) ? 0.0 : t);
+}
+
 TEST_P(OrbitSetRunControls, OpeningThePanelPausesAndGoAcceptsItFirst) {
     OrbitSetHarness h(GetParam());
     h.window->go();

@@ -10,7 +10,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -26,20 +25,16 @@ using tessmoor::ContextRole;
 namespace {
 
 // The design's twips on the client area: the picture's top edge and margins, and the smallest
-// window (5280 x 4000 twips with its frame and menu bar).
+// window with its frame and menu bar.
 constexpr double kAreaPictureTop = 1200;
 constexpr double kAreaMargin = 120;
-constexpr double kAreaMinimumClientWidth = 5280 - 120;
-constexpr double kAreaMinimumClientHeight = 4000 - 765;
+constexpr double kAreaLeastOuterWidth = 5280;
+constexpr double kAreaLeastOuterHeight = 4000;
 
 tessmoor::ToolRow areaLawToolRow() {
-    tessmoor::ToolRow row;
-    row.go = {120, 120, 975, 375};
-    row.goTip = utf8(" Пуск или пауза ");
-    row.goCaption = utf8(tessmoor::kGoCaption);
-    row.restart = {1320, 120, 975, 375};
+    tessmoor::ToolRow row =
+        tessmoor::toolRowWithUsualTips({120, 120, 975, 375}, {1320, 120, 975, 375}, {2520, 240, 1455, 255});
     row.restartTip = utf8(" Возврат к начальному состоянию ");
-    row.speedBar = {2520, 240, 1455, 255};
     const tessmoor::FontSpec arial{"Arial", 8.4, false};
     row.slower.at = {2400, 0, 0, 0};
     row.slower.look.font = arial;
@@ -64,6 +59,7 @@ tessmoor::RunWindowConfig areaLawBehaviourConfig() {
     config.timerName = QStringLiteral("Timer1");
     config.helpTopic = kPhysicsHelpTopic;
     config.physicsTopic = kPhysicsHelpTopic;
+    config.closeBox = tessmoor::CloseBox::QuitsProgram;
     return config;
 }
 
@@ -71,11 +67,15 @@ AreaLawWindow::AreaLawWindow(tessmoor::AppContext& ctx) : ctx_(ctx) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral(" calmoth"));
     setFont(tessmoor::programFont("MS Sans Serif", 7.8, true));
-    tessmoor::WindowRoles roles;
-    roles.go = [this] { ToggleRun(); };
+    tessmoor::WindowRoles roles =
+        tessmoor::runRoles(*this, &AreaLawWindow::ToggleRun, &AreaLawWindow::RestartRun, &AreaLawWindow::running);
     roles.pause = [this] { Pause(); };
-    roles.restart = [this] { RestartRun(); };
-    roles.isRunning = [this] { return running(); };
+    // Minimised (the kit's pause first), maximised or restored, a running run pauses and is reset.
+    roles.stateChanged = [this] {
+        if (!loaded_) return;
+        Pause();
+        RestartRun();
+    };
     kit_ = new tessmoor::RunWindowKit(ctx_, *this, areaLawBehaviourConfig(), std::move(roles));
     buildControls();
     // The timer ticks all the time; a tick works only while the run runs, and then lets events run.
@@ -127,9 +127,7 @@ void AreaLawWindow::buildControls() {
          .refused = {}},
         this);
 
-    const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
-    setMinimumSize(static_cast<int>(scale.toPixelsX(kAreaMinimumClientWidth)),
-                   static_cast<int>(scale.toPixelsY(kAreaMinimumClientHeight)));
+    tessmoor::setLeastOuterSizeInTwips(*this, kAreaLeastOuterWidth, kAreaLeastOuterHeight);
 }
 
 void AreaLawWindow::buildMenus() {
@@ -169,11 +167,6 @@ void AreaLawWindow::buildMenus() {
 
 void AreaLawWindow::layoutPictures() {
     tessmoor::placePictureOnClient(*centralWidget(), *picture_, kAreaMargin, kAreaPictureTop, kAreaMargin);
-}
-
-void AreaLawWindow::closeEvent(QCloseEvent* event) {
-    kit_->quitProgram();
-    event->accept();
 }
 
 }  // namespace calmoth

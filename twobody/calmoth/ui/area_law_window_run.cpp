@@ -6,6 +6,7 @@
 #include "common/core/numbers.h"
 #include "common/draw/star_field.h"
 #include "common/ui/app_context.h"
+#include "common/ui/named_menus.h"
 #include "common/ui/numeric_entry.h"
 #include "common/ui/picture_box.h"
 
@@ -44,9 +45,8 @@ void AreaLawWindow::Load(const tessmoor::ScreenTwips& screen) {
     options_ = AreaLawOptions{};
     darkFlag_ = starsFlag_ = theoryFlag_ = kTrue;
     velocityFlag_ = kFalse;
-    for (const char* name : {"Mnu_Dark", "Mnu_Stars", "Mnu_Theor", "Mnu_Thick"})
-        findChild<QAction*>(QString::fromUtf8(name))->setChecked(true);
-    findChild<QAction*>(QStringLiteral("Mnu_Velocity"))->setChecked(false);
+    tessmoor::markNamedItems(*this, {"Mnu_Dark", "Mnu_Stars", "Mnu_Theor", "Mnu_Thick"}, true);
+    tessmoor::markNamedItems(*this, {"Mnu_Velocity"}, false);
     screen_ = screen;
     tessmoor::placeByScreenFraction(*this, 0.05, 0.05, 0.5, 0.9, screen);
     layoutPictures();
@@ -145,14 +145,6 @@ void AreaLawWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     layoutPictures();
     if (loaded_ && !isMinimized()) RestartRun();
-}
-
-void AreaLawWindow::changeEvent(QEvent* event) {
-    QMainWindow::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || !loaded_) return;
-    // Minimised, a running run pauses (the kit's pause) and is reset; restored, it is reset again.
-    Pause();
-    RestartRun();
 }
 
 }  // namespace calmoth

@@ -3,6 +3,7 @@
 #include "common/ui/app_context.h"
 #include "common/ui/numeric_entry.h"
 #include "common/ui/picture_box.h"
+#include "common/ui/utf8_text.h"
 #include "twobody/druvane/model/orbit_shape_modes.h"
 #include "twobody/druvane/ui/orbit_shape_printing.h"
 
@@ -12,8 +13,6 @@ namespace druvane {
 using tessmoor::ContextRole;
 
 namespace {
-
-QString shapeText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 tessmoor::ToolRow orbitShapeToolRow() {
     tessmoor::ToolRow row =
@@ -57,7 +56,7 @@ twobody::SpeedBoxWindowSpec orbitShapeWindowSpec() {
     spec.behaviour = orbitShapeBehaviourConfig();
     // The timer runs only while the run runs; an idle tick stops it.
     spec.timerVariant = tessmoor::TimerVariant::StopsWhenIdle;
-    for (int m = 0; m < kShapeCount; ++m) spec.modeItems << shapeText(SettingsOf(static_cast<OrbitMode>(m)).Item);
+    for (int m = 0; m < kShapeCount; ++m) spec.modeItems << tessmoor::utf8(SettingsOf(static_cast<OrbitMode>(m)).Item);
     spec.comboTip = QStringLiteral(" Замкнутые или открытые орбиты ");
     spec.speedLabel = {"Label4", QStringLiteral("Начальная скорость:"), {120, 320, 2415, 225}, tahoma, false};
     spec.speedBox = {120, 545, 615, 285};

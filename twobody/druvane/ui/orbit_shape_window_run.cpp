@@ -8,6 +8,7 @@
 #include "common/ui/busy_cursor.h"
 #include "common/ui/numeric_entry.h"
 #include "common/ui/picture_box.h"
+#include "common/ui/utf8_text.h"
 #include "twobody/druvane/model/orbit_shape_modes.h"
 #include "twobody/druvane/ui/orbit_shape_printing.h"
 #include "twobody/ui/speed_box_parts.h"
@@ -28,9 +29,9 @@ namespace druvane {
 using tessmoor::IsSet;
 using tessmoor::kFalse;
 using tessmoor::kTrue;
+using tessmoor::utf8;
 
 namespace {
-QString shapeUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 const float kEscapeSpeed = static_cast<float>(std::sqrt(2.0));
 }  // namespace
 
@@ -66,7 +67,7 @@ void OrbitShapeWindow::ResetOrbitShape() {
         shared_.InitialSpeed = static_cast<float>(*v);
     // A speed typed but not yet checked (the box not yet left) is held in the shape's range here.
     holdSpeedInRange();
-    secondLabel().setText(shapeUtf8(SettingsOf(run_.Mode).ChartLabel));
+    secondLabel().setText(utf8(SettingsOf(run_.Mode).ChartLabel));
     secondLabel().adjustSize();
     keepSecondLabelOverPicture();
     tessmoor::Canvas* page = run_.Mode == OrbitMode::ellipse ? print_->activePage() : nullptr;
@@ -169,7 +170,7 @@ void OrbitShapeWindow::speedTyped(const QString& text) {
 void OrbitShapeWindow::validateSpeed(tessmoor::NumericEntry& entry) {
     // An empty box, or one that reads as no number, shows the speed it had.
     if (!tessmoor::parseLocaleNumber(speedText_->text().toStdString(), IsSet(shared_.DecimalCommaFlag)))
-        entry.setText(shapeUtf8(tessmoor::formatNumber(shared_.InitialSpeed, "0.0######", IsSet(shared_.DecimalCommaFlag))));
+        entry.setText(utf8(tessmoor::formatNumber(shared_.InitialSpeed, "0.0######", IsSet(shared_.DecimalCommaFlag))));
     const float v = shared_.InitialSpeed;
     const ShapeSettings& s = SettingsOf(run_.Mode);
     if (holdSpeedInRange()) {
@@ -186,7 +187,7 @@ bool OrbitShapeWindow::holdSpeedInRange() {
     // The bounds and the speed are single-precision numbers, compared as such.
     return twobody::holdStartSpeed(*speedEntry_,
                                     {s.Lowest, s.Highest, s.BarEnabled, kEscapeSpeed,
-                                     {shapeUtf8(s.Warning), shapeUtf8(kSpeedWarningTitle)}},
+                                     {utf8(s.Warning), utf8(kSpeedWarningTitle)}},
                                     shared_.InitialSpeed);
 }
 

@@ -4,6 +4,7 @@
 #include "common/ui/named_controls.h"
 #include "common/ui/numeric_entry.h"
 #include "common/ui/picture_box.h"
+#include "common/ui/utf8_text.h"
 #include "twobody/fiskell/model/hodograph_modes.h"
 #include "twobody/fiskell/ui/hodograph_printing.h"
 
@@ -14,13 +15,7 @@
 namespace fiskell {
 
 using tessmoor::ContextRole;
-
-namespace {
-
-QString u(const char* text) { return QString::fromUtf8(text); }
-QString u(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-}  // namespace
+using tessmoor::utf8;
 
 tessmoor::RunWindowConfig hodographBehaviourConfig() {
     tessmoor::RunWindowConfig config;
@@ -40,25 +35,25 @@ twobody::SpeedBoxWindowSpec hodographWindowSpec() {
     twobody::SpeedBoxWindowSpec spec;
     spec.title = QStringLiteral(" fiskell");
     spec.font = tessmoor::FontSpec{"MS Sans Serif", 8.25, false};
-    spec.toolRow = twobody::speedBoxToolRow(u(" Пуск и пауза "), u(" Восстановить нач. состояние "));
+    spec.toolRow = twobody::speedBoxToolRow(utf8(" Пуск и пауза "), utf8(" Восстановить нач. состояние "));
     spec.behaviour = hodographBehaviourConfig();
     // The timer ticks all the time; a tick works only while the run runs, and then lets events run.
     spec.timerVariant = tessmoor::TimerVariant::IdleTickDoesNothingYieldsWhenRunning;
-    for (int m = 0; m < kModeCount; ++m) spec.modeItems << u(SettingsOf(static_cast<HodographMode>(m)).Item);
-    spec.comboTip = u(" Выбор формы траектории ");
-    spec.speedLabel = {"Label4", u("Нач. скорость (горизонтальная)"), {120, 360, 2580, 240},
+    for (int m = 0; m < kModeCount; ++m) spec.modeItems << utf8(SettingsOf(static_cast<HodographMode>(m)).Item);
+    spec.comboTip = utf8(" Выбор формы траектории ");
+    spec.speedLabel = {"Label4", utf8("Нач. скорость (горизонтальная)"), {120, 360, 2580, 240},
                        tessmoor::FontSpec{"MS Sans Serif", 7.5, false}, false};
     spec.speedBox = {120, 600, 615, 285};
-    spec.speedBoxTip = u(" Значение начальной скорости ");
+    spec.speedBoxTip = utf8(" Значение начальной скорости ");
     spec.speedBar = {720, 600, 1815, 285};
     spec.firstBarMinimum = SettingsOf(HodographMode::ellipse).BarMinimum;
     spec.firstBarMaximum = SettingsOf(HodographMode::ellipse).BarMaximum;
-    spec.skyLabel = {"Label3", u("Фон:"), {7365, 0, 700, 240}, std::nullopt, false};
+    spec.skyLabel = {"Label3", utf8("Фон:"), {7365, 0, 700, 240}, std::nullopt, false};
     spec.skyBoxText = "Черный";
     spec.skyBox = {7080, 240, 1100, 252};
-    spec.skyBoxTip = u(" Черный или белый фон ");
-    spec.orbitLabel = {"Label5", u("Движение по орбите"), {2760, 720, 2300, 240}, std::nullopt, false};
-    spec.secondLabel = {"Label_hodograph", u("Пространство скоростей"), {5160, 720, 2700, 240}, std::nullopt, false};
+    spec.skyBoxTip = utf8(" Черный или белый фон ");
+    spec.orbitLabel = {"Label5", utf8("Движение по орбите"), {2760, 720, 2300, 240}, std::nullopt, false};
+    spec.secondLabel = {"Label_hodograph", utf8("Пространство скоростей"), {5160, 720, 2700, 240}, std::nullopt, false};
     // The pictures' top edge, and the smallest window 8500 twips wide with its frame.
     spec.pictures.top = 960;
     spec.pictures.minimumClientWidth = 8500 - 120;

@@ -4,15 +4,14 @@
 #include "common/ui/picture_box.h"
 #include "common/ui/window_kit.h"
 
-#include <QCloseEvent>
 #include <QMenuBar>
 
 namespace hestrin {
 
 namespace {
-// The least outer size, 3600 x 3000 twips, less the caption, menu bar and frame.
-constexpr double kRelativeMinimumWidth = 3600 - 120;
-constexpr double kRelativeMinimumHeight = 3000 - 765;
+// The least outer size, and the picture's margin, in twips.
+constexpr double kRelativeLeastOuterWidth = 3600;
+constexpr double kRelativeLeastOuterHeight = 3000;
 constexpr double kRelativeMargin = 120;
 }  // namespace
 
@@ -29,17 +28,15 @@ BinaryRelativeWindow::BinaryRelativeWindow(std::function<void()> ringDoorbell, s
     QAction* close = menuBar()->addAction(QStringLiteral("&Закрыть"));
     close->setObjectName(QStringLiteral("Mnu_Close"));
     connect(close, &QAction::triggered, this, [this] { this->close(); });
-    const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
-    setMinimumSize(static_cast<int>(scale.toPixelsX(kRelativeMinimumWidth)),
-                   static_cast<int>(scale.toPixelsY(kRelativeMinimumHeight)));
+    tessmoor::putAwayOnClose(*this, [this] {
+        hide();
+        closed_();
+    });
+    tessmoor::setLeastOuterSizeInTwips(*this, kRelativeLeastOuterWidth, kRelativeLeastOuterHeight);
 }
 
 void BinaryRelativeWindow::layoutPicture() {
-    const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
-    const int margin = static_cast<int>(scale.toPixelsX(kRelativeMargin));
-    const QWidget* client = centralWidget();
-    picture_->setGeometry(margin, margin, std::max(1, client->width() - 2 * margin),
-                          std::max(1, client->height() - 2 * margin));
+    tessmoor::placePictureOnClient(*centralWidget(), *picture_, kRelativeMargin, kRelativeMargin, kRelativeMargin);
 }
 
 void BinaryRelativeWindow::showNormalAndRing(bool mainShown) {
@@ -54,12 +51,6 @@ void BinaryRelativeWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     layoutPicture();
     if (!showing_ && isVisible() && windowState() == Qt::WindowNoState) ringDoorbell_();
-}
-
-void BinaryRelativeWindow::closeEvent(QCloseEvent* event) {
-    event->ignore();
-    hide();
-    closed_();
 }
 
 }  // namespace hestrin

@@ -11,7 +11,6 @@
 #include "common/ui/window_activation.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -31,9 +30,9 @@ namespace {
 constexpr double kPictureLeft = 120;
 constexpr double kPictureTop = 1200;
 constexpr double kPictureMargin = 120;
-// Least outer size 5280 x 4000 twips, less the caption, menu bar and frame.
-constexpr double kMinimumClientWidth = 5280 - 120;
-constexpr double kMinimumClientHeight = 4000 - 765;
+// The least outer size.
+constexpr double kLeastOuterWidth = 5280;
+constexpr double kLeastOuterHeight = 4000;
 
 const tessmoor::FontSpec kLabelFont{"Arial", 8.4, false};
 
@@ -66,18 +65,15 @@ tessmoor::ToolRow binaryStarToolRow() {
 tessmoor::RunWindowConfig binaryStarBehaviourConfig() {
     tessmoor::RunWindowConfig config;
     config.contextMenuCaption = utf8("Контекстное меню");
-    config.contextItems = {
-        {ContextRole::StartPause, QStringLiteral("Menu_StartPause"), utf8("Пуск / Пауза")},
-        {ContextRole::Restart, QStringLiteral("Menu_Restart"), utf8("Рестарт")},
-        {ContextRole::Input, QStringLiteral("Menu_Input"), utf8("Ввод данных")},
-        {ContextRole::Quit, QStringLiteral("Menu_Exit"), utf8("Выход")},
-    };
+    config.contextItems =
+        tessmoor::runControlContextItems({{ContextRole::Input, QStringLiteral("Menu_Input"), utf8("Ввод данных")}});
     config.slowestInterval = 80;
     config.speedSmallChange = 5;
     config.speedLargeChange = 10;
     config.speedValue = 20;
     config.helpTopic = kHelpTopic;
     config.physicsTopic = kHelpTopic;
+    config.closeBox = tessmoor::CloseBox::QuitsProgram;
     return config;
 }
 
@@ -86,11 +82,10 @@ BinaryStarWindow::BinaryStarWindow(tessmoor::AppContext& ctx, BinaryStarShared& 
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral(" hestrin"));
     setFont(tessmoor::programFont("MS Sans Serif", 7.8, true));
-    tessmoor::WindowRoles roles;
-    roles.go = [this] { ToggleRun(); };
-    roles.restart = [this] { RestartRun(); };
-    roles.isRunning = [this] { return running(); };
+    tessmoor::WindowRoles roles = tessmoor::runRoles(*this, &BinaryStarWindow::ToggleRun, &BinaryStarWindow::RestartRun,
+                                                     &BinaryStarWindow::running);
     roles.input = [this] { ShowInput(); };
+    roles.stateChanged = [this] { windowStateChanged(); };
     kit_ = new tessmoor::RunWindowKit(ctx_, *this, binaryStarBehaviourConfig(), std::move(roles));
     buildControls();
     // The timer runs on; an idle tick does nothing, and only a working tick lets events run.
@@ -163,34 +158,24 @@ void BinaryStarWindow::buildControls() {
     picture_->setObjectName(QStringLiteral("Picture1"));
     buildPanel(*client);
 
-    const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
-    setMinimumSize(static_cast<int>(scale.toPixelsX(kMinimumClientWidth)),
-                   static_cast<int>(scale.toPixelsY(kMinimumClientHeight)));
+    tessmoor::setLeastOuterSizeInTwips(*this, kLeastOuterWidth, kLeastOuterHeight);
 }
 
 void BinaryStarWindow::buildMenus() {
     QMenuBar* bar = menuBar();
-    auto menu = [](QWidget* parent, const char* name, const char* text) {
-        auto* m = new QMenu(utf8(text), parent);
-        m->setObjectName(utf8(name));
-        return m;
-    };
     using tessmoor::addNamedItem;
+    using tessmoor::addNamedMenu;
 
-    QMenu* file = menu(bar, "Mnu_File", "&Файл");
-    bar->addMenu(file);
+    QMenu* file = addNamedMenu(*this, nullptr, bar, "Mnu_File", utf8("&Файл"));
     connect(addNamedItem(*file, "Mnu_Print", utf8("&Печать")), &QAction::triggered, this, [this] {
         if (printMenu_) printMenu_();
     });
     file->addSeparator();
     kit_->bind(*addNamedItem(*file, "Mnu_Exit", utf8("&Выход")), ContextRole::Quit);
 
-    QAction* input = bar->addAction(utf8("Вво&д"));
-    input->setObjectName(QStringLiteral("Mnu_Input"));
-    connect(input, &QAction::triggered, this, [this] { ShowInput(); });
+    kit_->bind(*addNamedItem(*bar, "Mnu_Input", utf8("Вво&д")), ContextRole::Input);
 
-    QMenu* options = menu(bar, "Mnu_Options", "&Опции");
-    bar->addMenu(options);
+    QMenu* options = addNamedMenu(*this, nullptr, bar, "Mnu_Options", utf8("&Опции"));
     mnuCenter_ = addNamedItem(*options, "Mnu_Center", utf8("Система &центра масс"));
     mnuCenter_->setCheckable(true);
     connect(mnuCenter_, &QAction::triggered, this, [this] { ToggleCentreFrame(); });
@@ -205,8 +190,7 @@ void BinaryStarWindow::buildMenus() {
     tessmoor::bindOptionToggle(*addNamedItem(*options, "Mnu_Traces", utf8("&Следы")), run_.TracesFlag);
     tessmoor::bindThickLines(*addNamedItem(*options, "Mnu_Thick", utf8("&Жирные следы")), run_.TraceWidth);
 
-    QMenu* frames = menu(bar, "Mnu_Frames", "&Системы");
-    bar->addMenu(frames);
+    QMenu* frames = addNamedMenu(*this, nullptr, bar, "Mnu_Frames", utf8("&Системы"));
     mnuCenter2_ = addNamedItem(*frames, "Mnu_Center2", utf8("&Центр масс"));
     mnuCenter2_->setCheckable(true);
     connect(mnuCenter2_, &QAction::triggered, this, [this] { ToggleCentreFrame(); });
@@ -216,9 +200,7 @@ void BinaryStarWindow::buildMenus() {
     connect(addNamedItem(*frames, "Mnu_Frame2", utf8("Система &тела M")), &QAction::triggered, this,
             [this] { ShowRelativeFrame(false); });
 
-    QMenu* help = menu(bar, "Mnu_Help", "&Помощь");
-    bar->addMenu(help);
-    kit_->addHelpItems(*help);
+    kit_->addHelpItems(*addNamedMenu(*this, nullptr, bar, "Mnu_Help", utf8("&Помощь")));
 
     kit_->bind(*addNamedItem(*bar, "Menu_Quit", utf8("&Выход")), ContextRole::Quit);
 }
@@ -232,9 +214,8 @@ void BinaryStarWindow::resizeEvent(QResizeEvent* event) {
     if (loaded_) restartAfterResize();
 }
 
-void BinaryStarWindow::changeEvent(QEvent* event) {
-    QMainWindow::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || !loaded_) return;
+void BinaryStarWindow::windowStateChanged() {
+    if (!loaded_) return;
     // Minimised, restored or maximised, the run starts again as after any resize: a restore
     // that keeps the window's size brings no resize of its own.
     restartAfterResize();
@@ -288,11 +269,6 @@ void BinaryStarWindow::showRelativeCaption() {
                          QString::fromStdString(tessmoor::formatNumber(figure_->relativeRatio(), "0.0#",
                                                                        tessmoor::IsSet(shared_.DecimalCommaFlag))) +
                          QStringLiteral(" : 1)"));
-}
-
-void BinaryStarWindow::closeEvent(QCloseEvent* event) {
-    kit_->quitProgram();
-    event->accept();
 }
 
 }  // namespace hestrin

@@ -76,8 +76,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     // The picture is the sink of the timer work; a drawing step also writes the data row while
@@ -100,6 +98,9 @@ private:
     // A resize, and every change of the window's state: the picture fills the window and the
     // run starts again from its start.
     void restartAfterResize();
+    // Every change of the window's state (the kit's stateChanged): the run starts again, and the
+    // relative window follows the main window.
+    void windowStateChanged();
     void updateInfoLabels();
     void showTime();
     void hidePanel();

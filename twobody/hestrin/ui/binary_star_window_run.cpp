@@ -7,6 +7,7 @@
 #include "common/ui/app_context.h"
 #include "common/ui/busy_cursor.h"
 #include "common/ui/live_data_file.h"
+#include "common/ui/named_menus.h"
 #include "common/ui/numeric_entry.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/print_dialog.h"
@@ -47,10 +48,8 @@ void BinaryStarWindow::Load(const tessmoor::ScreenTwips& screen) {
     run_.CentreFrameFlag = kTrue;
     run_.TracesFlag = kTrue;
     run_.TraceWidth = 1;
-    for (const char* name : {"Mnu_Marks", "Mnu_Dark", "Mnu_Stars", "Mnu_Theor", "Mnu_Traces"}) {
-        findChild<QAction*>(QString::fromUtf8(name))->setChecked(true);
-    }
-    findChild<QAction*>(QStringLiteral("Mnu_Thick"))->setChecked(false);
+    tessmoor::markNamedItems(*this, {"Mnu_Marks", "Mnu_Dark", "Mnu_Stars", "Mnu_Theor", "Mnu_Traces"}, true);
+    tessmoor::markNamedItems(*this, {"Mnu_Thick"}, false);
     SetDefaultInputs();
     shared_.ScreenWidth = screen.width;
     shared_.ScreenHeight = screen.height;

@@ -12,7 +12,6 @@
 #include "common/ui/utf8_text.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -31,9 +30,9 @@ namespace {
 constexpr double kPictureLeft = 120;
 constexpr double kPictureTop = 1080;
 constexpr double kPanelOffset = 120;
-// The smallest window, outer: 5280 x 6000 twips less what the frame and menu bar take.
-constexpr double kMinimumClientWidth = 5280 - 120;
-constexpr double kMinimumClientHeight = 6000 - 765;
+// The smallest window, outer.
+constexpr double kLeastOuterWidth = 5280;
+constexpr double kLeastOuterHeight = 6000;
 
 const tessmoor::FontSpec kLabelFont{"MS Sans Serif", 8.25, false};
 
@@ -88,13 +87,10 @@ QLabel* panelLabel(QWidget& panel, const char* name, const char* text, tessmoor:
 
 tessmoor::RunWindowConfig precessionBehaviourConfig() {
     tessmoor::RunWindowConfig config;
-    config.contextItems = {
-        {ContextRole::StartPause, QStringLiteral("Menu_StartPause"), utf8("Пуск / Пауза")},
-        {ContextRole::Restart, QStringLiteral("Menu_Restart"), utf8("Рестарт")},
+    config.contextItems = tessmoor::runControlContextItems({
         {ContextRole::Erase, QStringLiteral("Menu_Erase"), utf8("Стереть")},
         {ContextRole::Input, QStringLiteral("Menu_Input"), utf8("Ввод")},
-        {ContextRole::Quit, QStringLiteral("Menu_Exit"), utf8("Выход")},
-    };
+    });
     config.slowestInterval = 100;
     config.speedSmallChange = 5;
     config.speedLargeChange = 20;
@@ -102,6 +98,7 @@ tessmoor::RunWindowConfig precessionBehaviourConfig() {
     config.timerName = QStringLiteral("Timer1");
     config.helpTopic = kPhysicsHelpTopic;
     config.physicsTopic = kPhysicsHelpTopic;
+    config.closeBox = tessmoor::CloseBox::QuitsProgram;
     return config;
 }
 
@@ -111,13 +108,17 @@ PrecessionWindow::PrecessionWindow(tessmoor::AppContext& ctx, PrecessionShared& 
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral(" vaunder"));
     setFont(tessmoor::programFont(kLabelFont));
-    tessmoor::WindowRoles roles;
-    roles.go = [this] { Go(); };
-    roles.restart = [this] { Restart(); };
-    roles.isRunning = [this] { return running(); };
+    tessmoor::WindowRoles roles =
+        tessmoor::runRoles(*this, &PrecessionWindow::Go, &PrecessionWindow::Restart, &PrecessionWindow::running);
     roles.input = [this] { OpenPanel(); };
     roles.erase = [this] { RedrawScene(); };
     roles.quit = [this] { quit(); };
+    // Minimised (the kit's pause first), restored or maximised, the run starts again.
+    roles.stateChanged = [this] {
+        if (!loaded_) return;
+        hidePanel();
+        Restart();
+    };
     kit_ = new tessmoor::RunWindowKit(ctx_, *this, precessionBehaviourConfig(), std::move(roles));
     buildControls();
     kit_->bindTimerWork(tessmoor::TimerVariant::IdleTickDoesNothingYieldsWhenRunning, [this] { PrecessionTick(); });
@@ -140,9 +141,7 @@ void PrecessionWindow::buildControls() {
     picture_ = new tessmoor::PictureBox(client);
     picture_->setObjectName(QStringLiteral("Picture1"));
     buildPanel(*client);
-    const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
-    setMinimumSize(static_cast<int>(scale.toPixelsX(kMinimumClientWidth)),
-                   static_cast<int>(scale.toPixelsY(kMinimumClientHeight)));
+    tessmoor::setLeastOuterSizeInTwips(*this, kLeastOuterWidth, kLeastOuterHeight);
 }
 
 void PrecessionWindow::buildPanel(QWidget& client) {
@@ -239,21 +238,15 @@ void PrecessionWindow::buildPanel(QWidget& client) {
 
 void PrecessionWindow::buildMenus() {
     QMenuBar* bar = menuBar();
-    auto menu = [](QWidget* parent, const char* name, const char* text) {
-        auto* m = new QMenu(utf8(text), parent);
-        m->setObjectName(utf8(name));
-        return m;
-    };
-    QMenu* file = menu(bar, "Menu_File", "&Файл");
-    bar->addMenu(file);
+    using tessmoor::addNamedMenu;
+    QMenu* file = addNamedMenu(*this, nullptr, bar, "Menu_File", utf8("&Файл"));
     connect(addNamedItem(*file, "Mnu_Print", "&Печать ..."), &QAction::triggered, this,
             [this] { print_->showPrintDialog(*this); });
-    connect(addNamedItem(*file, "Mnu_Exit", "&Выход"), &QAction::triggered, this, [this] { quit(); });
+    kit_->bind(*addNamedItem(*file, "Mnu_Exit", utf8("&Выход")), ContextRole::Quit);
 
-    connect(addNamedItem(*bar, "Mnu_Input", utf8("Вво&д")), &QAction::triggered, this, [this] { OpenPanel(); });
+    kit_->bind(*addNamedItem(*bar, "Mnu_Input", utf8("Вво&д")), ContextRole::Input);
 
-    QMenu* options = menu(bar, "Mnu_Options", "&Опции");
-    bar->addMenu(options);
+    QMenu* options = addNamedMenu(*this, nullptr, bar, "Mnu_Options", utf8("&Опции"));
     tessmoor::bindOptionToggle(*addNamedItem(*options, "Mnu_Marks", "&Метки времени"), run_.MarksFlag);
     tessmoor::bindOptionToggle(*addNamedItem(*options, "Mnu_Theor", "&Невозмущ. орбита"), run_.TheorFlag,
                                [this] { RedrawScene(); });
@@ -269,8 +262,7 @@ void PrecessionWindow::buildMenus() {
     connect(mnuHead_, &QAction::triggered, this, [this] { toggleBrightPoint(); });
     tessmoor::bindThickLines(*addNamedItem(*options, "Mnu_Thick", "&Жирные линии"), run_.TraceWidth);
 
-    QMenu* zoom = menu(bar, "Mnu_Zoom", "&Масштаб");
-    bar->addMenu(zoom);
+    QMenu* zoom = addNamedMenu(*this, nullptr, bar, "Mnu_Zoom", utf8("&Масштаб"));
     connect(zoom, &QMenu::aboutToShow, this, [this] { print_->finishArmedFigure(); });
     connect(addNamedItem(*zoom, "Mnu_Zoom_Out", "Уменьшить"), &QAction::triggered, this, [this] {
         figure_->ZoomOut();
@@ -283,8 +275,7 @@ void PrecessionWindow::buildMenus() {
     connect(addNamedItem(*zoom, "Mnu_Rescale", "Пересчитать"), &QAction::triggered, this,
             [this] { ResetPrecession(); });
 
-    QMenu* examples = menu(bar, "Mnu_Examp", "Пр&имеры");
-    bar->addMenu(examples);
+    QMenu* examples = addNamedMenu(*this, nullptr, bar, "Mnu_Examp", utf8("Пр&имеры"));
     connect(examples, &QMenu::aboutToShow, this, [this] {
         print_->finishArmedFigure();
         hidePanel();
@@ -294,11 +285,9 @@ void PrecessionWindow::buildMenus() {
         connect(item, &QAction::triggered, this, [this, &example] { ChooseExample(example); });
     }
 
-    QMenu* help = menu(bar, "Menu_Help", "&Помощь");
-    bar->addMenu(help);
-    kit_->addHelpItems(*help);
+    kit_->addHelpItems(*addNamedMenu(*this, nullptr, bar, "Menu_Help", utf8("&Помощь")));
 
-    connect(addNamedItem(*bar, "Menu_Quit", utf8("&Выход")), &QAction::triggered, this, [this] { quit(); });
+    kit_->bind(*addNamedItem(*bar, "Menu_Quit", utf8("&Выход")), ContextRole::Quit);
 }
 
 void PrecessionWindow::layoutControls() {
@@ -306,10 +295,5 @@ void PrecessionWindow::layoutControls() {
 }
 
 bool PrecessionWindow::panelOpen() const { return !panel_->isHidden(); }
-
-void PrecessionWindow::closeEvent(QCloseEvent* event) {
-    quit();
-    event->accept();
-}
 
 }  // namespace vaunder

@@ -7,6 +7,7 @@
 #include "common/draw/star_field.h"
 #include "common/ui/app_context.h"
 #include "common/ui/busy_cursor.h"
+#include "common/ui/named_menus.h"
 #include "common/ui/numeric_entry.h"
 #include "common/ui/picture_box.h"
 
@@ -70,7 +71,7 @@ void PrecessionWindow::Load(const tessmoor::ScreenTwips& screen) {
     for (const auto& [name, flag] : marks) findChild<QAction*>(QString::fromUtf8(name))->setChecked(IsSet(flag));
     figure_->ApplySkyColors();
     run_.TraceWidth = 1;
-    findChild<QAction*>(QStringLiteral("Mnu_Thick"))->setChecked(false);
+    tessmoor::markNamedItems(*this, {"Mnu_Thick"}, false);
     SetDefaultInputs();
     screen_ = screen;
     tessmoor::placeByScreenFraction(*this, 0.02, 0.02, 0.55, 0.90, screen);
@@ -196,14 +197,6 @@ void PrecessionWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     layoutControls();
     if (!loaded_) return;
-    hidePanel();
-    Restart();
-}
-
-void PrecessionWindow::changeEvent(QEvent* event) {
-    QMainWindow::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || !loaded_) return;
-    // Minimised, restored or maximised, the run starts again.
     hidePanel();
     Restart();
 }

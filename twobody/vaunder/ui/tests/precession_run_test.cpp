@@ -162,6 +162,22 @@ TEST_F(PrecessionWindowTest, ZoomingInAndOutComesBackToTheScaleAndClearsTheTrace
     EXPECT_TRUE(window().running());
 }
 
+TEST_F(PrecessionWindowTest, MinimisingOrRestoringClosesThePanelAndStartsAgain) {
+    window().Go();
+    ticks(5);
+    find<QAction>("Mnu_Input")->trigger();
+    ASSERT_TRUE(panelShown());
+    window().setWindowState(Qt::WindowMinimized);
+    EXPECT_FALSE(window().running());
+    EXPECT_FALSE(panelShown());
+    EXPECT_EQ(run().Time, 0);
+    window().Go();  // started again while minimised
+    ticks(5);
+    ASSERT_GT(run().Time, 0);
+    window().setWindowState(Qt::WindowNoState);
+    EXPECT_EQ(run().Time, 0);
+}
+
 TEST_F(PrecessionWindowTest, TheWindowKeepsItsLeastSizeAndAResizeStartsAgain) {
     window().Go();
     ticks(5);

@@ -10,20 +10,14 @@ namespace ballistics {
 
 namespace {
 
-// varnok's manager stands with its left edge at half the screen's width, stays on screen after an
-// example is applied (also the one of the command line), keeps the user in it after offering to
-// save a changed set, hides after a read error, and refuses the shipped sets while a comment is
-// edited; showing it checks for no set file.
+// varnok's manager stays beside the main window, with its left edge at half the screen's width;
+// it hides after a read error and refuses the shipped sets while a comment is edited; showing it
+// checks for no set file.
 tessmoor::ExampleManagerBehaviour VarnokBehaviour() {
-    tessmoor::ExampleManagerBehaviour b = tessmoor::ExampleManagerBehaviour::threeBody();
+    tessmoor::ExampleManagerBehaviour b = tessmoor::ExampleManagerBehaviour::besideTheRun();
     b.leftAtHalfScreenWidth = true;
-    b.hideAfterApply = false;
-    b.stayShownAfterCommandLine = true;
-    b.stayOpenAfterAskingToSave = true;
-    b.hideOnReadError = true;
     b.checkSetFilesOnShow = false;
     b.refuseShippedSetsWhileEditing = true;
-    b.blankAfterName = true;
     return b;
 }
 
@@ -102,12 +96,8 @@ void VarnokExamples::prepareToQuit() {
     if (manager_) manager_->prepareToQuit();
 }
 
-std::optional<QString> VarnokExamples::applyExample(const tessmoor::Example& example, ApplyTrigger trigger) {
-    const auto* record = tessmoor::exampleValues<ExampleRecord>(example);
-    if (!record) return QString::fromStdString(tessmoor::classicError(tessmoor::errors::typeMismatch).description);
-    if (std::optional<std::string> fault = ApplyExampleRecord(window_.model(), *record)) {
-        return QString::fromStdString(*fault);
-    }
+std::optional<std::string> VarnokExamples::applyRecord(const ExampleRecord& record, ApplyTrigger trigger) {
+    if (std::optional<std::string> fault = ApplyExampleRecord(window_.model(), record)) return fault;
     if (window_.isMaximized() || window_.isMinimized()) window_.showNormal();
     if (trigger == ApplyTrigger::commandLine) window_.show();
     window_.ApplyExampleOrPrintStart();

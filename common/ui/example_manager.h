@@ -102,6 +102,10 @@ struct ExampleManagerBehaviour {
     // the user in it after a read error or an offer to save, counts the examples in the set
     // label and restarts the run before its Close shows the panel.
     static ExampleManagerBehaviour planetSystem();
+    // The manager of a program whose single window runs beside it: it stays on screen after an
+    // example is applied (also the one of the command line), keeps the user in it after offering
+    // to save a changed set, and stores a typed name with one blank after it.
+    static ExampleManagerBehaviour besideTheRun();
 
     // Some programs put the window's left edge at the middle of the screen instead.
     bool leftAtHalfScreenWidth = false;

@@ -5,26 +5,12 @@
 
 namespace maneuvers {
 
-namespace {
-
-// pellizo's manager stays on screen beside the flight after an example is applied (also the one
-// of the command line), hides after a read error, and keeps the user in it after offering to save
-// a changed set; the Options menu finishes an open comment edit first.
-tessmoor::ExampleManagerBehaviour PellizoBehaviour() {
-    tessmoor::ExampleManagerBehaviour b = tessmoor::ExampleManagerBehaviour::threeBody();
-    b.hideAfterApply = false;
-    b.stayShownAfterCommandLine = true;
-    b.stayOpenAfterAskingToSave = true;
-    b.hideOnReadError = true;
-    b.blankAfterName = true;
-    return b;
-}
-
-}  // namespace
-
+// pellizo's manager stays on screen beside the flight; the Options menu finishes an open comment
+// edit first.
 tessmoor::ExampleManagerConfig PellizoExampleManagerConfig() {
     tessmoor::ExampleManagerConfig config =
-        tessmoor::SetFilesConfig(ExampleFormat(), kBasicSetFile, kExtendedSetFile, kCustomSetFile, PellizoBehaviour());
+        tessmoor::SetFilesConfig(ExampleFormat(), kBasicSetFile, kExtendedSetFile, kCustomSetFile,
+                                 tessmoor::ExampleManagerBehaviour::besideTheRun());
     config.geometryTwips = QRectF(0, 0, 6492, 7224);
 
     tessmoor::ExampleManagerTexts& t = config.texts;

@@ -58,20 +58,18 @@ MorvaneExamplesHost::MorvaneExamplesHost(MorvaneHost& host, std::function<void()
                                          std::function<void()> behindView)
     : host_(host), showPanel_(std::move(showPanel)), behindView_(std::move(behindView)) {}
 
-std::optional<QString> MorvaneExamplesHost::applyExample(const tessmoor::Example& example, ApplyTrigger trigger) {
-    const auto* record = tessmoor::exampleValues<ExampleRecord>(example);
-    if (!record) return QString::fromStdString(tessmoor::classicError(tessmoor::errors::typeMismatch).description);
+std::optional<std::string> MorvaneExamplesHost::applyRecord(const ExampleRecord& record, ApplyTrigger trigger) {
     PlanetarySim& s = host_.sim();
     if (trigger == ApplyTrigger::okButton) {
-        if (auto fault = ApplyExampleRecord(s, *record)) return QString::fromStdString(*fault);
+        if (auto fault = ApplyExampleRecord(s, record)) return fault;
         ColourAndReset();
         showPanel_();
         host_.HideViewWindows();
         return std::nullopt;
     }
-    if (auto fault = ExampleRecordFault(*record)) return QString::fromStdString(*fault);
+    if (auto fault = ExampleRecordFault(record)) return fault;
     host_.HideViewWindows();
-    ApplyExampleRecord(s, *record);
+    ApplyExampleRecord(s, record);
     ColourAndReset();
     ComputeYear(s);
     host_.ShowViewWindow();

@@ -97,15 +97,11 @@ const std::array<ShippedExample, 2> kFurther{{
      Record(0.02, {{0, 90, 0.12, 1.0, 0.1}}), Promise::DecayThroughTheAir},
 }};
 
-const auto kExtended = tessmoor::Joined(kBasic, kFurther);
-
-const std::array<ShippedSet, 2> kSets{{
-    {kBasicSetFile, "Основной набор примеров", kBasic},
-    {kExtendedSetFile, "Расширенный набор примеров", kExtended},
-}};
+const tessmoor::BasicAndExtendedSets kSets(kBasicSetFile, "Основной набор примеров", kBasic,
+                                           kExtendedSetFile, "Расширенный набор примеров", kFurther);
 
 }  // namespace
 
-std::span<const ShippedSet> ShippedSets() { return kSets; }
+std::span<const ShippedSet> ShippedSets() { return kSets.sets(); }
 
 }  // namespace ballistics

@@ -10,20 +10,14 @@ namespace ballistics {
 
 namespace {
 
-// varnok's manager stands with its left edge at half the screen's width, stays on screen after an
-// example is applied (also the one of the command line), keeps the user in it after offering to
-// save a changed set, hides after a read error, and refuses the shipped sets while a comment is
-// edited; showing it checks for no set file.
+// varnok's manager stays beside the main window, with its left edge at half the screen's width;
+// it hides after a read error and refuses the shipped sets while a comment is edited; showing it
+// checks for no set file.
 tessmoor::ExampleManagerBehaviour VarnokBehaviour() {
-    tessmoor::ExampleManagerBehaviour b = tessmoor::ExampleManagerBehaviour::threeBody();
+    tessmoor::ExampleManagerBehaviour b = tessmoor::ExampleManagerBehaviour::besideTheRun();
     b.leftAtHalfScreenWidth = true;
-    b.hideAfterApply = false;
-    b.stayShownAfterCommandLine = true;
-    b.stayOpenAfterAskingToSave = true;
-    b.hideOnReadError = true;
     b.checkSetFilesOnShow = false;
     b.refuseShippedSetsWhileEditing = true;
-    b.blankAfterName = true;
     return b;
 }
 
@@ -55,49 +49,22 @@ tessmoor::ExampleManagerConfig VarnokExampleManagerConfig() {
 
     tessmoor::ExampleManagerTexts& t = config.texts;
     t.caption = QStringLiteral(" Примеры");
-    t.title = QStringLiteral("Выберите один из примеров в списке и нажмите OK");
     t.setsHeading = QStringLiteral("Наборы примеров");
     t.commentHeading = QStringLiteral("Комментарий");
-    t.firstSetLabel = QStringLiteral("Основной набор примеров");
-    t.basicOption = QStringLiteral("Основной");
-    t.extendedOption = QStringLiteral("Расширенный");
     t.customOption = QStringLiteral("Пользоват.");
     t.okButton = QStringLiteral("OK");
-    t.cancelButton = QStringLiteral("Закрыть");
-    t.basicSetLabel = QStringLiteral("Основной набор примеров");
     t.extendedSetLabel = QStringLiteral("Расширенный набор");
     t.customSetLabel = QStringLiteral("Модифицируемый набор");
-    t.fileMenu = QStringLiteral("&Файл");
-    t.openItem = QStringLiteral("&Открыть примеры ...");
-    t.saveItem = QStringLiteral("&Сохранить примеры");
     t.saveAsItem = QStringLiteral("Сохранить примеры &как ...");
-    t.editMenu = QStringLiteral("&Редактирование");
-    t.renameItem = QStringLiteral("&Название и комментарий");
-    t.upItem = QStringLiteral("&Переместить пример вверх");
     t.downItem = QStringLiteral("Переместить пример &вниз");
-    t.removeItem = QStringLiteral("&Удалить пример");
-    t.createItem = QStringLiteral("&Создать новый пример");
-    t.optionsMenu = QStringLiteral("&Опции");
     t.basicItem = QStringLiteral("&Основной набор");
-    t.extendedItem = QStringLiteral("&Расширенный набор");
     t.customItem = QStringLiteral("&Пользовательский");
-    t.helpMenu = QStringLiteral("&Помощь");
-    t.exitMenu = QStringLiteral("&Закрыть");
-    t.openDialogTitle = QStringLiteral("Открыть примеры");
-    t.saveDialogTitle = QStringLiteral("Сохранить примеры");
     t.missingBasicQuestion =
         QStringLiteral("Файл {file} с примерами не найден.Хотите попытаться найти его самостоятельно?");
-    t.missingBasicTitle = QStringLiteral("Примеры");
     t.missingFile = QStringLiteral("Файл <{file}> с примерами не найден.");
-    t.missingFileTitle = QStringLiteral("Examples");
     t.saveQuestion = QStringLiteral(
         "Вы внесли изменения в модифицированный набор примеров <<{set}>>, который хранится в файле <{file}>. "
         "Хотите сохранить модифицированный набор, записав его поверх этого файла? ");
-    t.saveTitle = QStringLiteral("Примеры");
-    t.notModifiedInfo = QStringLiteral(
-        "Для сохранения примеров в файле, сначала Вы должны модифицировать пользовательский набор примеров, "
-        "используя пункт меню 'Редактирование'. ");
-    t.notModifiedTitle = QStringLiteral("Примеры");
     t.askSaveQuestion = QStringLiteral(
         "Вы изменили модифицируемый набор примеров <<{set}>>, который хранится в файле <{file}>.  Хотите "
         "сохранить новый набор примеров в файле на диске? ");
@@ -105,23 +72,14 @@ tessmoor::ExampleManagerConfig VarnokExampleManagerConfig() {
     t.askOtherFileQuestion = QStringLiteral(
         "Хотите записать измененный набор примеров в новом файле (чтобы не записывать его поверх прежнего файла "
         "<{file}>) ?");
-    t.askOtherFileTitle = QStringLiteral("Examples");
     t.setNamePrompt = QStringLiteral("Впишите ниже название примера и затем Ваш комментарий к нему: ");
     t.setNameTitle = QStringLiteral("Save Examples");
     t.renamePrompt = QStringLiteral(
         "Вы можете изменить название выбранного примера, а затем отредактировать текст комментария к нему: ");
     t.renameTitle = QStringLiteral("Примеры");
-    t.removeQuestion = QStringLiteral("Вы действительно хотите удалить пример \n\n<{name}>?");
     t.removeTitle = QStringLiteral("Удаление примера - подтвердите");
-    t.createPrompt = QStringLiteral(
-        "Вы можете добавить к списку новый пример, сохранив в нем текущие значения параметров системы и условия "
-        "моделирования.  Впишите название нового примера в соответствующее поле, а затем впечатайте текст Вашего "
-        "комментария к нему: ");
-    t.createTitle = QStringLiteral("Примеры");
-    t.createProposedName = QStringLiteral("Новый пример");
     t.commentPlaceholder = QStringLiteral("Впишите здесь Ваш комментарий к новому примеру:");
     t.helpText = VarnokExamplesHelpText();
-    t.helpTitle = QStringLiteral("Примеры");
     return config;
 }
 
@@ -138,12 +96,8 @@ void VarnokExamples::prepareToQuit() {
     if (manager_) manager_->prepareToQuit();
 }
 
-std::optional<QString> VarnokExamples::applyExample(const tessmoor::Example& example, ApplyTrigger trigger) {
-    const auto* record = tessmoor::exampleValues<ExampleRecord>(example);
-    if (!record) return QString::fromStdString(tessmoor::classicError(tessmoor::errors::typeMismatch).description);
-    if (std::optional<std::string> fault = ApplyExampleRecord(window_.model(), *record)) {
-        return QString::fromStdString(*fault);
-    }
+std::optional<std::string> VarnokExamples::applyRecord(const ExampleRecord& record, ApplyTrigger trigger) {
+    if (std::optional<std::string> fault = ApplyExampleRecord(window_.model(), record)) return fault;
     if (window_.isMaximized() || window_.isMinimized()) window_.showNormal();
     if (trigger == ApplyTrigger::commandLine) window_.show();
     window_.ApplyExampleOrPrintStart();

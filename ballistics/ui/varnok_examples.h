@@ -4,6 +4,8 @@
 // atmosphere and help topic at once, redraws the scene ready for Start and leaves the focus on
 // Start; the manager stays on screen. A new example is the present list (its first ten launches).
 
+#include "ballistics/model/ballistic_example.h"
+#include "common/ui/example_host.h"
 #include "common/ui/example_manager.h"
 
 #include <memory>
@@ -18,7 +20,7 @@ class BallisticWindow;
 
 tessmoor::ExampleManagerConfig VarnokExampleManagerConfig();
 
-class VarnokExamples final : public tessmoor::ExampleManagerHost {
+class VarnokExamples final : public tessmoor::RecordExamplesHost<ExampleRecord> {
 public:
     VarnokExamples(tessmoor::AppContext& ctx, BallisticWindow& window);
     ~VarnokExamples() override;
@@ -27,7 +29,7 @@ public:
     tessmoor::ExampleManager& manager();
     void prepareToQuit();
 
-    std::optional<QString> applyExample(const tessmoor::Example& example, ApplyTrigger trigger) override;
+    std::optional<std::string> applyRecord(const ExampleRecord& record, ApplyTrigger trigger) override;
     std::any createExample() override;
     // Nothing: closing varnok's manager leaves the main window as it is.
     void showParameterPanel() override;

@@ -45,6 +45,28 @@ constexpr std::array<Example, Basic + Further> Joined(const std::array<Example, 
     return all;
 }
 
+// A program's two shipped sets: the basic one, and the extended one, which holds the basic
+// examples and then the further ones. The sets point into this object and into `basic`, so both
+// stay where they are made (a table at namespace scope).
+template <class Example, std::size_t Basic, std::size_t Further>
+class BasicAndExtendedSets {
+public:
+    BasicAndExtendedSets(const char* basicFile, const char* basicName, const std::array<Example, Basic>& basic,
+                         const char* extendedFile, const char* extendedName,
+                         const std::array<Example, Further>& further)
+        : extended_(Joined(basic, further)),
+          sets_{{{basicFile, basicName, basic}, {extendedFile, extendedName, extended_}}} {}
+    BasicAndExtendedSets(const BasicAndExtendedSets&) = delete;
+    BasicAndExtendedSets& operator=(const BasicAndExtendedSets&) = delete;
+
+    // The basic set, then the extended set.
+    std::span<const ShippedSetOf<Example>> sets() const { return sets_; }
+
+private:
+    std::array<Example, Basic + Further> extended_;
+    std::array<ShippedSetOf<Example>, 2> sets_;
+};
+
 // Writes every set of `sets` into `folder`; the first fault, with the path it hit.
 template <class Example>
 std::optional<std::pair<std::filesystem::path, FileError>> WriteShippedSets(const std::filesystem::path& folder,

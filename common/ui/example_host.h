@@ -1,6 +1,8 @@
 #pragma once
-// What every program's example host shares: its record given as two operations, the
-// configuration of its three set files, and the start of an example named on the command line.
+// What every program's example host shares: the check that an example holds the program's record
+// (a host of one record type derives from RecordExamplesHost; a host shared by several records
+// takes its record as two operations), the configuration of its three set files, and the start
+// of an example named on the command line.
 //
 //   ExampleRecordOps ops = RecordOpsOf<MyRecord>([&](const MyRecord& r) { return Apply(sim, r); },
 //                                                [&] { return Create(sim); });
@@ -27,17 +29,41 @@ struct ExampleRecordOps {
     std::function<std::any()> create;
 };
 
+// The record of type Record that `example` holds, handed to `apply(const Record&)`, which gives
+// the fault that refused it or nothing; an example holding another type is refused as a type
+// mismatch.
+template <class Record, class Apply>
+std::optional<std::string> ApplyRecordOf(const Example& example, Apply&& apply) {
+    const auto* record = exampleValues<Record>(example);
+    if (!record) return classicError(errors::typeMismatch).description;
+    return apply(*record);
+}
+
 // The operations of a record of type Record: `apply(const Record&)` gives the fault or nothing,
-// `create()` the record; an example holding another type is refused as a type mismatch.
+// `create()` the record.
 template <class Record, class Apply, class Create>
 ExampleRecordOps RecordOpsOf(Apply apply, Create create) {
-    return {[apply](const Example& example) -> std::optional<std::string> {
-                const auto* record = exampleValues<Record>(example);
-                if (!record) return classicError(errors::typeMismatch).description;
-                return apply(*record);
-            },
+    return {[apply](const Example& example) { return ApplyRecordOf<Record>(example, apply); },
             [create] { return std::any(create()); }};
 }
+
+// The host of a program that keeps one record type: an example's record, once it is one of
+// Record, goes to applyRecord.
+template <class Record>
+class RecordExamplesHost : public ExampleManagerHost {
+public:
+    std::optional<QString> applyExample(const Example& example, ApplyTrigger trigger) final {
+        const std::optional<std::string> fault =
+            ApplyRecordOf<Record>(example, [&](const Record& record) { return applyRecord(record, trigger); });
+        if (fault) return QString::fromStdString(*fault);
+        return std::nullopt;
+    }
+
+protected:
+    // `record` into the program, at once or not at all, and started the way `trigger` asks; why
+    // the program cannot take it, in words.
+    virtual std::optional<std::string> applyRecord(const Record& record, ApplyTrigger trigger) = 0;
+};
 
 // The manager's configuration for a program's sets: the magic and codec `format`, the three set
 // files, basic, extended and custom, and the behaviour of the program's kind.

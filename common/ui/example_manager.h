@@ -30,64 +30,63 @@ namespace tessmoor {
 
 class AppContext;
 
-// Every text the window shows. Each program states its own (the manager refuses to be made with
-// one left empty), except the manager's own messages at the end, which no program words
-// otherwise. In message texts, "{file}" stands for a set's file, "{set}" for the set's name,
-// "{name}" for an example's name, "{number}" and "{count}" for a command-line number and the
-// number of examples, "{limit}" for the longest comment; each is put in once, so a file name holding braces or percent signs is
-// shown as it is.
+// Every text the window shows. A program starts from the wording most programs share (the
+// defaults, made by the constructor) and states only the texts its own description words
+// otherwise; the texts that have no default it must state (the manager refuses to be made with
+// one left empty). In message texts, "{file}" stands for a set's file, "{set}" for the set's
+// name, "{name}" for an example's name, "{number}" and "{count}" for a command-line number and
+// the number of examples, "{limit}" for the longest comment; each is put in once, so a file name
+// holding braces or percent signs is shown as it is.
 struct ExampleManagerTexts {
+    // The shared wording; empty where the programs word a text each their own way.
+    ExampleManagerTexts();
+
+    // No default: each program states these.
     QString caption;
-    QString title;
     QString setsHeading;
+    QString customOption;
+    QString customSetLabel;
+    QString downItem, basicItem, customItem;
+    QString missingBasicQuestion;
+    QString askSaveQuestion, askOtherFileQuestion;
+    QString setNamePrompt, renamePrompt;
+    QString commentPlaceholder;
+
+    QString title;
     QString commentHeading;
     QString firstSetLabel;
-    QString basicOption, extendedOption, customOption;
+    QString basicOption, extendedOption;
     QString okButton, cancelButton;
-    // Shown in `Label_Examples` for the basic, extended and custom set.
-    QString basicSetLabel, extendedSetLabel, customSetLabel;
+    // Shown in `Label_Examples` for the basic and the extended set.
+    QString basicSetLabel, extendedSetLabel;
 
     QString fileMenu, openItem, saveItem, saveAsItem;
-    QString editMenu, renameItem, upItem, downItem, removeItem, createItem;
-    QString optionsMenu, basicItem, extendedItem, customItem;
+    QString editMenu, renameItem, upItem, removeItem, createItem;
+    QString optionsMenu, extendedItem;
     QString helpMenu, exitMenu;
 
     QString openDialogTitle, saveDialogTitle;
 
-    QString missingBasicQuestion, missingBasicTitle;
+    QString missingBasicTitle;
     QString saveQuestion, saveTitle;
     QString notModifiedInfo, notModifiedTitle;
-    QString askSaveQuestion, askSaveTitle;
-    QString askOtherFileQuestion, askOtherFileTitle;
-    QString setNamePrompt, setNameTitle;
-    QString renamePrompt, renameTitle;
+    QString askSaveTitle, askOtherFileTitle;
+    QString setNameTitle, renameTitle;
     QString removeQuestion, removeTitle;
     QString createPrompt, createTitle, createProposedName;
-    QString commentPlaceholder;
     QString helpText, helpTitle;
 
     // The manager's own messages.
     // A set file that is not there, when the manager reads it.
-    QString missingFile = QStringLiteral("File <{file}> (with examples data) not found.");
-    QString missingFileTitle = QStringLiteral("Examples");
+    QString missingFile, missingFileTitle;
     // A save aimed at one of the shipped sets, which the program never writes over.
-    QString shippedSetRefused = QStringLiteral(
-        "Файл <{file}> содержит набор примеров, поставляемый с программой, и не может быть изменен. Сохраните Ваш "
-        "набор примеров в другом файле. ");
-    QString shippedSetRefusedTitle = QStringLiteral("Примеры");
+    QString shippedSetRefused, shippedSetRefusedTitle;
     // A command-line number that names no example of the set.
-    QString noSuchExample =
-        QStringLiteral("Пример с номером {number} в наборе не найден. Число примеров в наборе: {count}. ");
-    QString noSuchExampleTitle = QStringLiteral("Примеры");
+    QString noSuchExample, noSuchExampleTitle;
     // A key or a paste that would make the comment longer than a set file keeps one; "{limit}" is
     // the most characters a comment holds.
-    QString commentTooLong =
-        QStringLiteral("Комментарий к примеру не может быть длиннее {limit} знаков. ");
-    QString commentTooLongTitle = QStringLiteral("Примеры");
+    QString commentTooLong, commentTooLongTitle;
 };
-
-// The manager's help text as the programs that keep examples share it.
-QString examplesHelpText();
 
 // The name of the first text of `texts` that is empty, if any.
 std::optional<QString> firstMissingText(const ExampleManagerTexts& texts);
@@ -103,6 +102,10 @@ struct ExampleManagerBehaviour {
     // the user in it after a read error or an offer to save, counts the examples in the set
     // label and restarts the run before its Close shows the panel.
     static ExampleManagerBehaviour planetSystem();
+    // The manager of a program whose single window runs beside it: it stays on screen after an
+    // example is applied (also the one of the command line), keeps the user in it after offering
+    // to save a changed set, and stores a typed name with one blank after it.
+    static ExampleManagerBehaviour besideTheRun();
 
     // Some programs put the window's left edge at the middle of the screen instead.
     bool leftAtHalfScreenWidth = false;

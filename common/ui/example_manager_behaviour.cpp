@@ -17,4 +17,13 @@ ExampleManagerBehaviour ExampleManagerBehaviour::planetSystem() {
     return b;
 }
 
+ExampleManagerBehaviour ExampleManagerBehaviour::besideTheRun() {
+    ExampleManagerBehaviour b;
+    b.hideAfterApply = false;
+    b.stayShownAfterCommandLine = true;
+    b.stayOpenAfterAskingToSave = true;
+    b.blankAfterName = true;
+    return b;
+}
+
 }  // namespace tessmoor

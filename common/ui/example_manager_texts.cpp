@@ -5,7 +5,9 @@
 
 namespace tessmoor {
 
-QString examplesHelpText() {
+namespace {
+
+QString sharedHelpText() {
     return QStringLiteral(
         "Чтобы запустить любой из примеров, выберите его из списка и нажмите 'Ok'. Двойной щелчок служит для "
         "ускоренного запуска примера. "
@@ -26,6 +28,68 @@ QString examplesHelpText() {
         "Вы можете создавать наборы примеров в любом количестве и сохранять их на диске, используя пункт меню "
         "'Сохранить как ... ' ");
 }
+
+}  // namespace
+
+// Where a program's description words a text otherwise, the program states its own over these.
+ExampleManagerTexts::ExampleManagerTexts()
+    : title(QStringLiteral("Выберите один из примеров в списке и нажмите OK")),
+      commentHeading(QStringLiteral("Комментарий:")),
+      firstSetLabel(QStringLiteral("Основной набор примеров")),
+      basicOption(QStringLiteral("Основной")),
+      extendedOption(QStringLiteral("Расширенный")),
+      okButton(QStringLiteral("Ok")),
+      cancelButton(QStringLiteral("Закрыть")),
+      basicSetLabel(QStringLiteral("Основной набор примеров")),
+      extendedSetLabel(QStringLiteral("Расширенный набор примеров")),
+      fileMenu(QStringLiteral("&Файл")),
+      openItem(QStringLiteral("&Открыть примеры ...")),
+      saveItem(QStringLiteral("&Сохранить примеры")),
+      saveAsItem(QStringLiteral("Сохранить &как ...")),
+      editMenu(QStringLiteral("&Редактирование")),
+      renameItem(QStringLiteral("&Название и комментарий")),
+      upItem(QStringLiteral("&Переместить пример вверх")),
+      removeItem(QStringLiteral("&Удалить пример")),
+      createItem(QStringLiteral("&Создать новый пример")),
+      optionsMenu(QStringLiteral("&Опции")),
+      extendedItem(QStringLiteral("&Расширенный набор")),
+      helpMenu(QStringLiteral("&Помощь")),
+      exitMenu(QStringLiteral("&Закрыть")),
+      openDialogTitle(QStringLiteral("Открыть примеры")),
+      saveDialogTitle(QStringLiteral("Сохранить примеры")),
+      missingBasicTitle(QStringLiteral("Примеры")),
+      saveQuestion(QStringLiteral(
+          "Вы внесли изменения в пользовательский набор примеров <<{set}>>, который хранится в файле <{file}>. "
+          "Хотите сохранить модифицированный набор, записав его поверх этого файла? ")),
+      saveTitle(QStringLiteral("Примеры")),
+      notModifiedInfo(QStringLiteral(
+          "Для сохранения примеров в файле, сначала Вы должны модифицировать пользовательский набор примеров, "
+          "используя пункт меню 'Редактирование'. ")),
+      notModifiedTitle(QStringLiteral("Примеры")),
+      askSaveTitle(QStringLiteral("Примеры")),
+      askOtherFileTitle(QStringLiteral("Examples")),
+      setNameTitle(QStringLiteral("Сохранение примеров")),
+      renameTitle(QStringLiteral("Examples")),
+      removeQuestion(QStringLiteral("Вы действительно хотите удалить пример \n\n<{name}>?")),
+      removeTitle(QStringLiteral("Удаление примера - подтверждение")),
+      createPrompt(QStringLiteral(
+          "Вы можете добавить к списку новый пример, сохранив в нем текущие значения параметров системы и условия "
+          "моделирования.  Впишите название нового примера в соответствующее поле, а затем впечатайте текст "
+          "Вашего комментария к нему: ")),
+      createTitle(QStringLiteral("Примеры")),
+      createProposedName(QStringLiteral("Новый пример")),
+      helpText(sharedHelpText()),
+      helpTitle(QStringLiteral("Примеры")),
+      missingFile(QStringLiteral("File <{file}> (with examples data) not found.")),
+      missingFileTitle(QStringLiteral("Examples")),
+      shippedSetRefused(QStringLiteral(
+          "Файл <{file}> содержит набор примеров, поставляемый с программой, и не может быть изменен. Сохраните "
+          "Ваш набор примеров в другом файле. ")),
+      shippedSetRefusedTitle(QStringLiteral("Примеры")),
+      noSuchExample(QStringLiteral("Пример с номером {number} в наборе не найден. Число примеров в наборе: {count}. ")),
+      noSuchExampleTitle(QStringLiteral("Примеры")),
+      commentTooLong(QStringLiteral("Комментарий к примеру не может быть длиннее {limit} знаков. ")),
+      commentTooLongTitle(QStringLiteral("Примеры")) {}
 
 std::optional<QString> firstMissingText(const ExampleManagerTexts& texts) {
     using Text = QString ExampleManagerTexts::*;

@@ -112,15 +112,11 @@ const std::array<ShippedExample, 2> kFurther{{
      Promise::DriftsBehind, 0, 3},
 }};
 
-const auto kExtended = tessmoor::Joined(kBasic, kFurther);
-
-const std::array<ShippedSet, 2> kSets{{
-    {kBasicSetFile, "Основной набор примеров", kBasic},
-    {kExtendedSetFile, "Расширенный набор примеров", kExtended},
-}};
+const tessmoor::BasicAndExtendedSets kSets(kBasicSetFile, "Основной набор примеров", kBasic,
+                                           kExtendedSetFile, "Расширенный набор примеров", kFurther);
 
 }  // namespace
 
-std::span<const ShippedSet> ShippedSets() { return kSets; }
+std::span<const ShippedSet> ShippedSets() { return kSets.sets(); }
 
 }  // namespace maneuvers

@@ -6,12 +6,8 @@
 
 namespace maneuvers {
 
-std::optional<QString> ManeuverExamplesHost::applyExample(const tessmoor::Example& example, ApplyTrigger) {
-    const auto* record = tessmoor::exampleValues<ExampleRecord>(example);
-    if (!record) return QString::fromStdString(tessmoor::classicError(tessmoor::errors::typeMismatch).description);
-    if (std::optional<std::string> fault = ApplyExampleRecord(window_.shared(), *record)) {
-        return QString::fromStdString(*fault);
-    }
+std::optional<std::string> ManeuverExamplesHost::applyRecord(const ExampleRecord& record, ApplyTrigger) {
+    if (std::optional<std::string> fault = ApplyExampleRecord(window_.shared(), record)) return fault;
     window_.ApplyExample();
     return std::nullopt;
 }

@@ -2,7 +2,8 @@
 // pellizo's side of the example manager: an applied example restarts the flight with the
 // record's list, options and scales in both windows; a new example is the present flight.
 
-#include "common/ui/example_manager.h"
+#include "common/ui/example_host.h"
+#include "maneuvers/model/maneuver_example.h"
 
 namespace tessmoor {
 class AppContext;
@@ -12,13 +13,13 @@ namespace maneuvers {
 
 class ManeuverWindow;
 
-class ManeuverExamplesHost final : public tessmoor::ExampleManagerHost {
+class ManeuverExamplesHost final : public tessmoor::RecordExamplesHost<ExampleRecord> {
 public:
     ManeuverExamplesHost(tessmoor::AppContext& ctx, ManeuverWindow& window) : ctx_(ctx), window_(window) {}
 
     // Any trigger runs the example at once: the record taken whole (or not at all), the flight
     // restarted and both pictures scaled from the record's extents.
-    std::optional<QString> applyExample(const tessmoor::Example& example, ApplyTrigger trigger) override;
+    std::optional<std::string> applyRecord(const ExampleRecord& record, ApplyTrigger trigger) override;
     // The present flight; a list longer than an example holds is cut to its first 20 entries in
     // the example only, and the user is told.
     std::any createExample() override;

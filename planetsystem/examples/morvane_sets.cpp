@@ -105,15 +105,11 @@ const std::array<ShippedExample, 2> kFurther{{
      Promise::StaysAtTrojanPoint, 30},
 }};
 
-const auto kExtended = tessmoor::Joined(kBasic, kFurther);
-
-const std::array<ShippedSet, 2> kSets{{
-    {kBasicSetFile, "Базовый набор примеров", kBasic},
-    {kExtendedSetFile, "Расширенный набор примеров", kExtended},
-}};
+const tessmoor::BasicAndExtendedSets kSets(kBasicSetFile, "Базовый набор примеров", kBasic,
+                                           kExtendedSetFile, "Расширенный набор примеров", kFurther);
 
 }  // namespace
 
-std::span<const ShippedSet> ShippedSets() { return kSets; }
+std::span<const ShippedSet> ShippedSets() { return kSets.sets(); }
 
 }  // namespace planetsystem

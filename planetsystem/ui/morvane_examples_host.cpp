@@ -18,42 +18,22 @@ tessmoor::ExampleManagerConfig MorvaneExampleManagerConfig() {
 
     tessmoor::ExampleManagerTexts& t = config.texts;
     t.caption = QStringLiteral("Примеры");
-    t.title = QStringLiteral("Выберите один из примеров в списке и нажмите OK");
     t.setsHeading = QStringLiteral("Наборы примеров:");
-    t.commentHeading = QStringLiteral("Комментарий:");
     t.firstSetLabel = QStringLiteral("Базовый набор примеров:");
     t.basicOption = QStringLiteral("Базовый");
-    t.extendedOption = QStringLiteral("Расширенный");
     t.customOption = QStringLiteral("Модифицир.");
-    t.okButton = QStringLiteral("Ok");
-    t.cancelButton = QStringLiteral("Закрыть");
     t.basicSetLabel = QStringLiteral("Базовый набор примеров");
-    t.extendedSetLabel = QStringLiteral("Расширенный набор примеров");
     t.customSetLabel = QStringLiteral("Модифицированный набор");
-    t.fileMenu = QStringLiteral("&Файл");
-    t.openItem = QStringLiteral("&Открыть примеры ...");
-    t.saveItem = QStringLiteral("&Сохранить примеры");
-    t.saveAsItem = QStringLiteral("Сохранить &как ...");
-    t.editMenu = QStringLiteral("&Редактирование");
-    t.renameItem = QStringLiteral("&Название и комментарий");
-    t.upItem = QStringLiteral("&Переместить пример вверх");
     t.downItem = QStringLiteral("П&ереместить пример вниз");
-    t.removeItem = QStringLiteral("&Удалить пример");
-    t.createItem = QStringLiteral("&Создать новый пример");
-    t.optionsMenu = QStringLiteral("&Опции");
     t.basicItem = QStringLiteral("&Базовый набор");
-    t.extendedItem = QStringLiteral("&Расширенный набор");
     t.customItem = QStringLiteral("&Модифицир. набор");
-    t.helpMenu = QStringLiteral("&Помощь");
     t.exitMenu = QStringLiteral("&Выход");
     t.saveQuestion = QStringLiteral(
         "Вы изменили Ваш персональный набор примеров под названием <<{set}>>, который был сохранен в файле "
         "<{file}>. Хотите ли Вы сохранить измененный набор в том же файле? ");
-    t.saveTitle = QStringLiteral("Примеры");
     t.notModifiedInfo = QStringLiteral(
         "Чтобы записать набор примеров в файл, прежде нужно создать новый персональный набор примеров, "
         "используя в меню пункт <Редактирование>. ");
-    t.notModifiedTitle = QStringLiteral("Примеры");
     t.askSaveQuestion = QStringLiteral(
         "You have changed the custom set of examples called <<{set}>>, which is stored in the file <{file}>.  "
         "Do you want to save the updated set of examples in a file? ");
@@ -61,28 +41,16 @@ tessmoor::ExampleManagerConfig MorvaneExampleManagerConfig() {
     t.askOtherFileQuestion = QStringLiteral(
         "Do you want to save the updated set of examples in a different file (not overwriting the old file "
         "<{file}>) ?");
-    t.askOtherFileTitle = QStringLiteral("Examples");
     t.setNamePrompt = QStringLiteral("Введите имя для нового набора примеров: ");
-    t.setNameTitle = QStringLiteral("Сохранение примеров");
     t.renamePrompt = QStringLiteral(
         "Вы можете отредактировать название выбранного примера а затем отредактировать текст комментария к "
         "этому примеру: ");
-    t.renameTitle = QStringLiteral("Examples");
-    t.removeQuestion = QStringLiteral("Вы действительно хотите удалить пример \n\n<{name}>?");
-    t.removeTitle = QStringLiteral("Удаление примера - подтверждение");
     t.createPrompt = QStringLiteral(
         "Вы можете добавить в список новый пример, в котором будут сохранены текущие значения параметров системы "
         "и условия моделирования.  Введите название для Вашего нового примера, а затем введите текст Вашего "
         "комментария к нему: ");
-    t.createTitle = QStringLiteral("Примеры");
-    t.createProposedName = QStringLiteral("Новый пример");
     t.commentPlaceholder = QStringLiteral("Введите Ваш комментарий к Вашему новому примеру:");
-    t.openDialogTitle = QStringLiteral("Открыть примеры");
-    t.saveDialogTitle = QStringLiteral("Сохранить примеры");
     t.missingBasicQuestion = QStringLiteral("Файл {file} с примерами не найден.Попытаетесь найти его самостоятельно?");
-    t.missingBasicTitle = QStringLiteral("Примеры");
-    t.helpText = tessmoor::examplesHelpText();
-    t.helpTitle = QStringLiteral("Примеры");
     return config;
 }
 
@@ -90,20 +58,18 @@ MorvaneExamplesHost::MorvaneExamplesHost(MorvaneHost& host, std::function<void()
                                          std::function<void()> behindView)
     : host_(host), showPanel_(std::move(showPanel)), behindView_(std::move(behindView)) {}
 
-std::optional<QString> MorvaneExamplesHost::applyExample(const tessmoor::Example& example, ApplyTrigger trigger) {
-    const auto* record = tessmoor::exampleValues<ExampleRecord>(example);
-    if (!record) return QString::fromStdString(tessmoor::classicError(tessmoor::errors::typeMismatch).description);
+std::optional<std::string> MorvaneExamplesHost::applyRecord(const ExampleRecord& record, ApplyTrigger trigger) {
     PlanetarySim& s = host_.sim();
     if (trigger == ApplyTrigger::okButton) {
-        if (auto fault = ApplyExampleRecord(s, *record)) return QString::fromStdString(*fault);
+        if (auto fault = ApplyExampleRecord(s, record)) return fault;
         ColourAndReset();
         showPanel_();
         host_.HideViewWindows();
         return std::nullopt;
     }
-    if (auto fault = ExampleRecordFault(*record)) return QString::fromStdString(*fault);
+    if (auto fault = ExampleRecordFault(record)) return fault;
     host_.HideViewWindows();
-    ApplyExampleRecord(s, *record);
+    ApplyExampleRecord(s, record);
     ColourAndReset();
     ComputeYear(s);
     host_.ShowViewWindow();

@@ -4,7 +4,9 @@
 
 #include <functional>
 
+#include "common/ui/example_host.h"
 #include "common/ui/example_manager.h"
+#include "planetsystem/model/morvane_example.h"
 #include "planetsystem/ui/host.h"
 
 namespace planetsystem {
@@ -14,7 +16,7 @@ namespace planetsystem {
 // example is applied.
 tessmoor::ExampleManagerConfig MorvaneExampleManagerConfig();
 
-class MorvaneExamplesHost final : public tessmoor::ExampleManagerHost {
+class MorvaneExamplesHost final : public tessmoor::RecordExamplesHost<ExampleRecord> {
 public:
     // `showPanel` shows Form_Input in its normal state with the focus on its OK; `behindView`
     // puts the manager behind the view window an example was run in.
@@ -23,7 +25,7 @@ public:
     // A double click or a command-line number runs the example at once in the view window of
     // its frames; Ok takes it to the panel, where the panel's OK starts it. A record the program
     // cannot take changes nothing and gives its fault.
-    std::optional<QString> applyExample(const tessmoor::Example& example, ApplyTrigger trigger) override;
+    std::optional<std::string> applyRecord(const ExampleRecord& record, ApplyTrigger trigger) override;
     std::any createExample() override;
     void showParameterPanel() override;
     void restartRun() override;

@@ -1,6 +1,6 @@
 #pragma once
-// The texts of the example manager that the programs on the three-body model share. Each
-// program states the rest, the texts its own description words differently, over these.
+// The texts of the example manager that the programs on the three-body model word alike and
+// otherwise than the manager's defaults. Each program states the rest of its own over these.
 
 #include "common/ui/example_manager.h"
 

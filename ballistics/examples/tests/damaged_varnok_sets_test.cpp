@@ -3,26 +3,15 @@
 // file rather than shifting the values after it into other launches.
 
 #include "ballistics/model/ballistic_example.h"
-#include "common/core/tests/damaged_sets_checks.h"
-
-#include <gtest/gtest.h>
-
-#include <array>
+#include "common/core/tests/damaged_sets_tests.h"
 
 namespace ballistics {
 namespace {
 
-std::array<tessmoor::testing::DamagedSetFile, 2> VarnokSetFiles() {
-    return {{{kBasicSetFile, ExampleFormat()}, {kExtendedSetFile, ExampleFormat()}}};
-}
+using tessmoor::testing::BasicAndExtendedFiles;
 
-TEST(DamagedVarnokSets, WhateverTheReaderAcceptsIsSavedAndReadBackTheSame) {
-    tessmoor::testing::ExpectDamagedSetsSaveAndReadBack(VarnokSetFiles(), 20261215, 800);
-}
-
-TEST(DamagedVarnokSets, NothingIsLeftUnreadWithoutAWord) {
-    tessmoor::testing::ExpectDamagedSetsTellWhatIsLeftUnread(VarnokSetFiles(), 20261216, 800);
-}
+TESSMOOR_DAMAGED_SETS_TESTS(DamagedVarnokSets, BasicAndExtendedFiles(kBasicSetFile, kExtendedSetFile, ExampleFormat()),
+                            20261215)
 
 }  // namespace
 }  // namespace ballistics

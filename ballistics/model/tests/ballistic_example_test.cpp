@@ -78,10 +78,7 @@ TEST(BallisticExampleFile, ReadsItemsWhateverTheirGroupingIntoLines) {
     replace(" 0            -1             0 \r\n", " 0\r\n-1\r\n 0\r\n");
     replace("-45\r\n 80\r\n", "-45, 80\r\n");
     replace(" .5\r\n 1.25\r\n", " .5 1.25\r\n");
-    const auto load = tessmoor::parseExampleSet(regrouped, ExampleFormat());
-    ASSERT_TRUE(std::holds_alternative<tessmoor::ExampleSet>(load));
-    EXPECT_EQ(*tessmoor::exampleValues<ExampleRecord>(std::get<tessmoor::ExampleSet>(load).examples[0]),
-              EveryFieldSet());
+    EXPECT_EQ(tessmoor::testing::FirstRecordOf<ExampleRecord>(regrouped, ExampleFormat()), EveryFieldSet());
 }
 
 TEST(BallisticExampleFile, OneToTwentyLaunchesMakeTheirLinesAndComeBack) {
@@ -93,21 +90,13 @@ TEST(BallisticExampleFile, OneToTwentyLaunchesMakeTheirLinesAndComeBack) {
         ASSERT_TRUE(bytes.ok());
         // 3 frame lines; n, name, comment, two flag lines, topic, H, five lines a launch.
         EXPECT_EQ(std::count(bytes.value().begin(), bytes.value().end(), '\n'), 3 + 7 + 5 * count);
-        const auto load = tessmoor::parseExampleSet(bytes.value(), ExampleFormat());
-        ASSERT_TRUE(std::holds_alternative<tessmoor::ExampleSet>(load));
-        EXPECT_EQ(*tessmoor::exampleValues<ExampleRecord>(std::get<tessmoor::ExampleSet>(load).examples[0]), r);
+        EXPECT_EQ(tessmoor::testing::FirstRecordOf<ExampleRecord>(bytes.value(), ExampleFormat()), r);
     }
 }
 
 TEST(BallisticExampleFile, RefusesAnotherMagicAndADamagedRecordWhole) {
-    struct Case {
-        const char* name;
-        std::string from, to;  // kOneRecordFile with `from` replaced by `to`
-        Kind kind;
-        int number;  // for an unreadable file
-    };
     const std::string count = " 2 \r\n\" \xCF";
-    const Case cases[] = {
+    const tessmoor::testing::RefusedEdit edits[] = {
         {"magic of another program", "\"$$$\"", "\"$1\"", Kind::wrongMagic, 0},
         {"no launch", count, " 0 \r\n\" \xCF", Kind::unreadable, errors::overflow},
         {"a negative launch count", count, "-2 \r\n\" \xCF", Kind::unreadable, errors::overflow},
@@ -117,15 +106,7 @@ TEST(BallisticExampleFile, RefusesAnotherMagicAndADamagedRecordWhole) {
         {"text where a real is due", " 1.25\r\n", " fast\r\n", Kind::unreadable, errors::typeMismatch},
         {"the last drag missing", " 10\r\n", "", Kind::unreadable, errors::inputPastEnd},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto error = tessmoor::testing::RefusalOfEdited(kOneRecordFile, c.from, c.to, ExampleFormat());
-        ASSERT_TRUE(error.has_value());
-        EXPECT_EQ(error->kind, c.kind);
-        if (c.kind == Kind::unreadable) {
-            EXPECT_EQ(error->error.number, c.number);
-        }
-    }
+    tessmoor::testing::ExpectEditsRefused(kOneRecordFile, edits, ExampleFormat());
 }
 
 // A set whose second record breaks off is refused whole: no half-read example reaches the list.

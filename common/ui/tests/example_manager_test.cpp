@@ -137,7 +137,6 @@ ExampleManagerTexts testTexts() {
     t.createTitle = QStringLiteral("New example");
     t.createProposedName = QStringLiteral("Новый пример");
     t.commentPlaceholder = QStringLiteral("Your comment:");
-    t.helpText = examplesHelpText();
     t.helpTitle = QStringLiteral("Help");
     return t;
 }

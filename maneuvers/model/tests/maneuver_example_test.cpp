@@ -86,9 +86,7 @@ TEST(ManeuverExampleFile, OneToTwentyManeuversMakeTheirLinesAndComeBack) {
         ASSERT_TRUE(bytes.ok());
         // 3 frame lines; n, name, comment, two lines of codes, twelve singles, four per maneuver.
         EXPECT_EQ(std::count(bytes.value().begin(), bytes.value().end(), '\n'), 3 + 5 + 12 + 4 * count);
-        const auto load = tessmoor::parseExampleSet(bytes.value(), ExampleFormat());
-        ASSERT_TRUE(std::holds_alternative<tessmoor::ExampleSet>(load));
-        EXPECT_EQ(*tessmoor::exampleValues<ExampleRecord>(std::get<tessmoor::ExampleSet>(load).examples[0]), r);
+        EXPECT_EQ(tessmoor::testing::FirstRecordOf<ExampleRecord>(bytes.value(), ExampleFormat()), r);
     }
 }
 
@@ -105,21 +103,13 @@ TEST(ManeuverExampleFile, EverySingleComesBackTheSame) {
     const auto bytes = tessmoor::encodeExampleSet(tessmoor::testing::OneExampleSet(r), ExampleFormat());
     ASSERT_TRUE(bytes.ok());
     EXPECT_NE(bytes.value().find("\r\n .7\r\n"), std::string::npos) << "7 digits where they are enough";
-    const auto load = tessmoor::parseExampleSet(bytes.value(), ExampleFormat());
-    ASSERT_TRUE(std::holds_alternative<tessmoor::ExampleSet>(load));
-    EXPECT_EQ(*tessmoor::exampleValues<ExampleRecord>(std::get<tessmoor::ExampleSet>(load).examples[0]), r);
+    EXPECT_EQ(tessmoor::testing::FirstRecordOf<ExampleRecord>(bytes.value(), ExampleFormat()), r);
 }
 
 TEST(ManeuverExampleFile, RefusesAnotherMagicADamagedRecordAndUnknownCodes) {
     using Kind = tessmoor::ExampleSetLoadError::Kind;
-    struct Case {
-        const char* name;
-        std::string from, to;  // kOneRecordFile with `from` replaced by `to`
-        Kind kind;
-        int number;  // for an unreadable file
-    };
     namespace errors = tessmoor::errors;
-    const Case cases[] = {
+    const tessmoor::testing::RefusedEdit edits[] = {
         {"magic of another program", "\"$1\"", "\"$1$\"", Kind::wrongMagic, 0},
         {"magic of another version", "\"$1\"", "\"$2\"", Kind::wrongMagic, 0},
         {"twenty-one maneuvers", " 1 \r\n\" \xCF", " 20 \r\n\" \xCF", Kind::unreadable, errors::overflow},
@@ -131,15 +121,7 @@ TEST(ManeuverExampleFile, RefusesAnotherMagicADamagedRecordAndUnknownCodes) {
         {"text where a real is due", " .11214\r\n", " fast\r\n", Kind::unreadable, errors::typeMismatch},
         {"the last delta-v missing", "-1 \r\n .05\r\n", "-1 \r\n", Kind::unreadable, errors::inputPastEnd},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto error = tessmoor::testing::RefusalOfEdited(kOneRecordFile, c.from, c.to, ExampleFormat());
-        ASSERT_TRUE(error.has_value());
-        EXPECT_EQ(error->kind, c.kind);
-        if (c.kind == Kind::unreadable) {
-            EXPECT_EQ(error->error.number, c.number);
-        }
-    }
+    tessmoor::testing::ExpectEditsRefused(kOneRecordFile, edits, ExampleFormat());
 }
 
 // What an applied example decides in the state.

@@ -6,29 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <string>
 
-#include "common/core/tests/damaged_sets_checks.h"
+#include "common/core/tests/damaged_sets_tests.h"
 #include "common/core/text_encoding.h"
 #include "planetsystem/model/morvane_example.h"
 
 namespace planetsystem {
 namespace {
 
-std::array<tessmoor::testing::DamagedSetFile, 2> ShippedSetFiles() {
-    return {{{kBasicSetFile, ExampleFormat()}, {kExtendedSetFile, ExampleFormat()}}};
-}
-
-// About a fifth of the damaged files stay readable with this seed.
-TEST(DamagedMorvaneSets, WhateverTheReaderAcceptsIsSavedAndReadBackTheSame) {
-    tessmoor::testing::ExpectDamagedSetsSaveAndReadBack(ShippedSetFiles(), 20261216, 800);
-}
-
-// About a fifth of them are left partly unread with this seed.
-TEST(DamagedMorvaneSets, NothingIsLeftUnreadWithoutAWord) {
-    tessmoor::testing::ExpectDamagedSetsTellWhatIsLeftUnread(ShippedSetFiles(), 20261217, 800);
-}
+// About a fifth of the damaged files stay readable with the first seed, and about a fifth of
+// them are left partly unread with the second.
+TESSMOOR_DAMAGED_SETS_TESTS(DamagedMorvaneSets,
+                            tessmoor::testing::BasicAndExtendedFiles(kBasicSetFile, kExtendedSetFile, ExampleFormat()),
+                            20261216)
 
 // The count of the basic set's fifth example damaged from 2 to 0: that record takes no planet,
 // the sixth takes the fifth's first planet for a made-up example, and what is left of the real

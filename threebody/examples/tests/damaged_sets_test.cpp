@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "common/core/tests/damaged_sets_checks.h"
+#include "common/core/tests/damaged_sets_tests.h"
 #include "threebody/lindaro/model/lindaro_example.h"
 #include "threebody/quessel/model/quessel_example.h"
 
@@ -20,15 +20,9 @@ std::array<tessmoor::testing::DamagedSetFile, 4> ShippedSetFiles() {
              {"lindaro2.dat", lindaro::ExampleFormat()}}};
 }
 
-// About a quarter of the damaged files stay readable with this seed.
-TEST(DamagedExampleSets, WhateverTheReaderAcceptsIsSavedAndReadBackTheSame) {
-    tessmoor::testing::ExpectDamagedSetsSaveAndReadBack(ShippedSetFiles(), 20261214, 800);
-}
-
-// About a quarter of them are left partly unread with this seed.
-TEST(DamagedExampleSets, NothingIsLeftUnreadWithoutAWord) {
-    tessmoor::testing::ExpectDamagedSetsTellWhatIsLeftUnread(ShippedSetFiles(), 20261215, 800);
-}
+// About a quarter of the damaged files stay readable with the first seed, and about a quarter of
+// them are left partly unread with the second.
+TESSMOOR_DAMAGED_SETS_TESTS(DamagedExampleSets, ShippedSetFiles(), 20261214)
 
 }  // namespace
 }  // namespace threebody

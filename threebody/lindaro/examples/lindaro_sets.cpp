@@ -150,15 +150,11 @@ constexpr std::array<ShippedExample, 6> kFurtherExamples{{
      ExpectedOutcome::Escapes, 1},
 }};
 
-constexpr auto kExtendedExamples = tessmoor::Joined(kBasicExamples, kFurtherExamples);
-
-constexpr std::array<ShippedSet, 2> kShippedSets{{
-    {kBasicSetFile, "Основной набор примеров", kBasicExamples},
-    {kExtendedSetFile, "Расширенный набор примеров", kExtendedExamples},
-}};
+const tessmoor::BasicAndExtendedSets kSets(kBasicSetFile, "Основной набор примеров", kBasicExamples,
+                                           kExtendedSetFile, "Расширенный набор примеров", kFurtherExamples);
 
 }  // namespace
 
-std::span<const ShippedSet> ShippedSets() { return kShippedSets; }
+std::span<const ShippedSet> ShippedSets() { return kSets.sets(); }
 
 }  // namespace threebody::lindaro

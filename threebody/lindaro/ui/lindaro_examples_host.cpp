@@ -23,11 +23,7 @@ tessmoor::ExampleManagerConfig LindaroExampleManagerConfig() {
     t.caption = QStringLiteral(" Примеры");
     t.setsHeading = QStringLiteral("Наборы примеров");
     t.commentHeading = QStringLiteral("Комментарий");
-    t.firstSetLabel = QStringLiteral("Основной набор примеров");
     t.customSetLabel = QStringLiteral("Модифицированные примеры");
-    t.saveAsItem = QStringLiteral("Сохранить &как ...");
-    t.editMenu = QStringLiteral("&Редактирование");
-    t.upItem = QStringLiteral("&Переместить пример вверх");
     t.downItem = QStringLiteral("Переместить пример &вниз");
     t.missingBasicQuestion =
         QStringLiteral("Файл {file} (с примерами) не найден. Хотите попытаться найти его самостоятельно?");
@@ -35,12 +31,9 @@ tessmoor::ExampleManagerConfig LindaroExampleManagerConfig() {
     t.askSaveQuestion = QStringLiteral(
         "Вы внесли изменения в пользовательский набор примеров <<{set}>>, который хранится в файле <{file}>. "
         "Хотите сохранить модифицированный набор, записав его в файл? ");
-    t.askSaveTitle = QStringLiteral("Примеры");
     t.askOtherFileQuestion = QStringLiteral(
         "Хотите сохранить модифицированный набор в другом файле (не записывая его поверх старого файла <{file}>) ?");
-    t.askOtherFileTitle = QStringLiteral("Examples");
     t.setNamePrompt = QStringLiteral("Впишите ниже название для нового набора примеров: ");
-    t.setNameTitle = QStringLiteral("Сохранение примеров");
     return config;
 }
 

@@ -20,7 +20,6 @@ tessmoor::ExampleManagerConfig QuesselExampleManagerConfig() {
     t = ThreeBodyExampleManagerTexts();
     t.caption = QStringLiteral(" Примеры ");
     t.setsHeading = QStringLiteral("Набор примеров:");
-    t.commentHeading = QStringLiteral("Комментарий:");
     t.firstSetLabel = QStringLiteral("Основной набор примеров:");
     t.customSetLabel = QStringLiteral("Модифицированный набор");
     t.saveAsItem = QStringLiteral("Сохранить как ...");
@@ -28,11 +27,9 @@ tessmoor::ExampleManagerConfig QuesselExampleManagerConfig() {
     t.upItem = QStringLiteral("Переместить пример &вверх");
     t.downItem = QStringLiteral("&Переместить пример вниз");
     t.missingBasicQuestion = QStringLiteral("Файл {file} с примерами не найден.Попытаетесь найти его самостоятельно?");
-    t.missingBasicTitle = QStringLiteral("Примеры");
     t.askSaveQuestion = QStringLiteral(
         "Вы внесли изменения в модифицируемый набор примеров <<{set}>>, который хранится в файле <{file}>. Хотите "
         "записать измененный набор примеров на диск? ");
-    t.askSaveTitle = QStringLiteral("Примеры");
     t.askOtherFileQuestion = QStringLiteral(
         "Хотите сохранить модифицированный набор примеров в другом файле (не записывая его поверх файла <{file}>) ?");
     t.askOtherFileTitle = QStringLiteral("Примеры");

@@ -63,32 +63,19 @@ TEST(QuesselExampleFile, ReadsTheValuesWhateverTheirGroupingIntoLines) {
     const std::string regrouped =
         "\"$22\"\r\n\"\xD2\xE5\xF1\xF2\"\r\n0\r\n\" \xCF\xF0\xE8\xEC\xE5\xF0\"\r\n\"\"\r\n"
         "1 -1 0 -1 6 4 1 1\r\n.2 .8 .25 180\r\n1.5\r\n-90\r\n.01\r\n.05\r\n";
-    const tessmoor::ExampleSetLoad load = tessmoor::parseExampleSet(regrouped, ExampleFormat());
-    ASSERT_TRUE(std::holds_alternative<tessmoor::ExampleSet>(load));
-    EXPECT_EQ(*tessmoor::exampleValues<ExampleRecord>(std::get<tessmoor::ExampleSet>(load).examples[0]),
-              kEveryFieldSet);
+    EXPECT_EQ(tessmoor::testing::FirstRecordOf<ExampleRecord>(regrouped, ExampleFormat()), kEveryFieldSet);
 }
 
 TEST(QuesselExampleFile, RefusesARecordThatIsCutShortOrHoldsJunk) {
-    struct Case {
-        const char* name;
-        std::string from, to;  // kOneRecordFile with `from` replaced by `to`
-        int number;
+    constexpr auto unreadable = tessmoor::ExampleSetLoadError::Kind::unreadable;
+    const tessmoor::testing::RefusedEdit edits[] = {
+        {"last real missing", " .01\r\n .05\r\n", " .01\r\n", unreadable, tessmoor::errors::inputPastEnd},
+        {"text where a code is due", " 6             4", " six           4", unreadable, tessmoor::errors::typeMismatch},
+        {"code beyond 16 bits", " 6             4", " 60000         4", unreadable, tessmoor::errors::overflow},
+        {"text where a real is due", " .25\r\n", " far\r\n", unreadable, tessmoor::errors::typeMismatch},
+        {"not a number", " .25\r\n", " nan\r\n", unreadable, tessmoor::errors::typeMismatch},
     };
-    const Case cases[] = {
-        {"last real missing", " .01\r\n .05\r\n", " .01\r\n", tessmoor::errors::inputPastEnd},
-        {"text where a code is due", " 6             4", " six           4", tessmoor::errors::typeMismatch},
-        {"code beyond 16 bits", " 6             4", " 60000         4", tessmoor::errors::overflow},
-        {"text where a real is due", " .25\r\n", " far\r\n", tessmoor::errors::typeMismatch},
-        {"not a number", " .25\r\n", " nan\r\n", tessmoor::errors::typeMismatch},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto error = tessmoor::testing::RefusalOfEdited(kOneRecordFile, c.from, c.to, ExampleFormat());
-        ASSERT_TRUE(error.has_value());
-        EXPECT_EQ(error->kind, tessmoor::ExampleSetLoadError::Kind::unreadable);
-        EXPECT_EQ(error->error.number, c.number);
-    }
+    tessmoor::testing::ExpectEditsRefused(kOneRecordFile, edits, ExampleFormat());
 }
 
 // The fields an example writes, as the state holds them.

@@ -50,7 +50,7 @@ void PeriodLawStep(PeriodLawWindowState& s) {
     s.ReferencePhase += s.step.h;
 }
 
-bool PeriodLawTick(PeriodLawWindowState& s, bool marksOn, PeriodLawFrameSink& sink) {
+PeriodLawTickOutcome PeriodLawTick(PeriodLawWindowState& s, bool marksOn, PeriodLawFrameSink& sink) {
     for (int frame = 0; frame < 3; ++frame) {
         for (int inner = 0; inner < s.InnerSteps; ++inner) {
             if (s.StepCount < s.StepsPerRevolution) {
@@ -72,11 +72,11 @@ bool PeriodLawTick(PeriodLawWindowState& s, bool marksOn, PeriodLawFrameSink& si
         sink.bodiesStep();
         if (s.StepCount == 0) break;
     }
-    if (s.StepCount != 0) return false;
+    if (s.StepCount != 0) return PeriodLawTickOutcome::moved;
     s.ElapsedTime = static_cast<float>(static_cast<double>(s.RevolutionCount) * s.RunPeriod);
     PutPlanetOnStart(s);
     sink.endRevolutionMarker();
-    return true;
+    return PeriodLawTickOutcome::completed;
 }
 
 }  // namespace thirdlaw

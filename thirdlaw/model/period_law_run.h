@@ -26,8 +26,9 @@ void PutPlanetOnStart(PeriodLawWindowState& s);
 // in 32 bits, the reference phase by h.
 void PeriodLawStep(PeriodLawWindowState& s);
 
-// The timer work. Returns true when the revolution was completed in this tick; the run has
-// then stopped (RunningFlag 0), the time reads n T and the planet stands on its start.
-bool PeriodLawTick(PeriodLawWindowState& s, bool marksOn, PeriodLawFrameSink& sink);
+// The timer work. A revolution completed in this tick stops the run (RunningFlag 0); the time
+// then reads n T and the planet stands on its start.
+enum class PeriodLawTickOutcome { moved, completed };
+PeriodLawTickOutcome PeriodLawTick(PeriodLawWindowState& s, bool marksOn, PeriodLawFrameSink& sink);
 
 }  // namespace thirdlaw

@@ -102,9 +102,9 @@ void PeriodLawWindow::Restart() {
 }
 
 void PeriodLawWindow::PeriodLawTick() {
-    const bool completed = thirdlaw::PeriodLawTick(state_, IsSet(state_.MarksFlag), *figure_);
+    const PeriodLawTickOutcome outcome = thirdlaw::PeriodLawTick(state_, IsSet(state_.MarksFlag), *figure_);
     showTime();
-    if (completed) {
+    if (outcome == PeriodLawTickOutcome::completed) {
         timer().stop();
         kit_->showRunCaption(false);
     }

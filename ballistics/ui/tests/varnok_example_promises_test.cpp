@@ -261,7 +261,9 @@ TEST_P(VarnokExamplePromise, FlownFromTheWindowKeepsThePromiseOfItsComment) {
         // The comment's figures: 27 km in the first turn, 73 km in the fourth, down in the sixth.
         EXPECT_EQ(lowest.size(), 6u);
         EXPECT_NEAR((f.start.R - lowest[0]) * kPlanetRadiusKm, 27, 2);
-        if (lowest.size() > 3) EXPECT_NEAR((lowest[2] - lowest[3]) * kPlanetRadiusKm, 73, 3);
+        if (lowest.size() > 3) {
+            EXPECT_NEAR((lowest[2] - lowest[3]) * kPlanetRadiusKm, 73, 3);
+        }
         // Without air, the same launch keeps its circle: the atmosphere set to 0 in the panel.
         find<QAction>("Mnu_Input")->trigger();
         window().panel().entry(PanelRow::Atmosphere).setText(QStringLiteral("0"));

@@ -35,7 +35,7 @@ long ticksToComplete(PeriodLawWindowState& s, CountingSink& sink) {
     sink.state = &s;
     s.RunningFlag = tessmoor::kTrue;
     for (long tick = 1; tick < 100000; ++tick) {
-        if (PeriodLawTick(s, true, sink)) return tick;
+        if (PeriodLawTick(s, true, sink) == PeriodLawTickOutcome::completed) return tick;
     }
     return -1;
 }

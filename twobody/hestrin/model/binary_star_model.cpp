@@ -111,7 +111,7 @@ std::array<double, 4> DataRowOf(const BinaryStarRun& run) {
     return {p.star1.x, p.star1.y, p.star2.x, p.star2.y};
 }
 
-bool BinaryStarTick(BinaryStarRun& run, BinaryStarSink& sink) {
+BinaryStarTickOutcome BinaryStarTick(BinaryStarRun& run, BinaryStarSink& sink) {
     for (int group = 0; group < 3; ++group) {
         bool ended = false;
         for (int i = 0; i < run.StepsPerDraw; ++i) {
@@ -137,10 +137,10 @@ bool BinaryStarTick(BinaryStarRun& run, BinaryStarSink& sink) {
             run.StepCount = 0;
             run.Running = tessmoor::kFalse;
             sink.runEnded();
-            return true;
+            return BinaryStarTickOutcome::ended;
         }
     }
-    return false;
+    return BinaryStarTickOutcome::ran;
 }
 
 }  // namespace hestrin

@@ -57,8 +57,8 @@ public:
 
 // The timer work: three groups of K steps, each followed by a drawing step. The limit is tested
 // before each step, so a run is exactly StepLimit steps; the run then stops (Running 0,
-// StepCount 0). A group that took no step draws nothing, so no row is written twice. Returns
-// true when the run ended in this tick.
-bool BinaryStarTick(BinaryStarRun& run, BinaryStarSink& sink);
+// StepCount 0). A group that took no step draws nothing, so no row is written twice.
+enum class BinaryStarTickOutcome { ran, ended };
+BinaryStarTickOutcome BinaryStarTick(BinaryStarRun& run, BinaryStarSink& sink);
 
 }  // namespace hestrin

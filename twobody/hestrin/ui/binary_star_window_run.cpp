@@ -130,7 +130,7 @@ void BinaryStarWindow::Tick() {
     if (!running()) return;
     // A figure finished or dropped in the dialog is no longer drawn on.
     if (figure_->page() && !(printDialog_ && printDialog_->activePage())) figure_->setPage(nullptr);
-    if (BinaryStarTick(run_, *sink_)) kit_->showRunCaption(false);
+    if (BinaryStarTick(run_, *sink_) == BinaryStarTickOutcome::ended) kit_->showRunCaption(false);
     showTime();
 }
 

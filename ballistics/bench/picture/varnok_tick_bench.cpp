@@ -41,9 +41,9 @@ struct Setup {
     ballistics::VarnokProgram program{ctx};
     Setup() {
         program.Main(tessmoor::ScreenTwips{15360, 11520});
-        ballistics::BallisticWindow& w = program.mainWindow();
-        if (!ReplaceLaunches(program.model(), twentyLaunches())) throw std::logic_error("the twenty launches were refused");
-        program.model().shared.SequentialFlag = tessmoor::kFalse;
+        ballistics::BallisticWindow& w = program.window();
+        if (!ReplaceLaunches(program.shared(), twentyLaunches())) throw std::logic_error("the twenty launches were refused");
+        program.shared().shared.SequentialFlag = tessmoor::kFalse;
         w.ComputeScale();
         w.Restart();
         w.Go();
@@ -52,7 +52,7 @@ struct Setup {
 
 void BM_TwentyLaunchesWindowTick(benchmark::State& bench) {
     Setup s;
-    ballistics::BallisticWindow& w = s.program.mainWindow();
+    ballistics::BallisticWindow& w = s.program.window();
     for (auto _ : bench) {
         if (!w.running()) {
             w.Restart();
@@ -67,9 +67,9 @@ BENCHMARK(BM_TwentyLaunchesWindowTick);
 // the head erased, the trace segment and the head drawn again.
 void BM_TwentyLaunchesInlineTick(benchmark::State& bench) {
     Setup s;
-    ballistics::BallisticModel model = s.program.model();
-    tessmoor::PictureBox& picture = s.program.mainWindow().picture();
-    const ballistics::SceneGeometry g = s.program.mainWindow().figure().geometry();
+    ballistics::BallisticModel model = s.program.shared();
+    tessmoor::PictureBox& picture = s.program.window().picture();
+    const ballistics::SceneGeometry g = s.program.window().figure().geometry();
     const auto n = static_cast<std::size_t>(model.shared.LaunchCount());
     const int k = model.run.SubstepsPerDraw;
     std::vector<ballistics::DragStepTerms> terms;
@@ -82,9 +82,9 @@ void BM_TwentyLaunchesInlineTick(benchmark::State& bench) {
     std::vector<QPoint> now(n), before(n);
     for (std::size_t i = 0; i < n; ++i) now[i] = pixel(model.run.Bodies[i]);
     // The window's own head size and colours.
-    const ballistics::SkyPalette& palette = s.program.mainWindow().figure().palette();
+    const ballistics::SkyPalette& palette = s.program.window().figure().palette();
     const tessmoor::Color fill = palette.BrightHead, edge = palette.HeadEdge;
-    const int head = s.program.mainWindow().figure().headRadius();
+    const int head = s.program.window().figure().headRadius();
     QPoint hand(g.DialCentreX, g.DialCentreY - g.DialRadius);
     double angle = 0;
     for (auto _ : bench) {

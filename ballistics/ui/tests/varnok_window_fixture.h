@@ -35,8 +35,8 @@ protected:
     }
     void SetUp() override { start(); }
 
-    BallisticWindow& window() { return program_->mainWindow(); }
-    BallisticModel& model() { return program_->model(); }
+    BallisticWindow& window() { return program_->window(); }
+    BallisticModel& model() { return program_->shared(); }
     BallisticShared& shared() { return model().shared; }
     template <class T>
     T* find(const char* name) {

@@ -31,7 +31,7 @@ protected:
     }
     void SetUp() override { start(); }
 
-    PeriodLawWindow& window() { return program_->mainWindow(); }
+    PeriodLawWindow& window() { return program_->window(); }
     PeriodLawWindowState& state() { return window().state(); }
     template <class T>
     T* find(const char* name) {

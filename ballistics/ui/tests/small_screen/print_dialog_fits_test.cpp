@@ -21,7 +21,7 @@ TEST(VarnokPrintDialogTexts, FitOnASmallScreen) {
     VarnokProgram program(ctx);
     program.Main();
     tessmoor::PrintDialog* dialog = tessmoor::testing::ShowPdfPrintDialog(
-        ctx, program.mainWindow().printing(), ctx.programFolder() + QStringLiteral("/small.pdf"));
+        ctx, program.window().printing(), ctx.programFolder() + QStringLiteral("/small.pdf"));
     ASSERT_NE(dialog, nullptr);
     QApplication::processEvents();
     const QString problems = tessmoor::textFitProblems({dialog}).join(QLatin1Char('\n'));

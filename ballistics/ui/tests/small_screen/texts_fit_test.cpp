@@ -30,16 +30,16 @@ TEST(VarnokTexts, FitOnASmallScreen) {
     tessmoor::TestAppContext ctx;
     VarnokProgram program(ctx);
     program.Main();
-    const QString plain = Problems(program.mainWindow());
+    const QString plain = Problems(program.window());
     EXPECT_TRUE(plain.isEmpty()) << plain.toStdString();
 
-    program.mainWindow().ShowInputPanel();
-    const QString withPanel = Problems(program.mainWindow());
+    program.window().ShowInputPanel();
+    const QString withPanel = Problems(program.window());
     EXPECT_TRUE(withPanel.isEmpty()) << "with the input panel\n" << withPanel.toStdString();
 
-    program.model().shared.NaturalUnitsFlag = tessmoor::kFalse;
-    program.mainWindow().panel().RefillLaunchList();
-    const QString inKm = Problems(program.mainWindow());
+    program.shared().shared.NaturalUnitsFlag = tessmoor::kFalse;
+    program.window().panel().RefillLaunchList();
+    const QString inKm = Problems(program.window());
     EXPECT_TRUE(inKm.isEmpty()) << "in km and km/s\n" << inKm.toStdString();
 }
 
@@ -49,7 +49,7 @@ TEST(VarnokTexts, TheMagnifierAndTheExampleManagerFitOnASmallScreen) {
     ASSERT_TRUE(tessmoor::copyShippedFiles(ctx, {QStringLiteral("varnok_r1.dat"), QStringLiteral("varnok_r2.dat")}));
     VarnokProgram program(ctx);
     program.Main();
-    BallisticWindow& main = program.mainWindow();
+    BallisticWindow& main = program.window();
     main.OpenMagnifier();
     main.Go();
     const QString zoom = ProblemsOf({&main, &main.magnifier()});

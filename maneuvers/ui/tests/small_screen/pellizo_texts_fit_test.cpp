@@ -30,7 +30,7 @@ TEST(PellizoTexts, FitOnASmallScreen) {
     ASSERT_TRUE(tessmoor::copyShippedFiles(ctx, {QStringLiteral("pellizo_1.dat")}));
     ManeuverProgram program(ctx);
     program.Main();
-    ManeuverWindow& main = program.mainWindow();
+    ManeuverWindow& main = program.window();
     main.ShowRelative(true);
     const QString shown = Problems({&main, &program.relativeWindow()});
     EXPECT_TRUE(shown.isEmpty()) << shown.toStdString();

@@ -22,7 +22,7 @@ TEST(SarnithTexts, FitOnASmallScreen) {
     tessmoor::TestAppContext ctx;
     PeriodLawProgram program(ctx);
     program.Main();
-    const QString mainProblems = Problems({&program.mainWindow()});
+    const QString mainProblems = Problems({&program.window()});
     EXPECT_TRUE(mainProblems.isEmpty()) << mainProblems.toStdString();
 
     for (const OrbitSetKind kind :

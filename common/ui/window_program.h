@@ -1,7 +1,7 @@
 #pragma once
 // The parts of a program built around one main window: the record the program's windows share,
-// the program's random numbers (the star fields), and the main window made over them; the
-// window's load and show, and the command line. A program derives from it, adds what is its own
+// the random numbers of its star fields (for a window that takes them), and the main window made
+// over them; the window's load and show, and the command line. A program derives from it, adds what is its own
 // (more windows, printing, the example manager) and writes its Main:
 //
 //     class AreaLawProgram : public tessmoor::WindowProgram<AreaLawWindow> {

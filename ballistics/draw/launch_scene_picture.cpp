@@ -1,6 +1,5 @@
 #include "ballistics/draw/launch_scene_picture.h"
 
-#include "ballistics/draw/nearest.h"
 #include "ballistics/model/magnifier_scale.h"
 #include "ballistics/model/theory_curves.h"
 #include "common/draw/figure_elements.h"
@@ -15,6 +14,7 @@ using tessmoor::Canvas;
 using tessmoor::CanvasPoint;
 using tessmoor::DrawMode;
 using tessmoor::FillStyle;
+using tessmoor::nearestInteger;
 using tessmoor::PenStyle;
 
 namespace {
@@ -32,7 +32,8 @@ LaunchScenePicture::LaunchScenePicture(Canvas& canvas, const BallisticModel& mod
 
 Pixel LaunchScenePicture::toPixel(double x, double y) const {
     const double s = geometry_.OrbitScale;
-    return {nearest(geometry_.OriginX + s * x), nearest(geometry_.OriginY - s * y)};
+    return {nearestInteger(geometry_.OriginX + s * x, kPixelLow, kPixelHigh),
+            nearestInteger(geometry_.OriginY - s * y, kPixelLow, kPixelHigh)};
 }
 
 void LaunchScenePicture::ApplySkyColors() {
@@ -144,7 +145,8 @@ void LaunchScenePicture::marker(Pixel at, int radius, Color fill) {
 void LaunchScenePicture::styleHeads(double factor) {
     const bool bright = tessmoor::IsSet(model_.shared.BrightPointFlag);
     headFill_ = bright ? palette_.BrightHead : palette_.HeadFill;
-    headRadius_ = bright ? nearest(geometry_.MarkRadius * factor) : geometry_.MarkRadius - 1;
+    headRadius_ =
+        bright ? nearestInteger(geometry_.MarkRadius * factor, kPixelLow, kPixelHigh) : geometry_.MarkRadius - 1;
     ring_ = !bright;
 }
 
@@ -174,7 +176,9 @@ void LaunchScenePicture::RestyleHeads() {
 void LaunchScenePicture::arrow(Pixel from, double vx, double vy, bool rounded) {
     const double speed = std::hypot(vx, vy);
     const double dx = vx / speed, dy = -vy / speed;
-    const auto round = [rounded](double v) { return rounded ? static_cast<double>(nearest(v)) : v; };
+    const auto round = [rounded](double v) {
+        return rounded ? static_cast<double>(nearestInteger(v, kPixelLow, kPixelHigh)) : v;
+    };
     const double tipX = round(from.x + geometry_.ArrowScale * vx);
     const double tipY = round(from.y - geometry_.ArrowScale * vy);
     const double bx = round(tipX - geometry_.ArrowHeadLength * dx);
@@ -287,8 +291,9 @@ void LaunchScenePicture::DrawSimultaneousStart(bool dialAtTwelve, bool heads) {
 
 void LaunchScenePicture::dialMoved() {
     const double angle = model_.run.DialAngle;
-    const Pixel next{nearest(geometry_.DialCentreX + std::sin(angle) * geometry_.DialRadius),
-                     nearest(geometry_.DialCentreY - std::cos(angle) * geometry_.DialRadius)};
+    const double x = geometry_.DialCentreX + std::sin(angle) * geometry_.DialRadius;
+    const double y = geometry_.DialCentreY - std::cos(angle) * geometry_.DialRadius;
+    const Pixel next{nearestInteger(x, kPixelLow, kPixelHigh), nearestInteger(y, kPixelLow, kPixelHigh)};
     const Pixel centre{geometry_.DialCentreX, geometry_.DialCentreY};
     hand(centre, hand_, palette_.Sky);
     hand_ = next;
@@ -378,7 +383,7 @@ void LaunchScenePicture::DrawTheoreticalTrajectory(int i, const BodyState& body,
     const SceneGeometry& g = geometry_;
     const double S = g.OrbitScale;
     const auto at = [&](const tessmoor::Vec2& p) { return CanvasPoint{g.OriginX + S * p.x, g.OriginY - S * p.y}; };
-    const int rm = std::min(4, nearest(0.7 * g.MarkRadius));
+    const int rm = std::min(4, nearestInteger(0.7 * g.MarkRadius, kPixelLow, kPixelHigh));
     const auto focusMarker = [&](const tessmoor::Vec2& p, bool outside) {
         const CanvasPoint c = at(p);
         if (!finite(c.x, c.y) || std::abs(c.x) > kFarPixels || std::abs(c.y) > kFarPixels) return;

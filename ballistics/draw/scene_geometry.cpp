@@ -1,11 +1,12 @@
 #include "ballistics/draw/scene_geometry.h"
 
-#include "ballistics/draw/nearest.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace ballistics {
+
+using tessmoor::nearestInteger;
 
 namespace {
 
@@ -37,9 +38,9 @@ Fit fitBox(double left, double top, double w, double h, const SceneExtent& e, bo
 }  // namespace
 
 void PlaceDial(SceneGeometry& g) {
-    g.DialRadius = nearest(0.05 * (g.Width >= g.Height ? g.Height : g.Width));
-    g.DialCentreX = nearest(g.Width - 1.6 * g.DialRadius);
-    g.DialCentreY = nearest(1.6 * g.DialRadius);
+    g.DialRadius = nearestInteger(0.05 * (g.Width >= g.Height ? g.Height : g.Width), kPixelLow, kPixelHigh);
+    g.DialCentreX = nearestInteger(g.Width - 1.6 * g.DialRadius, kPixelLow, kPixelHigh);
+    g.DialCentreY = nearestInteger(1.6 * g.DialRadius, kPixelLow, kPixelHigh);
 }
 
 SceneGeometry FitSceneGeometry(int width, int height, const SceneExtent& extent) {
@@ -57,12 +58,12 @@ SceneGeometry FitSceneGeometry(int width, int height, const SceneExtent& extent)
     g.OriginY = f.originY;
     g.ArrowScale = static_cast<float>((extent.PortraitLayout ? 0.4 * W : 0.3 * D) / extent.SpeedScale);
 
-    g.ArrowHeadLength = std::min(nearest(0.03 * D), 10);
-    g.ArrowHalfWidth = nearest(g.ArrowHeadLength / 3.0);
+    g.ArrowHeadLength = std::min(nearestInteger(0.03 * D, kPixelLow, kPixelHigh), 10);
+    g.ArrowHalfWidth = nearestInteger(g.ArrowHeadLength / 3.0, kPixelLow, kPixelHigh);
 
-    int mark = nearest(0.15 * static_cast<double>(g.OrbitScale));
-    if (0.01 * D < mark) mark = nearest(0.01 * D);
-    if (0.008 * D > mark) mark = nearest(0.008 * D);
+    int mark = nearestInteger(0.15 * static_cast<double>(g.OrbitScale), kPixelLow, kPixelHigh);
+    if (0.01 * D < mark) mark = nearestInteger(0.01 * D, kPixelLow, kPixelHigh);
+    if (0.008 * D > mark) mark = nearestInteger(0.008 * D, kPixelLow, kPixelHigh);
     g.MarkRadius = std::clamp(mark, 4, 7);
     return g;
 }
@@ -79,12 +80,13 @@ PageGeometry FitPageGeometry(const FigureBox& figure, const SceneExtent& extent)
     p.OriginX = f.originX;
     p.OriginY = f.originY;
     p.ArrowScale = static_cast<float>((extent.PagePortraitLayout ? 0.4 * Wp : 0.4 * Hp) / extent.SpeedScale);
-    p.ArrowHeadLength = nearest(0.07 * extent.SpeedScale * static_cast<double>(p.ArrowScale));
-    p.ArrowHalfWidth = nearest(p.ArrowHeadLength / 3.0);
+    p.ArrowHeadLength =
+        nearestInteger(0.07 * extent.SpeedScale * static_cast<double>(p.ArrowScale), kPixelLow, kPixelHigh);
+    p.ArrowHalfWidth = nearestInteger(p.ArrowHeadLength / 3.0, kPixelLow, kPixelHigh);
     const double m = std::min(Wp, Hp);
-    int mark = nearest(0.15 * static_cast<double>(p.OrbitScale));
-    if (0.013 * m < mark) mark = nearest(0.013 * m);
-    if (0.003 * m > mark) mark = nearest(0.003 * m);
+    int mark = nearestInteger(0.15 * static_cast<double>(p.OrbitScale), kPixelLow, kPixelHigh);
+    if (0.013 * m < mark) mark = nearestInteger(0.013 * m, kPixelLow, kPixelHigh);
+    if (0.003 * m > mark) mark = nearestInteger(0.003 * m, kPixelLow, kPixelHigh);
     p.MarkRadius = mark;
     return p;
 }

@@ -5,10 +5,17 @@
 // the picture's frame lies at pixel (OriginX + Scale x, OriginY - Scale y).
 
 #include "ballistics/model/scene_extent.h"
+#include "common/core/numbers.h"
 
 #include <cstdint>
+#include <limits>
 
 namespace ballistics {
+
+// Pixels are whole numbers held in 32 bits: a pixel of an extreme zoom is clamped to this range
+// (tessmoor::nearestInteger(x, kPixelLow, kPixelHigh)).
+inline constexpr int kPixelLow = std::numeric_limits<int>::min();
+inline constexpr int kPixelHigh = std::numeric_limits<int>::max();
 
 struct SceneGeometry {
     int Width = 1, Height = 1;  // the picture, pixels

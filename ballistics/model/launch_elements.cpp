@@ -8,13 +8,11 @@ namespace ballistics {
 
 EnteredLaunchRecord EnteredLaunchOf(double placeDegrees, double height, double speed, double directionDegrees,
                                     double dragCoefficient) {
-    EnteredLaunchRecord e;
-    e.PlaceDegrees = placeDegrees;
-    e.Height = height;
-    e.Speed = speed;
-    e.DirectionDegrees = directionDegrees;
-    e.DragCoefficient = dragCoefficient;
-    return e;
+    return {.PlaceDegrees = placeDegrees,
+            .Height = height,
+            .DirectionDegrees = directionDegrees,
+            .Speed = speed,
+            .DragCoefficient = dragCoefficient};
 }
 
 void ComputeEnteredElements(EnteredLaunchRecord& in) {

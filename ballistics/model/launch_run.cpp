@@ -8,13 +8,13 @@
 
 namespace ballistics {
 
+using tessmoor::nearestInteger;
+
 namespace {
 
-// Step counts are whole and held within 32 bits; a count that cannot be rounded gives 0.
-std::int32_t Nearest(double x) {
-    const std::int64_t n = tessmoor::roundHalfEven(x).value_or(0);
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(n, 0, std::numeric_limits<std::int32_t>::max()));
-}
+// Step counts are whole and held within 32 bits (nearestInteger(x, 0, kLargestStepCount)); a
+// count that cannot be rounded gives 0.
+constexpr std::int32_t kLargestStepCount = std::numeric_limits<std::int32_t>::max();
 
 bool Natural(const BallisticModel& m) { return tessmoor::IsSet(m.shared.NaturalUnitsFlag); }
 
@@ -52,11 +52,11 @@ int ValidCurrentLaunch(BallisticShared& s) {
 StepCounts SequentialStepCounts(const BallisticModel& model, int i) {
     const LaunchRecord& l = model.shared.Launch(i);
     StepCounts c;
-    c.N = Nearest(1250 / std::sqrt(std::sqrt(l.Period)));
+    c.N = nearestInteger(1250 / std::sqrt(std::sqrt(l.Period)), 0, kLargestStepCount);
     if (c.N < 100) c.N = 100;
-    if (model.run.ShortestPeriod < 0.75) c.N = Nearest(1000 / model.run.ShortestPeriod);
+    if (model.run.ShortestPeriod < 0.75) c.N = nearestInteger(1000 / model.run.ShortestPeriod, 0, kLargestStepCount);
     if (c.N < 100) c.N = 100;  // also for a shortest period that is not positive
-    c.k = Nearest(l.SemiMajorAxis / 2 + 2);
+    c.k = nearestInteger(l.SemiMajorAxis / 2 + 2, 0, kLargestStepCount);
     if (c.k > 5) c.k = 5;
     if (c.k < 2) c.k = 2;
     if (model.shared.LaunchCount() < 3) c.k = 1;
@@ -67,9 +67,12 @@ StepCounts SequentialStepCounts(const BallisticModel& model, int i) {
 
 StepCounts SimultaneousStepCounts(const BallisticModel& model) {
     StepCounts c;
-    c.N = Nearest(1200 / std::sqrt(std::sqrt(model.run.LongestPeriod * model.run.ShortestPeriod)));
+    const double periods = model.run.LongestPeriod * model.run.ShortestPeriod;
+    c.N = nearestInteger(1200 / std::sqrt(std::sqrt(periods)), 0, kLargestStepCount);
     if (c.N < 100) c.N = 100;
-    c.k = Nearest(std::floor(model.shared.LaunchCount() / 4.0) + static_cast<double>(model.run.EscapeRadius) / 5 + 0.5);
+    const double k =
+        std::floor(model.shared.LaunchCount() / 4.0) + static_cast<double>(model.run.EscapeRadius) / 5 + 0.5;
+    c.k = nearestInteger(k, 0, kLargestStepCount);
     if (c.k > 6) c.k = 6;
     if (c.k < 2) c.k = 2;
     return c;

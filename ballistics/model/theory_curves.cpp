@@ -16,15 +16,13 @@ constexpr int kChords = 1000;
 
 ConicElements ConicElementsOf(const BodyState& body, double sense) {
     const OsculatingElements o = OsculatingElementsOf(body.X, body.Y, body.Vx, body.Vy, sense);
-    ConicElements c;
-    c.angle = o.theta;
-    c.semiMajorAxis = o.a;
-    c.eccentricity = o.e;
-    c.perigee = o.perigee;
-    c.apogee = o.apogee;
-    c.parameter = o.p;
-    c.apsisAngle = o.nu;
-    return c;
+    return {.angle = o.theta,
+            .semiMajorAxis = o.a,
+            .eccentricity = o.e,
+            .perigee = o.perigee,
+            .apogee = o.apogee,
+            .parameter = o.p,
+            .apsisAngle = o.nu};
 }
 
 std::vector<Vec2> ConicPoints(const ConicElements& c, double sense, int chords) {

@@ -4,7 +4,7 @@
 #include "ballistics/ui/ballistic_window.h"
 
 #include "ballistics/draw/magnifier_view.h"
-#include "ballistics/draw/nearest.h"
+#include "ballistics/draw/scene_geometry.h"
 #include "ballistics/model/launch_list.h"
 #include "ballistics/model/launch_run.h"
 #include "ballistics/ui/launch_input_panel.h"
@@ -25,6 +25,7 @@ namespace ballistics {
 using tessmoor::IsSet;
 using tessmoor::kFalse;
 using tessmoor::kTrue;
+using tessmoor::nearestInteger;
 
 namespace {
 QString fromStd(const std::string& text) { return QString::fromStdString(text); }
@@ -76,7 +77,8 @@ void BallisticWindow::Load(const tessmoor::ScreenTwips& screen) {
 int BallisticWindow::starPairs(int pixelWidth) const {
     const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
     if (screen_.width <= 0) return 1;
-    return nearest(120 * scale.toTwipsX(pixelWidth) / static_cast<double>(screen_.width)) + 1;
+    const double pairs = 120 * scale.toTwipsX(pixelWidth) / static_cast<double>(screen_.width);
+    return nearestInteger(pairs, kPixelLow, kPixelHigh) + 1;
 }
 
 void BallisticWindow::ComputeScale() {

@@ -55,6 +55,8 @@ void DrawDotInBox(Canvas& c, CanvasPoint at, const PixelBox& box, Color color);
 void DrawDisc(Canvas& c, PixelPoint at, std::int32_t radius, Color fill, Color outline);
 // A circle not filled; leaves the fill transparent.
 void DrawRing(Canvas& c, PixelPoint at, std::int32_t radius, Color color);
+// The line from `from` to `to`.
+inline void DrawLine(Canvas& c, PixelPoint from, PixelPoint to, Color color) { c.line(from.X, from.Y, to.X, to.Y, color); }
 
 // The lengths of a star symbol's rays, pixels.
 struct RayLengths {

@@ -30,6 +30,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -69,6 +70,10 @@ protected:
     QLineEdit& box() { return *find<QLineEdit>("Text_Velocity"); }
     QScrollBar& bar() { return *find<QScrollBar>("Scroll_Velocity"); }
     QComboBox& combo() { return *find<QComboBox>("Combo1"); }
+    // Runs `count` timer events, whether the run runs or not.
+    void ticks(int count) {
+        for (int i = 0; i < count; ++i) window().kit().timer().tick();
+    }
     // Runs timer events until the run stops; returns how many ran.
     int runToStop(int limit = 100000) {
         int ticks = 0;
@@ -84,6 +89,26 @@ protected:
         box().selectAll();
         box().insert(text);
         window().speedEntry().validate();
+    }
+
+    // Types `typed` and leaves the box, answering a message Ok. With a `warning` the box tells it
+    // once under `title`, else it tells nothing; the box then shows `boxAfter` and, unless
+    // `barAfter` is 0, the bar stands at `barAfter`.
+    void expectTypedSpeedShown(const QString& typed, std::optional<std::string_view> warning, const QString& title,
+                               const QString& boxAfter, int barAfter) {
+        if (warning) ctx_.scripted().answerMessage(Dialogs::Answer::Ok);
+        typeSpeed(typed);
+        if (warning) {
+            ASSERT_EQ(ctx_.scripted().calls().size(), 1u);
+            EXPECT_EQ(ctx_.scripted().calls()[0].text.toStdString(), *warning);
+            EXPECT_EQ(ctx_.scripted().calls()[0].title, title);
+        } else {
+            EXPECT_TRUE(ctx_.scripted().calls().empty());
+        }
+        EXPECT_EQ(box().text(), boxAfter);
+        if (barAfter) {
+            EXPECT_EQ(bar().value(), barAfter);
+        }
     }
 
     // Types `text` into the speed box and stays in it: nothing validates the text.
@@ -152,19 +177,9 @@ protected:
     // trace line width.
     WindowUnderTest underTheChecks(const WindowItems& items, std::vector<QWidget*> pictures, std::function<void()> go,
                                    std::function<int()> lineWidth) {
-        WindowUnderTest w;
-        w.ctx = &ctx_;
-        w.window = &window();
-        w.kit = &window().kit();
-        w.items = items;
-        w.pictures = std::move(pictures);
-        w.timerInterval = [this] { return window().kit().timer().interval(); };
-        w.isRunning = [this] { return window().running(); };
-        w.startRun = [this, go = std::move(go)] {
-            if (!window().running()) go();
-        };
-        w.lineWidth = std::move(lineWidth);
-        return w;
+        return runWindowUnderTest(
+            ctx_, window(), items, std::move(pictures), [this] { return window().running(); }, std::move(lineWidth),
+            std::move(go));
     }
 
     TestAppContext ctx_;

@@ -85,25 +85,34 @@ WindowUnderTest viewWindowUnderTest(TestAppContext& ctx, ViewWindow& w, const Wi
     return u;
 }
 
-// A run window under the checks through the members every run window has: kit(), timer() and
-// Go(), which starts it where `running` says it is stopped.
+// A run window under the checks through the members every run window has: kit() and its
+// timer; `go` is its Go, which starts it where `running` says it is stopped.
 template <class RunWindow>
 WindowUnderTest runWindowUnderTest(TestAppContext& ctx, RunWindow& w, const WindowItems& items,
                                    std::vector<QWidget*> pictures, std::function<bool()> running,
-                                   std::function<int()> lineWidth) {
+                                   std::function<int()> lineWidth, std::function<void()> go) {
     WindowUnderTest u;
     u.ctx = &ctx;
     u.window = &w;
     u.kit = &w.kit();
     u.items = items;
     u.pictures = std::move(pictures);
-    u.timerInterval = [&w] { return w.timer().interval(); };
+    u.timerInterval = [&w] { return w.kit().timer().interval(); };
     u.isRunning = running;
-    u.startRun = [&w, running] {
-        if (!running()) w.Go();
+    u.startRun = [running, go = std::move(go)] {
+        if (!running()) go();
     };
     u.lineWidth = std::move(lineWidth);
     return u;
+}
+
+// The same for a window whose Go is its member Go().
+template <class RunWindow>
+WindowUnderTest runWindowUnderTest(TestAppContext& ctx, RunWindow& w, const WindowItems& items,
+                                   std::vector<QWidget*> pictures, std::function<bool()> running,
+                                   std::function<int()> lineWidth) {
+    return runWindowUnderTest(ctx, w, items, std::move(pictures), std::move(running), std::move(lineWidth),
+                              [&w] { w.Go(); });
 }
 
 // Sends a mouse button press and release at the middle of `target`.

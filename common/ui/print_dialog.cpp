@@ -7,6 +7,7 @@
 #include "common/ui/print_dialog_sheet.h"
 #include "common/ui/print_dialog_widgets.h"
 #include "common/ui/printer_sheet.h"
+#include "common/ui/utf8_text.h"
 #include "common/ui/window_kit.h"
 
 #include <QCheckBox>
@@ -31,9 +32,6 @@
 namespace tessmoor {
 
 namespace {
-
-QString fromUtf8(const std::string& s) { return QString::fromStdString(s); }
-
 
 QString genericHelpText() {
     return printHelpText(QStringLiteral("Чтобы вывести на печать траектории планеты и спутника, "),
@@ -260,11 +258,11 @@ void PrintDialog::chooseUnit(LengthUnit unit) {
 // The boxes and labels show what the layout holds.
 void PrintDialog::showLayout() {
     for (int i = 0; i < 4; ++i) {
-        const QString text = fromUtf8(layout_->boxTexts()[i]);
+        const QString text = utf8(layout_->boxTexts()[i]);
         if (sizeEntries_[i]->text() != text || sizeEntries_[i]->lastValidText() != text) sizeEntries_[i]->setText(text);
     }
-    labelMaxX_->setText(fromUtf8(layout_->maxWidthLabel()));
-    labelMaxY_->setText(fromUtf8(layout_->maxHeightLabel()));
+    labelMaxX_->setText(utf8(layout_->maxWidthLabel()));
+    labelMaxY_->setText(utf8(layout_->maxHeightLabel()));
     setMarginBoxEnabled(layout_->sheetFresh());
 }
 
@@ -282,7 +280,7 @@ void PrintDialog::layoutFigure() {
 void PrintDialog::validateBox(SizeBox box, NumericEntry& entry) {
     if (!loaded_) return;
     const QString text = entry.text();
-    const auto restore = [&] { entry.setText(fromUtf8(textOf(layout_->lastAccepted(), box))); };
+    const auto restore = [&] { entry.setText(utf8(textOf(layout_->lastAccepted(), box))); };
     const auto message = [this](const QString& what, Dialogs::Buttons buttons = Dialogs::Buttons::Ok) {
         return ctx_.dialogs().message(what, config_.boxesTitle, Dialogs::Icon::Critical, buttons);
     };

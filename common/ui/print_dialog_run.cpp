@@ -108,7 +108,7 @@ void PrintDialog::replayStart() {
     printLegendIfChecked();
 
     replayHost_->fitScaleAndOrigin();
-    progressStep_ = static_cast<int>(roundHalfEven(0.1 * progressSpan_).value_or(0));
+    progressStep_ = static_cast<int>(nearestInteger(0.1 * progressSpan_));
     progressPercent_ = 0;
     progressFill_ = 0;
     replayHost_->resetBodiesForReplay();

@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "common/core/numbers.h"
+#include "common/draw/figure_elements.h"
 #include "common/ui/fonts.h"
 #include "common/ui/raster_line.h"
 
@@ -22,7 +23,7 @@ constexpr double kRadiusLimit = CircleRaster::kMaxRadius;
 constexpr double kFar = 1e18;
 
 // Callers keep `v` well inside the int range.
-int toPixel(double v) { return static_cast<int>(roundHalfEven(v).value_or(0)); }
+int toPixel(double v) { return static_cast<int>(nearestInteger(v)); }
 
 QPoint toPixel(CanvasPoint p) { return {toPixel(p.x), toPixel(p.y)}; }
 
@@ -30,30 +31,12 @@ bool beyondLimit(CanvasPoint p) { return !(std::abs(p.x) <= kLineLimit && std::a
 
 double finiteOrFar(double v) { return std::clamp(v, -kFar, kFar); }
 
-// Liang-Barsky: cuts the segment a-b to the rectangle; false when nothing of it is inside.
-bool cutToRect(CanvasPoint& a, CanvasPoint& b, double left, double top, double right, double bottom) {
+// Cuts the segment a-b to `box`, an infinite end standing far away; false when nothing of it is
+// inside or an end is not a number.
+bool cutToBox(CanvasPoint& a, CanvasPoint& b, const PixelBox& box) {
     a = {finiteOrFar(a.x), finiteOrFar(a.y)};
     b = {finiteOrFar(b.x), finiteOrFar(b.y)};
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    double t0 = 0, t1 = 1;
-    const auto edge = [&](double p, double q) {
-        if (p == 0) return q >= 0;
-        const double r = q / p;
-        if (p < 0) {
-            if (r > t1) return false;
-            t0 = std::max(t0, r);
-        } else {
-            if (r < t0) return false;
-            t1 = std::min(t1, r);
-        }
-        return true;
-    };
-    if (!(edge(-dx, a.x - left) && edge(dx, right - a.x) && edge(-dy, a.y - top) && edge(dy, bottom - a.y)))
-        return false;
-    const CanvasPoint start = a;
-    a = {start.x + t0 * dx, start.y + t0 * dy};
-    b = {start.x + t1 * dx, start.y + t1 * dy};
-    return true;
+    return ClipSegmentToBox(a, b, box);
 }
 
 // The pixels an arc of radius r about c can reach: its two ends and the quarter points of the
@@ -179,7 +162,8 @@ void QtCanvasPainter::paintClear() {
 void QtCanvasPainter::paintLine(CanvasPoint from, CanvasPoint to, Color color) {
     const int m = margin();
     if (beyondLimit(from) || beyondLimit(to)) {
-        if (!cutToRect(from, to, -m, -m, pixelWidth() + m, pixelHeight() + m)) return;
+        const double e = m;  // the device widened by the pen
+        if (!cutToBox(from, to, {-e, -e, pixelWidth() + e, pixelHeight() + e})) return;
     }
     const QPoint a = toPixel(from), b = toPixel(to);
     if (rasterLine(a, b, color)) return;

@@ -1,5 +1,4 @@
 #include "maneuvers/draw/flight_print.h"
-#include "maneuvers/draw/pixel_rounding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +13,7 @@ namespace maneuvers {
 using tessmoor::Canvas;
 using tessmoor::CanvasPoint;
 using tessmoor::FillStyle;
+using tessmoor::roundToInt16;
 
 namespace {
 
@@ -84,8 +84,8 @@ PrintLayoutValues LayoutPrintedFlight(const PrintFigureBox& box, const ManeuverS
     v.ShipRadius = 0.04 * v.EarthRadiusPx;
     if (v.ShipRadius > d) v.ShipRadius = 0.7 * d;
     if (v.ShipRadius < 0.015 * box.Width) v.ShipRadius = 0.015 * box.Width;
-    v.ArrowHead = static_cast<int>(std::max(Nearest(v.StationRadius), Nearest(0.06 * v.ArrowScale)));
-    v.ArrowHalfWidth = static_cast<int>(Nearest(v.ArrowHead / 3.0));
+    v.ArrowHead = std::max(roundToInt16(v.StationRadius), roundToInt16(0.06 * v.ArrowScale));
+    v.ArrowHalfWidth = roundToInt16(v.ArrowHead / 3.0);
     return v;
 }
 
@@ -186,14 +186,9 @@ void FlightPrint::relativeBackground() {
             c.setPenStyle(tessmoor::PenStyle::solid);
         }
         for (const Ring& ring : rings) Circle(c, centre, ring.radius * s1, ring.width);
-        // The Earth turns counter-clockwise under the station.
-        const double g = er > 0.5 ? Nearest(0.3 * v_.EarthRadiusPx) : Nearest(1.2 * v_.RelEarthRadiusPx);
-        const double k = Nearest(ship);
+        const double g = roundToInt16(er > 0.5 ? 0.3 * v_.EarthRadiusPx : 1.2 * v_.RelEarthRadiusPx);
         c.setPenWidth(2);
-        c.arc(centre.x, centre.y, g, tessmoor::kPi / 4, 3 * tessmoor::kPi / 4, kInk);
-        const CanvasPoint p{Nearest(centre.x - g / std::sqrt(2.0)), Nearest(centre.y - g / std::sqrt(2.0))};
-        c.line(p.x, p.y, p.x + Nearest(0.3 * k), p.y - k, kInk);
-        c.line(p.x, p.y, p.x + k, p.y - Nearest(0.3 * k), kInk);
+        EarthTurnSign(c, centre, g, roundToInt16(ship), kInk);
     } else {
         // Only the parts of the Earth inside the box: its rings chord by chord, the air dot by dot.
         constexpr int kChords = 3000;

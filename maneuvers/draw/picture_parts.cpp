@@ -5,6 +5,7 @@
 
 #include "common/draw/figure_elements.h"
 #include "common/draw/star_field.h"
+#include "maneuvers/draw/pixel_rounding.h"
 
 namespace maneuvers {
 
@@ -49,6 +50,14 @@ void XorMarker(Canvas& c, CanvasPoint at, const MarkerLook& look) {
     c.setFillColor(look.Fill);
     c.circle(at.x, at.y, look.Radius, look.Outline);
     c.setDrawMode(DrawMode::copy);
+}
+
+void EarthTurnSign(Canvas& c, CanvasPoint centre, double radius, double barb, tessmoor::Color color) {
+    c.arc(centre.x, centre.y, radius, tessmoor::kPi / 4, 3 * tessmoor::kPi / 4, color);
+    const CanvasPoint p = Rounded({centre.x - radius / std::sqrt(2.0), centre.y - radius / std::sqrt(2.0)});
+    const double slant = tessmoor::roundToInt16(0.3 * barb);
+    c.line(p.x, p.y, p.x + slant, p.y - barb, color);
+    c.line(p.x, p.y, p.x + barb, p.y - slant, color);
 }
 
 void SolidMark(Canvas& c, CanvasPoint at, int radius, tessmoor::Color fill, tessmoor::Color outline) {

@@ -1,7 +1,8 @@
 #pragma once
-// What pellizo's two pictures draw alike: the moving markers (a filled circle in exclusive-or,
-// so that drawing it again removes it, with an outline ring when the bright point is off), the
-// arrows of velocities and impulses, and the last station period's trace from the trace rings.
+// What pellizo's pictures draw alike: the moving markers (a filled circle in exclusive-or, so
+// that drawing it again removes it, with an outline ring when the bright point is off), the
+// arrows of velocities and impulses, the sign of the Earth's turning, and the last station
+// period's trace from the trace rings.
 
 #include <functional>
 #include <vector>
@@ -44,6 +45,12 @@ void SolidMark(tessmoor::Canvas& c, tessmoor::CanvasPoint at, int radius, tessmo
 void DrawArrow(tessmoor::Canvas& c, tessmoor::CanvasPoint from, double p, double q, double scale, int head,
                int halfWidth, tessmoor::Color color, double shortest = 0.1,
                const tessmoor::PixelBox& box = tessmoor::kSixteenBitPixels);
+
+// The sign that the Earth turns counter-clockwise under the station: an arc of `radius` about
+// `centre` over the top quarter of the circle, and at its left end a barb of `barb` pixels; whole
+// pixels, in the canvas's pen.
+void EarthTurnSign(tessmoor::Canvas& c, tessmoor::CanvasPoint centre, double radius, double barb,
+                   tessmoor::Color color);
 
 // The trace of the last station period from a ring of TicksPerRevolution + 1 entries: when more
 // than one period has run, the older part (entries RevolutionTick + 1 .. TicksPerRevolution - 1)

@@ -7,7 +7,8 @@
 
 namespace maneuvers {
 
-inline double Nearest(double v) { return tessmoor::roundToInt16(v); }
-inline tessmoor::CanvasPoint Rounded(tessmoor::CanvasPoint p) { return {Nearest(p.x), Nearest(p.y)}; }
+inline tessmoor::CanvasPoint Rounded(tessmoor::CanvasPoint p) {
+    return {static_cast<double>(tessmoor::roundToInt16(p.x)), static_cast<double>(tessmoor::roundToInt16(p.y))};
+}
 
 }  // namespace maneuvers

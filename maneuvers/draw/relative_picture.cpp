@@ -1,5 +1,4 @@
 #include "maneuvers/draw/relative_picture.h"
-#include "maneuvers/draw/pixel_rounding.h"
 
 #include <cmath>
 
@@ -29,13 +28,8 @@ void RelativePicture::redraw(const ManeuverShared& s, tessmoor::UniformRandom& r
         c.circle(g_.OriginX, g_.OriginY, r, palette_.Foreground);
     }
     if (r > 0.05 * g_.Width && r < 10000) {
-        // The Earth turns counter-clockwise under the station.
-        const double e = Nearest(0.7 * r);
-        const double m = sizes_.StationMarkRadius;
-        c.arc(g_.OriginX, g_.OriginY, e, tessmoor::kPi / 4, 3 * tessmoor::kPi / 4, palette_.Foreground);
-        const double px = Nearest(g_.OriginX - e / std::sqrt(2.0)), py = Nearest(g_.OriginY - e / std::sqrt(2.0));
-        c.line(px, py, px + Nearest(0.3 * m), py - m, palette_.Foreground);
-        c.line(px, py, px + m, py - Nearest(0.3 * m), palette_.Foreground);
+        EarthTurnSign(c, {g_.OriginX, g_.OriginY}, tessmoor::roundToInt16(0.7 * r), sizes_.StationMarkRadius,
+                      palette_.Foreground);
     }
     if (tessmoor::IsSet(s.DragActiveFlag)) {
         c.setFillStyle(FillStyle::transparent);

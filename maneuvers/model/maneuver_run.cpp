@@ -156,12 +156,7 @@ void OrbitStep(ManeuverShared& s) {
         DragStep(s);
         return;
     }
-    tessmoor::KeplerBody b;
-    b.x = s.ShipX;
-    b.y = s.ShipY;
-    b.vx = s.ShipVX;
-    b.vy = s.ShipVY;
-    b.k = s.LastInverseCube;
+    tessmoor::KeplerBody b{.x = s.ShipX, .y = s.ShipY, .vx = s.ShipVX, .vy = s.ShipVY, .k = s.LastInverseCube};
     tessmoor::KeplerStep(b, s.Step);
     s.ShipX = b.x;
     s.ShipY = b.y;

@@ -25,8 +25,8 @@ SpeedBoxPrintHost::SpeedBoxPrintHost(tessmoor::AppContext& ctx, QWidget& window,
                      [&decimalComma] { return tessmoor::IsSet(decimalComma); }),
       decimalComma_(decimalComma) {}
 
-void SpeedBoxPrintHost::writeRowOfFour(float a, float b, float c, float d) {
-    const std::array<double, 4> row{a, b, c, d};
+void SpeedBoxPrintHost::DataRow(float x, float y, float third, float fourth) {
+    const std::array<double, 4> row{x, y, third, fourth};
     writeDataRow(row);
 }
 

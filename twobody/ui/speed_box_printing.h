@@ -1,9 +1,11 @@
 #pragma once
 // The live printing of a speed-box window: the print-layout settings both programs share, and
-// a host that writes the data file's rows of four numbers and the values line of the start speed.
+// a host that takes the run's rows of four numbers into the data file and writes the values line
+// of the start speed.
 
 #include "common/core/model_basics.h"
 #include "common/ui/live_figure_host.h"
+#include "twobody/model/speed_box_run.h"
 
 #include <functional>
 #include <string>
@@ -18,14 +20,17 @@ namespace twobody {
 // the printer as it is. The program adds its texts and places.
 tessmoor::PrintDialogConfig speedBoxPrintConfig();
 
-class SpeedBoxPrintHost : public tessmoor::LiveFigureHost {
+class SpeedBoxPrintHost : public tessmoor::LiveFigureHost, public FourNumberRows {
+public:
+    // The rows of the run while the data file is open, else null.
+    FourNumberRows* rows() { return writingData() ? this : nullptr; }
+    void DataRow(float x, float y, float third, float fourth) final;
+
 protected:
     // `decimalComma` is the program's flag, read whenever a number is written.
     SpeedBoxPrintHost(tessmoor::AppContext& ctx, QWidget& window, tessmoor::PrintDialogConfig config,
                       tessmoor::DataFileSpec dataFile, std::function<void()> startRun, const tessmoor::Flag& decimalComma);
 
-    // One row of the data file, four numbers of single precision.
-    void writeRowOfFour(float a, float b, float c, float d);
     // The values line: the start speed ("#0.0#") between the program's words.
     std::string speedValuesLine(std::string_view before, double speed, std::string_view after) const;
 

@@ -3,12 +3,10 @@
 // dialog, the figure drawn on the page as the launches fly, Finish, and the sheet sent to a
 // 600 dpi PDF file), the dialog loaded beforehand. The counter pdf_bytes gives the file's size.
 
+#include "ballistics/bench/picture/varnok_bench_program.h"
 #include "ballistics/model/launch_elements.h"
-#include "ballistics/model/launch_list.h"
 #include "ballistics/model/launch_run.h"
 #include "ballistics/ui/varnok_print.h"
-#include "ballistics/ui/varnok_program.h"
-#include "common/benchmain/bench_context.h"
 #include "common/ui/print_dialog.h"
 
 #include <QFileInfo>
@@ -16,7 +14,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -33,17 +30,9 @@ std::vector<ballistics::LaunchRecord> twentyLandingLaunches() {
     return launches;
 }
 
-struct PrintBenchSetup {
-    tessmoor::BenchContext ctx;
-    ballistics::VarnokProgram program{ctx};
-    PrintBenchSetup() {
-        program.Main(tessmoor::ScreenTwips{15360, 11520});
-        if (!ReplaceLaunches(program.shared(), twentyLandingLaunches()))
-            throw std::logic_error("the twenty launches were refused");
-        ballistics::BallisticWindow& w = program.window();
-        w.ComputeScale();
-        w.Restart();
-        w.printing().setPrinterProbe([] { return true; });
+struct PrintBenchSetup : ballistics::VarnokBenchProgram {
+    PrintBenchSetup() : VarnokBenchProgram(twentyLandingLaunches(), false) {
+        window().printing().setPrinterProbe([] { return true; });
     }
     // Every launch of the list flown to its end; the ticks run.
     std::int64_t flyTheList() {

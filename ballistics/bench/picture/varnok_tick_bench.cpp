@@ -3,11 +3,9 @@
 // drawn into the window's picture) against the same steps and drawing written inline on the
 // same picture.
 
+#include "ballistics/bench/picture/varnok_bench_program.h"
 #include "ballistics/model/drag_step.h"
-#include "ballistics/model/launch_list.h"
 #include "ballistics/model/launch_run.h"
-#include "ballistics/ui/varnok_program.h"
-#include "common/benchmain/bench_context.h"
 #include "common/ui/picture_box.h"
 
 #include <QApplication>
@@ -15,7 +13,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -36,18 +33,8 @@ std::vector<ballistics::LaunchRecord> twentyLaunches() {
 }
 
 // The program with the twenty launches, flying at once.
-struct Setup {
-    tessmoor::BenchContext ctx;
-    ballistics::VarnokProgram program{ctx};
-    Setup() {
-        program.Main(tessmoor::ScreenTwips{15360, 11520});
-        ballistics::BallisticWindow& w = program.window();
-        if (!ReplaceLaunches(program.shared(), twentyLaunches())) throw std::logic_error("the twenty launches were refused");
-        program.shared().shared.SequentialFlag = tessmoor::kFalse;
-        w.ComputeScale();
-        w.Restart();
-        w.Go();
-    }
+struct Setup : ballistics::VarnokBenchProgram {
+    Setup() : VarnokBenchProgram(twentyLaunches(), true) { window().Go(); }
 };
 
 void BM_TwentyLaunchesWindowTick(benchmark::State& bench) {

@@ -27,6 +27,18 @@ BallisticModel modelWith(const std::vector<LaunchRecord>& launches) {
     return m;
 }
 
+// A scene box by its edges in the upright frame, with the spans they make.
+SceneExtent boxWithEdges(float right, float top, float left, float bottom) {
+    SceneExtent e;
+    e.Right = right;
+    e.Top = top;
+    e.Left = left;
+    e.Bottom = bottom;
+    e.SpanX = right - left;
+    e.SpanY = top - bottom;
+    return e;
+}
+
 TEST(SceneGeometry, APictureOf600By400HasTheDialAndArrowOfTheWorkedExample) {
     const SceneGeometry g = FitSceneGeometry(600, 400, SceneExtent{});
     EXPECT_NEAR(g.Diagonal, 721.11, 0.01);
@@ -40,10 +52,7 @@ TEST(SceneGeometry, APictureOf600By400HasTheDialAndArrowOfTheWorkedExample) {
 TEST(SceneGeometry, TheMarkRadiusStaysWithinFourToSevenWhateverTheScale) {
     for (const float span : {1e-7f, 0.01f, 0.2f, 5.0f, 500.0f}) {
         for (const int side : {60, 400, 3000}) {
-            SceneExtent e;
-            e.SpanX = e.SpanY = span;
-            e.Right = e.Top = span / 2;
-            e.Left = e.Bottom = -span / 2;
+            const SceneExtent e = boxWithEdges(span / 2, span / 2, -span / 2, -span / 2);
             const SceneGeometry g = FitSceneGeometry(side, side, e);
             EXPECT_GE(g.MarkRadius, 4) << span << " " << side;
             EXPECT_LE(g.MarkRadius, 7) << span << " " << side;
@@ -52,13 +61,7 @@ TEST(SceneGeometry, TheMarkRadiusStaysWithinFourToSevenWhateverTheScale) {
 }
 
 TEST(SceneGeometry, TheBoxFillsNinetyPerCentOfTheLimitingSideAndIsCentred) {
-    SceneExtent e;
-    e.Right = 3;
-    e.Left = -1;
-    e.Top = 2;
-    e.Bottom = -2;
-    e.SpanX = 4;
-    e.SpanY = 4;
+    SceneExtent e = boxWithEdges(3, 2, -1, -2);  // spans 4 and 4
     e.PortraitLayout = true;
     const SceneGeometry g = FitSceneGeometry(300, 600, e);
     EXPECT_FLOAT_EQ(g.OrbitScale, 0.9f * 300 / 4);  // width-limited
@@ -72,13 +75,7 @@ TEST(SceneGeometry, TheBoxFillsNinetyPerCentOfTheLimitingSideAndIsCentred) {
 }
 
 TEST(SceneGeometry, ThePrintedFigureIsFittedIntoItsBoxWithMarksBoundByItsSmallerSide) {
-    SceneExtent e;
-    e.Right = 2;
-    e.Left = -2;
-    e.Top = 1;
-    e.Bottom = -1;
-    e.SpanX = 4;
-    e.SpanY = 2;
+    SceneExtent e = boxWithEdges(2, 1, -2, -1);  // spans 4 and 2
     e.SpeedScale = 1.25;
     e.PagePortraitLayout = true;
     const PageGeometry p = FitPageGeometry(FigureBox{500, 800, 3000, 2000}, e);

@@ -1,3 +1,5 @@
+// The shared table of run-window checks over varnok's main window.
+
 #include "ballistics/ui/tests/varnok_window_fixture.h"
 
 #include "common/testing/window_behaviour_checks.h"
@@ -16,29 +18,13 @@ const tessmoor::WindowItems kForm1Items{
 class VarnokBehaviours : public VarnokWindowTest, public ::testing::WithParamInterface<tessmoor::BehaviourCheck> {
 protected:
     tessmoor::WindowUnderTest underTest() {
-        tessmoor::WindowUnderTest w;
-        w.ctx = &ctx_;
-        w.window = &window();
-        w.kit = &window().kit();
-        w.items = kForm1Items;
-        w.pictures = {&window().picture()};
-        w.timerInterval = [this] { return window().timer().interval(); };
-        w.isRunning = [this] { return window().running(); };
-        w.startRun = [this] {
-            if (!window().running()) window().Go();
-        };
-        w.lineWidth = [this] { return window().options().TraceWidth; };
-        return w;
+        return tessmoor::runWindowUnderTest(ctx_, window(), kForm1Items, {&window().picture()},
+                                            [this] { return window().running(); },
+                                            [this] { return window().options().TraceWidth; });
     }
 };
 
-TEST_P(VarnokBehaviours, Hold) {
-    tessmoor::WindowUnderTest w = underTest();
-    GetParam().check(w);
-}
-
-INSTANTIATE_TEST_SUITE_P(Form1, VarnokBehaviours, ::testing::ValuesIn(tessmoor::behaviourChecksFor(kForm1Items)),
-                         tessmoor::checkName);
+TESSMOOR_BEHAVIOUR_CHECKS(Form1, VarnokBehaviours, kForm1Items, underTest());
 
 }  // namespace
 }  // namespace ballistics

@@ -5,6 +5,7 @@
 
 #include "ballistics/draw/tests/launch_builders.h"
 #include "ballistics/model/launch_list.h"
+#include "common/ui/utf8_text.h"
 
 #include <QApplication>
 #include <QImage>
@@ -12,7 +13,7 @@
 namespace ballistics {
 namespace {
 
-QString u(const char* text) { return QString::fromUtf8(text); }
+using tessmoor::utf8;
 
 class VarnokRunTest : public VarnokWindowTest {
 protected:
@@ -34,19 +35,19 @@ protected:
 
 TEST_F(VarnokRunTest, SequentialLaunchesFlyOneAfterAnotherAndEndOnTheGround) {
     window().Go();
-    EXPECT_EQ(goCaption(), u("&Пауза"));
-    EXPECT_EQ(restartCaption(), u("&Пуск"));
+    EXPECT_EQ(goCaption(), utf8("&Пауза"));
+    EXPECT_EQ(restartCaption(), utf8("&Пуск"));
     window().Go();
-    EXPECT_EQ(goCaption(), u("&Пуск"));
-    EXPECT_EQ(restartCaption(), u("&Рестарт"));
+    EXPECT_EQ(goCaption(), utf8("&Пуск"));
+    EXPECT_EQ(restartCaption(), utf8("&Рестарт"));
     EXPECT_FALSE(window().running());
 
     window().Go();
     EXPECT_GT(runToStop(), 0);
     EXPECT_EQ(model().run.LastEnd, LaunchEnd::Landed);
     EXPECT_EQ(shared().CurrentLaunch, 2);
-    EXPECT_EQ(goCaption(), u("&Пуск"));
-    EXPECT_EQ(restartCaption(), u("&Рестарт"));
+    EXPECT_EQ(goCaption(), utf8("&Пуск"));
+    EXPECT_EQ(restartCaption(), utf8("&Рестарт"));
     EXPECT_NE(text("Label_time"), QStringLiteral("0.000"));
     const Pixel end = window().figure().sequentialPixel();
     EXPECT_EQ(window().picture().pixel(end.x, end.y), window().figure().palette().HeadFill);
@@ -67,7 +68,7 @@ TEST_F(VarnokRunTest, RestartWhileALaunchFliesStartsTheNextOverTheOldTraces) {
     window().Restart();
     EXPECT_TRUE(window().running());
     EXPECT_EQ(shared().CurrentLaunch, 2);
-    EXPECT_EQ(goCaption(), u("&Пауза"));
+    EXPECT_EQ(goCaption(), utf8("&Пауза"));
     // The next start's marker and arrow cover the trace's first pixels only.
     EXPECT_GT(pixelsOf(traceOf(1)), traced / 2);
 
@@ -79,21 +80,21 @@ TEST_F(VarnokRunTest, RestartWhileALaunchFliesStartsTheNextOverTheOldTraces) {
     window().Restart();
     EXPECT_FALSE(window().running());
     EXPECT_EQ(shared().CurrentLaunch, 1);
-    EXPECT_EQ(goCaption(), u("&Старт"));
+    EXPECT_EQ(goCaption(), utf8("&Старт"));
     EXPECT_EQ(pixelsOf(traceOf(1)), 0);
 }
 
 TEST_F(VarnokRunTest, AllLaunchesFlyAtOnceUntilEveryBodyHasLanded) {
     find<QAction>("Mnu_Simultaneous")->trigger();
     ASSERT_FALSE(tessmoor::IsSet(shared().SequentialFlag));
-    EXPECT_EQ(goCaption(), u("&Пуск"));
+    EXPECT_EQ(goCaption(), utf8("&Пуск"));
     const int endMarksBefore = pixelsOf(window().figure().palette().HeadFill);
     window().Go();
-    EXPECT_EQ(goCaption(), u("&Пауза"));
+    EXPECT_EQ(goCaption(), utf8("&Пауза"));
     runToStop();
     // Every body ended and the run waits prepared again over the traces, showing its flight time.
     EXPECT_EQ(model().run.LandedCount, 0);
-    EXPECT_EQ(goCaption(), u("&Пуск"));
+    EXPECT_EQ(goCaption(), utf8("&Пуск"));
     EXPECT_NE(text("Label_time"), QStringLiteral("0.000"));
     for (int i = 1; i <= 5; ++i) EXPECT_GT(pixelsOf(traceOf(i)), 10) << "launch " << i;
     EXPECT_GT(pixelsOf(window().figure().palette().HeadFill), endMarksBefore + 5 * 20);
@@ -117,7 +118,7 @@ TEST_F(VarnokRunTest, ResizingDuringALaunchPausesItAndRedrawsAtTheNewScale) {
     EXPECT_FALSE(window().running());
     EXPECT_EQ(shared().CurrentLaunch, 1);
     EXPECT_EQ(pixelsOf(traceOf(1)), 0);
-    EXPECT_EQ(goCaption(), u("&Старт"));
+    EXPECT_EQ(goCaption(), utf8("&Старт"));
 }
 
 TEST_F(VarnokRunTest, AMidRunRedrawLeavesNoHeadBehindAtTheStart) {
@@ -192,7 +193,7 @@ TEST_F(VarnokRunTest, APauseShowsTheOsculatingConicOfTheFlyingBody) {
     const int before = pixelsOf(window().figure().palette().Oscul);
     window().Go();
     EXPECT_GT(pixelsOf(window().figure().palette().Oscul), before + 50);
-    EXPECT_EQ(restartCaption(), u("&Рестарт"));
+    EXPECT_EQ(restartCaption(), utf8("&Рестарт"));
 }
 
 TEST_F(VarnokRunTest, TheWindowKeepsItsLeastSizeTallerWhileThePanelIsOpen) {
@@ -229,7 +230,7 @@ TEST_F(VarnokRunTest, AnAppliedExampleShowsItsOptionsAndKeepsTheUsersOwn) {
     window().ApplyExampleOrPrintStart();
 
     EXPECT_FALSE(window().running());
-    EXPECT_EQ(goCaption(), u("&Старт"));
+    EXPECT_EQ(goCaption(), utf8("&Старт"));
     EXPECT_EQ(shared().CurrentLaunch, 1);
     EXPECT_FALSE(find<QAction>("Mnu_Theor")->isChecked());
     EXPECT_FALSE(find<QAction>("Mnu_Head")->isChecked());

@@ -4,15 +4,13 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMarginsF>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPrinter>
 #include <QScreen>
 
 #include "common/testing/pdf_words.h"
 #include "common/ui/example_manager.h"
 #include "common/ui/print_dialog.h"
+#include "common/ui/tests/print_dialog_fakes.h"
 #include "maneuvers/model/maneuver_example.h"
 #include "maneuvers/ui/tests/maneuver_window_fixture.h"
 
@@ -27,13 +25,7 @@ protected:
         start();
         program_->setPrinterProbe([] { return true; });
         pdfPath = ctx_.programFolder() + QStringLiteral("/pellizo.pdf");
-        QPrinter& p = program_->printDialog().printer();
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(pdfPath);
-        p.setResolution(600);
-        p.setPageSize(QPageSize(QPageSize::A4));
-        p.setPageOrientation(QPageLayout::Portrait);
-        p.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+        tessmoor::testing::setUpPdfPrinter(program_->printDialog().printer(), pdfPath);
         find<QAction>("Mnu_Print").trigger();
     }
     template <class T>

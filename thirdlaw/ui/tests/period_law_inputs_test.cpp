@@ -122,10 +122,7 @@ struct KeyCase {
 };
 void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
-class PeriodLawKeyFilter : public PeriodLawWindowTest, public ::testing::WithParamInterface<KeyCase> {
-protected:
-    void SetUp() override {}
-};
+class PeriodLawKeyFilter : public PeriodLawCases<KeyCase> {};
 
 TEST_P(PeriodLawKeyFilter, PassesDigitsAndOneSeparatorOfTheLocalesKind) {
     ctx_.setDecimalComma(GetParam().comma);

@@ -52,10 +52,7 @@ struct CommandLineCase {
 };
 void PrintTo(const CommandLineCase& c, std::ostream* os) { *os << c.name; }
 
-class PeriodLawCommandLine : public PeriodLawWindowTest, public ::testing::WithParamInterface<CommandLineCase> {
-protected:
-    void SetUp() override {}
-};
+class PeriodLawCommandLine : public PeriodLawCases<CommandLineCase> {};
 
 TEST_P(PeriodLawCommandLine, OpensTheOrbitSetWindowItNamesOrElseTheMainWindow) {
     const CommandLineCase& c = GetParam();

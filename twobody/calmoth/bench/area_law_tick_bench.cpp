@@ -50,7 +50,8 @@ BENCHMARK(BM_AreaLawWindowTick);
 // The model's work of a tick written out: the sector restarted every 340 ticks, 200 steps of
 // five substeps with the area sum, each step followed by the trail moved on.
 struct WrittenOutRun {
-    explicit WrittenOutRun(const calmoth::AreaLawState& run) : run(run), layout(run.layout), body(run.body) {}
+    explicit WrittenOutRun(const calmoth::AreaLawWindow& window)
+        : run(window.run()), layout(window.figure().layout()), body(run.body) {}
 
     void startTick() {
         if (++tickInSector > 20 * 17) {
@@ -85,7 +86,7 @@ void BM_AreaLawInlineTick(benchmark::State& bench) {
     calmoth::AreaLawWindow& window = s.program.window();
     tessmoor::Canvas& picture = window.picture();
     tessmoor::Canvas& surface = window.surface();
-    WrittenOutRun r(window.run());
+    WrittenOutRun r(window);
     const calmoth::AreaLawLayout& l = r.layout;
     const double rowX = window.figure().row().RowX, rowY = 940, rowH = window.figure().row().RowHeight;
     const double figW = window.figure().row().FigureWidth;
@@ -117,7 +118,7 @@ void BM_AreaLawPlainTick(benchmark::State& bench) {
     picture.show();
     surface.show();
     QApplication::processEvents();
-    WrittenOutRun r(window.run());
+    WrittenOutRun r(window);
     const QPoint sun(static_cast<int>(std::lround(r.layout.FocusX)), static_cast<int>(std::lround(r.layout.FocusY)));
     for (auto _ : bench) {
         r.startTick();

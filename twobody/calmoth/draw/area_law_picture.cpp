@@ -71,12 +71,13 @@ void AreaLawPicture::MeasureRow() {
 }
 
 tessmoor::PixelPoint AreaLawPicture::bodyPixel() const {
-    const AreaLawLayout& l = run_.layout;
+    const AreaLawLayout& l = layout_;
     return {tessmoor::PixelValue(l.FocusX + run_.body.x * l.Scale), tessmoor::PixelValue(l.FocusY - run_.body.y * l.Scale)};
 }
 
 void AreaLawPicture::DrawStart(tessmoor::UniformRandom* random, std::int32_t pairs) {
-    const AreaLawLayout& l = run_.layout;
+    layout_ = LayOutAreaLaw(run_, picture_.pixelWidth(), picture_.pixelHeight());
+    const AreaLawLayout& l = layout_;
     picture_.setScalePixels();
     picture_.setDrawMode(tessmoor::DrawMode::copy);
     picture_.setPenWidth(1);
@@ -105,7 +106,7 @@ void AreaLawPicture::DrawStart(tessmoor::UniformRandom* random, std::int32_t pai
     picture_.setForeColor(palette_.SunEdge);
     for (const std::string& line : lines) picture_.print(line);
 
-    if (options_.Predicted) DrawPredictedConic(picture_, run_, palette_.Conic);
+    if (options_.Predicted) DrawPredictedOrbit();
 
     const tessmoor::PixelPoint body = bodyPixel();
     tessmoor::DrawDisc(picture_, body, l.BodyRadius, palette_.BodyFill, palette_.BodyEdge);
@@ -156,12 +157,14 @@ void AreaLawPicture::advanceRow() {
     row_.RowX = nearestInteger(row_.PrintEnd + 120);
 }
 
-void AreaLawPicture::DrawPredictedOrbit() { DrawPredictedConic(picture_, run_, palette_.Conic); }
+void AreaLawPicture::DrawPredictedOrbit() { DrawPredictedConic(picture_, run_, layout_, palette_.Conic); }
 
-void AreaLawPicture::DrawVelocityArrow() { DrawVelocityArrowAt(picture_, run_, trail_[0], palette_.SunEdge); }
+void AreaLawPicture::DrawVelocityArrow() {
+    DrawVelocityArrowAt(picture_, run_, layout_, trail_[0], palette_.SunEdge);
+}
 
 void AreaLawPicture::drawSunOutline() {
-    const AreaLawLayout& l = run_.layout;
+    const AreaLawLayout& l = layout_;
     tessmoor::DrawRing(picture_, {l.FocusX, l.FocusY}, l.SunRadius, palette_.SunEdge);
     picture_.setFillStyle(tessmoor::FillStyle::solid);
 }
@@ -169,7 +172,7 @@ void AreaLawPicture::drawSunOutline() {
 void AreaLawPicture::bodyStepped() {
     tessmoor::DrawTrailStep(picture_, trail_, bodyPixel(), options_.TraceWidth, palette_.Head, palette_.Trace);
     // The radius ends at the sun's edge: the fan leaves the disc whole.
-    if (const std::optional<tessmoor::PixelPoint> edge = SunEdgeToward(run_.layout, trail_[0]))
+    if (const std::optional<tessmoor::PixelPoint> edge = SunEdgeToward(layout_, trail_[0]))
         picture_.line(trail_[0].X, trail_[0].Y, edge->X, edge->Y, radiusColor_);
 }
 
@@ -187,7 +190,7 @@ void AreaLawPicture::sectorFigureShown(double figure, bool complete) {
 void AreaLawPicture::sectorBegins() {
     advanceRow();
     radiusColor_ = run_.SectorIndex % 2 != 0 ? palette_.RadiusB : palette_.RadiusA;
-    tessmoor::DrawDisc(picture_, trail_[0], run_.layout.BodyRadius, palette_.BodyFill, palette_.BodyEdge);
+    tessmoor::DrawDisc(picture_, trail_[0], layout_.BodyRadius, palette_.BodyFill, palette_.BodyEdge);
     drawSunOutline();
     if (options_.VelocityArrows) DrawVelocityArrow();
 }

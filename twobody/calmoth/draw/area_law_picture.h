@@ -9,6 +9,7 @@
 #include "common/core/pixels.h"
 #include "common/core/uniform_random.h"
 #include "common/draw/head_trail.h"
+#include "twobody/calmoth/draw/area_law_layout.h"
 #include "twobody/calmoth/model/area_law_run.h"
 
 #include <array>
@@ -57,7 +58,7 @@ public:
     // width (that of "55555").
     void MeasureRow();
 
-    // The start picture of a reset run: stars (`pairs` of them from `random`, or a cleared
+    // The start picture of a reset run, laid out anew for the run and the picture's size: stars (`pairs` of them from `random`, or a cleared
     // picture without it), the sun with its axes, the label, the predicted conic, the body and
     // (for a start faster than 0.6) its velocity arrow; on the surface the theoretical figure
     // and an empty area row.
@@ -73,6 +74,7 @@ public:
     void halfTurned() override;
     void runEnded() override;
 
+    const AreaLawLayout& layout() const { return layout_; }
     const AreaRow& row() const { return row_; }
     const tessmoor::HeadTrail& trail() const { return trail_; }
     tessmoor::Color radiusColor() const { return radiusColor_; }
@@ -88,6 +90,7 @@ private:
     const AreaLawState& run_;
     const AreaLawOptions& options_;
     AreaLawPalette palette_;
+    AreaLawLayout layout_;
     tessmoor::Color windowBack_ = tessmoor::rgb(240, 240, 240);
     tessmoor::HeadTrail trail_{};
     tessmoor::Color radiusColor_;

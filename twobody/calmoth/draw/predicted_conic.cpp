@@ -10,9 +10,8 @@ using tessmoor::PixelValue;
 
 namespace {
 
-void drawEllipse(tessmoor::Canvas& c, const AreaLawState& run, tessmoor::Color color) {
-    const AreaLawLayout& l = run.layout;
-    const double s = l.Scale, q = run.SpeedSq, e = run.EccSigned;
+void drawEllipse(tessmoor::Canvas& c, const AreaLawState& run, const AreaLawLayout& l, tessmoor::Color color) {
+    const double s = l.Scale, q = run.SpeedSq, e = run.conic.EccSigned;
     double px = PixelValue(l.FocusX + run.body.x * s);
     double py = PixelValue(l.FocusY - run.body.y * s);
     const float dTheta = static_cast<float>(2 * 3.14159265358979 / 1000);
@@ -23,7 +22,7 @@ void drawEllipse(tessmoor::Canvas& c, const AreaLawState& run, tessmoor::Color c
         const double sinTheta = std::sin(theta);
         const double r = q / (1 + e * cosTheta);
         double nx, ny;
-        if (l.LyingOnItsSide) {
+        if (run.LyingOnItsSide) {
             nx = PixelValue(l.FocusX - r * cosTheta * s);
             ny = PixelValue(l.FocusY - r * sinTheta * s);
         } else {
@@ -55,12 +54,11 @@ void drawByColumns(tessmoor::Canvas& c, const AreaLawLayout& l, HeightAt heightA
 
 }  // namespace
 
-void DrawPredictedConic(tessmoor::Canvas& c, const AreaLawState& run, tessmoor::Color color) {
+void DrawPredictedConic(tessmoor::Canvas& c, const AreaLawState& run, const AreaLawLayout& l, tessmoor::Color color) {
     c.setPenWidth(1);
-    const AreaLawLayout& l = run.layout;
     switch (run.Kind) {
         case OrbitKind::ellipse:
-        case OrbitKind::nearParabolic: drawEllipse(c, run, color); return;
+        case OrbitKind::nearParabolic: drawEllipse(c, run, l, color); return;
         case OrbitKind::parabola: {
             const double q = run.SpeedSq;
             drawByColumns(c, l, [q](double x) { return 1 - x * x / (q * q); }, color);
@@ -68,27 +66,28 @@ void DrawPredictedConic(tessmoor::Canvas& c, const AreaLawState& run, tessmoor::
         }
         case OrbitKind::hyperbola: {
             const double m = PixelValue(c.pixelWidth() / 2.0);
-            const double sigma = run.HypA / run.HypB;
-            const double fx = l.FocusX, fy = l.FocusY, centreY = fy - run.HypC * l.Scale;
+            const double sigma = run.conic.HypA / run.conic.HypB;
+            const double fx = l.FocusX, fy = l.FocusY, centreY = fy - run.conic.HypC * l.Scale;
             c.line(fx, fy, fx + m, fy + sigma * m, color);
             c.line(fx, fy, fx - m, fy + sigma * m, color);
             c.line(fx, centreY, fx + m, centreY + sigma * m, color);
             c.line(fx, centreY, fx - m, centreY + sigma * m, color);
-            const double A = run.HypA, B = run.HypB, C = run.HypC;
+            const double A = run.conic.HypA, B = run.conic.HypB, C = run.conic.HypC;
             drawByColumns(c, l, [A, B, C](double x) { return C - A * std::sqrt(1 + x * x / (B * B)); }, color);
             return;
         }
     }
 }
 
-void DrawVelocityArrowAt(tessmoor::Canvas& c, const AreaLawState& run, tessmoor::PixelPoint at, tessmoor::Color color) {
-    const double k = run.layout.ArrowScale;
+void DrawVelocityArrowAt(tessmoor::Canvas& c, const AreaLawState& run, const AreaLawLayout& l, tessmoor::PixelPoint at,
+                         tessmoor::Color color) {
+    const double k = l.ArrowScale;
     const double vx = run.body.vx, vy = run.body.vy;
     const double tipX = PixelValue(at.X + vx * k), tipY = PixelValue(at.Y - vy * k);
     const double speed = static_cast<float>(std::sqrt(vx * vx + vy * vy));
     if (!(speed > 0)) return;
     const double ux = vx / speed, uy = vy / speed;
-    const double L = run.layout.ArrowHeadLength, w = run.layout.ArrowHalfWidth;
+    const double L = l.ArrowHeadLength, w = l.ArrowHalfWidth;
     const double baseX = PixelValue(tipX - L * ux), baseY = PixelValue(tipY + L * uy);
     const double barbX = PixelValue(baseX - w * uy), barbY = PixelValue(baseY - w * ux);
     c.setPenWidth(1);

@@ -4,6 +4,7 @@
 
 #include "common/core/canvas.h"
 #include "common/core/pixels.h"
+#include "twobody/calmoth/draw/area_law_layout.h"
 #include "twobody/calmoth/model/area_law_run.h"
 
 namespace calmoth {
@@ -15,11 +16,11 @@ namespace calmoth {
 //   hyperbola y = C - A sqrt(1 + x^2/B^2) column by column, with its asymptotes and their
 //             parallels through the sun.
 // Width 1, in `color`.
-void DrawPredictedConic(tessmoor::Canvas& c, const AreaLawState& run, tessmoor::Color color);
+void DrawPredictedConic(tessmoor::Canvas& c, const AreaLawState& run, const AreaLawLayout& l, tessmoor::Color color);
 
 // The arrow of the body's velocity at `at`, k pixels per unit of speed: the shaft to the tip
 // and two barbs of the run's arrowhead size.
-void DrawVelocityArrowAt(tessmoor::Canvas& c, const AreaLawState& run, tessmoor::PixelPoint at,
-                         tessmoor::Color color);
+void DrawVelocityArrowAt(tessmoor::Canvas& c, const AreaLawState& run, const AreaLawLayout& l,
+                         tessmoor::PixelPoint at, tessmoor::Color color);
 
 }  // namespace calmoth

@@ -19,6 +19,7 @@
 
 #include "common/core/kepler_step.h"
 #include "common/core/model_basics.h"
+#include "twobody/model/apsis_conic.h"
 
 #include <cstdint>
 #include <optional>
@@ -32,18 +33,6 @@ using tessmoor::Flag;
 enum class OrbitKind : std::int16_t { hyperbola = -1, parabola = 0, ellipse = 1, nearParabolic = 2 };
 
 inline bool IsOpen(OrbitKind kind) { return kind != OrbitKind::ellipse; }
-
-// Where the run sits in its picture, in pixels: the sun, the scale of lengths and of speeds,
-// the sizes of the discs and arrowheads. An elliptic run in a wide picture lies on its side: it
-// starts at (-1, 0) with the velocity (0, v).
-struct AreaLawLayout {
-    double Scale = 1;       // s, pixels per unit length
-    double ArrowScale = 1;  // k, pixels per unit of speed
-    std::int32_t FocusX = 0, FocusY = 0;
-    std::int32_t SunRadius = 8, BodyRadius = 4;
-    std::int32_t ArrowHeadLength = 0, ArrowHalfWidth = 0;
-    bool LyingOnItsSide = false;
-};
 
 struct AreaLawState {
     OrbitKind Kind = OrbitKind::ellipse;
@@ -65,12 +54,13 @@ struct AreaLawState {
 
     std::int32_t AreaFactor = 1000;  // multiplier of the shown areas: 1000, 100 or 10
     double TheoryArea = 0;           // the figure every sector's area should show
-    double SemiMajor = 0, SemiMinor = 0, OtherApsis = 0, EccSigned = 0;
-    double HypA = 0, HypB = 0, HypC = 0;
+    twobody::ApsisConic<double> conic;  // of v and q
     double TimeSpan = 0;  // of the sectors of one half
 
     std::string Label;  // the kind of orbit, the picture's caption
-    AreaLawLayout layout;
+    // An elliptic run in a wide picture lies on its side: it starts at (-1, 0) with the
+    // velocity (0, v) instead of at (0, 1) with (v, 0).
+    bool LyingOnItsSide = false;
     tessmoor::KeplerBody body;
     tessmoor::KeplerStepConstants step;
 };
@@ -81,10 +71,10 @@ inline constexpr double kParabolaTolerance = 0.001;
 inline constexpr double kParabolaSpeed = 1.4142;
 
 // The reset of a run for the speed v and q (the square of the box's text, which may differ
-// from v^2 in the fifth decimal) in a picture of `width` x `height` pixels. A parabola takes
-// v = 1.4142 and q = 1.4142^2. The label writes its number with the locale's decimal separator
-// (`decimalComma`: a comma). Leaves Running alone.
-void ResetAreaLawRun(AreaLawState& run, double v, double q, double width, double height, bool decimalComma = false);
+// from v^2 in the fifth decimal); an ellipse lies on its side when its picture is wider than
+// high (`widePicture`). A parabola takes v = 1.4142 and q = 1.4142^2. The label writes its
+// number with the locale's decimal separator (`decimalComma`: a comma). Leaves Running alone.
+void ResetAreaLawRun(AreaLawState& run, double v, double q, bool widePicture, bool decimalComma = false);
 
 // One step of SubstepsPerStep orbit steps, adding |x dy - y dx| of each to AreaSum.
 void KeplerSubstepsWithArea(AreaLawState& run);

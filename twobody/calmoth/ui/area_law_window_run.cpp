@@ -68,7 +68,7 @@ std::int32_t AreaLawWindow::starPairs() const {
 
 void AreaLawWindow::ResetAreaLaw() {
     ++resets_;
-    ResetAreaLawRun(run_, initialSpeed_, speedSq_, picture_->width(), picture_->height(), IsSet(decimalComma_));
+    ResetAreaLawRun(run_, initialSpeed_, speedSq_, picture_->width() > picture_->height(), IsSet(decimalComma_));
     // The parabola's speed is sqrt 2 as the box shows it; the box's change then takes it.
     if (run_.Kind == OrbitKind::parabola) speedEntry_->writeValue(std::sqrt(2.0), kSpeedPattern);
     figure_->DrawStart(options_.Stars ? &random_ : nullptr, starPairs());

@@ -1,5 +1,6 @@
 #include "twobody/druvane/draw/orbit_shape_picture.h"
 
+#include "common/draw/figure_elements.h"
 #include "common/draw/star_field.h"
 #include "twobody/druvane/model/orbit_shape_modes.h"
 
@@ -20,8 +21,6 @@ namespace {
 constexpr Color kShapeSilver = rgb(192, 192, 192);
 constexpr Color kShapeGrey = rgb(128, 128, 128);
 const tessmoor::FontSpec kShapePictureFont{"MS Sans Serif", 7.8, true};
-
-void shapeLine(Canvas& c, PixelPoint from, PixelPoint to, Color colour) { c.line(from.X, from.Y, to.X, to.Y, colour); }
 
 void dottedAcross(Canvas& c, double y, Color colour) {
     c.setPenStyle(PenStyle::dotted);
@@ -202,7 +201,7 @@ void OrbitShapePicture::drawPredictedOrbit() {
                 const double r = c.SemiLatus / (1 + c.EccSigned * std::cos(theta));
                 const PixelPoint next{Nearest(g.FocusX + r * std::sin(theta) * g.Scale),
                                       Nearest(g.FocusY - r * std::cos(theta) * g.Scale)};
-                shapeLine(orbit_, previous, next, colour);
+                tessmoor::DrawLine(orbit_, previous, next, colour);
                 previous = next;
             }
             break;
@@ -237,9 +236,9 @@ void OrbitShapePicture::drawMark() {
     } else {
         orbit_.line(p.X, p.Y, g.SecondFocusX, g.SecondFocusY, palette_.SecondFocus);
     }
-    shapeLine(orbit_, p, {g.FocusX, g.FocusY}, palette_.Radius);
-    shapeLine(orbit_, p, head.Barb1, palette_.Radius);
-    shapeLine(orbit_, p, head.Barb2, palette_.Radius);
+    tessmoor::DrawLine(orbit_, p, {g.FocusX, g.FocusY}, palette_.Radius);
+    tessmoor::DrawLine(orbit_, p, head.Barb1, palette_.Radius);
+    tessmoor::DrawLine(orbit_, p, head.Barb2, palette_.Radius);
 
     const auto barHead = [&](double x, double y, double towards, Color colour) {
         chart_.line(x, y, x - g.ArrowHalfWidth, y + towards * g.ArrowLength, colour);
@@ -297,15 +296,15 @@ void OrbitShapePicture::drawPageMark() {
     p.setFillStyle(FillStyle::solid);
     p.setFillColor(colors::white);
     p.circle(pageBody_.X, pageBody_.Y, g.BodyRadius, colors::black);
-    shapeLine(p, pageBody_, {g.FocusX, g.FocusY}, colors::black);
-    shapeLine(p, pageBody_, head.Barb1, colors::black);
-    shapeLine(p, pageBody_, head.Barb2, colors::black);
+    tessmoor::DrawLine(p, pageBody_, {g.FocusX, g.FocusY}, colors::black);
+    tessmoor::DrawLine(p, pageBody_, head.Barb1, colors::black);
+    tessmoor::DrawLine(p, pageBody_, head.Barb2, colors::black);
     p.line(x, g.RefY, x, junction, colors::black);
     p.line(x, g.RefY, x - g.ArrowHalfWidth, g.RefY + g.ArrowLength, colors::black);
     p.line(x, g.RefY, x + g.ArrowHalfWidth, g.RefY + g.ArrowLength, colors::black);
     p.setPenWidth(1);
     p.setPenStyle(PenStyle::dashed);
-    shapeLine(p, pageBody_, {g.SecondFocusX, g.SecondFocusY}, colors::black);
+    tessmoor::DrawLine(p, pageBody_, {g.SecondFocusX, g.SecondFocusY}, colors::black);
     p.line(x, junction, x, end, colors::black);
     p.setPenStyle(PenStyle::solid);
     p.circle(x, end, 0.45 * g.BodyRadius, colors::black);
@@ -322,7 +321,7 @@ void OrbitShapePicture::callDone() {
         const PixelPoint old = pageBody_;
         pageBody_ = pagePoint();
         page_->setPenWidth(page_settings_.LineWidth);
-        shapeLine(*page_, old, pageBody_, colors::black);
+        tessmoor::DrawLine(*page_, old, pageBody_, colors::black);
     }
     drawTrailStep();
 }

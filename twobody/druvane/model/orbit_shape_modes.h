@@ -9,33 +9,28 @@
 
 namespace druvane {
 
-struct ShapeSettings {
-    std::string_view Item;  // the combo box's text
-    // Speeds accepted by the box, compared in single precision; the bounds are accepted.
-    float Lowest;
-    float Highest;
-    // The box's text on choosing the shape, the bar (speed x 1000) and its range; the
-    // parabola's bar is disabled and its box reads sqrt 2 as "1.414".
-    bool BarEnabled;
-    int BarMinimum;
-    int BarMaximum;
-    int BarChosen;
-    std::string_view Warning;
+// The speed box of a shape, its speeds compared in single precision; the parabola's bar is
+// disabled and its box reads sqrt 2 as "1.414".
+struct ShapeSettings : twobody::SpeedBoxMode<float> {
+    int BarChosen;  // the bar's place on choosing the shape
     // The label over the bar chart, and the statement a completed run writes in it.
     std::string_view ChartLabel;
     std::string_view DoneText;
 };
 
-inline constexpr int kShapeCount = 3;
+inline constexpr int kShapeCount = twobody::kConicKindCount;
 const ShapeSettings& SettingsOf(OrbitMode mode);
 
-inline constexpr std::string_view kSpeedWarningTitle = "Начальная скорость";
+using twobody::kSpeedWarningTitle;
 
-enum class SpeedVerdict { accepted, below, above };
-SpeedVerdict CheckSpeed(OrbitMode mode, float speed);
+using twobody::SpeedVerdict;
+inline SpeedVerdict CheckSpeed(OrbitMode mode, float speed) {
+    return twobody::SpeedVerdictIn<float>(SettingsOf(mode), speed);
+}
 
-// The shape the command line picks: 0, 1 or 2 after rounding half to even; nothing for any other
-// value (a negative number, 2.6, 7) or text.
-std::optional<OrbitMode> ShapeForCommandLine(std::string_view line);
+// The shape the command line picks, as every speed-box program picks its kind of motion.
+inline std::optional<OrbitMode> ShapeForCommandLine(std::string_view line) {
+    return twobody::ConicKindForCommandLine(line);
+}
 
 }  // namespace druvane

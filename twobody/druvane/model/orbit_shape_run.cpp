@@ -12,28 +12,6 @@ namespace {
 
 constexpr double kTwoPi = 6.28318530717958;
 
-OrbitConic conicOf(OrbitMode mode, double v) {
-    OrbitConic c;
-    const double v2 = v * v;
-    switch (mode) {
-        case OrbitMode::ellipse:
-            c.SemiLatus = v2;
-            c.SemiMajor = 1 / (2 - v2);
-            c.SemiMinor = v * std::sqrt(c.SemiMajor);
-            c.OtherApsis = v2 * c.SemiMajor;
-            c.EccSigned = v2 - 1;
-            break;
-        case OrbitMode::parabola: c.SemiLatus = 2; break;
-        case OrbitMode::hyperbola:
-            c.SemiLatus = v2;
-            c.HypB = 1 / std::sqrt(1 - 2 / v2);
-            c.HypA = 0.5 / (v2 / 2 - 1);
-            c.HypC = 1 + c.HypA;
-            break;
-    }
-    return c;
-}
-
 }  // namespace
 
 float RunSpeedFor(OrbitMode mode, float typed) {
@@ -57,7 +35,7 @@ void ResetOrbitShapeRun(OrbitShapeRun& run, OrbitMode mode, float typedSpeed, bo
     run.SubstepsPerCall = 300;
     run.Speed = RunSpeedFor(mode, typedSpeed);
     const double v = run.Speed;
-    run.conic = conicOf(mode, v);
+    run.conic = twobody::ApsisConicOf<double>(mode, v, v * v);
     switch (mode) {
         case OrbitMode::ellipse: {
             run.MarksPerRun = run.Printing ? 11 : 25;
@@ -93,7 +71,7 @@ double SecondFocusDistance(const OrbitShapeRun& run) {
 
 namespace {
 
-void motionTick(OrbitShapeRun& run, OrbitShapeSink& sink, FocalDistanceRows* rows) {
+void motionTick(OrbitShapeRun& run, OrbitShapeSink& sink, twobody::FourNumberRows* rows) {
     ++run.TickCount;
     const bool ellipse = run.Mode == OrbitMode::ellipse;
     for (std::int32_t call = 0; call < run.CallsPerTick; ++call) {
@@ -105,7 +83,7 @@ void motionTick(OrbitShapeRun& run, OrbitShapeSink& sink, FocalDistanceRows* row
         run.body = body;
         if (ellipse && rows) {
             const double r1 = run.body.r;
-            rows->FocalDistanceDataRow(static_cast<float>(run.body.x), static_cast<float>(run.body.y),
+            rows->DataRow(static_cast<float>(run.body.x), static_cast<float>(run.body.y),
                                        static_cast<float>(r1), static_cast<float>(2 * run.conic.SemiMajor - r1));
         }
         sink.callDone();
@@ -123,7 +101,7 @@ OrbitShapeTickEnd complete(OrbitShapeRun& run, OrbitShapeSink& sink) {
 
 }  // namespace
 
-OrbitShapeTickEnd OrbitShapeTick(OrbitShapeRun& run, OrbitShapeSink& sink, FocalDistanceRows* rows) {
+OrbitShapeTickEnd OrbitShapeTick(OrbitShapeRun& run, OrbitShapeSink& sink, twobody::FourNumberRows* rows) {
     if (run.Mode == OrbitMode::ellipse) {
         if (run.MarkCount >= run.MarksPerRun) return complete(run, sink);
         if (run.TickCount < run.TicksPerMark) {
@@ -147,8 +125,7 @@ OrbitShapeTickEnd OrbitShapeTick(OrbitShapeRun& run, OrbitShapeSink& sink, Focal
         return OrbitShapeTickEnd::marked;
     }
     if (tessmoor::IsSet(run.IncomingPending)) {
-        run.body.x = -run.body.x;
-        run.body.vy = -run.body.vy;
+        twobody::MirrorOntoIncomingBranch(run.body);
         run.MarkCount = 0;
         run.IncomingPending = kFalse;
         sink.halfTurned();

@@ -17,6 +17,8 @@
 
 #include "common/core/kepler_step.h"
 #include "common/core/model_basics.h"
+#include "twobody/model/apsis_conic.h"
+#include "twobody/model/speed_box_run.h"
 
 #include <cstdint>
 
@@ -24,19 +26,10 @@ namespace druvane {
 
 using tessmoor::Flag;
 
-enum class OrbitMode : std::int16_t { ellipse = 0, parabola = 1, hyperbola = 2 };
+using OrbitMode = twobody::ConicKind;
 
-// The conic of the run (lengths in units of the start distance).
-struct OrbitConic {
-    double SemiMajor = 0;   // a, ellipse
-    double SemiMinor = 0;   // b = v sqrt(a)
-    double EccSigned = 0;   // v^2 - 1: negative when the start is the aphelion
-    double SemiLatus = 0;   // p = v^2 (2 for the parabola)
-    double OtherApsis = 0;  // 2a - 1 = v^2 a, the far apsis' distance
-    double HypB = 0;        // 1/sqrt(1 - 2/v^2), the imaginary semi-axis
-    double HypA = 0;        // 0.5/(v^2/2 - 1), the real semi-axis
-    double HypC = 0;        // 1 + A, centre to focus
-};
+// The conic of the run (lengths in units of the start distance), in double precision.
+using OrbitConic = twobody::ApsisConic<double>;
 
 struct OrbitShapeRun {
     OrbitMode Mode = OrbitMode::ellipse;
@@ -79,13 +72,6 @@ void ResetOrbitShapeRun(OrbitShapeRun& run, OrbitMode mode, float typedSpeed, bo
 // 2C above it for the hyperbola.
 double SecondFocusDistance(const OrbitShapeRun& run);
 
-// A row of the data file: the body's x, y and its distances to the two foci.
-class FocalDistanceRows {
-public:
-    virtual ~FocalDistanceRows() = default;
-    virtual void FocalDistanceDataRow(float x, float y, float r1, float r2) = 0;
-};
-
 // What a tick draws; the orbit-shape picture implements it.
 class OrbitShapeSink {
 public:
@@ -99,7 +85,8 @@ public:
 
 enum class OrbitShapeTickEnd { moved, marked, turned, completed };
 
-// One timer tick of a running run. Rows are written by an elliptic run only.
-OrbitShapeTickEnd OrbitShapeTick(OrbitShapeRun& run, OrbitShapeSink& sink, FocalDistanceRows* rows);
+// One timer tick of a running run. Rows, the body's x, y and its distances to the two foci, are
+// written by an elliptic run only.
+OrbitShapeTickEnd OrbitShapeTick(OrbitShapeRun& run, OrbitShapeSink& sink, twobody::FourNumberRows* rows);
 
 }  // namespace druvane

@@ -71,8 +71,4 @@ std::string OrbitShapePrintHost::valuesLine() const {
     return speedValuesLine("(начальная скорость ", shared_.InitialSpeed, " в единицах круговой скорости)");
 }
 
-void OrbitShapePrintHost::FocalDistanceDataRow(float x, float y, float r1, float r2) {
-    writeRowOfFour(x, y, r1, r2);
-}
-
 }  // namespace druvane

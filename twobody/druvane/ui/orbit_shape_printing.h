@@ -16,7 +16,7 @@ struct OrbitShapeShared;
 
 tessmoor::PrintDialogConfig orbitShapePrintConfig();
 
-class OrbitShapePrintHost final : public twobody::SpeedBoxPrintHost, public FocalDistanceRows {
+class OrbitShapePrintHost final : public twobody::SpeedBoxPrintHost {
 public:
     // `startRun` is the window's start doorbell: restart the run and run it.
     OrbitShapePrintHost(tessmoor::AppContext& ctx, const OrbitShapeShared& shared, QWidget& window,
@@ -25,12 +25,9 @@ public:
     // Another shape than the ellipse was chosen: a figure or data file under way is finished and
     // the dialog put away, so that its Start cannot arm a run that never draws on the page.
     void PutAwayOutsideEllipse();
-    // The rows of the run while the data file is open, else null.
-    FocalDistanceRows* rows() { return writingData() ? this : nullptr; }
 
     tessmoor::LegendText legendText() const override;
     std::string valuesLine() const override;
-    void FocalDistanceDataRow(float x, float y, float r1, float r2) override;
 
 private:
     const OrbitShapeShared& shared_;

@@ -3,19 +3,16 @@
 // against the same steps and drawing written inline on plain pictures; and the same while a
 // figure is being printed, when each call also draws its two segments on the page.
 
+#include "common/benchmain/bench_context.h"
 #include "common/benchmain/plain_picture.h"
 #include "common/core/kepler_step.h"
 #include "common/ui/app_context.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/print_dialog.h"
-#include "common/ui/qt_dialogs.h"
 #include "twobody/fiskell/ui/hodograph_printing.h"
 #include "twobody/fiskell/ui/hodograph_program.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QPageSize>
-#include <QPrinter>
 #include <QPushButton>
 
 #include <benchmark/benchmark.h>
@@ -25,37 +22,7 @@
 
 namespace {
 
-// Dialogs that choose a PDF printer and answer everything else with its default.
-class PdfDialogs final : public tessmoor::Dialogs {
-public:
-    Answer message(const QString&, const QString&, Icon, Buttons) override { return Answer::Ok; }
-    std::optional<QString> inputText(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QString> openFileName(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QString> saveFileName(const QString&, const QString&, const QString&) override { return {}; }
-    bool choosePrinter(QPrinter& printer) override {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QDir::tempPath() + QStringLiteral("/fiskell_bench.pdf"));
-        printer.setResolution(600);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        return true;
-    }
-    QAction* popupMenu(const QPoint&, const QList<QAction*>&) override { return nullptr; }
-};
-
-class BenchContext final : public tessmoor::AppContext {
-public:
-    QString programFolder() const override { return QStringLiteral("."); }
-    QStringList arguments() const override { return {}; }
-    tessmoor::Dialogs& dialogs() override { return dialogs_; }
-    void showHelp(int) override {}
-    void beep() override {}
-    void processEvents() override {}
-    void quit(int) override {}
-    bool decimalComma() const override { return false; }
-
-private:
-    PdfDialogs dialogs_;
-};
+using tessmoor::BenchContext;
 
 constexpr tessmoor::ScreenTwips kScreen{15360, 11520};
 

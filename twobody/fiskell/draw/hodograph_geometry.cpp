@@ -26,14 +26,14 @@ HodographGeometry FitHodographGeometry(const HodographRun& run, tessmoor::PixelS
     double s1 = 0;
     switch (run.Mode) {
         case HodographMode::ellipse: {
-            const double a = c.SemiMajorAxis, b = c.SemiMinorAxis, va = c.FarSpeed;
+            const double a = c.SemiMajor, b = c.SemiMinor, va = c.FarSpeed;
             s1 = static_cast<float>(0.35 * H1 / a);
             if (b * s1 > 0.35 * W1) s1 = static_cast<float>(0.35 * W1 / b);
             g.ArrowScale = static_cast<float>(0.8 * W2 / (va + v0));
             const double sv = g.ArrowScale;
             g.OrbitOrigin = {PixelValue(W1 / 2 - (v0 - va) / 2 * sv * 0.5), PixelValue(H1 / 2 - (a - 1) * s1 * 0.5)};
             g.VelocityOrigin = {PixelValue(W2 / 2 - (v0 - va) / 2 * sv), PixelValue(H2 / 2)};
-            g.BodyRadius = PixelValue(c.FarDistance < 1 ? 0.2 * c.FarDistance * s1 : 0.2 * s1);
+            g.BodyRadius = PixelValue(c.OtherApsis < 1 ? 0.2 * c.OtherApsis * s1 : 0.2 * s1);
             g.BodyRadius = atLeast(g.BodyRadius, 0.05 * s1);
             g.MarkRadius = atLeast(PixelValue(0.3 * g.BodyRadius), 0.03 * a * s1);
             g.ArrowHeadLength = PixelValue(0.06 * a * s1);
@@ -54,7 +54,7 @@ HodographGeometry FitHodographGeometry(const HodographRun& run, tessmoor::PixelS
             g.OrbitOrigin = {PixelValue(W1 / 2), PixelValue(H1 / 2)};
             // Lift the figure so that the asymptotes leave the picture at its sides, not its foot.
             const std::int32_t t =
-                PixelValue(g.OrbitOrigin.Y + g.OrbitOrigin.X * static_cast<double>(c.HyperbolaA) / c.HyperbolaB - H1);
+                PixelValue(g.OrbitOrigin.Y + g.OrbitOrigin.X * static_cast<double>(c.HypA) / c.HypB - H1);
             if (t < 0) g.OrbitOrigin.Y = PixelValue(g.OrbitOrigin.Y - t / 2.0);
             g.VelocityOrigin = {PixelValue(0.1 * W2), PixelValue(H2 / 2)};
             g.BodyRadius = PixelValue(0.35 * s1);
@@ -77,7 +77,7 @@ PageGeometry FitPageGeometry(const HodographRun& run, const FigureBox& box) {
     double sp = 0;
     switch (run.Mode) {
         case HodographMode::ellipse: {
-            const double a = c.SemiMajorAxis, b = c.SemiMinorAxis, va = c.FarSpeed;
+            const double a = c.SemiMajor, b = c.SemiMinor, va = c.FarSpeed;
             g.ArrowScale = static_cast<float>(0.5 * Wf * 0.85 / (va + v0));
             sp = static_cast<float>(0.5 * Hf * 0.4 / a);
             // The width test and the width limit differ (0.3 against 0.4), as the figure was laid out.
@@ -85,7 +85,7 @@ PageGeometry FitPageGeometry(const HodographRun& run, const FigureBox& box) {
             const double shift = (v0 - va) / 2 * g.ArrowScale;
             g.OrbitOrigin = {PixelValue(Lf + 0.25 * Wf - shift), PixelValue(Tf + 0.5 * Hf)};
             g.VelocityOrigin = {PixelValue(Lf + 0.76 * Wf - shift), PixelValue(Tf + 0.5 * Hf)};
-            g.BodyRadius = PixelValue(c.FarDistance < 1 ? 0.3 * c.FarDistance * sp : 0.4 * sp);
+            g.BodyRadius = PixelValue(c.OtherApsis < 1 ? 0.3 * c.OtherApsis * sp : 0.4 * sp);
             g.BodyRadius = atLeast(g.BodyRadius, 0.05 * sp);
             g.MarkRadius = atLeast(PixelValue(0.35 * g.BodyRadius), 0.03 * a * sp);
             g.ArrowHeadLength = PixelValue(0.2 * a * sp);

@@ -1,5 +1,6 @@
 #include "twobody/fiskell/draw/hodograph_picture.h"
 
+#include "common/draw/figure_elements.h"
 #include "common/draw/pane_mapping.h"
 #include "common/draw/star_field.h"
 #include "common/draw/sun_and_axes.h"
@@ -18,8 +19,6 @@ namespace colors = tessmoor::colors;
 namespace {
 
 constexpr Color kSilver = rgb(192, 192, 192);
-
-void segment(Canvas& c, PixelPoint from, PixelPoint to, Color colour) { c.line(from.X, from.Y, to.X, to.Y, colour); }
 
 PixelPoint offset(PixelPoint p, PixelPoint from, PixelPoint to) { return {p.X - from.X + to.X, p.Y - from.Y + to.Y}; }
 
@@ -146,23 +145,23 @@ VelocityArrow HodographPicture::startArrow(PixelPoint body, PixelPoint velocityO
 }
 
 void HodographPicture::drawArrow(const VelocityArrow& a, Color colour) {
-    segment(orbit_, a.Body, a.Tip, colour);
-    segment(orbit_, a.Tip, a.Barb1, colour);
-    segment(orbit_, a.Tip, a.Barb2, colour);
+    tessmoor::DrawLine(orbit_, a.Body, a.Tip, colour);
+    tessmoor::DrawLine(orbit_, a.Tip, a.Barb1, colour);
+    tessmoor::DrawLine(orbit_, a.Tip, a.Barb2, colour);
     const PixelPoint origin = geometry_.VelocityOrigin;
-    segment(velocity_, origin, a.VelocityTip, colour);
-    segment(velocity_, a.VelocityTip, a.VelocityBarb1, colour);
-    segment(velocity_, a.VelocityTip, a.VelocityBarb2, colour);
+    tessmoor::DrawLine(velocity_, origin, a.VelocityTip, colour);
+    tessmoor::DrawLine(velocity_, a.VelocityTip, a.VelocityBarb1, colour);
+    tessmoor::DrawLine(velocity_, a.VelocityTip, a.VelocityBarb2, colour);
 }
 
 void HodographPicture::drawPageArrow(const VelocityArrow& a) {
     Canvas& p = *page_;
-    segment(p, a.Body, a.Tip, colors::black);
-    segment(p, a.Tip, a.Barb1, colors::black);
-    segment(p, a.Tip, a.Barb2, colors::black);
-    segment(p, pageGeometry_.VelocityOrigin, a.VelocityTip, colors::black);
-    segment(p, a.VelocityTip, a.VelocityBarb1, colors::black);
-    segment(p, a.VelocityTip, a.VelocityBarb2, colors::black);
+    tessmoor::DrawLine(p, a.Body, a.Tip, colors::black);
+    tessmoor::DrawLine(p, a.Tip, a.Barb1, colors::black);
+    tessmoor::DrawLine(p, a.Tip, a.Barb2, colors::black);
+    tessmoor::DrawLine(p, pageGeometry_.VelocityOrigin, a.VelocityTip, colors::black);
+    tessmoor::DrawLine(p, a.VelocityTip, a.VelocityBarb1, colors::black);
+    tessmoor::DrawLine(p, a.VelocityTip, a.VelocityBarb2, colors::black);
 }
 
 void HodographPicture::drawMark() {
@@ -246,17 +245,17 @@ void HodographPicture::callDone() {
         const PixelPoint vel = pageVelocityPoint();
         const bool open = run_.Mode != HodographMode::ellipse;
         if (!open || (std::abs(run_.body.x) < pageGeometry_.HalfWidth && std::abs(run_.body.y) < pageGeometry_.HalfHeight))
-            segment(*page_, pagePos_, pos, colors::black);
-        segment(*page_, pageVel_, vel, colors::black);
+            tessmoor::DrawLine(*page_, pagePos_, pos, colors::black);
+        tessmoor::DrawLine(*page_, pageVel_, vel, colors::black);
         pagePos_ = pos;
         pageVel_ = vel;
     }
     orbitTrail_[0] = orbitPoint();
     velocityTrail_[0] = velocityPoint();
-    segment(orbit_, orbitTrail_[1], orbitTrail_[0], palette_.Head);
-    segment(orbit_, orbitTrail_[19], orbitTrail_[18], palette_.OrbitTail);
-    segment(velocity_, velocityTrail_[1], velocityTrail_[0], palette_.Head);
-    segment(velocity_, velocityTrail_[19], velocityTrail_[18], palette_.HodographTail);
+    tessmoor::DrawLine(orbit_, orbitTrail_[1], orbitTrail_[0], palette_.Head);
+    tessmoor::DrawLine(orbit_, orbitTrail_[19], orbitTrail_[18], palette_.OrbitTail);
+    tessmoor::DrawLine(velocity_, velocityTrail_[1], velocityTrail_[0], palette_.Head);
+    tessmoor::DrawLine(velocity_, velocityTrail_[19], velocityTrail_[18], palette_.HodographTail);
 }
 
 void HodographPicture::frameEnds() {
@@ -294,7 +293,7 @@ void HodographPicture::halfTurned() {
 // The velocity at infinity makes the angle of the asymptotes with the vx axis; its two directions
 // touch the hodograph circle, whose radii to the two tips are drawn too.
 void HodographPicture::drawInfinityVectors(bool onPage) {
-    const double A = run_.conic.HyperbolaA, B = run_.conic.HyperbolaB;
+    const double A = run_.conic.HypA, B = run_.conic.HypB;
     const double R = run_.conic.HodographRadius, vinf = run_.conic.SpeedAtInfinity;
     const float k = static_cast<float>(std::sqrt(1 / (1 + B * B / (A * A))));
     const float j = static_cast<float>(std::sqrt(1 / (1 + A * A / (B * B))));
@@ -307,11 +306,11 @@ void HodographPicture::drawInfinityVectors(bool onPage) {
         const PixelPoint up{o.X + dx, o.Y - dy}, down{o.X + dx, o.Y + dy};
         const PixelPoint centre{circleCentreX_, o.Y};
         velocity_.setPenWidth(1);
-        segment(velocity_, centre, up, palette_.Theory);
-        segment(velocity_, centre, down, palette_.Theory);
+        tessmoor::DrawLine(velocity_, centre, up, palette_.Theory);
+        tessmoor::DrawLine(velocity_, centre, down, palette_.Theory);
         velocity_.setPenWidth(options_.TraceWidth);
-        segment(velocity_, o, up, palette_.Arrow);
-        segment(velocity_, o, down, palette_.Arrow);
+        tessmoor::DrawLine(velocity_, o, up, palette_.Arrow);
+        tessmoor::DrawLine(velocity_, o, down, palette_.Arrow);
         velocity_.setPenWidth(1);
     }
     if (!onPage) return;
@@ -324,12 +323,12 @@ void HodographPicture::drawInfinityVectors(bool onPage) {
     const PixelPoint centre{pageCircleCentreX_, o.Y};
     p.setPenWidth(1);
     p.setPenStyle(tessmoor::PenStyle::dashed);
-    segment(p, centre, up, colors::black);
-    segment(p, centre, down, colors::black);
+    tessmoor::DrawLine(p, centre, up, colors::black);
+    tessmoor::DrawLine(p, centre, down, colors::black);
     p.setPenStyle(tessmoor::PenStyle::solid);
     p.setPenWidth(pageSettings_.LineWidth);
-    segment(p, o, up, colors::black);
-    segment(p, o, down, colors::black);
+    tessmoor::DrawLine(p, o, up, colors::black);
+    tessmoor::DrawLine(p, o, down, colors::black);
 }
 
 void HodographPicture::redrawOrbitAxes() {
@@ -342,8 +341,8 @@ void HodographPicture::repaintTrailHeads() {
     orbit_.setPenWidth(options_.TraceWidth);
     velocity_.setPenWidth(options_.TraceWidth);
     for (int i = kTrailLength - 1; i >= 1; --i) {
-        segment(orbit_, orbitTrail_[i], orbitTrail_[i - 1], palette_.OrbitTail);
-        segment(velocity_, velocityTrail_[i], velocityTrail_[i - 1], palette_.HodographTail);
+        tessmoor::DrawLine(orbit_, orbitTrail_[i], orbitTrail_[i - 1], palette_.OrbitTail);
+        tessmoor::DrawLine(velocity_, velocityTrail_[i], velocityTrail_[i - 1], palette_.HodographTail);
     }
     orbit_.setPenWidth(1);
     velocity_.setPenWidth(1);
@@ -379,10 +378,10 @@ void HodographPicture::runCompleted() {
         return;
     }
     velocity_.setPenWidth(1);
-    const double slope = static_cast<double>(run_.conic.HyperbolaA) / run_.conic.HyperbolaB;
+    const double slope = static_cast<double>(run_.conic.HypA) / run_.conic.HypB;
     const std::int32_t hw = PixelValue(orbit_.pixelWidth() / 2.0);
     const PixelPoint o = geometry_.OrbitOrigin;
-    const std::int32_t yc = PixelValue(o.Y - run_.conic.CentreDistance * static_cast<double>(geometry_.OrbitScale));
+    const std::int32_t yc = PixelValue(o.Y - run_.conic.HypC * static_cast<double>(geometry_.OrbitScale));
     const std::int32_t rise = PixelValue(slope * hw);
     orbit_.line(o.X - hw, yc - rise, o.X + hw, yc + rise, palette_.Theory);
     orbit_.line(o.X - hw, yc + rise, o.X + hw, yc - rise, palette_.Theory);
@@ -400,10 +399,10 @@ void HodographPicture::drawTheoreticalCurves() {
     velocity_.setFillStyle(FillStyle::transparent);
     const SpeedCircle circle = HodographCircleOf(run_);
     circleCentreX_ = drawSpeedCircle(velocity_, u, circle, st, geometry_.MarkRadius, theory);
-    const double p = c.ConicParameter;
+    const double p = c.SemiLatus;
     switch (run_.Mode) {
         case HodographMode::ellipse: {
-            drawEllipseChords(orbit_, o, s1, p, c.SignedEccentricity, theory);
+            drawEllipseChords(orbit_, o, s1, p, c.EccSigned, theory);
             break;
         }
         case HodographMode::parabola: {
@@ -419,16 +418,16 @@ void HodographPicture::drawTheoreticalCurves() {
             break;
         }
         case HodographMode::hyperbola: {
-            const double A = c.HyperbolaA, B = c.HyperbolaB, slope = A / B;
-            const float B2 = c.HyperbolaB * c.HyperbolaB;
+            const double A = c.HypA, B = c.HypB, slope = A / B;
+            const float B2 = c.HypB * c.HypB;
             const std::int32_t hw = PixelValue(orbit_.pixelWidth() / 2.0);
-            const double yc = o.Y - c.CentreDistance * s1;
+            const double yc = o.Y - c.HypC * s1;
             orbit_.line(o.X - hw, PixelValue(yc - slope * hw), o.X + hw, PixelValue(yc + slope * hw), theory);
             orbit_.line(o.X - hw, PixelValue(yc + slope * hw), o.X + hw, PixelValue(yc - slope * hw), theory);
             for (const double side : {-1.0, 1.0}) {
                 BrokenCurve curve(orbit_, theory);
                 double x = -hw / s1;
-                const double cd = c.CentreDistance;
+                const double cd = c.HypC;
                 curve.to(o.X - hw, o.Y - (cd + side * A * std::sqrt(1 + x * x / B2)) * s1, true);
                 for (std::int32_t column = 0; column < 2 * hw; ++column) {
                     x += 1 / s1;
@@ -446,7 +445,7 @@ void HodographPicture::drawTheoreticalCurves() {
 void HodographPicture::drawPageCurves() {
     Canvas& pg = *page_;
     const ConicConstants& c = run_.conic;
-    const double p = c.ConicParameter;
+    const double p = c.SemiLatus;
     const double sp = pageGeometry_.OrbitScale, sa = pageGeometry_.ArrowScale;
     const PixelPoint O = pageGeometry_.OrbitOrigin, U = pageGeometry_.VelocityOrigin;
     const double L = pageGeometry_.HalfWidth, M = pageGeometry_.HalfHeight;
@@ -456,7 +455,7 @@ void HodographPicture::drawPageCurves() {
     pageCircleCentreX_ = drawSpeedCircle(pg, U, HodographCircleOf(run_), sa, pageGeometry_.MarkRadius, ink);
     switch (run_.Mode) {
         case HodographMode::ellipse: {
-            drawEllipseChords(pg, O, sp, p, c.SignedEccentricity, ink);
+            drawEllipseChords(pg, O, sp, p, c.EccSigned, ink);
             break;
         }
         case HodographMode::parabola: {
@@ -468,8 +467,8 @@ void HodographPicture::drawPageCurves() {
             break;
         }
         case HodographMode::hyperbola: {
-            const double A = c.HyperbolaA, B = c.HyperbolaB, cd = c.CentreDistance;
-            const float B2 = c.HyperbolaB * c.HyperbolaB;
+            const double A = c.HypA, B = c.HypB, cd = c.HypC;
+            const float B2 = c.HypB * c.HypB;
             // The asymptotes, stopped at the top of the orbit part.
             double top = cd + L * A / B, xe = L;
             if (top > M) {

@@ -9,37 +9,33 @@
 
 namespace fiskell {
 
-struct ModeSettings {
-    std::string_view Item;      // the combo box's text
+// The speed box of a mode, its speeds compared in double precision; the parabola's bar is
+// disabled.
+struct ModeSettings : twobody::SpeedBoxMode<double> {
     std::int32_t Segments;      // per run (per half of an open run)
     std::int32_t PrintingSegments;
     std::int32_t Frames;        // moving ticks per segment
     std::int32_t Calls;         // integration calls per moving tick
-    // The speed box: the value written on choosing the mode, the speeds accepted, and the bar
-    // (speed x 1000) with its range; the parabola's bar is disabled.
-    double ChosenSpeed;
-    double Lowest;
-    double Highest;
-    bool BarEnabled;
-    int BarMinimum;
-    int BarMaximum;
-    // The warning of a speed out of range, and the texts that replace it below and above.
-    std::string_view Warning;
+    double ChosenSpeed;         // the box's value on choosing the mode
+    // The texts that replace the warning below and above the range.
     std::string_view BelowText;
     std::string_view AboveText;
 };
 
-inline constexpr int kModeCount = 3;
+inline constexpr int kModeCount = twobody::kConicKindCount;
 const ModeSettings& SettingsOf(HodographMode mode);
 
-inline constexpr std::string_view kSpeedWarningTitle = "Начальная скорость";
+using twobody::kSpeedWarningTitle;
 
 // What leaving the speed box does with a typed speed in `mode`.
-enum class SpeedVerdict { accepted, below, above };
-SpeedVerdict CheckSpeed(HodographMode mode, double speed);
+using twobody::SpeedVerdict;
+inline SpeedVerdict CheckSpeed(HodographMode mode, double speed) {
+    return twobody::SpeedVerdictIn<double>(SettingsOf(mode), speed);
+}
 
-// The mode the command line picks: its leading number rounded half to even, when that is 0, 1
-// or 2; nothing for any other value or text (a negative number, 2.6, which rounds to 3, or 7).
-std::optional<HodographMode> ModeForCommandLine(std::string_view line);
+// The mode the command line picks, as every speed-box program picks its kind of motion.
+inline std::optional<HodographMode> ModeForCommandLine(std::string_view line) {
+    return twobody::ConicKindForCommandLine(line);
+}
 
 }  // namespace fiskell

@@ -13,28 +13,12 @@ using tessmoor::kTrue;
 namespace {
 
 ConicConstants conicOf(HodographMode mode, double v0) {
-    ConicConstants c;
     const double v2 = v0 * v0;
-    switch (mode) {
-        case HodographMode::ellipse:
-            c.ConicParameter = v2;
-            c.SemiMajorAxis = static_cast<float>(1 / (2 - v2));
-            c.SemiMinorAxis = static_cast<float>(v0 * std::sqrt(c.SemiMajorAxis));
-            c.SignedEccentricity = static_cast<float>(v2 - 1);
-            c.FarDistance = static_cast<float>(v2 * c.SemiMajorAxis);
-            c.FarSpeed = v0 / c.FarDistance;
-            break;
-        case HodographMode::parabola:
-            c.ConicParameter = 2;
-            break;
-        case HodographMode::hyperbola:
-            c.ConicParameter = v2;
-            c.HyperbolaB = static_cast<float>(1 / std::sqrt(1 - 2 / v2));
-            c.HyperbolaA = static_cast<float>(0.5 / (v2 / 2 - 1));
-            c.CentreDistance = 1 + c.HyperbolaA;
-            c.SpeedAtInfinity = static_cast<float>(std::sqrt(v2 - 2));
-            c.HodographRadius = c.SpeedAtInfinity * c.HyperbolaA / c.HyperbolaB;
-            break;
+    ConicConstants c{twobody::ApsisConicOf<float>(mode, v0, v2)};
+    if (mode == HodographMode::ellipse) c.FarSpeed = v0 / c.OtherApsis;
+    if (mode == HodographMode::hyperbola) {
+        c.SpeedAtInfinity = static_cast<float>(std::sqrt(v2 - 2));
+        c.HodographRadius = c.SpeedAtInfinity * c.HypA / c.HypB;
     }
     return c;
 }
@@ -42,7 +26,7 @@ ConicConstants conicOf(HodographMode mode, double v0) {
 double spanOf(HodographMode mode, const ConicConstants& c, double v0) {
     switch (mode) {
         case HodographMode::ellipse: {
-            const double a = c.SemiMajorAxis;
+            const double a = c.SemiMajor;
             return 6.28318530717958 * std::sqrt(a * a * a);
         }
         case HodographMode::parabola: return 9.42477796076937;
@@ -87,14 +71,14 @@ SpeedCircle HodographCircleOf(const HodographRun& run) {
     return {};
 }
 
-void HodographSubsteps(HodographRun& run, OrbitStateRows* rows) {
+void HodographSubsteps(HodographRun& run, twobody::FourNumberRows* rows) {
     for (std::int32_t i = 0; i < run.SubstepsPerCall; ++i) tessmoor::KeplerStep(run.body, run.step);
     if (rows)
-        rows->OrbitStateDataRow(static_cast<float>(run.body.x), static_cast<float>(run.body.y),
+        rows->DataRow(static_cast<float>(run.body.x), static_cast<float>(run.body.y),
                                 static_cast<float>(run.body.vx), static_cast<float>(run.body.vy));
 }
 
-HodographTickEnd HodographTick(HodographRun& run, HodographFrameSink& sink, OrbitStateRows* rows) {
+HodographTickEnd HodographTick(HodographRun& run, HodographFrameSink& sink, twobody::FourNumberRows* rows) {
     if (run.FrameCounter < run.FramesPerSegment) {
         if (run.FrameCounter == 0) sink.segmentBegins();
         ++run.FrameCounter;
@@ -113,8 +97,7 @@ HodographTickEnd HodographTick(HodographRun& run, HodographFrameSink& sink, Orbi
         sink.segmentEnds();
         if (open || run.SegmentsDone < run.SegmentCount) return HodographTickEnd::segmentEnded;
     } else if (tessmoor::IsSet(run.SecondHalfPending)) {
-        run.body.x = -run.body.x;
-        run.body.vy = -run.body.vy;
+        twobody::MirrorOntoIncomingBranch(run.body);
         sink.halfTurned();
         run.SegmentsDone = 0;
         run.SecondHalfPending = kFalse;

@@ -17,6 +17,8 @@
 
 #include "common/core/kepler_step.h"
 #include "common/core/model_basics.h"
+#include "twobody/model/apsis_conic.h"
+#include "twobody/model/speed_box_run.h"
 
 #include <cstdint>
 
@@ -24,21 +26,14 @@ namespace fiskell {
 
 using tessmoor::Flag;
 
-enum class HodographMode : std::int16_t { ellipse = 0, parabola = 1, hyperbola = 2 };
+using HodographMode = twobody::ConicKind;
 
-// The conic of the run, p = v0^2 its parameter; single-precision fields are kept single.
-struct ConicConstants {
-    double ConicParameter = 0;     // p
-    float SemiMajorAxis = 0;       // a = 1/(2 - v0^2), ellipse
-    float SemiMinorAxis = 0;       // b = v0 sqrt(a)
-    float SignedEccentricity = 0;  // v0^2 - 1, negative when the start is the aphelion
-    float FarDistance = 0;         // v0^2 a, the other apsis
-    double FarSpeed = 0;           // va = v0 / FarDistance
-    float HyperbolaB = 0;          // 1/sqrt(1 - 2/v0^2), the semi-minor axis
-    float HyperbolaA = 0;          // 0.5/(v0^2/2 - 1), the semi-major axis
-    float CentreDistance = 0;      // 1 + A, focus to centre
-    float SpeedAtInfinity = 0;     // sqrt(v0^2 - 2)
-    float HodographRadius = 0;     // vinf A / B = 1/v0
+// The conic of the run, p = v0^2 its parameter, kept in single precision, with the speeds of its
+// hodograph.
+struct ConicConstants : twobody::ApsisConic<float> {
+    double FarSpeed = 0;        // va = v0 / (v0^2 a), ellipse
+    float SpeedAtInfinity = 0;  // sqrt(v0^2 - 2), hyperbola
+    float HodographRadius = 0;  // vinf A / B = 1/v0
 };
 
 struct HodographRun {
@@ -62,13 +57,6 @@ struct HodographRun {
     double RunSpan = 0;  // time of SegmentCount segments
     tessmoor::KeplerBody body;
     tessmoor::KeplerStepConstants step;
-};
-
-// One row of the data file: the body's x, y, vx, vy in single precision.
-class OrbitStateRows {
-public:
-    virtual ~OrbitStateRows() = default;
-    virtual void OrbitStateDataRow(float x, float y, float vx, float vy) = 0;
 };
 
 // What a tick draws; the hodograph picture implements it.
@@ -98,11 +86,12 @@ SpeedCircle HodographCircleOf(const HodographRun& run);
 // h = span / segments / frames / calls / 300. Leaves Running alone.
 void ResetHodographRun(HodographRun& run, HodographMode mode, double typedSpeed, bool printing);
 
-// One integration call: SubstepsPerCall orbit steps, then the data row when `rows` is given.
-void HodographSubsteps(HodographRun& run, OrbitStateRows* rows);
+// One integration call: SubstepsPerCall orbit steps, then the data row of the body's x, y, vx
+// and vy when `rows` is given.
+void HodographSubsteps(HodographRun& run, twobody::FourNumberRows* rows);
 
 // One timer tick of a running run: a moving tick (CallsPerFrame calls) or a segment end, the
 // turn of an open run, or its completion (Running cleared, Finished set).
-HodographTickEnd HodographTick(HodographRun& run, HodographFrameSink& sink, OrbitStateRows* rows);
+HodographTickEnd HodographTick(HodographRun& run, HodographFrameSink& sink, twobody::FourNumberRows* rows);
 
 }  // namespace fiskell

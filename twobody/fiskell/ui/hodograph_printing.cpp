@@ -48,8 +48,4 @@ std::string HodographPrintHost::valuesLine() const {
                            " единиц круговой скорости)");
 }
 
-void HodographPrintHost::OrbitStateDataRow(float x, float y, float vx, float vy) {
-    writeRowOfFour(x, y, vx, vy);
-}
-
 }  // namespace fiskell

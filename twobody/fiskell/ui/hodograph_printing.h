@@ -15,18 +15,14 @@ struct HodographShared;
 
 tessmoor::PrintDialogConfig hodographPrintConfig();
 
-class HodographPrintHost final : public twobody::SpeedBoxPrintHost, public OrbitStateRows {
+class HodographPrintHost final : public twobody::SpeedBoxPrintHost {
 public:
     // `startRun` is the window's start doorbell: restart the run and run it.
     HodographPrintHost(tessmoor::AppContext& ctx, const HodographShared& shared, QWidget& window,
                        std::function<void()> startRun);
 
-    // The rows of the run while the data file is open, else null.
-    OrbitStateRows* rows() { return writingData() ? this : nullptr; }
-
     tessmoor::LegendText legendText() const override;
     std::string valuesLine() const override;
-    void OrbitStateDataRow(float x, float y, float vx, float vy) override;
 
 private:
     const HodographShared& shared_;

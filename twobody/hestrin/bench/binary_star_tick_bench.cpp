@@ -4,7 +4,9 @@
 // writes its one-pixel lines span by span and asks Qt to repaint every drawing, as a plain Qt
 // program would.
 
+#include "common/benchmain/bench_context.h"
 #include "common/benchmain/plain_picture.h"
+#include "common/benchmain/xor_marker.h"
 #include "common/core/kepler_step.h"
 #include "common/ui/app_context.h"
 #include "common/ui/picture_box.h"
@@ -12,8 +14,6 @@
 #include "twobody/hestrin/ui/hestrin_program.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QPrinter>
 #include <QPushButton>
 
 #include <benchmark/benchmark.h>
@@ -22,46 +22,26 @@
 
 namespace {
 
-// A context that answers the printer choice with a PDF printer and nothing else.
-class BenchContext final : public tessmoor::AppContext {
-public:
-    QString programFolder() const override { return QDir::tempPath(); }
-    QStringList arguments() const override { return {}; }
-    tessmoor::Dialogs& dialogs() override { return dialogs_; }
-    void showHelp(int) override {}
-    void beep() override {}
-    void processEvents() override {}
-    void quit(int) override {}
-    bool decimalComma() const override { return false; }
+using tessmoor::BenchContext;
 
-private:
-    class PdfDialogs final : public tessmoor::Dialogs {
-    public:
-        Answer message(const QString&, const QString&, Icon, Buttons) override { return Answer::Ok; }
-        std::optional<QString> inputText(const QString&, const QString&, const QString&) override { return {}; }
-        std::optional<QString> openFileName(const QString&, const QString&, const QString&) override { return {}; }
-        std::optional<QString> saveFileName(const QString&, const QString&, const QString&) override { return {}; }
-        QAction* popupMenu(const QPoint&, const QList<QAction*>&) override { return nullptr; }
-        bool choosePrinter(QPrinter& printer) override {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(QDir::tempPath() + QStringLiteral("/hestrin_bench.pdf"));
-            printer.setResolution(600);
-            return true;
-        }
-    };
-    PdfDialogs dialogs_;
+// hestrin started in a window of 620 x 700 pixels, its run reset; with `printDialog` its print
+// dialog shown over it, with a printer to print on.
+struct StartedHestrin {
+    BenchContext ctx;
+    hestrin::HestrinProgram program{ctx};
+    explicit StartedHestrin(bool printDialog = false) {
+        program.Main(tessmoor::ScreenTwips{15360, 11520});
+        program.window().resize(620, 700);
+        program.window().RestartRun();
+        if (!printDialog) return;
+        program.setPrinterProbe([] { return true; });
+        program.ShowPrintDialog();
+    }
 };
 
-void startProgram(hestrin::HestrinProgram& program) {
-    program.Main(tessmoor::ScreenTwips{15360, 11520});
-    program.window().resize(620, 700);
-    program.window().RestartRun();
-}
-
 void BM_BinaryStarWindowTick(benchmark::State& bench) {
-    BenchContext ctx;
-    hestrin::HestrinProgram program(ctx);
-    startProgram(program);
+    StartedHestrin started;
+    hestrin::HestrinProgram& program = started.program;
     hestrin::BinaryStarWindow& window = program.window();
     window.ToggleRun();
     for (auto _ : bench) {
@@ -72,11 +52,8 @@ void BM_BinaryStarWindowTick(benchmark::State& bench) {
 BENCHMARK(BM_BinaryStarWindowTick);
 
 void BM_BinaryStarWindowTickPrinting(benchmark::State& bench) {
-    BenchContext ctx;
-    hestrin::HestrinProgram program(ctx);
-    startProgram(program);
-    program.setPrinterProbe([] { return true; });
-    program.ShowPrintDialog();
+    StartedHestrin started(true);
+    hestrin::HestrinProgram& program = started.program;
     program.printDialog().findChild<QPushButton*>(QStringLiteral("Command_Print"))->click();
     hestrin::BinaryStarWindow& window = program.window();
     for (auto _ : bench) {
@@ -118,9 +95,8 @@ struct WrittenOutRun {
 // the two markers and rings moved with the exclusive-or pen, the joining line, and three trace
 // segments; with `page`, three lines on a recorded page too.
 void inlineTick(benchmark::State& bench, tessmoor::Canvas* page) {
-    BenchContext ctx;
-    hestrin::HestrinProgram program(ctx);
-    startProgram(program);
+    StartedHestrin started;
+    hestrin::HestrinProgram& program = started.program;
     tessmoor::PictureBox& picture = program.window().picture();
     picture.setScalePixels();
     // The window's own figure: its mapping and disc sizes, so that the lines and discs are as long
@@ -130,15 +106,8 @@ void inlineTick(benchmark::State& bench, tessmoor::Canvas* page) {
     auto markers = [&](int x1, int y1, int x2, int y2) {
         picture.setDrawMode(tessmoor::DrawMode::exclusiveOr);
         picture.line(x1, y1, x2, y2, tessmoor::rgb(128, 128, 128));
-        picture.setFillStyle(tessmoor::FillStyle::solid);
-        picture.setFillColor(tessmoor::colors::red);
-        picture.circle(x1, y1, g.starRadius1, tessmoor::colors::white);
-        picture.setFillColor(tessmoor::colors::blue);
-        picture.circle(x2, y2, g.starRadius2, tessmoor::colors::white);
-        picture.setFillStyle(tessmoor::FillStyle::transparent);
-        picture.circle(x1, y1, g.ringRadius1, tessmoor::colors::white);
-        picture.circle(x2, y2, g.ringRadius2, tessmoor::colors::white);
-        picture.setDrawMode(tessmoor::DrawMode::copy);
+        tessmoor::DrawXorMarker(picture, x1, y1, g.starRadius1, g.ringRadius1, tessmoor::colors::red);
+        tessmoor::DrawXorMarker(picture, x2, y2, g.starRadius2, g.ringRadius2, tessmoor::colors::blue);
     };
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     for (auto _ : bench) {
@@ -163,9 +132,8 @@ void inlineTick(benchmark::State& bench, tessmoor::Canvas* page) {
 }
 
 void BM_PlainTick(benchmark::State& bench) {
-    BenchContext ctx;
-    hestrin::HestrinProgram program(ctx);
-    startProgram(program);
+    StartedHestrin started;
+    hestrin::HestrinProgram& program = started.program;
     tessmoor::PlainPicture picture(program.window().picture().size());
     picture.show();
     QApplication::processEvents();
@@ -198,11 +166,8 @@ void BM_InlineTick(benchmark::State& bench) { inlineTick(bench, nullptr); }
 BENCHMARK(BM_InlineTick);
 
 void BM_InlineTickPrinting(benchmark::State& bench) {
-    BenchContext ctx;
-    hestrin::HestrinProgram program(ctx);
-    startProgram(program);
-    program.setPrinterProbe([] { return true; });
-    program.ShowPrintDialog();
+    StartedHestrin started(true);
+    hestrin::HestrinProgram& program = started.program;
     inlineTick(bench, program.printDialog().page());
 }
 BENCHMARK(BM_InlineTickPrinting);

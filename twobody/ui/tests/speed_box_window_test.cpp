@@ -12,25 +12,18 @@ namespace {
 template <class Traits>
 class SpeedBoxBehaviours : public SpeedBoxTest<Traits>, public ::testing::WithParamInterface<tessmoor::BehaviourCheck> {
 protected:
-    void hold() {
+    tessmoor::WindowUnderTest underTest() {
         auto& w = this->window();
-        tessmoor::WindowUnderTest under =
-            this->underTheChecks(Traits::items(), {&w.orbitPicture(), &Traits::rightPicture(w)},
-                                 [&w] { Traits::go(w); }, [&w] { return w.options().TraceWidth; });
-        this->GetParam().check(under);
+        return this->underTheChecks(Traits::items(), {&w.orbitPicture(), &Traits::rightPicture(w)},
+                                    [&w] { Traits::go(w); }, [&w] { return w.options().TraceWidth; });
     }
 };
 
 using HodographBehaviours = SpeedBoxBehaviours<Hodograph>;
 using OrbitShapeBehaviours = SpeedBoxBehaviours<OrbitShape>;
 
-TEST_P(HodographBehaviours, Hold) { hold(); }
-TEST_P(OrbitShapeBehaviours, Hold) { hold(); }
-
-INSTANTIATE_TEST_SUITE_P(Form1, HodographBehaviours, ::testing::ValuesIn(tessmoor::behaviourChecksFor(Hodograph::items())),
-                         tessmoor::checkName);
-INSTANTIATE_TEST_SUITE_P(Form1, OrbitShapeBehaviours,
-                         ::testing::ValuesIn(tessmoor::behaviourChecksFor(OrbitShape::items())), tessmoor::checkName);
+TESSMOOR_BEHAVIOUR_CHECKS(Form1, HodographBehaviours, Hodograph::items(), underTest());
+TESSMOOR_BEHAVIOUR_CHECKS(Form1, OrbitShapeBehaviours, OrbitShape::items(), underTest());
 
 struct CommandLineCase {
     const char* name;
@@ -87,6 +80,27 @@ TYPED_TEST(SpeedBoxPrinting, TheDialogStaysOverTheWindow) {
     EXPECT_EQ(this->dialog->windowType(), Qt::Dialog);
     ASSERT_NE(this->dialog->windowHandle(), nullptr);
     EXPECT_EQ(this->dialog->windowHandle()->transientParent(), this->window().windowHandle());
+}
+
+// Close while the data file is written puts the rows written in place, a whole file, and the
+// run goes on writing no more.
+TYPED_TEST(SpeedBoxPrinting, CloseWhileWritingPutsTheRowsInPlaceAndWritesNoMore) {
+    this->startWriting("part.dat");
+    TypeParam::go(this->window());
+    this->ticks(3);
+    this->template dialogChild<QPushButton>("Command_Cancel")->click();
+    this->ticks(5);
+    EXPECT_EQ(this->contents(this->dataPath("part.dat")).count("\r\n"), 1 + 30);
+}
+
+TYPED_TEST(SpeedBoxPrinting, EndingTheProgramWhileWritingKeepsTheRowsInAWholeFile) {
+    this->startWriting("quit.dat");
+    TypeParam::go(this->window());
+    this->ticks(2);
+    this->window().kit().quitProgram();
+    EXPECT_TRUE(this->ctx_.quitRequested());
+    this->program_.reset();
+    EXPECT_EQ(this->contents(this->dataPath("quit.dat")).count("\r\n"), 1 + 20);
 }
 
 TYPED_TEST(SpeedBoxPrinting, WithoutAPrinterThePrintMenuSaysHowToInstallOne) {

@@ -4,6 +4,7 @@
 // same while a figure is being printed, with the trace also drawn on the page.
 
 #include "common/benchmain/bench_context.h"
+#include "common/benchmain/xor_marker.h"
 #include "common/core/kepler_step.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/print_dialog.h"
@@ -60,13 +61,7 @@ void InlineTick(benchmark::State& bench, bool printing) {
     int counter = 0;
     float time = 0;
     auto xorMarker = [&](int x, int y) {
-        picture.setDrawMode(tessmoor::DrawMode::exclusiveOr);
-        picture.setFillStyle(tessmoor::FillStyle::solid);
-        picture.setFillColor(tessmoor::colors::red);
-        picture.circle(x, y, g.MarkerRadius, tessmoor::colors::white);
-        picture.setFillStyle(tessmoor::FillStyle::transparent);
-        picture.circle(x, y, g.RingRadius, tessmoor::colors::white);
-        picture.setDrawMode(tessmoor::DrawMode::copy);
+        tessmoor::DrawXorMarker(picture, x, y, g.MarkerRadius, g.RingRadius, tessmoor::colors::red);
     };
     int px = static_cast<int>(std::lround(g.toX(body.x))), py = static_cast<int>(std::lround(g.toY(body.y)));
     bool inside = false;

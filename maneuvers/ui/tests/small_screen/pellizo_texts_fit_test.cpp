@@ -3,13 +3,11 @@
 // an 800 x 600 screen: each text has the room it needs and each window fits the screen.
 
 #include <QAction>
-#include <QApplication>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
 
-#include "common/testing/test_app_context.h"
-#include "common/testing/text_fit.h"
+#include "common/testing/texts_fit_check.h"
 #include "common/ui/example_manager.h"
 #include "common/ui/print_dialog.h"
 #include "common/ui/picture_box.h"
@@ -20,41 +18,34 @@
 namespace maneuvers {
 namespace {
 
-QString Problems(const QList<QWidget*>& windows) {
-    QApplication::processEvents();
-    return tessmoor::textFitProblems(windows).join(QLatin1Char('\n'));
-}
+using tessmoor::testing::textsFit;
 
-TEST(PellizoTexts, FitOnASmallScreen) {
-    tessmoor::TestAppContext ctx;
-    ASSERT_TRUE(tessmoor::copyShippedFiles(ctx, {QStringLiteral("pellizo_1.dat")}));
-    ManeuverProgram program(ctx);
-    program.Main();
-    ManeuverWindow& main = program.window();
+class PellizoTexts : public tessmoor::testing::SmallScreenTest<ManeuverProgram> {
+protected:
+    PellizoTexts() : SmallScreenTest({QStringLiteral("pellizo_1.dat")}) {}
+};
+
+TEST_F(PellizoTexts, FitOnASmallScreen) {
+    ManeuverWindow& main = window();
     main.ShowRelative(true);
-    const QString shown = Problems({&main, &program.relativeWindow()});
-    EXPECT_TRUE(shown.isEmpty()) << shown.toStdString();
+    EXPECT_TRUE(textsFit({&main, &program_->relativeWindow()}));
 
     main.findChild<QAction*>(QStringLiteral("Mnu_Input"))->trigger();
-    const QString withPanel = Problems({&main});
-    EXPECT_TRUE(withPanel.isEmpty()) << "with its panel\n" << withPanel.toStdString();
+    EXPECT_TRUE(textsFit({&main}, "with its panel"));
     main.findChild<QRadioButton*>(QStringLiteral("Option_SI"))->click();
-    const QString si = Problems({&main});
-    EXPECT_TRUE(si.isEmpty()) << "in SI units\n" << si.toStdString();
+    EXPECT_TRUE(textsFit({&main}, "in SI units"));
     // The panel lies inside the picture it covers.
     EXPECT_LE(main.panel().width(), main.picture().width());
     EXPECT_LE(main.panel().height(), main.picture().height());
 
-    program.setPrinterProbe([] { return true; });
+    program_->setPrinterProbe([] { return true; });
     main.findChild<QAction*>(QStringLiteral("Mnu_Print"))->trigger();
-    ASSERT_TRUE(program.printDialog().isVisible());
+    ASSERT_TRUE(program_->printDialog().isVisible());
     main.StartPrintRecording();
-    const QString printing = Problems({&main, &program.printDialog()});
-    EXPECT_TRUE(printing.isEmpty()) << "printing\n" << printing.toStdString();
+    EXPECT_TRUE(textsFit({&main, &program_->printDialog()}, "printing"));
 
-    program.examples().showManager();
-    const QString examples = Problems({&program.examples()});
-    EXPECT_TRUE(examples.isEmpty()) << "examples\n" << examples.toStdString();
+    program_->examples().showManager();
+    EXPECT_TRUE(textsFit({&program_->examples()}, "examples"));
 }
 
 }  // namespace

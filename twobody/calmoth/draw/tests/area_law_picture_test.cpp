@@ -25,7 +25,7 @@ class AreaLawPictureTest : public ::testing::Test {
 protected:
     void reset(double v, int pictureWidth = 328, int pictureHeight = 393) {
         picture_.setPixelSize(pictureWidth, pictureHeight);
-        ResetAreaLawRun(run_, v, v * v, pictureWidth, pictureHeight);
+        ResetAreaLawRun(run_, v, v * v, pictureWidth > pictureHeight);
         figure_.ApplyPalette(true, kWindowGrey);
         figure_.MeasureRow();
         figure_.DrawStart(nullptr, 0);
@@ -64,9 +64,9 @@ TEST_F(AreaLawPictureTest, EveryStepDrawsARadiusToTheSunsEdgeInTheSectorsColour)
     EXPECT_EQ(secondFan.size(), 200u);
     // Each radius reaches the sun's edge and stops there, outside its disc.
     for (const CanvasOp& op : secondFan) {
-        const double d = std::hypot(op.points[1].x - run_.layout.FocusX, op.points[1].y - run_.layout.FocusY);
-        EXPECT_GE(d, run_.layout.SunRadius);
-        EXPECT_LE(d, run_.layout.SunRadius + 1.5);
+        const double d = std::hypot(op.points[1].x - figure_.layout().FocusX, op.points[1].y - figure_.layout().FocusY);
+        EXPECT_GE(d, figure_.layout().SunRadius);
+        EXPECT_LE(d, figure_.layout().SunRadius + 1.5);
     }
 }
 
@@ -148,7 +148,7 @@ TEST_F(AreaLawPictureTest, PredictedEllipseStartsAtTheBodyAndCloses) {
         EXPECT_NEAR(conic.back().points[1].x, body.X, 2);
         EXPECT_NEAR(conic.back().points[1].y, body.Y, 2);
         if (wide) {
-            EXPECT_LT(body.X, run_.layout.FocusX) << "on its side the start is left of the sun";
+            EXPECT_LT(body.X, figure_.layout().FocusX) << "on its side the start is left of the sun";
             EXPECT_LT(conic[50].points[1].y, body.Y) << "and the curve runs upwards with the body";
         } else {
             EXPECT_GT(conic[50].points[1].x, body.X) << "the curve runs rightwards with the body";

@@ -5,6 +5,7 @@
 #include "twobody/calmoth/model/area_law_run.h"
 
 #include "common/core/numbers.h"
+#include "twobody/model/tests/speed_box_run_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,6 @@
 
 namespace calmoth {
 namespace {
-
-constexpr double kPicW = 328, kPicH = 393;  // the design's picture, 4935 x 5895 twips
 
 // Counts what a run's ticks ask the picture to draw and keeps each sector's final figure.
 class SectorLog final : public AreaLawSink {
@@ -33,20 +32,14 @@ public:
     std::vector<double> finals;
 };
 
-AreaLawState resetAt(double v, double width = kPicW, double height = kPicH) {
+AreaLawState resetAt(double v, bool widePicture = false) {
     AreaLawState run;
-    ResetAreaLawRun(run, v, v * v, width, height);
+    ResetAreaLawRun(run, v, v * v, widePicture);
     return run;
 }
 
 int runToEnd(AreaLawState& run, SectorLog& log) {
-    run.Running = tessmoor::kTrue;
-    int ticks = 0;
-    while (tessmoor::IsSet(run.Running) && ticks < 100000) {
-        AreaLawTick(run, log);
-        ++ticks;
-    }
-    return ticks;
+    return twobody::testing::runToEnd(run, [&] { AreaLawTick(run, log); });
 }
 
 struct KindCase {
@@ -96,30 +89,28 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AreaLawReset, ParabolaTakesTheSpeedTheBoxShows) {
     AreaLawState run;
-    ResetAreaLawRun(run, std::sqrt(2.0), 2.0, kPicW, kPicH);
+    ResetAreaLawRun(run, std::sqrt(2.0), 2.0, false);
     EXPECT_EQ(run.Kind, OrbitKind::parabola);
     EXPECT_DOUBLE_EQ(run.InitialSpeed, 1.4142);
     EXPECT_DOUBLE_EQ(run.SpeedSq, 1.4142 * 1.4142);
     EXPECT_DOUBLE_EQ(run.body.vx, 1.4142);
 }
 
-TEST(AreaLawReset, SlowStartIsTheAphelionAndSizesTheArrowByThePerihelionSpeed) {
+TEST(AreaLawReset, SlowStartIsTheAphelion) {
     const AreaLawState run = resetAt(0.5);
-    EXPECT_DOUBLE_EQ(run.EccSigned, -0.75);
-    EXPECT_NEAR(run.OtherApsis, 0.1429, 1e-4);
-    // k = 0.45 W / v2 with v2 = v/r2 = 3.5
-    EXPECT_NEAR(run.layout.ArrowScale, 0.45 * kPicW / 3.5, 1e-9);
+    EXPECT_DOUBLE_EQ(run.conic.EccSigned, -0.75);
+    EXPECT_NEAR(run.conic.OtherApsis, 0.1429, 1e-4);
 }
 
 TEST(AreaLawReset, WidePictureLaysTheEllipseOnItsSide) {
-    const AreaLawState run = resetAt(1.25, 600, 300);
-    EXPECT_TRUE(run.layout.LyingOnItsSide);
+    const AreaLawState run = resetAt(1.25, true);
+    EXPECT_TRUE(run.LyingOnItsSide);
     EXPECT_EQ(run.body.x, -1);
     EXPECT_EQ(run.body.vy, 1.25);
-    EXPECT_GE(run.layout.SunRadius, 15);
-    EXPECT_LE(run.layout.SunRadius, 35);
-    // Open orbits stand upright in any picture.
-    EXPECT_FALSE(resetAt(1.47, 600, 300).layout.LyingOnItsSide);
+    EXPECT_FALSE(resetAt(1.25, false).LyingOnItsSide);
+    // Open orbits, and an ellipse too long to close in its run, stand upright in any picture.
+    EXPECT_FALSE(resetAt(1.47, true).LyingOnItsSide);
+    EXPECT_FALSE(resetAt(1.41, true).LyingOnItsSide);
 }
 
 // Every sector of an ellipse sweeps pi a b / 16, whatever its shape: each final figure is a b x
@@ -136,7 +127,7 @@ TEST(AreaLawPhysics, EllipseSectorsSweepEqualAreas) {
             EXPECT_NEAR(f, run.TheoryArea, 2e-4 * run.TheoryArea);
             sum += f;
         }
-        const double analyticSector = 3.14159265358979 * run.SemiMajor * run.SemiMinor / 16;
+        const double analyticSector = 3.14159265358979 * run.conic.SemiMajor * run.conic.SemiMinor / 16;
         EXPECT_NEAR(sum / 16 * 3.14159265358979 / 16 / run.AreaFactor, analyticSector, 2e-4 * analyticSector);
     }
 }
@@ -163,8 +154,8 @@ TEST(AreaLawPhysics, EllipseClosesAfterOnePeriodKeepingEnergyAndAngularMomentum)
         EXPECT_NEAR(b.y, start.y, 1e-6);
         EXPECT_NEAR(b.vx, start.vx, 1e-6);
         EXPECT_NEAR(b.vy, start.vy, 1e-6);
-        EXPECT_NEAR((b.vx * b.vx + b.vy * b.vy) / 2 - 1 / std::hypot(b.x, b.y), energy, 1e-9);
-        EXPECT_NEAR(b.x * b.vy - b.y * b.vx, -momentum, 1e-9);
+        EXPECT_NEAR(twobody::testing::energyOf(b), energy, 1e-9);
+        EXPECT_NEAR(twobody::testing::momentumOf(b), -momentum, 1e-9);
         EXPECT_TRUE(run.Finished);
     }
 }

@@ -23,12 +23,7 @@
 namespace calmoth {
 namespace {
 
-class AreaLawWindowTest : public tessmoor::testing::SpeedWindowTest<AreaLawProgram> {
-protected:
-    void tick(int count = 1) {
-        for (int i = 0; i < count; ++i) window().kit().timer().tick();
-    }
-};
+using AreaLawWindowTest = tessmoor::testing::SpeedWindowTest<AreaLawProgram>;
 
 const tessmoor::WindowItems kAreaLawItems{
     .helpItems = {QStringLiteral("Mnu_Physics"), QStringLiteral("Mnu_How")},
@@ -88,19 +83,9 @@ class TypingASpeed : public AreaLawWindowTest, public ::testing::WithParamInterf
 TEST_P(TypingASpeed, KeepsTheRangeWithItsMessageAndResets) {
     const TypedSpeedCase& c = GetParam();
     const int resets = window().resetCount();
-    if (c.warned) ctx_.scripted().answerMessage(tessmoor::Dialogs::Answer::Ok);
-    typeSpeed(c.typed);
-    if (c.warned) {
-        ASSERT_EQ(ctx_.scripted().calls().size(), 1u);
-        const tessmoor::DialogCall& call = ctx_.scripted().calls().back();
-        EXPECT_EQ(call.text, QString::fromUtf8(kSpeedRangeMessage));
-        EXPECT_EQ(call.title, QString::fromUtf8(kSpeedRangeTitle));
-        EXPECT_EQ(ctx_.beeps(), 0) << "the range message comes without a beep";
-    } else {
-        EXPECT_TRUE(ctx_.scripted().calls().empty());
-    }
-    EXPECT_EQ(box().text(), c.boxAfter);
-    EXPECT_EQ(bar().value(), c.barAfter);
+    expectTypedSpeedShown(c.typed, c.warned ? std::optional<std::string_view>(kSpeedRangeMessage) : std::nullopt,
+                          QString::fromUtf8(kSpeedRangeTitle), c.boxAfter, c.barAfter);
+    EXPECT_EQ(ctx_.beeps(), 0) << "the range message comes without a beep";
     EXPECT_NEAR(window().run().InitialSpeed, c.speedAfter, 1e-12);
     EXPECT_EQ(window().run().Kind, c.kind);
     EXPECT_GT(window().resetCount(), resets);
@@ -120,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AreaLawWindowTest, SlowestSpeedStartsAtTheAphelion) {
     ctx_.scripted().answerMessage(tessmoor::Dialogs::Answer::Ok);
     typeSpeed(QStringLiteral("0.3"));
-    EXPECT_LT(window().run().EccSigned, 0);
+    EXPECT_LT(window().run().conic.EccSigned, 0);
 }
 
 TEST_F(AreaLawWindowTest, EmptyOrUnreadableSpeedWritesTheLastSpeedBackWithoutAReset) {
@@ -168,7 +153,7 @@ class ChoosingAnExample : public AreaLawWindowTest, public ::testing::WithParamI
 TEST_P(ChoosingAnExample, PausesAndValidatesItsSpeed) {
     const ExampleCase& c = GetParam();
     window().ToggleRun();
-    tick(5);
+    ticks(5);
     find<QAction>(c.item)->trigger();
     EXPECT_FALSE(window().running());
     EXPECT_EQ(box().text(), c.boxText);
@@ -203,7 +188,7 @@ TEST_F(AreaLawWindowTest, EllipseRunsOnePeriodAndGoAfterTheEndRestartsAndRunsInO
 
 TEST_F(AreaLawWindowTest, RestartStopsTheRunWithTheStartCaption) {
     window().ToggleRun();
-    tick(30);
+    ticks(30);
     window().RestartRun();
     EXPECT_FALSE(window().running());
     EXPECT_EQ(goCaption(), QStringLiteral("&Старт"));
@@ -216,7 +201,7 @@ TEST_F(AreaLawWindowTest, RestartStopsTheRunWithTheStartCaption) {
 TEST_F(AreaLawWindowTest, PausesForHelpKeepTheRunWhereItWas) {
     find<QAction>("Mnu_Exampl_Parabolic")->trigger();
     window().ToggleRun();
-    while (!(window().run().SectorIndex == 15 && window().run().TickInSector == 7)) tick();
+    while (!(window().run().SectorIndex == 15 && window().run().TickInSector == 7)) ticks(1);
     const int resets = window().resetCount();
     const double x = window().run().body.x;
     for (const char* item : {"Mnu_How", "Mnu_Physics"}) {
@@ -233,7 +218,7 @@ TEST_F(AreaLawWindowTest, PausesForHelpKeepTheRunWhereItWas) {
 
 TEST_F(AreaLawWindowTest, MinimisingARunningWindowPausesAndResetsIt) {
     window().ToggleRun();
-    tick(10);
+    ticks(10);
     window().showMinimized();
     QApplication::processEvents();
     EXPECT_FALSE(window().running());
@@ -248,10 +233,10 @@ TEST_F(AreaLawWindowTest, MinimisingARunningWindowPausesAndResetsIt) {
 // The fan of radii sweeps over the sun: its disc, with the axes through it, stays as the start
 // drew it, sector boundaries and the run's end included.
 TEST_F(AreaLawWindowTest, TheFanOfRadiiLeavesTheSunsDiscWhole) {
-    const AreaLawLayout& l = window().run().layout;
+    const AreaLawLayout& l = window().figure().layout();
     const QImage before = window().picture().snapshot();
     window().ToggleRun();
-    while (window().running()) tick();
+    while (window().running()) ticks(1);
     const QImage after = window().picture().snapshot();
     int changed = 0;
     for (int y = l.FocusY - l.SunRadius; y <= l.FocusY + l.SunRadius; ++y)
@@ -263,7 +248,7 @@ TEST_F(AreaLawWindowTest, TheFanOfRadiiLeavesTheSunsDiscWhole) {
 
 TEST_F(AreaLawWindowTest, OptionsThatRedrawKeepARunRunning) {
     window().ToggleRun();
-    tick(3);
+    ticks(3);
     for (const char* item : {"Mnu_Stars", "Mnu_Theor", "Mnu_Dark"}) {
         const int resets = window().resetCount();
         find<QAction>(item)->trigger();

@@ -4,6 +4,7 @@
 
 #include "twobody/druvane/model/orbit_shape_modes.h"
 #include "twobody/druvane/model/orbit_shape_run.h"
+#include "twobody/model/tests/speed_box_run_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -35,28 +36,13 @@ private:
     const OrbitShapeRun& run_;
 };
 
-struct RowLog final : FocalDistanceRows {
-    struct Row {
-        float x, y, r1, r2;
-    };
-    std::vector<Row> rows;
-    void FocalDistanceDataRow(float x, float y, float r1, float r2) override { rows.push_back({x, y, r1, r2}); }
-};
+using twobody::testing::energyOf;
+using twobody::testing::momentumOf;
+using twobody::testing::RowLog;
 
-int runToEnd(OrbitShapeRun& run, OrbitShapeSink& sink, FocalDistanceRows* rows = nullptr) {
-    run.Running = tessmoor::kTrue;
-    int ticks = 0;
-    while (tessmoor::IsSet(run.Running) && ticks < 100000) {
-        OrbitShapeTick(run, sink, rows);
-        ++ticks;
-    }
-    return ticks;
+int runToEnd(OrbitShapeRun& run, OrbitShapeSink& sink, twobody::FourNumberRows* rows = nullptr) {
+    return twobody::testing::runToEnd(run, [&] { OrbitShapeTick(run, sink, rows); });
 }
-
-double energyOf(const tessmoor::KeplerBody& b) {
-    return (b.vx * b.vx + b.vy * b.vy) / 2 - 1 / std::hypot(b.x, b.y);
-}
-double momentumOf(const tessmoor::KeplerBody& b) { return b.x * b.vy - b.y * b.vx; }
 
 TEST(OrbitShapeReset, EllipseAtTheStartSpeedGivesItsWorkedNumbers) {
     OrbitShapeRun run;
@@ -151,11 +137,11 @@ TEST(OrbitShapeRunPhysics, DataRowsHoldBothFocalDistancesSummingToTheMajorAxis) 
     const RowLog::Row& first = rows.rows.front();
     EXPECT_NEAR(first.x, 0.0071968, 1e-7);
     EXPECT_NEAR(first.y, 0.999982, 1e-6);
-    EXPECT_NEAR(first.r1, 1.0000079, 1e-7);
-    EXPECT_NEAR(first.r2, 2.5714214, 1e-6);
+    EXPECT_NEAR(first.third, 1.0000079, 1e-7);
+    EXPECT_NEAR(first.fourth, 2.5714214, 1e-6);
     EXPECT_NEAR(rows.rows.back().x, 0, 1e-6);
-    EXPECT_NEAR(rows.rows.back().r1, 1, 1e-6);
-    for (const RowLog::Row& r : rows.rows) ASSERT_NEAR(r.r1 + r.r2, 3.571429f, 1e-6);
+    EXPECT_NEAR(rows.rows.back().third, 1, 1e-6);
+    for (const RowLog::Row& r : rows.rows) ASSERT_NEAR(r.third + r.fourth, 3.571429f, 1e-6);
 }
 
 TEST(OrbitShapeRunPhysics, ParabolaKeepsItsFocalDistanceEqualToTheDirectrixDistanceAndComesBack) {
@@ -194,16 +180,11 @@ TEST(OrbitShapeRunPhysics, HyperbolaKeepsTheDifferenceOfItsFocalDistancesAndCome
     EXPECT_NEAR(run.body.y, 1, 1e-6);
 }
 
-struct VerdictCase {
-    const char* name;
-    OrbitMode mode;
-    float speed;
-    SpeedVerdict verdict;
-};
+using VerdictCase = twobody::testing::VerdictCase<float>;
 
 class SpeedBox : public ::testing::TestWithParam<VerdictCase> {};
 
-TEST_P(SpeedBox, AcceptsTheShapesRangeWithItsBounds) { EXPECT_EQ(CheckSpeed(GetParam().mode, GetParam().speed), GetParam().verdict); }
+TEST_P(SpeedBox, AcceptsTheShapesRangeWithItsBounds) { EXPECT_EQ(CheckSpeed(GetParam().kind, GetParam().speed), GetParam().verdict); }
 
 INSTANTIATE_TEST_SUITE_P(
     Limits, SpeedBox,
@@ -217,30 +198,14 @@ INSTANTIATE_TEST_SUITE_P(
                       VerdictCase{"HyperbolaBelow", OrbitMode::hyperbola, 1.44f, SpeedVerdict::below},
                       VerdictCase{"HyperbolaHighest", OrbitMode::hyperbola, 1.55f, SpeedVerdict::accepted},
                       VerdictCase{"HyperbolaAbove", OrbitMode::hyperbola, 1.56f, SpeedVerdict::above}),
-    [](const auto& info) { return std::string(info.param.name); });
+    twobody::testing::caseName);
 
-struct LineCase {
-    const char* name;
-    const char* line;
-    std::optional<OrbitMode> shape;
-};
+class CommandLineShape : public ::testing::TestWithParam<twobody::testing::CommandLineCase> {};
 
-class CommandLineShape : public ::testing::TestWithParam<LineCase> {};
+TEST_P(CommandLineShape, PicksOnlyAShapeThatExists) { EXPECT_EQ(ShapeForCommandLine(GetParam().line), GetParam().kind); }
 
-TEST_P(CommandLineShape, PicksOnlyAShapeThatExists) {
-    EXPECT_EQ(ShapeForCommandLine(GetParam().line), GetParam().shape);
-}
-
-INSTANTIATE_TEST_SUITE_P(Lines, CommandLineShape,
-                         ::testing::Values(LineCase{"Zero", "0", OrbitMode::ellipse},
-                                           LineCase{"One", "1", OrbitMode::parabola},
-                                           LineCase{"TwoPointFourRoundsDown", "2.4", OrbitMode::hyperbola},
-                                           LineCase{"HalfToEven", "0.5", OrbitMode::ellipse},
-                                           LineCase{"TwoPointSixRoundsToThree", "2.6", std::nullopt},
-                                           LineCase{"MinusTwo", "-2", std::nullopt},
-                                           LineCase{"MinusZeroPointSeven", "-0.7", std::nullopt},
-                                           LineCase{"Text", "abc", std::nullopt}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lines, CommandLineShape, ::testing::ValuesIn(twobody::testing::commandLineCases()),
+                         twobody::testing::commandLineName);
 
 }  // namespace
 }  // namespace druvane

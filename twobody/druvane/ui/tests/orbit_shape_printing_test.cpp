@@ -3,6 +3,7 @@
 // under its name as the run goes, Close closing the file it writes, and the starts and pauses of a printed run.
 
 #include "twobody/druvane/ui/tests/orbit_shape_test_support.h"
+#include "twobody/ui/tests/speed_box_printing_fixture.h"
 
 #include "common/testing/pdf_page.h"
 #include "common/testing/pdf_words.h"
@@ -29,38 +30,7 @@ using tessmoor::testing::PdfWord;
 
 constexpr double kShapeMarginPoints = 10 / 25.4 * 72;  // the printer's 10 mm page margins
 
-class OrbitShapePrintingTest : public OrbitShapeWindowTest {
-protected:
-    void SetUp() override {
-        OrbitShapeWindowTest::SetUp();
-        pdfPath = ctx_.programFolder() + QStringLiteral("/druvane.pdf");
-        OrbitShapePrintHost& host = window().printing();
-        host.setPrinterProbe([] { return true; });
-        tessmoor::testing::setUpPdfPrinter(host.printDialog().printer(), pdfPath);
-        host.ShowPrintDialog();
-        dialog = host.dialog();
-        ASSERT_TRUE(dialog->isLoaded());
-        ctx_.scripted().clearCalls();
-    }
-    template <class T>
-    T* dialogChild(const char* name) {
-        return &tessmoor::testing::requireChild<T>(*dialog, name);
-    }
-    const tessmoor::PrintHostState& state() { return window().printing().printState(); }
-    QString dataPath(const char* name) const { return ctx_.programFolder() + QLatin1Char('/') + QLatin1String(name); }
-    static QByteArray contents(const QString& path) {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    void startWriting(const char* name) {
-        dialogChild<QCheckBox>("Check_Write")->click();
-        ctx_.scripted().answerInput(QString::fromUtf8(name));
-        dialogChild<QPushButton>("Command_Print")->click();
-    }
-
-    tessmoor::PrintDialog* dialog = nullptr;
-    QString pdfPath;
-};
+using OrbitShapePrintingTest = twobody::testing::SpeedBoxPrintingTest<twobody::testing::OrbitShape>;
 
 TEST_F(OrbitShapePrintingTest, PrintedRunReadsBackWithHeaderLegendCaptionValuesAndTheEllipse) {
     dialogChild<QCheckBox>("Check_Legend")->setChecked(true);
@@ -146,25 +116,6 @@ TEST_F(OrbitShapePrintingTest, DataFileHoldsAHeaderAndTwoFocalDistancesACallWrit
                                            " .01439325     .9999281      1.000032      2.571398 \r\n")))
         << data.left(200).toStdString();
     EXPECT_EQ(data.count("\r\n"), 1 + 2500);
-}
-
-TEST_F(OrbitShapePrintingTest, CloseWhileWritingPutsTheRowsInPlaceAndWritesNoMore) {
-    startWriting("part.dat");
-    window().ToggleRun();
-    for (int i = 0; i < 3; ++i) window().Tick();
-    dialogChild<QPushButton>("Command_Cancel")->click();
-    ticks(5);
-    EXPECT_EQ(contents(dataPath("part.dat")).count("\r\n"), 1 + 30);
-}
-
-TEST_F(OrbitShapePrintingTest, EndingTheProgramWhileWritingKeepsTheRowsInAWholeFile) {
-    startWriting("quit.dat");
-    window().ToggleRun();
-    ticks(2);
-    window().kit().quitProgram();
-    EXPECT_TRUE(ctx_.quitRequested());
-    program_.reset();
-    EXPECT_EQ(contents(dataPath("quit.dat")).count("\r\n"), 1 + 20);
 }
 
 struct PrintedStartCase {

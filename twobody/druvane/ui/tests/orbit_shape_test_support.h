@@ -1,21 +1,53 @@
 #pragma once
-// A started first-law program on a test context.
+// A started first-law program on a test context, and the program as the speed-box tests and
+// their printing fixture name it.
 
-#include "common/testing/speed_window_fixture.h"
+#include "common/testing/window_behaviour_checks.h"
 #include "common/ui/picture_box.h"
+#include "common/ui/tests/print_dialog_fakes.h"
+#include "twobody/druvane/ui/orbit_shape_printing.h"
 #include "twobody/druvane/ui/orbit_shape_program.h"
+#include "twobody/ui/tests/speed_box_printing_fixture.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QLabel>
+
+namespace twobody::testing {
+
+struct OrbitShape {
+    using Program = druvane::OrbitShapeProgram;
+    using Window = druvane::OrbitShapeWindow;
+    static inline const char* const name = "OrbitShape";
+    static inline const QString pdfName = QStringLiteral("/druvane.pdf");
+    static tessmoor::WindowItems items() {
+        return {.helpItems = {QStringLiteral("Mnu_Physics"), QStringLiteral("Mnu_How")},
+                .optionItems = {QStringLiteral("Mnu_Stars"), QStringLiteral("Mnu_Theor"), QStringLiteral("Mnu_Dark")},
+                // The thick lines start ticked here, which the shared check does not expect:
+                // tested with the program.
+                .thickLines = false,
+                .about = true,
+                .restartKeepsRunning = false};
+    }
+    static void go(Window& w) { w.ToggleRun(); }
+    static QWidget& rightPicture(Window& w) { return w.chartPicture(); }
+    // This dialog takes no printer at its load: the PDF printer is set on it before it shows.
+    static tessmoor::PrintDialog* showPdfDialog(tessmoor::TestAppContext& ctx, Window& w, const QString& pdf) {
+        druvane::OrbitShapePrintHost& host = w.printing();
+        host.setPrinterProbe([] { return true; });
+        tessmoor::testing::setUpPdfPrinter(host.printDialog().printer(), pdf);
+        host.ShowPrintDialog();
+        EXPECT_TRUE(host.dialog()->isLoaded());
+        ctx.scripted().clearCalls();
+        return host.dialog();
+    }
+    // The printed run's end: every mark of the ellipse made.
+    static void expectRunEnded(Window& w) { EXPECT_EQ(w.run().MarkCount, w.run().MarksPerRun); }
+};
+
+}  // namespace twobody::testing
 
 namespace druvane {
 
-class OrbitShapeWindowTest : public tessmoor::testing::SpeedWindowTest<OrbitShapeProgram> {
-protected:
-    void ticks(int n) {
-        for (int i = 0; i < n; ++i) window().kit().timer().tick();
-    }
-};
+using OrbitShapeWindowTest = tessmoor::testing::SpeedWindowTest<OrbitShapeProgram>;
 
 }  // namespace druvane

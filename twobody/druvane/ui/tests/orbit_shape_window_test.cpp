@@ -103,20 +103,8 @@ TEST_P(TypingASpeed, KeepsTheShapesRangeWithItsMessage) {
     const TypedSpeedCase& c = GetParam();
     window().ChooseShape(c.mode);
     const int resets = window().resetCount();
-    if (c.warned) ctx_.scripted().answerMessage(tessmoor::Dialogs::Answer::Ok);
-    typeSpeed(c.typed);
-    if (c.warned) {
-        ASSERT_EQ(ctx_.scripted().calls().size(), 1u);
-        const tessmoor::DialogCall& call = ctx_.scripted().calls().back();
-        EXPECT_EQ(call.text.toStdString(), SettingsOf(c.mode).Warning);
-        EXPECT_EQ(call.title, QStringLiteral("Начальная скорость"));
-    } else {
-        EXPECT_TRUE(ctx_.scripted().calls().empty());
-    }
-    EXPECT_EQ(box().text(), c.boxAfter);
-    if (c.barAfter) {
-        EXPECT_EQ(bar().value(), c.barAfter);
-    }
+    expectTypedSpeedShown(c.typed, c.warned ? std::optional(SettingsOf(c.mode).Warning) : std::nullopt,
+                          QStringLiteral("Начальная скорость"), c.boxAfter, c.barAfter);
     EXPECT_EQ(window().resetCount() > resets, c.restarted);
 }
 

@@ -5,6 +5,7 @@
 #include "common/testing/vector_near.h"
 #include "twobody/fiskell/model/hodograph_modes.h"
 #include "twobody/fiskell/model/hodograph_run.h"
+#include "twobody/model/tests/speed_box_run_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -33,31 +34,14 @@ struct CountingSink final : HodographFrameSink {
     void runCompleted() override { ++completions; }
 };
 
-struct RowCounter final : OrbitStateRows {
-    int rows = 0;
-    float lastX = 0, lastY = 0, lastVx = 0, lastVy = 0;
-    void OrbitStateDataRow(float x, float y, float vx, float vy) override {
-        ++rows;
-        lastX = x, lastY = y, lastVx = vx, lastVy = vy;
-    }
-};
+using twobody::testing::RowLog;
 
 PhasePoint phaseOf(const HodographRun& run) { return {run.body.x, run.body.y, run.body.vx, run.body.vy}; }
 
-double energyOf(const HodographRun& run) {
-    const auto& b = run.body;
-    return (b.vx * b.vx + b.vy * b.vy) / 2 - 1 / std::hypot(b.x, b.y);
-}
+double energyOf(const HodographRun& run) { return twobody::testing::energyOf(run.body); }
 
-// Runs ticks until the run stops; returns the ticks taken.
-int runToEnd(HodographRun& run, HodographFrameSink& sink, OrbitStateRows* rows = nullptr) {
-    run.Running = tessmoor::kTrue;
-    int ticks = 0;
-    while (tessmoor::IsSet(run.Running) && ticks < 100000) {
-        HodographTick(run, sink, rows);
-        ++ticks;
-    }
-    return ticks;
+int runToEnd(HodographRun& run, HodographFrameSink& sink, twobody::FourNumberRows* rows = nullptr) {
+    return twobody::testing::runToEnd(run, [&] { HodographTick(run, sink, rows); });
 }
 
 struct OrbitCase {
@@ -121,13 +105,13 @@ TEST(HodographRun, ClosedRunEndsOnItsStartAfterOnePeriodPrintedOrNot) {
         HodographRun run;
         ResetHodographRun(run, HodographMode::ellipse, 1.2, printing);
         CountingSink sink;
-        RowCounter rows;
+        RowLog rows;
         const int ticks = runToEnd(run, sink, &rows);
         const int segments = printing ? 12 : 24;
         EXPECT_EQ(ticks, segments * 11);
         EXPECT_EQ(sink.marks, segments);
         EXPECT_EQ(sink.completions, 1);
-        EXPECT_EQ(rows.rows, segments * 100);
+        EXPECT_EQ(rows.rows.size(), segments * 100u);
         EXPECT_EQ(run.SegmentsDone, segments);
         EXPECT_TRUE(run.Finished);
         // The span comes from the single-precision semi-major axis: one period within about 2e-7.
@@ -140,7 +124,7 @@ struct OpenCase {
     HodographMode mode;
     double speed;
     int segments;  // marked segments per half
-    int rows;
+    std::size_t rows;
 };
 
 class OpenRun : public ::testing::TestWithParam<OpenCase> {};
@@ -150,16 +134,16 @@ TEST_P(OpenRun, GoesOutTurnsOnceAndStopsBackAtThePerihelion) {
     HodographRun run;
     ResetHodographRun(run, c.mode, c.speed, false);
     CountingSink sink;
-    RowCounter rows;
+    RowLog rows;
     runToEnd(run, sink, &rows);
     EXPECT_EQ(sink.marks, 2 * c.segments);
     EXPECT_EQ(sink.turns, 1);
     EXPECT_EQ(sink.completions, 1);
     EXPECT_EQ(sink.frames, 2 * (c.segments + 1) * 40);
-    EXPECT_EQ(rows.rows, c.rows);
+    EXPECT_EQ(rows.rows.size(), c.rows);
     EXPECT_EQ(run.SegmentsDone, c.segments);
     tessmoor::testing::ExpectNear(phaseOf(run), PhasePoint{0, 1, run.StartSpeed, 0}, 1e-8);
-    EXPECT_FLOAT_EQ(rows.lastY, static_cast<float>(run.body.y));
+    EXPECT_FLOAT_EQ(rows.rows.back().y, static_cast<float>(run.body.y));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, OpenRun,
@@ -180,7 +164,7 @@ TEST(HodographRun, LastUnmarkedSegmentOfAnOpenHalfIsNotTheEnd) {
 TEST(HodographRun, WorkedNumbersOfTheStep) {
     HodographRun run;
     ResetHodographRun(run, HodographMode::ellipse, 1.2, false);
-    EXPECT_FLOAT_EQ(run.conic.SemiMajorAxis, 1.7857143f);
+    EXPECT_FLOAT_EQ(run.conic.SemiMajor, 1.7857143f);
     EXPECT_NEAR(run.RunSpan, 14.9933206, 1e-6);
     EXPECT_NEAR(run.step.h, 2.0824056e-5, 1e-12);
     EXPECT_NEAR(run.conic.FarSpeed, 0.466667, 1e-6);
@@ -195,42 +179,19 @@ TEST(HodographRun, WorkedNumbersOfTheStep) {
     EXPECT_NEAR(run.conic.HodographRadius, 0.666667, 1e-6);
 }
 
-struct CommandLineCase {
-    std::string name;
-    std::string line;
-    std::optional<HodographMode> mode;
-};
+class CommandLine : public ::testing::TestWithParam<twobody::testing::CommandLineCase> {};
 
-class CommandLine : public ::testing::TestWithParam<CommandLineCase> {};
+TEST_P(CommandLine, PicksOnlyAModeThatExists) { EXPECT_EQ(ModeForCommandLine(GetParam().line), GetParam().kind); }
 
-TEST_P(CommandLine, PicksOnlyAModeThatExists) { EXPECT_EQ(ModeForCommandLine(GetParam().line), GetParam().mode); }
+INSTANTIATE_TEST_SUITE_P(Values, CommandLine, ::testing::ValuesIn(twobody::testing::commandLineCases()),
+                         twobody::testing::commandLineName);
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, CommandLine,
-    ::testing::Values(CommandLineCase{"Empty", "", std::nullopt}, CommandLineCase{"Zero", "0", HodographMode::ellipse},
-                      CommandLineCase{"One", "1", HodographMode::parabola},
-                      CommandLineCase{"Two", " 2", HodographMode::hyperbola},
-                      CommandLineCase{"OnePointFourRoundsDown", "1.4", HodographMode::parabola},
-                      CommandLineCase{"TwoAndAHalfRoundsToEven", "2.5", HodographMode::hyperbola},
-                      CommandLineCase{"TwoPointSixRoundsToThree", "2.6", std::nullopt},
-                      CommandLineCase{"Three", "3", std::nullopt},
-                      CommandLineCase{"MinusTwo", "-2", std::nullopt},
-                      CommandLineCase{"MinusOnePointFour", "-1.4", std::nullopt},
-                      CommandLineCase{"Huge", "1e300", std::nullopt},
-                      CommandLineCase{"Word", "hyperbola", std::nullopt}),
-    [](const auto& info) { return info.param.name; });
-
-struct SpeedCase {
-    std::string name;
-    HodographMode mode;
-    double speed;
-    SpeedVerdict verdict;
-};
+using SpeedCase = twobody::testing::VerdictCase<double>;
 
 class SpeedLimits : public ::testing::TestWithParam<SpeedCase> {};
 
 TEST_P(SpeedLimits, EachModeKeepsItsRange) {
-    EXPECT_EQ(CheckSpeed(GetParam().mode, GetParam().speed), GetParam().verdict);
+    EXPECT_EQ(CheckSpeed(GetParam().kind, GetParam().speed), GetParam().verdict);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -245,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SpeedCase{"HyperbolaLowest", HodographMode::hyperbola, 1.45, SpeedVerdict::accepted},
                       SpeedCase{"HyperbolaBelow", HodographMode::hyperbola, 1.4, SpeedVerdict::below},
                       SpeedCase{"HyperbolaAbove", HodographMode::hyperbola, 1.76, SpeedVerdict::above}),
-    [](const auto& info) { return info.param.name; });
+    twobody::testing::caseName);
 
 }  // namespace
 }  // namespace fiskell

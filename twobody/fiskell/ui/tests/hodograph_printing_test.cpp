@@ -3,6 +3,7 @@
 // and Go, Restart and the start doorbell each restarting a printed run once.
 
 #include "twobody/fiskell/ui/tests/hodograph_test_support.h"
+#include "twobody/ui/tests/speed_box_printing_fixture.h"
 
 #include "common/testing/file_contents.h"
 #include "common/testing/pdf_page.h"
@@ -28,24 +29,7 @@ constexpr double kPointsPerPixel = 72.0 / 600.0;
 constexpr double kMarginPoints = 10 / 25.4 * 72;  // the printer's 10 mm page margins
 double pagePoints(double pixels) { return kMarginPoints + pixels * kPointsPerPixel; }
 
-class HodographPrintingTest : public HodographWindowTest {
-protected:
-    void SetUp() override {
-        HodographWindowTest::SetUp();
-        pdfPath = ctx_.programFolder() + QStringLiteral("/fiskell.pdf");
-        dialog = tessmoor::testing::ShowPdfPrintDialog(ctx_, window().printing(), pdfPath);
-        ASSERT_NE(dialog, nullptr);
-    }
-    template <class T>
-    T* dialogChild(const char* name) {
-        return &tessmoor::testing::requireChild<T>(*dialog, name);
-    }
-    QString dataPath(const char* name) { return ctx_.pathInProgramFolder(QString::fromUtf8(name)); }
-    static QByteArray contents(const QString& path) { return tessmoor::testing::FileContents(path); }
-
-    tessmoor::PrintDialog* dialog = nullptr;
-    QString pdfPath;
-};
+using HodographPrintingTest = twobody::testing::SpeedBoxPrintingTest<twobody::testing::Hodograph>;
 
 TEST_F(HodographPrintingTest, PrintedRunReadsBackWithHeaderBothPicturesLegendCaptionAndValues) {
     dialogChild<QCheckBox>("Check_Legend")->setChecked(true);
@@ -92,7 +76,7 @@ TEST_F(HodographPrintingTest, PrintedRunReadsBackWithHeaderBothPicturesLegendCap
     ASSERT_FALSE(printed.isNull());
     const auto darkNear = [&](double xPixels, double yPixels) { return printed.darkNear(xPixels, yPixels); };
     const ConicConstants& c = window().run().conic;
-    const double v0 = 1.2, va = c.FarSpeed, p = c.ConicParameter, e = c.SignedEccentricity;
+    const double v0 = 1.2, va = c.FarSpeed, p = c.SemiLatus, e = c.EccSigned;
     for (const double theta : {2.0, 3.0, 4.0}) {
         const double r = p / (1 + e * std::cos(theta));
         EXPECT_TRUE(darkNear(page.OrbitOrigin.X + r * std::sin(theta) * page.OrbitScale,
@@ -108,9 +92,7 @@ TEST_F(HodographPrintingTest, PrintedRunReadsBackWithHeaderBothPicturesLegendCap
 }
 
 TEST_F(HodographPrintingTest, DataFileHoldsAHeaderAndARowAnIntegrationCallWrittenUnderItsName) {
-    dialogChild<QCheckBox>("Check_Write")->click();
-    ctx_.scripted().answerInput(QStringLiteral("tors.dat"));
-    dialogChild<QPushButton>("Command_Print")->click();
+    startWriting("tors.dat");
     EXPECT_FALSE(window().printing().printState().PrintActive);
     EXPECT_FALSE(window().running()) << "the data file does not start the run";
     window().Go();
@@ -128,16 +110,6 @@ TEST_F(HodographPrintingTest, DataFileHoldsAHeaderAndARowAnIntegrationCallWritte
                                            " .01499293     .9999219      1.199906     -.01249368 \r\n")))
         << data.left(200).toStdString();
     EXPECT_EQ(data.count("\r\n"), 1 + 2400);
-}
-
-TEST_F(HodographPrintingTest, CloseWhileWritingKeepsTheRowsWrittenInAWholeFile) {
-    dialogChild<QCheckBox>("Check_Write")->click();
-    ctx_.scripted().answerInput(QStringLiteral("part.dat"));
-    dialogChild<QPushButton>("Command_Print")->click();
-    window().Go();
-    for (int i = 0; i < 3; ++i) window().kit().timer().tick();
-    dialogChild<QPushButton>("Command_Cancel")->click();
-    EXPECT_EQ(contents(dataPath("part.dat")).count("\r\n"), 1 + 30);
 }
 
 struct PrintedRestartCase {

@@ -1,13 +1,43 @@
 #pragma once
-// A started hodograph program on a test context.
+// A started hodograph program on a test context, and the program as the speed-box tests and
+// their printing fixture name it.
 
-#include "common/testing/speed_window_fixture.h"
+#include "common/testing/window_behaviour_checks.h"
 #include "common/ui/picture_box.h"
+#include "common/ui/tests/print_dialog_fakes.h"
+#include "twobody/fiskell/ui/hodograph_printing.h"
 #include "twobody/fiskell/ui/hodograph_program.h"
+#include "twobody/ui/tests/speed_box_printing_fixture.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QLabel>
+
+namespace twobody::testing {
+
+struct Hodograph {
+    using Program = fiskell::HodographProgram;
+    using Window = fiskell::HodographWindow;
+    static inline const char* const name = "Hodograph";
+    static inline const QString pdfName = QStringLiteral("/fiskell.pdf");
+    static tessmoor::WindowItems items() {
+        return {.helpItems = {QStringLiteral("Mnu_Physics"), QStringLiteral("Mnu_How")},
+                .optionItems = {QStringLiteral("Mnu_Stars"), QStringLiteral("Mnu_Theor"), QStringLiteral("Mnu_Dark")},
+                // The thick curves start ticked here, which the shared check does not expect:
+                // tested with the program.
+                .thickLines = false,
+                .about = true,
+                .restartKeepsRunning = true};
+    }
+    static void go(Window& w) { w.Go(); }
+    static QWidget& rightPicture(Window& w) { return w.velocityPicture(); }
+    static tessmoor::PrintDialog* showPdfDialog(tessmoor::TestAppContext& ctx, Window& w, const QString& pdf) {
+        return tessmoor::testing::ShowPdfPrintDialog(ctx, w.printing(), pdf);
+    }
+    // The printed run's end: the run finished.
+    static void expectRunEnded(Window& w) { EXPECT_TRUE(w.run().Finished); }
+};
+
+}  // namespace twobody::testing
 
 namespace fiskell {
 

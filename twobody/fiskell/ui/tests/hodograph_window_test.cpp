@@ -93,20 +93,10 @@ TEST_P(TypingASpeed, KeepsTheModesRangeWithItsMessage) {
     const TypedSpeedCase& c = GetParam();
     window().ChooseMode(c.mode);
     const int resetsBefore = window().resetCount();
-    if (c.warned) ctx_.scripted().answerMessage(tessmoor::Dialogs::Answer::Ok);
-    typeSpeed(c.typed);
+    expectTypedSpeedShown(c.typed, c.warned ? std::optional(SettingsOf(c.mode).Warning) : std::nullopt,
+                          QStringLiteral("Начальная скорость"), c.boxAfter, c.barAfter);
     if (c.warned) {
-        ASSERT_FALSE(ctx_.scripted().calls().empty());
-        const tessmoor::DialogCall& call = ctx_.scripted().calls().back();
-        EXPECT_EQ(call.text.toStdString(), SettingsOf(c.mode).Warning);
-        EXPECT_EQ(call.title, QStringLiteral("Начальная скорость"));
         EXPECT_GT(window().resetCount(), resetsBefore) << "the run is reset";
-    } else {
-        EXPECT_TRUE(ctx_.scripted().calls().empty());
-    }
-    EXPECT_EQ(box().text(), c.boxAfter);
-    if (c.barAfter) {
-        EXPECT_EQ(bar().value(), c.barAfter);
     }
     EXPECT_NEAR(program_->shared().InitialSpeed, c.speedAfter, 1e-12);
     window().Restart();

@@ -26,19 +26,9 @@ protected:
     }
     tessmoor::WindowUnderTest underTest() {
         BinaryStarWindow& w = program->window();
-        tessmoor::WindowUnderTest u;
-        u.ctx = &ctx;
-        u.window = &w;
-        u.kit = &w.kit();
-        u.items = kForm1Items;
-        u.pictures = {static_cast<QWidget*>(&w.picture())};
-        u.timerInterval = [&w] { return w.kit().timer().interval(); };
-        u.isRunning = [&w] { return w.running(); };
-        u.startRun = [&w] {
-            if (!w.running()) w.ToggleRun();
-        };
-        u.lineWidth = [&w] { return w.run().TraceWidth; };
-        return u;
+        return tessmoor::runWindowUnderTest(
+            ctx, w, kForm1Items, {&w.picture()}, [&w] { return w.running(); }, [&w] { return w.run().TraceWidth; },
+            [&w] { w.ToggleRun(); });
     }
 
     tessmoor::TestAppContext ctx;

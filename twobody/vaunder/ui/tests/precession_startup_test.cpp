@@ -51,10 +51,8 @@ struct ExampleCase {
 };
 void PrintTo(const ExampleCase& c, std::ostream* os) { *os << c.name; }
 
-class PrecessionExamples : public PrecessionWindowTest, public ::testing::WithParamInterface<ExampleCase> {
-protected:
-    void SetUp() override {}
-};
+class PrecessionExamples
+    : public tessmoor::testing::EachCaseStartsTheProgram<PrecessionWindowTest, ExampleCase> {};
 
 TEST_P(PrecessionExamples, TheMenuItemAndTheCommandLineSetTheValuesTopicAndRun) {
     const ExampleCase& c = GetParam();

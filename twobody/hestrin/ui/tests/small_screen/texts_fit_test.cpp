@@ -1,37 +1,26 @@
 // hestrin's main window, with its input panel open, and its print dialog on an 800 x 600 screen:
 // each text has the room it needs and each window fits the screen.
 
-#include <QApplication>
-
 #include <gtest/gtest.h>
 
-#include "common/testing/test_app_context.h"
-#include "common/testing/text_fit.h"
+#include "common/testing/texts_fit_check.h"
 #include "twobody/hestrin/ui/hestrin_program.h"
 
 namespace hestrin {
 namespace {
 
-QString Problems(const QList<QWidget*>& windows) {
-    QApplication::processEvents();
-    return tessmoor::textFitProblems(windows).join(QLatin1Char('\n'));
-}
+using tessmoor::testing::textsFit;
+using HestrinTexts = tessmoor::testing::SmallScreenTest<HestrinProgram>;
 
-TEST(HestrinTexts, FitOnASmallScreen) {
-    tessmoor::TestAppContext ctx;
-    HestrinProgram program(ctx);
-    program.Main();
-    const QString shown = Problems({&program.window()});
-    EXPECT_TRUE(shown.isEmpty()) << shown.toStdString();
-    program.window().ShowInput();
-    const QString withPanel = Problems({&program.window()});
-    EXPECT_TRUE(withPanel.isEmpty()) << withPanel.toStdString();
+TEST_F(HestrinTexts, FitOnASmallScreen) {
+    EXPECT_TRUE(textsFit({&window()}));
+    window().ShowInput();
+    EXPECT_TRUE(textsFit({&window()}, "with its input panel"));
 
-    ctx.scripted().answerPrinter(true);
-    program.setPrinterProbe([] { return true; });
-    program.ShowPrintDialog();
-    const QString dialog = Problems({&program.printDialog()});
-    EXPECT_TRUE(dialog.isEmpty()) << dialog.toStdString();
+    ctx_.scripted().answerPrinter(true);
+    program_->setPrinterProbe([] { return true; });
+    program_->ShowPrintDialog();
+    EXPECT_TRUE(textsFit({&program_->printDialog()}, "the print dialog"));
 }
 
 }  // namespace

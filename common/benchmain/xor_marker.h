@@ -1,0 +1,20 @@
+#pragma once
+// A moving body's marker as the orbit windows draw it with the exclusive-or pen, written out for
+// the benchmarks that do a window's work inline: a disc of `radius` filled with `fill` and edged
+// white, and a white ring of `ringRadius` about it. Drawn twice at one place it is gone.
+
+#include "common/core/canvas.h"
+
+namespace tessmoor {
+
+inline void DrawXorMarker(Canvas& c, int x, int y, int radius, int ringRadius, Color fill) {
+    c.setDrawMode(DrawMode::exclusiveOr);
+    c.setFillStyle(FillStyle::solid);
+    c.setFillColor(fill);
+    c.circle(x, y, radius, colors::white);
+    c.setFillStyle(FillStyle::transparent);
+    c.circle(x, y, ringRadius, colors::white);
+    c.setDrawMode(DrawMode::copy);
+}
+
+}  // namespace tessmoor

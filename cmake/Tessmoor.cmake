@@ -60,11 +60,15 @@ endfunction()
 # figures (draw/*.cpp) as <prefix>_model and <prefix>_draw, their tests in one executable
 # (<prefix>_model_tests), its windows (ui/*.cpp) as <prefix>_ui with their tests, the program
 # PROGRAM (default <prefix>) from main.cpp, and the test of its windows on the smallest screen.
-# MODEL_TEST_LIBS adds libraries to the model tests. Benchmarks stay in the folder's own file.
+# MODEL_TEST_LIBS adds libraries to the model tests; UI_LIBS are the window libraries the
+# program's windows stand on (default tessmoor_ui). Benchmarks stay in the folder's own file.
 function(tessmoor_standard_program prefix)
-  cmake_parse_arguments(S "" "PROGRAM" "MODEL_TEST_LIBS" ${ARGN})
+  cmake_parse_arguments(S "" "PROGRAM" "MODEL_TEST_LIBS;UI_LIBS" ${ARGN})
   if(NOT S_PROGRAM)
     set(S_PROGRAM ${prefix})
+  endif()
+  if(NOT S_UI_LIBS)
+    set(S_UI_LIBS tessmoor_ui)
   endif()
   file(GLOB model_sources CONFIGURE_DEPENDS model/*.cpp)
   tessmoor_model_library(${prefix}_model ${model_sources})
@@ -79,7 +83,7 @@ function(tessmoor_standard_program prefix)
 
   file(GLOB ui_sources CONFIGURE_DEPENDS ui/*.cpp)
   tessmoor_ui_library(${prefix}_ui ${ui_sources})
-  target_link_libraries(${prefix}_ui PUBLIC ${prefix}_draw tessmoor_ui)
+  target_link_libraries(${prefix}_ui PUBLIC ${prefix}_draw ${S_UI_LIBS})
 
   file(GLOB ui_test_sources CONFIGURE_DEPENDS ui/tests/*.cpp)
   tessmoor_test(${prefix}_ui_tests QT SOURCES ${ui_test_sources} LIBS ${prefix}_ui)

@@ -1,14 +1,6 @@
 // pellizo: a ship that leaves a space station and changes its orbit by velocity impulses.
 
-#include <QApplication>
-
-#include "common/ui/app_context.h"
+#include "common/ui/program_main.h"
 #include "maneuvers/ui/maneuver_program.h"
 
-int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    tessmoor::QtAppContext ctx;
-    maneuvers::ManeuverProgram program(ctx);
-    program.Main();
-    return ctx.exec();
-}
+int main(int argc, char* argv[]) { return tessmoor::runProgram<maneuvers::ManeuverProgram>(argc, argv); }

@@ -3,7 +3,7 @@
 // screen at 96 dpi unless a test names another), its main window, and that window's controls by
 // object name. A program's own fixture derives from it and adds what its window has of its own.
 //
-// The program gives Main(screen) and its main window as mainWindow() or window().
+// The program gives Main(screen) and its main window as window().
 
 #include "common/testing/named_child.h"
 #include "common/testing/test_app_context.h"
@@ -35,13 +35,7 @@ protected:
     }
     void SetUp() override { start(); }
 
-    auto& window() {
-        if constexpr (requires { program_->mainWindow(); }) {
-            return program_->mainWindow();
-        } else {
-            return program_->window();
-        }
-    }
+    auto& window() { return program_->window(); }
     template <class T>
     T* find(const char* name) {
         return &requireChild<T>(window(), name);

@@ -39,7 +39,7 @@ constexpr tessmoor::ScreenTwips kScreen{15360, 11520};
 
 void startBoth(maneuvers::ManeuverProgram& program) {
     program.Main(kScreen);
-    program.mainWindow().ShowRelative(true);
+    program.window().ShowRelative(true);
     QApplication::processEvents();
 }
 
@@ -47,7 +47,7 @@ void BM_ManeuverWindowTick(benchmark::State& bench) {
     BenchContext ctx;
     maneuvers::ManeuverProgram program(ctx);
     startBoth(program);
-    maneuvers::ManeuverWindow& window = program.mainWindow();
+    maneuvers::ManeuverWindow& window = program.window();
     maneuvers::ManeuverShared& s = program.shared();
     window.Go();
     window.timer().stop();
@@ -70,9 +70,9 @@ void BM_InlineTick(benchmark::State& bench) {
     BenchContext ctx;
     maneuvers::ManeuverProgram program(ctx);
     startBoth(program);
-    tessmoor::PictureBox& main = program.mainWindow().picture();
+    tessmoor::PictureBox& main = program.window().picture();
     tessmoor::PictureBox& rel = program.relativeWindow().picture();
-    tessmoor::RunWindowKit& kit = program.mainWindow().kit();
+    tessmoor::RunWindowKit& kit = program.window().kit();
     main.setScalePixels();
     rel.setScalePixels();
     const auto c = tessmoor::KeplerStepConstants::forStepsPerUnit(1800);

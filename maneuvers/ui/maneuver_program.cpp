@@ -10,6 +10,7 @@
 #include "common/core/numbers.h"
 #include "common/ui/app_context.h"
 #include "common/ui/busy_cursor.h"
+#include "common/ui/command_line.h"
 #include "common/ui/example_manager.h"
 #include "maneuvers/examples/pellizo_example_manager.h"
 #include "maneuvers/model/maneuver_list.h"
@@ -27,30 +28,24 @@ namespace {
 constexpr double kRelativeDrop = 1660;
 }  // namespace
 
-int CommandLineExample(const QStringList& arguments) {
-    if (arguments.isEmpty()) return 0;
-    const std::optional<double> n = tessmoor::readPointNumber(arguments.first().trimmed().toStdString());
-    if (!n || !(*n >= 1) || *n > 32767 || std::floor(*n) != *n) return 0;
-    return static_cast<int>(*n);
-}
-
-ManeuverProgram::ManeuverProgram(tessmoor::AppContext& ctx)
-    : ctx_(ctx), main_(std::make_unique<ManeuverWindow>(ctx, s_, random_)) {
-    relative_ = std::make_unique<RelativeWindow>(ctx, s_, random_, main_->figure(), main_->options());
-    relative_->useContextMenuOf(main_->kit());
-    main_->setRelativeWindow(relative_.get());
-    main_->setExamplesOpener([this] { showExamples(); });
-    printHost_ = std::make_unique<PellizoPrintHost>([this] { main_->StartPrintRecording(); });
+ManeuverProgram::ManeuverProgram(tessmoor::AppContext& ctx) : WindowProgram(ctx) {
+    ManeuverWindow& main = window();
+    relative_ = std::make_unique<RelativeWindow>(ctx, shared(), random(), main.figure(), main.options());
+    relative_->useContextMenuOf(main.kit());
+    main.setRelativeWindow(relative_.get());
+    main.setExamplesOpener([this] { showExamples(); });
+    printHost_ = std::make_unique<PellizoPrintHost>([this] { window().StartPrintRecording(); });
     tessmoor::PrintDialogConfig printConfig = PellizoPrintConfig();
     // The dialog stands under the relative window's left edge, level with the main window's top.
     printConfig.placeAtLoad = [this] {
-        return tessmoor::keptWithTitleBarOnScreen(*printDialog_, QPoint(relative_->x(), main_->y()), printDialog_->size());
+        return tessmoor::keptWithTitleBarOnScreen(*printDialog_, QPoint(relative_->x(), window().y()),
+                                                  printDialog_->size());
     };
-    printDialog_ = std::make_unique<tessmoor::PrintDialog>(ctx_, *printHost_, std::move(printConfig));
-    main_->setPrinting(printDialog_.get(), &printHost_->printState(), [this] {
+    printDialog_ = std::make_unique<tessmoor::PrintDialog>(ctx, *printHost_, std::move(printConfig));
+    main.setPrinting(printDialog_.get(), &printHost_->printState(), [this] {
         return printerProbe_ ? printerProbe_() : printDialog_->printer().isValid();
     });
-    main_->setBeforeQuit([this] {
+    main.setBeforeQuit([this] {
         if (examples_) examples_->prepareToQuit();
     });
 }
@@ -59,8 +54,8 @@ ManeuverProgram::~ManeuverProgram() = default;
 
 tessmoor::ExampleManager& ManeuverProgram::examples() {
     if (!examples_) {
-        examplesHost_ = std::make_unique<ManeuverExamplesHost>(ctx_, *main_);
-        examples_ = std::make_unique<tessmoor::ExampleManager>(ctx_, PellizoExampleManagerConfig(), *examplesHost_);
+        examplesHost_ = std::make_unique<ManeuverExamplesHost>(context(), window());
+        examples_ = std::make_unique<tessmoor::ExampleManager>(context(), PellizoExampleManagerConfig(), *examplesHost_);
     }
     placeExamples();
     return *examples_;
@@ -79,19 +74,20 @@ void ManeuverProgram::showExamples() {
 
 void ManeuverProgram::Main(const tessmoor::ScreenTwips& screen) {
     const tessmoor::BusyCursor busy;
-    ManeuverWindow& w = *main_;
-    s_.DecimalCommaFlag = tessmoor::AsFlag(ctx_.decimalComma());
-    s_.RunningFlag = tessmoor::kFalse;
-    s_.SoundsFlag = tessmoor::kTrue;
-    s_.TracesFlag = tessmoor::kTrue;
-    s_.CurrentHelpContext = kPhysicsHelpTopic;
-    LoadDefaultManeuvers(s_);
+    ManeuverWindow& w = window();
+    ManeuverShared& s = shared();
+    s.DecimalCommaFlag = tessmoor::AsFlag(context().decimalComma());
+    s.RunningFlag = tessmoor::kFalse;
+    s.SoundsFlag = tessmoor::kTrue;
+    s.TracesFlag = tessmoor::kTrue;
+    s.CurrentHelpContext = kPhysicsHelpTopic;
+    LoadDefaultManeuvers(s);
     w.FillPanel();
-    s_.InputsChanged = tessmoor::kTrue;
+    s.InputsChanged = tessmoor::kTrue;
     w.SyncOptionMarks();
-    UpdateDerivedInputs(s_);
-    s_.EscapeRadius = ComputeEscapeRadius(s_);
-    relative_->setShownRadius((1 + s_.MaxHeight) / (1 + s_.InitialHeight));
+    UpdateDerivedInputs(s);
+    s.EscapeRadius = ComputeEscapeRadius(s);
+    relative_->setShownRadius((1 + s.MaxHeight) / (1 + s.InitialHeight));
 
     tessmoor::placeByScreenFraction(w, 0.005, 0.02, 0.52, 0.92, screen);
     w.setGeometry(QRect(tessmoor::keptWithTitleBarOnScreen(w, w.geometry().topLeft(), w.size()), w.size()));
@@ -111,7 +107,8 @@ void ManeuverProgram::Main(const tessmoor::ScreenTwips& screen) {
     relative_->ScaleFromExtents();
     w.Restart();
     w.show();
-    if (const int example = CommandLineExample(ctx_.arguments()); example > 0) {
+    const int example = tessmoor::commandLineExampleNumber(context().arguments(), tessmoor::FractionalExample::refused);
+    if (example > 0) {
         examples().startFromCommandLine(QString::number(example));
         placeExamples();
         return;

@@ -2,17 +2,14 @@
 // pellizo as a program: its state, the main window and the relative window, and the start-up
 // (placing both windows, the default flight, the example named on the command line).
 
-#include <QStringList>
-
 #include <functional>
 #include <memory>
 
-#include "common/core/uniform_random.h"
-#include "common/ui/window_kit.h"
+#include "common/ui/window_program.h"
 #include "maneuvers/model/maneuver_state.h"
+#include "maneuvers/ui/maneuver_window.h"
 
 namespace tessmoor {
-class AppContext;
 class ExampleManager;
 class PrintDialog;
 }  // namespace tessmoor
@@ -21,14 +18,9 @@ namespace maneuvers {
 
 class ManeuverExamplesHost;
 class PellizoPrintHost;
-class ManeuverWindow;
 class RelativeWindow;
 
-// The example number of a command line: a whole number above 0 ("3", "3.0"); none for "0",
-// "-2", "2.5", text or nothing.
-int CommandLineExample(const QStringList& arguments);
-
-class ManeuverProgram {
+class ManeuverProgram final : public tessmoor::WindowProgram<ManeuverWindow, ManeuverShared> {
 public:
     explicit ManeuverProgram(tessmoor::AppContext& ctx);
     ~ManeuverProgram();
@@ -37,8 +29,6 @@ public:
     // the example of the command line.
     void Main(const tessmoor::ScreenTwips& screen = tessmoor::screenSizeTwips());
 
-    ManeuverShared& shared() { return s_; }
-    ManeuverWindow& mainWindow() { return *main_; }
     RelativeWindow& relativeWindow() { return *relative_; }
     // The example manager, made the first time the examples are asked for.
     tessmoor::ExampleManager& examples();
@@ -51,10 +41,6 @@ private:
     void showExamples();
     void placeExamples();
 
-    tessmoor::AppContext& ctx_;
-    ManeuverShared s_;
-    tessmoor::UniformRandom random_;
-    std::unique_ptr<ManeuverWindow> main_;
     std::unique_ptr<RelativeWindow> relative_;
     std::unique_ptr<ManeuverExamplesHost> examplesHost_;
     std::unique_ptr<tessmoor::ExampleManager> examples_;

@@ -63,7 +63,7 @@ void BM_PeriodLawWindowTick(benchmark::State& bench) {
     BenchContext ctx;
     thirdlaw::PeriodLawProgram program(ctx);
     program.Main(tessmoor::ScreenTwips{15360, 11520});
-    thirdlaw::PeriodLawWindow& window = program.mainWindow();
+    thirdlaw::PeriodLawWindow& window = program.window();
     window.Go();
     for (auto _ : bench) {
         if (!tessmoor::IsSet(window.state().RunningFlag)) window.Go();
@@ -76,7 +76,7 @@ void BM_PeriodLawTimerTick(benchmark::State& bench) {
     BenchContext ctx(true);
     thirdlaw::PeriodLawProgram program(ctx);
     program.Main(tessmoor::ScreenTwips{15360, 11520});
-    thirdlaw::PeriodLawWindow& window = program.mainWindow();
+    thirdlaw::PeriodLawWindow& window = program.window();
     window.Go();
     window.timer().stop();
     for (auto _ : bench) {
@@ -95,7 +95,7 @@ void BM_InlineTick(benchmark::State& bench) {
     BenchContext ctx;
     thirdlaw::PeriodLawProgram program(ctx);
     program.Main(tessmoor::ScreenTwips{15360, 11520});
-    tessmoor::PictureBox& picture = program.mainWindow().picture();
+    tessmoor::PictureBox& picture = program.window().picture();
     picture.setScalePixels();
     BenchOrbit orbit(picture.width(), picture.height());
     auto xorMarker = [&](int x, int y, tessmoor::Color fill) {
@@ -130,7 +130,7 @@ void BM_PlainTick(benchmark::State& bench) {
     BenchContext ctx;
     thirdlaw::PeriodLawProgram program(ctx);
     program.Main(tessmoor::ScreenTwips{15360, 11520});
-    const QSize size = program.mainWindow().picture().size();
+    const QSize size = program.window().picture().size();
     tessmoor::PlainPicture picture(size);
     picture.show();
     QApplication::processEvents();

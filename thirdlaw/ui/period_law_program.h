@@ -2,28 +2,23 @@
 // The third-law program: its shared state, the main window and the orbit-set windows, the
 // start-up and the moves between the windows. One window is visible at a time.
 
-#include "common/core/uniform_random.h"
+#include "common/ui/window_program.h"
 #include "thirdlaw/model/period_law_state.h"
 #include "thirdlaw/ui/orbit_set_windows.h"
 #include "thirdlaw/ui/period_law_window.h"
 
 #include <QPointer>
-#include <QStringList>
 
 #include <array>
-#include <memory>
-
-namespace tessmoor {
-class AppContext;
-}
+#include <string_view>
 
 namespace thirdlaw {
 
-// The number at the start of the command line, 0 when there is none or when it is no whole
-// number ("3.7" names no window; "3.0" is 3).
-int commandLineNumber(const QStringList& arguments);
+// The number at the start of the command line's text, 0 when there is none or when it is no
+// whole number above 0 ("3.7" names no window; "3.0" is 3).
+int commandLineNumber(std::string_view text);
 
-class PeriodLawProgram {
+class PeriodLawProgram final : public tessmoor::WindowProgram<PeriodLawWindow, PeriodLawShared> {
 public:
     explicit PeriodLawProgram(tessmoor::AppContext& ctx);
     ~PeriodLawProgram();
@@ -32,8 +27,6 @@ public:
     // that the command line names (the main window stays hidden).
     void Main(const tessmoor::ScreenTwips& screen = tessmoor::screenSizeTwips());
 
-    PeriodLawWindow& mainWindow() { return *main_; }
-    PeriodLawShared& shared() { return shared_; }
     // The orbit-set window of `kind` while it is loaded.
     OrbitSetWindow* orbitSetWindow(OrbitSetKind kind) const;
 
@@ -43,10 +36,6 @@ public:
     void closeOrbitSet(OrbitSetKind kind);
 
 private:
-    tessmoor::AppContext& ctx_;
-    PeriodLawShared shared_;
-    tessmoor::UniformRandom random_;
-    std::unique_ptr<PeriodLawWindow> main_;
     OrbitSetHost host_;
     std::array<QPointer<OrbitSetWindow>, 4> orbitSets_;
 };

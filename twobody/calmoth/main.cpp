@@ -1,14 +1,6 @@
 // calmoth: Kepler's second law, equal areas in equal times.
 
-#include <QApplication>
-
-#include "common/ui/app_context.h"
+#include "common/ui/program_main.h"
 #include "twobody/calmoth/ui/area_law_program.h"
 
-int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    tessmoor::QtAppContext ctx;
-    calmoth::AreaLawProgram program(ctx);
-    program.Main();
-    return ctx.exec();
-}
+int main(int argc, char* argv[]) { return tessmoor::runProgram<calmoth::AreaLawProgram>(argc, argv); }

@@ -1,14 +1,6 @@
 // fiskell: the velocity hodograph of a Kepler orbit.
 
-#include <QApplication>
-
-#include "common/ui/app_context.h"
+#include "common/ui/program_main.h"
 #include "twobody/fiskell/ui/hodograph_program.h"
 
-int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    tessmoor::QtAppContext ctx;
-    fiskell::HodographProgram program(ctx);
-    program.Main();
-    return ctx.exec();
-}
+int main(int argc, char* argv[]) { return tessmoor::runProgram<fiskell::HodographProgram>(argc, argv); }

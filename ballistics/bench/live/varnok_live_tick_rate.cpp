@@ -8,6 +8,6 @@
 
 int main(int argc, char* argv[]) {
     return tessmoor::measureProgramWindow<ballistics::VarnokProgram>(argc, argv, "varnok", [](auto& program) {
-        return tessmoor::kitWindowRun(program.mainWindow(), [](auto& window) { window.Go(); });
+        return tessmoor::kitWindowRun(program.window(), [](auto& window) { window.Go(); });
     });
 }

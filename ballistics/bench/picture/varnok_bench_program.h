@@ -17,12 +17,12 @@ struct VarnokBenchProgram {
 
     VarnokBenchProgram(const std::vector<LaunchRecord>& launches, bool atOnce) {
         program.Main(tessmoor::ScreenTwips{15360, 11520});
-        if (!ReplaceLaunches(program.model(), launches)) throw std::logic_error("the bench's launches were refused");
-        if (atOnce) program.model().shared.SequentialFlag = tessmoor::kFalse;
+        if (!ReplaceLaunches(program.shared(), launches)) throw std::logic_error("the bench's launches were refused");
+        if (atOnce) program.shared().shared.SequentialFlag = tessmoor::kFalse;
         window().ComputeScale();
         window().Restart();
     }
-    BallisticWindow& window() { return program.mainWindow(); }
+    BallisticWindow& window() { return program.window(); }
 };
 
 }  // namespace ballistics

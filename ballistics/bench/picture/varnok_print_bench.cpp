@@ -36,7 +36,7 @@ struct PrintBenchSetup : ballistics::VarnokBenchProgram {
     }
     // Every launch of the list flown to its end; the ticks run.
     std::int64_t flyTheList() {
-        ballistics::BallisticWindow& w = program.mainWindow();
+        ballistics::BallisticWindow& w = program.window();
         std::int64_t ticks = 0;
         for (int launch = 0; launch < 20; ++launch) {
             w.Go();
@@ -51,7 +51,7 @@ struct PrintBenchSetup : ballistics::VarnokBenchProgram {
 
 void BM_TwentyLaunchesModelOnly(benchmark::State& bench) {
     PrintBenchSetup s;
-    ballistics::BallisticModel model = s.program.model();
+    ballistics::BallisticModel model = s.program.shared();
     ballistics::NullLaunchTickSink nothing;
     for (auto _ : bench) {
         model.shared.CurrentLaunch = 1;
@@ -68,7 +68,7 @@ void BM_TwentyLaunchesRun(benchmark::State& bench) {
     PrintBenchSetup s;
     std::int64_t ticks = 0;
     for (auto _ : bench) {
-        s.program.mainWindow().Restart();
+        s.program.window().Restart();
         ticks = s.flyTheList();
     }
     bench.counters["ticks"] = static_cast<double>(ticks);
@@ -77,7 +77,7 @@ BENCHMARK(BM_TwentyLaunchesRun)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_TwentyLaunchesPrintedToPdf(benchmark::State& bench) {
     PrintBenchSetup s;
-    ballistics::BallisticWindow& w = s.program.mainWindow();
+    ballistics::BallisticWindow& w = s.program.window();
     // The dialog's first load (the printer chosen and measured) comes once, before any figure.
     w.ShowPrintDialog();
     double bytes = 0;

@@ -39,7 +39,7 @@ struct Setup : ballistics::VarnokBenchProgram {
 
 void BM_TwentyLaunchesWindowTick(benchmark::State& bench) {
     Setup s;
-    ballistics::BallisticWindow& w = s.program.mainWindow();
+    ballistics::BallisticWindow& w = s.program.window();
     for (auto _ : bench) {
         if (!w.running()) {
             w.Restart();
@@ -54,9 +54,9 @@ BENCHMARK(BM_TwentyLaunchesWindowTick);
 // the head erased, the trace segment and the head drawn again.
 void BM_TwentyLaunchesInlineTick(benchmark::State& bench) {
     Setup s;
-    ballistics::BallisticModel model = s.program.model();
-    tessmoor::PictureBox& picture = s.program.mainWindow().picture();
-    const ballistics::SceneGeometry g = s.program.mainWindow().figure().geometry();
+    ballistics::BallisticModel model = s.program.shared();
+    tessmoor::PictureBox& picture = s.program.window().picture();
+    const ballistics::SceneGeometry g = s.program.window().figure().geometry();
     const auto n = static_cast<std::size_t>(model.shared.LaunchCount());
     const int k = model.run.SubstepsPerDraw;
     std::vector<ballistics::DragStepTerms> terms;
@@ -69,9 +69,9 @@ void BM_TwentyLaunchesInlineTick(benchmark::State& bench) {
     std::vector<QPoint> now(n), before(n);
     for (std::size_t i = 0; i < n; ++i) now[i] = pixel(model.run.Bodies[i]);
     // The window's own head size and colours.
-    const ballistics::SkyPalette& palette = s.program.mainWindow().figure().palette();
+    const ballistics::SkyPalette& palette = s.program.window().figure().palette();
     const tessmoor::Color fill = palette.BrightHead, edge = palette.HeadEdge;
-    const int head = s.program.mainWindow().figure().headRadius();
+    const int head = s.program.window().figure().headRadius();
     QPoint hand(g.DialCentreX, g.DialCentreY - g.DialRadius);
     double angle = 0;
     for (auto _ : bench) {

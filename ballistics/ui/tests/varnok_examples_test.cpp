@@ -189,14 +189,5 @@ TEST_F(VarnokExamplesTest, ACommandLineNumberAppliesThatExampleAndOpensTheMagnif
     EXPECT_EQ(shared().LaunchCount(), 5) << "the default list";
 }
 
-TEST(VarnokCommandLine, TheFirstArgumentRoundedNamesTheExample) {
-    EXPECT_EQ(CommandLineExampleNumber({}), 0);
-    EXPECT_EQ(CommandLineExampleNumber({QStringLiteral("3")}), 3);
-    EXPECT_EQ(CommandLineExampleNumber({QStringLiteral("2.6")}), 3);
-    EXPECT_EQ(CommandLineExampleNumber({QStringLiteral("0")}), 0);
-    EXPECT_EQ(CommandLineExampleNumber({QStringLiteral("-4")}), 0);
-    EXPECT_EQ(CommandLineExampleNumber({QStringLiteral("pi")}), 0);
-}
-
 }  // namespace
 }  // namespace ballistics

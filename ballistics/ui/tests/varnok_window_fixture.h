@@ -29,7 +29,7 @@ protected:
     }
     void SetUp() override { start(); }
 
-    BallisticModel& model() { return program_->model(); }
+    BallisticModel& model() { return program_->shared(); }
     BallisticShared& shared() { return model().shared; }
     QString restartCaption() { return find<QPushButton>("Command_Restart")->text(); }
     // Timer events until the window stops running; how many ran.

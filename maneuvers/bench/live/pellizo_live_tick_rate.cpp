@@ -9,6 +9,6 @@
 
 int main(int argc, char* argv[]) {
     return tessmoor::measureProgramWindow<maneuvers::ManeuverProgram>(argc, argv, "pellizo", [](auto& program) {
-        return tessmoor::kitWindowRun(program.mainWindow(), [](auto& window) { window.Go(); });
+        return tessmoor::kitWindowRun(program.window(), [](auto& window) { window.Go(); });
     });
 }

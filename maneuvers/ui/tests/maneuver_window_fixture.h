@@ -36,7 +36,7 @@ protected:
         program_->Main(kManeuverTestScreen);
     }
 
-    ManeuverWindow& window() { return program_->mainWindow(); }
+    ManeuverWindow& window() { return program_->window(); }
     RelativeWindow& relative() { return program_->relativeWindow(); }
     ManeuverShared& s() { return program_->shared(); }
     template <class T>

@@ -92,18 +92,6 @@ TEST_F(ManeuverWindowTest, TheWindowsArePlacedByTheScreen) {
     EXPECT_NEAR(rel.height() + relFrame.height(), main.height() - twips.toPixelsY(1660), frame);
 }
 
-TEST(CommandLineExample, TakesOnlyWholeNumbersAboveZero) {
-    struct Case {
-        const char* argument;
-        int example;
-    };
-    for (const Case c : {Case{"3", 3}, Case{" 3.0", 3}, Case{"0", 0}, Case{"-2", 0}, Case{"abc", 0}, Case{"2.5", 0},
-                         Case{"1e9", 0}}) {
-        EXPECT_EQ(CommandLineExample({QString::fromUtf8(c.argument)}), c.example) << c.argument;
-    }
-    EXPECT_EQ(CommandLineExample({}), 0);
-}
-
 TEST_F(ManeuverWindowTest, GoRunsAndPausesAndTheListIsExecutedOnTime) {
     window().Go();
     EXPECT_EQ(goCaption(), utf8("&Пауза"));

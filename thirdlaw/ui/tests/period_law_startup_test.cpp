@@ -75,6 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Arguments, PeriodLawCommandLine,
                                            CommandLineCase{"Zero", "0", nullptr},
                                            CommandLineCase{"NoNumber", "abc", nullptr},
                                            CommandLineCase{"NoWholeNumber", "3.7", nullptr},
+                                           CommandLineCase{"SignedNumber", "+3", "Form_ARsim"},
                                            CommandLineCase{"WholeNumberWithAPoint", "3.0", "Form_ARsim"},
                                            CommandLineCase{"Negative", "-1", nullptr}),
                          [](const auto& info) { return std::string(info.param.name); });

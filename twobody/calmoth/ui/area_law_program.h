@@ -1,29 +1,17 @@
 #pragma once
 // The area-law program: its one window and the start-up.
 
-#include "common/ui/window_kit.h"
+#include "common/ui/window_program.h"
 #include "twobody/calmoth/ui/area_law_window.h"
-
-#include <memory>
-
-namespace tessmoor {
-class AppContext;
-}
 
 namespace calmoth {
 
-class AreaLawProgram {
+class AreaLawProgram final : public tessmoor::WindowProgram<AreaLawWindow> {
 public:
-    explicit AreaLawProgram(tessmoor::AppContext& ctx);
-    ~AreaLawProgram();
+    using WindowProgram::WindowProgram;
 
     // The window's load (which takes the command line's example) and show.
-    void Main(const tessmoor::ScreenTwips& screen = tessmoor::screenSizeTwips());
-
-    AreaLawWindow& window() { return *window_; }
-
-private:
-    std::unique_ptr<AreaLawWindow> window_;
+    void Main(const tessmoor::ScreenTwips& screen = tessmoor::screenSizeTwips()) { LoadAndShow(screen); }
 };
 
 }  // namespace calmoth

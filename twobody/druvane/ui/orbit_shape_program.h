@@ -1,32 +1,14 @@
 #pragma once
-// The first-law program: its shared state, its one window and the start-up.
+// The first-law program: its shared state and its one window; the command line names the shape
+// (0, 1 or 2).
 
-#include "common/ui/window_kit.h"
+#include "twobody/druvane/model/orbit_shape_modes.h"
 #include "twobody/druvane/ui/orbit_shape_window.h"
-
-#include <memory>
-
-namespace tessmoor {
-class AppContext;
-}
+#include "twobody/ui/speed_box_program.h"
 
 namespace druvane {
 
-class OrbitShapeProgram {
-public:
-    explicit OrbitShapeProgram(tessmoor::AppContext& ctx);
-    ~OrbitShapeProgram();
-
-    // The window's load and show, then the shape the command line names (0, 1 or 2).
-    void Main(const tessmoor::ScreenTwips& screen = tessmoor::screenSizeTwips());
-
-    OrbitShapeWindow& window() { return *window_; }
-    OrbitShapeShared& shared() { return shared_; }
-
-private:
-    tessmoor::AppContext& ctx_;
-    OrbitShapeShared shared_;
-    std::unique_ptr<OrbitShapeWindow> window_;
-};
+using OrbitShapeProgram =
+    twobody::SpeedBoxProgram<OrbitShapeWindow, OrbitShapeShared, &ShapeForCommandLine, &OrbitShapeWindow::ChooseShape>;
 
 }  // namespace druvane

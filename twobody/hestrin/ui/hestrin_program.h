@@ -3,30 +3,19 @@
 // printing, and the start-up with its command-line number.
 
 #include "common/ui/print_dialog.h"
-#include "common/ui/window_kit.h"
+#include "common/ui/window_program.h"
 #include "twobody/hestrin/model/binary_star_state.h"
 #include "twobody/hestrin/ui/binary_star_window.h"
 #include "twobody/hestrin/ui/hestrin_print_host.h"
 
-#include <QStringList>
-
 #include <functional>
 #include <memory>
 
-namespace tessmoor {
-class AppContext;
-}
-
 namespace hestrin {
 
-// The command line's number as the program reads it: the leading number of the text, 0 when
-// there is none.
-double commandLineValue(const QStringList& arguments);
-
-class HestrinProgram {
+class HestrinProgram final : public tessmoor::WindowProgram<BinaryStarWindow, BinaryStarShared> {
 public:
     explicit HestrinProgram(tessmoor::AppContext& ctx);
-    ~HestrinProgram();
 
     // The start: the window's load; the command line (1 the arbitrary frame); the window shown
     // and reset. The run does not start by itself.
@@ -35,17 +24,12 @@ public:
     // File > Print (`ShowPrintDialog`).
     void ShowPrintDialog();
 
-    BinaryStarWindow& window() { return *window_; }
-    BinaryStarShared& shared() { return shared_; }
     tessmoor::PrintDialog& printDialog() { return *dialog_; }
     HestrinPrintHost& printHost() { return *host_; }
     // The printer probe; tests stand in for a machine without printers.
     void setPrinterProbe(std::function<bool()> probe) { printerAvailable_ = std::move(probe); }
 
 private:
-    tessmoor::AppContext& ctx_;
-    BinaryStarShared shared_;
-    std::unique_ptr<BinaryStarWindow> window_;
     std::unique_ptr<HestrinPrintHost> host_;
     std::unique_ptr<tessmoor::PrintDialog> dialog_;
     std::function<bool()> printerAvailable_;

@@ -1,11 +1,10 @@
 #include "twobody/vaunder/model/precession_inputs.h"
 
+#include "common/core/command_line_value.h"
 #include "common/core/numbers.h"
 #include "twobody/vaunder/model/precession_run.h"
 #include "twobody/vaunder/model/precession_state.h"
 
-#include <cctype>
-#include <cstdlib>
 #include <string>
 
 namespace vaunder {
@@ -63,17 +62,7 @@ std::string BelowMinimumMessage(double minimumSpeed, bool decimalComma) {
 }
 
 const PrecessionExample* ExampleForCommandLine(std::string_view text) {
-    // Val: blanks, a sign, digits with one point; whatever follows is ignored.
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    const std::size_t start = i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    bool point = false;
-    while (i < text.size() && (std::isdigit(static_cast<unsigned char>(text[i])) || (text[i] == '.' && !point))) {
-        point = point || text[i] == '.';
-        ++i;
-    }
-    const double value = std::strtod(std::string(text.substr(start, i - start)).c_str(), nullptr);
+    const double value = tessmoor::commandLineValue(text);
     if (!(value < 5)) return nullptr;
     for (const PrecessionExample& example : kExamples)
         if (example.commandLine != 0 && value == example.commandLine) return &example;

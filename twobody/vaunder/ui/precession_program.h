@@ -1,35 +1,23 @@
 #pragma once
 // The vaunder program: its shared record, the main window and the start-up.
 
-#include "common/core/uniform_random.h"
-#include "common/ui/window_kit.h"
+#include "common/ui/window_program.h"
+#include "twobody/vaunder/model/precession_inputs.h"
 #include "twobody/vaunder/model/precession_state.h"
 #include "twobody/vaunder/ui/precession_window.h"
 
-#include <memory>
-
-namespace tessmoor {
-class AppContext;
-}
-
 namespace vaunder {
 
-class PrecessionProgram {
+class PrecessionProgram final : public tessmoor::WindowProgram<PrecessionWindow, PrecessionShared> {
 public:
-    explicit PrecessionProgram(tessmoor::AppContext& ctx);
-    ~PrecessionProgram();
+    using WindowProgram::WindowProgram;
 
     // The window's load, shown; the example the command line names; Restart.
-    void Main(const tessmoor::ScreenTwips& screen = tessmoor::screenSizeTwips());
-
-    PrecessionWindow& window() { return *window_; }
-    PrecessionShared& shared() { return shared_; }
-
-private:
-    tessmoor::AppContext& ctx_;
-    PrecessionShared shared_;
-    tessmoor::UniformRandom random_;
-    std::unique_ptr<PrecessionWindow> window_;
+    void Main(const tessmoor::ScreenTwips& screen = tessmoor::screenSizeTwips()) {
+        LoadAndShow(screen);
+        if (const PrecessionExample* example = ExampleForCommandLine(commandLine())) window().ChooseExample(*example);
+        window().Restart();
+    }
 };
 
 }  // namespace vaunder

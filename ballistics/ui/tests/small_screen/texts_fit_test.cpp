@@ -28,7 +28,7 @@ TEST_F(VarnokTexts, FitOnASmallScreen) {
     window().ShowInputPanel();
     EXPECT_TRUE(textsFit({&window()}, "with the input panel"));
 
-    program_->model().shared.NaturalUnitsFlag = tessmoor::kFalse;
+    program_->shared().shared.NaturalUnitsFlag = tessmoor::kFalse;
     window().panel().RefillLaunchList();
     EXPECT_TRUE(textsFit({&window()}, "in km and km/s"));
 }

@@ -49,7 +49,7 @@ void RunTicks(benchmark::State& state, BallisticModel m, bool sequential) {
         PrepareSimultaneousLaunches(m);
     }
     m.run.Running = kTrue;
-    NullLaunchTickSink sink;
+    NullLaunchSink sink;
     std::int64_t steps = 0;
     for (auto _ : state) {
         const std::int64_t before = m.shared.StepCount;

@@ -384,17 +384,17 @@ void LaunchPagePicture::FlushTrace() {
 
 // ---- The tee of the run.
 
-void PrintingTickSink::timeMark() {
+void PrintedLaunchSink::timeMark() {
     screen_.timeMark();
     if (page_) page_->timeMark();
 }
 
-void PrintingTickSink::traceStep() {
+void PrintedLaunchSink::traceStep() {
     screen_.traceStep();
     if (page_) page_->traceStep();
 }
 
-void PrintingTickSink::launchEnded(LaunchEnd how) {
+void PrintedLaunchSink::launchEnded(LaunchEnd how) {
     screen_.launchEnded(how);
     if (page_) page_->launchEnded(how);
 }

@@ -29,7 +29,7 @@ struct PageFrame {
     int lineWidth = 2;    // printer pixels, 1 to 6
 };
 
-class LaunchPagePicture final : public NullLaunchTickSink {
+class LaunchPagePicture final : public NullLaunchSink {
 public:
     explicit LaunchPagePicture(const BallisticModel& model) : model_(model) {}
 
@@ -104,9 +104,9 @@ private:
 
 // The sequential run's drawing fed to the screen picture, the page while a figure is printed and
 // the data rows while a data file is written.
-class PrintingTickSink final : public LaunchTickSink {
+class PrintedLaunchSink final : public LaunchSink {
 public:
-    PrintingTickSink(LaunchTickSink& screen, LaunchTickSink* page, LaunchTickSink* rows)
+    PrintedLaunchSink(LaunchSink& screen, LaunchSink* page, LaunchSink* rows)
         : screen_(screen), page_(page), rows_(rows) {}
     void dialMoved() override { screen_.dialMoved(); }
     void timeMark() override;
@@ -124,9 +124,9 @@ public:
     void runPrepared() override { screen_.runPrepared(); }
 
 private:
-    LaunchTickSink& screen_;
-    LaunchTickSink* page_;
-    LaunchTickSink* rows_;
+    LaunchSink& screen_;
+    LaunchSink* page_;
+    LaunchSink* rows_;
 };
 
 }  // namespace ballistics

@@ -30,7 +30,7 @@ struct Pixel {
     friend bool operator==(Pixel, Pixel) = default;
 };
 
-class LaunchScenePicture final : public LaunchTickSink {
+class LaunchScenePicture final : public LaunchSink {
 public:
     LaunchScenePicture(tessmoor::Canvas& canvas, const BallisticModel& model, const SceneOptions& options);
 

@@ -20,17 +20,17 @@ std::string MagnifierCaption(const MagnifierScale& zoom, const SceneGeometry& ma
     return " varnok (Масштаб " + tessmoor::formatNumber(ratio, "0.0#", decimalComma) + " : 1)";
 }
 
-void MagnifiedTickSink::timeMark() {
+void MagnifiedLaunchSink::timeMark() {
     main_.timeMark();
     if (open()) magnifier_.timeMark();
 }
 
-void MagnifiedTickSink::traceStep() {
+void MagnifiedLaunchSink::traceStep() {
     main_.traceStep();
     if (open()) magnifier_.traceStep();
 }
 
-void MagnifiedTickSink::launchEnded(LaunchEnd how) {
+void MagnifiedLaunchSink::launchEnded(LaunchEnd how) {
     main_.launchEnded(how);
     if (open()) magnifier_.launchEnded(how);
 }

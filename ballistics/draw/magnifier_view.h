@@ -21,9 +21,9 @@ std::string MagnifierCaption(const MagnifierScale& zoom, const SceneGeometry& ma
 // The main picture's sink, and the magnifier's for the sequential body's steps, time marks and
 // end while the model says the magnifier is open. The dial and the simultaneous bodies are the
 // main picture's alone.
-class MagnifiedTickSink final : public LaunchTickSink {
+class MagnifiedLaunchSink final : public LaunchSink {
 public:
-    MagnifiedTickSink(LaunchTickSink& main, LaunchTickSink& magnifier, const BallisticShared& shared)
+    MagnifiedLaunchSink(LaunchSink& main, LaunchSink& magnifier, const BallisticShared& shared)
         : main_(main), magnifier_(magnifier), shared_(shared) {}
 
     void dialMoved() override { main_.dialMoved(); }
@@ -40,8 +40,8 @@ public:
 private:
     bool open() const { return tessmoor::IsSet(shared_.MagnifierOpen); }
 
-    LaunchTickSink& main_;
-    LaunchTickSink& magnifier_;
+    LaunchSink& main_;
+    LaunchSink& magnifier_;
     const BallisticShared& shared_;
 };
 

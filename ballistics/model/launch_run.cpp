@@ -173,10 +173,10 @@ DragStepTerms CurrentStepTerms(const BallisticModel& model, double dragK) {
     return t;
 }
 
-TickOutcome TickSequential(BallisticModel& model, LaunchTickSink& sink) {
+LaunchTickOutcome TickSequential(BallisticModel& model, LaunchSink& sink) {
     BallisticShared& s = model.shared;
     BallisticRun& run = model.run;
-    TickOutcome out;
+    LaunchTickOutcome out;
     out.worked = true;
     const DragStepTerms terms = CurrentStepTerms(model, run.DragK);
     LaunchEnd how = LaunchEnd::None;
@@ -227,10 +227,10 @@ TickOutcome TickSequential(BallisticModel& model, LaunchTickSink& sink) {
     return out;
 }
 
-TickOutcome TickSimultaneous(BallisticModel& model, LaunchTickSink& sink) {
+LaunchTickOutcome TickSimultaneous(BallisticModel& model, LaunchSink& sink) {
     BallisticShared& s = model.shared;
     BallisticRun& run = model.run;
-    TickOutcome out;
+    LaunchTickOutcome out;
     out.worked = true;
     const int n = s.LaunchCount();
     if (!run.BodiesPrepared || static_cast<int>(run.Bodies.size()) != n) {
@@ -288,7 +288,7 @@ TickOutcome TickSimultaneous(BallisticModel& model, LaunchTickSink& sink) {
     return out;
 }
 
-TickOutcome LaunchTick(BallisticModel& model, LaunchTickSink& sink) {
+LaunchTickOutcome LaunchTick(BallisticModel& model, LaunchSink& sink) {
     if (!tessmoor::IsSet(model.run.Running)) return {};
     return tessmoor::IsSet(model.shared.SequentialFlag) ? TickSequential(model, sink) : TickSimultaneous(model, sink);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The run of the launch list: preparing a launch (or every launch at once) and the timer work
 // that integrates, finds landings and escapes, advances the flight clock and the dial, and moves
-// on to the next launch. The picture follows the run through LaunchTickSink; it reads the model
+// on to the next launch. The picture follows the run through LaunchSink; it reads the model
 // record and never writes it.
 //
 // N steps make one clock unit (a low-orbit period, or an hour of flight in physical units), one
@@ -16,9 +16,9 @@ namespace ballistics {
 
 // What the tick draws, called between its steps. The sequential body is run.Body; the bodies
 // of a simultaneous run are run.Bodies.
-class LaunchTickSink {
+class LaunchSink {
 public:
-    virtual ~LaunchTickSink() = default;
+    virtual ~LaunchSink() = default;
     // The dial hand stands at run.DialAngle (the old hand is drawn over).
     virtual void dialMoved() = 0;
     // Sequential: a time mark at the body's position (and on the page while printing).
@@ -43,7 +43,7 @@ public:
 };
 
 // A sink that draws nothing, for runs without a picture.
-class NullLaunchTickSink : public LaunchTickSink {
+class NullLaunchSink : public LaunchSink {
 public:
     void dialMoved() override {}
     void timeMark() override {}
@@ -58,7 +58,7 @@ public:
 };
 
 // What a tick did, for the window to act on.
-struct TickOutcome {
+struct LaunchTickOutcome {
     bool worked = false;     // Running was on
     bool ended = false;      // a sequential launch ended, or every simultaneous body
     LaunchEnd how = LaunchEnd::None;
@@ -84,9 +84,9 @@ void PrepareSequentialLaunch(BallisticModel& model);
 void PrepareSimultaneousLaunches(BallisticModel& model);
 
 // The timer work: nothing while Running is off, else three passes of the current mode.
-TickOutcome LaunchTick(BallisticModel& model, LaunchTickSink& sink);
-TickOutcome TickSequential(BallisticModel& model, LaunchTickSink& sink);
-TickOutcome TickSimultaneous(BallisticModel& model, LaunchTickSink& sink);
+LaunchTickOutcome LaunchTick(BallisticModel& model, LaunchSink& sink);
+LaunchTickOutcome TickSequential(BallisticModel& model, LaunchSink& sink);
+LaunchTickOutcome TickSimultaneous(BallisticModel& model, LaunchSink& sink);
 
 // The flight clock as Label_time shows it: "#0.000" in low-orbit periods, or "h:nn:ss" of the
 // days counted in physical units; the second form for the time a finished run ended on.

@@ -26,7 +26,7 @@ class PictureBox;
 namespace ballistics {
 
 class LaunchInputPanel;
-class MagnifiedTickSink;
+class MagnifiedLaunchSink;
 class MagnifierWindow;
 class VarnokExamples;
 class VarnokPrintHost;
@@ -147,7 +147,7 @@ private:
     QAction* mnuMarks_ = nullptr;
     QAction* mnuHead_ = nullptr;
     std::unique_ptr<MagnifierWindow> magnifier_;
-    std::unique_ptr<MagnifiedTickSink> tickSink_;
+    std::unique_ptr<MagnifiedLaunchSink> tickSink_;
     std::unique_ptr<VarnokExamples> examples_;
     QAction* mnuZoom_ = nullptr;
     bool refreshingMagnifier_ = false;

@@ -217,8 +217,8 @@ void BallisticWindow::Restart() {
 
 void BallisticWindow::Tick() {
     LaunchPagePicture* page = armedPage();
-    PrintingTickSink sink(*tickSink_, page, print_->dataFileOpen() ? print_.get() : nullptr);
-    const TickOutcome out = LaunchTick(model_, sink);
+    PrintedLaunchSink sink(*tickSink_, page, print_->dataFileOpen() ? print_.get() : nullptr);
+    const LaunchTickOutcome out = LaunchTick(model_, sink);
     if (!out.worked) return;
     if (out.beep) ctx_.beep();
     // A finished simultaneous run is prepared afresh at once; the clock shows the time it ended on.

@@ -20,7 +20,7 @@ void BallisticWindow::buildMagnifier() {
     host.mainVisible = [this] { return isVisible(); };
     host.help = [this] { ctx_.showHelp(model_.shared.CurrentHelpContext); };
     magnifier_ = std::make_unique<MagnifierWindow>(model_, options_, std::move(host));
-    tickSink_ = std::make_unique<MagnifiedTickSink>(*figure_, magnifier_->figure(), model_.shared);
+    tickSink_ = std::make_unique<MagnifiedLaunchSink>(*figure_, magnifier_->figure(), model_.shared);
     // A right click on the magnifier pops up the main window's context menu.
     kit_->addContextTargets({magnifier_.get(), &magnifier_->picture()});
 }

@@ -36,7 +36,7 @@ std::string VarnokValuesLine(const BallisticShared& shared);
 // The data file's columns: X1, Y1, Vx1, Vy1, X2, ... for every launch, then one blank item.
 std::vector<std::string> VarnokDataColumns(int launchCount);
 
-class VarnokPrintHost final : public tessmoor::LiveFigureHost, public NullLaunchTickSink {
+class VarnokPrintHost final : public tessmoor::LiveFigureHost, public NullLaunchSink {
 public:
     struct WindowSide {
         // Start's doorbell: the run stopped, launch 1 made current, the scene fitted to the figure

@@ -45,7 +45,7 @@ void DrawTitleTrails(tessmoor::Canvas& canvas, TitlePicture& p, const TitleAnima
 std::int16_t TitleTailIndex(float speed);
 
 // The picture as the tick's sink.
-class TitleTrailsSink final : public TitleFrameSink {
+class TitleTrailsSink final : public TitleAnimationSink {
 public:
     TitleTrailsSink(tessmoor::Canvas& canvas, TitlePicture& picture) : canvas_(canvas), picture_(picture) {}
     void titleFrame(const TitleAnimation& a) override { DrawTitleTrails(canvas_, picture_, a); }

@@ -25,7 +25,7 @@ void TitleOrbitStep(TitleAnimation& a) {
     a.Phase += a.PhaseStep;
 }
 
-void TitleAnimationTick(TitleAnimation& a, TitleFrameSink& sink) {
+void TitleAnimationTick(TitleAnimation& a, TitleAnimationSink& sink) {
     for (int frame = 0; frame < kFramesPerTick; ++frame) {
         for (int i = 0; i < a.StepsPerFrame; ++i) TitleOrbitStep(a);
         sink.titleFrame(a);

@@ -36,9 +36,9 @@ void ResetTitleOrbit(TitleAnimation& a);
 void TitleOrbitStep(TitleAnimation& a);
 
 // What the title picture does at the end of each frame of a tick.
-class TitleFrameSink {
+class TitleAnimationSink {
 public:
-    virtual ~TitleFrameSink() = default;
+    virtual ~TitleAnimationSink() = default;
     virtual void titleFrame(const TitleAnimation& a) = 0;
 };
 
@@ -46,6 +46,6 @@ public:
 inline constexpr int kFramesPerTick = 3;
 
 // One timer tick: three frames, each StepsPerFrame steps and then the sink.
-void TitleAnimationTick(TitleAnimation& a, TitleFrameSink& sink);
+void TitleAnimationTick(TitleAnimation& a, TitleAnimationSink& sink);
 
 }  // namespace zentaro

@@ -30,7 +30,7 @@ void RunTicks(benchmark::State& state, ManeuverShared s) {
     NoManeuverPicture none;
     const ManeuverShared start = s;
     for (auto _ : state) {
-        const TickResult r = ManeuverTick(s, none);
+        const ManeuverTickOutcome r = ManeuverTick(s, none);
         benchmark::DoNotOptimize(r);
         if (s.StepCount > 20 * kStepsPerPeriod || r.end != TickEnd::Moved) {
             state.PauseTiming();

@@ -36,7 +36,7 @@ struct PrintLayoutValues {
 // box, or 45 % of its width when both are printed side by side.
 PrintLayoutValues LayoutPrintedFlight(const PrintFigureBox& box, const ManeuverShared& s);
 
-class FlightPrint final : public ManeuverTickSink {
+class FlightPrint final : public ManeuverSink {
 public:
     FlightPrint(tessmoor::Canvas& page, const ManeuverShared& s, const PrintFigureBox& box, std::int32_t startStep);
 

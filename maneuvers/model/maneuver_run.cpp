@@ -61,7 +61,7 @@ void MoveToNextManeuver(ManeuverShared& s) {
 
 // Every maneuver due at this step, each applied in turn: two entries recorded at the same step
 // (two pushes while paused) both act, and the list goes on after them.
-void ApplyDueManeuvers(ManeuverShared& s, ManeuverTickSink& sink, TickResult& result) {
+void ApplyDueManeuvers(ManeuverShared& s, ManeuverSink& sink, ManeuverTickOutcome& result) {
     while (tessmoor::IsSet(s.ExecuteMode) && s.StepCount == s.CurrentManeuver.Time) {
         ComputeImpulse(s, s.CurrentManeuver.Direction);
         sink.impulse(ApplyImpulse(s));
@@ -194,8 +194,8 @@ tessmoor::Vec2 RelativePosition(double x, double y, double stationSin, double st
     return {dx * stationCos - dy * stationSin, dx * stationSin + dy * stationCos};
 }
 
-TickResult ManeuverTick(ManeuverShared& s, ManeuverTickSink& sink) {
-    TickResult result;
+ManeuverTickOutcome ManeuverTick(ManeuverShared& s, ManeuverSink& sink) {
+    ManeuverTickOutcome result;
     for (int i = 0; i < s.SubstepsPerTick; ++i) {
         ApplyDueManeuvers(s, sink, result);
         ++s.StepCount;

@@ -1,7 +1,7 @@
 #pragma once
 // The run of pellizo: the timer tick that the main window's timer, the print replay and the tests
 // all call, the integration step with and without air drag, and the resets. The tick moves the
-// model and calls the pictures through ManeuverTickSink; the pictures never write the record.
+// model and calls the pictures through ManeuverSink; the pictures never write the record.
 
 #include <span>
 
@@ -18,9 +18,9 @@ struct ImpulseEvent {
 };
 
 // What a tick draws and shows, called between its steps.
-class ManeuverTickSink {
+class ManeuverSink {
 public:
-    virtual ~ManeuverTickSink() = default;
+    virtual ~ManeuverSink() = default;
     // An impulse was applied: arrows, osculating orbit, impulse marks (sounds: a beep first).
     virtual void impulse(const ImpulseEvent&) {}
     // CurrentManeuver (and perhaps ExecuteMode, and the list's length) changed: the status line,
@@ -45,7 +45,7 @@ public:
 };
 
 // A sink that draws nothing.
-class NoManeuverPicture final : public ManeuverTickSink {};
+class NoManeuverPicture final : public ManeuverSink {};
 
 enum class TickEnd {
     Moved,     // an ordinary tick
@@ -54,7 +54,7 @@ enum class TickEnd {
     Escaped,   // RunEnded, RunningFlag 0
 };
 
-struct TickResult {
+struct ManeuverTickOutcome {
     TickEnd end = TickEnd::Moved;
     bool revolutionClosed = false;  // RevolutionTick wrapped to 0 (ExtentsRecordedFlag set)
     int impulses = 0;               // impulses applied in this tick
@@ -96,7 +96,7 @@ void WidenByOrbitPoints(ManeuverShared& s, std::span<const tessmoor::Vec2> point
 
 // The timer work: SubstepsPerTick steps with due maneuvers, landing and escape, then the drawing
 // step, the revolution count and the trace rings.
-TickResult ManeuverTick(ManeuverShared& s, ManeuverTickSink& sink);
+ManeuverTickOutcome ManeuverTick(ManeuverShared& s, ManeuverSink& sink);
 
 // Specific orbital energy v^2/2 - 1/r of the ship.
 double ShipEnergy(const ManeuverShared& s);

@@ -34,7 +34,7 @@ void StartReplay(ManeuverShared& s) {
     s.StationCos = 1;
 }
 
-void ReplayStep(ManeuverShared& s, ManeuverTickSink& sink) {
+void ReplayStep(ManeuverShared& s, ManeuverSink& sink) {
     while (s.StepCount == s.CurrentManeuver.Time) {
         ComputeImpulse(s, s.CurrentManeuver.Direction);
         sink.impulse(ApplyImpulse(s));
@@ -53,7 +53,7 @@ void ReplayStep(ManeuverShared& s, ManeuverTickSink& sink) {
     if (s.StepCount % kStepsPerPeriod == 0 && tessmoor::IsSet(s.TimeMarksFlag)) sink.timeMarks();
 }
 
-void ReplayFlight(ManeuverShared& s, std::int32_t endStep, ManeuverTickSink& sink) {
+void ReplayFlight(ManeuverShared& s, std::int32_t endStep, ManeuverSink& sink) {
     StartReplay(s);
     do {
         ReplayStep(s, sink);

@@ -16,9 +16,9 @@ void StartReplay(ManeuverShared& s);
 // the old velocity in the event), the step and the station (sink: bodiesStep, with RelXi, RelEta,
 // StationSin, StationCos up to date), then landed() while the ship stands on or below the ground
 // and timeMarks() at each whole station period when TimeMarksFlag is set.
-void ReplayStep(ManeuverShared& s, ManeuverTickSink& sink);
+void ReplayStep(ManeuverShared& s, ManeuverSink& sink);
 
 // StartReplay, then at least one step, until StepCount reaches `endStep`.
-void ReplayFlight(ManeuverShared& s, std::int32_t endStep, ManeuverTickSink& sink);
+void ReplayFlight(ManeuverShared& s, std::int32_t endStep, ManeuverSink& sink);
 
 }  // namespace maneuvers

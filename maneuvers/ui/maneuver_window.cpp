@@ -76,7 +76,7 @@ tessmoor::RunWindowConfig maneuverBehaviourConfig() {
 }
 
 // The tick's drawing: both pictures, the clock, the status line, the messages of an ended flight.
-class ManeuverWindow::Sink final : public ManeuverTickSink {
+class ManeuverWindow::Sink final : public ManeuverSink {
 public:
     explicit Sink(ManeuverWindow& w) : w_(w) {}
     void impulse(const ImpulseEvent& e) override {

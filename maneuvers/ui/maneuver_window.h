@@ -140,7 +140,7 @@ private:
     ManeuverShared& s_;
     tessmoor::UniformRandom& random_;
     ViewOptions options_;
-    std::unique_ptr<ManeuverTickSink> sink_;
+    std::unique_ptr<ManeuverSink> sink_;
     tessmoor::RunWindowKit* kit_ = nullptr;
     tessmoor::PictureBox* picture_ = nullptr;
     std::unique_ptr<ManeuverPicture> figure_;

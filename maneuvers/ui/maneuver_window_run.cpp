@@ -141,7 +141,7 @@ void ManeuverWindow::Tick() {
     // The tick lets events run between its steps; a timer event among them waits for the next.
     if (inTick_) return;
     inTick_ = true;
-    const TickResult result = ManeuverTick(s_, *sink_);
+    const ManeuverTickOutcome result = ManeuverTick(s_, *sink_);
     inTick_ = false;
     if (result.revolutionClosed) rescale_->setEnabled(true);
 }

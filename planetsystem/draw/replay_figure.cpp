@@ -196,7 +196,7 @@ void ReplayFigure::PrintMarks(tessmoor::Canvas& page) {
     }
 }
 
-TickSink& ReplayFigure::Drawing(tessmoor::Canvas& page, std::int32_t lineWidth) {
+PlanetarySink& ReplayFigure::Drawing(tessmoor::Canvas& page, std::int32_t lineWidth) {
     sink_.page = &page;
     sink_.lineWidth = lineWidth;
     return sink_;

@@ -35,7 +35,7 @@ public:
     void PrintScene(tessmoor::Canvas& page, std::int32_t lineWidth);
     void MapBodiesToPage();
     // The sink of the replay's next tick: traces, a merge's rings and the time marks on `page`.
-    TickSink& Drawing(tessmoor::Canvas& page, std::int32_t lineWidth);
+    PlanetarySink& Drawing(tessmoor::Canvas& page, std::int32_t lineWidth);
 
     // Rung at a merge while the sounds option is on.
     void SetBeep(std::function<void()> beep) { beep_ = std::move(beep); }
@@ -44,7 +44,7 @@ public:
     const ReplayGeometry& Geometry() const { return geometry_; }
 
 private:
-    class PageSink final : public TickSink {
+    class PageSink final : public PlanetarySink {
     public:
         explicit PageSink(ReplayFigure& figure) : figure_(figure) {}
         void Moved() override;

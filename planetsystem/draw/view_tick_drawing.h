@@ -11,7 +11,7 @@
 
 namespace planetsystem {
 
-class ViewTickDrawing final : public TickSink {
+class ViewTickDrawing final : public PlanetarySink {
 public:
     // `pictures` and `panes` of the same length, `rule` the window's merge rule.
     ViewTickDrawing(const PlanetarySim& s, std::span<tessmoor::Canvas* const> pictures, std::span<const PaneView> panes,

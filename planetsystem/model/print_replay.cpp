@@ -60,9 +60,9 @@ void PrintReplay::ClearRunCounters() {
     s_.StarCollision = kFalse;
 }
 
-bool PrintReplay::Step(TickSink& figure, tessmoor::ReplayProgress& progress) {
+bool PrintReplay::Step(PlanetarySink& figure, tessmoor::ReplayProgress& progress) {
     if (s_.TickCounter >= target_.ticks || s_.PlanetCount == 0) return false;
-    const TickResult tick = RunTick(s_, rule_, figure);
+    const PlanetaryTickOutcome tick = PlanetaryTick(s_, rule_, figure);
     switch (tick.event) {
         case TickEvent::Merged: return !tick.merge.endsRun;
         // The screen's run started afresh here; the replay cannot go past it.

@@ -1,6 +1,6 @@
 #pragma once
 // The run of morvane's print replay: the run of a single-frame view window re-run from time
-// zero to the accepted moment, tick by tick through RunTick with the printed figure as the sink.
+// zero to the accepted moment, tick by tick through PlanetaryTick with the printed figure as the sink.
 // It works on the program's record and puts it back at time zero, with its full set of planets,
 // when it is done.
 //
@@ -36,7 +36,7 @@ public:
     // One tick drawn by `figure`. Returns false when the replay is over: before the tick at the
     // target (the accepted ticks) or when no planet is left, after it at a merge that ends the
     // run as it ended the window's, or at the mark past the accepted marks of the accepted year.
-    bool Step(TickSink& figure, tessmoor::ReplayProgress& progress);
+    bool Step(PlanetarySink& figure, tessmoor::ReplayProgress& progress);
     // Back at time zero with the full set and the start's step counts, as before the print.
     void ResetAfterPrint();
 

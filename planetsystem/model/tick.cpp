@@ -84,13 +84,13 @@ MarkEvent CountTimeMark(PlanetarySim& s) {
     return MarkEvent::Mark;
 }
 
-TickResult RunTick(PlanetarySim& s, const MergeRule& rule, TickSink& sink) {
+PlanetaryTickOutcome PlanetaryTick(PlanetarySim& s, const MergeRule& rule, PlanetarySink& sink) {
     s.TickCounter += s.TimeDirection;
     AdvanceSubsteps(s);
     const FramesRead frames = sink.Frames();
     if (frames.helio) UpdateHelioPositions(s);
     if (frames.geo) UpdateGeoPositions(s);
-    TickResult result;
+    PlanetaryTickOutcome result;
     if (IsSet(s.PlanetCollision) || IsSet(s.StarCollision)) {
         sink.Touched();
         result.event = TickEvent::Merged;

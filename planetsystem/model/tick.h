@@ -75,10 +75,10 @@ struct FramesRead {
     bool geo = false;
 };
 
-// What a tick draws, called by RunTick between its steps.
-class TickSink {
+// What a tick draws, called by PlanetaryTick between its steps.
+class PlanetarySink {
 public:
-    virtual ~TickSink() = default;
+    virtual ~PlanetarySink() = default;
     // The frame positions the tick brings up to date for this picture.
     virtual FramesRead Frames() const { return {}; }
     // The bodies moved and touched nothing: the step is drawn.
@@ -95,11 +95,11 @@ public:
 enum class TickEvent {
     Moved,    // an ordinary tick
     Mark,     // an ordinary tick at a time mark
-    Merged,   // a merge; TickResult::merge says what it came to
+    Merged,   // a merge; PlanetaryTickOutcome::merge says what it came to
     Restart,  // the run is past kRestartTicks at a year boundary: the caller restarts it
 };
 
-struct TickResult {
+struct PlanetaryTickOutcome {
     TickEvent event = TickEvent::Moved;
     MergeOutcome merge;  // set when event is Merged
 };
@@ -108,6 +108,6 @@ struct TickResult {
 // and then either
 // the merge completed by `rule` (sink: Touched, Merged) or the step drawn and the time marks
 // counted (sink: Moved, and TimeMark at a mark). Allocates nothing.
-TickResult RunTick(PlanetarySim& s, const MergeRule& rule, TickSink& sink);
+PlanetaryTickOutcome PlanetaryTick(PlanetarySim& s, const MergeRule& rule, PlanetarySink& sink);
 
 }  // namespace planetsystem

@@ -153,7 +153,7 @@ void PlanetViewWindow::SimulationTick() {
     const std::array<tessmoor::Canvas*, 2> canvases{pictures_[0], pictures_[1]};
     ViewTickDrawing drawing(s, std::span(canvases).first(n), std::span(panes_).first(n), pixels_, geometry_,
                             traits_.merge);
-    const TickResult tick = RunTick(s, traits_.merge, drawing);
+    const PlanetaryTickOutcome tick = PlanetaryTick(s, traits_.merge, drawing);
     switch (tick.event) {
         case TickEvent::Moved: return;
         case TickEvent::Restart: RestartRun(); return;

@@ -74,7 +74,7 @@ void SwitchBrightPoint(tessmoor::Canvas& c, OrbitSetScene& scene, bool brightPoi
 
 // The picture a run's tick draws into: time marks where they fall, each frame once, and at the
 // end of a sequential revolution the closed orbit's discs and the next orbit's setup figures.
-class OrbitSetPicture final : public OrbitSetFrameSink {
+class OrbitSetPicture final : public OrbitSetSink {
 public:
     OrbitSetPicture(tessmoor::Canvas& canvas, OrbitSetScene& scene, const OrbitSetRun& run)
         : canvas_(canvas), scene_(scene), run_(run) {}

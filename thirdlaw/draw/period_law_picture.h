@@ -15,7 +15,7 @@
 
 namespace thirdlaw {
 
-class PeriodLawPicture final : public PeriodLawFrameSink {
+class PeriodLawPicture final : public PeriodLawSink {
 public:
     PeriodLawPicture(tessmoor::Canvas& canvas, const PeriodLawWindowState& state, const PeriodLawShared& shared);
 

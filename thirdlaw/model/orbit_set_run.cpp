@@ -174,8 +174,8 @@ void SetUpNextOrbit(OrbitSetRun& run) {
     SetupRun(run);
 }
 
-TickOutcome OrbitSetTick(OrbitSetRun& run, OrbitSetFrameSink& sink) {
-    TickOutcome out;
+OrbitSetTickOutcome OrbitSetTick(OrbitSetRun& run, OrbitSetSink& sink) {
+    OrbitSetTickOutcome out;
     const bool sequential = IsSequential(run);
     for (int frame = 0; frame < 3; ++frame) {
         for (int i = 0; i < run.InnerSteps; ++i) {

@@ -102,9 +102,9 @@ StepEvent InnerStep(OrbitSetRun& run);
 void SetUpNextOrbit(OrbitSetRun& run);
 
 // What a timer tick draws; the picture of an orbit-set window implements it.
-class OrbitSetFrameSink {
+class OrbitSetSink {
 public:
-    virtual ~OrbitSetFrameSink() = default;
+    virtual ~OrbitSetSink() = default;
     // A time mark: every body where it stands (the simultaneous runs have put the reference
     // body back on its start).
     virtual void timeMarks() = 0;
@@ -116,13 +116,13 @@ public:
     virtual void nextOrbitReady() = 0;
 };
 
-struct TickOutcome {
+struct OrbitSetTickOutcome {
     double TimeShown = 0;          // the time the tick ends with (before a next orbit's setup)
     bool RevolutionEnded = false;  // sequential runs: the next orbit is set up
 };
 
 // One timer tick: 3 frames of the run's inner steps, each frame drawn once, time marks where
 // they fall; at the end of a sequential revolution the next orbit is set up.
-TickOutcome OrbitSetTick(OrbitSetRun& run, OrbitSetFrameSink& sink);
+OrbitSetTickOutcome OrbitSetTick(OrbitSetRun& run, OrbitSetSink& sink);
 
 }  // namespace thirdlaw

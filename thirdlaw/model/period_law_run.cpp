@@ -50,7 +50,7 @@ void PeriodLawStep(PeriodLawWindowState& s) {
     s.ReferencePhase += s.step.h;
 }
 
-PeriodLawTickOutcome PeriodLawTick(PeriodLawWindowState& s, bool marksOn, PeriodLawFrameSink& sink) {
+PeriodLawTickOutcome PeriodLawTick(PeriodLawWindowState& s, bool marksOn, PeriodLawSink& sink) {
     for (int frame = 0; frame < 3; ++frame) {
         for (int inner = 0; inner < s.InnerSteps; ++inner) {
             if (s.StepCount < s.StepsPerRevolution) {

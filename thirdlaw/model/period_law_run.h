@@ -8,9 +8,9 @@
 namespace thirdlaw {
 
 // What a frame of the run draws; the picture of the main window implements it.
-class PeriodLawFrameSink {
+class PeriodLawSink {
 public:
-    virtual ~PeriodLawFrameSink() = default;
+    virtual ~PeriodLawSink() = default;
     virtual void bodiesStep() = 0;          // both markers move, the traces grow
     virtual void timeMark() = 0;            // a unit of displayed time has passed
     virtual void endRevolutionMarker() = 0;  // the planet is back on its start
@@ -29,6 +29,6 @@ void PeriodLawStep(PeriodLawWindowState& s);
 // The timer work. A revolution completed in this tick stops the run (RunningFlag 0); the time
 // then reads n T and the planet stands on its start.
 enum class PeriodLawTickOutcome { moved, completed };
-PeriodLawTickOutcome PeriodLawTick(PeriodLawWindowState& s, bool marksOn, PeriodLawFrameSink& sink);
+PeriodLawTickOutcome PeriodLawTick(PeriodLawWindowState& s, bool marksOn, PeriodLawSink& sink);
 
 }  // namespace thirdlaw

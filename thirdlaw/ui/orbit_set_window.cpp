@@ -462,7 +462,7 @@ void OrbitSetForm::restart() {
 
 void OrbitSetForm::tick() {
     OrbitSetPicture picture(*picture_, scene_, run_);
-    const TickOutcome out = OrbitSetTick(run_, picture);
+    const OrbitSetTickOutcome out = OrbitSetTick(run_, picture);
     showTime(out.TimeShown);
     if (out.RevolutionEnded) endRevolution();
 }

@@ -171,9 +171,9 @@ private:
     tessmoor::UniformRandom& random_;
 };
 
-// A view's picture as the sink of the clock's tick (RunTick): the step, the due time mark where
+// A view's picture as the sink of the clock's tick (ThreeBodyTick): the step, the due time mark where
 // the view shows marks, and the ending, in the panes and the reached magnified windows.
-class ViewFigureTick final : public TickDrawing {
+class ViewFigureTick final : public ThreeBodySink {
 public:
     ViewFigureTick(ViewFigure& figure, const ThreeBodyState& s, AuxReach reach) : figure_(figure), s_(s), reach_(reach) {}
     void Stepped() override { figure_.DrawStep(s_, reach_); }

@@ -49,7 +49,7 @@ void RunPreRunTicks(ThreeBodyState& s, std::int64_t ticks) {
     // The pre-run measures; it counts no ticks of the run.
     const std::int64_t tickCount = s.TickCount;
     for (std::int64_t i = 0; i < ticks; ++i) {
-        if (AdvanceTick(s, rules) == TickOutcome::Ended) break;
+        if (AdvanceTick(s, rules) == AdvanceOutcome::Ended) break;
     }
     s.TickCount = tickCount;
 }

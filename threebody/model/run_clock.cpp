@@ -16,7 +16,7 @@ bool PlanetFell(const ThreeBodyState& s) {
     return IsSet(s.HitFlags[hit::LightStar]) || IsSet(s.HitFlags[hit::HeavyStar]);
 }
 
-TickOutcome AdvanceTick(ThreeBodyState& s, const ClockRules& rules) {
+AdvanceOutcome AdvanceTick(ThreeBodyState& s, const ClockRules& rules) {
     s.TickCount += s.TimeDirection;
     AdvanceLeapfrog(s);
     UpdatePlanetFromStars(s);
@@ -27,8 +27,8 @@ TickOutcome AdvanceTick(ThreeBodyState& s, const ClockRules& rules) {
     if (rules.GrownExtents[frame::Light]) {
         GrowExtents(s.Extents[frame::Light], s.PlanetFromLight.x, s.PlanetFromLight.y);
     }
-    if (rules.EscapeEnds ? RunHasEnded(s) : PlanetFell(s)) return TickOutcome::Ended;
-    return s.TicksPerMark > 0 && s.TickCount % s.TicksPerMark == 0 ? TickOutcome::AtMark : TickOutcome::Moved;
+    if (rules.EscapeEnds ? RunHasEnded(s) : PlanetFell(s)) return AdvanceOutcome::Ended;
+    return s.TicksPerMark > 0 && s.TickCount % s.TicksPerMark == 0 ? AdvanceOutcome::AtMark : AdvanceOutcome::Moved;
 }
 
 MarkOutcome CountMark(ThreeBodyState& s, const ClockRules& rules) {
@@ -44,29 +44,29 @@ MarkOutcome CountMark(ThreeBodyState& s, const ClockRules& rules) {
     return MarkOutcome::Revolution;
 }
 
-TickEvent RunTick(ThreeBodyState& s, const ClockRules& rules, TickDrawing& drawing) {
-    const TickOutcome tick = AdvanceTick(s, rules);
+ThreeBodyTickOutcome ThreeBodyTick(ThreeBodyState& s, const ClockRules& rules, ThreeBodySink& drawing) {
+    const AdvanceOutcome tick = AdvanceTick(s, rules);
     drawing.Stepped();
     switch (tick) {
-    case TickOutcome::Moved: return TickEvent::Moved;
-    case TickOutcome::Ended: drawing.RunEnded(); return TickEvent::Ended;
-    case TickOutcome::AtMark: break;
+    case AdvanceOutcome::Moved: return ThreeBodyTickOutcome::Moved;
+    case AdvanceOutcome::Ended: drawing.RunEnded(); return ThreeBodyTickOutcome::Ended;
+    case AdvanceOutcome::AtMark: break;
     }
     switch (CountMark(s, rules)) {
-    case MarkOutcome::Mark: drawing.TimeMark(); return TickEvent::Mark;
-    case MarkOutcome::Revolution: drawing.TimeMark(); return TickEvent::Revolution;
+    case MarkOutcome::Mark: drawing.TimeMark(); return ThreeBodyTickOutcome::Mark;
+    case MarkOutcome::Revolution: drawing.TimeMark(); return ThreeBodyTickOutcome::Revolution;
     case MarkOutcome::Restarted: break;
     }
-    return TickEvent::Restarted;
+    return ThreeBodyTickOutcome::Restarted;
 }
 
-TickEvent RunTick(ThreeBodyState& s, const ClockRules& rules) {
-    struct NoDrawing final : TickDrawing {
+ThreeBodyTickOutcome ThreeBodyTick(ThreeBodyState& s, const ClockRules& rules) {
+    struct NoDrawing final : ThreeBodySink {
         void Stepped() override {}
         void TimeMark() override {}
         void RunEnded() override {}
     } none;
-    return RunTick(s, rules, none);
+    return ThreeBodyTick(s, rules, none);
 }
 
 void ResetBodiesForReplay(ThreeBodyState& s) {
@@ -84,10 +84,10 @@ void ReplayStep(ThreeBodyState& s, ReplayDrawing& drawing, tessmoor::ReplayProgr
     if (!drawing.HasFigure() || s.TickCount >= target) return end();
     ClockRules rules;
     rules.EscapeEnds = false;
-    const TickOutcome tick = AdvanceTick(s, rules);
-    if (tick == TickOutcome::Ended) return end();
-    drawing.DrawTick(tick == TickOutcome::AtMark);
-    if (tick == TickOutcome::AtMark) CountMark(s, rules);
+    const AdvanceOutcome tick = AdvanceTick(s, rules);
+    if (tick == AdvanceOutcome::Ended) return end();
+    drawing.DrawTick(tick == AdvanceOutcome::AtMark);
+    if (tick == AdvanceOutcome::AtMark) CountMark(s, rules);
     if (s.TickCount >= target) return end();
     if (tessmoor::isProgressTick(s.TickCount, target)) progress.advanceProgress();
 }

@@ -11,7 +11,7 @@
 //                either the run starts afresh (|TickCount| past the restart limit) or the
 //                revolution is counted (PeriodCount += TimeDirection, except at TickCount 0),
 //                MarkCount goes back to 0 and the trace colours follow the new revolution.
-// RunTick is the two together, with a view window's picture as the sink it calls in between (or
+// ThreeBodyTick is the two together, with a view window's picture as the sink it calls in between (or
 // none); ReplayStep is the print replay's tick, with the page's drawing in between.
 
 #include <array>
@@ -43,7 +43,7 @@ struct ClockRules {
 
 inline constexpr std::array<bool, 3> kEveryFrame{true, true, true};
 
-enum class TickOutcome {
+enum class AdvanceOutcome {
     Moved,   // the run goes on
     AtMark,  // the run goes on and a time mark is due: CountMark
     Ended,   // the run has ended at this tick (HitFlags say how)
@@ -56,19 +56,19 @@ enum class MarkOutcome {
 };
 
 // The first half of a tick. Allocates nothing.
-TickOutcome AdvanceTick(ThreeBodyState& s, const ClockRules& rules);
+AdvanceOutcome AdvanceTick(ThreeBodyState& s, const ClockRules& rules);
 
 // The second half, at a time mark.
 MarkOutcome CountMark(ThreeBodyState& s, const ClockRules& rules);
 
 // What a whole tick came to.
-enum class TickEvent { Moved, Mark, Revolution, Restarted, Ended };
-TickEvent RunTick(ThreeBodyState& s, const ClockRules& rules);
+enum class ThreeBodyTickOutcome { Moved, Mark, Revolution, Restarted, Ended };
+ThreeBodyTickOutcome ThreeBodyTick(ThreeBodyState& s, const ClockRules& rules);
 
-// What a view window's picture draws of a tick; RunTick calls it between the tick's halves.
-class TickDrawing {
+// What a view window's picture draws of a tick; ThreeBodyTick calls it between the tick's halves.
+class ThreeBodySink {
 public:
-    virtual ~TickDrawing() = default;
+    virtual ~ThreeBodySink() = default;
     // The bodies moved (at the tick that ends the run too, before RunEnded).
     virtual void Stepped() = 0;
     // A time mark was counted (not when the run started afresh).
@@ -79,7 +79,7 @@ public:
 
 // The whole tick with the picture as its sink: AdvanceTick, Stepped, then RunEnded at an end,
 // or CountMark and TimeMark at a due mark.
-TickEvent RunTick(ThreeBodyState& s, const ClockRules& rules, TickDrawing& drawing);
+ThreeBodyTickOutcome ThreeBodyTick(ThreeBodyState& s, const ClockRules& rules, ThreeBodySink& drawing);
 
 // What the print replay draws of its run: the figure on the page.
 class ReplayDrawing {

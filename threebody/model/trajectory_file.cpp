@@ -84,9 +84,9 @@ ExportStepResult TrajectoryExport::Step() {
         // An escape does not end the file; the export counts the marks itself, by its rows.
         ClockRules rules;
         rules.EscapeEnds = false;
-        const TickOutcome tick = AdvanceTick(s, rules);
+        const AdvanceOutcome tick = AdvanceTick(s, rules);
         AddLine(TrajectoryRow(s, s.Print.DecimalCommaFlag));
-        if (tick == TickOutcome::Ended) {
+        if (tick == AdvanceOutcome::Ended) {
             const bool lightHit = IsSet(s.HitFlags[hit::LightStar]);
             s.Print.PrintWriteData = false;
             AddLine(lightHit ? texts_->LightHit : texts_->HeavyHit);

@@ -52,7 +52,7 @@ struct PrintBenchSetup : ballistics::VarnokBenchProgram {
 void BM_TwentyLaunchesModelOnly(benchmark::State& bench) {
     PrintBenchSetup s;
     ballistics::BallisticModel model = s.program.shared();
-    ballistics::NullLaunchTickSink nothing;
+    ballistics::NullLaunchSink nothing;
     for (auto _ : bench) {
         model.shared.CurrentLaunch = 1;
         for (int launch = 0; launch < 20; ++launch) {

@@ -73,7 +73,7 @@ TEST(MagnifierScale, TheOrbitAheadStaysInThePicture) {
         SCOPED_TRACE(launch.direction);
         BallisticModel m = Prepared({launch});
         m.run.Running = kTrue;
-        NullLaunchTickSink none;
+        NullLaunchSink none;
         for (int fit = 0; fit < 5 && tessmoor::IsSet(m.run.Running); ++fit) {
             const MagnifierScale z = ComputeMagnifierScale(m, 350, 450);
             ASSERT_TRUE(std::isfinite(z.Scale) && z.Scale > 0);
@@ -91,7 +91,7 @@ TEST(MagnifierScale, BetweenLaunchesItIsFittedToTheNextStart) {
     BallisticModel m = Prepared({{0, 0, 0.7, 45}, {0, 0.1, 1, 90}});
     const MagnifierScale next = ComputeMagnifierScale(Prepared({{0, 0, 0.7, 45}, {0, 0.1, 1, 90}}, 2), 400, 300);
     m.run.Running = kTrue;
-    NullLaunchTickSink none;
+    NullLaunchSink none;
     while (tessmoor::IsSet(m.run.Running)) LaunchTick(m, none);
     ASSERT_EQ(m.run.LastEnd, LaunchEnd::Landed);
     ASSERT_EQ(m.shared.CurrentLaunch, 2);

@@ -36,7 +36,7 @@ inline BallisticModel ModelWith(const std::vector<Launch>& launches, double atmo
     return m;
 }
 
-class RecordingSink : public LaunchTickSink {
+class RecordingSink : public LaunchSink {
 public:
     explicit RecordingSink(const BallisticModel& model) : model_(model) {}
     void dialMoved() override { ++dialMoves; }
@@ -64,8 +64,8 @@ private:
 };
 
 // Ticks until the run stops; returns the last outcome. At most `mostTicks` ticks.
-inline TickOutcome RunUntilStopped(BallisticModel& m, LaunchTickSink& sink, int mostTicks = 1000000) {
-    TickOutcome last;
+inline LaunchTickOutcome RunUntilStopped(BallisticModel& m, LaunchSink& sink, int mostTicks = 1000000) {
+    LaunchTickOutcome last;
     for (int t = 0; t < mostTicks && tessmoor::IsSet(m.run.Running); ++t) last = LaunchTick(m, sink);
     return last;
 }

@@ -77,7 +77,7 @@ TEST(SequentialRun, LaunchAtRestEndsAfterOneStepAtItsStart) {
     StartSequential(m);
     EXPECT_EQ(m.run.GoCaption, "&Старт");
     RecordingSink sink(m);
-    const TickOutcome out = LaunchTick(m, sink);
+    const LaunchTickOutcome out = LaunchTick(m, sink);
     EXPECT_TRUE(out.ended);
     EXPECT_EQ(out.how, LaunchEnd::Landed);
     EXPECT_TRUE(out.beep);
@@ -104,7 +104,7 @@ TEST(SequentialRun, DragFreeLaunchClosesItsConicAfterOnePeriod) {
     const LaunchRecord& l = m.shared.Launch(1);
     const double ra = (1 + l.Eccentricity) * l.SemiMajorAxis;
     RecordingSink sink(m);
-    const TickOutcome out = RunUntilStopped(m, sink);
+    const LaunchTickOutcome out = RunUntilStopped(m, sink);
 
     EXPECT_EQ(out.how, LaunchEnd::StepLimit);
     EXPECT_FALSE(out.beep);
@@ -137,7 +137,7 @@ TEST(SequentialRun, AirShortensTheRangeAndDrainsTheEnergy) {
         m.shared.PrintWriteData = kTrue;
         StartSequential(m);
         RecordingSink sink(m);
-        const TickOutcome out = RunUntilStopped(m, sink);
+        const LaunchTickOutcome out = RunUntilStopped(m, sink);
         EXPECT_EQ(out.how, LaunchEnd::Landed);
         if (rows) *rows = sink.rows;
         return std::atan2(m.run.Body.X, m.run.Body.Y);  // the angle flown, from the start at the top
@@ -156,7 +156,7 @@ TEST(SequentialRun, EscapingLaunchEndsBeyondTheEscapeRadius) {
     BallisticModel m = ModelWith({{0, 0.5, 1.36, 45}, {0, 0, 0.7, 45}, {0, 0, 0.7, 45}});
     StartSequential(m);
     RecordingSink sink(m);
-    const TickOutcome out = RunUntilStopped(m, sink);
+    const LaunchTickOutcome out = RunUntilStopped(m, sink);
     EXPECT_EQ(out.how, LaunchEnd::Escaped);
     EXPECT_GT(static_cast<float>(m.run.Body.R), m.run.EscapeRadius);
     EXPECT_EQ(m.shared.CurrentLaunch, 2);
@@ -170,7 +170,7 @@ TEST(SequentialRun, LaunchesFollowOneAnotherAndWrap) {
     RecordingSink sink(m);
     for (int expectedNext : {2, 3, 1, 2}) {
         StartSequential(m);
-        const TickOutcome out = RunUntilStopped(m, sink);
+        const LaunchTickOutcome out = RunUntilStopped(m, sink);
         EXPECT_TRUE(out.autoStart);
         EXPECT_EQ(m.shared.CurrentLaunch, expectedNext);
     }
@@ -212,7 +212,7 @@ TEST(SequentialRun, StepLimitBeyondSinglePrecisionCountIsReached) {
     m.shared.StepCount = far - 7;
     m.shared.StepLimit = static_cast<double>(far + 20);
     RecordingSink sink(m);
-    const TickOutcome out = RunUntilStopped(m, sink, 200);
+    const LaunchTickOutcome out = RunUntilStopped(m, sink, 200);
     EXPECT_EQ(out.how, LaunchEnd::StepLimit);
     EXPECT_EQ(sink.ends.size(), 1u);
 }

@@ -43,7 +43,7 @@ TEST(SimultaneousRun, EveryBodyEndsOnceAndTheRunIsPreparedAgain) {
     StartSimultaneous(m);
     EXPECT_EQ(m.run.GoCaption, "&Пуск");
     RecordingSink sink(m);
-    const TickOutcome out = RunUntilStopped(m, sink);
+    const LaunchTickOutcome out = RunUntilStopped(m, sink);
 
     EXPECT_TRUE(out.ended);
     EXPECT_TRUE(out.beep);
@@ -114,7 +114,7 @@ TEST(SimultaneousRun, EnvelopeRunPausesAfterOnePeriodOfTheFirstLaunch) {
     const double limit = m.shared.StepLimit;
     EXPECT_EQ(limit, static_cast<float>(m.run.StepsPerPeriod * m.shared.Launch(1).Period));
     RecordingSink sink(m);
-    const TickOutcome out = RunUntilStopped(m, sink);
+    const LaunchTickOutcome out = RunUntilStopped(m, sink);
     EXPECT_TRUE(out.paused);
     EXPECT_FALSE(out.ended);
     EXPECT_EQ(m.shared.StepCount, static_cast<std::int64_t>(std::ceil(limit)));

@@ -23,7 +23,7 @@ double Energy(const TitleAnimation& a) {
     return (p.vx * p.vx + p.vy * p.vy) / 2 - 1 / std::hypot(p.x, p.y);
 }
 
-class FrameCounter final : public TitleFrameSink {
+class FrameCounter final : public TitleAnimationSink {
 public:
     void titleFrame(const TitleAnimation&) override { ++frames; }
     int frames = 0;

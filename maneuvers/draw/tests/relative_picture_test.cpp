@@ -16,7 +16,7 @@ using tessmoor::DrawMode;
 using tessmoor::OpKind;
 
 // The relative picture as the tick's sink, the way the main window feeds it.
-class RelativeSink final : public ManeuverTickSink {
+class RelativeSink final : public ManeuverSink {
 public:
     RelativeSink(RelativePicture& picture, const ManeuverShared& s) : picture_(picture), s_(s) {}
     void impulse(const ImpulseEvent& e) override { picture_.impulse(s_, e); }

@@ -14,7 +14,7 @@ using testing::Flight;
 using testing::FlightWithAir;
 
 // Counts what the tick asked the picture to draw.
-struct CountingPicture final : ManeuverTickSink {
+struct CountingPicture final : ManeuverSink {
     void impulse(const ImpulseEvent&) override { ++impulses; }
     void landed() override { ++landings; }
     void escaped() override { ++escapes; }
@@ -75,7 +75,7 @@ TEST(ManeuverEndings, ALandingAndAnEscapeEndTheFlight) {
         SCOPED_TRACE(c.what);
         ManeuverShared s = Flight({{0, c.direction, kOrientVertical, 0.5}});
         CountingPicture picture;
-        TickResult result;
+        ManeuverTickOutcome result;
         int ticks = 0;
         while ((result = ManeuverTick(s, picture)).end == TickEnd::Moved) ASSERT_LT(++ticks, 20000);
         EXPECT_EQ(result.end, c.end);
@@ -100,7 +100,7 @@ TEST(ManeuverEndings, ALandingAndAnEscapeEndTheFlight) {
 }
 
 TEST(ManeuverEndings, ThePauseBetweenTwoStepsEndsTheTickWithoutDrawing) {
-    struct PausingPicture final : ManeuverTickSink {
+    struct PausingPicture final : ManeuverSink {
         explicit PausingPicture(ManeuverShared& s) : s(s) {}
         void betweenSteps() override {
             if (++calls == 2) s.RunningFlag = tessmoor::kFalse;

@@ -208,7 +208,7 @@ TEST(ManeuverExampleApply, TheFlightEndsAtTheEscapeRadiusOfTheExamplesOwnHeights
     EXPECT_NEAR(s.EscapeRadius, 12.728, 1e-3);
     RestartSimulation(s);
     s.RunningFlag = kTrue;
-    struct Unseen final : ManeuverTickSink {} picture;
+    struct Unseen final : ManeuverSink {} picture;
     while (s.ShipDistance < 6) ASSERT_EQ(ManeuverTick(s, picture).end, TickEnd::Moved) << s.ShipDistance;
 }
 

@@ -88,7 +88,7 @@ TEST(ManeuverListRun, TheListRunsInOrderSkipsPastEntriesAndThenRecords) {
                                {2, kBack, kOrientVertical, 0.01},
                                {kManualTime, kBack, kOrientVertical, 0.01},
                                {8, kBack, kOrientVelocity, 0.02}});
-    struct Recorder final : ManeuverTickSink {
+    struct Recorder final : ManeuverSink {
         explicit Recorder(const ManeuverShared& s) : s(s) {}
         void impulse(const ImpulseEvent& e) override {
             steps.push_back(s.StepCount);
@@ -245,7 +245,7 @@ TEST(ManeuverListEditing, AfterAnEditThePausedFlightGoesOnWithTheListAsItStands)
         NoManeuverPicture none;
         while (s.StepCount < c.pausedAt) ManeuverTick(s, none);
         c.edit(s);
-        struct Impulses final : ManeuverTickSink {
+        struct Impulses final : ManeuverSink {
             explicit Impulses(const ManeuverShared& s) : s(s) {}
             void impulse(const ImpulseEvent&) override { steps.push_back(s.StepCount); }
             const ManeuverShared& s;

@@ -13,7 +13,7 @@ namespace {
 using testing::Flight;
 using testing::FlightWithAir;
 
-struct ReplayLog final : ManeuverTickSink {
+struct ReplayLog final : ManeuverSink {
     explicit ReplayLog(const ManeuverShared& s) : s(s) {}
     void impulse(const ImpulseEvent&) override { impulses.push_back(s.StepCount); }
     void landed() override { ++landings; }

@@ -38,7 +38,7 @@ public:
 
     // One tick; true when it ended in a merge.
     bool Tick() {
-        if (RunTick(s, MergeRule{}, none).event != TickEvent::Merged) return false;
+        if (PlanetaryTick(s, MergeRule{}, none).event != TickEvent::Merged) return false;
         ++merges;
         return true;
     }

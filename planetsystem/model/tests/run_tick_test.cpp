@@ -12,7 +12,7 @@ namespace planetsystem {
 namespace {
 
 // Notes each call with the record as the picture sees it then.
-class RecordingPicture final : public TickSink {
+class RecordingPicture final : public PlanetarySink {
 public:
     explicit RecordingPicture(const PlanetarySim& s) : s_(s) {}
     void Moved() override { Note("moved"); }
@@ -33,28 +33,28 @@ private:
     const PlanetarySim& s_;
 };
 
-TEST(RunTick, DrawsEachStepAndTheMarkAfterItIsCounted) {
+TEST(PlanetaryTick, DrawsEachStepAndTheMarkAfterItIsCounted) {
     PlanetarySim s = testing::StartedSystem();
     RecordingPicture picture(s);
-    for (int t = 1; t < 300; ++t) ASSERT_EQ(RunTick(s, MergeRule{}, picture).event, TickEvent::Moved);
+    for (int t = 1; t < 300; ++t) ASSERT_EQ(PlanetaryTick(s, MergeRule{}, picture).event, TickEvent::Moved);
     picture.calls.clear();
-    EXPECT_EQ(RunTick(s, MergeRule{}, picture).event, TickEvent::Mark);
+    EXPECT_EQ(PlanetaryTick(s, MergeRule{}, picture).event, TickEvent::Mark);
     EXPECT_EQ(picture.calls, (std::vector<std::string>{"moved t300 m0 n3", "mark t300 m1 n3"}));
 }
 
-TEST(RunTick, MergeShowsThePairBeforeAndTheSurvivorAfterWithoutAStep) {
+TEST(PlanetaryTick, MergeShowsThePairBeforeAndTheSurvivorAfterWithoutAStep) {
     PlanetarySim s = testing::SystemOf({{1, 0.03, {0, 0, 0, 0}}, {0.006, 0.0105, {2, 0, 0, 1}},
                                         {0.005, 0.0015, {2.01, 0, 0, 0.5}}});
     s.TicksPerMark = 1;
     RecordingPicture picture(s);
-    const TickResult tick = RunTick(s, MergeRule{}, picture);
+    const PlanetaryTickOutcome tick = PlanetaryTick(s, MergeRule{}, picture);
     EXPECT_EQ(tick.event, TickEvent::Merged);
     EXPECT_EQ(tick.merge.remaining, 1);
     EXPECT_EQ(picture.calls, (std::vector<std::string>{"touched t1 m0 n2 contact", "merged 1+2 t1 m0 n1"}));
 }
 
-TEST(RunTick, BringsUpToDateOnlyTheFramePositionsItsPictureReads) {
-    struct HelioPicture final : TickSink {
+TEST(PlanetaryTick, BringsUpToDateOnlyTheFramePositionsItsPictureReads) {
+    struct HelioPicture final : PlanetarySink {
         FramesRead Frames() const override { return {.helio = true}; }
         void Moved() override {}
         void Touched() override {}
@@ -63,13 +63,13 @@ TEST(RunTick, BringsUpToDateOnlyTheFramePositionsItsPictureReads) {
     } helio;
     PlanetarySim s = testing::StartedSystem();
     const PlanetarySim start = s;
-    RunTick(s, MergeRule{}, helio);
+    PlanetaryTick(s, MergeRule{}, helio);
     EXPECT_EQ(s.GeoPosition, start.GeoPosition);
     EXPECT_NE(s.HelioPosition[1], start.HelioPosition[1]);
     EXPECT_EQ(s.HelioPosition[1].x, static_cast<float>(s.BodyState[1].x - s.BodyState[0].x));
 }
 
-TEST(RunTick, RunReversedForAsLongComesBackToItsStartAtTickZero) {
+TEST(PlanetaryTick, RunReversedForAsLongComesBackToItsStartAtTickZero) {
     PlanetarySim s = testing::StartedSystem();
     const PlanetarySim start = s;
     testing::RunTicksAsTheWindow(s, 1000, MergeRule{});

@@ -39,7 +39,7 @@ TEST(TickAllocation, TheWholeTickAllocatesNothing) {
     s.TickCounter = s.TicksPerMark - 1;  // the tick that counts a mark
     testing::NoPicture none;
     TickEvent event = TickEvent::Moved;
-    EXPECT_EQ(AllocationsDuring([&] { event = RunTick(s, MergeRule{}, none).event; }), 0);
+    EXPECT_EQ(AllocationsDuring([&] { event = PlanetaryTick(s, MergeRule{}, none).event; }), 0);
     EXPECT_EQ(event, TickEvent::Mark);
 }
 

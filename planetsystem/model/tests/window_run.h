@@ -1,5 +1,5 @@
 #pragma once
-// A view window's run as its timer runs it, without the drawing: the window's tick (RunTick)
+// A view window's run as its timer runs it, without the drawing: the window's tick (PlanetaryTick)
 // with a sink that draws nothing.
 
 #include <cstdint>
@@ -8,7 +8,7 @@
 
 namespace planetsystem::testing {
 
-class NoPicture final : public TickSink {
+class NoPicture final : public PlanetarySink {
 public:
     void Moved() override {}
     void Touched() override {}
@@ -18,7 +18,7 @@ public:
 
 inline void RunTicksAsTheWindow(PlanetarySim& s, std::int64_t ticks, const MergeRule& rule) {
     NoPicture none;
-    for (std::int64_t i = 0; i < ticks; ++i) RunTick(s, rule, none);
+    for (std::int64_t i = 0; i < ticks; ++i) PlanetaryTick(s, rule, none);
 }
 
 }  // namespace planetsystem::testing

@@ -49,7 +49,7 @@ TEST(PresentedRegion, TickAsksOnlyForTheRectanglesItDrewInto) {
 
     tessmoor::Canvas* const pictures[] = {&pic};
     ViewTickDrawing drawing(s, pictures, std::span(&pane, 1), px, g, MergeRule{});
-    ASSERT_NE(RunTick(s, MergeRule{}, drawing).event, TickEvent::Merged);
+    ASSERT_NE(PlanetaryTick(s, MergeRule{}, drawing).event, TickEvent::Merged);
     const QRect bounds = pic.asked.boundingRect();
     std::int64_t area = 0;
     for (const QRect& r : pic.asked) area += static_cast<std::int64_t>(r.width()) * r.height();

@@ -20,7 +20,7 @@ using tessmoor::rgb;
 
 namespace {
 // One timer tick of the run, drawn into `c`.
-TickOutcome TickDrawnInto(tessmoor::Canvas& c, OrbitSetScene& scene, OrbitSetRun& run) {
+OrbitSetTickOutcome TickDrawnInto(tessmoor::Canvas& c, OrbitSetScene& scene, OrbitSetRun& run) {
     OrbitSetPicture picture(c, scene, run);
     return OrbitSetTick(run, picture);
 }

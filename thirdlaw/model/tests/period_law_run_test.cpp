@@ -10,7 +10,7 @@ namespace thirdlaw {
 namespace {
 
 // Counts what the run asks the picture to draw.
-struct CountingSink final : PeriodLawFrameSink {
+struct CountingSink final : PeriodLawSink {
     int frames = 0;
     int marks = 0;
     int ends = 0;

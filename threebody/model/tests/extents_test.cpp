@@ -95,7 +95,7 @@ TEST(PreRun, EndsAtTheContactTheRunMeets) {
     std::int64_t ticks = 0;
     while (ticks < 136 * 12) {
         ++ticks;
-        if (AdvanceTick(run, {}) == TickOutcome::Ended) break;
+        if (AdvanceTick(run, {}) == AdvanceOutcome::Ended) break;
     }
     EXPECT_EQ(run.HitFlags[hit::LightStar], kTrue);
     EXPECT_EQ(run.TestBodyState, stopped);

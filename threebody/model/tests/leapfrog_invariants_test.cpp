@@ -40,7 +40,7 @@ Drift LargestDrift(ThreeBodyState s, std::int64_t ticks) {
     const double energy = BinaryEnergy(s), angularMomentum = BinaryAngularMomentum(s);
     Drift drift;
     for (std::int64_t i = 0; i < ticks; ++i) {
-        RunTick(s, {});
+        ThreeBodyTick(s, {});
         drift.energy = std::max(drift.energy, std::abs(BinaryEnergy(s) - energy));
         drift.angularMomentum =
             std::max(drift.angularMomentum, std::abs(BinaryAngularMomentum(s) - angularMomentum));

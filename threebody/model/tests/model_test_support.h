@@ -60,7 +60,7 @@ inline ThreeBodyState Started(ThreeBodyState s) {
 
 // `ticks` ticks of the run's clock, on past any ending.
 inline void RunTicks(ThreeBodyState& s, std::int64_t ticks) {
-    for (std::int64_t i = 0; i < ticks; ++i) RunTick(s, {});
+    for (std::int64_t i = 0; i < ticks; ++i) ThreeBodyTick(s, {});
 }
 
 inline std::int64_t TicksPerRevolution(const ThreeBodyState& s) {

@@ -23,20 +23,20 @@ ThreeBodyState SmallCounts(ThreeBodyState s) {
     return Started(s);
 }
 
-std::vector<TickEvent> Events(ThreeBodyState& s, std::int64_t ticks, const ClockRules& rules = {}) {
-    std::vector<TickEvent> events;
-    for (std::int64_t i = 0; i < ticks; ++i) events.push_back(RunTick(s, rules));
+std::vector<ThreeBodyTickOutcome> Events(ThreeBodyState& s, std::int64_t ticks, const ClockRules& rules = {}) {
+    std::vector<ThreeBodyTickOutcome> events;
+    for (std::int64_t i = 0; i < ticks; ++i) events.push_back(ThreeBodyTick(s, rules));
     return events;
 }
 
 TEST(RunClock, CountsMarksAndRevolutionsAndColoursEachRevolutionsTraces) {
     ThreeBodyState s = SmallCounts(ThreeBodyState{});
-    const std::vector<TickEvent> events = Events(s, 2 * TicksPerRevolution(s));
+    const std::vector<ThreeBodyTickOutcome> events = Events(s, 2 * TicksPerRevolution(s));
 
-    using enum TickEvent;
-    const std::vector<TickEvent> revolution{Moved, Moved, Moved, Mark, Moved, Moved, Moved, Mark,
+    using enum ThreeBodyTickOutcome;
+    const std::vector<ThreeBodyTickOutcome> revolution{Moved, Moved, Moved, Mark, Moved, Moved, Moved, Mark,
                                             Moved, Moved, Moved, Revolution};
-    std::vector<TickEvent> expected = revolution;
+    std::vector<ThreeBodyTickOutcome> expected = revolution;
     expected.insert(expected.end(), revolution.begin(), revolution.end());
     EXPECT_EQ(events, expected);
     EXPECT_EQ(s.TickCount, 24);
@@ -50,7 +50,7 @@ TEST(RunClock, CountsMarksAndRevolutionsAndColoursEachRevolutionsTraces) {
 // What a view's picture is shown of each tick: the step always; then at a due mark the mark,
 // after it was counted (the revolution's trace colours already set); at the end the ending.
 TEST(RunClock, ThePictureSeesTheStepThenTheMarkOrTheEnding) {
-    struct Recording final : TickDrawing {
+    struct Recording final : ThreeBodySink {
         explicit Recording(const ThreeBodyState& s) : s(s) {}
         void Stepped() override { calls.push_back("step t" + std::to_string(s.TickCount)); }
         void TimeMark() override {
@@ -62,7 +62,7 @@ TEST(RunClock, ThePictureSeesTheStepThenTheMarkOrTheEnding) {
     };
     ThreeBodyState s = SmallCounts(ThreeBodyState{});
     Recording picture(s);
-    for (int i = 0; i < 12; ++i) RunTick(s, {}, picture);
+    for (int i = 0; i < 12; ++i) ThreeBodyTick(s, {}, picture);
     const std::vector<std::string> last(picture.calls.end() - 3, picture.calls.end());
     EXPECT_EQ(last, (std::vector<std::string>{"step t11", "step t12", "mark m0 p1"}));
     EXPECT_EQ(std::count(picture.calls.begin(), picture.calls.end(), "mark m1 p0"), 1);
@@ -72,9 +72,9 @@ TEST(RunClock, ThePictureSeesTheStepThenTheMarkOrTheEnding) {
     falling.InputSpeed = 0;
     falling = Started(falling);
     Recording fall(falling);
-    TickEvent event = TickEvent::Moved;
-    for (int i = 0; i < 2000 && event != TickEvent::Ended; ++i) event = RunTick(falling, {}, fall);
-    ASSERT_EQ(event, TickEvent::Ended);
+    ThreeBodyTickOutcome event = ThreeBodyTickOutcome::Moved;
+    for (int i = 0; i < 2000 && event != ThreeBodyTickOutcome::Ended; ++i) event = ThreeBodyTick(falling, {}, fall);
+    ASSERT_EQ(event, ThreeBodyTickOutcome::Ended);
     EXPECT_EQ(std::vector<std::string>(fall.calls.end() - 2, fall.calls.end()),
               (std::vector<std::string>{"step t" + std::to_string(falling.TickCount), "end"}));
 }
@@ -85,8 +85,8 @@ TEST(RunClock, OneRevolutionOfTheClockIsOneBinaryPeriod) {
     ThreeBodyState s;
     s.StarSpeed = 1.2;
     s = Started(s);
-    const std::vector<TickEvent> events = Events(s, TicksPerRevolution(s));
-    EXPECT_EQ(events.back(), TickEvent::Revolution);
+    const std::vector<ThreeBodyTickOutcome> events = Events(s, TicksPerRevolution(s));
+    EXPECT_EQ(events.back(), ThreeBodyTickOutcome::Revolution);
     EXPECT_EQ(s.PeriodCount, 1);
     testing::ExpectNear(s.StarSeparation, {0, 1}, 1e-5);
     testing::ExpectNear(s.RelativeVelocity, {1.2, 0}, 1e-5);
@@ -97,10 +97,10 @@ TEST(RunClock, RevolutionClosingPastTheLimitStartsTheRunAfresh) {
     const ThreeBodyState start = s;
     ClockRules rules;
     rules.RestartLimit = 13;  // passed during the second revolution
-    std::vector<TickEvent> events = Events(s, TicksPerRevolution(s), rules);
-    EXPECT_EQ(events.back(), TickEvent::Revolution);
+    std::vector<ThreeBodyTickOutcome> events = Events(s, TicksPerRevolution(s), rules);
+    EXPECT_EQ(events.back(), ThreeBodyTickOutcome::Revolution);
     events = Events(s, TicksPerRevolution(s), rules);
-    EXPECT_EQ(events.back(), TickEvent::Restarted);
+    EXPECT_EQ(events.back(), ThreeBodyTickOutcome::Restarted);
     EXPECT_EQ(s.TickCount, 0);
     EXPECT_EQ(s.PeriodCount, 0);
     EXPECT_EQ(s.MarkCount, 0);
@@ -116,13 +116,13 @@ TEST(RunClock, ReversedRunCountsTheMarksBackDown) {
     EXPECT_EQ(s.PeriodCount, 1);
     EXPECT_EQ(s.MarkCount, 1);
     ReverseTime(s);
-    const std::vector<TickEvent> back = Events(s, 18);
+    const std::vector<ThreeBodyTickOutcome> back = Events(s, 18);
     EXPECT_EQ(s.TickCount, 0);
     EXPECT_EQ(s.PeriodCount, 0);
     EXPECT_EQ(s.MarkCount, 0);
-    EXPECT_EQ(back.back(), TickEvent::Revolution);
-    EXPECT_EQ(std::count(back.begin(), back.end(), TickEvent::Mark), 3);
-    EXPECT_EQ(std::count(back.begin(), back.end(), TickEvent::Revolution), 2);
+    EXPECT_EQ(back.back(), ThreeBodyTickOutcome::Revolution);
+    EXPECT_EQ(std::count(back.begin(), back.end(), ThreeBodyTickOutcome::Mark), 3);
+    EXPECT_EQ(std::count(back.begin(), back.end(), ThreeBodyTickOutcome::Revolution), 2);
 }
 
 struct EndingCase {
@@ -148,13 +148,13 @@ TEST_P(RunEnding, FallAlwaysEndsEscapeByTheRules) {
     ClockRules rules;
     rules.EscapeEnds = c.escapeEnds;
     std::int64_t ticks = 0;
-    TickOutcome outcome = TickOutcome::Moved;
-    while (ticks < 2000 && outcome != TickOutcome::Ended && !RunHasEnded(s)) {
+    AdvanceOutcome outcome = AdvanceOutcome::Moved;
+    while (ticks < 2000 && outcome != AdvanceOutcome::Ended && !RunHasEnded(s)) {
         outcome = AdvanceTick(s, rules);
         ++ticks;
     }
     ASSERT_TRUE(RunHasEnded(s)) << "the start falls or escapes within 2000 ticks";
-    EXPECT_EQ(outcome == TickOutcome::Ended, c.ends);
+    EXPECT_EQ(outcome == AdvanceOutcome::Ended, c.ends);
     EXPECT_EQ(PlanetFell(s), !c.escape);
     EXPECT_EQ(s.TickCount, ticks);
 }

@@ -24,7 +24,7 @@ TEST(TickAllocation, TickOfTheRunsClockAllocatesNothing) {
     ASSERT_EQ(s.SubstepsPerTick, 85);
     ClockRules rules;
     rules.GrownExtents = kEveryFrame;
-    EXPECT_EQ(AllocationsDuring([&] { RunTick(s, rules); }), 0);
+    EXPECT_EQ(AllocationsDuring([&] { ThreeBodyTick(s, rules); }), 0);
     EXPECT_NE(s.TestBodyState, s.TestBodyStart);
 }
 

@@ -81,7 +81,7 @@ protected:
     // The view's run from time zero as the window's timer counts it.
     void RunScreen(std::int64_t ticks) {
         ThreeBodyState& s = state();
-        for (std::int64_t i = 0; i < ticks; ++i) RunTick(s, {});
+        for (std::int64_t i = 0; i < ticks; ++i) ThreeBodyTick(s, {});
     }
 
     // The printer the dialog's first show chooses: a PDF file at 600 dpi.

@@ -152,12 +152,12 @@ void ViewWindow::EndRun() {
 void ViewWindow::SimulationTick() {
     ThreeBodyState& s = state();
     ViewFigureTick drawing(*figure_, s, views_.ShownAndWanted());
-    switch (RunTick(s, RunClockRules(), drawing)) {
-    case TickEvent::Ended: EndRun(); return;
-    case TickEvent::Restarted: RestartRun(); return;
-    case TickEvent::Revolution: SetCounterLabel(); return;
-    case TickEvent::Moved:
-    case TickEvent::Mark: return;
+    switch (ThreeBodyTick(s, RunClockRules(), drawing)) {
+    case ThreeBodyTickOutcome::Ended: EndRun(); return;
+    case ThreeBodyTickOutcome::Restarted: RestartRun(); return;
+    case ThreeBodyTickOutcome::Revolution: SetCounterLabel(); return;
+    case ThreeBodyTickOutcome::Moved:
+    case ThreeBodyTickOutcome::Mark: return;
     }
 }
 

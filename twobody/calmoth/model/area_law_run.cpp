@@ -103,7 +103,7 @@ double SectorFigure(const AreaLawState& run) {
     return run.AreaSum / 2 / kPiValue / run.TicksPerSector * run.TickInSector * run.SectorCount * run.AreaFactor;
 }
 
-AreaLawTickEnd AreaLawTick(AreaLawState& run, AreaLawSink& sink) {
+AreaLawTickOutcome AreaLawTick(AreaLawState& run, AreaLawSink& sink) {
     if (run.TickInSector < run.TicksPerSector) {
         ++run.TickInSector;
         for (std::int32_t i = 0; i < run.StepsPerTick; ++i) {
@@ -111,26 +111,26 @@ AreaLawTickEnd AreaLawTick(AreaLawState& run, AreaLawSink& sink) {
             sink.bodyStepped();
         }
         sink.sectorFigureShown(SectorFigure(run), run.TickInSector == run.TicksPerSector);
-        return AreaLawTickEnd::moved;
+        return AreaLawTickOutcome::moved;
     }
     run.TickInSector = 0;
     run.AreaSum = 0;
     ++run.SectorIndex;
     if (run.SectorIndex < run.SectorCount) {
         sink.sectorBegins();
-        return AreaLawTickEnd::sectorEnded;
+        return AreaLawTickOutcome::sectorEnded;
     }
     if (IsOpen(run.Kind) && tessmoor::IsSet(run.IncomingPending)) {
         twobody::MirrorOntoIncomingBranch(run.body);
         run.SectorIndex = 0;
         run.IncomingPending = kFalse;
         sink.halfTurned();
-        return AreaLawTickEnd::turned;
+        return AreaLawTickOutcome::turned;
     }
     run.Running = kFalse;
     run.Finished = true;
     sink.runEnded();
-    return AreaLawTickEnd::ended;
+    return AreaLawTickOutcome::ended;
 }
 
 double ExampleSpeed(AreaLawExample example) {

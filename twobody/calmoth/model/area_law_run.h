@@ -95,11 +95,11 @@ public:
     virtual void runEnded() = 0;
 };
 
-enum class AreaLawTickEnd { moved, sectorEnded, turned, ended };
+enum class AreaLawTickOutcome { moved, sectorEnded, turned, ended };
 
 // One timer tick of a running run: a moving tick (StepsPerTick steps and the sector's figure) or
 // a boundary, the turn of an open run, or its end (Running cleared, Finished set).
-AreaLawTickEnd AreaLawTick(AreaLawState& run, AreaLawSink& sink);
+AreaLawTickOutcome AreaLawTick(AreaLawState& run, AreaLawSink& sink);
 
 // The speeds the box accepts.
 inline constexpr double kLowestSpeed = 0.35;

@@ -97,7 +97,7 @@ void AreaLawWindow::Tick() {
     if (!running()) return;
     // Two hundred radii to the sun a tick fill one fan: its bounding rectangle is repainted.
     tessmoor::BoundedDrawing fan(*picture_);
-    if (AreaLawTick(run_, *figure_) == AreaLawTickEnd::ended) kit_->showRunCaption(false);
+    if (AreaLawTick(run_, *figure_) == AreaLawTickOutcome::ended) kit_->showRunCaption(false);
 }
 
 void AreaLawWindow::ChooseExample(AreaLawExample example) {

@@ -92,44 +92,44 @@ void motionTick(OrbitShapeRun& run, OrbitShapeSink& sink, twobody::FourNumberRow
     sink.motionTickEnds();
 }
 
-OrbitShapeTickEnd complete(OrbitShapeRun& run, OrbitShapeSink& sink) {
+OrbitShapeTickOutcome complete(OrbitShapeRun& run, OrbitShapeSink& sink) {
     run.Running = kFalse;
     run.Finished = true;
     sink.runCompleted();
-    return OrbitShapeTickEnd::completed;
+    return OrbitShapeTickOutcome::completed;
 }
 
 }  // namespace
 
-OrbitShapeTickEnd OrbitShapeTick(OrbitShapeRun& run, OrbitShapeSink& sink, twobody::FourNumberRows* rows) {
+OrbitShapeTickOutcome OrbitShapeTick(OrbitShapeRun& run, OrbitShapeSink& sink, twobody::FourNumberRows* rows) {
     if (run.Mode == OrbitMode::ellipse) {
         if (run.MarkCount >= run.MarksPerRun) return complete(run, sink);
         if (run.TickCount < run.TicksPerMark) {
             motionTick(run, sink, rows);
-            return OrbitShapeTickEnd::moved;
+            return OrbitShapeTickOutcome::moved;
         }
         run.TickCount = 0;
         ++run.MarkCount;
         run.SecondFocusDist = SecondFocusDistance(run);
         sink.markReached();
-        return OrbitShapeTickEnd::marked;
+        return OrbitShapeTickOutcome::marked;
     }
     if (run.TickCount < run.TicksPerMark) {
         motionTick(run, sink, nullptr);
-        return OrbitShapeTickEnd::moved;
+        return OrbitShapeTickOutcome::moved;
     }
     run.TickCount = 0;
     if (run.MarkCount < run.MarksPerRun) {
         ++run.MarkCount;
         sink.markReached();
-        return OrbitShapeTickEnd::marked;
+        return OrbitShapeTickOutcome::marked;
     }
     if (tessmoor::IsSet(run.IncomingPending)) {
         twobody::MirrorOntoIncomingBranch(run.body);
         run.MarkCount = 0;
         run.IncomingPending = kFalse;
         sink.halfTurned();
-        return OrbitShapeTickEnd::turned;
+        return OrbitShapeTickOutcome::turned;
     }
     return complete(run, sink);
 }

@@ -83,10 +83,10 @@ public:
     virtual void runCompleted() = 0;
 };
 
-enum class OrbitShapeTickEnd { moved, marked, turned, completed };
+enum class OrbitShapeTickOutcome { moved, marked, turned, completed };
 
 // One timer tick of a running run. Rows, the body's x, y and its distances to the two foci, are
 // written by an elliptic run only.
-OrbitShapeTickEnd OrbitShapeTick(OrbitShapeRun& run, OrbitShapeSink& sink, twobody::FourNumberRows* rows);
+OrbitShapeTickOutcome OrbitShapeTick(OrbitShapeRun& run, OrbitShapeSink& sink, twobody::FourNumberRows* rows);
 
 }  // namespace druvane

@@ -124,7 +124,7 @@ void OrbitShapeWindow::Tick() {
     if (!running()) return;
     // A figure finished during the run: the rest of the run is drawn on the screen only.
     if (figure_->printing() && !print_->activePage()) figure_->ReleasePage();
-    if (OrbitShapeTick(run_, *figure_, print_->rows()) == OrbitShapeTickEnd::completed) completed();
+    if (OrbitShapeTick(run_, *figure_, print_->rows()) == OrbitShapeTickOutcome::completed) completed();
 }
 
 void OrbitShapeWindow::completed() {

@@ -48,7 +48,7 @@ struct VelocityArrow {
 
 inline constexpr int kTrailLength = 20;
 
-class HodographPicture final : public HodographFrameSink {
+class HodographPicture final : public HodographSink {
 public:
     HodographPicture(tessmoor::Canvas& orbit, tessmoor::Canvas& velocity, const HodographRun& run,
                      const HodographOptions& options);

@@ -78,7 +78,7 @@ void HodographSubsteps(HodographRun& run, twobody::FourNumberRows* rows) {
                                 static_cast<float>(run.body.vx), static_cast<float>(run.body.vy));
 }
 
-HodographTickEnd HodographTick(HodographRun& run, HodographFrameSink& sink, twobody::FourNumberRows* rows) {
+HodographTickOutcome HodographTick(HodographRun& run, HodographSink& sink, twobody::FourNumberRows* rows) {
     if (run.FrameCounter < run.FramesPerSegment) {
         if (run.FrameCounter == 0) sink.segmentBegins();
         ++run.FrameCounter;
@@ -88,25 +88,25 @@ HodographTickEnd HodographTick(HodographRun& run, HodographFrameSink& sink, twob
             sink.callDone();
         }
         sink.frameEnds();
-        return HodographTickEnd::moved;
+        return HodographTickOutcome::moved;
     }
     run.FrameCounter = 0;
     const bool open = run.Mode != HodographMode::ellipse;
     if (!open || run.SegmentsDone < run.SegmentCount) {
         ++run.SegmentsDone;
         sink.segmentEnds();
-        if (open || run.SegmentsDone < run.SegmentCount) return HodographTickEnd::segmentEnded;
+        if (open || run.SegmentsDone < run.SegmentCount) return HodographTickOutcome::segmentEnded;
     } else if (tessmoor::IsSet(run.SecondHalfPending)) {
         twobody::MirrorOntoIncomingBranch(run.body);
         sink.halfTurned();
         run.SegmentsDone = 0;
         run.SecondHalfPending = kFalse;
-        return HodographTickEnd::turned;
+        return HodographTickOutcome::turned;
     }
     run.Running = kFalse;
     run.Finished = true;
     sink.runCompleted();
-    return HodographTickEnd::completed;
+    return HodographTickOutcome::completed;
 }
 
 }  // namespace fiskell

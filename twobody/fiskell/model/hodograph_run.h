@@ -60,9 +60,9 @@ struct HodographRun {
 };
 
 // What a tick draws; the hodograph picture implements it.
-class HodographFrameSink {
+class HodographSink {
 public:
-    virtual ~HodographFrameSink() = default;
+    virtual ~HodographSink() = default;
     virtual void segmentBegins() = 0;  // the vector at the start of this segment stays
     virtual void frameBegins() = 0;
     virtual void callDone() = 0;       // one integration call: the traces grow
@@ -72,7 +72,7 @@ public:
     virtual void runCompleted() = 0;
 };
 
-enum class HodographTickEnd { moved, segmentEnded, turned, completed };
+enum class HodographTickOutcome { moved, segmentEnded, turned, completed };
 
 // The hodograph circle of the run's conic on the vx axis, in speed units.
 struct SpeedCircle {
@@ -92,6 +92,6 @@ void HodographSubsteps(HodographRun& run, twobody::FourNumberRows* rows);
 
 // One timer tick of a running run: a moving tick (CallsPerFrame calls) or a segment end, the
 // turn of an open run, or its completion (Running cleared, Finished set).
-HodographTickEnd HodographTick(HodographRun& run, HodographFrameSink& sink, twobody::FourNumberRows* rows);
+HodographTickOutcome HodographTick(HodographRun& run, HodographSink& sink, twobody::FourNumberRows* rows);
 
 }  // namespace fiskell

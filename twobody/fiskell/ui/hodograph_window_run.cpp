@@ -118,10 +118,10 @@ void HodographWindow::Tick() {
     // A figure finished during the run: the rest of the run is drawn on the screen only.
     if (figure_->printing() && !print_->activePage()) figure_->ReleasePage();
     switch (HodographTick(run_, *figure_, print_->rows())) {
-        case HodographTickEnd::moved:
-        case HodographTickEnd::segmentEnded: return;
-        case HodographTickEnd::turned: ctx_.beep(); return;
-        case HodographTickEnd::completed: completed(); return;
+        case HodographTickOutcome::moved:
+        case HodographTickOutcome::segmentEnded: return;
+        case HodographTickOutcome::turned: ctx_.beep(); return;
+        case HodographTickOutcome::completed: completed(); return;
     }
 }
 

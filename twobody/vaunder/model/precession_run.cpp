@@ -104,14 +104,14 @@ void KeplerSubsteps(tessmoor::KeplerBody& body, const tessmoor::KeplerStepConsta
     for (int i = 0; i < n; ++i) tessmoor::KeplerStep(body, step);
 }
 
-TickOutcome PrecessionTick(const PrecessionShared& shared, PrecessionRun& run, PrecessionSink& sink) {
+PrecessionTickOutcome PrecessionTick(const PrecessionShared& shared, PrecessionRun& run, PrecessionSink& sink) {
     for (int draw = 0; draw < 3; ++draw) {
         for (int call = 0; call < run.CallsPerDraw; ++call) {
             ++run.CallCounter;
             if (!PerturbedSubsteps(run, shared.Oblateness)) {
                 run.RunningFlag = tessmoor::kFalse;
                 sink.satelliteMoved();
-                return TickOutcome::fell;
+                return PrecessionTickOutcome::fell;
             }
             ++run.CallsMade;
             run.Time = static_cast<double>(run.CallsMade) / run.CallsPerMark;
@@ -122,7 +122,7 @@ TickOutcome PrecessionTick(const PrecessionShared& shared, PrecessionRun& run, P
         }
         sink.satelliteMoved();
     }
-    return TickOutcome::ran;
+    return PrecessionTickOutcome::ran;
 }
 
 }  // namespace vaunder

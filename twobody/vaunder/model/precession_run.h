@@ -41,11 +41,11 @@ bool PerturbedSubsteps(PrecessionRun& run, double b);
 // n substeps of the pure Kepler step about the planet.
 void KeplerSubsteps(tessmoor::KeplerBody& body, const tessmoor::KeplerStepConstants& step, int n);
 
-enum class TickOutcome { ran, fell };
+enum class PrecessionTickOutcome { ran, fell };
 
 // The timer work: three draw steps of N1 calls (each call T/1000), a time mark every 1000 calls.
 // A fall stops the run (RunningFlag cleared) and ends the tick at once, after showing the
 // satellite where it stopped.
-TickOutcome PrecessionTick(const PrecessionShared& shared, PrecessionRun& run, PrecessionSink& sink);
+PrecessionTickOutcome PrecessionTick(const PrecessionShared& shared, PrecessionRun& run, PrecessionSink& sink);
 
 }  // namespace vaunder

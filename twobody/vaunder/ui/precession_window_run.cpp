@@ -167,7 +167,7 @@ void PrecessionWindow::StartPrintedFigure() {
 
 void PrecessionWindow::PrecessionTick() {
     RowsAndPicture sink(*print_, *figure_, run_);
-    if (vaunder::PrecessionTick(shared_, run_, sink) == TickOutcome::fell) {
+    if (vaunder::PrecessionTick(shared_, run_, sink) == PrecessionTickOutcome::fell) {
         figure_->ShowFall();
         fallen_ = true;
         kit_->goButton().setEnabled(false);

@@ -199,7 +199,7 @@ TEST_F(QuesselPrintTest, ReplayOfARunTurnedBackGoesForwardsToTheTickReached) {
     Button("Command_Print")->click();
     ASSERT_EQ(Status(), QStringLiteral("Готово"));
 
-    for (int tick = 0; tick < 340; ++tick) RunTick(forward, {});
+    for (int tick = 0; tick < 340; ++tick) ThreeBodyTick(forward, {});
     const Vec2 planet = BodiesInFrame(forward, PaneFrame::Centre).Planet;
     EXPECT_EQ(host->figure().OnPage().Planet, host->figure().PageMapping().ToPixel(planet.x, planet.y));
 }

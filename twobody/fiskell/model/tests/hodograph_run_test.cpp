@@ -19,7 +19,7 @@ namespace {
 
 using tessmoor::PhasePoint;
 
-struct CountingSink final : HodographFrameSink {
+struct CountingSink final : HodographSink {
     int segmentsBegun = 0, frames = 0, calls = 0, marks = 0, turns = 0, completions = 0;
     std::function<void()> onCall;
     void segmentBegins() override { ++segmentsBegun; }
@@ -40,7 +40,7 @@ PhasePoint phaseOf(const HodographRun& run) { return {run.body.x, run.body.y, ru
 
 double energyOf(const HodographRun& run) { return twobody::testing::energyOf(run.body); }
 
-int runToEnd(HodographRun& run, HodographFrameSink& sink, twobody::FourNumberRows* rows = nullptr) {
+int runToEnd(HodographRun& run, HodographSink& sink, twobody::FourNumberRows* rows = nullptr) {
     return twobody::testing::runToEnd(run, [&] { HodographTick(run, sink, rows); });
 }
 

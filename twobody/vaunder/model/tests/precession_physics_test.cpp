@@ -71,7 +71,7 @@ TEST(PrecessionInvariants, WithoutDeformationTheOrbitClosesAfterOnePeriod) {
     s.run.MarksFlag = tessmoor::kTrue;
     Counting sink;
     sink.run = &s.run;
-    while (sink.marks.empty()) ASSERT_EQ(PrecessionTick(s.shared, s.run, sink), TickOutcome::ran);
+    while (sink.marks.empty()) ASSERT_EQ(PrecessionTick(s.shared, s.run, sink), PrecessionTickOutcome::ran);
     const tessmoor::KeplerBody& back = sink.marks.front();
     EXPECT_NEAR(back.x, 0, 1e-6);
     EXPECT_NEAR(back.y, 8, 1e-6);
@@ -165,7 +165,7 @@ TEST(PrecessionFall, StopsTheRunAndLeavesTheTickAtOnce) {
     Counting sink;
     sink.run = &s.run;
     int ticks = 0;
-    while (PrecessionTick(s.shared, s.run, sink) == TickOutcome::ran) ASSERT_LT(++ticks, 10000);
+    while (PrecessionTick(s.shared, s.run, sink) == PrecessionTickOutcome::ran) ASSERT_LT(++ticks, 10000);
     EXPECT_FALSE(tessmoor::IsSet(s.run.RunningFlag));
     // The draw steps of the ticks that ran, those of the last tick before the fall, and one
     // showing where it stopped.
@@ -177,7 +177,7 @@ TEST(PrecessionFall, StopsTheRunAndLeavesTheTickAtOnce) {
     // Nothing runs after the fall: no call stops again, the time counts no more calls.
     const double time = s.run.Time;
     const tessmoor::KeplerBody state = s.run.satellite;
-    EXPECT_EQ(PrecessionTick(s.shared, s.run, sink), TickOutcome::fell);
+    EXPECT_EQ(PrecessionTick(s.shared, s.run, sink), PrecessionTickOutcome::fell);
     EXPECT_EQ(s.run.Time, time);
     EXPECT_EQ(s.run.satellite, state);
 }
@@ -194,7 +194,7 @@ TEST(PrecessionTime, ReadsTheWholePeriodsAtEveryTimeMark) {
         void timeMark() override { times.push_back(run->Time); }
     } sink;
     sink.run = &s.run;
-    while (sink.times.size() < 240) ASSERT_EQ(PrecessionTick(s.shared, s.run, sink), TickOutcome::ran);
+    while (sink.times.size() < 240) ASSERT_EQ(PrecessionTick(s.shared, s.run, sink), PrecessionTickOutcome::ran);
     for (std::size_t k = 0; k < sink.times.size(); ++k) ASSERT_EQ(sink.times[k], static_cast<double>(k + 1)) << k;
 }
 

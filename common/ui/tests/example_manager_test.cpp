@@ -226,6 +226,20 @@ protected:
         click("Command_OK");
     }
 
+    // The shipped sets on disk, the manager shown, and the custom set modified by a new example.
+    void showCustomSetWithANewExample() {
+        writeShippedSets();
+        shown();
+        makeCustomSetWithNewExample(QStringLiteral("c"));
+    }
+
+    // Yes to saving the modified set, No to "another file?", and no set name typed.
+    void answerSaveOverItsOwnFile() {
+        ctx.scripted().answerMessage(Answer::Yes);
+        ctx.scripted().answerMessage(Answer::No);
+        ctx.scripted().answerInput(QString());
+    }
+
     TestAppContext ctx;
     FakeHost host;
     std::unique_ptr<ExampleManager> manager;
@@ -578,9 +592,7 @@ TEST_F(ExampleManagerTest, SaveWritesTheCustomSetAfterAskingItsName) {
 }
 
 TEST_F(ExampleManagerTest, CancelOnTheSetNamePromptSavesNothing) {
-    writeShippedSets();
-    shown();
-    makeCustomSetWithNewExample(QStringLiteral("c"));
+    showCustomSetWithANewExample();
     ctx.scripted().answerMessage(Answer::Yes);
     ctx.scripted().answerInput(std::nullopt);
     trigger("Mnu_Save");
@@ -589,9 +601,7 @@ TEST_F(ExampleManagerTest, CancelOnTheSetNamePromptSavesNothing) {
 }
 
 TEST_F(ExampleManagerTest, SaveAsWritesToTheChosenFileAddingTheDefaultExtension) {
-    writeShippedSets();
-    shown();
-    makeCustomSetWithNewExample(QStringLiteral("c"));
+    showCustomSetWithANewExample();
     ctx.scripted().answerSaveFile(path(QStringLiteral("lesson")));
     ctx.scripted().answerInput(QString());
     trigger("Mnu_SaveAs");
@@ -908,14 +918,10 @@ TEST_F(ExampleManagerTest, AFolderInPlaceOfTheCustomSetIsToldAsAFolder) {
 }
 
 TEST_F(ExampleManagerTest, LeavingAModifiedSetAsksWhetherToSaveIt) {
-    writeShippedSets();
-    shown();
-    makeCustomSetWithNewExample(QStringLiteral("c"));
+    showCustomSetWithANewExample();
 
     // Yes, then No to "another file?": written over its own file, then the basic set shows.
-    ctx.scripted().answerMessage(Answer::Yes);
-    ctx.scripted().answerMessage(Answer::No);
-    ctx.scripted().answerInput(QString());
+    answerSaveOverItsOwnFile();
     click("Option_Basic");
     const auto& calls = ctx.scripted().calls();
     EXPECT_EQ(calls[calls.size() - 2].text,
@@ -937,9 +943,7 @@ TEST_F(ExampleManagerTest, LeavingAModifiedSetAsksWhetherToSaveIt) {
 }
 
 TEST_F(ExampleManagerTest, TheCloseBoxOffersToSaveAndThenHidesOrStays) {
-    writeShippedSets();
-    shown();
-    makeCustomSetWithNewExample(QStringLiteral("c"));
+    showCustomSetWithANewExample();
     ctx.scripted().answerMessage(Answer::No);
     manager->close();
     EXPECT_FALSE(manager->isVisible());
@@ -961,12 +965,8 @@ TEST_F(ExampleManagerTest, TheCloseBoxOffersToSaveAndThenHidesOrStays) {
 }
 
 TEST_F(ExampleManagerTest, QuittingOffersAModifiedSetForSaving) {
-    writeShippedSets();
-    shown();
-    makeCustomSetWithNewExample(QStringLiteral("c"));
-    ctx.scripted().answerMessage(Answer::Yes);
-    ctx.scripted().answerMessage(Answer::No);
-    ctx.scripted().answerInput(QString());
+    showCustomSetWithANewExample();
+    answerSaveOverItsOwnFile();
     manager->prepareToQuit();
     EXPECT_EQ(readBack(QStringLiteral("quessa3.dat")).examples.size(), 6u);
 }
@@ -978,9 +978,7 @@ TEST_F(ExampleManagerTest, QuittingWhileANewExamplesCommentIsTypedKeepsWhatWasTy
     ctx.scripted().answerInput(QStringLiteral("Новый пример"));
     trigger("Mnu_Create");
     child<QPlainTextEdit>("Text_Comment")->setPlainText(QStringLiteral("набрано до выхода"));
-    ctx.scripted().answerMessage(Answer::Yes);
-    ctx.scripted().answerMessage(Answer::No);
-    ctx.scripted().answerInput(QString());
+    answerSaveOverItsOwnFile();
     manager->prepareToQuit();
     EXPECT_EQ(ctx.scripted().pendingAnswers(), 0u);
     const ExampleSet back = readBack(QStringLiteral("quessa3.dat"));

@@ -177,6 +177,11 @@ protected:
         QFile f(path(file));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
+    // Puts `contents` in `file` of the program's folder in place of what stood there; whether it did.
+    bool writeBytes(const QString& file, const QByteArray& contents) const {
+        QFile f(path(file));
+        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(contents) == contents.size();
+    }
     ExampleSet readBack(const QString& file) const {
         ExampleSetLoad load = loadExampleSet(QFile::encodeName(path(file)).toStdString(), binaryStarConfig().format);
         if (auto* set = std::get_if<ExampleSet>(&load)) return *set;
@@ -684,10 +689,7 @@ TEST_F(ExampleManagerTest, AFailedSaveKeepsTheOldFileAndOffersAnotherOne) {
 
 TEST_F(ExampleManagerTest, AFileRefusedForItsMagicIsNeverTakenAsTheSetsFile) {
     writeShippedSets();
-    QFile foreign(path(QStringLiteral("foreign.dat")));
-    ASSERT_TRUE(foreign.open(QIODevice::WriteOnly));
-    foreign.write("\"$2\"\r\n\"Other program\"\r\n-1 \r\n");
-    foreign.close();
+    ASSERT_TRUE(writeBytes(QStringLiteral("foreign.dat"), "\"$2\"\r\n\"Other program\"\r\n-1 \r\n"));
     const QByteArray foreignBytes = bytes(QStringLiteral("foreign.dat"));
     shown();
     click("Option_Custom");
@@ -716,10 +718,8 @@ TEST_F(ExampleManagerTest, AFileRefusedForItsMagicIsNeverTakenAsTheSetsFile) {
 
 TEST_F(ExampleManagerTest, ABrokenOrMissingFileChangesNothing) {
     writeShippedSets();
-    QFile broken(path(QStringLiteral("quessa2.dat")));
-    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
-    broken.write("\"$22\"\r\n\"Cut\"\r\n 1 \r\n\" A\"\r\n\"\"\r\n 0 \r\n 1.5\r\n\" B\"\r\n");
-    broken.close();
+    ASSERT_TRUE(writeBytes(QStringLiteral("quessa2.dat"),
+                           "\"$22\"\r\n\"Cut\"\r\n 1 \r\n\" A\"\r\n\"\"\r\n 0 \r\n 1.5\r\n\" B\"\r\n"));
     shown();
     click("Option_Custom");
     selectRow(2);
@@ -766,11 +766,9 @@ TEST_F(ExampleManagerTest, AMissingFileIsToldInTheProgramsOwnWords) {
 // told, and the next save keeps all three with the right count.
 TEST_F(ExampleManagerTest, ExamplesBeyondTheIndexLineAreShownToldAndSaved) {
     writeShippedSets();
-    QFile custom(path(QStringLiteral("quessa3.dat")));
-    ASSERT_TRUE(custom.open(QIODevice::WriteOnly));
-    custom.write("\"$22\"\r\n\"Mine\"\r\n 1 \r\n\" A\"\r\n\"\"\r\n 0 \r\n 1\r\n\" B\"\r\n\"\"\r\n 0 \r\n 2\r\n"
-                 "\" C\"\r\n\"\"\r\n 0 \r\n 3\r\n");
-    custom.close();
+    ASSERT_TRUE(writeBytes(QStringLiteral("quessa3.dat"),
+                           "\"$22\"\r\n\"Mine\"\r\n 1 \r\n\" A\"\r\n\"\"\r\n 0 \r\n 1\r\n\" B\"\r\n\"\"\r\n 0 \r\n 2\r\n"
+                           "\" C\"\r\n\"\"\r\n 0 \r\n 3\r\n"));
     shown();
     ctx.scripted().answerMessage(Answer::Ok);
     click("Option_Custom");
@@ -828,10 +826,7 @@ TEST_F(ExampleManagerTest, WhatALoadLeavesOfAFileUnreadIsTold) {
     shown();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QFile custom(path(QStringLiteral("quessa3.dat")));
-        ASSERT_TRUE(custom.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        custom.write(c.bytes.toLatin1());
-        custom.close();
+        ASSERT_TRUE(writeBytes(QStringLiteral("quessa3.dat"), c.bytes.toLatin1()));
         ctx.scripted().clearCalls();
         for (qsizetype i = 0; i < c.messages.size(); ++i) ctx.scripted().answerMessage(Answer::Ok);
         click("Option_Custom");

@@ -177,6 +177,11 @@ protected:
         QFile f(path(file));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
+    // Puts `contents` in `file` of the program's folder in place of what stood there; whether it did.
+    bool writeBytes(const QString& file, const QByteArray& contents) const {
+        QFile f(path(file));
+        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(contents) == contents.size();
+    }
     ExampleSet readBack(const QString& file) const {
         ExampleSetLoad load = loadExampleSet(QFile::encodeName(path(file)).toStdString(), binaryStarConfig().format);
         if (auto* set = std::get_if<ExampleSet>(&load)) return *set;
@@ -224,6 +229,20 @@ protected:
         trigger("Mnu_Create");
         child<QPlainTextEdit>("Text_Comment")->setPlainText(comment);
         click("Command_OK");
+    }
+
+    // The shipped sets on disk, the manager shown, and the custom set modified by a new example.
+    void showCustomSetWithANewExample() {
+        writeShippedSets();
+        shown();
+        makeCustomSetWithNewExample(QStringLiteral("c"));
+    }
+
+    // Yes to saving the modified set, No to "another file?", and no set name typed.
+    void answerSaveOverItsOwnFile() {
+        ctx.scripted().answerMessage(Answer::Yes);
+        ctx.scripted().answerMessage(Answer::No);
+        ctx.scripted().answerInput(QString());
     }
 
     TestAppContext ctx;
@@ -578,9 +597,7 @@ TEST_F(ExampleManagerTest, SaveWritesTheCustomSetAfterAskingItsName) {
 }
 
 TEST_F(ExampleManagerTest, CancelOnTheSetNamePromptSavesNothing) {
-    writeShippedSets();
-    shown();
-    makeCustomSetWithNewExample(QStringLiteral("c"));
+    showCustomSetWithANewExample();
     ctx.scripted().answerMessage(Answer::Yes);
     ctx.scripted().answerInput(std::nullopt);
     trigger("Mnu_Save");
@@ -589,9 +606,7 @@ TEST_F(ExampleManagerTest, CancelOnTheSetNamePromptSavesNothing) {
 }
 
 TEST_F(ExampleManagerTest, SaveAsWritesToTheChosenFileAddingTheDefaultExtension) {
-    writeShippedSets();
-    shown();
-    makeCustomSetWithNewExample(QStringLiteral("c"));
+    showCustomSetWithANewExample();
     ctx.scripted().answerSaveFile(path(QStringLiteral("lesson")));
     ctx.scripted().answerInput(QString());
     trigger("Mnu_SaveAs");
@@ -674,10 +689,7 @@ TEST_F(ExampleManagerTest, AFailedSaveKeepsTheOldFileAndOffersAnotherOne) {
 
 TEST_F(ExampleManagerTest, AFileRefusedForItsMagicIsNeverTakenAsTheSetsFile) {
     writeShippedSets();
-    QFile foreign(path(QStringLiteral("foreign.dat")));
-    ASSERT_TRUE(foreign.open(QIODevice::WriteOnly));
-    foreign.write("\"$2\"\r\n\"Other program\"\r\n-1 \r\n");
-    foreign.close();
+    ASSERT_TRUE(writeBytes(QStringLiteral("foreign.dat"), "\"$2\"\r\n\"Other program\"\r\n-1 \r\n"));
     const QByteArray foreignBytes = bytes(QStringLiteral("foreign.dat"));
     shown();
     click("Option_Custom");
@@ -706,10 +718,8 @@ TEST_F(ExampleManagerTest, AFileRefusedForItsMagicIsNeverTakenAsTheSetsFile) {
 
 TEST_F(ExampleManagerTest, ABrokenOrMissingFileChangesNothing) {
     writeShippedSets();
-    QFile broken(path(QStringLiteral("quessa2.dat")));
-    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
-    broken.write("\"$22\"\r\n\"Cut\"\r\n 1 \r\n\" A\"\r\n\"\"\r\n 0 \r\n 1.5\r\n\" B\"\r\n");
-    broken.close();
+    ASSERT_TRUE(writeBytes(QStringLiteral("quessa2.dat"),
+                           "\"$22\"\r\n\"Cut\"\r\n 1 \r\n\" A\"\r\n\"\"\r\n 0 \r\n 1.5\r\n\" B\"\r\n"));
     shown();
     click("Option_Custom");
     selectRow(2);
@@ -756,11 +766,9 @@ TEST_F(ExampleManagerTest, AMissingFileIsToldInTheProgramsOwnWords) {
 // told, and the next save keeps all three with the right count.
 TEST_F(ExampleManagerTest, ExamplesBeyondTheIndexLineAreShownToldAndSaved) {
     writeShippedSets();
-    QFile custom(path(QStringLiteral("quessa3.dat")));
-    ASSERT_TRUE(custom.open(QIODevice::WriteOnly));
-    custom.write("\"$22\"\r\n\"Mine\"\r\n 1 \r\n\" A\"\r\n\"\"\r\n 0 \r\n 1\r\n\" B\"\r\n\"\"\r\n 0 \r\n 2\r\n"
-                 "\" C\"\r\n\"\"\r\n 0 \r\n 3\r\n");
-    custom.close();
+    ASSERT_TRUE(writeBytes(QStringLiteral("quessa3.dat"),
+                           "\"$22\"\r\n\"Mine\"\r\n 1 \r\n\" A\"\r\n\"\"\r\n 0 \r\n 1\r\n\" B\"\r\n\"\"\r\n 0 \r\n 2\r\n"
+                           "\" C\"\r\n\"\"\r\n 0 \r\n 3\r\n"));
     shown();
     ctx.scripted().answerMessage(Answer::Ok);
     click("Option_Custom");
@@ -818,10 +826,7 @@ TEST_F(ExampleManagerTest, WhatALoadLeavesOfAFileUnreadIsTold) {
     shown();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QFile custom(path(QStringLiteral("quessa3.dat")));
-        ASSERT_TRUE(custom.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        custom.write(c.bytes.toLatin1());
-        custom.close();
+        ASSERT_TRUE(writeBytes(QStringLiteral("quessa3.dat"), c.bytes.toLatin1()));
         ctx.scripted().clearCalls();
         for (qsizetype i = 0; i < c.messages.size(); ++i) ctx.scripted().answerMessage(Answer::Ok);
         click("Option_Custom");
@@ -908,14 +913,10 @@ TEST_F(ExampleManagerTest, AFolderInPlaceOfTheCustomSetIsToldAsAFolder) {
 }
 
 TEST_F(ExampleManagerTest, LeavingAModifiedSetAsksWhetherToSaveIt) {
-    writeShippedSets();
-    shown();
-    makeCustomSetWithNewExample(QStringLiteral("c"));
+    showCustomSetWithANewExample();
 
     // Yes, then No to "another file?": written over its own file, then the basic set shows.
-    ctx.scripted().answerMessage(Answer::Yes);
-    ctx.scripted().answerMessage(Answer::No);
-    ctx.scripted().answerInput(QString());
+    answerSaveOverItsOwnFile();
     click("Option_Basic");
     const auto& calls = ctx.scripted().calls();
     EXPECT_EQ(calls[calls.size() - 2].text,
@@ -937,9 +938,7 @@ TEST_F(ExampleManagerTest, LeavingAModifiedSetAsksWhetherToSaveIt) {
 }
 
 TEST_F(ExampleManagerTest, TheCloseBoxOffersToSaveAndThenHidesOrStays) {
-    writeShippedSets();
-    shown();
-    makeCustomSetWithNewExample(QStringLiteral("c"));
+    showCustomSetWithANewExample();
     ctx.scripted().answerMessage(Answer::No);
     manager->close();
     EXPECT_FALSE(manager->isVisible());
@@ -961,12 +960,8 @@ TEST_F(ExampleManagerTest, TheCloseBoxOffersToSaveAndThenHidesOrStays) {
 }
 
 TEST_F(ExampleManagerTest, QuittingOffersAModifiedSetForSaving) {
-    writeShippedSets();
-    shown();
-    makeCustomSetWithNewExample(QStringLiteral("c"));
-    ctx.scripted().answerMessage(Answer::Yes);
-    ctx.scripted().answerMessage(Answer::No);
-    ctx.scripted().answerInput(QString());
+    showCustomSetWithANewExample();
+    answerSaveOverItsOwnFile();
     manager->prepareToQuit();
     EXPECT_EQ(readBack(QStringLiteral("quessa3.dat")).examples.size(), 6u);
 }
@@ -978,9 +973,7 @@ TEST_F(ExampleManagerTest, QuittingWhileANewExamplesCommentIsTypedKeepsWhatWasTy
     ctx.scripted().answerInput(QStringLiteral("Новый пример"));
     trigger("Mnu_Create");
     child<QPlainTextEdit>("Text_Comment")->setPlainText(QStringLiteral("набрано до выхода"));
-    ctx.scripted().answerMessage(Answer::Yes);
-    ctx.scripted().answerMessage(Answer::No);
-    ctx.scripted().answerInput(QString());
+    answerSaveOverItsOwnFile();
     manager->prepareToQuit();
     EXPECT_EQ(ctx.scripted().pendingAnswers(), 0u);
     const ExampleSet back = readBack(QStringLiteral("quessa3.dat"));

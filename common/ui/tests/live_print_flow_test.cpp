@@ -12,6 +12,7 @@
 #include "common/testing/pdf_words.h"
 #include "common/testing/test_app_context.h"
 #include "common/ui/tests/print_dialog_fakes.h"
+#include "common/ui/tests/printed_sheet.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -33,12 +34,9 @@ namespace tessmoor {
 namespace {
 
 using testing::PdfWord;
+using testing::PrinterPixelToPagePoints;
 
-constexpr double kLivePointsPerPixel = 72.0 / 600.0;
-constexpr double kLiveMarginPoints = 10 / 25.4 * 72;  // the printer's 10 mm page margins
 constexpr int kSteps = 40;
-
-double livePagePoints(double pixels) { return kLiveMarginPoints + pixels * kLivePointsPerPixel; }
 
 class DiagonalLiveHost : public LivePrintHost {
 public:
@@ -148,8 +146,7 @@ protected:
 };
 
 TEST_F(LivePrintFlowTest, PrintedRunReadsBackWithItsHeaderLegendTraceCaptionAndValues) {
-    child<QCheckBox>("Check_Legend")->setChecked(true);
-    child<QCheckBox>("Check_Values")->click();
+    testing::ChooseLegendAndValues(*dialog);
     child<QPushButton>("Command_Print")->click();
     ASSERT_EQ(host.starts, 1);
     ASSERT_TRUE(host.state.PrintActive);
@@ -167,19 +164,7 @@ TEST_F(LivePrintFlowTest, PrintedRunReadsBackWithItsHeaderLegendTraceCaptionAndV
     ASSERT_TRUE(QFile::exists(pdfPath));
 
     const std::vector<PdfWord> words = testing::PdfWordsOf(pdfPath);
-    // Header at 2.5 cm less 280 twips = 1140 twips (475 pixels), legend 1000 twips lower (891),
-    // box 450 twips lower (1079), caption 600 twips below the box (3696), values 350 twips
-    // below the caption (3841).
-    struct Expected {
-        const char* word;
-        double topPixels;
-    };
-    for (const Expected e : {Expected{"hestrin", 475}, Expected{"Легенда:", 891}, Expected{"Рис.", 3696},
-                             Expected{"(отношение", 3841}}) {
-        const std::optional<PdfWord> w = testing::FindPdfWord(words, QString::fromUtf8(e.word));
-        ASSERT_TRUE(w) << e.word;
-        EXPECT_NEAR(w->yMin, livePagePoints(e.topPixels), 3.0) << e.word;
-    }
+    ASSERT_NO_FATAL_FAILURE(testing::ExpectFirstFigureLines(words, "hestrin", 3.0));
     const PdfWord header = *testing::FindPdfWord(words, QStringLiteral("hestrin"));
     EXPECT_NEAR(header.yMax - header.yMin, 16 * 1.15, 2.5);  // 16 points
     const PdfWord values = *testing::FindPdfWord(words, QStringLiteral("(отношение"));
@@ -188,14 +173,8 @@ TEST_F(LivePrintFlowTest, PrintedRunReadsBackWithItsHeaderLegendTraceCaptionAndV
     // The trace: the diagonal of the box, dark along it and nowhere beside it.
     const QImage page = testing::PdfPageImage(pdfPath, 150);
     ASSERT_FALSE(page.isNull());
-    const double scale = 150.0 / 72.0;
     const auto dark = [&](double xPixels, double yPixels) {
-        const int px = static_cast<int>(livePagePoints(xPixels) * scale);
-        const int py = static_cast<int>(livePagePoints(yPixels) * scale);
-        for (int dx = -1; dx <= 1; ++dx)
-            for (int dy = -1; dy <= 1; ++dy)
-                if (qGray(page.pixel(px + dx, py + dy)) < 128) return true;
-        return false;
+        return testing::DarkAround(page, 150, PrinterPixelToPagePoints(xPixels), PrinterPixelToPagePoints(yPixels), 1);
     };
     const double left = host.state.PrintFigLeft;
     for (const double f : {0.1, 0.5, 0.9}) {

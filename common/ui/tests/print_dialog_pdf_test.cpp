@@ -7,6 +7,7 @@
 #include "common/testing/pdf_words.h"
 #include "common/testing/test_app_context.h"
 #include "common/ui/tests/print_dialog_fakes.h"
+#include "common/ui/tests/printed_sheet.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -19,18 +20,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
 
 namespace tessmoor {
 namespace {
 
-constexpr double kPointsPerPixel = 72.0 / 600.0;
-constexpr double kMarginPoints = 10 / 25.4 * 72;  // the printer's 10 mm page margins
-
 using testing::PdfWord;
-
-// Page points of a printer pixel, measured from the paper's top left corner.
-double pagePoints(double pixels) { return kMarginPoints + pixels * kPointsPerPixel; }
+using testing::PrinterPixelToPagePoints;
 
 class PrintDialogPdfTest : public ::testing::Test {
 protected:
@@ -52,8 +47,7 @@ protected:
 };
 
 TEST_F(PrintDialogPdfTest, ElementsLandWhereThePageCompositionPutsThemAt600Dpi) {
-    child<QCheckBox>("Check_Legend")->setChecked(true);
-    child<QCheckBox>("Check_Values")->click();
+    testing::ChooseLegendAndValues(*dialog);
     child<QCheckBox>("Check_Frame")->click();
     for (int i = 0; i < 2; ++i) child<QWidget>("Spin_Thickness")->findChild<QAbstractButton*>("Up")->click();
     host.state.PrintTargetTime = RunTime{0, 3, 50};
@@ -64,45 +58,19 @@ TEST_F(PrintDialogPdfTest, ElementsLandWhereThePageCompositionPutsThemAt600Dpi) 
     ASSERT_TRUE(QFile::exists(pdfPath));
 
     const std::vector<PdfWord> words = testing::PdfWordsOf(pdfPath);
-    // Cursor in twips, and its line in printer pixels (2.4 twips each):
-    //   header at 2.5 cm less 280 twips = 1140 twips, 475 pixels;
-    //   legend 1000 twips lower, 2140 twips, 891 pixels;
-    //   figure box 450 twips lower, 2590 twips, 1079 pixels, 2367 pixels high;
-    //   caption 600 twips (250 pixels) below the box, 3696 pixels;
-    //   values line 350 twips (145 pixels) below the caption, 3841 pixels.
-    struct Expected {
-        const char* word;
-        double topPixels;
-    };
-    const double boxCentre = pagePoints(host.state.PrintFigLeft + host.state.PrintFigWidth / 2.0);
-    for (const Expected e : {Expected{"quessel", 475}, Expected{"Легенда:", 891}, Expected{"Рис.", 3696},
-                             Expected{"(отношение", 3841}}) {
-        SCOPED_TRACE(e.word);
-        const std::optional<PdfWord> w = testing::FindPdfWord(words, QString::fromUtf8(e.word));
-        ASSERT_TRUE(w.has_value());
-        EXPECT_NEAR(w->yMin, pagePoints(e.topPixels), 1.0);
-    }
+    ASSERT_NO_FATAL_FAILURE(testing::ExpectFirstFigureLines(words, "quessel", 1.0));
+    const double boxCentre = PrinterPixelToPagePoints(host.state.PrintFigLeft + host.state.PrintFigWidth / 2.0);
     const PdfWord header = *testing::FindPdfWord(words, QStringLiteral("quessel"));
     EXPECT_NEAR((header.xMin + header.xMax) / 2, boxCentre, 1.0);
 
     // The frame: line width 4 gives a 3-pixel rectangle around the box.
     const QImage page = testing::PdfPageImage(pdfPath, 150);
     ASSERT_FALSE(page.isNull());
-    const double scale = 150.0 / 72.0;
-    const auto dark = [&](double xPoints, double yPoints) {
-        for (int dx = -2; dx <= 2; ++dx) {
-            for (int dy = -2; dy <= 2; ++dy) {
-                if (qGray(page.pixel(static_cast<int>(xPoints * scale) + dx, static_cast<int>(yPoints * scale) + dy)) <
-                    128)
-                    return true;
-            }
-        }
-        return false;
-    };
-    const double left = pagePoints(host.state.PrintFigLeft);
-    const double right = pagePoints(host.state.PrintFigLeft + host.state.PrintFigWidth);
-    const double top = pagePoints(1079);
-    const double bottom = pagePoints(1079 + 2367);
+    const auto dark = [&](double xPoints, double yPoints) { return testing::DarkAround(page, 150, xPoints, yPoints, 2); };
+    const double left = PrinterPixelToPagePoints(host.state.PrintFigLeft);
+    const double right = PrinterPixelToPagePoints(host.state.PrintFigLeft + host.state.PrintFigWidth);
+    const double top = PrinterPixelToPagePoints(1079);
+    const double bottom = PrinterPixelToPagePoints(1079 + 2367);
     const double midX = (left + right) / 2 + 37;  // off the fake figure's diagonal
     const double midY = (top + bottom) / 2 + 37;
     EXPECT_TRUE(dark(left, midY));
@@ -112,7 +80,7 @@ TEST_F(PrintDialogPdfTest, ElementsLandWhereThePageCompositionPutsThemAt600Dpi) 
     EXPECT_FALSE(dark(left - 10, midY));
     EXPECT_FALSE(dark(midX, top - 10));
     // A rounded 2 twips per pixel would have put the box's top 1079 x 0.4 / 1440 inch lower.
-    EXPECT_FALSE(dark(midX, pagePoints(1079 * 1.2)));
+    EXPECT_FALSE(dark(midX, PrinterPixelToPagePoints(1079 * 1.2)));
 }
 
 TEST_F(PrintDialogPdfTest, FigureTooLargeForThePageGivesItsMessageAndPrintsNothing) {

@@ -197,10 +197,15 @@ ThreeBodyState SwitchOrigin(ThreeBodyState s, int newOrigin) {
     return s;
 }
 
-TEST(ConvertInputOrigin, ExpressesTheDefaultStartAboutTheCentreOfMass) {
+// The default start, entered about the light star, re-expressed about `newOrigin`.
+ThreeBodyState DefaultStartAbout(int newOrigin) {
     ThreeBodyState s;
     InitialStateFromInputs(s);
-    s = SwitchOrigin(s, origin::Centre);
+    return SwitchOrigin(s, newOrigin);
+}
+
+TEST(ConvertInputOrigin, ExpressesTheDefaultStartAboutTheCentreOfMass) {
+    const ThreeBodyState s = DefaultStartAbout(origin::Centre);
     EXPECT_NEAR(s.InputDistance, 0.9066667, 1e-7);
     EXPECT_NEAR(s.InputAngle, 0, 1e-12);
     EXPECT_NEAR(s.InputSpeed, 1.845178, 1e-6);
@@ -210,9 +215,7 @@ TEST(ConvertInputOrigin, ExpressesTheDefaultStartAboutTheCentreOfMass) {
 }
 
 TEST(ConvertInputOrigin, ExpressesTheDefaultStartAboutTheHeavyStar) {
-    ThreeBodyState s;
-    InitialStateFromInputs(s);
-    s = SwitchOrigin(s, origin::Heavy);
+    const ThreeBodyState s = DefaultStartAbout(origin::Heavy);
     EXPECT_NEAR(s.InputDistance, 1.24, 1e-12);
     EXPECT_NEAR(s.InputSpeed, 2.971093, 1e-6);
     EXPECT_NEAR(s.InputDirection, 90, 1e-9);

@@ -16,6 +16,7 @@
 #include "common/ui/print_dialog_widgets.h"
 #include "threebody/lindaro/ui/tests/lindaro_test_support.h"
 #include "threebody/lindaro/ui/tests/lindaro_print_test_support.h"
+#include "threebody/ui/tests/print_entry_checks.h"
 
 namespace threebody::testing {
 namespace {
@@ -33,41 +34,33 @@ const QString kMonthsQuestion = QStringLiteral(
 struct EntryCase {
     const char* name;
     int viewIndex;
-    std::int32_t years, months;
-    std::int64_t ticks;
+    tessmoor::RunTime run;  // years, months and ticks
     bool yearsQuestion;
     tessmoor::RunTime target;
 };
 
-class LindaroPrintEntryTest : public LindaroPrintTest, public ::testing::WithParamInterface<EntryCase> {};
+class LindaroPrintEntryTest : public PrintEntryChecks<LindaroPrintTest>, public ::testing::WithParamInterface<EntryCase> {};
 
 TEST_P(LindaroPrintEntryTest, AsksAboutTheYearsAndMonthsRunStoresThemAndShowsTheDialog) {
     const EntryCase& c = GetParam();
-    SelectView(c.viewIndex);
-    state().PeriodCount = c.years;
-    state().MarkCount = c.months;
-    state().TickCount = c.ticks;
-    ctx.scripted().answerMessage(Dialogs::Answer::Yes);
-    AnswerPrinterOnLoad();
-    host->PrintMenuClicked(c.viewIndex);
-
-    ExpectIntervalQuestion(c.yearsQuestion ? kYearsQuestion.arg(c.years).arg(c.months) : kMonthsQuestion.arg(c.months));
-    EXPECT_EQ(state().Print.PrintTargetTime, c.target);
-    EXPECT_EQ(calls, AcceptedEntryCalls(c.viewIndex));
-    EXPECT_TRUE(host->dialog().isVisible());
+    ChoosePrintWithTheRunAt(c.viewIndex, c.run);
+    ExpectAcceptedEntry(c.viewIndex,
+                        c.yearsQuestion ? kYearsQuestion.arg(c.run.periods).arg(c.run.marks)
+                                        : kMonthsQuestion.arg(c.run.marks),
+                        c.target);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, LindaroPrintEntryTest,
     ::testing::Values(
-        EntryCase{"two_years_five_months_in_Form_Helio", view::Helio, 2, 5, 2937, true, {2, 5, 2937}},
-        EntryCase{"seven_months_of_the_first_year_in_Form_Planet", view::Planet, 0, 7, 745, false, {0, 7, 745}},
+        EntryCase{"two_years_five_months_in_Form_Helio", view::Helio, {2, 5, 2937}, true, {2, 5, 2937}},
+        EntryCase{"seven_months_of_the_first_year_in_Form_Planet", view::Planet, {0, 7, 745}, false, {0, 7, 745}},
         // quessel's centre-of-mass window asks in revolutions from the sixth mark; lindaro's never
         // before a whole year.
-        EntryCase{"eleven_months_in_Form_Cen", view::Cen, 0, 11, 1150, false, {0, 11, 1150}},
-        EntryCase{"less_than_a_month", view::Cen, 0, 0, 40, false, {0, 0, 40}},
+        EntryCase{"eleven_months_in_Form_Cen", view::Cen, {0, 11, 1150}, false, {0, 11, 1150}},
+        EntryCase{"less_than_a_month", view::Cen, {0, 0, 40}, false, {0, 0, 40}},
         // 30 years of 1,200 ticks: more ticks than a 16-bit count holds
-        EntryCase{"thirty_years", view::Cen, 30, 0, 36000, true, {30, 0, 36000}}),
+        EntryCase{"thirty_years", view::Cen, {30, 0, 36000}, true, {30, 0, 36000}}),
     [](const ::testing::TestParamInfo<EntryCase>& info) { return std::string(info.param.name); });
 
 // ---- The dialog as lindaro sets it up.

@@ -21,6 +21,7 @@
 #include "threebody/model/view_selection.h"
 #include "threebody/model/tests/model_test_support.h"
 #include "threebody/quessel/model/quessel_sim.h"
+#include "threebody/ui/tests/print_entry_checks.h"
 #include "threebody/ui/tests/print_test_support.h"
 
 namespace threebody {
@@ -54,27 +55,20 @@ protected:
 struct EntryCase {
     const char* name;
     int viewIndex;
-    std::int32_t periods, marks;
-    std::int64_t ticks;
+    tessmoor::RunTime run;
     bool decimalComma;
     bool revolutionsQuestion;
     const char* number;
     tessmoor::RunTime target;
 };
 
-class QuesselPrintEntryTest : public QuesselPrintTest, public ::testing::WithParamInterface<EntryCase> {};
+class QuesselPrintEntryTest : public testing::PrintEntryChecks<QuesselPrintTest>, public ::testing::WithParamInterface<EntryCase> {};
 
 TEST_P(QuesselPrintEntryTest, AsksAboutTheIntervalStoresItAndShowsTheDialog) {
     const EntryCase& c = GetParam();
     state().TicksPerMark = 150;
-    SelectView(c.viewIndex);
-    state().PeriodCount = c.periods;
-    state().MarkCount = c.marks;
-    state().TickCount = c.ticks;
     state().Print.DecimalCommaFlag = c.decimalComma;
-    ctx.scripted().answerMessage(Dialogs::Answer::Yes);
-    AnswerPrinterOnLoad();
-    host->PrintMenuClicked(c.viewIndex);
+    ChoosePrintWithTheRunAt(c.viewIndex, c.run);
 
     const QString number = QString::fromUtf8(c.number);
     const QString question =
@@ -87,24 +81,21 @@ TEST_P(QuesselPrintEntryTest, AsksAboutTheIntervalStoresItAndShowsTheDialog) {
                              "интервала времени, который Вы собираетесь отобразить на рисунке. Лишь после этого нужно "
                              "выбрать пункт меню <Печать>.  Сейчас у Вас выполнено моделирование для ") +
                   number + QStringLiteral(" долей периода обращения.  Устраивает ли Вас такой интервал времени?");
-    ExpectIntervalQuestion(question);
-    EXPECT_EQ(state().Print.PrintTargetTime, c.target);
-    EXPECT_EQ(calls, AcceptedEntryCalls(c.viewIndex));
-    EXPECT_TRUE(host->dialog().isVisible());
+    ExpectAcceptedEntry(c.viewIndex, question, c.target);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, QuesselPrintEntryTest,
     ::testing::Values(
         // 760 / 150 / 12 = 0.42 of a revolution
-        EntryCase{"mark_5_asks_the_fraction_in_Form_Cen", view::Cen, 0, 5, 760, false, false, "0.4", {0, 5, 760}},
-        EntryCase{"mark_6_asks_revolutions_in_Form_Planet", view::Planet, 0, 6, 910, false, true, "0.5", {0, 6, 910}},
-        EntryCase{"mark_6_asks_the_fraction_in_Form_Helio", view::Helio, 0, 6, 910, false, false, "0.5", {0, 6, 910}},
+        EntryCase{"mark_5_asks_the_fraction_in_Form_Cen", view::Cen, {0, 5, 760}, false, false, "0.4", {0, 5, 760}},
+        EntryCase{"mark_6_asks_revolutions_in_Form_Planet", view::Planet, {0, 6, 910}, false, true, "0.5", {0, 6, 910}},
+        EntryCase{"mark_6_asks_the_fraction_in_Form_Helio", view::Helio, {0, 6, 910}, false, false, "0.5", {0, 6, 910}},
         // 2400 / 150 / 12 = 1.33 revolutions
-        EntryCase{"revolutions_in_Form_Helio", view::Helio, 1, 4, 2400, false, true, "1.3", {1, 4, 2400}},
-        EntryCase{"decimal_comma", view::Cen, 1, 4, 2400, true, true, "1,3", {1, 4, 2400}},
+        EntryCase{"revolutions_in_Form_Helio", view::Helio, {1, 4, 2400}, false, true, "1.3", {1, 4, 2400}},
+        EntryCase{"decimal_comma", view::Cen, {1, 4, 2400}, true, true, "1,3", {1, 4, 2400}},
         // 40 revolutions: more ticks than a 16-bit count holds
-        EntryCase{"long_run", view::Cen, 40, 0, 72000, false, true, "40.0", {40, 0, 72000}}),
+        EntryCase{"long_run", view::Cen, {40, 0, 72000}, false, true, "40.0", {40, 0, 72000}}),
     [](const ::testing::TestParamInfo<EntryCase>& info) { return std::string(info.param.name); });
 
 // ---- The printed sheet.

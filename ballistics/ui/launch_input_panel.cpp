@@ -144,14 +144,9 @@ double foldDegrees(double degrees) {
 
 LaunchInputPanel::LaunchInputPanel(tessmoor::AppContext& ctx, BallisticModel& model, LaunchPanelHost host,
                                    QWidget& parent)
-    : QFrame(&parent), ctx_(ctx), model_(model), host_(std::move(host)) {
-    setObjectName(QStringLiteral("Panel_Settings"));
-    setFrameShape(QFrame::Panel);
-    setFrameShadow(QFrame::Raised);
-    setAutoFillBackground(true);
+    : ListPanel(ctx, parent), model_(model), host_(std::move(host)) {
     tessmoor::placeInTwips(*this, 0, 0, 5052, 6612);
     build();
-    hide();
 }
 
 LaunchInputPanel::~LaunchInputPanel() = default;

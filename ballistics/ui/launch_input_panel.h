@@ -8,22 +8,15 @@
 
 #include "ballistics/model/ballistic_state.h"
 #include "common/ui/entry_row.h"
-
-#include <QFrame>
+#include "common/ui/list_panel.h"
 
 #include <array>
 #include <functional>
 
 class QCheckBox;
 class QLabel;
-class QListWidget;
-class QPushButton;
 class QRadioButton;
 class QScrollBar;
-
-namespace tessmoor {
-class AppContext;
-}  // namespace tessmoor
 
 namespace ballistics {
 
@@ -39,7 +32,7 @@ struct LaunchPanelHost {
 // The rows of the panel, in the order of their scroll bars' refill.
 enum class PanelRow { Place, Height, Direction, Speed, Drag, Atmosphere };
 
-class LaunchInputPanel : public QFrame {
+class LaunchInputPanel : public tessmoor::ListPanel {
 public:
     LaunchInputPanel(tessmoor::AppContext& ctx, BallisticModel& model, LaunchPanelHost host, QWidget& parent);
     ~LaunchInputPanel() override;
@@ -83,7 +76,6 @@ private:
     bool natural() const;
     double localCircularKmS() const;  // km/s of one local circular speed at the entered height
 
-    tessmoor::AppContext& ctx_;
     BallisticModel& model_;
     LaunchPanelHost host_;
     bool pending_ = true;
@@ -98,14 +90,11 @@ private:
     QLabel* labelPerigee_ = nullptr;
     QLabel* labelPeriod_ = nullptr;
     QLabel* labelPeriodUnits_ = nullptr;
-    QListWidget* list_ = nullptr;
     QRadioButton* natural_ = nullptr;
     QRadioButton* si_ = nullptr;
     QCheckBox* sequential_ = nullptr;
     QCheckBox* autoscaling_ = nullptr;
     QPushButton* ok_ = nullptr;
-    QPushButton* add_ = nullptr;
-    QPushButton* remove_ = nullptr;
     QPushButton* rescale_ = nullptr;
     QPushButton* default_ = nullptr;
 };

@@ -70,13 +70,8 @@ constexpr PanelInput kBarred[] = {PanelInput::height, PanelInput::maxHeight, Pan
 }  // namespace
 
 ManeuverPanel::ManeuverPanel(tessmoor::AppContext& ctx, ManeuverShared& s, QWidget& parent, PanelActions actions)
-    : QFrame(&parent), ctx_(ctx), s_(s), actions_(std::move(actions)) {
-    setObjectName(QStringLiteral("Panel_Settings"));
-    setFrameShape(QFrame::Panel);
-    setFrameShadow(QFrame::Raised);
-    setAutoFillBackground(true);
+    : ListPanel(ctx, parent), s_(s), actions_(std::move(actions)) {
     build();
-    hide();
 }
 
 bool ManeuverPanel::natural() const { return IsSet(s_.NaturalUnitsFlag); }

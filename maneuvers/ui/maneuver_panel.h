@@ -4,26 +4,18 @@
 // and the size, time and direction of the maneuvers that Add puts into the list. Every numeric
 // box is paired with a scroll bar and a label showing the value in the other units.
 
-#include <QFrame>
-
 #include <functional>
 #include <optional>
 #include <vector>
 
 #include "common/ui/entry_row.h"
+#include "common/ui/list_panel.h"
 #include "maneuvers/model/maneuver_state.h"
 #include "maneuvers/ui/panel_rules.h"
 
 class QLabel;
-class QListWidget;
-class QPushButton;
 class QRadioButton;
 class QScrollBar;
-
-namespace tessmoor {
-class AppContext;
-class NumericEntry;
-}  // namespace tessmoor
 
 namespace maneuvers {
 
@@ -33,7 +25,7 @@ struct PanelActions {
     std::function<void()> loadDefaults;  // "Предуст.": the default list and parameters, restarted
 };
 
-class ManeuverPanel : public QFrame {
+class ManeuverPanel : public tessmoor::ListPanel {
 public:
     ManeuverPanel(tessmoor::AppContext& ctx, ManeuverShared& s, QWidget& parent, PanelActions actions);
 
@@ -56,7 +48,6 @@ public:
     // height box) when the station flies lower than twice the atmosphere's height.
     bool stationClearsAtmosphere();
 
-    QListWidget& list() { return *list_; }
     tessmoor::NumericEntry& entry(PanelInput input);
     QScrollBar& bar(PanelInput input);
 
@@ -84,7 +75,6 @@ private:
     bool comma() const;
     std::optional<std::int32_t> typedStep();
 
-    tessmoor::AppContext& ctx_;
     ManeuverShared& s_;
     PanelActions actions_;
     struct Input {
@@ -96,9 +86,6 @@ private:
     QRadioButton* natural_ = nullptr;
     QRadioButton* si_ = nullptr;
     QRadioButton* directions_[4] = {};
-    QListWidget* list_ = nullptr;
-    QPushButton* add_ = nullptr;
-    QPushButton* remove_ = nullptr;
 };
 
 }  // namespace maneuvers

@@ -13,6 +13,7 @@
 #include "common/ui/fonts.h"
 #include "common/ui/named_controls.h"
 #include "common/ui/numeric_entry.h"
+#include "common/ui/palette_colour.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/window_kit.h"
 #include "planetsystem/ui/input_panel.h"
@@ -36,8 +37,6 @@ constexpr int kRightWidth = 1320;
 constexpr int kListTop = 5160;
 constexpr int kButtonTop = 6840;
 
-const QColor kMaroon(128, 0, 0);
-
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width, int height) {
     return tessmoor::addNamedControl<QLabel>(*parent, name, text, {left, top, width, height});
 }
@@ -45,12 +44,6 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int le
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
                         int height) {
     return tessmoor::addNamedControl<QPushButton>(*parent, name, text, {left, top, width, height});
-}
-
-void Colour(QWidget& w, QPalette::ColorRole role, const QColor& colour) {
-    QPalette palette = w.palette();
-    palette.setColor(role, colour);
-    w.setPalette(palette);
 }
 
 QAction* AddItem(QMenu& menu, const char* name, const QString& text) {
@@ -111,7 +104,7 @@ void InputPanel::BuildForm() {
         MakeLabel(client_, "Label8", QStringLiteral("Выберите системы отсчета (до двух)"), kRightLeft, 120, kRightWidth, 900);
     framesPrompt->setWordWrap(true);
     framesPrompt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Colour(*framesPrompt, QPalette::WindowText, kMaroon);
+    tessmoor::setPaletteColour(*framesPrompt, QPalette::WindowText, tessmoor::kTitleMaroon);
     const auto makeCheck = [this](const char* name, const QString& text, int top) {
         auto* box = new QCheckBox(text, client_);
         box->setObjectName(QString::fromLatin1(name));
@@ -133,7 +126,7 @@ void InputPanel::BuildForm() {
     // titles in the panel's proportional font, where a digit is two blanks wide.
     QLabel* listTitle = MakeLabel(client_, "Label5", QStringLiteral("Начальная конфигурация планет:"), kPreviewLeft,
                                   4680, 6240, 240);
-    Colour(*listTitle, QPalette::WindowText, kMaroon);
+    tessmoor::setPaletteColour(*listTitle, QPalette::WindowText, tessmoor::kTitleMaroon);
     MakeLabel(client_, "Label10", QStringLiteral(" Масса   Расст.  Полож.  Скорость  Направл."),
                                kPreviewLeft, 4920, 6240, 240);
     list_ = new QListWidget(client_);
@@ -160,7 +153,7 @@ void InputPanel::BuildForm() {
     const int orbitTop = kInputRowTop + kInputFieldCount * kInputRowPitch + 60;
     QLabel* orbitTitle =
         MakeLabel(client_, "Label_Up", QStringLiteral("Невозмущ. орбита:"), kRowLeft, orbitTop, kRowLabelWidth, 240);
-    Colour(*orbitTitle, QPalette::WindowText, kMaroon);
+    tessmoor::setPaletteColour(*orbitTitle, QPalette::WindowText, tessmoor::kTitleMaroon);
     // One title a line; the values stand at the same line pitch.
     QString titles = QStringLiteral("Больш. полуось:  Радиус апогея: Радиус перигея  Период обращ.:");
     titles.replace(QStringLiteral("  Радиус апогея: "), QStringLiteral("\nРадиус апогея:\n"));

@@ -84,13 +84,8 @@ double ValueOf(const SetOrbit& o, InputQuantity q) { return OrderValue(o, q); }
 }  // namespace
 
 OrbitSetPanel::OrbitSetPanel(tessmoor::AppContext& ctx, OrbitSetForm& window)
-    : QFrame(&window.body()), ctx_(ctx), window_(window), kind_(window.kind()) {
-    setObjectName("Panel_Settings");
-    setFrameShape(QFrame::Panel);
-    setFrameShadow(QFrame::Raised);
-    setAutoFillBackground(true);
+    : ListPanel(ctx, window.body()), window_(window), kind_(window.kind()) {
     build();
-    hide();
 }
 
 int OrbitSetPanel::twips(double t) const { return static_cast<int>(tessmoor::TwipsScale::ofScreen().toPixelsX(t)); }
@@ -200,7 +195,7 @@ void OrbitSetPanel::build() {
     const char* listTip = kind_ == OrbitSetKind::ARsim ? "" : kind_ == OrbitSetKind::ARseq ? " Спмсок орбит  " : " Список орбит  ";
     list_->setToolTip(listTip);
     place(list_, 120, y + 270, 4400, 1500);
-    connect(list_, &QListWidget::itemClicked, this, [this] { removeButton_->setEnabled(list_->count() > 0); });
+    connect(list_, &QListWidget::itemClicked, this, [this] { remove_->setEnabled(list_->count() > 0); });
     y += 1880;
 
     const bool seqTips = kind_ != OrbitSetKind::CPsim;
@@ -213,15 +208,15 @@ void OrbitSetPanel::build() {
                              : kind_ == OrbitSetKind::CPseq ? " Предустановленный набор  "
                              : kind_ == OrbitSetKind::ARsim ? " Предустановленный набор орбит "
                                                             : " Предустановленный набор орбит  ";
-    addButton_ = button("Command_Add", "Добавить",
+    add_ = button("Command_Add", "Добавить",
                         seqTips ? " Добавить орбиту с введенными параметрами  " : " Добавить орбиты с введенными параметрами  ",
                         120, y, 1150);
-    removeButton_ = button("Command_Remove", "Удалить", removeTip, 1330, y, 1050);
+    remove_ = button("Command_Remove", "Удалить", removeTip, 1330, y, 1050);
     button("Command_Default", "Предуст.", defaultTip, 2440, y, 1050);
     auto* ok = button("Command_Ok", kind_ == OrbitSetKind::ARseq ? "O&k" : "Ok", okTip, 3550, y, 970);
-    removeButton_->setEnabled(false);
-    connect(addButton_, &QPushButton::clicked, this, [this] { add(); });
-    connect(removeButton_, &QPushButton::clicked, this, [this] { remove(); });
+    remove_->setEnabled(false);
+    connect(add_, &QPushButton::clicked, this, [this] { add(); });
+    connect(remove_, &QPushButton::clicked, this, [this] { remove(); });
     connect(findChild<QPushButton*>("Command_Default"), &QPushButton::clicked, this, [this] { loadDefaults(); });
     connect(ok, &QPushButton::clicked, this, [this] { window_.acceptPanel(); });
     setFixedSize(twips(4640), twips(y + 500));
@@ -321,7 +316,7 @@ void OrbitSetPanel::showDerived() {
 
 void OrbitSetPanel::markEdited() {
     editedFlag_ = true;
-    addButton_->setEnabled(true);
+    add_->setEnabled(true);
 }
 
 void OrbitSetPanel::validateMain(NumericEntry& entry) {
@@ -401,13 +396,13 @@ void OrbitSetPanel::open() {
     }
     show();
     raise();
-    removeButton_->setEnabled(list_->currentRow() >= 0 && list_->currentItem() && list_->currentItem()->isSelected());
+    remove_->setEnabled(list_->currentRow() >= 0 && list_->currentItem() && list_->currentItem()->isSelected());
 }
 
 void OrbitSetPanel::add() {
     if (!editedFlag_) return;
     editedFlag_ = false;
-    addButton_->setEnabled(false);
+    add_->setEnabled(false);
     const SetOrbit orbit = edited_;
     AddOrbit(window_.orbitList(), orbit, quantity_);
     if (kind_ != OrbitSetKind::CPseq) {
@@ -421,7 +416,7 @@ void OrbitSetPanel::remove() {
     const int row = list_->currentRow();
     const bool selected = row >= 0 && list_->currentItem() && list_->currentItem()->isSelected();
     if (selected && RemoveOrbit(window_.orbitList(), row + 1)) showRows();
-    removeButton_->setEnabled(false);
+    remove_->setEnabled(false);
 }
 
 void OrbitSetPanel::loadDefaults() {

@@ -3,19 +3,15 @@
 // (with the eccentricity in the perihelion windows) with its derived values, the list of the
 // window's orbits, and Add, Remove, Default and Ok.
 
-#include <QFrame>
-
+#include "common/ui/list_panel.h"
 #include "thirdlaw/model/orbit_set.h"
 
 class QLabel;
 class QLineEdit;
-class QListWidget;
-class QPushButton;
 class QRadioButton;
 class QScrollBar;
 
 namespace tessmoor {
-class AppContext;
 class NumericEntry;
 }  // namespace tessmoor
 
@@ -23,7 +19,7 @@ namespace thirdlaw {
 
 class OrbitSetForm;
 
-class OrbitSetPanel : public QFrame {
+class OrbitSetPanel : public tessmoor::ListPanel {
 public:
     OrbitSetPanel(tessmoor::AppContext& ctx, OrbitSetForm& window);
 
@@ -46,8 +42,6 @@ public:
     void remove();
     void loadDefaults();
 
-    QListWidget& list() { return *list_; }
-
 private:
     void build();
     void barChanged(int position);
@@ -60,7 +54,6 @@ private:
     double barFactor() const;
     int twips(double t) const;
 
-    tessmoor::AppContext& ctx_;
     OrbitSetForm& window_;
     OrbitSetKind kind_;
     InputQuantity quantity_ = InputQuantity::speed;
@@ -79,9 +72,6 @@ private:
     QLabel* leftValue_ = nullptr;
     QLabel* rightLabel_ = nullptr;
     QLabel* rightValue_ = nullptr;
-    QListWidget* list_ = nullptr;
-    QPushButton* addButton_ = nullptr;
-    QPushButton* removeButton_ = nullptr;
     tessmoor::NumericEntry* mainEntry_ = nullptr;
     tessmoor::NumericEntry* eccEntry_ = nullptr;
 };

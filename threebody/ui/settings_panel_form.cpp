@@ -12,6 +12,7 @@
 #include "common/ui/fonts.h"
 #include "common/ui/named_controls.h"
 #include "common/ui/numeric_entry.h"
+#include "common/ui/palette_colour.h"
 #include "common/ui/window_kit.h"
 #include "threebody/ui/settings_panel.h"
 #include "threebody/ui/settings_preview_widget.h"
@@ -25,14 +26,6 @@ constexpr int kOptionLeft = 120;
 constexpr int kOptionWidth = 4560;
 constexpr int kChoiceHeight = 255;
 constexpr int kCheckWidth = 2295;
-
-const QColor kMaroon(128, 0, 0);
-
-void Colour(QWidget& w, QPalette::ColorRole role, const QColor& colour) {
-    QPalette palette = w.palette();
-    palette.setColor(role, colour);
-    w.setPalette(palette);
-}
 
 QLabel* MakeLabel(QWidget* parent, const LabelSpec& spec) {
     auto* label = tessmoor::placeNamed(new QLabel(spec.text, parent), spec.name, spec.left, spec.top, spec.width,
@@ -85,14 +78,14 @@ void SettingsPanel::BuildForm() {
     title->setWordWrap(false);
     title->setFont(tessmoor::programFont("Tahoma", 9));
     title->setAutoFillBackground(true);
-    Colour(*title, QPalette::WindowText, QColor(0, 0, 192));
-    Colour(*title, QPalette::Window, QColor(255, 255, 128));
+    tessmoor::setPaletteColour(*title, QPalette::WindowText, QColor(0, 0, 192));
+    tessmoor::setPaletteColour(*title, QPalette::Window, QColor(255, 255, 128));
 
-    Colour(*MakeLabel(client_, profile_.framesPrompt), QPalette::WindowText, kMaroon);
+    tessmoor::setPaletteColour(*MakeLabel(client_, profile_.framesPrompt), QPalette::WindowText, tessmoor::kTitleMaroon);
 
     QLabel* parameters = MakeLabel(client_, profile_.parametersTitle);
     parameters->setAlignment(Qt::AlignCenter);
-    Colour(*parameters, QPalette::WindowText, kMaroon);
+    tessmoor::setPaletteColour(*parameters, QPalette::WindowText, tessmoor::kTitleMaroon);
 
     std::array<QCheckBox**, 3> checks{&checkCenter_, &checkGeo_, &checkHelio_};
     for (std::size_t i = 0; i < checks.size(); ++i) {

@@ -184,7 +184,7 @@ bool HodographWindow::holdSpeedInRange() {
     const ModeSettings& m = SettingsOf(run_.Mode);
     return twobody::holdStartSpeed(*speedEntry_,
                                     {m.Lowest, m.Highest, m.BarEnabled, m.ChosenSpeed,
-                                     {Utf8(m.Warning), Utf8(kSpeedWarningTitle)}},
+                                     {Utf8(m.Warning), Utf8(twobody::kSpeedWarningTitle)}},
                                     shared_.InitialSpeed);
 }
 

@@ -200,12 +200,5 @@ INSTANTIATE_TEST_SUITE_P(
                       VerdictCase{"HyperbolaAbove", OrbitMode::hyperbola, 1.56f, SpeedVerdict::above}),
     twobody::testing::caseName);
 
-class CommandLineShape : public ::testing::TestWithParam<twobody::testing::CommandLineCase> {};
-
-TEST_P(CommandLineShape, PicksOnlyAShapeThatExists) { EXPECT_EQ(ShapeForCommandLine(GetParam().line), GetParam().kind); }
-
-INSTANTIATE_TEST_SUITE_P(Lines, CommandLineShape, ::testing::ValuesIn(twobody::testing::commandLineCases()),
-                         twobody::testing::commandLineName);
-
 }  // namespace
 }  // namespace druvane

@@ -3,7 +3,8 @@
 // and show, then the kind of conic the command line names, chosen as from the combo box. A
 // program names its parts:
 //
-//     using HodographProgram = twobody::SpeedBoxProgram<HodographWindow, HodographShared, &HodographWindow::ChooseMode>;
+//     using HodographProgram =
+//         twobody::SpeedBoxProgram<HodographWindow, HodographShared, &HodographWindow::ChooseMode>;
 
 #include <optional>
 #include <string_view>

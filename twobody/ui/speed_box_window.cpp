@@ -110,11 +110,12 @@ void SpeedBoxWindow::buildControls(const SpeedBoxWindowSpec& spec, SpeedBoxHooks
     entry.barLargeChange = 100;
     entry.factor = 1000;
     entry.barFormat = QStringLiteral("0.00#");
-    tessmoor::NumericEntryHooks speed{.changed = [this](tessmoor::NumericEntry&, const QString& text) { speedTyped(text); },
-                                      .storedValue = [this] { return storedSpeed(); },
-                                      .validate = [this](tessmoor::NumericEntry& e) { validateSpeed(e); },
-                                      .enterPressed = std::move(hooks.speedEnterPressed),
-                                      .refused = {}};
+    tessmoor::NumericEntryHooks speed{
+        .changed = [this](tessmoor::NumericEntry&, const QString& text) { speedTyped(text); },
+        .storedValue = [this] { return storedSpeed(); },
+        .validate = [this](tessmoor::NumericEntry& e) { validateSpeed(e); },
+        .enterPressed = std::move(hooks.speedEnterPressed),
+        .refused = {}};
     speedEntry_ = new tessmoor::NumericEntry(ctx_, *speedText_, speedBar_, entry, std::move(speed), this);
 
     tessmoor::setMinimumSizeInTwips(*this, spec.pictures.minimumClientWidth, spec.pictures.minimumClientHeight);

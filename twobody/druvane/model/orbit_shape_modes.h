@@ -20,9 +20,4 @@ struct ShapeSettings : twobody::SpeedBoxMode<float> {
 
 const ShapeSettings& SettingsOf(OrbitMode mode);
 
-using twobody::SpeedVerdict;
-inline SpeedVerdict CheckSpeed(OrbitMode mode, float speed) {
-    return twobody::SpeedVerdictIn<float>(SettingsOf(mode), speed);
-}
-
 }  // namespace druvane

@@ -47,7 +47,8 @@ twobody::SpeedBoxWindowSpec orbitShapeWindowSpec() {
     spec.behaviour = orbitShapeBehaviourConfig();
     // The timer runs only while the run runs; an idle tick stops it.
     spec.timerVariant = tessmoor::TimerVariant::StopsWhenIdle;
-    for (int m = 0; m < twobody::kConicKindCount; ++m) spec.modeItems << tessmoor::utf8(SettingsOf(static_cast<OrbitMode>(m)).Item);
+    for (int m = 0; m < twobody::kConicKindCount; ++m)
+        spec.modeItems << tessmoor::utf8(SettingsOf(static_cast<OrbitMode>(m)).Item);
     spec.comboTip = QStringLiteral(" Замкнутые или открытые орбиты ");
     spec.speedLabel = {"Label4", QStringLiteral("Начальная скорость:"), {120, 320, 2415, 225}, tahoma, false};
     spec.speedBox = {120, 545, 615, 285};
@@ -82,8 +83,8 @@ OrbitShapeWindow::OrbitShapeWindow(tessmoor::AppContext& ctx, OrbitShapeShared& 
     build(orbitShapeWindowSpec(), std::move(hooks));
     figure_ = std::make_unique<OrbitShapePicture>(orbitPicture(), chartPicture(), run_, options_);
     print_ = std::make_unique<OrbitShapePrintHost>(ctx_, shared_, *this, [this] { StartPrintRun(); });
-    printItem_ = buildMenus({"&Печать графиков ...", "&Черное небо", "&Предсказанная орбита", "&Толстые линии"}, *print_,
-                            {&options_.Predicted, &options_.TraceWidth, [this] { ResetOrbitShape(); }});
+    printItem_ = buildMenus({"&Печать графиков ...", "&Черное небо", "&Предсказанная орбита", "&Толстые линии"},
+                            *print_, {&options_.Predicted, &options_.TraceWidth, [this] { ResetOrbitShape(); }});
 }
 
 OrbitShapeWindow::~OrbitShapeWindow() = default;

@@ -23,10 +23,4 @@ struct ModeSettings : twobody::SpeedBoxMode<double> {
 
 const ModeSettings& SettingsOf(HodographMode mode);
 
-// What leaving the speed box does with a typed speed in `mode`.
-using twobody::SpeedVerdict;
-inline SpeedVerdict CheckSpeed(HodographMode mode, double speed) {
-    return twobody::SpeedVerdictIn<double>(SettingsOf(mode), speed);
-}
-
 }  // namespace fiskell

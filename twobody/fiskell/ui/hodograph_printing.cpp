@@ -21,8 +21,8 @@ tessmoor::PrintDialogConfig hodographPrintConfig() {
     config.captionTooLongText = QStringLiteral("Слишком длинная подпись к рисунку!");
     config.captionTooLongTitle = QStringLiteral("Подпись");
     config.helpTitle = QStringLiteral("Печать fiskell");
-    config.helpText =
-        twobody::speedBoxPrintHelpText(QStringLiteral("Чтобы вывести на печать траекторию (слева) и fiskell (справа), "));
+    config.helpText = twobody::speedBoxPrintHelpText(
+        QStringLiteral("Чтобы вывести на печать траекторию (слева) и fiskell (справа), "));
     return config;
 }
 

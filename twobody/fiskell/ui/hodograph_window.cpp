@@ -34,7 +34,8 @@ twobody::SpeedBoxWindowSpec hodographWindowSpec() {
     spec.behaviour = hodographBehaviourConfig();
     // The timer ticks all the time; a tick works only while the run runs, and then lets events run.
     spec.timerVariant = tessmoor::TimerVariant::IdleTickDoesNothingYieldsWhenRunning;
-    for (int m = 0; m < twobody::kConicKindCount; ++m) spec.modeItems << utf8(SettingsOf(static_cast<HodographMode>(m)).Item);
+    for (int m = 0; m < twobody::kConicKindCount; ++m)
+        spec.modeItems << utf8(SettingsOf(static_cast<HodographMode>(m)).Item);
     spec.comboTip = utf8(" Выбор формы траектории ");
     spec.speedLabel = {"Label4", utf8("Нач. скорость (горизонтальная)"), {120, 360, 2580, 240},
                        tessmoor::FontSpec{"MS Sans Serif", 7.5, false}, false};

@@ -180,11 +180,14 @@ TEST(OrbitShapeRunPhysics, HyperbolaKeepsTheDifferenceOfItsFocalDistancesAndCome
     EXPECT_NEAR(run.body.y, 1, 1e-6);
 }
 
+using twobody::SpeedVerdict;
 using VerdictCase = twobody::testing::VerdictCase<float>;
 
 class SpeedBox : public ::testing::TestWithParam<VerdictCase> {};
 
-TEST_P(SpeedBox, AcceptsTheShapesRangeWithItsBounds) { EXPECT_EQ(CheckSpeed(GetParam().kind, GetParam().speed), GetParam().verdict); }
+TEST_P(SpeedBox, AcceptsTheShapesRangeWithItsBounds) {
+    EXPECT_EQ(twobody::SpeedVerdictIn(SettingsOf(GetParam().kind), GetParam().speed), GetParam().verdict);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Limits, SpeedBox,

@@ -179,12 +179,13 @@ TEST(HodographRun, WorkedNumbersOfTheStep) {
     EXPECT_NEAR(run.conic.HodographRadius, 0.666667, 1e-6);
 }
 
+using twobody::SpeedVerdict;
 using SpeedCase = twobody::testing::VerdictCase<double>;
 
 class SpeedLimits : public ::testing::TestWithParam<SpeedCase> {};
 
 TEST_P(SpeedLimits, EachModeKeepsItsRange) {
-    EXPECT_EQ(CheckSpeed(GetParam().kind, GetParam().speed), GetParam().verdict);
+    EXPECT_EQ(twobody::SpeedVerdictIn(SettingsOf(GetParam().kind), GetParam().speed), GetParam().verdict);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -18,6 +18,11 @@ tessmoor::PrintDialogConfig speedBoxPrintConfig() {
     return config;
 }
 
+QString speedBoxPrintHelpText(const QString& whatIsPrinted) {
+    return tessmoor::printHelpText(whatIsPrinted,
+                                   QStringLiteral("можно послать весь лист на принтер, нажав кнопку 'Печать'. "));
+}
+
 SpeedBoxPrintHost::SpeedBoxPrintHost(tessmoor::AppContext& ctx, QWidget& window, tessmoor::PrintDialogConfig config,
                                      tessmoor::DataFileSpec dataFile, std::function<void()> startRun,
                                      const tessmoor::Flag& decimalComma)

@@ -20,6 +20,10 @@ namespace twobody {
 // the printer as it is. The program adds its texts and places.
 tessmoor::PrintDialogConfig speedBoxPrintConfig();
 
+// The dialog's help: what the program's figure shows, then how the whole sheet goes to the
+// printer.
+QString speedBoxPrintHelpText(const QString& whatIsPrinted);
+
 class SpeedBoxPrintHost : public tessmoor::LiveFigureHost, public FourNumberRows {
 public:
     // The rows of the run while the data file is open, else null.

@@ -5,6 +5,7 @@
 #include "common/ui/named_menus.h"
 #include "common/ui/picture_box.h"
 #include "twobody/ui/speed_box_parts.h"
+#include "twobody/ui/speed_box_printing.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,6 +36,17 @@ tessmoor::ToolRow speedBoxToolRow(const QString& goTip, const QString& restartTi
     row.speedBar = {5160, 240, 1695, 285};
     row.labelsAtBarEnds = true;
     return row;
+}
+
+tessmoor::RunWindowConfig speedBoxBehaviourConfig(int helpTopic,
+                                                  std::initializer_list<tessmoor::ContextItem> ownContextItems) {
+    tessmoor::RunWindowConfig config;
+    config.contextItems = tessmoor::runControlContextItems(ownContextItems);
+    config.speedLargeChange = 20;
+    config.speedValue = 20;
+    config.helpTopic = helpTopic;
+    config.physicsTopic = helpTopic;
+    return config;
 }
 
 SpeedBoxWindow::SpeedBoxWindow(tessmoor::AppContext& ctx) : ctx_(ctx) {}
@@ -98,26 +110,36 @@ void SpeedBoxWindow::buildControls(const SpeedBoxWindowSpec& spec, SpeedBoxHooks
     entry.barLargeChange = 100;
     entry.factor = 1000;
     entry.barFormat = QStringLiteral("0.00#");
-    speedEntry_ = new tessmoor::NumericEntry(ctx_, *speedText_, speedBar_, entry, std::move(hooks.speed), this);
+    tessmoor::NumericEntryHooks speed{
+        .changed = [this](tessmoor::NumericEntry&, const QString& text) { speedTyped(text); },
+        .storedValue = [this] { return storedSpeed(); },
+        .validate = [this](tessmoor::NumericEntry& e) { validateSpeed(e); },
+        .enterPressed = std::move(hooks.speedEnterPressed),
+        .refused = {}};
+    speedEntry_ = new tessmoor::NumericEntry(ctx_, *speedText_, speedBar_, entry, std::move(speed), this);
 
     tessmoor::setMinimumSizeInTwips(*this, spec.pictures.minimumClientWidth, spec.pictures.minimumClientHeight);
 }
 
-QAction* SpeedBoxWindow::buildMenus(const SpeedBoxMenus& menus) {
+QAction* SpeedBoxWindow::buildMenus(const SpeedBoxMenuTexts& texts, SpeedBoxPrintHost& printing,
+                                    SpeedBoxOptionTargets options) {
     OrbitDemoMenuSpec spec;
-    spec.printText = menus.printText;
-    spec.print = menus.print;
+    spec.printText = texts.print;
+    spec.print = [&printing] { printing.ShowPrintDialog(); };
     spec.background = background_;
-    spec.darkText = menus.darkText;
+    spec.darkText = texts.dark;
     spec.darkFlag = &darkFlag_;
-    spec.applySky = menus.applySky;
+    spec.applySky = [this] { applySky(); };
     spec.starsFlag = &starsFlag_;
-    spec.starsChanged = menus.starsChanged;
-    spec.theoryText = menus.theoryText;
+    spec.starsChanged = options.changed;
+    spec.theoryText = texts.theory;
     spec.theoryFlag = &theoryFlag_;
-    spec.theoryChanged = menus.theoryChanged;
-    spec.thickText = menus.thickText;
-    spec.traceWidth = menus.traceWidth;
+    spec.theoryChanged = [this, theoryShown = options.theoryShown, changed = options.changed] {
+        *theoryShown = tessmoor::IsSet(theoryFlag_);
+        changed();
+    };
+    spec.thickText = texts.thick;
+    spec.traceWidth = options.traceWidth;
     return buildOrbitDemoMenus(*this, *kit_, spec);
 }
 

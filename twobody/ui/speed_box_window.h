@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 class QAction;
@@ -54,6 +55,12 @@ struct SpeedBoxPictures {
 // beside them with Замедлить and Ускорить over its two ends. The program gives the tips.
 tessmoor::ToolRow speedBoxToolRow(const QString& goTip, const QString& restartTip);
 
+// The run window's behaviour: the animation's speed bar at 20 with large steps of 20, help and
+// physics help on the program's topic, and the context menu's run items around the program's
+// own. The program adds its slowest interval and small step.
+tessmoor::RunWindowConfig speedBoxBehaviourConfig(int helpTopic,
+                                                  std::initializer_list<tessmoor::ContextItem> ownContextItems = {});
+
 // The program's look of the window, all in twips on the client area.
 struct SpeedBoxWindowSpec {
     QString title;
@@ -82,25 +89,32 @@ struct SpeedBoxWindowSpec {
 };
 
 // What the window does for the program. The kit's running test, the restoring of a minimised
-// window and the timer's work are the window's own `running()`, `resized()` and `Tick()`.
+// window, the timer's work and the speed box's work are the window's own `running()`,
+// `resized()`, `Tick()` and speed functions.
 struct SpeedBoxHooks {
     tessmoor::WindowRoles roles;
     std::function<void(int)> modeChosen;  // the combo box's click, with the mode's index
-    tessmoor::NumericEntryHooks speed;   // the speed box's change, stored value, validation, Enter
+    std::function<void(tessmoor::NumericEntry&)> speedEnterPressed;  // validation unless given
 };
 
-// The menu items' texts and what the options do besides setting their flags.
-struct SpeedBoxMenus {
-    const char* printText = "";
-    std::function<void()> print;
-    const char* darkText = "";
-    std::function<void()> applySky;
-    std::function<void()> starsChanged;
-    const char* theoryText = "";
-    std::function<void()> theoryChanged;
-    const char* thickText = "";
-    int* traceWidth = nullptr;
+// The menu items' texts: File's Print, then the options dark sky, theoretical curve and thick
+// lines.
+struct SpeedBoxMenuTexts {
+    const char* print;
+    const char* dark;
+    const char* theory;
+    const char* thick;
 };
+
+// What the options change besides their flags: the figure's theoretical curve and line width,
+// and the program's reset after the stars or the theoretical curve changed.
+struct SpeedBoxOptionTargets {
+    bool* theoryShown;
+    int* traceWidth;
+    std::function<void()> changed;
+};
+
+class SpeedBoxPrintHost;
 
 class SpeedBoxWindow : public QMainWindow {
 public:
@@ -122,8 +136,8 @@ protected:
     // Makes the window's controls and its kit, and binds the timer to the tick; called first in
     // the program's constructor.
     void build(const SpeedBoxWindowSpec& spec, SpeedBoxHooks hooks);
-    // The menu bar; returns the Print item.
-    QAction* buildMenus(const SpeedBoxMenus& menus);
+    // The menu bar, its Print item showing `printing`'s dialog; returns the Print item.
+    QAction* buildMenus(const SpeedBoxMenuTexts& texts, SpeedBoxPrintHost& printing, SpeedBoxOptionTargets options);
     // The load's options: dark sky, stars, the theoretical curve and thick lines, all checked.
     void checkAllOptions();
     // The load's placement at a fraction of the screen, then the pictures laid out; from then on
@@ -132,6 +146,14 @@ protected:
     // A new size of the loaded window, not minimised, and a window restored from the task bar:
     // the run starts afresh, the pictures laid out anew already.
     virtual void resized() = 0;
+
+    // The speed box's work: each change of its text, the speed the program keeps, and the check
+    // on leaving the box.
+    virtual void speedTyped(const QString& text) = 0;
+    virtual double storedSpeed() const = 0;
+    virtual void validateSpeed(tessmoor::NumericEntry& entry) = 0;
+    // The dark-sky option applied to the pictures and the window.
+    virtual void applySky() = 0;
 
     void resizeEvent(QResizeEvent* event) override;
 

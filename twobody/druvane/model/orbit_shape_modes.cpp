@@ -6,7 +6,7 @@ namespace druvane {
 
 namespace {
 
-const std::array<ShapeSettings, kShapeCount> kShapes{{
+const std::array<ShapeSettings, twobody::kConicKindCount> kShapes{{
     {{"Эллиптическая орбита", 0.35f, 1.35f, true, 350, 1350,
       "Для моделирования эллиптического движения допустимые "
       "значения начальной скорости лежат в интервале от 0.35 до 1.35 "

@@ -1,10 +1,10 @@
 #pragma once
 // The three orbit shapes the program shows: their combo items, the speeds each accepts with its
-// warning, the speed box and bar on choosing the shape, and the command line that picks one.
+// warning, and the speed box and bar on choosing the shape; the command line picks one as in
+// every speed-box program.
 
 #include "twobody/druvane/model/orbit_shape_run.h"
 
-#include <optional>
 #include <string_view>
 
 namespace druvane {
@@ -18,19 +18,6 @@ struct ShapeSettings : twobody::SpeedBoxMode<float> {
     std::string_view DoneText;
 };
 
-inline constexpr int kShapeCount = twobody::kConicKindCount;
 const ShapeSettings& SettingsOf(OrbitMode mode);
-
-using twobody::kSpeedWarningTitle;
-
-using twobody::SpeedVerdict;
-inline SpeedVerdict CheckSpeed(OrbitMode mode, float speed) {
-    return twobody::SpeedVerdictIn<float>(SettingsOf(mode), speed);
-}
-
-// The shape the command line picks, as every speed-box program picks its kind of motion.
-inline std::optional<OrbitMode> ShapeForCommandLine(std::string_view line) {
-    return twobody::ConicKindForCommandLine(line);
-}
 
 }  // namespace druvane

@@ -37,19 +37,16 @@ tessmoor::PrintDialogConfig orbitShapePrintConfig() {
     config.captionTooLongText = QStringLiteral("Слишком длинная подпись!");
     config.captionTooLongTitle = QStringLiteral("Caption");
     config.helpTitle = QStringLiteral("Печать орбиты");
-    config.helpText = tessmoor::printHelpText(
-        QStringLiteral("Чтобы вывести на печать орбиту (слева) и отрезки до фокусов (справа), "),
-        QStringLiteral("можно послать весь лист на принтер, нажав кнопку 'Печать'. "));
+    config.helpText = twobody::speedBoxPrintHelpText(
+        QStringLiteral("Чтобы вывести на печать орбиту (слева) и отрезки до фокусов (справа), "));
     return config;
 }
 
 OrbitShapePrintHost::OrbitShapePrintHost(tessmoor::AppContext& ctx, const OrbitShapeShared& shared, QWidget& window,
                                          std::function<void()> startRun)
     : SpeedBoxPrintHost(ctx, window, orbitShapePrintConfig(),
-                        tessmoor::DataFileSpec{{"X", "Y", "s1", "s2"},
-                                               QStringLiteral("tors.dat"),
-                                               QStringLiteral("Print Job"),
-                                               QStringLiteral("Введите имя для файла данных:")},
+                        tessmoor::DataFileSpec{.header = {"X", "Y", "s1", "s2"},
+                                               .prompt = QStringLiteral("Введите имя для файла данных:")},
                         std::move(startRun), shared.DecimalCommaFlag),
       shared_(shared) {}
 

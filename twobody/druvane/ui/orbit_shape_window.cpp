@@ -29,19 +29,10 @@ tessmoor::ToolRow orbitShapeToolRow() {
 }  // namespace
 
 tessmoor::RunWindowConfig orbitShapeBehaviourConfig() {
-    tessmoor::RunWindowConfig config;
-    config.contextItems = {
-        {ContextRole::StartPause, QStringLiteral("Menu_StartPause"), QStringLiteral("Пуск / Пауза")},
-        {ContextRole::Restart, QStringLiteral("Menu_Restart"), QStringLiteral("Рестарт")},
-        {ContextRole::Erase, QStringLiteral("Menu_Erase"), QStringLiteral("Стереть")},
-        {ContextRole::Quit, QStringLiteral("Menu_Exit"), QStringLiteral("Выход")},
-    };
+    tessmoor::RunWindowConfig config = twobody::speedBoxBehaviourConfig(
+        kPhysicsHelpTopic, {{ContextRole::Erase, QStringLiteral("Menu_Erase"), QStringLiteral("Стереть")}});
     config.slowestInterval = 200;
     config.speedSmallChange = 10;
-    config.speedLargeChange = 20;
-    config.speedValue = 20;
-    config.helpTopic = kPhysicsHelpTopic;
-    config.physicsTopic = kPhysicsHelpTopic;
     return config;
 }
 
@@ -56,7 +47,8 @@ twobody::SpeedBoxWindowSpec orbitShapeWindowSpec() {
     spec.behaviour = orbitShapeBehaviourConfig();
     // The timer runs only while the run runs; an idle tick stops it.
     spec.timerVariant = tessmoor::TimerVariant::StopsWhenIdle;
-    for (int m = 0; m < kShapeCount; ++m) spec.modeItems << tessmoor::utf8(SettingsOf(static_cast<OrbitMode>(m)).Item);
+    for (int m = 0; m < twobody::kConicKindCount; ++m)
+        spec.modeItems << tessmoor::utf8(SettingsOf(static_cast<OrbitMode>(m)).Item);
     spec.comboTip = QStringLiteral(" Замкнутые или открытые орбиты ");
     spec.speedLabel = {"Label4", QStringLiteral("Начальная скорость:"), {120, 320, 2415, 225}, tahoma, false};
     spec.speedBox = {120, 545, 615, 285};
@@ -88,29 +80,11 @@ OrbitShapeWindow::OrbitShapeWindow(tessmoor::AppContext& ctx, OrbitShapeShared& 
     hooks.roles.restart = [this] { RestartRun(); };
     hooks.roles.erase = [this] { EraseFigure(); };
     hooks.modeChosen = [this](int index) { ChooseShape(static_cast<OrbitMode>(index)); };
-    hooks.speed = {.changed = [this](tessmoor::NumericEntry&, const QString& text) { speedTyped(text); },
-                   .storedValue = [this] { return static_cast<double>(shared_.InitialSpeed); },
-                   .validate = [this](tessmoor::NumericEntry& e) { validateSpeed(e); },
-                   .enterPressed = {},
-                   .refused = {}};
     build(orbitShapeWindowSpec(), std::move(hooks));
     figure_ = std::make_unique<OrbitShapePicture>(orbitPicture(), chartPicture(), run_, options_);
     print_ = std::make_unique<OrbitShapePrintHost>(ctx_, shared_, *this, [this] { StartPrintRun(); });
-
-    twobody::SpeedBoxMenus menus;
-    menus.printText = "&Печать графиков ...";
-    menus.print = [this] { print_->ShowPrintDialog(); };
-    menus.darkText = "&Черное небо";
-    menus.applySky = [this] { applySky(); };
-    menus.starsChanged = [this] { ResetOrbitShape(); };
-    menus.theoryText = "&Предсказанная орбита";
-    menus.theoryChanged = [this] {
-        options_.Predicted = tessmoor::IsSet(theoryFlag_);
-        ResetOrbitShape();
-    };
-    menus.thickText = "&Толстые линии";
-    menus.traceWidth = &options_.TraceWidth;
-    printItem_ = buildMenus(menus);
+    printItem_ = buildMenus({"&Печать графиков ...", "&Черное небо", "&Предсказанная орбита", "&Толстые линии"},
+                            *print_, {&options_.Predicted, &options_.TraceWidth, [this] { ResetOrbitShape(); }});
 }
 
 OrbitShapeWindow::~OrbitShapeWindow() = default;

@@ -59,11 +59,12 @@ public:
 
 private:
     void resized() override { RestartRun(); }
-    void validateSpeed(tessmoor::NumericEntry& entry);
-    void speedTyped(const QString& text);
+    void validateSpeed(tessmoor::NumericEntry& entry) override;
+    void speedTyped(const QString& text) override;
+    double storedSpeed() const override { return shared_.InitialSpeed; }
     // A speed outside the shape's range is told and replaced by the nearest one the shape takes.
     bool holdSpeedInRange();
-    void applySky();
+    void applySky() override;
     void completed();
     std::int32_t starPairs() const;
 

@@ -187,7 +187,7 @@ bool OrbitShapeWindow::holdSpeedInRange() {
     // The bounds and the speed are single-precision numbers, compared as such.
     return twobody::holdStartSpeed(*speedEntry_,
                                     {s.Lowest, s.Highest, s.BarEnabled, kEscapeSpeed,
-                                     {utf8(s.Warning), utf8(kSpeedWarningTitle)}},
+                                     {utf8(s.Warning), utf8(twobody::kSpeedWarningTitle)}},
                                     shared_.InitialSpeed);
 }
 

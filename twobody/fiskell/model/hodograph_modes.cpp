@@ -6,7 +6,7 @@ namespace fiskell {
 
 namespace {
 
-const std::array<ModeSettings, kModeCount> kModes{{
+const std::array<ModeSettings, twobody::kConicKindCount> kModes{{
     {{"Эллиптическая орбита", 0.35, 1.35, true, 350, 1350,
       "Для моделирования эллиптического движения допустимые "
       "значения начальной скорости лежат в интервале от 0.35 до 1.35 "

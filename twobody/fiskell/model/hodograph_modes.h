@@ -1,10 +1,9 @@
 #pragma once
-// The three kinds of motion the program shows, their run sizes and the speeds each accepts, and
-// the command line that picks one.
+// The three kinds of motion the program shows, their run sizes and the speeds each accepts; the
+// command line picks one as in every speed-box program.
 
 #include "twobody/fiskell/model/hodograph_run.h"
 
-#include <optional>
 #include <string_view>
 
 namespace fiskell {
@@ -22,20 +21,6 @@ struct ModeSettings : twobody::SpeedBoxMode<double> {
     std::string_view AboveText;
 };
 
-inline constexpr int kModeCount = twobody::kConicKindCount;
 const ModeSettings& SettingsOf(HodographMode mode);
-
-using twobody::kSpeedWarningTitle;
-
-// What leaving the speed box does with a typed speed in `mode`.
-using twobody::SpeedVerdict;
-inline SpeedVerdict CheckSpeed(HodographMode mode, double speed) {
-    return twobody::SpeedVerdictIn<double>(SettingsOf(mode), speed);
-}
-
-// The mode the command line picks, as every speed-box program picks its kind of motion.
-inline std::optional<HodographMode> ModeForCommandLine(std::string_view line) {
-    return twobody::ConicKindForCommandLine(line);
-}
 
 }  // namespace fiskell

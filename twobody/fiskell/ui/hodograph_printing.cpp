@@ -21,18 +21,16 @@ tessmoor::PrintDialogConfig hodographPrintConfig() {
     config.captionTooLongText = QStringLiteral("Слишком длинная подпись к рисунку!");
     config.captionTooLongTitle = QStringLiteral("Подпись");
     config.helpTitle = QStringLiteral("Печать fiskell");
-    config.helpText = tessmoor::printHelpText(
-        QStringLiteral("Чтобы вывести на печать траекторию (слева) и fiskell (справа), "),
-        QStringLiteral("можно послать весь лист на принтер, нажав кнопку 'Печать'. "));
+    config.helpText = twobody::speedBoxPrintHelpText(
+        QStringLiteral("Чтобы вывести на печать траекторию (слева) и fiskell (справа), "));
     return config;
 }
 
 HodographPrintHost::HodographPrintHost(tessmoor::AppContext& ctx, const HodographShared& shared, QWidget& window,
                                        std::function<void()> startRun)
     : SpeedBoxPrintHost(ctx, window, hodographPrintConfig(),
-                        tessmoor::DataFileSpec{{"X", "Y", "Vx", "Vy"},
-                                               QStringLiteral("tors.dat"),
-                                               QStringLiteral("Печать рисунков")},
+                        tessmoor::DataFileSpec{.header = {"X", "Y", "Vx", "Vy"},
+                                               .errorTitle = QStringLiteral("Печать рисунков")},
                         std::move(startRun), shared.DecimalCommaFlag),
       shared_(shared) {}
 

@@ -2,13 +2,11 @@
 // The hodograph program: its shared state and its one window; the command line names the kind
 // of motion (0 to 2).
 
-#include "twobody/fiskell/model/hodograph_modes.h"
 #include "twobody/fiskell/ui/hodograph_window.h"
 #include "twobody/ui/speed_box_program.h"
 
 namespace fiskell {
 
-using HodographProgram =
-    twobody::SpeedBoxProgram<HodographWindow, HodographShared, &ModeForCommandLine, &HodographWindow::ChooseMode>;
+using HodographProgram = twobody::SpeedBoxProgram<HodographWindow, HodographShared, &HodographWindow::ChooseMode>;
 
 }  // namespace fiskell

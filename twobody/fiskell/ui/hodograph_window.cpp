@@ -18,14 +18,9 @@ using tessmoor::ContextRole;
 using tessmoor::utf8;
 
 tessmoor::RunWindowConfig hodographBehaviourConfig() {
-    tessmoor::RunWindowConfig config;
-    config.contextItems = tessmoor::runControlContextItems();
+    tessmoor::RunWindowConfig config = twobody::speedBoxBehaviourConfig(kPhysicsHelpTopic);
     config.slowestInterval = 80;
     config.speedSmallChange = 5;
-    config.speedLargeChange = 20;
-    config.speedValue = 20;
-    config.helpTopic = kPhysicsHelpTopic;
-    config.physicsTopic = kPhysicsHelpTopic;
     return config;
 }
 
@@ -39,7 +34,8 @@ twobody::SpeedBoxWindowSpec hodographWindowSpec() {
     spec.behaviour = hodographBehaviourConfig();
     // The timer ticks all the time; a tick works only while the run runs, and then lets events run.
     spec.timerVariant = tessmoor::TimerVariant::IdleTickDoesNothingYieldsWhenRunning;
-    for (int m = 0; m < kModeCount; ++m) spec.modeItems << utf8(SettingsOf(static_cast<HodographMode>(m)).Item);
+    for (int m = 0; m < twobody::kConicKindCount; ++m)
+        spec.modeItems << utf8(SettingsOf(static_cast<HodographMode>(m)).Item);
     spec.comboTip = utf8(" Выбор формы траектории ");
     spec.speedLabel = {"Label4", utf8("Нач. скорость (горизонтальная)"), {120, 360, 2580, 240},
                        tessmoor::FontSpec{"MS Sans Serif", 7.5, false}, false};
@@ -69,12 +65,8 @@ HodographWindow::HodographWindow(tessmoor::AppContext& ctx, HodographShared& sha
     hooks.roles.restart = [this] { Restart(); };
     hooks.roles.pause = [this] { pause(); };
     hooks.modeChosen = [this](int index) { ChooseMode(static_cast<HodographMode>(index)); };
-    hooks.speed = {.changed = [this](tessmoor::NumericEntry&, const QString& text) { speedTyped(text); },
-                   .storedValue = [this] { return shared_.InitialSpeed; },
-                   .validate = [this](tessmoor::NumericEntry& e) { validateSpeed(e); },
-                   // Enter moves on to Restart without pressing it; leaving the box validates.
-                   .enterPressed = [this](tessmoor::NumericEntry&) { kit_->restartButton().setFocus(Qt::TabFocusReason); },
-                   .refused = {}};
+    // Enter moves on to Restart without pressing it; leaving the box validates.
+    hooks.speedEnterPressed = [this](tessmoor::NumericEntry&) { kit_->restartButton().setFocus(Qt::TabFocusReason); };
     build(hodographWindowSpec(), std::move(hooks));
     connect(speedBar_, &QScrollBar::actionTriggered, this, [this](int action) { speedBarActed(action); });
     connect(speedBar_, &QScrollBar::sliderReleased, this, [this] { Restart(); });
@@ -83,21 +75,8 @@ HodographWindow::HodographWindow(tessmoor::AppContext& ctx, HodographShared& sha
     doneLabel_->hide();
     figure_ = std::make_unique<HodographPicture>(orbitPicture(), velocityPicture(), run_, options_);
     print_ = std::make_unique<HodographPrintHost>(ctx_, shared_, *this, [this] { StartPrintRun(); });
-
-    twobody::SpeedBoxMenus menus;
-    menus.printText = "&Печать ... ";
-    menus.print = [this] { print_->ShowPrintDialog(); };
-    menus.darkText = "&Черный фон";
-    menus.applySky = [this] { applySky(); };
-    menus.starsChanged = [this] { Restart(); };
-    menus.theoryText = "&Теор. траектория";
-    menus.theoryChanged = [this] {
-        options_.Theory = tessmoor::IsSet(theoryFlag_);
-        Restart();
-    };
-    menus.thickText = "&Жирные кривые";
-    menus.traceWidth = &options_.TraceWidth;
-    buildMenus(menus);
+    buildMenus({"&Печать ... ", "&Черный фон", "&Теор. траектория", "&Жирные кривые"}, *print_,
+               {&options_.Theory, &options_.TraceWidth, [this] { Restart(); }});
 }
 
 HodographWindow::~HodographWindow() = default;

@@ -60,14 +60,15 @@ public:
 
 private:
     void resized() override { ResetHodograph(); }
-    void validateSpeed(tessmoor::NumericEntry& entry);
-    void speedTyped(const QString& text);
+    void validateSpeed(tessmoor::NumericEntry& entry) override;
+    void speedTyped(const QString& text) override;
+    double storedSpeed() const override { return shared_.InitialSpeed; }
     // A speed outside the mode's range is told and replaced by the nearest one the mode takes.
     bool holdSpeedInRange();
     void speedBarActed(int action);
     // Help and minimising stop a running run where it is, printed or not.
     void pause();
-    void applySky();
+    void applySky() override;
     // The run goes on (or starts) with Go's pause caption, with no reset.
     void runOn();
     void completed();

@@ -165,7 +165,8 @@ void HodographWindow::speedTyped(const QString& text) {
 
 void HodographWindow::validateSpeed(tessmoor::NumericEntry& entry) {
     const ModeSettings& m = SettingsOf(run_.Mode);
-    const bool inRange = CheckSpeed(run_.Mode, shared_.InitialSpeed) == SpeedVerdict::accepted;
+    const bool inRange =
+        twobody::SpeedVerdictIn(SettingsOf(run_.Mode), shared_.InitialSpeed) == twobody::SpeedVerdict::accepted;
     // A box left empty or holding no number shows again the speed the run keeps using.
     if (!entry.value() && inRange) {
         entry.showValueAgain(shared_.InitialSpeed, QStringLiteral("0.00####"));
@@ -184,7 +185,7 @@ bool HodographWindow::holdSpeedInRange() {
     const ModeSettings& m = SettingsOf(run_.Mode);
     return twobody::holdStartSpeed(*speedEntry_,
                                     {m.Lowest, m.Highest, m.BarEnabled, m.ChosenSpeed,
-                                     {Utf8(m.Warning), Utf8(kSpeedWarningTitle)}},
+                                     {Utf8(m.Warning), Utf8(twobody::kSpeedWarningTitle)}},
                                     shared_.InitialSpeed);
 }
 

@@ -61,8 +61,25 @@ INSTANTIATE_TEST_SUITE_P(Arguments, HodographCommandLine, kCommandLines, command
 INSTANTIATE_TEST_SUITE_P(Arguments, OrbitShapeCommandLine, kCommandLines, commandLineName);
 
 template <class Traits>
-using SpeedBoxPrinting = SpeedBoxPrintingTest<Traits>;
+using SpeedBoxOptions = SpeedBoxTest<Traits>;
 using Programs = ::testing::Types<Hodograph, OrbitShape>;
+TYPED_TEST_SUITE(SpeedBoxOptions, Programs, ProgramName);
+
+// The theoretical curve's option reaches the figure and starts the run afresh, both ways.
+TYPED_TEST(SpeedBoxOptions, TheTheoryOptionSwitchesTheCurveAndResets) {
+    auto& w = this->window();
+    auto* theory = this->template find<QAction>("Mnu_Theor");
+    for (const bool shown : {false, true}) {
+        const int resets = w.resetCount();
+        theory->trigger();
+        EXPECT_EQ(theory->isChecked(), shown);
+        EXPECT_EQ(TypeParam::theoryShown(w), shown);
+        EXPECT_GT(w.resetCount(), resets);
+    }
+}
+
+template <class Traits>
+using SpeedBoxPrinting = SpeedBoxPrintingTest<Traits>;
 TYPED_TEST_SUITE(SpeedBoxPrinting, Programs, ProgramName);
 
 // The run's end finishes the figure through the Print menu's work, which leaves a maximised window

@@ -180,11 +180,14 @@ TEST(OrbitShapeRunPhysics, HyperbolaKeepsTheDifferenceOfItsFocalDistancesAndCome
     EXPECT_NEAR(run.body.y, 1, 1e-6);
 }
 
+using twobody::SpeedVerdict;
 using VerdictCase = twobody::testing::VerdictCase<float>;
 
 class SpeedBox : public ::testing::TestWithParam<VerdictCase> {};
 
-TEST_P(SpeedBox, AcceptsTheShapesRangeWithItsBounds) { EXPECT_EQ(CheckSpeed(GetParam().kind, GetParam().speed), GetParam().verdict); }
+TEST_P(SpeedBox, AcceptsTheShapesRangeWithItsBounds) {
+    EXPECT_EQ(twobody::SpeedVerdictIn(SettingsOf(GetParam().kind), GetParam().speed), GetParam().verdict);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Limits, SpeedBox,
@@ -199,13 +202,6 @@ INSTANTIATE_TEST_SUITE_P(
                       VerdictCase{"HyperbolaHighest", OrbitMode::hyperbola, 1.55f, SpeedVerdict::accepted},
                       VerdictCase{"HyperbolaAbove", OrbitMode::hyperbola, 1.56f, SpeedVerdict::above}),
     twobody::testing::caseName);
-
-class CommandLineShape : public ::testing::TestWithParam<twobody::testing::CommandLineCase> {};
-
-TEST_P(CommandLineShape, PicksOnlyAShapeThatExists) { EXPECT_EQ(ShapeForCommandLine(GetParam().line), GetParam().kind); }
-
-INSTANTIATE_TEST_SUITE_P(Lines, CommandLineShape, ::testing::ValuesIn(twobody::testing::commandLineCases()),
-                         twobody::testing::commandLineName);
 
 }  // namespace
 }  // namespace druvane

@@ -30,6 +30,7 @@ struct OrbitShape {
     }
     static void go(Window& w) { w.ToggleRun(); }
     static QWidget& rightPicture(Window& w) { return w.chartPicture(); }
+    static bool theoryShown(const Window& w) { return w.options().Predicted; }
     // This dialog takes no printer at its load: the PDF printer is set on it before it shows.
     static tessmoor::PrintDialog* showPdfDialog(tessmoor::TestAppContext& ctx, Window& w, const QString& pdf) {
         druvane::OrbitShapePrintHost& host = w.printing();

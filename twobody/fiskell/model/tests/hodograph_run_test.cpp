@@ -179,19 +179,13 @@ TEST(HodographRun, WorkedNumbersOfTheStep) {
     EXPECT_NEAR(run.conic.HodographRadius, 0.666667, 1e-6);
 }
 
-class CommandLine : public ::testing::TestWithParam<twobody::testing::CommandLineCase> {};
-
-TEST_P(CommandLine, PicksOnlyAModeThatExists) { EXPECT_EQ(ModeForCommandLine(GetParam().line), GetParam().kind); }
-
-INSTANTIATE_TEST_SUITE_P(Values, CommandLine, ::testing::ValuesIn(twobody::testing::commandLineCases()),
-                         twobody::testing::commandLineName);
-
+using twobody::SpeedVerdict;
 using SpeedCase = twobody::testing::VerdictCase<double>;
 
 class SpeedLimits : public ::testing::TestWithParam<SpeedCase> {};
 
 TEST_P(SpeedLimits, EachModeKeepsItsRange) {
-    EXPECT_EQ(CheckSpeed(GetParam().kind, GetParam().speed), GetParam().verdict);
+    EXPECT_EQ(twobody::SpeedVerdictIn(SettingsOf(GetParam().kind), GetParam().speed), GetParam().verdict);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -30,6 +30,7 @@ struct Hodograph {
     }
     static void go(Window& w) { w.Go(); }
     static QWidget& rightPicture(Window& w) { return w.velocityPicture(); }
+    static bool theoryShown(const Window& w) { return w.options().Theory; }
     static tessmoor::PrintDialog* showPdfDialog(tessmoor::TestAppContext& ctx, Window& w, const QString& pdf) {
         return tessmoor::testing::ShowPdfPrintDialog(ctx, w.printing(), pdf);
     }

@@ -65,6 +65,20 @@ protected:
     virtual std::optional<std::string> applyRecord(const Record& record, ApplyTrigger trigger) = 0;
 };
 
+// The host of a program whose window is the run itself: it keeps the program's context and that
+// window, and closing the manager only hides it (the run, and the picture, stay as they are).
+template <class Record, class Window>
+class WindowExamplesHost : public RecordExamplesHost<Record> {
+public:
+    WindowExamplesHost(AppContext& ctx, Window& window) : ctx_(ctx), window_(window) {}
+
+    void showParameterPanel() override {}
+
+protected:
+    AppContext& ctx_;
+    Window& window_;
+};
+
 // The manager's configuration for a program's sets: the magic and codec `format`, the three set
 // files, basic, extended and custom, and the behaviour of the program's kind.
 ExampleManagerConfig SetFilesConfig(const ExampleSetFormat& format, const char* basicFile, const char* extendedFile,

@@ -43,8 +43,7 @@ QString VarnokExamplesHelpText() {
 }  // namespace
 
 tessmoor::ExampleManagerConfig VarnokExampleManagerConfig() {
-    tessmoor::ExampleManagerConfig config =
-        tessmoor::SetFilesConfig(ExampleFormat(), kBasicSetFile, kExtendedSetFile, kCustomSetFile, VarnokBehaviour());
+    tessmoor::ExampleManagerConfig config = tessmoor::SetFilesConfig(ExampleFormat(), kSetFiles, VarnokBehaviour());
     config.geometryTwips = QRectF(0, 0, 6864, 7020);
 
     tessmoor::ExampleManagerTexts& t = config.texts;

@@ -97,8 +97,8 @@ const std::array<ShippedExample, 2> kFurther{{
      Record(0.02, {{0, 90, 0.12, 1.0, 0.1}}), Promise::DecayThroughTheAir},
 }};
 
-const tessmoor::BasicAndExtendedSets kSets(kBasicSetFile, "Основной набор примеров", kBasic,
-                                           kExtendedSetFile, "Расширенный набор примеров", kFurther);
+const tessmoor::BasicAndExtendedSets kSets(kSetFiles.basic, "Основной набор примеров", kBasic,
+                                           kSetFiles.extended, "Расширенный набор примеров", kFurther);
 
 }  // namespace
 

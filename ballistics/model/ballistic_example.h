@@ -12,6 +12,7 @@
 
 #include "ballistics/model/ballistic_state.h"
 #include "common/core/example_set.h"
+#include "common/core/set_file_names.h"
 
 #include <cstdint>
 #include <optional>
@@ -21,9 +22,7 @@
 namespace ballistics {
 
 inline constexpr char kExampleMagic[] = "$$$";
-inline constexpr char kBasicSetFile[] = "varnok_r1.dat";
-inline constexpr char kExtendedSetFile[] = "varnok_r2.dat";
-inline constexpr char kCustomSetFile[] = "varnok_3.dat";
+inline constexpr tessmoor::SetFileNames kSetFiles{"varnok_r1.dat", "varnok_r2.dat", "varnok_3.dat"};
 
 // The most launches a created example keeps (a read one may hold up to kMostLaunches).
 inline constexpr int kMostCreatedLaunches = 10;

@@ -43,8 +43,7 @@ QString VarnokExamplesHelpText() {
 }  // namespace
 
 tessmoor::ExampleManagerConfig VarnokExampleManagerConfig() {
-    tessmoor::ExampleManagerConfig config =
-        tessmoor::SetFilesConfig(ExampleFormat(), kBasicSetFile, kExtendedSetFile, kCustomSetFile, VarnokBehaviour());
+    tessmoor::ExampleManagerConfig config = tessmoor::SetFilesConfig(ExampleFormat(), kSetFiles, VarnokBehaviour());
     config.geometryTwips = QRectF(0, 0, 6864, 7020);
 
     tessmoor::ExampleManagerTexts& t = config.texts;
@@ -83,7 +82,7 @@ tessmoor::ExampleManagerConfig VarnokExampleManagerConfig() {
     return config;
 }
 
-VarnokExamples::VarnokExamples(tessmoor::AppContext& ctx, BallisticWindow& window) : ctx_(ctx), window_(window) {}
+VarnokExamples::VarnokExamples(tessmoor::AppContext& ctx, BallisticWindow& window) : WindowExamplesHost(ctx, window) {}
 
 VarnokExamples::~VarnokExamples() = default;
 
@@ -106,10 +105,6 @@ std::optional<std::string> VarnokExamples::applyRecord(const ExampleRecord& reco
 }
 
 std::any VarnokExamples::createExample() { return CreateExampleRecord(window_.model().shared); }
-
-// varnok's manager only hides on Close (and when the user does not look for a missing basic
-// set): the scene, and a magnifier that is open, stay as they are.
-void VarnokExamples::showParameterPanel() {}
 
 int VarnokExamples::helpTopic() const { return window_.model().shared.CurrentHelpContext; }
 

@@ -20,7 +20,7 @@ class BallisticWindow;
 
 tessmoor::ExampleManagerConfig VarnokExampleManagerConfig();
 
-class VarnokExamples final : public tessmoor::RecordExamplesHost<ExampleRecord> {
+class VarnokExamples final : public tessmoor::WindowExamplesHost<ExampleRecord, BallisticWindow> {
 public:
     VarnokExamples(tessmoor::AppContext& ctx, BallisticWindow& window);
     ~VarnokExamples() override;
@@ -31,14 +31,10 @@ public:
 
     std::optional<std::string> applyRecord(const ExampleRecord& record, ApplyTrigger trigger) override;
     std::any createExample() override;
-    // Nothing: closing varnok's manager leaves the main window as it is.
-    void showParameterPanel() override;
     int helpTopic() const override;
     bool beepsOnLongSetName() const override;
 
 private:
-    tessmoor::AppContext& ctx_;
-    BallisticWindow& window_;
     std::unique_ptr<tessmoor::ExampleManager> manager_;
 };
 

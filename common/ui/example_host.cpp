@@ -2,13 +2,13 @@
 
 namespace tessmoor {
 
-ExampleManagerConfig SetFilesConfig(const ExampleSetFormat& format, const char* basicFile, const char* extendedFile,
-                                    const char* customFile, const ExampleManagerBehaviour& behaviour) {
+ExampleManagerConfig SetFilesConfig(const ExampleSetFormat& format, const SetFileNames& files,
+                                    const ExampleManagerBehaviour& behaviour) {
     ExampleManagerConfig config(behaviour);
     config.format = format;
-    config.basicFile = QString::fromLatin1(basicFile);
-    config.extendedFile = QString::fromLatin1(extendedFile);
-    config.customFile = QString::fromLatin1(customFile);
+    config.basicFile = QString::fromLatin1(files.basic);
+    config.extendedFile = QString::fromLatin1(files.extended);
+    config.customFile = QString::fromLatin1(files.custom);
     return config;
 }
 

@@ -6,7 +6,7 @@
 //
 //   ExampleRecordOps ops = RecordOpsOf<MyRecord>([&](const MyRecord& r) { return Apply(sim, r); },
 //                                                [&] { return Create(sim); });
-//   ExampleManagerConfig config = SetFilesConfig(MyFormat(), "my1.dat", "my2.dat", "my3.dat",
+//   ExampleManagerConfig config = SetFilesConfig(MyFormat(), {"my1.dat", "my2.dat", "my3.dat"},
 //                                                ExampleManagerBehaviour::threeBody());
 
 #include <QStringList>
@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 
+#include "common/core/set_file_names.h"
 #include "common/ui/example_manager.h"
 
 namespace tessmoor {
@@ -65,10 +66,24 @@ protected:
     virtual std::optional<std::string> applyRecord(const Record& record, ApplyTrigger trigger) = 0;
 };
 
+// The host of a program whose window is the run itself: it keeps the program's context and that
+// window, and closing the manager only hides it (the run, and the picture, stay as they are).
+template <class Record, class Window>
+class WindowExamplesHost : public RecordExamplesHost<Record> {
+public:
+    WindowExamplesHost(AppContext& ctx, Window& window) : ctx_(ctx), window_(window) {}
+
+    void showParameterPanel() override {}
+
+protected:
+    AppContext& ctx_;
+    Window& window_;
+};
+
 // The manager's configuration for a program's sets: the magic and codec `format`, the three set
-// files, basic, extended and custom, and the behaviour of the program's kind.
-ExampleManagerConfig SetFilesConfig(const ExampleSetFormat& format, const char* basicFile, const char* extendedFile,
-                                    const char* customFile, const ExampleManagerBehaviour& behaviour);
+// files and the behaviour of the program's kind.
+ExampleManagerConfig SetFilesConfig(const ExampleSetFormat& format, const SetFileNames& files,
+                                    const ExampleManagerBehaviour& behaviour);
 
 // The start-up's last step with a command line: runs example `arguments.first()` of the basic
 // set, as a double click would, and leaves the manager hidden. False when no example ran (no

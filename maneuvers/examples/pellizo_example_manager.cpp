@@ -9,8 +9,7 @@ namespace maneuvers {
 // edit first.
 tessmoor::ExampleManagerConfig PellizoExampleManagerConfig() {
     tessmoor::ExampleManagerConfig config =
-        tessmoor::SetFilesConfig(ExampleFormat(), kBasicSetFile, kExtendedSetFile, kCustomSetFile,
-                                 tessmoor::ExampleManagerBehaviour::besideTheRun());
+        tessmoor::SetFilesConfig(ExampleFormat(), kSetFiles, tessmoor::ExampleManagerBehaviour::besideTheRun());
     config.geometryTwips = QRectF(0, 0, 6492, 7224);
 
     tessmoor::ExampleManagerTexts& t = config.texts;

@@ -112,8 +112,8 @@ const std::array<ShippedExample, 2> kFurther{{
      Promise::DriftsBehind, 0, 3},
 }};
 
-const tessmoor::BasicAndExtendedSets kSets(kBasicSetFile, "Основной набор примеров", kBasic,
-                                           kExtendedSetFile, "Расширенный набор примеров", kFurther);
+const tessmoor::BasicAndExtendedSets kSets(kSetFiles.basic, "Основной набор примеров", kBasic,
+                                           kSetFiles.extended, "Расширенный набор примеров", kFurther);
 
 }  // namespace
 

@@ -14,14 +14,13 @@
 #include <vector>
 
 #include "common/core/example_set.h"
+#include "common/core/set_file_names.h"
 #include "maneuvers/model/maneuver_state.h"
 
 namespace maneuvers {
 
 inline constexpr char kExampleMagic[] = "$1";
-inline constexpr char kBasicSetFile[] = "pellizo_1.dat";
-inline constexpr char kExtendedSetFile[] = "pellizo_2.dat";
-inline constexpr char kCustomSetFile[] = "pelliz_3.dat";
+inline constexpr tessmoor::SetFileNames kSetFiles{"pellizo_1.dat", "pellizo_2.dat", "pelliz_3.dat"};
 
 // The most maneuvers a record holds.
 inline constexpr int kMaxExampleManeuvers = 20;

@@ -22,10 +22,6 @@ std::any ManeuverExamplesHost::createExample() {
     return created.record;
 }
 
-// Closing the manager (or declining to look for a missing set) only hides it: the flight and
-// the picture stay as they are.
-void ManeuverExamplesHost::showParameterPanel() {}
-
 int ManeuverExamplesHost::helpTopic() const { return window_.shared().CurrentHelpContext; }
 
 bool ManeuverExamplesHost::beepsOnLongSetName() const { return tessmoor::IsSet(window_.shared().SoundsFlag); }

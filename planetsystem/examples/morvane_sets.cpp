@@ -105,8 +105,8 @@ const std::array<ShippedExample, 2> kFurther{{
      Promise::StaysAtTrojanPoint, 30},
 }};
 
-const tessmoor::BasicAndExtendedSets kSets(kBasicSetFile, "Базовый набор примеров", kBasic,
-                                           kExtendedSetFile, "Расширенный набор примеров", kFurther);
+const tessmoor::BasicAndExtendedSets kSets(kSetFiles.basic, "Базовый набор примеров", kBasic,
+                                           kSetFiles.extended, "Расширенный набор примеров", kFurther);
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 
 #include "common/core/example_set.h"
 #include "common/core/model_basics.h"
+#include "common/core/set_file_names.h"
 #include "planetsystem/model/planetary_sim.h"
 
 namespace planetsystem {
@@ -25,9 +26,7 @@ inline constexpr char kExampleMagic[] = "$1$";
 // One name per set, used by the option buttons, the menu items and Create alike, so examples
 // the user creates are always found again under the custom set. The basic and extended sets
 // are shipped with the program and never written over.
-inline constexpr char kBasicSetFile[] = "morvane1.dat";
-inline constexpr char kExtendedSetFile[] = "morvane2.dat";
-inline constexpr char kCustomSetFile[] = "morvane3.dat";
+inline constexpr tessmoor::SetFileNames kSetFiles{"morvane1.dat", "morvane2.dat", "morvane3.dat"};
 
 // The most planets a record holds.
 inline constexpr int kMaxExamplePlanets = kMaxPlanets;

@@ -10,9 +10,8 @@
 namespace planetsystem {
 
 tessmoor::ExampleManagerConfig MorvaneExampleManagerConfig() {
-    tessmoor::ExampleManagerConfig config = tessmoor::SetFilesConfig(ExampleFormat(), kBasicSetFile, kExtendedSetFile,
-                                                                     kCustomSetFile,
-                                                                     tessmoor::ExampleManagerBehaviour::planetSystem());
+    tessmoor::ExampleManagerConfig config =
+        tessmoor::SetFilesConfig(ExampleFormat(), kSetFiles, tessmoor::ExampleManagerBehaviour::planetSystem());
     // Near the top of the screen, so that the window and its comment fit an 800 x 600 screen.
     config.geometryTwips = QRectF(768, 300, 6492, 7224);
 

@@ -10,8 +10,7 @@ namespace {
 
 using tessmoor::testing::BasicAndExtendedFiles;
 
-TESSMOOR_DAMAGED_SETS_TESTS(DamagedVarnokSets, BasicAndExtendedFiles(kBasicSetFile, kExtendedSetFile, ExampleFormat()),
-                            20261215)
+TESSMOOR_DAMAGED_SETS_TESTS(DamagedVarnokSets, BasicAndExtendedFiles(kSetFiles, ExampleFormat()), 20261215)
 
 }  // namespace
 }  // namespace ballistics

@@ -16,7 +16,7 @@ TEST(VarnokShippedSets, TheFilesHoldTheTablesAndEveryExampleComesBack) {
     for (const ShippedSet& shipped : ShippedSets()) {
         tessmoor::testing::ExpectShippedFileHoldsTheTable(shipped, ExampleFormat());
     }
-    tessmoor::testing::ExpectEveryExampleComesBack(ShippedSets(), ExampleFormat(), kCustomSetFile,
+    tessmoor::testing::ExpectEveryExampleComesBack(ShippedSets(), ExampleFormat(), kSetFiles.custom,
                                                    [](const ExampleRecord& record) {
                                                        BallisticModel m;
                                                        LoadDefaultLaunches(m);

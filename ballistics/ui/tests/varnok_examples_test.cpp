@@ -155,7 +155,7 @@ TEST_F(VarnokExamplesTest, ANewExampleKeepsTheFirstTenLaunchesAndTheSavedSetRead
     ctx_.scripted().answerInput(QString::fromUtf8("Мой набор"));
     child<QAction>("Mnu_Save")->trigger();
     const tessmoor::ExampleSetLoad load = tessmoor::loadExampleSet(
-        QFile::encodeName(QDir(ctx_.programFolder()).filePath(QString::fromLatin1(kCustomSetFile))).toStdString(),
+        QFile::encodeName(QDir(ctx_.programFolder()).filePath(QString::fromLatin1(kSetFiles.custom))).toStdString(),
         ExampleFormat());
     ASSERT_TRUE(std::holds_alternative<tessmoor::ExampleSet>(load));
     const auto& saved = std::get<tessmoor::ExampleSet>(load);

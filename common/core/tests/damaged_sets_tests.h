@@ -1,8 +1,7 @@
 #pragma once
 // The two tests every program's shipped sets go through damaged at random, declared at once:
 //
-//   TESSMOOR_DAMAGED_SETS_TESTS(DamagedVarnokSets, BasicAndExtendedFiles(kBasicSetFile, kExtendedSetFile,
-//                                                                        ExampleFormat()), 20261215)
+//   TESSMOOR_DAMAGED_SETS_TESTS(DamagedVarnokSets, BasicAndExtendedFiles(kSetFiles, ExampleFormat()), 20261215)
 //
 // `seed` damages the files for the save-and-read-back test, `seed + 1` for the test of what is
 // left unread; each file is damaged 800 times.
@@ -11,14 +10,14 @@
 
 #include <array>
 
+#include "common/core/set_file_names.h"
 #include "common/core/tests/damaged_sets_checks.h"
 
 namespace tessmoor::testing {
 
 // A program's basic and extended set, both read with its `format`.
-inline std::array<DamagedSetFile, 2> BasicAndExtendedFiles(const char* basicFile, const char* extendedFile,
-                                                           const ExampleSetFormat& format) {
-    return {{{basicFile, format}, {extendedFile, format}}};
+inline std::array<DamagedSetFile, 2> BasicAndExtendedFiles(const SetFileNames& files, const ExampleSetFormat& format) {
+    return {{{files.basic, format}, {files.extended, format}}};
 }
 
 }  // namespace tessmoor::testing

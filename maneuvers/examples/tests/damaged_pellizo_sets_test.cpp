@@ -11,7 +11,7 @@ namespace {
 using tessmoor::testing::BasicAndExtendedFiles;
 
 TESSMOOR_DAMAGED_SETS_TESTS(DamagedPellizoSets,
-                            BasicAndExtendedFiles(kBasicSetFile, kExtendedSetFile, ExampleFormat()), 20261218)
+                            BasicAndExtendedFiles(kSetFiles, ExampleFormat()), 20261218)
 
 }  // namespace
 }  // namespace maneuvers

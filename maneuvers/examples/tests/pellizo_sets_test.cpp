@@ -95,7 +95,7 @@ TEST(PellizoShippedSets, TheDescentTellsHowMuchDenserTheAirIsAtPerigeeByTheProgr
 TEST(PellizoShippedSets, TheFilesHoldTheTablesAndEveryExampleComesBack) {
     tessmoor::testing::ExpectBasicAndExtendedSets(ShippedSets(), 5);
     for (const ShippedSet& shipped : ShippedSets()) tessmoor::testing::ExpectShippedFileHoldsTheTable(shipped, ExampleFormat());
-    tessmoor::testing::ExpectEveryExampleComesBack(ShippedSets(), ExampleFormat(), kCustomSetFile,
+    tessmoor::testing::ExpectEveryExampleComesBack(ShippedSets(), ExampleFormat(), kSetFiles.custom,
                                                    [](const ExampleRecord& record) {
                                                        ManeuverShared s;
                                                        LoadDefaultManeuvers(s);

@@ -23,7 +23,7 @@ void PrintTo(const ChosenExample& c, std::ostream* os) {
 
 class ExampleFlightTest : public ManeuverWindowTest, public ::testing::WithParamInterface<ChosenExample> {
 protected:
-    void SetUp() override { ASSERT_TRUE(copyShippedFiles(ctx_, {utf8(kBasicSetFile), utf8(kExtendedSetFile)})); }
+    void SetUp() override { ASSERT_TRUE(copyShippedFiles(ctx_, {utf8(kSetFiles.basic), utf8(kSetFiles.extended)})); }
 
     tessmoor::ExampleManager& manager() { return program_->examples(); }
     template <class T>

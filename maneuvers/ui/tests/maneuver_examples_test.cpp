@@ -13,7 +13,7 @@ using tessmoor::IsSet;
 
 class ManeuverExamplesTest : public ManeuverWindowTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(copyShippedFiles(ctx_, {utf8(kBasicSetFile), utf8(kExtendedSetFile)})); }
+    void SetUp() override { ASSERT_TRUE(copyShippedFiles(ctx_, {utf8(kSetFiles.basic), utf8(kSetFiles.extended)})); }
     const ShippedExample& basic(int n) { return ShippedSets()[0].examples[static_cast<std::size_t>(n - 1)]; }
 };
 

@@ -168,7 +168,7 @@ TEST_F(ManeuverWindowTest, EveryWindowKeepsItsTitleBarOnTheScreen) {
     relative().move(area.right() - 200, area.bottom() - 100);
     find<QAction>("Mnu_Print").trigger();
     EXPECT_GE(program_->printDialog().geometry().top(), area.top() + title) << "the print dialog";
-    ASSERT_TRUE(copyShippedFiles(ctx_, {utf8(kBasicSetFile)}));
+    ASSERT_TRUE(copyShippedFiles(ctx_, {utf8(kSetFiles.basic)}));
     find<QAction>("Mnu_Examples").trigger();
     const QWidget& manager = program_->examples();
     // Shown, the manager has its frame: all of it stands on the screen.

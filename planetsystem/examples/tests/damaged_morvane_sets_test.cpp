@@ -18,7 +18,7 @@ namespace {
 // About a fifth of the damaged files stay readable with the first seed, and about a fifth of
 // them are left partly unread with the second.
 TESSMOOR_DAMAGED_SETS_TESTS(DamagedMorvaneSets,
-                            tessmoor::testing::BasicAndExtendedFiles(kBasicSetFile, kExtendedSetFile, ExampleFormat()),
+                            tessmoor::testing::BasicAndExtendedFiles(kSetFiles, ExampleFormat()),
                             20261216)
 
 // The count of the basic set's fifth example damaged from 2 to 0: that record takes no planet,
@@ -26,7 +26,7 @@ TESSMOOR_DAMAGED_SETS_TESTS(DamagedMorvaneSets,
 // sixth is no whole record. The load keeps the six examples its index line counts and says from
 // which line it left the file unread.
 TEST(DamagedMorvaneSets, ADamagedCountLeavesTheFileUnreadFromWhereItStopsMatching) {
-    std::string bytes = tessmoor::testing::ShippedSetBytes(kBasicSetFile);
+    std::string bytes = tessmoor::testing::ShippedSetBytes(kSetFiles.basic);
     const tessmoor::ExampleSetLoad shippedLoad = tessmoor::parseExampleSet(bytes, ExampleFormat());
     ASSERT_TRUE(std::holds_alternative<tessmoor::ExampleSet>(shippedLoad));
     const tessmoor::ExampleSet& shipped = std::get<tessmoor::ExampleSet>(shippedLoad);

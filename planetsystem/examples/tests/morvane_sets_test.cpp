@@ -216,7 +216,7 @@ TEST(ShippedExampleSets, TheExtendedSetOpensWithTheBasicExamplesAndEveryNameIsDi
 }
 
 TEST(ShippedExampleSets, EveryExampleIsUsableAndSurvivesASaveAndReload) {
-    tessmoor::testing::ExpectEveryExampleComesBack(ShippedSets(), ExampleFormat(), kCustomSetFile,
+    tessmoor::testing::ExpectEveryExampleComesBack(ShippedSets(), ExampleFormat(), kSetFiles.custom,
                                                    [](const ExampleRecord& record) {
                                                        EXPECT_EQ(ExampleRecordFault(record), std::nullopt);
                                                    });

@@ -65,7 +65,7 @@ TEST_F(MorvaneProgramTest, QuittingWithAModifiedCustomSetAsksToSaveItAndKeepsItO
     ASSERT_GE(ctx.scripted().calls().size(), 1u);
     EXPECT_TRUE(ctx.scripted().calls()[0].text.startsWith(QStringLiteral("You have changed the custom set")));
     const tessmoor::ExampleSetLoad saved =
-        tessmoor::loadExampleSet(ctx.pathInProgramFolder(kCustomSetFile).toStdString(), ExampleFormat());
+        tessmoor::loadExampleSet(ctx.pathInProgramFolder(kSetFiles.custom).toStdString(), ExampleFormat());
     const auto* set = std::get_if<tessmoor::ExampleSet>(&saved);
     ASSERT_NE(set, nullptr) << "the custom set is written to its file";
     ASSERT_FALSE(set->examples.empty());

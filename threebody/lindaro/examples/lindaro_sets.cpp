@@ -150,8 +150,8 @@ constexpr std::array<ShippedExample, 6> kFurtherExamples{{
      ExpectedOutcome::Escapes, 1},
 }};
 
-const tessmoor::BasicAndExtendedSets kSets(kBasicSetFile, "Основной набор примеров", kBasicExamples,
-                                           kExtendedSetFile, "Расширенный набор примеров", kFurtherExamples);
+const tessmoor::BasicAndExtendedSets kSets(kSetFiles.basic, "Основной набор примеров", kBasicExamples,
+                                           kSetFiles.extended, "Расширенный набор примеров", kFurtherExamples);
 
 }  // namespace
 

@@ -15,16 +15,13 @@
 #include <string>
 
 #include "common/core/example_set.h"
+#include "common/core/set_file_names.h"
 #include "threebody/lindaro/model/lindaro_sim.h"
 
 namespace threebody::lindaro {
 
 inline constexpr char kExampleMagic[] = "$2";
-// The program's own three sets, named without a folder: they live beside the program. The
-// basic and extended sets are shipped with it and never written over.
-inline constexpr char kBasicSetFile[] = "lindaro1.dat";
-inline constexpr char kExtendedSetFile[] = "lindaro2.dat";
-inline constexpr char kCustomSetFile[] = "lindaro3.dat";
+inline constexpr tessmoor::SetFileNames kSetFiles{"lindaro1.dat", "lindaro2.dat", "lindaro3.dat"};
 
 // The values of one example, named as the fields they are taken from and given to
 // (ThreeBodyState and LindaroState). Codes: flags -1 on, 0 off; ViewIndex 0..5

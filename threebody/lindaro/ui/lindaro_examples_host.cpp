@@ -12,9 +12,8 @@ ExampleRecordOps LindaroExampleRecordOps(LindaroSim& sim) {
 }
 
 tessmoor::ExampleManagerConfig LindaroExampleManagerConfig() {
-    tessmoor::ExampleManagerConfig config = SetFilesConfig(lindaro::ExampleFormat(), lindaro::kBasicSetFile,
-                                                           lindaro::kExtendedSetFile, lindaro::kCustomSetFile,
-                                                           tessmoor::ExampleManagerBehaviour::threeBody());
+    tessmoor::ExampleManagerConfig config =
+        SetFilesConfig(lindaro::ExampleFormat(), lindaro::kSetFiles, tessmoor::ExampleManagerBehaviour::threeBody());
     config.geometryTwips = {732, 2448, 6864, 7020};
     config.behaviour.stayOpenAfterAskingToSave = true;
 

@@ -168,8 +168,8 @@ constexpr std::array<ShippedExample, 8> kFurtherExamples{{
      ExpectedOutcome::StaysWithLightStar, 20},
 }};
 
-const tessmoor::BasicAndExtendedSets kSets(kBasicSetFile, "Основной набор примеров", kBasicExamples,
-                                           kExtendedSetFile, "Расширенный набор примеров", kFurtherExamples);
+const tessmoor::BasicAndExtendedSets kSets(kSetFiles.basic, "Основной набор примеров", kBasicExamples,
+                                           kSetFiles.extended, "Расширенный набор примеров", kFurtherExamples);
 
 }  // namespace
 

@@ -15,16 +15,13 @@
 #include <string>
 
 #include "common/core/example_set.h"
+#include "common/core/set_file_names.h"
 #include "threebody/model/three_body_sim.h"
 
 namespace threebody::quessel {
 
 inline constexpr char kExampleMagic[] = "$22";
-// The program's own three sets, named without a folder: they live beside the program. The
-// basic and extended sets are shipped with it and never written over.
-inline constexpr char kBasicSetFile[] = "quessa1.dat";
-inline constexpr char kExtendedSetFile[] = "quessa2.dat";
-inline constexpr char kCustomSetFile[] = "quessa3.dat";
+inline constexpr tessmoor::SetFileNames kSetFiles{"quessa1.dat", "quessa2.dat", "quessa3.dat"};
 
 // The values of one example, named as the ThreeBodyState fields they are taken from and given
 // to. Codes: flags -1 on, 0 off; MarksStyle 0, 1, 2, 6 or 12 marks per revolution; ViewIndex

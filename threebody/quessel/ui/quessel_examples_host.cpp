@@ -13,8 +13,7 @@ ExampleRecordOps QuesselExampleRecordOps(ThreeBodySim& sim) {
 
 tessmoor::ExampleManagerConfig QuesselExampleManagerConfig() {
     tessmoor::ExampleManagerConfig config =
-        SetFilesConfig(quessel::ExampleFormat(), quessel::kBasicSetFile, quessel::kExtendedSetFile,
-                       quessel::kCustomSetFile, tessmoor::ExampleManagerBehaviour::threeBody());
+        SetFilesConfig(quessel::ExampleFormat(), quessel::kSetFiles, tessmoor::ExampleManagerBehaviour::threeBody());
     config.geometryTwips = {768, 1620, 6492, 7224};
     tessmoor::ExampleManagerTexts& t = config.texts;
     t = ThreeBodyExampleManagerTexts();

@@ -81,7 +81,7 @@ const StartUpCase kPrograms[] = {
         [](tessmoor::AppContext& ctx, ThreeBodyProgram::ViewsFactory views) {
             return std::make_unique<QuesselProgram>(ctx, std::move(views));
         },
-        quessel::kBasicSetFile,
+        quessel::kSetFiles.basic,
         quessel::ExampleFormat,
         // round(800/sqrt(0.24)) = 1633 ticks a revolution, over 12 marks.
         136,
@@ -120,7 +120,7 @@ const StartUpCase kPrograms[] = {
         [](tessmoor::AppContext& ctx, ThreeBodyProgram::ViewsFactory views) {
             return std::make_unique<LindaroProgram>(ctx, std::move(views));
         },
-        lindaro::kBasicSetFile,
+        lindaro::kSetFiles.basic,
         lindaro::ExampleFormat,
         100,
         100,

@@ -28,15 +28,16 @@ TEST(LindaroShippedSets, TheExtendedSetOpensWithTheBasicExamplesAndEveryNameIsDi
 }
 
 TEST(LindaroShippedSets, EveryExampleComesBackFromTheProgramAndFromAFileUnchanged) {
-    testing::ExpectEveryExampleComesBack(ShippedSets(), ExampleFormat(), kCustomSetFile, [](const ExampleRecord& record) {
-        LindaroSim sim;
-        testing::RunLindaroStartUp(sim);
-        ASSERT_EQ(ApplyExampleRecord(sim, record), std::nullopt);
-        EXPECT_TRUE(sim.ApplyParameters());
-        ExampleRecord expected = record;
-        expected.CurrentHelpContext = kPhysicsHelpTopic;
-        EXPECT_EQ(CreateExampleRecord(sim), expected);
-    });
+    testing::ExpectEveryExampleComesBack(ShippedSets(), ExampleFormat(), kSetFiles.custom,
+                                         [](const ExampleRecord& record) {
+                                             LindaroSim sim;
+                                             testing::RunLindaroStartUp(sim);
+                                             ASSERT_EQ(ApplyExampleRecord(sim, record), std::nullopt);
+                                             EXPECT_TRUE(sim.ApplyParameters());
+                                             ExampleRecord expected = record;
+                                             expected.CurrentHelpContext = kPhysicsHelpTopic;
+                                             EXPECT_EQ(CreateExampleRecord(sim), expected);
+                                         });
 }
 
 // What the satellite did in a run, tick by tick.

@@ -30,13 +30,14 @@ TEST(ShippedExampleSets, TheExtendedSetOpensWithTheBasicExamplesAndEveryNameIsDi
 }
 
 TEST(ShippedExampleSets, EveryExampleComesBackFromTheStateAndFromAFileUnchanged) {
-    testing::ExpectEveryExampleComesBack(ShippedSets(), ExampleFormat(), kCustomSetFile, [](const ExampleRecord& record) {
-        QuesselSim sim;
-        testing::RunStartUp(sim);
-        ASSERT_EQ(ApplyExampleRecord(sim, record), std::nullopt);
-        EXPECT_TRUE(InputsAreUsable(sim.state()));
-        EXPECT_EQ(CreateExampleRecord(sim.state()), record);
-    });
+    testing::ExpectEveryExampleComesBack(ShippedSets(), ExampleFormat(), kSetFiles.custom,
+                                         [](const ExampleRecord& record) {
+                                             QuesselSim sim;
+                                             testing::RunStartUp(sim);
+                                             ASSERT_EQ(ApplyExampleRecord(sim, record), std::nullopt);
+                                             EXPECT_TRUE(InputsAreUsable(sim.state()));
+                                             EXPECT_EQ(CreateExampleRecord(sim.state()), record);
+                                         });
 }
 
 // What the planet did in a run, tick by tick.

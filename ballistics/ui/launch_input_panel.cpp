@@ -51,7 +51,7 @@ struct Formats {
 
 // One row of the panel: its caption, box and bar, where its value is kept, and what each write of
 // the box does. The bar's position is always the natural value x factor.
-struct LaunchRowSpec {
+struct LaunchRowRules {
     tessmoor::EntryRow row;  // the names, the tip, the row's top and the bar's range, steps and factor
     double& (*value)(BallisticShared&);
     Unit unit;
@@ -97,9 +97,9 @@ double& dragOf(BallisticShared& s) { return s.EnteredLaunch.DragCoefficient; }
 double& atmosphereOf(BallisticShared& s) { return s.AtmosphereHeight; }
 
 // In the order of PanelRow.
-const std::array<LaunchRowSpec, 6>& launchRows() {
+const std::array<LaunchRowRules, 6>& launchRows() {
     using tessmoor::barEntry;
-    static const std::array<LaunchRowSpec, 6> rows{{
+    static const std::array<LaunchRowRules, 6> rows{{
         {entryRow("Угловое положение:", "Text_Lattitude", "Scroll_Lattitude", " Угловое положение начальной точки ",
                   60, barEntry(-18000, 18000, 100, {})),
          placeOf, Unit::None, AfterRead::Pending, true, 180, kPlaceRange, kPlaceRange, {"##0.0", "##0.0"},
@@ -128,7 +128,7 @@ const std::array<LaunchRowSpec, 6>& launchRows() {
     return rows;
 }
 
-const LaunchRowSpec& spec(PanelRow row) { return launchRows()[static_cast<std::size_t>(row)]; }
+const LaunchRowRules& desc(PanelRow row) { return launchRows()[static_cast<std::size_t>(row)]; }
 
 const char* inUnits(const Formats& formats, bool natural) { return natural ? formats.natural : formats.si; }
 
@@ -258,7 +258,7 @@ void LaunchInputPanel::build() {
 }
 
 void LaunchInputPanel::buildRow(PanelRow row) {
-    tessmoor::EntryRow entryRow = spec(row).row;
+    tessmoor::EntryRow entryRow = desc(row).row;
     entryRow.entry.barText = [this, row](int position) { return textOfBar(row, position); };
     tessmoor::NumericEntryHooks hooks;
     hooks.changed = [this, row](NumericEntry&, const QString& text) { changed(row, text); };
@@ -273,7 +273,7 @@ void LaunchInputPanel::markPending() {
 
 double LaunchInputPanel::unitScale(PanelRow row) const {
     if (natural()) return 1;
-    switch (spec(row).unit) {
+    switch (desc(row).unit) {
     case Unit::None: return 1;
     case Unit::Kilometres: return kPlanetRadiusKm;
     case Unit::KilometresPerSecond: return localCircularKmS();
@@ -283,7 +283,7 @@ double LaunchInputPanel::unitScale(PanelRow row) const {
 
 void LaunchInputPanel::changed(PanelRow row, const QString& text) {
     if (refilling_) return;
-    const LaunchRowSpec& s = spec(row);
+    const LaunchRowRules& s = desc(row);
     if (text.isEmpty() || (s.folded && text == QLatin1String("-"))) return;
     const std::optional<double> read =
         tessmoor::parseLocaleNumber(text.toStdString(), IsSet(model_.shared.DecimalCommaFlag));
@@ -305,7 +305,7 @@ void LaunchInputPanel::changed(PanelRow row, const QString& text) {
 }
 
 QString LaunchInputPanel::textOfBar(PanelRow row, int position) const {
-    const LaunchRowSpec& s = spec(row);
+    const LaunchRowRules& s = desc(row);
     const double at = position;
     const double factor = s.row.entry.factor;
     // km/s are worked out in their own order, the unit times the position first: at the surface
@@ -329,7 +329,7 @@ void LaunchInputPanel::writeBox(PanelRow row, double value, const char* pattern)
 }
 
 void LaunchInputPanel::validate(PanelRow row) {
-    const LaunchRowSpec& s = spec(row);
+    const LaunchRowRules& s = desc(row);
     NumericEntry& e = entry(row);
     const QString text = e.text();
     const bool empty = text.isEmpty() || (s.folded && text == QLatin1String("-"));
@@ -368,7 +368,7 @@ void LaunchInputPanel::holdSpeedAtLimit() {
     // In km/s the limit of 2 local circular speeds falls below 15 km/s above 707 km: the box is
     // held at the limit itself there, with the limit in the message.
     NumericEntry& e = entry(PanelRow::Speed);
-    const LaunchRowSpec& s = spec(PanelRow::Speed);
+    const LaunchRowRules& s = desc(PanelRow::Speed);
     const double limitKmS = 2 * localCircularKmS();
     const bool belowFifteen = !natural() && limitKmS < 15;
     EntryMessage message{utf8(natural() ? s.aboveNatural.text : s.aboveSi.text), utf8(s.aboveNatural.title)};
@@ -429,7 +429,7 @@ void LaunchInputPanel::RefillLaunchList() {
     for (int i = 1; i <= model_.shared.LaunchCount(); ++i)
         list_->addItem(QString::fromStdString(
             LaunchListRow(model_.shared.Launch(i), natural(), IsSet(model_.shared.DecimalCommaFlag))));
-    const std::array<LaunchRowSpec, 6>& rows = launchRows();
+    const std::array<LaunchRowRules, 6>& rows = launchRows();
     for (std::size_t k = 0; k < rows.size(); ++k) rows_[k].entry->setBarToValue(rows[k].value(model_.shared));
     // The entered orbit's elements in the units chosen.
     ShowEnteredOrbitElements();

@@ -18,7 +18,7 @@ tessmoor::PrintDialogConfig varnokPrintConfig(double leftTwips) {
     config.leftTwips = leftTwips;
     config.headerText = QStringLiteral("varnok");
     config.captionText = QStringLiteral("Рис. 1.  Траектория спутника, обращающегося вокруг планеты с атмосферой.");
-    config.headerFont = tessmoor::FontSpec{"Times New Roman Cyr", 20, false};
+    config.headerFont = tessmoor::FontChoice{"Times New Roman Cyr", 20, false};
     config.maxLineWidth = 6;
     config.legendNeedsWideLines = true;
     config.legendShrinks = false;
@@ -80,7 +80,7 @@ std::vector<std::string> VarnokDataColumns(int launchCount) {
 VarnokPrintHost::VarnokPrintHost(tessmoor::AppContext& ctx, const BallisticModel& model, QWidget& window,
                                  WindowSide side)
     : LiveFigureHost(ctx, window, varnokPrintConfig(0),
-                     tessmoor::DataFileSpec{{}, QStringLiteral("tors.dat"), QStringLiteral("Print Job")},
+                     tessmoor::DataFileSettings{{}, QStringLiteral("tors.dat"), QStringLiteral("Print Job")},
                      side.ringStart, [&model] { return tessmoor::IsSet(model.shared.DecimalCommaFlag); }),
       model_(model),
       window_(window),

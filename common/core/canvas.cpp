@@ -92,7 +92,7 @@ bool Canvas::setPenWidth(int pixels) {
     return true;
 }
 
-bool Canvas::setFont(const FontSpec& font) {
+bool Canvas::setFont(const FontChoice& font) {
     if (font.name.empty() || !(font.size > 0 && font.size < 1000)) return false;
     state_.font = font;
     return true;

@@ -47,12 +47,12 @@ enum class TextEnd { newLine, sameLine };
 
 // A font as the programs name it ("Times New Roman Cyr", "MS Sans Serif", ...); the devices
 // map the name to an installed family with Cyrillic letters. Size in points.
-struct FontSpec {
+struct FontChoice {
     std::string name = "MS Sans Serif";
     double size = 8.25;
     bool bold = false;
     bool italic = false;
-    friend bool operator==(const FontSpec&, const FontSpec&) = default;
+    friend bool operator==(const FontChoice&, const FontChoice&) = default;
 };
 
 struct CanvasPoint {
@@ -70,7 +70,7 @@ struct DrawState {
     int penWidth = 1;  // device pixels, whatever the scale
     PenStyle penStyle = PenStyle::solid;
     DrawMode drawMode = DrawMode::copy;
-    FontSpec font;
+    FontChoice font;
     friend bool operator==(const DrawState&, const DrawState&) = default;
 };
 
@@ -114,7 +114,7 @@ public:
     bool setPenWidth(int pixels);  // 1 to 32767
     void setPenStyle(PenStyle s) { state_.penStyle = s; }
     void setDrawMode(DrawMode m) { state_.drawMode = m; }
-    bool setFont(const FontSpec& font);  // a non-empty name, a size above 0 and below 1000 points
+    bool setFont(const FontChoice& font);  // a non-empty name, a size above 0 and below 1000 points
     bool setFontName(std::string_view name);
     bool setFontSize(double points);
     void setFontBold(bool bold) { state_.font.bold = bold; }

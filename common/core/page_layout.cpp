@@ -244,7 +244,7 @@ PageComposer::PageComposer(PageLayout& layout, Canvas& page)
 }
 
 void PageComposer::setTextFont(double points) {
-    page_.setFont(FontSpec{kTextFontName, points, false});
+    page_.setFont(FontChoice{kTextFontName, points, false});
 }
 
 void PageComposer::printLine(std::int32_t x, std::int32_t y, std::string_view text) {
@@ -252,9 +252,9 @@ void PageComposer::printLine(std::int32_t x, std::int32_t y, std::string_view te
     page_.print(text, TextEnd::sameLine);
 }
 
-void PageComposer::printHeader(std::string_view text, const FontSpec& font) {
+void PageComposer::printHeader(std::string_view text, const FontChoice& font) {
     const std::string line = oneLine(text);
-    page_.setFont(FontSpec{font.name, font.size, false});
+    page_.setFont(FontChoice{font.name, font.size, false});
     const std::int32_t x = layout_.centredX(page_.textWidth(line));
     if (!layout_.sheetFresh()) layout_.setCursorPixels(std::int64_t{host_.PrintFigTop} + layout_.pixelsDown(400));
     if (!line.empty()) {

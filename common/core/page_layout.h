@@ -173,7 +173,7 @@ public:
 
     // At the cursor (moved 400 twips down first on a used sheet); the cursor then moves 1000
     // twips down. An empty header prints nothing and moves nothing but the 400 twips.
-    void printHeader(std::string_view text, const FontSpec& font);
+    void printHeader(std::string_view text, const FontChoice& font);
     // Lead text, then each sample line (400 twips long, 130 twips below the text's top) with its
     // text; 9 points instead of 10 when wider than 1.2 box widths and `mayShrink`. The cursor
     // moves 450 twips.

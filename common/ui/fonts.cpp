@@ -39,9 +39,9 @@ QFont programFont(std::string_view programFontName, double points, bool bold) {
     return font;
 }
 
-QFont programFont(const FontSpec& spec) {
-    QFont font = programFont(spec.name, spec.size, spec.bold);
-    font.setItalic(spec.italic);
+QFont programFont(const FontChoice& desc) {
+    QFont font = programFont(desc.name, desc.size, desc.bold);
+    font.setItalic(desc.italic);
     return font;
 }
 

@@ -21,7 +21,7 @@ FontKind fontKindOf(std::string_view programFontName);
 
 // The font for a program's font name, size in points (fractions kept) and weight. A size
 // that is not a positive number gives the default 8.25 points.
-QFont programFont(const FontSpec& spec);
+QFont programFont(const FontChoice& desc);
 QFont programFont(std::string_view programFontName, double points, bool bold = false);
 
 }  // namespace tessmoor

@@ -10,14 +10,14 @@
 
 namespace tessmoor {
 
-LiveDataFile::LiveDataFile(AppContext& ctx, DataFileSpec spec) : ctx_(ctx), spec_(std::move(spec)) {}
+LiveDataFile::LiveDataFile(AppContext& ctx, DataFileSettings desc) : ctx_(ctx), desc_(std::move(desc)) {}
 
 bool LiveDataFile::open() {
     Dialogs& dialogs = ctx_.dialogs();
     for (;;) {
-        const std::optional<QString> name = dialogs.inputText(spec_.prompt,
+        const std::optional<QString> name = dialogs.inputText(desc_.prompt,
                                                               QStringLiteral("Write Data to ASCII file"),
-                                                              spec_.defaultName);
+                                                              desc_.defaultName);
         if (!name) return false;
         if (name->isEmpty()) continue;
         const QString path = ctx_.pathInCurrentFolder(*name);
@@ -30,12 +30,12 @@ bool LiveDataFile::open() {
             if (overwrite != Dialogs::Answer::Yes) return false;
         }
         const std::optional<FileError> error =
-            file_.open(std::filesystem::path(QFile::encodeName(path).toStdString()), spec_.header, ctx_.decimalComma());
+            file_.open(std::filesystem::path(QFile::encodeName(path).toStdString()), desc_.header, ctx_.decimalComma());
         if (!error) {
             name_ = *name;
             return true;
         }
-        dialogs.message(QString::fromStdString(error->description), spec_.errorTitle, Dialogs::Icon::Warning);
+        dialogs.message(QString::fromStdString(error->description), desc_.errorTitle, Dialogs::Icon::Warning);
     }
 }
 
@@ -47,19 +47,19 @@ void LiveDataFile::writeLine(std::string_view line) { reportWriteFailure(file_.w
 // the user answered.
 void LiveDataFile::reportWriteFailure(const std::optional<FileError>& error) {
     if (!error) return;
-    const bool russian = std::any_of(spec_.prompt.begin(), spec_.prompt.end(),
+    const bool russian = std::any_of(desc_.prompt.begin(), desc_.prompt.end(),
                                      [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
     const QString note = russian ? QStringLiteral("Файл данных ") + name_ +
                                        QStringLiteral(" сохраняет строки, записанные до сих пор; дальше строки не пишутся.")
                                  : QStringLiteral("The data file ") + name_ +
                                        QStringLiteral(" keeps the rows written so far; no further rows are written.");
     ctx_.dialogs().message(QString::fromStdString(error->description) + QStringLiteral("\n\n") + note,
-                           spec_.errorTitle, Dialogs::Icon::Warning);
+                           desc_.errorTitle, Dialogs::Icon::Warning);
 }
 
 void LiveDataFile::close() {
     if (const std::optional<FileError> error = file_.close()) {
-        ctx_.dialogs().message(QString::fromStdString(error->description), spec_.errorTitle, Dialogs::Icon::Warning);
+        ctx_.dialogs().message(QString::fromStdString(error->description), desc_.errorTitle, Dialogs::Icon::Warning);
     }
 }
 

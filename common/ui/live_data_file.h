@@ -25,7 +25,7 @@ namespace tessmoor {
 
 class AppContext;
 
-struct DataFileSpec {
+struct DataFileSettings {
     std::vector<std::string_view> header;  // the column names
     QString defaultName = QStringLiteral("tors.dat");
     QString errorTitle = QStringLiteral("Print Job");
@@ -34,14 +34,14 @@ struct DataFileSpec {
 
 class LiveDataFile {
 public:
-    LiveDataFile(AppContext& ctx, DataFileSpec spec);
+    LiveDataFile(AppContext& ctx, DataFileSettings desc);
 
     // Asks the name and opens the file with its header line. False when the user left the data
     // mode; nothing is then open.
     bool open();
     bool isOpen() const { return file_.isOpen(); }
     // The column names of the next file opened (a host whose columns follow its run).
-    void setHeader(std::vector<std::string_view> header) { spec_.header = std::move(header); }
+    void setHeader(std::vector<std::string_view> header) { desc_.header = std::move(header); }
     // Written only while the file is open.
     void writeRow(std::span<const double> values);
     // A line of its own (an empty line between blocks of rows), only while the file is open.
@@ -54,7 +54,7 @@ private:
     void reportWriteFailure(const std::optional<FileError>& error);
 
     AppContext& ctx_;
-    DataFileSpec spec_;
+    DataFileSettings desc_;
     QString name_;  // as the user typed it
     TrajectoryDataFile file_;
 };

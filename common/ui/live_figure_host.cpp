@@ -8,7 +8,7 @@
 
 namespace tessmoor {
 
-LiveFigureHost::LiveFigureHost(AppContext& ctx, QWidget& window, PrintDialogConfig config, DataFileSpec dataFile,
+LiveFigureHost::LiveFigureHost(AppContext& ctx, QWidget& window, PrintDialogConfig config, DataFileSettings dataFile,
                                std::function<void()> startRun, std::function<bool()> decimalComma)
     : ctx_(ctx),
       window_(window),

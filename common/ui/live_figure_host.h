@@ -23,7 +23,7 @@ class LiveFigureHost : public LivePrintHost {
 public:
     // `startRun` is the window's start doorbell: restart the run and run it. `decimalComma` tells
     // the locale's separator when the dialog is shown.
-    LiveFigureHost(AppContext& ctx, QWidget& window, PrintDialogConfig config, DataFileSpec dataFile,
+    LiveFigureHost(AppContext& ctx, QWidget& window, PrintDialogConfig config, DataFileSettings dataFile,
                    std::function<void()> startRun, std::function<bool()> decimalComma);
     // Closes a data file still being written.
     ~LiveFigureHost() override;

@@ -329,7 +329,7 @@ bool PrintDialog::eventFilter(QObject* watched, QEvent* event) {
 void PrintDialog::checkCaptionWidth() {
     if (!loaded_) return;
     printerSheet_->setScalePixels();
-    printerSheet_->setFont(FontSpec{"Times New Roman Cyr", 10, false});
+    printerSheet_->setFont(FontChoice{"Times New Roman Cyr", 10, false});
     const double width = printerSheet_->textWidth(textCaption_->toPlainText().toStdString()) *
                          printerSheet_->twipsPerPixelX() / layout_->metrics().twipsPerPixelX;
     if (width <= 1.5 * layout_->pageWidthPixels()) return;

@@ -76,7 +76,7 @@ struct PrintDialogConfig {
     std::function<QPoint()> placeAtLoad;
     QString headerText;
     QString captionText;
-    FontSpec headerFont{"Times New Roman Cyr", 15, false};
+    FontChoice headerFont{"Times New Roman Cyr", 15, false};
     QString headerCheckText = QStringLiteral("Заголовок к листу:");
     QString captionCheckText = QStringLiteral("Подпись к рисунку:");
     QString printerButtonName = QStringLiteral("CommandPrinter");

@@ -96,10 +96,10 @@ QBrush QtCanvasPainter::fillBrush() const {
 const QFont& QtCanvasPainter::qtFont() const {
     // Exclusive-or text is drawn without smoothing: a partly covered pixel has no exact inverse.
     const bool plain = exclusiveOr();
-    if (!fontValid_ || fontSpec_ != state().font || fontForXor_ != plain) {
+    if (!fontValid_ || fontChoice_ != state().font || fontForXor_ != plain) {
         font_ = programFont(state().font);
         if (plain) font_.setStyleStrategy(QFont::NoAntialias);
-        fontSpec_ = state().font;
+        fontChoice_ = state().font;
         fontForXor_ = plain;
         fontValid_ = true;
     }

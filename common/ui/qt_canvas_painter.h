@@ -89,7 +89,7 @@ private:
     QImage scratch_;
     QPainter scratchPainter_;
     mutable QFont font_;
-    mutable FontSpec fontSpec_;
+    mutable FontChoice fontChoice_;
     mutable bool fontForXor_ = false;
     mutable bool fontValid_ = false;
 };

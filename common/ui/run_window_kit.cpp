@@ -92,16 +92,16 @@ RunWindowKit::RunWindowKit(AppContext& ctx, QMainWindow& window, RunWindowConfig
 
 // ---- The tool row.
 
-QLabel* RunWindowKit::addLabel(QWidget& client, const ToolLabel& spec, int barRight) {
-    auto* label = new QLabel(spec.text, &client);
-    if (spec.name) label->setObjectName(QString::fromUtf8(spec.name));
-    applyLook(*label, spec.look);
+QLabel* RunWindowKit::addLabel(QWidget& client, const ToolLabel& desc, int barRight) {
+    auto* label = new QLabel(desc.text, &client);
+    if (desc.name) label->setObjectName(QString::fromUtf8(desc.name));
+    applyLook(*label, desc.look);
     const TwipsScale scale = TwipsScale::ofScreen();
-    QRect at = scale.toPixels(spec.at.Left, spec.at.Top, spec.at.Width, spec.at.Height);
-    if (spec.afterSpeedBar) at.moveLeft(barRight + at.left());
-    if (!spec.widestText.isEmpty())
-        at.setWidth(std::max(at.width(), label->fontMetrics().horizontalAdvance(spec.widestText) + 6));
-    if (spec.at.Width == 0) {
+    QRect at = scale.toPixels(desc.at.Left, desc.at.Top, desc.at.Width, desc.at.Height);
+    if (desc.afterSpeedBar) at.moveLeft(barRight + at.left());
+    if (!desc.widestText.isEmpty())
+        at.setWidth(std::max(at.width(), label->fontMetrics().horizontalAdvance(desc.widestText) + 6));
+    if (desc.at.Width == 0) {
         label->move(at.topLeft());
         label->adjustSize();
     } else {
@@ -110,25 +110,25 @@ QLabel* RunWindowKit::addLabel(QWidget& client, const ToolLabel& spec, int barRi
     return label;
 }
 
-void RunWindowKit::buildToolRow(QWidget& client, const ToolRow& spec) {
-    goCaption_ = spec.goCaption;
-    pauseCaption_ = spec.pauseCaption;
+void RunWindowKit::buildToolRow(QWidget& client, const ToolRow& desc) {
+    goCaption_ = desc.goCaption;
+    pauseCaption_ = desc.pauseCaption;
     const auto button = [&](const char* name, const QString& text, const QString& tip, const TwipsRect& at,
                             ContextRole role) {
         auto* b = addNamedControl<QPushButton>(client, name, text, at);
         if (!tip.isEmpty()) b->setToolTip(tip);
-        b->setFocusPolicy(spec.buttonFocus);
+        b->setFocusPolicy(desc.buttonFocus);
         connect(b, &QPushButton::clicked, this, [this, role] { run(role); });
         return b;
     };
-    go_ = button("Command_Go", goCaption_, spec.goTip, spec.go, ContextRole::StartPause);
-    restart_ = button("Command_Restart", spec.restartText, spec.restartTip, spec.restart, ContextRole::Restart);
-    for (const ToolButton& b : spec.buttons) button(b.name, b.text, b.tip, b.at, b.role);
+    go_ = button("Command_Go", goCaption_, desc.goTip, desc.go, ContextRole::StartPause);
+    restart_ = button("Command_Restart", desc.restartText, desc.restartTip, desc.restart, ContextRole::Restart);
+    for (const ToolButton& b : desc.buttons) button(b.name, b.text, b.tip, b.at, b.role);
 
-    QLabel* slower = addLabel(client, spec.slower, 0);
-    QLabel* faster = addLabel(client, spec.faster, 0);
-    speedBar_ = placeNamed(new QScrollBar(Qt::Horizontal, &client), "Scroll_Speed", spec.speedBar);
-    if (spec.labelsAtBarEnds) {
+    QLabel* slower = addLabel(client, desc.slower, 0);
+    QLabel* faster = addLabel(client, desc.faster, 0);
+    speedBar_ = placeNamed(new QScrollBar(Qt::Horizontal, &client), "Scroll_Speed", desc.speedBar);
+    if (desc.labelsAtBarEnds) {
         const QRect bar = speedBar_->geometry();
         speedBar_->setGeometry(bar.x(), bar.y(), std::max(bar.width(), slower->width() + faster->width() + 6),
                                bar.height());
@@ -142,8 +142,8 @@ void RunWindowKit::buildToolRow(QWidget& client, const ToolRow& spec) {
     connectSpeedBar(*speedBar_, *timer_);
 
     const int barRight = speedBar_->geometry().right();
-    for (const ToolLabel& caption : spec.captions) addLabel(client, caption, barRight);
-    for (const ToolLabel& counter : spec.counters) counters_.push_back(addLabel(client, counter, barRight));
+    for (const ToolLabel& caption : desc.captions) addLabel(client, caption, barRight);
+    for (const ToolLabel& counter : desc.counters) counters_.push_back(addLabel(client, counter, barRight));
 }
 
 void RunWindowKit::showRunCaption(bool running) { setGoCaption(running ? pauseCaption_ : goCaption_); }

@@ -74,7 +74,7 @@ struct ContextItem {
 
 // How a label of the tool row looks; what is not given is the window's.
 struct LabelLook {
-    std::optional<FontSpec> font;
+    std::optional<FontChoice> font;
     QColor colour;      // the text's
     QColor background;  // filled behind the text
     bool boxed = false;  // a framed box
@@ -225,8 +225,8 @@ public:
 
     // ---- The tool row.
 
-    // Builds the row of `spec` on `client` and binds its speed bar to the timer.
-    void buildToolRow(QWidget& client, const ToolRow& spec);
+    // Builds the row of `desc` on `client` and binds its speed bar to the timer.
+    void buildToolRow(QWidget& client, const ToolRow& desc);
     QPushButton& goButton() { return *go_; }
     QPushButton& restartButton() { return *restart_; }
     QScrollBar& speedBar() { return *speedBar_; }
@@ -292,7 +292,7 @@ private:
     void pauseIfRunning();
     bool running() const;
     void openHelp();
-    QLabel* addLabel(QWidget& client, const ToolLabel& spec, int barRight);
+    QLabel* addLabel(QWidget& client, const ToolLabel& desc, int barRight);
 
     AppContext& ctx_;
     QMainWindow& window_;

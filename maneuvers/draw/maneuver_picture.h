@@ -64,6 +64,6 @@ private:
     std::string statusText_;
 };
 
-inline const tessmoor::FontSpec kStatusFont{"MS Sans Serif", 8.25, false};
+inline const tessmoor::FontChoice kStatusFont{"MS Sans Serif", 8.25, false};
 
 }  // namespace maneuvers

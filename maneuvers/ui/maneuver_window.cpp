@@ -161,11 +161,11 @@ void ManeuverWindow::buildControls() {
     connect(bySpace_, &QRadioButton::clicked, this, [this] { s_.CurrentManeuver.Orientation = kOrientVertical; });
 
     // The four push buttons stand as a cross: up, down, right (forward), left (back).
-    struct PushSpec {
+    struct PushItem {
         const char* text;
         double x, y;
     };
-    const PushSpec pushes[] = {{"↑", 3960, 960}, {"↓", 3960, 1440}, {"→", 4380, 1200}, {"←", 3540, 1200}};
+    const PushItem pushes[] = {{"↑", 3960, 960}, {"↓", 3960, 1440}, {"→", 4380, 1200}, {"←", 3540, 1200}};
     for (int i = 0; i < 4; ++i) {
         auto* b = tessmoor::placeNamed(new QPushButton(utf8(pushes[i].text), client),
                                        ("Command_Push" + std::to_string(i)).c_str(), pushes[i].x, pushes[i].y, 400, 300);

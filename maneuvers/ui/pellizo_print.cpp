@@ -8,7 +8,7 @@ tessmoor::PrintDialogConfig PellizoPrintConfig() {
     config.windowCaption = QStringLiteral(" Печать траекторий ");
     config.headerText = QStringLiteral("pellizo");
     config.captionText = QStringLiteral("Рис. 1.  Траектория зонда, запущенного с космической станции.");
-    config.headerFont = tessmoor::FontSpec{"Times New Roman Cyr", 20, false};
+    config.headerFont = tessmoor::FontChoice{"Times New Roman Cyr", 20, false};
     config.startCaption = QStringLiteral("Начать рисунок");
     config.maxLineWidth = 10;
     config.hasWriteBox = false;

@@ -75,7 +75,7 @@ void InputPanel::ShowUnperturbedOrbit() {
 }
 
 void InputPanel::ValidateField(InputField field) {
-    const tessmoor::NumericEntryConfig& rule = SpecOf(field).entry;
+    const tessmoor::NumericEntryConfig& rule = RowOf(field).entry;
     tessmoor::NumericEntry& entry = Entry(field);
     if (rule.allowMinus) {
         ValidateAngle(field);
@@ -107,11 +107,11 @@ void InputPanel::ValidateAngle(InputField field) {
     tessmoor::NumericEntry& entry = Entry(field);
     const QString text = entry.text();
     if (text.isEmpty() || text == QStringLiteral("-") || !entry.value()) {
-        entry.writeValue(FieldValue(field), SpecOf(field).entry.acceptedFormat);
+        entry.writeValue(FieldValue(field), RowOf(field).entry.acceptedFormat);
         return;
     }
     const double value = NormaliseDegrees(FieldValue(field));
-    ShowField(field, value, SpecOf(field).entry.acceptedFormat);
+    ShowField(field, value, RowOf(field).entry.acceptedFormat);
 }
 
 void InputPanel::ValidateFocusedBox() {

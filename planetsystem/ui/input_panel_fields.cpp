@@ -12,22 +12,22 @@ using tessmoor::EntryMessage;
 using tessmoor::NumericEntryConfig;
 using tessmoor::withRange;
 
-InputFieldSpec Field(int index, const char* key, const QString& caption, const QString& units, const QString& tip,
+InputFieldRow Field(int index, const char* key, const QString& caption, const QString& units, const QString& tip,
                      NumericEntryConfig entry, const QString& activationFormat, bool focusBackAfterWarning) {
     const QString k = QString::fromLatin1(key);
-    InputFieldSpec spec;
-    spec.captionName = QStringLiteral("Label_") + k;
-    if (!units.isEmpty()) spec.unitsName = QStringLiteral("Label_") + k + QStringLiteral("Units");
-    spec.boxName = QStringLiteral("Text_") + k;
-    spec.barName = QStringLiteral("Scroll_") + k;
-    spec.top = kInputRowTop + index * kInputRowPitch;
-    spec.caption = caption;
-    spec.units = units;
-    spec.tip = tip;
-    spec.entry = std::move(entry);
-    spec.entry.returnFocusAfterWarning = focusBackAfterWarning;
-    spec.activationFormat = activationFormat;
-    return spec;
+    InputFieldRow desc;
+    desc.captionName = QStringLiteral("Label_") + k;
+    if (!units.isEmpty()) desc.unitsName = QStringLiteral("Label_") + k + QStringLiteral("Units");
+    desc.boxName = QStringLiteral("Text_") + k;
+    desc.barName = QStringLiteral("Scroll_") + k;
+    desc.top = kInputRowTop + index * kInputRowPitch;
+    desc.caption = caption;
+    desc.units = units;
+    desc.tip = tip;
+    desc.entry = std::move(entry);
+    desc.entry.returnFocusAfterWarning = focusBackAfterWarning;
+    desc.activationFormat = activationFormat;
+    return desc;
 }
 
 // Position and direction: any angle, normalised by the panel.
@@ -39,8 +39,8 @@ NumericEntryConfig Angle(const QString& barFormat) {
 
 }  // namespace
 
-const std::array<InputFieldSpec, kInputFieldCount>& InputFieldSpecs() {
-    static const std::array<InputFieldSpec, kInputFieldCount> specs = [] {
+const std::array<InputFieldRow, kInputFieldCount>& InputFieldRows() {
+    static const std::array<InputFieldRow, kInputFieldCount> descs = [] {
         NumericEntryConfig velocity =
             withRange(barEntry(0, 13000, 10000, QStringLiteral("0.000")), std::nullopt, 3,
                     {QStringLiteral("Допустимые значения лежат в интервале от  0.0 до 3.0 единиц невозмущенной "
@@ -56,7 +56,7 @@ const std::array<InputFieldSpec, kInputFieldCount>& InputFieldSpecs() {
                     QStringLiteral("0.00###"));
         // A star radius held at a bound shows the bar's text.
         sunRadius.clampedFormat = sunRadius.barFormat;
-        return std::array<InputFieldSpec, kInputFieldCount>{{
+        return std::array<InputFieldRow, kInputFieldCount>{{
             Field(0, "Mass", QStringLiteral("Масса (отн. звезды)"), QString(), QStringLiteral(" Масса планеты (m/M) "),
                   withRange(barEntry(0, 10000, 10000, QStringLiteral("0.000#")), std::nullopt, 1,
                           {QStringLiteral("Допустимые значения отношения масс m/M лежат в интервале от  0 до 1."),
@@ -93,14 +93,14 @@ const std::array<InputFieldSpec, kInputFieldCount>& InputFieldSpecs() {
                   QStringLiteral("##0.0#####"), true),
         }};
     }();
-    return specs;
+    return descs;
 }
 
-const InputFieldSpec& SpecOf(InputField field) { return InputFieldSpecs()[static_cast<int>(field)]; }
+const InputFieldRow& RowOf(InputField field) { return InputFieldRows()[static_cast<int>(field)]; }
 
-int ActivationBarPosition(const InputFieldSpec& spec, double value) {
-    return tessmoor::heldBarPosition(value * spec.entry.factor, spec.entry.barMinimum, spec.entry.barMaximum)
-        .value_or(spec.entry.barMinimum);
+int ActivationBarPosition(const InputFieldRow& desc, double value) {
+    return tessmoor::heldBarPosition(value * desc.entry.factor, desc.entry.barMinimum, desc.entry.barMaximum)
+        .value_or(desc.entry.barMinimum);
 }
 
 }  // namespace planetsystem

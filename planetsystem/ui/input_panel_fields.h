@@ -19,14 +19,14 @@ inline constexpr int kInputRowPitch = 760;
 // A row's controls are Label_<key>, Label_<key>Units, Text_<key> and Scroll_<key>. The entry's
 // range, messages and formats are what the panel's own validation holds a value to; position and
 // direction, the only rows a minus may be typed into, are angles normalised to half a turn instead.
-struct InputFieldSpec : tessmoor::EntryRow {
+struct InputFieldRow : tessmoor::EntryRow {
     QString activationFormat;  // what the panel's activation and a loaded planet show
 };
 
-const std::array<InputFieldSpec, kInputFieldCount>& InputFieldSpecs();
-const InputFieldSpec& SpecOf(InputField field);
+const std::array<InputFieldRow, kInputFieldCount>& InputFieldRows();
+const InputFieldRow& RowOf(InputField field);
 
 // Where the panel's activation puts a bar: the value x factor held within the bar's range.
-int ActivationBarPosition(const InputFieldSpec& spec, double value);
+int ActivationBarPosition(const InputFieldRow& desc, double value);
 
 }  // namespace planetsystem

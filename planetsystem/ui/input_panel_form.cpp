@@ -96,7 +96,7 @@ void InputPanel::BuildForm() {
     preview_->setObjectName(QStringLiteral("Picture_Helio"));
     tessmoor::placeInTwips(*preview_, kPreviewLeft, 120, 4812, 4452);
     preview_->setBackColor(tessmoor::colors::black);
-    preview_->setFont(tessmoor::FontSpec{"MS Sans Serif", 8, false});
+    preview_->setFont(tessmoor::FontChoice{"MS Sans Serif", 8, false});
     preview_->clear();
 
     // The frames to show.
@@ -190,7 +190,7 @@ void InputPanel::BuildEntryRows() {
         hooks.storedValue = [this, field] { return FieldValue(field); };
         hooks.validate = [this, field](tessmoor::NumericEntry&) { ValidateField(field); };
         entries_[i] =
-            tessmoor::placeEntryRow(host_.context(), *client_, layout, InputFieldSpecs()[i], std::move(hooks)).entry;
+            tessmoor::placeEntryRow(host_.context(), *client_, layout, InputFieldRows()[i], std::move(hooks)).entry;
     }
 }
 

@@ -64,13 +64,13 @@ void InputPanel::ShowAllFields() {
     const PlanetEntry kept = sim().PlanetInputs;
     for (int i = 0; i < kInputFieldCount; ++i) {
         const auto field = static_cast<InputField>(i);
-        Entry(field).setBarPosition(ActivationBarPosition(SpecOf(field), FieldValue(field)));
+        Entry(field).setBarPosition(ActivationBarPosition(RowOf(field), FieldValue(field)));
     }
     sim().PlanetInputs = kept;
     for (int i = 0; i < kInputFieldCount; ++i) {
         const auto field = static_cast<InputField>(i);
         const double value = FieldValue(field);
-        Entry(field).writeValue(value, SpecOf(field).activationFormat);
+        Entry(field).writeValue(value, RowOf(field).activationFormat);
         FieldValue(field) = value;
     }
     ShowUnperturbedOrbit();

@@ -82,11 +82,11 @@ tessmoor::ToolRow ViewToolRow(const WindowTraits& traits) {
     // to show whole, and the year counter follows it.
     row.speedBar = {3960, 240, 1455, 255};
     row.labelsAtBarEnds = true;
-    const tessmoor::FontSpec small{"Arial", 8.4, false};
+    const tessmoor::FontChoice small{"Arial", 8.4, false};
     row.slower.look = {small, QColor(0, 0, 128), {}, false, {}, {}};
     row.faster.look = {small, QColor(255, 0, 0), {}, false, {}, {}};
     row.captions = {{"Label3", QStringLiteral("Время:"), {150, 0, 0, 0}, {small, {}, {}, false, {}, {}}, true, {}}};
-    const tessmoor::LabelLook counter{tessmoor::FontSpec{"MS Sans Serif", 10.8, true}, QColor(0, 0, 0),
+    const tessmoor::LabelLook counter{tessmoor::FontChoice{"MS Sans Serif", 10.8, true}, QColor(0, 0, 0),
                                       QColor(255, 255, 0), false, Qt::AlignCenter, {}};
     row.counters = {{"Label_Years", QStringLiteral("0"), {150, 240, 495, 300}, counter, true, QStringLiteral("-00000")}};
     return row;

@@ -42,7 +42,7 @@ tessmoor::ToolRow orbitSetToolRow() {
     row.restart = {1200, 120, 975, 375};
     row.restartText = kRestart;
     row.speedBar = {2250, 240, 1850, 255};
-    const tessmoor::FontSpec small{"MS Sans Serif", 7.8, false};
+    const tessmoor::FontChoice small{"MS Sans Serif", 7.8, false};
     row.slower.at = {2250, 0, 1000, 240};
     row.slower.look = {small, QColor(0, 0, 0x80), {}, false, {}, {}};
     row.faster.at = {3250, 0, 850, 240};

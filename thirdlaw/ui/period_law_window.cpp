@@ -39,7 +39,7 @@ constexpr double kMinimumClientWidth = 5460;
 constexpr double kMinimumClientHeight = 4000 - 765;
 
 // The labels' font, and the window's colours of its speed labels and its time.
-const tessmoor::FontSpec kLabelFont{"Arial", 8.4, false};
+const tessmoor::FontChoice kLabelFont{"Arial", 8.4, false};
 const QColor kNavy(0, 0, 128);
 const QColor kMaroon(128, 0, 0);
 

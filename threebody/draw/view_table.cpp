@@ -8,41 +8,41 @@ constexpr ConicLimits kHelioConic{std::numeric_limits<double>::infinity(), 40, 0
 constexpr ConicLimits kHeavyPaneConic{2.5, 10, 0.9, 0.01};
 constexpr ConicLimits kLightPaneConic{1.5, 10, 0.9, 0.01};
 
-constexpr PaneSpec kNoPane{};
+constexpr PaneLayout kNoPane{};
 
-const std::array<ViewSpec, view::Count> kViews{{
+const std::array<ViewRow, view::Count> kViews{{
     {view::Helio, "Form_Helio", 1,
-     {PaneSpec{PaneFrame::Heavy, PaneScaleField::Single, "Pic_Helio", DefaultFit::HeavyFrame,
+     {PaneLayout{PaneFrame::Heavy, PaneScaleField::Single, "Pic_Helio", DefaultFit::HeavyFrame,
                AxisGap::TwiceHeavyDisc, kHelioConic, true},
       kNoPane}},
     {view::Planet, "Form_Planet", 1,
-     {PaneSpec{PaneFrame::Light, PaneScaleField::Single, "Pic_Cen", DefaultFit::LightFrame,
+     {PaneLayout{PaneFrame::Light, PaneScaleField::Single, "Pic_Cen", DefaultFit::LightFrame,
                AxisGap::AxialRay, kHeavyPaneConic, true},
       kNoPane}},
     {view::Cen, "Form_Cen", 1,
-     {PaneSpec{PaneFrame::Centre, PaneScaleField::Single, "Pic_Cen", DefaultFit::CentreOfCen,
+     {PaneLayout{PaneFrame::Centre, PaneScaleField::Single, "Pic_Cen", DefaultFit::CentreOfCen,
                AxisGap::None, {}, true},
       kNoPane}},
     {view::HelCen, "Form_HelCen", 2,
-     {PaneSpec{PaneFrame::Heavy, PaneScaleField::Heavy, "Pic_Helio", DefaultFit::HeavyFrame,
+     {PaneLayout{PaneFrame::Heavy, PaneScaleField::Heavy, "Pic_Helio", DefaultFit::HeavyFrame,
                AxisGap::TwiceHeavyDisc, kHeavyPaneConic, true},
-      PaneSpec{PaneFrame::Centre, PaneScaleField::Centre, "Pic_Cen", DefaultFit::CentreOfHelCen,
+      PaneLayout{PaneFrame::Centre, PaneScaleField::Centre, "Pic_Cen", DefaultFit::CentreOfHelCen,
                AxisGap::None, {}, true}}},
     {view::HelGeo, "Form_HelGeo", 2,
-     {PaneSpec{PaneFrame::Heavy, PaneScaleField::Heavy, "Pic_Helio", DefaultFit::HeavyFrame,
+     {PaneLayout{PaneFrame::Heavy, PaneScaleField::Heavy, "Pic_Helio", DefaultFit::HeavyFrame,
                AxisGap::TwiceHeavyDisc, kHeavyPaneConic, true},
-      PaneSpec{PaneFrame::Light, PaneScaleField::Light, "Pic_Geo", DefaultFit::LightFrame,
+      PaneLayout{PaneFrame::Light, PaneScaleField::Light, "Pic_Geo", DefaultFit::LightFrame,
                AxisGap::TwiceHeavyDisc, kLightPaneConic, false}}},
     {view::GeoCen, "Form_GeoCen", 2,
-     {PaneSpec{PaneFrame::Light, PaneScaleField::Light, "Pic_Geo", DefaultFit::LightFrame,
+     {PaneLayout{PaneFrame::Light, PaneScaleField::Light, "Pic_Geo", DefaultFit::LightFrame,
                AxisGap::AxialRay, kLightPaneConic, true},
-      PaneSpec{PaneFrame::Centre, PaneScaleField::Centre, "Pic_Cen", DefaultFit::CentreOfGeoCen,
+      PaneLayout{PaneFrame::Centre, PaneScaleField::Centre, "Pic_Cen", DefaultFit::CentreOfGeoCen,
                AxisGap::None, {}, true}}},
 }};
 
 }  // namespace
 
-const ViewSpec& ViewSpecOf(int viewIndex) {
+const ViewRow& ViewRowOf(int viewIndex) {
     if (viewIndex < 0 || viewIndex >= view::Count) return kViews[view::Helio];
     return kViews[static_cast<std::size_t>(viewIndex)];
 }

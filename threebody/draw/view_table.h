@@ -31,7 +31,7 @@ enum class AxisGap {
     AxialRay,        // the window's stored axial ray length
 };
 
-struct PaneSpec {
+struct PaneLayout {
     PaneFrame Frame = PaneFrame::Centre;
     PaneScaleField Scale = PaneScaleField::Single;
     std::string_view Picture;
@@ -41,16 +41,16 @@ struct PaneSpec {
     bool ConicFocusFilled = true;  // the empty focus is filled with the sky colour
 };
 
-struct ViewSpec {
+struct ViewRow {
     int Index = view::Helio;  // ViewIndex
     std::string_view Form;
     int PaneCount = 1;
-    std::array<PaneSpec, 2> Panes;
+    std::array<PaneLayout, 2> Panes;
 };
 
 // The table of the six windows, by ViewIndex (view::Helio ... view::GeoCen). An index out of
 // range gives the heavy-star window.
-const ViewSpec& ViewSpecOf(int viewIndex);
+const ViewRow& ViewRowOf(int viewIndex);
 
 // The frame's slot in ThreeBodyState::Extents.
 int ExtentsSlot(PaneFrame frame);

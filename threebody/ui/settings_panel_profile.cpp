@@ -81,15 +81,15 @@ SettingsPanelProfile ThreeBodyPanelProfile() {
     return p;
 }
 
-SettingsRowSpec& ProfileRow(SettingsPanelProfile& p, PanelField field) { return p.rows[static_cast<int>(field)]; }
+SettingsEntryRow& ProfileRow(SettingsPanelProfile& p, PanelField field) { return p.rows[static_cast<int>(field)]; }
 
-void SetRowTexts(SettingsRowSpec& row, const QString& caption, const QString& units, const QString& tip) {
+void SetRowTexts(SettingsEntryRow& row, const QString& caption, const QString& units, const QString& tip) {
     if (!caption.isEmpty()) row.caption = caption;
     if (!units.isEmpty()) row.units = units;
     row.tip = tip;
 }
 
-void SetRowMessage(SettingsRowSpec& row, const EntryMessage& message) {
+void SetRowMessage(SettingsEntryRow& row, const EntryMessage& message) {
     if (row.entry.belowMessage) row.entry.belowMessage = message;
     row.entry.aboveMessage = message;
 }

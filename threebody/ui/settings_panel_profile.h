@@ -22,19 +22,19 @@ inline constexpr int kPanelFieldCount = 8;
 // an empty caption is a label whose text the panel sets. Besides the entry row's own rules, the
 // formats the refresh, the origin change and the cancel write the box with; empty where that
 // operation leaves the box alone.
-struct SettingsRowSpec : tessmoor::EntryRow {
+struct SettingsEntryRow : tessmoor::EntryRow {
     QString refreshFormat;
     QString originFormat;
     QString cancelFormat;
 };
 
-struct LabelSpec {
+struct LabelItem {
     const char* name;
     int left, top, width, height;
     QString text;
 };
 
-struct ChoiceSpec {
+struct ChoiceItem {
     const char* name;
     int top;  // twips
     QString text;
@@ -45,16 +45,16 @@ struct SettingsPanelProfile {
     int widthTwips, heightTwips;
     int leftTwips, topTwips;
 
-    LabelSpec title;            // "Начальная конфигурация" under the preview
-    LabelSpec framesPrompt;     // above the frame check boxes
-    LabelSpec parametersTitle;  // over the entry rows
-    std::array<ChoiceSpec, 3> frameChecks;  // Check_Center, Check_Geo, Check_Helio
+    LabelItem title;            // "Начальная конфигурация" under the preview
+    LabelItem framesPrompt;     // above the frame check boxes
+    LabelItem parametersTitle;  // over the entry rows
+    std::array<ChoiceItem, 3> frameChecks;  // Check_Center, Check_Geo, Check_Helio
     QString okText, okTip, cancelText, cancelTip;
     int doorbellLeft, doorbellTop;  // Picture1, twips
     QString originFrameCaption, originFrameTip;
-    std::array<ChoiceSpec, 3> originOptions;  // Option_Center, Option_Geo, Option_Helio
+    std::array<ChoiceItem, 3> originOptions;  // Option_Center, Option_Geo, Option_Helio
 
-    std::array<SettingsRowSpec, kPanelFieldCount> rows;  // by PanelField
+    std::array<SettingsEntryRow, kPanelFieldCount> rows;  // by PanelField
 
     // The distance box: above the largest distance, and nearer a star than allowed.
     double maxDistance;
@@ -105,10 +105,10 @@ struct SettingsPanelProfile {
 SettingsPanelProfile ThreeBodyPanelProfile();
 
 // The row of `field` in `p`.
-SettingsRowSpec& ProfileRow(SettingsPanelProfile& p, PanelField field);
+SettingsEntryRow& ProfileRow(SettingsPanelProfile& p, PanelField field);
 // The row's captions (an empty caption or units keeps the one there) and tip.
-void SetRowTexts(SettingsRowSpec& row, const QString& caption, const QString& units, const QString& tip);
+void SetRowTexts(SettingsEntryRow& row, const QString& caption, const QString& units, const QString& tip);
 // The message the row's box shows on either side of its range.
-void SetRowMessage(SettingsRowSpec& row, const tessmoor::EntryMessage& message);
+void SetRowMessage(SettingsEntryRow& row, const tessmoor::EntryMessage& message);
 
 }  // namespace threebody

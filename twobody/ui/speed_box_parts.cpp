@@ -21,22 +21,22 @@ using tessmoor::NumericEntry;
 using tessmoor::RunWindowKit;
 using tessmoor::TwipsScale;
 
-QAction* buildOrbitDemoMenus(QMainWindow& window, RunWindowKit& kit, const OrbitDemoMenuSpec& spec) {
+QAction* buildOrbitDemoMenus(QMainWindow& window, RunWindowKit& kit, const SpeedBoxMenuItems& desc) {
     QMenuBar* bar = window.menuBar();
     QMenu* file = addNamedMenu(window, nullptr, bar, "Menu_File", QStringLiteral("&Файл"));
-    QAction* print = addNamedItem(*file, "Mnu_Print", spec.printText);
-    QObject::connect(print, &QAction::triggered, &window, spec.print);
+    QAction* print = addNamedItem(*file, "Mnu_Print", desc.printText);
+    QObject::connect(print, &QAction::triggered, &window, desc.print);
     QObject::connect(addNamedItem(*file, "Mnu_Exit", "&Выход"), &QAction::triggered, &window,
                      [&kit] { kit.quitProgram(); });
 
     QMenu* options = addNamedMenu(window, nullptr, bar, "Mnu_Options", QStringLiteral("&Опции"));
-    tessmoor::bindDarkSkyPair(*addNamedItem(*options, "Mnu_Dark", spec.darkText), *spec.background, *spec.darkFlag,
-                              spec.applySky);
-    tessmoor::bindOptionToggle(*addNamedItem(*options, "Mnu_Stars", "&Звезды на небе"), *spec.starsFlag,
-                               spec.starsChanged);
-    tessmoor::bindOptionToggle(*addNamedItem(*options, "Mnu_Theor", spec.theoryText), *spec.theoryFlag,
-                               spec.theoryChanged);
-    tessmoor::bindThickLines(*addNamedItem(*options, "Mnu_Thick", spec.thickText), *spec.traceWidth);
+    tessmoor::bindDarkSkyPair(*addNamedItem(*options, "Mnu_Dark", desc.darkText), *desc.background, *desc.darkFlag,
+                              desc.applySky);
+    tessmoor::bindOptionToggle(*addNamedItem(*options, "Mnu_Stars", "&Звезды на небе"), *desc.starsFlag,
+                               desc.starsChanged);
+    tessmoor::bindOptionToggle(*addNamedItem(*options, "Mnu_Theor", desc.theoryText), *desc.theoryFlag,
+                               desc.theoryChanged);
+    tessmoor::bindThickLines(*addNamedItem(*options, "Mnu_Thick", desc.thickText), *desc.traceWidth);
 
     QMenu* help = addNamedMenu(window, nullptr, bar, "Menu_Help", QStringLiteral("&Помощь"));
     kit.addHelpItems(*help);

@@ -20,7 +20,7 @@ class RunWindowKit;
 
 namespace twobody {
 
-struct OrbitDemoMenuSpec {
+struct SpeedBoxMenuItems {
     const char* printText = "";  // `Mnu_Print`
     std::function<void()> print;
     QCheckBox* background = nullptr;  // `Check_Background`, paired with `Mnu_Dark`
@@ -54,7 +54,7 @@ struct StartSpeedRange {
 bool holdStartSpeed(tessmoor::NumericEntry& entry, const StartSpeedRange& range, double speed);
 
 // Builds the menu bar; returns the Print item.
-QAction* buildOrbitDemoMenus(QMainWindow& window, tessmoor::RunWindowKit& kit, const OrbitDemoMenuSpec& spec);
+QAction* buildOrbitDemoMenus(QMainWindow& window, tessmoor::RunWindowKit& kit, const SpeedBoxMenuItems& desc);
 
 // The two pictures side by side on `client`, `topTwips` below its top, with `marginTwips` at the
 // sides, between them and below them.

@@ -24,7 +24,7 @@ QString speedBoxPrintHelpText(const QString& whatIsPrinted) {
 }
 
 SpeedBoxPrintHost::SpeedBoxPrintHost(tessmoor::AppContext& ctx, QWidget& window, tessmoor::PrintDialogConfig config,
-                                     tessmoor::DataFileSpec dataFile, std::function<void()> startRun,
+                                     tessmoor::DataFileSettings dataFile, std::function<void()> startRun,
                                      const tessmoor::Flag& decimalComma)
     : LiveFigureHost(ctx, window, std::move(config), std::move(dataFile), std::move(startRun),
                      [&decimalComma] { return tessmoor::IsSet(decimalComma); }),

@@ -33,7 +33,7 @@ public:
 protected:
     // `decimalComma` is the program's flag, read whenever a number is written.
     SpeedBoxPrintHost(tessmoor::AppContext& ctx, QWidget& window, tessmoor::PrintDialogConfig config,
-                      tessmoor::DataFileSpec dataFile, std::function<void()> startRun, const tessmoor::Flag& decimalComma);
+                      tessmoor::DataFileSettings dataFile, std::function<void()> startRun, const tessmoor::Flag& decimalComma);
 
     // The values line: the start speed ("#0.0#") between the program's words.
     std::string speedValuesLine(std::string_view before, double speed, std::string_view after) const;

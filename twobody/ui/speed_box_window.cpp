@@ -18,10 +18,10 @@ namespace twobody {
 
 namespace {
 
-QLabel* addLabel(QWidget& client, const SpeedBoxLabel& spec) {
-    auto* label = tessmoor::addNamedControl<QLabel>(client, spec.name, spec.text, spec.place);
-    if (spec.font) label->setFont(tessmoor::programFont(*spec.font));
-    if (spec.fitText) label->adjustSize();
+QLabel* addLabel(QWidget& client, const SpeedBoxLabel& desc) {
+    auto* label = tessmoor::addNamedControl<QLabel>(client, desc.name, desc.text, desc.place);
+    if (desc.font) label->setFont(tessmoor::programFont(*desc.font));
+    if (desc.fitText) label->adjustSize();
     return label;
 }
 
@@ -53,49 +53,49 @@ SpeedBoxWindow::SpeedBoxWindow(tessmoor::AppContext& ctx) : ctx_(ctx) {}
 
 SpeedBoxWindow::~SpeedBoxWindow() = default;
 
-void SpeedBoxWindow::build(const SpeedBoxWindowSpec& spec, SpeedBoxHooks hooks) {
+void SpeedBoxWindow::build(const SpeedBoxWindowSettings& desc, SpeedBoxHooks hooks) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(spec.title);
-    setFont(tessmoor::programFont(spec.font));
-    pictures_ = spec.pictures;
+    setWindowTitle(desc.title);
+    setFont(tessmoor::programFont(desc.font));
+    pictures_ = desc.pictures;
     hooks.roles.isRunning = [this] { return running(); };
     hooks.roles.restored = [this] { resized(); };
     // The window is its program's only one: its close box ends the program.
-    tessmoor::RunWindowConfig behaviour = spec.behaviour;
+    tessmoor::RunWindowConfig behaviour = desc.behaviour;
     behaviour.closeBox = tessmoor::CloseBox::QuitsProgram;
     kit_ = new tessmoor::RunWindowKit(ctx_, *this, std::move(behaviour), std::move(hooks.roles));
-    buildControls(spec, hooks);
-    kit_->bindTimerWork(spec.timerVariant, [this] { Tick(); });
+    buildControls(desc, hooks);
+    kit_->bindTimerWork(desc.timerVariant, [this] { Tick(); });
     kit_->addContextTargets({centralWidget(), orbitPicture_, secondPicture_});
 }
 
-void SpeedBoxWindow::buildControls(const SpeedBoxWindowSpec& spec, SpeedBoxHooks& hooks) {
+void SpeedBoxWindow::buildControls(const SpeedBoxWindowSettings& desc, SpeedBoxHooks& hooks) {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("Form1_Client"));
     setCentralWidget(client);
-    kit_->buildToolRow(*client, spec.toolRow);
+    kit_->buildToolRow(*client, desc.toolRow);
 
     combo_ = tessmoor::placeNamed(new QComboBox(client), "Combo1", {120, 0, 2415, 312});
     combo_->setFont(tessmoor::programFont("Tahoma", 9, false));
     combo_->setStyleSheet(QStringLiteral("QComboBox { background: rgb(255, 255, 224); }"));
-    combo_->setToolTip(spec.comboTip);
-    combo_->addItems(spec.modeItems);
+    combo_->setToolTip(desc.comboTip);
+    combo_->addItems(desc.modeItems);
     connect(combo_, &QComboBox::activated, this, std::move(hooks.modeChosen));
 
-    addLabel(*client, spec.speedLabel);
-    speedText_ = tessmoor::placeNamed(new QLineEdit(client), "Text_Velocity", spec.speedBox);
+    addLabel(*client, desc.speedLabel);
+    speedText_ = tessmoor::placeNamed(new QLineEdit(client), "Text_Velocity", desc.speedBox);
     speedText_->setAlignment(Qt::AlignCenter);
-    speedText_->setToolTip(spec.speedBoxTip);
-    speedBar_ = tessmoor::placeNamed(new QScrollBar(Qt::Horizontal, client), "Scroll_Velocity", spec.speedBar);
+    speedText_->setToolTip(desc.speedBoxTip);
+    speedBar_ = tessmoor::placeNamed(new QScrollBar(Qt::Horizontal, client), "Scroll_Velocity", desc.speedBar);
 
-    addLabel(*client, spec.skyLabel);
-    background_ = tessmoor::addNamedControl<QCheckBox>(*client, "Check_Background", QString::fromUtf8(spec.skyBoxText),
-                                                       spec.skyBox);
-    background_->setToolTip(spec.skyBoxTip);
-    if (spec.skyBoxChecked) background_->setChecked(true);
+    addLabel(*client, desc.skyLabel);
+    background_ = tessmoor::addNamedControl<QCheckBox>(*client, "Check_Background", QString::fromUtf8(desc.skyBoxText),
+                                                       desc.skyBox);
+    background_->setToolTip(desc.skyBoxTip);
+    if (desc.skyBoxChecked) background_->setChecked(true);
 
-    addLabel(*client, spec.orbitLabel);
-    secondLabel_ = addLabel(*client, spec.secondLabel);
+    addLabel(*client, desc.orbitLabel);
+    secondLabel_ = addLabel(*client, desc.secondLabel);
 
     orbitPicture_ = new tessmoor::PictureBox(client);
     orbitPicture_->setObjectName(QStringLiteral("Picture1"));
@@ -104,8 +104,8 @@ void SpeedBoxWindow::buildControls(const SpeedBoxWindowSpec& spec, SpeedBoxHooks
 
     // The bar holds the speed x 1000 and shows it in the box with up to three decimals.
     tessmoor::NumericEntryConfig entry;
-    entry.barMinimum = spec.firstBarMinimum;
-    entry.barMaximum = spec.firstBarMaximum;
+    entry.barMinimum = desc.firstBarMinimum;
+    entry.barMaximum = desc.firstBarMaximum;
     entry.barSmallChange = 10;
     entry.barLargeChange = 100;
     entry.factor = 1000;
@@ -118,29 +118,29 @@ void SpeedBoxWindow::buildControls(const SpeedBoxWindowSpec& spec, SpeedBoxHooks
         .refused = {}};
     speedEntry_ = new tessmoor::NumericEntry(ctx_, *speedText_, speedBar_, entry, std::move(speed), this);
 
-    tessmoor::setMinimumSizeInTwips(*this, spec.pictures.minimumClientWidth, spec.pictures.minimumClientHeight);
+    tessmoor::setMinimumSizeInTwips(*this, desc.pictures.minimumClientWidth, desc.pictures.minimumClientHeight);
 }
 
 QAction* SpeedBoxWindow::buildMenus(const SpeedBoxMenuTexts& texts, SpeedBoxPrintHost& printing,
                                     SpeedBoxOptionTargets options) {
-    OrbitDemoMenuSpec spec;
-    spec.printText = texts.print;
-    spec.print = [&printing] { printing.ShowPrintDialog(); };
-    spec.background = background_;
-    spec.darkText = texts.dark;
-    spec.darkFlag = &darkFlag_;
-    spec.applySky = [this] { applySky(); };
-    spec.starsFlag = &starsFlag_;
-    spec.starsChanged = options.changed;
-    spec.theoryText = texts.theory;
-    spec.theoryFlag = &theoryFlag_;
-    spec.theoryChanged = [this, theoryShown = options.theoryShown, changed = options.changed] {
+    SpeedBoxMenuItems desc;
+    desc.printText = texts.print;
+    desc.print = [&printing] { printing.ShowPrintDialog(); };
+    desc.background = background_;
+    desc.darkText = texts.dark;
+    desc.darkFlag = &darkFlag_;
+    desc.applySky = [this] { applySky(); };
+    desc.starsFlag = &starsFlag_;
+    desc.starsChanged = options.changed;
+    desc.theoryText = texts.theory;
+    desc.theoryFlag = &theoryFlag_;
+    desc.theoryChanged = [this, theoryShown = options.theoryShown, changed = options.changed] {
         *theoryShown = tessmoor::IsSet(theoryFlag_);
         changed();
     };
-    spec.thickText = texts.thick;
-    spec.traceWidth = options.traceWidth;
-    return buildOrbitDemoMenus(*this, *kit_, spec);
+    desc.thickText = texts.thick;
+    desc.traceWidth = options.traceWidth;
+    return buildOrbitDemoMenus(*this, *kit_, desc);
 }
 
 void SpeedBoxWindow::checkAllOptions() {

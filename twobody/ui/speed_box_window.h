@@ -38,7 +38,7 @@ struct SpeedBoxLabel {
     const char* name = "";
     QString text;
     tessmoor::TwipsRect place;
-    std::optional<tessmoor::FontSpec> font;
+    std::optional<tessmoor::FontChoice> font;
     bool fitText = false;
 };
 
@@ -62,9 +62,9 @@ tessmoor::RunWindowConfig speedBoxBehaviourConfig(int helpTopic,
                                                   std::initializer_list<tessmoor::ContextItem> ownContextItems = {});
 
 // The program's look of the window, all in twips on the client area.
-struct SpeedBoxWindowSpec {
+struct SpeedBoxWindowSettings {
     QString title;
-    tessmoor::FontSpec font;
+    tessmoor::FontChoice font;
     tessmoor::ToolRow toolRow;
     tessmoor::RunWindowConfig behaviour;
     tessmoor::TimerVariant timerVariant = tessmoor::TimerVariant::StopsWhenIdle;
@@ -135,7 +135,7 @@ protected:
 
     // Makes the window's controls and its kit, and binds the timer to the tick; called first in
     // the program's constructor.
-    void build(const SpeedBoxWindowSpec& spec, SpeedBoxHooks hooks);
+    void build(const SpeedBoxWindowSettings& desc, SpeedBoxHooks hooks);
     // The menu bar, its Print item showing `printing`'s dialog; returns the Print item.
     QAction* buildMenus(const SpeedBoxMenuTexts& texts, SpeedBoxPrintHost& printing, SpeedBoxOptionTargets options);
     // The load's options: dark sky, stars, the theoretical curve and thick lines, all checked.
@@ -178,7 +178,7 @@ protected:
     int resets_ = 0;
 
 private:
-    void buildControls(const SpeedBoxWindowSpec& spec, SpeedBoxHooks& hooks);
+    void buildControls(const SpeedBoxWindowSettings& desc, SpeedBoxHooks& hooks);
     void layoutPictures();
 
     SpeedBoxPictures pictures_;

@@ -238,7 +238,7 @@ struct ComposedSheet {
     PageComposer composer;
 };
 
-const FontSpec kHeaderFont{"Times New Roman Cyr", 15, false};
+const FontChoice kHeaderFont{"Times New Roman Cyr", 15, false};
 
 TEST(PageComposerHeader, FirstHeaderStandsAtTheTopMarginCentredOnTheBox) {
     ComposedSheet s;

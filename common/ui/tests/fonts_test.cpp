@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ProgramFont, KeepsSizeAndWeightAndFallsBackOnABadSize) {
-    const QFont header = programFont(FontSpec{"Times New Roman Cyr", 15, false});
+    const QFont header = programFont(FontChoice{"Times New Roman Cyr", 15, false});
     EXPECT_DOUBLE_EQ(header.pointSizeF(), 15);
     EXPECT_FALSE(header.bold());
     EXPECT_DOUBLE_EQ(programFont("Arial Cyr", 0).pointSizeF(), 8.25);

@@ -41,7 +41,7 @@ constexpr int kSteps = 40;
 class DiagonalLiveHost : public LivePrintHost {
 public:
     explicit DiagonalLiveHost(AppContext& ctx)
-        : dataFile(ctx, DataFileSpec{{"X1", "Y1", "X2", "Y2"}, QStringLiteral("tors.dat"), QStringLiteral("Print Job")}) {}
+        : dataFile(ctx, DataFileSettings{{"X1", "Y1", "X2", "Y2"}, QStringLiteral("tors.dat"), QStringLiteral("Print Job")}) {}
 
     PrintHostState state;
     PrintDialog* dialog = nullptr;
@@ -88,7 +88,7 @@ PrintDialogConfig liveConfig() {
     config.windowCaption = QStringLiteral(" Печать орбит ");
     config.headerText = QStringLiteral("hestrin");
     config.captionText = QStringLiteral("Рис. 1.  Траектории компонент hestrin");
-    config.headerFont = FontSpec{"Times New Roman Cyr", 16, false};
+    config.headerFont = FontChoice{"Times New Roman Cyr", 16, false};
     config.legendNeedsWideLines = true;
     config.legendShrinks = false;
     config.valuesFont = ValuesFont{10, 8};

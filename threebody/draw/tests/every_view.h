@@ -12,7 +12,7 @@ namespace threebody::testing {
 
 inline auto EveryViewIndex() { return ::testing::Range(0, static_cast<int>(view::Count)); }
 
-inline std::string ViewFormName(int viewIndex) { return std::string(ViewSpecOf(viewIndex).Form); }
+inline std::string ViewFormName(int viewIndex) { return std::string(ViewRowOf(viewIndex).Form); }
 
 inline std::string ViewName(const ::testing::TestParamInfo<int>& info) { return ViewFormName(info.param); }
 

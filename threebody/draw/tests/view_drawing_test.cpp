@@ -45,7 +45,7 @@ struct Scene {
         magnified.RedrawLightStarWindow(s);
         magnified.RedrawHeavyStarWindow(s);
     }
-    int PaneCount() const { return figure->Spec().PaneCount; }
+    int PaneCount() const { return figure->Row().PaneCount; }
     void Tick(AuxReach reach) {
         ClockRules rules;
         rules.GrownExtents = figure->GrownExtents();
@@ -170,7 +170,7 @@ TEST_P(EveryView, MasslessLightStarDrawsWithoutLightStarConics) {
         for (const CanvasOp& op : scene.panes[static_cast<std::size_t>(pane)].ops()) {
             for (const auto& p : op.points) ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
         }
-        if (scene.figure->Spec().Panes[static_cast<std::size_t>(pane)].Frame == PaneFrame::Light) {
+        if (scene.figure->Row().Panes[static_cast<std::size_t>(pane)].Frame == PaneFrame::Light) {
             std::size_t conicDots = 0;
             for (const CanvasOp& op : scene.panes[static_cast<std::size_t>(pane)].opsOfKind(OpKind::point)) {
                 conicDots += op.color == scene.s.OutlineColor;

@@ -168,9 +168,9 @@ TEST(Scaling, ZeroSizePicturesGiveAZeroScaleAndDrawWithoutFault) {
         Views v(0, 0);
         ViewFigure figure = v.Figure(index);
         figure.DefaultScale(s);
-        EXPECT_EQ(FirstPaneScale(v.magnified.Pixels(), figure.Spec()), 0.0f);
+        EXPECT_EQ(FirstPaneScale(v.magnified.Pixels(), figure.Row()), 0.0f);
         figure.ScaleFromExtents(s);
-        EXPECT_EQ(FirstPaneScale(v.magnified.Pixels(), figure.Spec()), 0.0f);
+        EXPECT_EQ(FirstPaneScale(v.magnified.Pixels(), figure.Row()), 0.0f);
         figure.RedrawView(s);
         figure.DrawStep(s, {});
         EXPECT_GE(v.magnified.Pixels().HeavyDiscRadius, 8);

@@ -85,9 +85,9 @@ std::string LindaroViewFigure::PaneTitle(const ThreeBodyState& s, int pane) cons
     if (PaneCount() == 1) {
         return std::string(TitlesOf(FrameOf(0)).Single) + tessmoor::formatNumber(s.MassRatio, "0.00", comma) + ")";
     }
-    const float own = PaneScale(Pixels(), Spec().Panes[static_cast<std::size_t>(pane)].Scale);
-    const float other = PaneScale(Pixels(), Spec().Panes[static_cast<std::size_t>(1 - pane)].Scale);
-    const char* pattern = Spec().Index == view::GeoCen ? "0.00" : "0.0#";
+    const float own = PaneScale(Pixels(), Row().Panes[static_cast<std::size_t>(pane)].Scale);
+    const float other = PaneScale(Pixels(), Row().Panes[static_cast<std::size_t>(1 - pane)].Scale);
+    const char* pattern = Row().Index == view::GeoCen ? "0.00" : "0.0#";
     return std::string(TitlesOf(FrameOf(pane)).Pane) +
            tessmoor::formatNumber(Magnification(own, other), pattern, comma) + " : 1)";
 }
@@ -98,7 +98,7 @@ void LindaroViewFigure::DrawLightStarBody(Canvas& c, const ThreeBodyState& s, Pi
 
 void LindaroViewFigure::DrawTitleBox(Canvas& c, const ThreeBodyState& s, int pane, const std::string& title,
                                      bool& firstBold) const {
-    const TitleBoxRule& rule = kTitleBoxes[static_cast<std::size_t>(Spec().Index)];
+    const TitleBoxRule& rule = kTitleBoxes[static_cast<std::size_t>(Row().Index)];
     double boxWidth = 0;
     if (pane == 0) {
         c.setFontBold(true);
@@ -118,7 +118,7 @@ std::optional<std::int32_t> LindaroViewFigure::AxisGapOf(const ThreeBodyState&, 
     switch (FrameOf(pane)) {
     case PaneFrame::Heavy: return 2 * Pixels().HeavyDiscRadius;
     case PaneFrame::Light:
-        if (Spec().Index == view::GeoCen) break;
+        if (Row().Index == view::GeoCen) break;
         return Pixels().LightRingRadius;
     case PaneFrame::Centre: break;
     }
@@ -126,8 +126,8 @@ std::optional<std::int32_t> LindaroViewFigure::AxisGapOf(const ThreeBodyState&, 
 }
 
 ConicStyle LindaroViewFigure::ConicStyleOf(int pane) const {
-    const ConicLimits& limits = Spec().Index == view::Helio ? kHeliocentricConic : kPaneConic;
-    return {limits, kFocusFactor, Spec().Panes[static_cast<std::size_t>(pane)].ConicFocusFilled};
+    const ConicLimits& limits = Row().Index == view::Helio ? kHeliocentricConic : kPaneConic;
+    return {limits, kFocusFactor, Row().Panes[static_cast<std::size_t>(pane)].ConicFocusFilled};
 }
 
 std::array<bool, 3> LindaroViewFigure::GrownExtents() const {
@@ -137,7 +137,7 @@ std::array<bool, 3> LindaroViewFigure::GrownExtents() const {
 }
 
 ViewFigure::TextStrip LindaroViewFigure::EndingStrip(Canvas& c, int) const {
-    const EndingPlace& p = kEndingPlaces[static_cast<std::size_t>(Spec().Index)];
+    const EndingPlace& p = kEndingPlaces[static_cast<std::size_t>(Row().Index)];
     const double line = c.textHeight("R");
     return {p.TopLines * line, p.BottomLines * line + p.BottomPixels, p.TextX, p.TextLines * line + p.TextPixels};
 }

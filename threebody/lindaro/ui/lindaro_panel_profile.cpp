@@ -28,7 +28,7 @@ SettingsPanelProfile MakeLindaroPanelProfile() {
     const QString distanceUnits = QStringLiteral("(в ед. расст. планета - звезда)");
     const QString wholeFormat = QStringLiteral("#0.0########");
 
-    SettingsRowSpec& mass = ProfileRow(p, PanelField::Mass);
+    SettingsEntryRow& mass = ProfileRow(p, PanelField::Mass);
     SetRowTexts(mass, QStringLiteral("Масса планеты"), QStringLiteral("(в единицах массы звезды)"),
           QStringLiteral(" Масса планеты (m/M) "));
     SetRowMessage(mass, {QStringLiteral("Допустимые значения лежат в интервале от  0 до 1 "
@@ -39,19 +39,19 @@ SettingsPanelProfile MakeLindaroPanelProfile() {
           QStringLiteral("(в единицах круговой скорости)"), QStringLiteral(" Начальная скорость планеты "));
 
     // Distances from 0.05 to 3.0 on the bar, as value x 10000.
-    SettingsRowSpec& distance = ProfileRow(p, PanelField::Distance);
+    SettingsEntryRow& distance = ProfileRow(p, PanelField::Distance);
     SetRowTexts(distance, QString(), distanceUnits, QStringLiteral(" Расстояние между спутником и планетой "));
     distance.entry.barMinimum = 500;
     distance.entry.barMaximum = 30000;
     distance.entry.factor = 10000;
     distance.originFormat = wholeFormat;
 
-    SettingsRowSpec& angle = ProfileRow(p, PanelField::Angle);
+    SettingsEntryRow& angle = ProfileRow(p, PanelField::Angle);
     SetRowTexts(angle, QStringLiteral("Угловое полож. спутника"), QStringLiteral("(град. к линии зв. - планета)"),
           QStringLiteral(" Направление на спутник (отн. звезды) "));
     SetRowMessage(angle, {angle.entry.aboveMessage->text, QStringLiteral("Направление на начальное положение спутника")});
 
-    SettingsRowSpec& speed = ProfileRow(p, PanelField::PlanetSpeed);
+    SettingsEntryRow& speed = ProfileRow(p, PanelField::PlanetSpeed);
     SetRowTexts(speed, QStringLiteral("Начальная скор. спутника"), QString(),
           QStringLiteral(" Начальная скорость спутника "));
     SetRowMessage(speed, {speed.entry.aboveMessage->text, QStringLiteral("Скорость спутника")});
@@ -60,12 +60,12 @@ SettingsPanelProfile MakeLindaroPanelProfile() {
     SetRowTexts(ProfileRow(p, PanelField::Direction), QStringLiteral("Направление скорости"),
           QStringLiteral("(в градусах к радиусу)"), QStringLiteral(" Направление начальной скорости спутника "));
 
-    SettingsRowSpec& starRadius = ProfileRow(p, PanelField::HeavyRadius);
+    SettingsEntryRow& starRadius = ProfileRow(p, PanelField::HeavyRadius);
     SetRowTexts(starRadius, QStringLiteral("Радиус звезды:"), distanceUnits, QStringLiteral(" Радиус звезды "));
     SetRowMessage(starRadius, {QStringLiteral("Допустимые значения лежат в интервале от  0.01 до 0.1 "
                                      "(в единицах расстояния планета - звезда)."),
                       QStringLiteral("Радиус звезды")});
-    SettingsRowSpec& planetRadius = ProfileRow(p, PanelField::LightRadius);
+    SettingsEntryRow& planetRadius = ProfileRow(p, PanelField::LightRadius);
     SetRowTexts(planetRadius, QStringLiteral("Радиус планеты:"), distanceUnits, QStringLiteral(" Радиус планеты "));
     SetRowMessage(planetRadius, {QStringLiteral("Допустимые значения лежат в интервале от  0.005 до 0.1 "
                                        "(в единицах расстояния планета - звезда)."),

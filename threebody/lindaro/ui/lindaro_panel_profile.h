@@ -13,8 +13,8 @@ namespace threebody {
 struct LindaroPanelTexts {
     // Frame_Units, shown over the radius rows while the units may be chosen.
     QString unitsFrameCaption, unitsFrameTip;
-    ChoiceSpec planetUnitsOption;     // Option_Velhelio
-    ChoiceSpec satelliteUnitsOption;  // Option_Velgeo
+    ChoiceItem planetUnitsOption;     // Option_Velhelio
+    ChoiceItem satelliteUnitsOption;  // Option_Velgeo
     // Label_Units as the units options set it, and as the origin change sets it (two spellings).
     QString chosenSatelliteUnits, chosenPlanetUnits;
     QString originSatelliteUnits, originPlanetUnits;

@@ -27,7 +27,7 @@ SettingsPanelProfile MakeQuesselPanelProfile() {
     const QString separationUnits = QStringLiteral("(в ед. расст. между звездами)");
     const QString originFormat = QStringLiteral("#0.0#####");
 
-    SettingsRowSpec& mass = ProfileRow(p, PanelField::Mass);
+    SettingsEntryRow& mass = ProfileRow(p, PanelField::Mass);
     SetRowTexts(mass, QStringLiteral("Отношение масс звезд:"), QStringLiteral("(легкой звезды к тяжелой)"),
                 QStringLiteral(" Отношение масс компонент двойной звезды "));
     SetRowMessage(mass, {QStringLiteral("Допустимые значения лежат в интервале от  0 до 1 "
@@ -39,19 +39,19 @@ SettingsPanelProfile MakeQuesselPanelProfile() {
                 QStringLiteral(" Орбитальные скорости звезд (в ед. круговой скорости) "));
 
     // Distances from 0 to 30 on the bar, as value x 1000.
-    SettingsRowSpec& distance = ProfileRow(p, PanelField::Distance);
+    SettingsEntryRow& distance = ProfileRow(p, PanelField::Distance);
     SetRowTexts(distance, QString(), separationUnits, QStringLiteral(" Расстояние до планеты "));
     distance.entry.barMinimum = 0;
     distance.entry.factor = 1000;
     distance.originFormat = originFormat;
 
-    SettingsRowSpec& angle = ProfileRow(p, PanelField::Angle);
+    SettingsEntryRow& angle = ProfileRow(p, PanelField::Angle);
     SetRowTexts(angle, QStringLiteral("Угловое полож. планеты:"), QStringLiteral("(град. от линии звезда - зв.)"),
                 QStringLiteral(" Угловое положение планеты "));
     SetRowMessage(angle,
                   {angle.entry.aboveMessage->text, QStringLiteral("Направление на начальное положение планеты")});
 
-    SettingsRowSpec& speed = ProfileRow(p, PanelField::PlanetSpeed);
+    SettingsEntryRow& speed = ProfileRow(p, PanelField::PlanetSpeed);
     SetRowTexts(speed, QStringLiteral("Начальная скор. планеты:"), QString(),
                 QStringLiteral(" Начальная скорость планеты "));
     SetRowMessage(speed, {speed.entry.aboveMessage->text, QStringLiteral("Скорость планеты")});
@@ -61,13 +61,13 @@ SettingsPanelProfile MakeQuesselPanelProfile() {
                 QStringLiteral("(в град. от радиуса-вектора)"),
                 QStringLiteral(" Направление начальной скорости планеты "));
 
-    SettingsRowSpec& heavyRadius = ProfileRow(p, PanelField::HeavyRadius);
+    SettingsEntryRow& heavyRadius = ProfileRow(p, PanelField::HeavyRadius);
     SetRowTexts(heavyRadius, QStringLiteral("Радиус тяжелой звезды:"), separationUnits,
                 QStringLiteral(" Радиус тяжелой звезды "));
     SetRowMessage(heavyRadius, {QStringLiteral("Допустимые значения лежат в интервале от  0.01 до 0.1 "
                                                "(в единицах расстояния между звездами)."),
                                 QStringLiteral("Радиус звезды")});
-    SettingsRowSpec& lightRadius = ProfileRow(p, PanelField::LightRadius);
+    SettingsEntryRow& lightRadius = ProfileRow(p, PanelField::LightRadius);
     SetRowTexts(lightRadius, QStringLiteral("Радиус легкой звезды:"), separationUnits,
                 QStringLiteral(" Радиус легкой звезды "));
     SetRowMessage(lightRadius, {QStringLiteral("Допустимые значения лежат в интервале от  0.005 до 0.1 "

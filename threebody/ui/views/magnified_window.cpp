@@ -43,7 +43,7 @@ MagnifiedWindow::MagnifiedWindow(ThreeBodyViews& views, AuxStar star, const Magn
 
     picture_ = views.makePicture(client_);
     picture_->setObjectName(QString::fromLatin1(profile.picture));
-    picture_->setFont(tessmoor::FontSpec{"MS Sans Serif", 7.8, true});
+    picture_->setFont(tessmoor::FontChoice{"MS Sans Serif", 7.8, true});
     picture_->setBackColor(tessmoor::colors::black);
     picture_->setForeColor(tessmoor::colors::white);
     const TwipsSize design{profile.widthTwips, profile.heightTwips};

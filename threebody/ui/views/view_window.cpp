@@ -59,7 +59,7 @@ tessmoor::ToolRow ViewToolRow(const ViewWindowProfile& window, const ViewsProfil
     row.faster.look.alignment = Qt::AlignRight | Qt::AlignTop;
     row.captions = {{"Label3", views.counterCaption, {5496, 0, 0, 0}, {}, false, {}}};
     tessmoor::LabelLook counter;
-    counter.font = tessmoor::FontSpec{"MS Sans Serif", 10.8, true};
+    counter.font = tessmoor::FontChoice{"MS Sans Serif", 10.8, true};
     counter.background = ToQColor(kCounterBackground);
     counter.alignment = Qt::AlignCenter;
     row.counters = {{"Label_Years", QStringLiteral("0"), {5520, 240, 615, 285}, counter, false, {}}};
@@ -81,7 +81,7 @@ tessmoor::RunWindowConfig ViewRunConfig(const ViewWindowProfile& window, const V
 
 ViewWindow::ViewWindow(ThreeBodyViews& views, int viewIndex, const ViewWindowProfile& profile)
     : views_(views), viewIndex_(viewIndex), profile_(profile) {
-    setObjectName(QString::fromLatin1(ViewSpecOf(viewIndex).Form.data(), ViewSpecOf(viewIndex).Form.size()));
+    setObjectName(QString::fromLatin1(ViewRowOf(viewIndex).Form.data(), ViewRowOf(viewIndex).Form.size()));
     setWindowTitle(profile.caption);
     setFont(tessmoor::programFont("MS Sans Serif", 7.8, true));
     client_ = new tessmoor::ClientAreaWidget([this] { clientResized(); }, this);
@@ -107,9 +107,9 @@ ViewWindow::ViewWindow(ThreeBodyViews& views, int viewIndex, const ViewWindowPro
 
 ViewWindow::~ViewWindow() = default;
 
-bool ViewWindow::isTwoPane() const { return ViewSpecOf(viewIndex_).PaneCount == 2; }
+bool ViewWindow::isTwoPane() const { return ViewRowOf(viewIndex_).PaneCount == 2; }
 
-int ViewWindow::paneCount() const { return ViewSpecOf(viewIndex_).PaneCount; }
+int ViewWindow::paneCount() const { return ViewRowOf(viewIndex_).PaneCount; }
 
 tessmoor::PictureBox& ViewWindow::picture(int pane) { return *pictures_[static_cast<std::size_t>(pane == 1 ? 1 : 0)]; }
 
@@ -126,15 +126,15 @@ void ViewWindow::buildToolRow() {
 }
 
 void ViewWindow::buildPictures() {
-    const ViewSpec& spec = ViewSpecOf(viewIndex_);
-    for (int i = 0; i < spec.PaneCount; ++i) {
+    const ViewRow& desc = ViewRowOf(viewIndex_);
+    for (int i = 0; i < desc.PaneCount; ++i) {
         tessmoor::PictureBox* p = views_.makePicture(client_);
-        const std::string_view name = spec.Panes[static_cast<std::size_t>(i)].Picture;
+        const std::string_view name = desc.Panes[static_cast<std::size_t>(i)].Picture;
         p->setObjectName(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
-        p->setFont(tessmoor::FontSpec{"MS Sans Serif", 7.8, true});
+        p->setFont(tessmoor::FontChoice{"MS Sans Serif", 7.8, true});
         p->setBackColor(tessmoor::colors::black);
         p->setForeColor(tessmoor::colors::white);
-        Place(*p, spec.PaneCount == 1 ? kSinglePicture : kTwoPanePictures[static_cast<std::size_t>(i)]);
+        Place(*p, desc.PaneCount == 1 ? kSinglePicture : kTwoPanePictures[static_cast<std::size_t>(i)]);
         pictures_[static_cast<std::size_t>(i)] = p;
     }
 }

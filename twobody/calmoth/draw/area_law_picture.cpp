@@ -26,7 +26,7 @@ namespace {
 
 constexpr Color kSilver = rgb(192, 192, 192);
 // The window's font; the theoretical figure is printed in its regular weight.
-const tessmoor::FontSpec kSurfaceFont{"MS Sans Serif", 7.8, true};
+const tessmoor::FontChoice kSurfaceFont{"MS Sans Serif", 7.8, true};
 
 // Where a radius from `body` meets the sun's edge, half a pixel out so that the nearest pixel
 // never falls inside the disc; none while the body stands on the disc.

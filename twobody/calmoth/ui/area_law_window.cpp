@@ -35,7 +35,7 @@ tessmoor::ToolRow areaLawToolRow() {
     tessmoor::ToolRow row =
         tessmoor::toolRowWithUsualTips({120, 120, 975, 375}, {1320, 120, 975, 375}, {2520, 240, 1455, 255});
     row.restartTip = utf8(" Возврат к начальному состоянию ");
-    const tessmoor::FontSpec arial{"Arial", 8.4, false};
+    const tessmoor::FontChoice arial{"Arial", 8.4, false};
     row.slower.at = {2400, 0, 0, 0};
     row.slower.look.font = arial;
     row.slower.look.colour = QColor(0, 0, 128);

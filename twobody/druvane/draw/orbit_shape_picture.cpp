@@ -20,7 +20,7 @@ namespace {
 // The running curve and the dotted far-apsis and perihelion levels keep these whatever the sky.
 constexpr Color kShapeSilver = rgb(192, 192, 192);
 constexpr Color kShapeGrey = rgb(128, 128, 128);
-const tessmoor::FontSpec kShapePictureFont{"MS Sans Serif", 7.8, true};
+const tessmoor::FontChoice kShapePictureFont{"MS Sans Serif", 7.8, true};
 
 void dottedAcross(Canvas& c, double y, Color colour) {
     c.setPenStyle(PenStyle::dotted);

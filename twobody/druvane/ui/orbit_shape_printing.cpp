@@ -9,7 +9,7 @@ tessmoor::PrintDialogConfig orbitShapePrintConfig() {
     config.windowCaption = QStringLiteral(" Печать (druvane)");
     config.headerText = QStringLiteral("Эллиптическая орбита кеплерова движения");
     config.captionText = QStringLiteral("Рис. 1  Сложение расстояний от фокусов эллипса");
-    config.headerFont = tessmoor::FontSpec{"Times New Roman Cyr", 16, false};
+    config.headerFont = tessmoor::FontChoice{"Times New Roman Cyr", 16, false};
     config.defaultHeight = 8;
     config.headerCheckText = QStringLiteral("&Заголовок:");
     config.captionCheckText = QStringLiteral("&Подпись:");
@@ -45,7 +45,7 @@ tessmoor::PrintDialogConfig orbitShapePrintConfig() {
 OrbitShapePrintHost::OrbitShapePrintHost(tessmoor::AppContext& ctx, const OrbitShapeShared& shared, QWidget& window,
                                          std::function<void()> startRun)
     : SpeedBoxPrintHost(ctx, window, orbitShapePrintConfig(),
-                        tessmoor::DataFileSpec{.header = {"X", "Y", "s1", "s2"},
+                        tessmoor::DataFileSettings{.header = {"X", "Y", "s1", "s2"},
                                                .prompt = QStringLiteral("Введите имя для файла данных:")},
                         std::move(startRun), shared.DecimalCommaFlag),
       shared_(shared) {}

@@ -17,10 +17,10 @@ namespace {
 tessmoor::ToolRow orbitShapeToolRow() {
     tessmoor::ToolRow row =
         twobody::speedBoxToolRow(QStringLiteral(" Пуск или пауза "), QStringLiteral(" Начальное состояние "));
-    row.slower.look.font = tessmoor::FontSpec{"Arial", 8.4, false};
+    row.slower.look.font = tessmoor::FontChoice{"Arial", 8.4, false};
     row.slower.look.colour = QColor(0, 0, 128);
     row.slower.look.tip = QStringLiteral("Скорость анимации");
-    row.faster.look.font = tessmoor::FontSpec{"Arial", 8.4, false};
+    row.faster.look.font = tessmoor::FontChoice{"Arial", 8.4, false};
     row.faster.look.colour = QColor(192, 0, 0);
     row.faster.look.tip = QStringLiteral("Скорость анимации");
     return row;
@@ -38,36 +38,36 @@ tessmoor::RunWindowConfig orbitShapeBehaviourConfig() {
 
 namespace {
 
-twobody::SpeedBoxWindowSpec orbitShapeWindowSpec() {
-    const tessmoor::FontSpec tahoma{"Tahoma", 9, false};
-    twobody::SpeedBoxWindowSpec spec;
-    spec.title = QStringLiteral(" druvane");
-    spec.font = tessmoor::FontSpec{"MS Sans Serif", 7.8, true};
-    spec.toolRow = orbitShapeToolRow();
-    spec.behaviour = orbitShapeBehaviourConfig();
+twobody::SpeedBoxWindowSettings orbitShapeWindowSettings() {
+    const tessmoor::FontChoice tahoma{"Tahoma", 9, false};
+    twobody::SpeedBoxWindowSettings desc;
+    desc.title = QStringLiteral(" druvane");
+    desc.font = tessmoor::FontChoice{"MS Sans Serif", 7.8, true};
+    desc.toolRow = orbitShapeToolRow();
+    desc.behaviour = orbitShapeBehaviourConfig();
     // The timer runs only while the run runs; an idle tick stops it.
-    spec.timerVariant = tessmoor::TimerVariant::StopsWhenIdle;
+    desc.timerVariant = tessmoor::TimerVariant::StopsWhenIdle;
     for (int m = 0; m < twobody::kConicKindCount; ++m)
-        spec.modeItems << tessmoor::utf8(SettingsOf(static_cast<OrbitMode>(m)).Item);
-    spec.comboTip = QStringLiteral(" Замкнутые или открытые орбиты ");
-    spec.speedLabel = {"Label4", QStringLiteral("Начальная скорость:"), {120, 320, 2415, 225}, tahoma, false};
-    spec.speedBox = {120, 545, 615, 285};
-    spec.speedBoxTip = QStringLiteral(" Горизонтальная начальная скорость ");
-    spec.speedBar = {720, 545, 1815, 285};
-    spec.firstBarMinimum = SettingsOf(OrbitMode::ellipse).BarMinimum;
-    spec.firstBarMaximum = SettingsOf(OrbitMode::ellipse).BarMaximum;
-    spec.skyLabel = {"Label3", QStringLiteral("Фон :"), {7200, 0, 1000, 240}, tessmoor::FontSpec{"Arial", 8.4, true},
+        desc.modeItems << tessmoor::utf8(SettingsOf(static_cast<OrbitMode>(m)).Item);
+    desc.comboTip = QStringLiteral(" Замкнутые или открытые орбиты ");
+    desc.speedLabel = {"Label4", QStringLiteral("Начальная скорость:"), {120, 320, 2415, 225}, tahoma, false};
+    desc.speedBox = {120, 545, 615, 285};
+    desc.speedBoxTip = QStringLiteral(" Горизонтальная начальная скорость ");
+    desc.speedBar = {720, 545, 1815, 285};
+    desc.firstBarMinimum = SettingsOf(OrbitMode::ellipse).BarMinimum;
+    desc.firstBarMaximum = SettingsOf(OrbitMode::ellipse).BarMaximum;
+    desc.skyLabel = {"Label3", QStringLiteral("Фон :"), {7200, 0, 1000, 240}, tessmoor::FontChoice{"Arial", 8.4, true},
                      false};
-    spec.skyBoxText = "&черный";
-    spec.skyBox = {7200, 240, 1092, 288};
-    spec.skyBoxTip = QStringLiteral(" Использовать черный или светлый фон ");
-    spec.skyBoxChecked = true;
-    spec.orbitLabel = {"Label5", QStringLiteral("Движение по орбите "), {2760, 600, 2300, 240}, tahoma, true};
-    spec.secondLabel = {"Label_addition", QStringLiteral("Сложение расстояний"), {5160, 600, 3600, 240}, tahoma, false};
+    desc.skyBoxText = "&черный";
+    desc.skyBox = {7200, 240, 1092, 288};
+    desc.skyBoxTip = QStringLiteral(" Использовать черный или светлый фон ");
+    desc.skyBoxChecked = true;
+    desc.orbitLabel = {"Label5", QStringLiteral("Движение по орбите "), {2760, 600, 2300, 240}, tahoma, true};
+    desc.secondLabel = {"Label_addition", QStringLiteral("Сложение расстояний"), {5160, 600, 3600, 240}, tahoma, false};
     // The pictures' top edge, and the smallest window 8600 twips wide with its frame.
-    spec.pictures.top = 840;
-    spec.pictures.minimumClientWidth = 8600 - 120;
-    return spec;
+    desc.pictures.top = 840;
+    desc.pictures.minimumClientWidth = 8600 - 120;
+    return desc;
 }
 
 }  // namespace
@@ -80,7 +80,7 @@ OrbitShapeWindow::OrbitShapeWindow(tessmoor::AppContext& ctx, OrbitShapeShared& 
     hooks.roles.restart = [this] { RestartRun(); };
     hooks.roles.erase = [this] { EraseFigure(); };
     hooks.modeChosen = [this](int index) { ChooseShape(static_cast<OrbitMode>(index)); };
-    build(orbitShapeWindowSpec(), std::move(hooks));
+    build(orbitShapeWindowSettings(), std::move(hooks));
     figure_ = std::make_unique<OrbitShapePicture>(orbitPicture(), chartPicture(), run_, options_);
     print_ = std::make_unique<OrbitShapePrintHost>(ctx_, shared_, *this, [this] { StartPrintRun(); });
     printItem_ = buildMenus({"&Печать графиков ...", "&Черное небо", "&Предсказанная орбита", "&Толстые линии"},

@@ -9,7 +9,7 @@ tessmoor::PrintDialogConfig hodographPrintConfig() {
     config.windowCaption = QStringLiteral(" Печать траектории и fiskell");
     config.headerText = QStringLiteral("fiskell");
     config.captionText = QStringLiteral("Рис. 1  Кеплерова орбита и fiskell.");
-    config.headerFont = tessmoor::FontSpec{"Arial Cyr", 14, false};
+    config.headerFont = tessmoor::FontChoice{"Arial Cyr", 14, false};
     config.defaultHeight = 7;
     config.headerCheckText = QStringLiteral("Заголовок (впечатайте):");
     config.captionCheckText = QStringLiteral("Подпись (впечатайте)");
@@ -29,7 +29,7 @@ tessmoor::PrintDialogConfig hodographPrintConfig() {
 HodographPrintHost::HodographPrintHost(tessmoor::AppContext& ctx, const HodographShared& shared, QWidget& window,
                                        std::function<void()> startRun)
     : SpeedBoxPrintHost(ctx, window, hodographPrintConfig(),
-                        tessmoor::DataFileSpec{.header = {"X", "Y", "Vx", "Vy"},
+                        tessmoor::DataFileSettings{.header = {"X", "Y", "Vx", "Vy"},
                                                .errorTitle = QStringLiteral("Печать рисунков")},
                         std::move(startRun), shared.DecimalCommaFlag),
       shared_(shared) {}

@@ -34,7 +34,7 @@ constexpr double kPictureMargin = 120;
 constexpr double kLeastOuterWidth = 5280;
 constexpr double kLeastOuterHeight = 4000;
 
-const tessmoor::FontSpec kLabelFont{"Arial", 8.4, false};
+const tessmoor::FontChoice kLabelFont{"Arial", 8.4, false};
 
 tessmoor::LabelLook valueLook() {
     tessmoor::LabelLook look;

@@ -10,7 +10,7 @@ tessmoor::PrintDialogConfig hestrinPrintConfig() {
     config.windowCaption = QStringLiteral(" Печать орбит ");
     config.headerText = QStringLiteral("hestrin");
     config.captionText = QStringLiteral("Рис. 1.  Траектории компонент hestrin");
-    config.headerFont = tessmoor::FontSpec{"Times New Roman Cyr", 16, false};
+    config.headerFont = tessmoor::FontChoice{"Times New Roman Cyr", 16, false};
     config.legendNeedsWideLines = true;
     config.legendShrinks = false;
     config.valuesFont = tessmoor::ValuesFont{10, 8};
@@ -28,7 +28,7 @@ tessmoor::PrintDialogConfig hestrinPrintConfig() {
 HestrinPrintHost::HestrinPrintHost(tessmoor::AppContext& ctx, BinaryStarShared& shared, std::function<void()> ringStart)
     : shared_(shared),
       ringStart_(std::move(ringStart)),
-      dataFile_(ctx, tessmoor::DataFileSpec{{"X1", "Y1", "X2", "Y2"}, QStringLiteral("tors.dat"),
+      dataFile_(ctx, tessmoor::DataFileSettings{{"X1", "Y1", "X2", "Y2"}, QStringLiteral("tors.dat"),
                                             QStringLiteral("Print Job")}) {}
 
 tessmoor::LegendText HestrinPrintHost::legendText() const {

@@ -19,7 +19,7 @@ using tessmoor::IsSet;
 
 namespace {
 
-const tessmoor::FontSpec kPictureFont{"Times New Roman", 10.8, false};
+const tessmoor::FontChoice kPictureFont{"Times New Roman", 10.8, false};
 constexpr tessmoor::Color kPageInk = tessmoor::rgb(0, 0, 0);
 constexpr tessmoor::Color kPageWhite = tessmoor::rgb(255, 255, 255);
 

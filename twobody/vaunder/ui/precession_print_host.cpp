@@ -20,7 +20,7 @@ tessmoor::PrintDialogConfig precessionPrintConfig() {
     config.windowCaption = QStringLiteral(" Печать (vaunder)");
     config.headerText = QStringLiteral("vaunder");
     config.captionText = QStringLiteral("Рис. 1  Траектория vaunder деформированной планеты.");
-    config.headerFont = tessmoor::FontSpec{"Times New Roman Cyr", 16, false};
+    config.headerFont = tessmoor::FontChoice{"Times New Roman Cyr", 16, false};
     config.armedStatus = QStringLiteral("Продолжайте");
     config.legendNeedsWideLines = true;
     config.legendShrinks = false;
@@ -42,7 +42,7 @@ PrecessionPrintHost::PrecessionPrintHost(tessmoor::AppContext& ctx, PrecessionSh
     : ctx_(ctx),
       shared_(shared),
       startFigure_(std::move(startFigure)),
-      dataFile_(ctx, tessmoor::DataFileSpec{{"X", "Y", "Vx", "Vy"}, QStringLiteral("tors.dat"),
+      dataFile_(ctx, tessmoor::DataFileSettings{{"X", "Y", "Vx", "Vy"}, QStringLiteral("tors.dat"),
                                             QStringLiteral("Print Job")}),
       dialog_(std::make_unique<tessmoor::PrintDialog>(ctx, *this, precessionPrintConfig())) {}
 

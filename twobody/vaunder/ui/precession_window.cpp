@@ -34,7 +34,7 @@ constexpr double kPanelOffset = 120;
 constexpr double kLeastOuterWidth = 5280;
 constexpr double kLeastOuterHeight = 6000;
 
-const tessmoor::FontSpec kLabelFont{"MS Sans Serif", 8.25, false};
+const tessmoor::FontChoice kLabelFont{"MS Sans Serif", 8.25, false};
 
 tessmoor::ToolRow precessionToolRow() {
     tessmoor::ToolRow row;

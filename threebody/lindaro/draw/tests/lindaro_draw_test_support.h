@@ -55,7 +55,7 @@ public:
     }
 
     ThreeBodyState& state() { return sim.state(); }
-    int PaneCount() const { return figure->Spec().PaneCount; }
+    int PaneCount() const { return figure->Row().PaneCount; }
     void Tick(AuxReach reach = {}) {
         ClockRules rules;
         rules.GrownExtents = figure->GrownExtents();

@@ -64,7 +64,7 @@ TEST_P(EveryLindaroView, PlanetHasNoRays) {
         for (const CanvasOp& op : c.opsOfKind(OpKind::circle)) {
             planetDiscs += op.state.fillStyle == tessmoor::FillStyle::solid && op.state.fillColor == s.LightStarColor;
         }
-        if (scene.figure->Spec().Panes[static_cast<std::size_t>(pane)].Frame != PaneFrame::Light) {
+        if (scene.figure->Row().Panes[static_cast<std::size_t>(pane)].Frame != PaneFrame::Light) {
             EXPECT_EQ(planetDiscs, 1u + 2 * 5) << "drawn once, then removed and drawn at each step";
         } else {
             EXPECT_EQ(planetDiscs, 1u) << "fixed at the origin";

@@ -92,8 +92,6 @@ struct BallisticShared {
     Flag PrintActive = kFalse;
     Flag PrintWriteData = kFalse;
     Flag PrintWriteValues = kFalse;
-    std::int32_t PrintLineWidth = 1;
-    Flag PrintFrameFlag = kFalse;
     EnteredLaunchRecord EnteredLaunch;
     double AtmosphereHeight = 0.02;  // scale height H, planet radii; 0 for no atmosphere
     // The list, 1 to 20 launches; launch i (1-based) is Launches[i - 1].

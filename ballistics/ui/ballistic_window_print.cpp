@@ -40,12 +40,9 @@ void BallisticWindow::prepareForPrinting() {
 
 LaunchPagePicture* BallisticWindow::armedPage() {
     BallisticShared& s = model_.shared;
-    const tessmoor::PrintHostState& state = print_->printState();
     tessmoor::Canvas* page = print_->activePage();
     s.PrintActive = tessmoor::AsFlag(page != nullptr);
     s.PrintWriteData = tessmoor::AsFlag(print_->dataFileOpen());
-    s.PrintLineWidth = state.PrintLineWidth;
-    s.PrintFrameFlag = tessmoor::AsFlag(state.PrintFrameFlag);
     if (!page) page_.Release();
     return page_.armed() ? &page_ : nullptr;
 }

@@ -54,13 +54,13 @@ PrinterMetrics PrinterMetrics::fromDevice(double pageWidthPixels, double pageHei
     return m;
 }
 
-PageLayout::PageLayout(PrintHostState& host, const PrinterMetrics& metrics)
-    : host_(host), metrics_(metrics) {}
+PageLayout::PageLayout(PrintFigureBox& figure, const PrintRunState& run, const PrinterMetrics& metrics)
+    : figure_(figure), run_(run), metrics_(metrics) {}
 
 bool PageLayout::load(double width, double height, double topMargin, double bottomMargin) {
     const double values[4] = {width, height, topMargin, bottomMargin};
     for (int i = 0; i < 4; ++i) {
-        shown_[i] = formatNumber(values[i], "#0.0#", host_.DecimalCommaFlag);
+        shown_[i] = formatNumber(values[i], "#0.0#", run_.DecimalCommaFlag);
         accepted_[i] = shown_[i];
     }
     figWidthUnits_ = width;
@@ -98,8 +98,8 @@ void PageLayout::setUnits(LengthUnit unit) {
     availableHeight_ =
         static_cast<double>(metrics_.pageHeightTwips - cursorTwips_) / twipsPerUnit_ - bottomMargin_;
     if (oldTwipsPerUnit != 0) {
-        textOf(shown_, SizeBox::Width) = formatForUnit(host_.PrintFigWidth / pixelsPerUnitX_);
-        textOf(shown_, SizeBox::Height) = formatForUnit(host_.PrintFigHeight / pixelsPerUnitY_);
+        textOf(shown_, SizeBox::Width) = formatForUnit(figure_.PrintFigWidth / pixelsPerUnitX_);
+        textOf(shown_, SizeBox::Height) = formatForUnit(figure_.PrintFigHeight / pixelsPerUnitY_);
         textOf(shown_, SizeBox::TopMargin) = formatForUnit(topMargin_);
         textOf(shown_, SizeBox::BottomMargin) = formatForUnit(bottomMargin_);
         accepted_ = shown_;
@@ -109,7 +109,7 @@ void PageLayout::setUnits(LengthUnit unit) {
 bool PageLayout::readBox(SizeBox box, std::string_view text, double& value) const {
     const BoxVerdict verdict = checkBox(box, text);
     if (verdict == BoxVerdict::NotANumber || verdict == BoxVerdict::NotPositive) return false;
-    value = parseLocaleNumber(text, host_.DecimalCommaFlag).value_or(0);
+    value = parseLocaleNumber(text, run_.DecimalCommaFlag).value_or(0);
     return true;
 }
 
@@ -122,31 +122,31 @@ bool PageLayout::layoutFigure(const SizeTexts& shown) {
 
     const std::int64_t width = roundWide(figWidthUnits_ * pixelsPerUnitX_);
     const std::int64_t height = roundWide(figHeightUnits_ * pixelsPerUnitY_);
-    host_.PrintFigWidth = clampToInt32(width);
-    host_.PrintFigHeight = clampToInt32(height);
+    figure_.PrintFigWidth = clampToInt32(width);
+    figure_.PrintFigHeight = clampToInt32(height);
 
     const std::int64_t leftTwips = roundWide(
         (static_cast<double>(metrics_.pageWidthTwips) - static_cast<double>(width) * metrics_.twipsPerPixelX) / 2);
-    host_.PrintFigLeft = clampToInt32(truncWide(static_cast<double>(leftTwips) / metrics_.twipsPerPixelX));
+    figure_.PrintFigLeft = clampToInt32(truncWide(static_cast<double>(leftTwips) / metrics_.twipsPerPixelX));
 
     if (sheetFresh_) {
         cursorTwips_ = roundWide(topMargin_ * twipsPerUnit_ - kTopMarginAllowanceTwips);
-        host_.PrintFigTop = clampToInt32(truncWide(static_cast<double>(cursorTwips_) / metrics_.twipsPerPixelY));
+        figure_.PrintFigTop = clampToInt32(truncWide(static_cast<double>(cursorTwips_) / metrics_.twipsPerPixelY));
     }
 
     availableHeight_ =
         static_cast<double>(truncWide(static_cast<double>(metrics_.pageHeightTwips - cursorTwips_) / twipsPerUnit_)) -
         bottomMargin_;
 
-    textOf(shown_, SizeBox::Width) = formatForUnit(host_.PrintFigWidth / pixelsPerUnitX_);
-    textOf(shown_, SizeBox::Height) = formatForUnit(host_.PrintFigHeight / pixelsPerUnitY_);
+    textOf(shown_, SizeBox::Width) = formatForUnit(figure_.PrintFigWidth / pixelsPerUnitX_);
+    textOf(shown_, SizeBox::Height) = formatForUnit(figure_.PrintFigHeight / pixelsPerUnitY_);
     textOf(accepted_, SizeBox::Width) = textOf(shown_, SizeBox::Width);
     textOf(accepted_, SizeBox::Height) = textOf(shown_, SizeBox::Height);
     return availableHeight_ <= 0;
 }
 
 BoxVerdict PageLayout::checkBox(SizeBox box, std::string_view text) const {
-    const std::optional<double> value = parseLocaleNumber(text, host_.DecimalCommaFlag);
+    const std::optional<double> value = parseLocaleNumber(text, run_.DecimalCommaFlag);
     if (!value || !std::isfinite(*value)) return BoxVerdict::NotANumber;
     if (*value < 0 || (*value == 0 && !isMargin(box))) return BoxVerdict::NotPositive;
     if (*value == 0) return BoxVerdict::AcceptWithoutLayout;
@@ -165,7 +165,7 @@ void PageLayout::storeText(SizeBox box, std::string_view text) {
 
 std::string PageLayout::formatForUnit(double value) const {
     return formatNumber(value, unit_ == LengthUnit::PrinterPixel ? "####0" : "###0.0#",
-                        host_.DecimalCommaFlag);
+                        run_.DecimalCommaFlag);
 }
 
 std::string PageLayout::maxWidthLabel() const { return "max " + formatForUnit(maxWidth_); }
@@ -186,7 +186,7 @@ std::int32_t PageLayout::pixelsDown(double twips) const {
 
 std::int32_t PageLayout::centredX(double widthPixels) const {
     const std::int64_t w = roundWide(widthPixels);
-    std::int64_t x = host_.PrintFigLeft + (host_.PrintFigWidth - w) / 2;
+    std::int64_t x = figure_.PrintFigLeft + (figure_.PrintFigWidth - w) / 2;
     if (x < 0) x = (pageWidthPixels() - w) / 2;
     if (x < 0) x = 0;
     return clampToInt32(x);
@@ -194,21 +194,21 @@ std::int32_t PageLayout::centredX(double widthPixels) const {
 
 void PageLayout::moveCursorTwips(std::int64_t twips) {
     cursorTwips_ += twips;
-    host_.PrintFigTop = clampToInt32(truncWide(static_cast<double>(cursorTwips_) / metrics_.twipsPerPixelY));
+    figure_.PrintFigTop = clampToInt32(truncWide(static_cast<double>(cursorTwips_) / metrics_.twipsPerPixelY));
 }
 
 void PageLayout::setCursorPixels(std::int64_t y) {
-    host_.PrintFigTop = clampToInt32(y);
-    cursorTwips_ = roundWide(static_cast<double>(host_.PrintFigTop) * metrics_.twipsPerPixelY);
+    figure_.PrintFigTop = clampToInt32(y);
+    cursorTwips_ = roundWide(static_cast<double>(figure_.PrintFigTop) * metrics_.twipsPerPixelY);
 }
 
 PageLayout::SheetPosition PageLayout::sheetPosition() const {
-    return {cursorTwips_, host_.PrintFigTop, sheetFresh_};
+    return {cursorTwips_, figure_.PrintFigTop, sheetFresh_};
 }
 
 void PageLayout::restoreSheetPosition(const SheetPosition& position) {
     cursorTwips_ = position.cursorTwips;
-    host_.PrintFigTop = position.figTop;
+    figure_.PrintFigTop = position.figTop;
     sheetFresh_ = position.sheetFresh;
 }
 
@@ -239,7 +239,7 @@ std::string oneLine(std::string_view text) {
 }  // namespace
 
 PageComposer::PageComposer(PageLayout& layout, Canvas& page)
-    : layout_(layout), host_(layout.host()), page_(page) {
+    : layout_(layout), figure_(layout.figure()), page_(page) {
     page_.setScalePixels();
 }
 
@@ -256,9 +256,9 @@ void PageComposer::printHeader(std::string_view text, const FontChoice& font) {
     const std::string line = oneLine(text);
     page_.setFont(FontChoice{font.name, font.size, false});
     const std::int32_t x = layout_.centredX(page_.textWidth(line));
-    if (!layout_.sheetFresh()) layout_.setCursorPixels(std::int64_t{host_.PrintFigTop} + layout_.pixelsDown(400));
+    if (!layout_.sheetFresh()) layout_.setCursorPixels(std::int64_t{figure_.PrintFigTop} + layout_.pixelsDown(400));
     if (!line.empty()) {
-        printLine(x, host_.PrintFigTop, line);
+        printLine(x, figure_.PrintFigTop, line);
         layout_.moveCursorTwips(1000);
     }
     setTextFont(kTextPoints);
@@ -276,12 +276,12 @@ void PageComposer::printLegend(const LegendText& legend, bool mayShrink) {
     };
     setTextFont(kTextPoints);
     double width = measure();
-    if (mayShrink && width > 1.2 * host_.PrintFigWidth) {
+    if (mayShrink && width > 1.2 * figure_.PrintFigWidth) {
         setTextFont(9);
         width = measure();
     }
     const std::int32_t x = layout_.centredX(width);
-    const std::int32_t top = host_.PrintFigTop;
+    const std::int32_t top = figure_.PrintFigTop;
     const std::int32_t drop = layout_.pixelsDown(kSampleDropTwips);
     const std::int32_t sampleLength = layout_.pixelsAcross(kSampleTwips);
     printLine(x, top, legend.lead);
@@ -299,10 +299,10 @@ void PageComposer::printLegend(const LegendText& legend, bool mayShrink) {
 void PageComposer::printTextLegend(std::string_view text) {
     double points = kTextPoints;
     setTextFont(points);
-    while (points > 8 && page_.textWidth(text) > host_.PrintFigWidth) setTextFont(--points);
+    while (points > 8 && page_.textWidth(text) > figure_.PrintFigWidth) setTextFont(--points);
     const std::int32_t x = layout_.centredX(page_.textWidth(text));
     layout_.moveCursorTwips(350);
-    printLine(x, host_.PrintFigTop, text);
+    printLine(x, figure_.PrintFigTop, text);
     layout_.moveCursorTwips(250);
     setTextFont(kTextPoints);
 }
@@ -312,9 +312,9 @@ void PageComposer::printCaption(std::string_view text, bool captionChecked, bool
     const PrinterMetrics& m = layout_.metrics();
     const double limitPixels =
         limit.boxWidthFactor > 0
-            ? limit.boxWidthFactor * host_.PrintFigWidth
+            ? limit.boxWidthFactor * figure_.PrintFigWidth
             : layout_.pixelsAcross(
-                  (static_cast<double>(m.pageWidthTwips) + host_.PrintFigWidth * m.twipsPerPixelX) / 2);
+                  (static_cast<double>(m.pageWidthTwips) + figure_.PrintFigWidth * m.twipsPerPixelX) / 2);
     double points = 12;
     setTextFont(points);
     while (points > limit.smallestPoints && page_.textWidth(text) > limitPixels) setTextFont(--points);
@@ -322,11 +322,11 @@ void PageComposer::printCaption(std::string_view text, bool captionChecked, bool
     if (placing.belowCursor) {
         layout_.moveCursorTwips(static_cast<std::int64_t>(placing.gapTwips));
     } else {
-        layout_.setCursorPixels(std::int64_t{host_.PrintFigTop} + host_.PrintFigHeight +
+        layout_.setCursorPixels(std::int64_t{figure_.PrintFigTop} + figure_.PrintFigHeight +
                                 layout_.pixelsDown(placing.gapTwips));
     }
     if (captionChecked && !text.empty()) {
-        printLine(x, host_.PrintFigTop, text);
+        printLine(x, figure_.PrintFigTop, text);
         if (!valuesChecked) layout_.moveCursorTwips(limit.advanceTwips);
     }
     setTextFont(kTextPoints);
@@ -335,12 +335,12 @@ void PageComposer::printCaption(std::string_view text, bool captionChecked, bool
 void PageComposer::printValuesLine(std::string_view text, bool valuesChecked, ValuesFont font) {
     double points = font.startPoints;
     setTextFont(points);
-    while (points > font.smallestPoints && page_.textWidth(text) > font.boxWidthFactor * host_.PrintFigWidth)
+    while (points > font.smallestPoints && page_.textWidth(text) > font.boxWidthFactor * figure_.PrintFigWidth)
         setTextFont(--points);
     const std::int32_t x = layout_.centredX(page_.textWidth(text));
     if (!valuesChecked) return;
-    layout_.setCursorPixels(std::int64_t{host_.PrintFigTop} + layout_.pixelsDown(350));
-    printLine(x, host_.PrintFigTop, text);
+    layout_.setCursorPixels(std::int64_t{figure_.PrintFigTop} + layout_.pixelsDown(350));
+    printLine(x, figure_.PrintFigTop, text);
     layout_.moveCursorTwips(1000);
 }
 
@@ -348,9 +348,9 @@ void PageComposer::drawFrame(std::int32_t lineWidth, FrameWidth rule) {
     setTextFont(kTextPoints);
     page_.setFillStyle(FillStyle::transparent);
     page_.setPenWidth(rule == FrameWidth::OneLess ? std::max(1, lineWidth - 1) : lineWidth > 2 ? lineWidth - 2 : 1);
-    const double left = host_.PrintFigLeft;
-    const double top = host_.PrintFigTop;
-    page_.box(left, top, left + host_.PrintFigWidth, top + host_.PrintFigHeight, BoxFill::outline,
+    const double left = figure_.PrintFigLeft;
+    const double top = figure_.PrintFigTop;
+    page_.box(left, top, left + figure_.PrintFigWidth, top + figure_.PrintFigHeight, BoxFill::outline,
               colors::black);
     page_.setPenWidth(1);
     page_.setFillStyle(FillStyle::solid);

@@ -55,9 +55,10 @@ enum class BoxVerdict {
 
 class PageLayout {
 public:
-    PageLayout(PrintHostState& host, const PrinterMetrics& metrics);
+    // The layout sets the figure box; the run's state gives the locale's decimal separator.
+    PageLayout(PrintFigureBox& figure, const PrintRunState& run, const PrinterMetrics& metrics);
 
-    PrintHostState& host() { return host_; }
+    PrintFigureBox& figure() { return figure_; }
 
     // The first layout of a loaded dialog: the boxes show the given sizes in centimetres, the
     // sheet is fresh, the units are set and the figure laid out. True when the sheet has no room.
@@ -118,7 +119,8 @@ private:
     std::string formatForUnit(double value) const;
     bool readBox(SizeBox box, std::string_view text, double& value) const;
 
-    PrintHostState& host_;
+    PrintFigureBox& figure_;
+    const PrintRunState& run_;
     PrinterMetrics metrics_;
     LengthUnit unit_ = LengthUnit::Centimetre;
     double twipsPerUnit_ = 0;  // 0 until the first unit is set
@@ -196,7 +198,7 @@ private:
     void printLine(std::int32_t x, std::int32_t y, std::string_view text);
 
     PageLayout& layout_;
-    PrintHostState& host_;
+    PrintFigureBox& figure_;
     Canvas& page_;
 };
 

@@ -28,8 +28,9 @@ struct RunTime {
     friend bool operator==(const RunTime&, const RunTime&) = default;
 };
 
-// The state each printing program keeps for the dialog; the dialog reads and writes it.
-struct PrintHostState {
+// The run's side of printing, which the dialog and the host's run both read and set. It holds no
+// page geometry, so a model record may keep it.
+struct PrintRunState {
     bool PrintActive = false;       // a figure is being drawn on the page now
     bool PrintWriteData = false;    // Start writes the data file instead of printing
     bool PrintWriteValues = false;  // the data file ends with the parameter-value lines
@@ -40,17 +41,25 @@ struct PrintHostState {
     // opens the file and clears it when it closes the file, so a finished file is never taken
     // for a partial one.
     std::string ExportFilePath;
+    bool DecimalCommaFlag = false;    // the locale writes a decimal comma
+    bool SoundsFlag = false;          // the host's sounds option
+    bool PrintInertialFlag = false;   // recorded-stretch host: print the inertial picture
+    bool PrintRelativeFlag = false;   // recorded-stretch host: print the picture relative to the station
+};
+
+// The figure's place and pen on the page, which the page layout sets and the host's drawing reads.
+// Printer pixels: the host keeps it beside its pictures, never in a model record.
+struct PrintFigureBox {
     std::int32_t PrintLineWidth = 2;  // printer pen width of the figure
     bool PrintFrameFlag = false;      // draw a rectangle around the figure
     std::int32_t PrintFigWidth = 0;   // the figure box, printer pixels
     std::int32_t PrintFigHeight = 0;
     std::int32_t PrintFigLeft = 0;    // the box is centred on the page
     std::int32_t PrintFigTop = 0;     // the sheet's vertical cursor; the box's top once placed
-    bool DecimalCommaFlag = false;    // the locale writes a decimal comma
-    bool SoundsFlag = false;          // the host's sounds option
-    bool PrintInertialFlag = false;   // recorded-stretch host: print the inertial picture
-    bool PrintRelativeFlag = false;   // recorded-stretch host: print the picture relative to the station
 };
+
+// Both halves in one, for a host whose run keeps no model record of its own.
+struct PrintHostState : PrintRunState, PrintFigureBox {};
 
 // One sample line of a legend and the text after it. The sample is 400 twips long.
 struct LegendSample {
@@ -84,7 +93,8 @@ bool isProgressTick(std::int64_t tickCount, std::int64_t targetTicks);
 class PrintHost {
 public:
     virtual ~PrintHost() = default;
-    virtual PrintHostState& printState() = 0;
+    virtual PrintRunState& printState() = 0;
+    virtual PrintFigureBox& printFigure() = 0;
     // The legend for the figure now to be printed (the selected view, the current line width).
     virtual LegendText legendText() const = 0;
     // The line of parameter values, written with the locale's decimal separator.
@@ -101,7 +111,7 @@ public:
     virtual void abandonExport() = 0;
     // Some single-frame view is selected, so there is a figure to print.
     virtual bool hasSelectedView() const = 0;
-    // Printer scale, origin and marker sizes for the figure box in PrintHostState.
+    // Printer scale, origin and marker sizes for the figure box in printFigure().
     virtual void fitScaleAndOrigin() = 0;
     // Bodies back to time zero; the saved moment and the time step are kept.
     virtual void resetBodiesForReplay() = 0;

@@ -45,6 +45,7 @@ public:
     void setPrinterProbe(std::function<bool()> probe) { printerProbe_ = std::move(probe); }
 
     PrintHostState& printState() override { return state_; }
+    PrintFigureBox& printFigure() override { return state_; }
     void ringStart() override { startRun_(); }
     bool openDataFile() override { return dataFile_.open(); }
     void closeDataFile() override { dataFile_.close(); }

@@ -16,7 +16,7 @@ LivePrintEntryOutcome RunLivePrintEntry(Dialogs& dialogs, PrintDialog& dialog, Q
         return LivePrintEntryOutcome::NoPrinter;
     }
     if (!dialog.showDialog()) return LivePrintEntryOutcome::DialogNotShown;
-    const PrintHostState& state = dialog.hostState();
+    const PrintRunState& state = dialog.hostState();
     if (state.PrintActive || state.PrintWriteData) dialog.ringFinish();
     dialog.ringReset();
     // Finishing a figure can redraw the program's other windows over the dialog; the dialog the

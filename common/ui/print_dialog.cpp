@@ -98,6 +98,7 @@ PrintDialog::PrintDialog(AppContext& ctx, PrintHost& host, PrintDialogConfig con
       ctx_(ctx),
       host_(host),
       state_(host.printState()),
+      figure_(host.printFigure()),
       replayHost_(config.flow == PrintFlow::Replay ? hostOfFlow<ReplayPrintHost>(host, config.flow, "ReplayPrintHost")
                                                    : nullptr),
       liveHost_(config.flow != PrintFlow::Replay ? hostOfFlow<LivePrintHost>(host, config.flow, "LivePrintHost")
@@ -184,7 +185,7 @@ bool PrintDialog::load() {
     textCaption_->setPlainText(config_.captionText);
     setTextBoxEnabled(textHeader_, true);
     setTextBoxEnabled(textCaption_, true);
-    state_.PrintLineWidth = 2;
+    figure_.PrintLineWidth = 2;
     labelThickness_->setText(QStringLiteral("2"));
     if (checkInertial_) {
         checkInertial_->setChecked(config_.inertialAtLoad);
@@ -224,7 +225,7 @@ bool PrintDialog::measurePrinter(bool keepSheet) {
                                                         1440 / printerSheet_->twipsPerPixelY());
     if (metrics.pageWidthTwips <= 0 || metrics.pageHeightTwips <= 0) return false;
     if (keepSheet) metrics = layout_->metrics();
-    layout_ = std::make_unique<PageLayout>(state_, metrics);
+    layout_ = std::make_unique<PageLayout>(figure_, state_, metrics);
     if (!keepSheet) {
         sheet_ = std::make_unique<DeferredSheet>(*printerSheet_, metrics.twipsPerPixelX, metrics.twipsPerPixelY);
     }
@@ -343,19 +344,19 @@ void PrintDialog::headerChecked(bool checked) { setTextBoxEnabled(textHeader_, c
 void PrintDialog::captionChecked(bool checked) { setTextBoxEnabled(textCaption_, checked); }
 
 void PrintDialog::spinUp() {
-    if (state_.PrintLineWidth < config_.maxLineWidth) ++state_.PrintLineWidth;
-    labelThickness_->setText(QString::number(state_.PrintLineWidth));
+    if (figure_.PrintLineWidth < config_.maxLineWidth) ++figure_.PrintLineWidth;
+    labelThickness_->setText(QString::number(figure_.PrintLineWidth));
     updateLegendBox();
 }
 
 void PrintDialog::spinDown() {
-    if (state_.PrintLineWidth > 1) --state_.PrintLineWidth;
-    labelThickness_->setText(QString::number(state_.PrintLineWidth));
+    if (figure_.PrintLineWidth > 1) --figure_.PrintLineWidth;
+    labelThickness_->setText(QString::number(figure_.PrintLineWidth));
     updateLegendBox();
 }
 
 void PrintDialog::updateLegendBox() {
-    if (checkLegend_ && config_.legendNeedsWideLines) checkLegend_->setEnabled(state_.PrintLineWidth > 1);
+    if (checkLegend_ && config_.legendNeedsWideLines) checkLegend_->setEnabled(figure_.PrintLineWidth > 1);
 }
 
 // A printer chosen later is used from then on; the sheet keeps the layout it was begun with.

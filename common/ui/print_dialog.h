@@ -183,7 +183,7 @@ public:
     // printed): the caption box takes it unless it holds a caption the user wrote.
     void setDefaultCaption(const QString& caption);
     bool isLoaded() const { return loaded_; }
-    const PrintHostState& hostState() const { return state_; }
+    const PrintRunState& hostState() const { return state_; }
     // A replay or an export is running inside Start.
     bool isBusy() const { return running_; }
 
@@ -270,7 +270,8 @@ private:
 
     AppContext& ctx_;
     PrintHost& host_;
-    PrintHostState& state_;
+    PrintRunState& state_;
+    PrintFigureBox& figure_;
     // The host in its flow's kind: exactly one is set, as the flow says.
     ReplayPrintHost* replayHost_;
     LivePrintHost* liveHost_;

@@ -200,7 +200,7 @@ void PrintDialog::connectControls() {
     }
     connect(checkHeader_, &QCheckBox::clicked, this, [this](bool on) { headerChecked(on); });
     connect(checkCaption_, &QCheckBox::clicked, this, [this](bool on) { captionChecked(on); });
-    connect(checkFrame_, &QCheckBox::clicked, this, [this](bool on) { state_.PrintFrameFlag = on; });
+    connect(checkFrame_, &QCheckBox::clicked, this, [this](bool on) { figure_.PrintFrameFlag = on; });
     if (checkWrite_) connect(checkWrite_, &QCheckBox::clicked, this, [this](bool on) { state_.PrintWriteData = on; });
     if (checkValues_) {
         connect(checkValues_, &QCheckBox::clicked, this, [this](bool on) { state_.PrintWriteValues = on; });

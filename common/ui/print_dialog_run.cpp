@@ -57,7 +57,7 @@ void PrintDialog::printHeaderIfChecked() {
 
 void PrintDialog::printLegendIfChecked() {
     if (!isChecked(checkLegend_) || !checkLegend_->isEnabled()) return;
-    if (config_.legendNeedsWideLines && state_.PrintLineWidth <= 1) return;
+    if (config_.legendNeedsWideLines && figure_.PrintLineWidth <= 1) return;
     PageComposer(*layout_, *sheet_).printLegend(host_.legendText(), config_.legendShrinks);
 }
 
@@ -139,7 +139,7 @@ void PrintDialog::finishReplayFigure() {
     replayHost_->mapBodiesToPage();
     replayHost_->printFinalScene(*sheet_);
     PageComposer composer(*layout_, *sheet_);
-    if (state_.PrintFrameFlag) composer.drawFrame(state_.PrintLineWidth);
+    if (figure_.PrintFrameFlag) composer.drawFrame(figure_.PrintLineWidth);
     composer.printCaption(textCaption_->toPlainText().toStdString(), checkCaption_->isChecked(),
                           isChecked(checkValues_), config_.captionLimit);
     if (isChecked(checkValues_)) composer.printValuesLine(host_.valuesLine(), true, config_.valuesFont);
@@ -241,9 +241,9 @@ void PrintDialog::finishLiveFigure() {
     }
     if (state_.PrintActive) {
         PageComposer composer(*layout_, *sheet_);
-        if (state_.PrintFrameFlag) composer.drawFrame(state_.PrintLineWidth, config_.frameWidth);
+        if (figure_.PrintFrameFlag) composer.drawFrame(figure_.PrintLineWidth, config_.frameWidth);
         if (config_.legendPlace == LegendPlace::BelowFigureAtFinish) {
-            layout_->setCursorPixels(std::int64_t{state_.PrintFigTop} + state_.PrintFigHeight);
+            layout_->setCursorPixels(std::int64_t{figure_.PrintFigTop} + figure_.PrintFigHeight);
             if (isChecked(checkLegend_)) composer.printTextLegend(host_.legendText().lead);
         }
         composer.printCaption(textCaption_->toPlainText().toStdString(), checkCaption_->isChecked(),

@@ -18,6 +18,7 @@ public:
     explicit PellizoPrintHost(std::function<void()> ringStart) : ringStart_(std::move(ringStart)) {}
 
     tessmoor::PrintHostState& printState() override { return state_; }
+    tessmoor::PrintFigureBox& printFigure() override { return state_; }
     tessmoor::LegendText legendText() const override;
     std::string valuesLine() const override { return {}; }
     void ringStart() override { ringStart_(); }

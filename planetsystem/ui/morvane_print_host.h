@@ -50,6 +50,7 @@ public:
 
     // tessmoor::PrintHost.
     tessmoor::PrintHostState& printState() override { return state_; }
+    tessmoor::PrintFigureBox& printFigure() override { return state_; }
     tessmoor::LegendText legendText() const override { return {}; }
     std::string valuesLine() const override { return {}; }
 

@@ -23,7 +23,7 @@ PrinterMetrics a4At(double dpi) {
 }
 
 struct LoadedLayout {
-    explicit LoadedLayout(double dpi, bool decimalComma = false) : layout(host, a4At(dpi)) {
+    explicit LoadedLayout(double dpi, bool decimalComma = false) : layout(host, host, a4At(dpi)) {
         host.DecimalCommaFlag = decimalComma;
         noRoom = layout.load(12, 10, 2.5, 2.5);
     }
@@ -227,7 +227,7 @@ namespace {
 // The composer draws on a recording canvas with fixed text metrics: at 2 twips per pixel a
 // character is 6 pixels wide per point of font size, and a line is 12 pixels high per point.
 struct ComposedSheet {
-    ComposedSheet() : layout(host, a4At(720)), page(5873, 8339, 2.0), composer(layout, page) {
+    ComposedSheet() : layout(host, host, a4At(720)), page(5873, 8339, 2.0), composer(layout, page) {
         layout.load(12, 10, 2.5, 2.5);
     }
     std::vector<CanvasOp> texts() const { return page.opsOfKind(OpKind::text); }

@@ -50,6 +50,7 @@ public:
     int starts = 0;
 
     PrintHostState& printState() override { return state; }
+    PrintFigureBox& printFigure() override { return state; }
     LegendText legendText() const override {
         return LegendText{"Легенда:   ", {{state.PrintLineWidth + 1, "  - траектория звезды 1,   "},
                                           {state.PrintLineWidth, "  - траектория звезды 2."}}};

@@ -65,6 +65,7 @@ public:
     std::function<void()> duringExport;
 
     PrintHostState& printState() override { return state; }
+    PrintFigureBox& printFigure() override { return state; }
     LegendText legendText() const override {
         return LegendText{"Легенда:   ",
                           {{state.PrintLineWidth, "  - траектория планеты,  "},
@@ -140,6 +141,7 @@ public:
     bool dataFileOpens = true;
 
     PrintHostState& printState() override { return state; }
+    PrintFigureBox& printFigure() override { return state; }
     LegendText legendText() const override { return LegendText{"Легенда:   ", {{state.PrintLineWidth, " - a"}}}; }
     std::string valuesLine() const override { return "(values)"; }
     void ringStart() override { calls.push_back("ringStart"); }

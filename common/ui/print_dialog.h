@@ -184,6 +184,8 @@ public:
     void setDefaultCaption(const QString& caption);
     bool isLoaded() const { return loaded_; }
     const PrintRunState& hostState() const { return state_; }
+    // The host's figure box on the page, as the layout placed it.
+    const PrintFigureBox& hostFigure() const { return figure_; }
     // A replay or an export is running inside Start.
     bool isBusy() const { return running_; }
 

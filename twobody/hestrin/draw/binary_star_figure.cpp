@@ -100,8 +100,7 @@ FigureGeometry ScreenLayout(const BinaryStarShared& s, const BinaryStarRun& run,
     return layoutIn(s, run, 0, 0, width, height, LayoutRules{0.3, 0.075, 0.03, 8, 300}, true);
 }
 
-FigureGeometry PageLayout(const BinaryStarShared& s, const BinaryStarRun& run) {
-    const tessmoor::PrintHostState& p = s.Print;
+FigureGeometry PageLayout(const BinaryStarShared& s, const BinaryStarRun& run, const tessmoor::PrintFigureBox& p) {
     return layoutIn(s, run, p.PrintFigLeft, p.PrintFigTop, p.PrintFigWidth, p.PrintFigHeight,
                     LayoutRules{0.4, 0.1, 0.05, 0, 0}, false);
 }
@@ -143,7 +142,7 @@ void BinaryStarFigure::layout(double pictureWidth, double pictureHeight) {
     height_ = static_cast<int>(pictureHeight);
     palette_ = SkyColors(IsSet(s_.DarkSkyFlag));
     screen_ = ScreenLayout(s_, run_, pictureWidth, pictureHeight);
-    if (page_) printed_ = PageLayout(s_, run_);
+    if (page_) printed_ = PageLayout(s_, run_, *box_);
     if (relativeShown()) relMap_ = RelativeLayout(s_, !screen_.map.Portrait, rel_->pixelWidth(), rel_->pixelHeight());
 }
 
@@ -272,7 +271,7 @@ void BinaryStarFigure::drawArrow(Canvas& c, const FigureGeometry& g, Vec2 at, Ve
 
 void BinaryStarFigure::drawPageStars() {
     Canvas& page = *page_;
-    const int w = s_.Print.PrintLineWidth;
+    const int w = box_->PrintLineWidth;
     page.setForeColor(tessmoor::colors::black);
     page.setFillStyle(tessmoor::FillStyle::solid);
     page.setFillColor(tessmoor::colors::white);
@@ -303,7 +302,7 @@ void BinaryStarFigure::drawAxes() {
         rel_->line(0, ro.Y, rel_->pixelWidth(), ro.Y, palette_.grey);
     }
     if (!page_) return;
-    const tessmoor::PrintHostState& p = s_.Print;
+    const tessmoor::PrintFigureBox& p = *box_;
     const int w = p.PrintLineWidth;
     page_->setPenWidth(w <= 2 ? 1 : w - 2);
     const PixelPoint po = printed_.map.Origin;
@@ -348,7 +347,7 @@ void BinaryStarFigure::drawTheoreticalOrbits() {
         page_->setPenWidth(1);
         page_->polyline(page1, tessmoor::colors::black);
         page_->polyline(page2, tessmoor::colors::black);
-        page_->setPenWidth(s_.Print.PrintLineWidth);
+        page_->setPenWidth(box_->PrintLineWidth);
     }
 }
 
@@ -371,7 +370,7 @@ void BinaryStarFigure::drawInitialScene() {
     if (page_) {
         updatePagePositions();
         drawPageStars();
-        page_->setPenWidth(s_.Print.PrintLineWidth);
+        page_->setPenWidth(box_->PrintLineWidth);
         page_->setForeColor(tessmoor::colors::black);
         drawArrow(*page_, printed_, p.star1, velocity1);
         drawArrow(*page_, printed_, p.star2, velocity2);
@@ -420,7 +419,7 @@ void BinaryStarFigure::drawStep() {
     if (!page_) return;
     const CanvasPoint before1 = page1_, before2 = page2_, beforeCentre = pageCentre_;
     updatePagePositions();
-    const int w = s_.Print.PrintLineWidth;
+    const int w = box_->PrintLineWidth;
     page_->setPenWidth(1);
     page_->line(beforeCentre.x, beforeCentre.y, pageCentre_.x, pageCentre_.y, tessmoor::colors::black);
     page_->setPenWidth(w + 1);

@@ -7,6 +7,7 @@
 
 #include "common/core/canvas.h"
 #include "common/core/pixels.h"
+#include "common/core/print_host.h"
 #include "common/core/uniform_random.h"
 #include "common/draw/pane_mapping.h"
 #include "twobody/hestrin/model/binary_star_model.h"
@@ -38,9 +39,9 @@ FigureExtent ExtentOf(const BinaryStarShared& s, const BinaryStarRun& run);
 // cx) in the middle; arrows 0.3 of the diagonal for the faster star (scale held to 300), star
 // radii summing to 3 % of the diagonal, at least 8 pixels each.
 FigureGeometry ScreenLayout(const BinaryStarShared& s, const BinaryStarRun& run, double width, double height);
-// The page layout in the figure box of the print state: the same rules, arrows 0.4 and star radii
+// The page layout in the figure box on the page: the same rules, arrows 0.4 and star radii
 // 5 % of the box side along the figure's height, no least radius.
-FigureGeometry PageLayout(const BinaryStarShared& s, const BinaryStarRun& run);
+FigureGeometry PageLayout(const BinaryStarShared& s, const BinaryStarRun& run, const tessmoor::PrintFigureBox& box);
 
 // The relative window's mapping: the relative ellipse fills 90 % of the picture along its major
 // axis (or across it) with its centre in the middle; the reference star stands at the origin,
@@ -60,7 +61,11 @@ public:
 
     // The page of a figure being printed, or null; set before each full redraw and cleared when
     // the figure is finished.
-    void setPage(tessmoor::Canvas* page) { page_ = page; }
+    void setPage(tessmoor::Canvas& page, const tessmoor::PrintFigureBox& box) {
+        page_ = &page;
+        box_ = &box;
+    }
+    void clearPage() { page_ = nullptr; }
     tessmoor::Canvas* page() const { return page_; }
 
     // The relative window's picture, drawn while RelWindowShown is set; null when there is none.
@@ -113,6 +118,7 @@ private:
 
     tessmoor::Canvas& picture_;
     tessmoor::Canvas* page_ = nullptr;
+    const tessmoor::PrintFigureBox* box_ = nullptr;  // the page's figure box and pen, set with page_
     const BinaryStarShared& s_;
     const BinaryStarRun& run_;
     FigureGeometry screen_;

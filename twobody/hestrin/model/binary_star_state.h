@@ -30,7 +30,7 @@ struct BinaryStarShared {
     Flag DecimalCommaFlag = tessmoor::kFalse;
     Flag StarsFlag = tessmoor::kTrue;
     Flag DarkSkyFlag = tessmoor::kTrue;
-    tessmoor::PrintHostState Print;  // PrintActive, PrintWriteData, PrintLineWidth, the figure box
+    tessmoor::PrintRunState Print;  // PrintActive, PrintWriteData; the figure box is the print host's
     // The screen in twips, held wide: a screen past 2185 pixels is past 32767 twips.
     std::int64_t ScreenWidth = 0;
     std::int64_t ScreenHeight = 0;

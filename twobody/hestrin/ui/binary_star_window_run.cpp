@@ -110,7 +110,10 @@ void BinaryStarWindow::RestartAndRedraw() {
     hidePanel();
     applyPanel();
     ComputeDrift(shared_, run_);
-    figure_->setPage(printDialog_ ? printDialog_->activePage() : nullptr);
+    if (tessmoor::Canvas* page = printDialog_ ? printDialog_->activePage() : nullptr)
+        figure_->setPage(*page, printDialog_->hostFigure());
+    else
+        figure_->clearPage();
     figure_->layout(picture_->width(), picture_->height());
     showRelativeCaption();
     const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
@@ -129,7 +132,7 @@ void BinaryStarWindow::RestartAndRedraw() {
 void BinaryStarWindow::Tick() {
     if (!running()) return;
     // A figure finished or dropped in the dialog is no longer drawn on.
-    if (figure_->page() && !(printDialog_ && printDialog_->activePage())) figure_->setPage(nullptr);
+    if (figure_->page() && !(printDialog_ && printDialog_->activePage())) figure_->clearPage();
     if (BinaryStarTick(run_, *sink_) == BinaryStarTickOutcome::ended) kit_->showRunCaption(false);
     showTime();
 }

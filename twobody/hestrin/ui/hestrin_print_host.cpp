@@ -32,7 +32,7 @@ HestrinPrintHost::HestrinPrintHost(tessmoor::AppContext& ctx, BinaryStarShared& 
                                             QStringLiteral("Print Job")}) {}
 
 tessmoor::LegendText HestrinPrintHost::legendText() const {
-    const int w = shared_.Print.PrintLineWidth;
+    const int w = figure_.PrintLineWidth;
     return {"Легенда:   ", {{w + 1, "  - траектория звезды 1,   "}, {w, "  - траектория звезды 2."}}};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// hestrin's side of live printing: the print state lives in BinaryStarShared; Start rings the
+// hestrin's side of live printing: the run's print flags live in BinaryStarShared, the figure's
+// box on the page here; Start rings the
 // main window's start doorbell (restart, then run); the data file holds x and y of both stars
 // a drawing step.
 
@@ -24,7 +25,8 @@ public:
     // `ringStart` is the main window's doorbell: restart, then run.
     HestrinPrintHost(tessmoor::AppContext& ctx, BinaryStarShared& shared, std::function<void()> ringStart);
 
-    tessmoor::PrintHostState& printState() override { return shared_.Print; }
+    tessmoor::PrintRunState& printState() override { return shared_.Print; }
+    tessmoor::PrintFigureBox& printFigure() override { return figure_; }
     tessmoor::LegendText legendText() const override;
     std::string valuesLine() const override;
     void ringStart() override { ringStart_(); }
@@ -35,6 +37,7 @@ public:
 
 private:
     BinaryStarShared& shared_;
+    tessmoor::PrintFigureBox figure_;
     std::function<void()> ringStart_;
     tessmoor::LiveDataFile dataFile_;
 };

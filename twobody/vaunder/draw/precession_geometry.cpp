@@ -32,13 +32,13 @@ ScreenGeometry FitScreenGeometry(int width, int height, const PrecessionShared& 
 }
 
 PrinterGeometry FitPrinterGeometry(const PrecessionShared& shared, const PrecessionRun& run,
-                                   std::int32_t screenPlanetRadius) {
+                                   const tessmoor::PrintFigureBox& box, std::int32_t screenPlanetRadius) {
     PrinterGeometry g;
-    const double K = std::min(shared.Print.PrintFigWidth, shared.Print.PrintFigHeight);
+    const double K = std::min(box.PrintFigWidth, box.PrintFigHeight);
     g.Scale = static_cast<float>(0.45 * K / shared.MaxDistance);
     g.VelocityScale = static_cast<float>(0.5 * K / run.TopSpeed);
-    g.CentreX = shared.Print.PrintFigLeft + shared.Print.PrintFigWidth / 2;
-    g.CentreY = shared.Print.PrintFigTop + shared.Print.PrintFigHeight / 2;
+    g.CentreX = box.PrintFigLeft + box.PrintFigWidth / 2;
+    g.CentreY = box.PrintFigTop + box.PrintFigHeight / 2;
     g.ArrowHead = nearestInteger(0.07 * run.TopSpeed * g.VelocityScale, INT32_MIN, INT32_MAX);
     g.ArrowHalfWidth = nearestInteger(g.ArrowHead / 3.0, INT32_MIN, INT32_MAX);
     const double r1 = run.OtherApsis;

@@ -2,6 +2,7 @@
 // The pixel geometry of vaunder's figure: the picture's scale, centre, planet, marker and arrow
 // sizes, and their twins on the printed figure. Computed at each reset from the run's apsides.
 
+#include "common/core/print_host.h"
 #include "twobody/vaunder/model/precession_state.h"
 
 #include <cstdint>
@@ -40,10 +41,10 @@ struct PrinterGeometry {
     double toY(double y) const { return CentreY - y * Scale; }
 };
 
-// K the smaller side of the figure: scale 0.45 K / r_max, velocity scale 0.5 K / v_top, head
+// K the smaller side of the figure box on the page: scale 0.45 K / r_max, velocity scale 0.5 K / v_top, head
 // CInt(0.07 v_top velocity scale); Pp = CInt(scale), or CInt(0.8 r1 scale) when r1 < 1.2, never
 // below CInt(0.1 scale); Mp = CInt(0.3 P) of the screen planet, held to CInt(0.01 K) .. CInt(0.06 K).
 PrinterGeometry FitPrinterGeometry(const PrecessionShared& shared, const PrecessionRun& run,
-                                   std::int32_t screenPlanetRadius);
+                                   const tessmoor::PrintFigureBox& box, std::int32_t screenPlanetRadius);
 
 }  // namespace vaunder

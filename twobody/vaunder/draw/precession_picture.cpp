@@ -53,7 +53,7 @@ void PrecessionPicture::ApplySkyColors() {
 void PrecessionPicture::FitScale() {
     screen_.setScalePixels();
     geometry_ = FitScreenGeometry(screen_.pixelWidth(), screen_.pixelHeight(), shared_, run_);
-    if (printing()) printer_ = FitPrinterGeometry(shared_, run_, geometry_.PlanetRadius);
+    if (printing()) printer_ = FitPrinterGeometry(shared_, run_, *box_, geometry_.PlanetRadius);
 }
 
 void PrecessionPicture::ZoomIn() { geometry_.Scale = geometry_.Scale * 1.25f; }
@@ -68,11 +68,11 @@ CanvasPoint PrecessionPicture::satellitePagePoint() const {
 }
 
 bool PrecessionPicture::insideFigure(CanvasPoint p) const {
-    return p.x > shared_.Print.PrintFigLeft && p.x < shared_.Print.PrintFigLeft + shared_.Print.PrintFigWidth &&
-           p.y > shared_.Print.PrintFigTop && p.y < shared_.Print.PrintFigTop + shared_.Print.PrintFigHeight;
+    return p.x > box_->PrintFigLeft && p.x < box_->PrintFigLeft + box_->PrintFigWidth &&
+           p.y > box_->PrintFigTop && p.y < box_->PrintFigTop + box_->PrintFigHeight;
 }
 
-int PrecessionPicture::thinWidth() const { return std::max(1, shared_.Print.PrintLineWidth - 2); }
+int PrecessionPicture::thinWidth() const { return std::max(1, box_->PrintLineWidth - 2); }
 
 void PrecessionPicture::xorMarker(PixelPoint at) {
     screen_.setDrawMode(DrawMode::exclusiveOr);
@@ -127,10 +127,10 @@ void PrecessionPicture::RedrawPrecessionScene(tessmoor::UniformRandom& random, i
 
 void PrecessionPicture::drawScaffolding() {
     Canvas& p = *page();
-    const int w = shared_.Print.PrintLineWidth;
+    const int w = box_->PrintLineWidth;
     const double cx = printer_.CentreX, cy = printer_.CentreY;
-    const double left = shared_.Print.PrintFigLeft, top = shared_.Print.PrintFigTop;
-    const double right = left + shared_.Print.PrintFigWidth, bottom = top + shared_.Print.PrintFigHeight;
+    const double left = box_->PrintFigLeft, top = box_->PrintFigTop;
+    const double right = left + box_->PrintFigWidth, bottom = top + box_->PrintFigHeight;
     p.setDrawMode(DrawMode::copy);
     p.setPenWidth(thinWidth());
     p.line(left, cy, right, cy, kPageInk);
@@ -146,7 +146,7 @@ void PrecessionPicture::drawScaffolding() {
         p.setPenWidth(1);
         Ring(p, cx, cy, Pp - 2.3 * Mp, kPageInk);
     }
-    if (shared_.Print.PrintFrameFlag) p.box(left, top, right, bottom, tessmoor::BoxFill::outline, kPageInk);
+    if (box_->PrintFrameFlag) p.box(left, top, right, bottom, tessmoor::BoxFill::outline, kPageInk);
     p.setPenStyle(tessmoor::PenStyle::dashed);
     Ring(p, cx, cy, shared_.MaxDistance * printer_.Scale, kPageInk);
     Ring(p, cx, cy, shared_.MinDistance * printer_.Scale, kPageInk);
@@ -156,7 +156,7 @@ void PrecessionPicture::drawScaffolding() {
 
 void PrecessionPicture::whiteDiscOnPage() {
     Canvas& p = *page();
-    p.setPenWidth(shared_.Print.PrintLineWidth);
+    p.setPenWidth(box_->PrintLineWidth);
     const CanvasPoint at = satellitePagePoint();
     Disc(p, at.x, at.y, printer_.MarkerRadius, kPageWhite, kPageInk);
 }
@@ -164,7 +164,7 @@ void PrecessionPicture::whiteDiscOnPage() {
 void PrecessionPicture::satelliteMoved() {
     if (printing()) {
         const CanvasPoint at = satellitePagePoint();
-        page()->setPenWidth(shared_.Print.PrintLineWidth);
+        page()->setPenWidth(box_->PrintLineWidth);
         page()->lineTo(at.x, at.y, kPageInk);
     }
     before_ = now_;
@@ -183,7 +183,7 @@ void PrecessionPicture::timeMark() {
         const CanvasPoint at = satellitePagePoint();
         page()->setPenWidth(thinWidth());
         Ring(*page(), at.x, at.y, printer_.MarkerRadius, kPageInk);
-        page()->setPenWidth(shared_.Print.PrintLineWidth);
+        page()->setPenWidth(box_->PrintLineWidth);
     }
     xorMarker(before_);
     screen_.setPenWidth(1);
@@ -224,7 +224,7 @@ void PrecessionPicture::DrawUnperturbedOrbit() {
         if (insideFigure(q)) pg.lineTo(q.x, q.y, kPageInk);
         else pg.setCurrentPosition(q.x, q.y);
     }
-    pg.setPenWidth(shared_.Print.PrintLineWidth);
+    pg.setPenWidth(box_->PrintLineWidth);
 }
 
 void PrecessionPicture::DrawCurrentConic() {
@@ -270,7 +270,7 @@ void PrecessionPicture::DrawCurrentConic() {
         if (insideFigure(a) && insideFigure(b)) pg.line(a.x, a.y, b.x, b.y, kPageInk);
         Disc(pg, f.x, f.y, 0.6 * printer_.MarkerRadius, kPageWhite, kPageInk);
     }
-    pg.setPenWidth(shared_.Print.PrintLineWidth);
+    pg.setPenWidth(box_->PrintLineWidth);
     const CanvasPoint at = satellitePagePoint();
     pg.setCurrentPosition(at.x, at.y);
 }
@@ -314,7 +314,7 @@ void PrecessionPicture::DrawVelocityArrow() {
     screen_.setDrawMode(DrawMode::copy);
     if (!printing()) return;
     Canvas& pg = *page();
-    const int w = shared_.Print.PrintLineWidth;
+    const int w = box_->PrintLineWidth;
     pg.setPenWidth(w > 2 ? w - 1 : w);
     const CanvasPoint at = satellitePagePoint();
     const CanvasPoint ptip{at.x + vx * printer_.VelocityScale, at.y - vy * printer_.VelocityScale};

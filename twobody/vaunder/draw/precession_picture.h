@@ -7,6 +7,7 @@
 
 #include "common/core/canvas.h"
 #include "common/core/pixels.h"
+#include "common/core/print_host.h"
 #include "common/core/uniform_random.h"
 #include "twobody/vaunder/draw/precession_geometry.h"
 #include "twobody/vaunder/draw/precession_palette.h"
@@ -23,9 +24,13 @@ class PrecessionPicture final : public PrecessionSink {
 public:
     PrecessionPicture(tessmoor::Canvas& screen, const PrecessionShared& shared, const PrecessionRun& run);
 
-    // Where the figure is printed: the page while a figure is being printed, else null. Asked
-    // at every drawing call, so the page is drawn on only while the print dialog has it armed.
-    void setPageSource(std::function<tessmoor::Canvas*()> source) { pageSource_ = std::move(source); }
+    // Where the figure is printed: the page while a figure is being printed, else null, and the
+    // figure's box and pen on it. The page is asked at every drawing call, so it is drawn on only
+    // while the print dialog has it armed.
+    void setPageSource(std::function<tessmoor::Canvas*()> source, const tessmoor::PrintFigureBox& box) {
+        pageSource_ = std::move(source);
+        box_ = &box;
+    }
 
     const ScreenGeometry& geometry() const { return geometry_; }
     const PrinterGeometry& printerGeometry() const { return printer_; }
@@ -69,6 +74,7 @@ private:
 
     tessmoor::Canvas& screen_;
     std::function<tessmoor::Canvas*()> pageSource_;
+    const tessmoor::PrintFigureBox* box_ = nullptr;  // set with pageSource_
     const PrecessionShared& shared_;
     const PrecessionRun& run_;
     PrecessionPalette palette_;

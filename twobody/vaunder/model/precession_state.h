@@ -21,9 +21,9 @@ using tessmoor::Flag;
 // The program's one module record, shared by the window and the print dialog.
 struct PrecessionShared {
     Flag DecimalCommaFlag = tessmoor::kFalse;
-    // The print flags, the line width and the figure box on the page (printer pixels), which the
-    // print dialog reads and writes.
-    tessmoor::PrintHostState Print;
+    // The run's print flags, which the print dialog reads and writes; the figure's box on the page
+    // is the print host's.
+    tessmoor::PrintRunState Print;
     double Oblateness = 0.5;     // b, -1 .. 1
     double MaxDistance = 8;      // r_max
     double MinDistance = 8;      // r_min

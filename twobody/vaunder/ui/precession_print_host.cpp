@@ -50,7 +50,7 @@ PrecessionPrintHost::~PrecessionPrintHost() = default;
 
 tessmoor::LegendText PrecessionPrintHost::legendText() const {
     // The real trajectory is printed at the line width w, the osculating ellipse thinner.
-    const std::int32_t w = shared_.Print.PrintLineWidth;
+    const std::int32_t w = figure_.PrintLineWidth;
     return tessmoor::LegendText{"Легенда:   ",
                                 {{w, "  - действительная траектория,   "},
                                  {w == 2 ? 1 : std::max(1, w - 2), "  - оскулирующий эллипс."}}};

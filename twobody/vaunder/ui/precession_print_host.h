@@ -23,7 +23,8 @@ public:
 
     tessmoor::PrintDialog& dialog() { return *dialog_; }
 
-    tessmoor::PrintHostState& printState() override { return shared_.Print; }
+    tessmoor::PrintRunState& printState() override { return shared_.Print; }
+    tessmoor::PrintFigureBox& printFigure() override { return figure_; }
     tessmoor::LegendText legendText() const override;
     std::string valuesLine() const override;
     void ringStart() override { startFigure_(); }
@@ -48,6 +49,7 @@ public:
 private:
     tessmoor::AppContext& ctx_;
     PrecessionShared& shared_;
+    tessmoor::PrintFigureBox figure_;
     std::function<void()> startFigure_;
     tessmoor::LiveDataFile dataFile_;
     std::unique_ptr<tessmoor::PrintDialog> dialog_;

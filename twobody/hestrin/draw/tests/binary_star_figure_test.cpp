@@ -107,18 +107,19 @@ TEST(BinaryStarLayout, RelativeEllipseIsCentredInItsPicture) {
 
 TEST(BinaryStarFigure, PrintedStepDrawsTheThreeTracesAtTheirWidths) {
     BinaryStarShared s = sharedWith(0.5);
-    s.Print.PrintLineWidth = 3;
-    s.Print.PrintFigLeft = 100;
-    s.Print.PrintFigTop = 200;
-    s.Print.PrintFigWidth = 2840;
-    s.Print.PrintFigHeight = 2367;
+    tessmoor::PrintFigureBox box;
+    box.PrintLineWidth = 3;
+    box.PrintFigLeft = 100;
+    box.PrintFigTop = 200;
+    box.PrintFigWidth = 2840;
+    box.PrintFigHeight = 2367;
     BinaryStarRun run;
     SetRelativeSpeed(s, run, 1.22);
     ComputeDrift(s, run);
     ResetRun(s, run, {});
     tessmoor::RecordingCanvas screen(800, 600), page(5000, 7000, 2.4);
     BinaryStarFigure figure(screen, s, run);
-    figure.setPage(&page);
+    figure.setPage(page, box);
     figure.layout(800, 600);
     figure.drawInitialScene();
     StartVelocity(s, run);

@@ -125,7 +125,7 @@ TEST_F(HestrinPrintTest, PrintedRunReadsBackWithHeaderLegendCaptionValuesAndTrac
     // the box's figure; the page has ink along the run inside the box, and none below it.
     const QImage page = tessmoor::testing::PdfPageImage(pdfPath, 150);
     ASSERT_FALSE(page.isNull());
-    const tessmoor::PrintHostState& p = program->shared().Print;
+    const tessmoor::PrintFigureBox& p = program->printDialog().hostFigure();
     const double s = 150.0 / 72.0;
     int inkInBox = 0;
     for (int y = static_cast<int>(pdfPoints(1079) * s); y < static_cast<int>(pdfPoints(1079 + 2367) * s); ++y)

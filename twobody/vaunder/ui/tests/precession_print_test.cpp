@@ -36,6 +36,7 @@ protected:
         ASSERT_TRUE(dialog().isVisible());
     }
     tessmoor::PrintDialog& dialog() { return window().printHost().dialog(); }
+    const tessmoor::PrintFigureBox& figureBox() { return window().printHost().printFigure(); }
     template <class T>
     T* child(const char* name) {
         return dialog().findChild<T*>(QString::fromLatin1(name));
@@ -105,8 +106,8 @@ TEST_F(PrecessionPrintTest, APrintedRunReadsBackWithHeaderLegendTraceCaptionAndV
     EXPECT_FALSE(window().running());
     EXPECT_EQ(run().CallCounter, 0);
     EXPECT_EQ(child<QLabel>("Label_Ready")->text(), QString::fromUtf8("Продолжайте"));
-    ASSERT_EQ(shared().Print.PrintFigWidth, 2840);  // 12 cm at 600 dpi: 12 x 568 / 2.4
-    ASSERT_EQ(shared().Print.PrintFigHeight, 2367);
+    ASSERT_EQ(figureBox().PrintFigWidth, 2840);  // 12 cm at 600 dpi: 12 x 568 / 2.4
+    ASSERT_EQ(figureBox().PrintFigHeight, 2367);
     window().Go();
     std::vector<tessmoor::CanvasPoint> visited;
     const PrinterGeometry& g = window().figure().printerGeometry();
@@ -149,7 +150,7 @@ TEST_F(PrecessionPrintTest, APrintedRunReadsBackWithHeaderLegendTraceCaptionAndV
         return false;
     };
     for (std::size_t i = 0; i < visited.size(); i += 10) EXPECT_TRUE(dark(visited[i])) << i;
-    const double left = shared().Print.PrintFigLeft, top = shared().Print.PrintFigTop;
+    const double left = figureBox().PrintFigLeft, top = figureBox().PrintFigTop;
     EXPECT_FALSE(dark({left + 0.05 * 2840, top + 0.05 * 2367}));
 }
 

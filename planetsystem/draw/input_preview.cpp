@@ -67,7 +67,7 @@ PreviewLayout LayoutPreview(const PlanetarySim& s, int width, int height) {
     for (int i = 1; i <= s.PlanetCount; ++i) {
         planets.push_back({s.PlanetInitialConditions[i].Distance, s.BodyMass[i], s.BodyRadius[i]});
     }
-    l.Sizes = ComputePreviewSizes(height, s.BodyRadius[0], s.PlanetInputs.StarRadius, planets, s.DiscSizeLimits);
+    l.Sizes = ComputePreviewSizes(height, s.BodyRadius[0], s.PlanetInputs.StarRadius, planets, DiscLimitsFor(s.ScreenWidth));
     return l;
 }
 

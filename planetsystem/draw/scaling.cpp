@@ -24,7 +24,7 @@ float ZoomFactor(const PlanetarySim& s) {
 // The star's disc d0 within the star limits, and each planet's disc from it within the planet
 // limits; rings one pixel wider.
 void FitDiscs(const PlanetarySim& s, ViewPixels& px, SizeSet set, float scale) {
-    const DiscLimits& lim = s.DiscSizeLimits;
+    const DiscLimits lim = DiscLimitsFor(s.ScreenWidth);
     auto& disc = DiscSizes(px, set);
     auto& ring = RingSizes(px, set);
     const std::int16_t d0 =
@@ -72,7 +72,7 @@ void GrowDiscs(const PlanetarySim& s, ViewPixels& px, SizeSet set, float factor,
     auto& disc = DiscSizes(px, set);
     auto& ring = RingSizes(px, set);
     const float q = std::sqrt(std::sqrt(factor));
-    const DiscLimits& lim = s.DiscSizeLimits;
+    const DiscLimits lim = DiscLimitsFor(s.ScreenWidth);
     disc[0] = std::max<std::int16_t>(std::min<std::int16_t>(roundToInt16(q * disc[0]), lim.StarMax + 2), starFloor);
     for (int i = 1; i <= s.PlanetCount; ++i) {
         std::int16_t d = roundToInt16(q * disc[i]);
@@ -233,7 +233,7 @@ void ZoomSingleOut(const PlanetarySim& s, PaneView& pane, ViewPixels& px, ViewGe
     pane.OriginX = nearestInteger(0.5 * g.PaneWidth + (pane.OriginX - 0.5 * g.PaneWidth) * 0.8, -kWidest, kWidest);
     pane.OriginY = nearestInteger(0.5 * g.PaneHeight + (pane.OriginY - 0.5 * g.PaneHeight) * 0.8, -kWidest, kWidest);
     WriteViewScale(px, pane);
-    const DiscLimits& lim = s.DiscSizeLimits;
+    const DiscLimits lim = DiscLimitsFor(s.ScreenWidth);
     GrowDiscs(s, px, pane.sizes, 0.8f, 0, lim.StarMin - 2, lim.PlanetMin);
     const auto& disc = DiscSizes(px, pane.sizes);
     const auto& ring = RingSizes(px, pane.sizes);
@@ -255,7 +255,7 @@ ZoomVerdict ZoomPaneIntoRect(const PlanetarySim& s, PaneView& pane, ViewPixels& 
     if (!WithinZoomLimits(scale, ox, oy)) return ZoomVerdict::TooFar;
     pane.OriginX = nearestInteger(ox, -kWidest, kWidest);
     pane.OriginY = nearestInteger(oy, -kWidest, kWidest);
-    const DiscLimits& lim = s.DiscSizeLimits;
+    const DiscLimits lim = DiscLimitsFor(s.ScreenWidth);
     GrowDiscs(s, px, pane.sizes, b, lim.PlanetMax + 1, 0, 0);
     pane.Star = StarFrom(RingSizes(px, pane.sizes)[0], 2, 1, -1);
     g.Bounds = BoundsFor(g, pane.Star);
@@ -273,7 +273,7 @@ ZoomVerdict ZoomTwinIn(const PlanetarySim& s, PaneView& a, PaneView& b, ViewPixe
                               moved(p->OriginY, g.PaneHeight)))
             return ZoomVerdict::TooFar;
     }
-    const DiscLimits& lim = s.DiscSizeLimits;
+    const DiscLimits lim = DiscLimitsFor(s.ScreenWidth);
     for (PaneView* p : {&a, &b}) {
         p->OriginX = nearestInteger(moved(p->OriginX, g.PaneWidth), -kWidest, kWidest);
         p->OriginY = nearestInteger(moved(p->OriginY, g.PaneHeight), -kWidest, kWidest);
@@ -294,7 +294,7 @@ ZoomVerdict ZoomTwinIn(const PlanetarySim& s, PaneView& a, PaneView& b, ViewPixe
 }
 
 void ZoomTwinOut(const PlanetarySim& s, PaneView& a, PaneView& b, ViewPixels& px, ViewGeometry& g) {
-    const DiscLimits& lim = s.DiscSizeLimits;
+    const DiscLimits lim = DiscLimitsFor(s.ScreenWidth);
     for (PaneView* p : {&a, &b}) {
         p->OriginX = nearestInteger(0.5 * g.PaneWidth + (p->OriginX - 0.5 * g.PaneWidth) * 0.8, -kWidest, kWidest);
         p->OriginY = nearestInteger(0.5 * g.PaneHeight + (p->OriginY - 0.5 * g.PaneHeight) * 0.8, -kWidest, kWidest);

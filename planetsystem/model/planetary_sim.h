@@ -70,11 +70,17 @@ struct PlanetEntry {
     friend bool operator==(const PlanetEntry&, const PlanetEntry&) = default;
 };
 
-// Marker disc limits in pixels, chosen from the screen width at start-up.
+// Marker disc limits in pixels. The pictures take them from the screen width (see DiscLimitsFor);
+// the record keeps only the screen.
 struct DiscLimits {
     std::int16_t StarMax = 9, StarMin = 5, PlanetMax = 6, PlanetMin = 2;
     friend bool operator==(const DiscLimits&, const DiscLimits&) = default;
 };
+
+// Larger discs on a screen wider than 15000 twips.
+inline DiscLimits DiscLimitsFor(std::int32_t screenWidthTwips) {
+    return screenWidthTwips < 15001 ? DiscLimits{9, 5, 6, 2} : DiscLimits{12, 6, 9, 3};
+}
 
 // Frame codes; FrameMode is the sum of the codes of the frames shown.
 namespace frame {
@@ -156,8 +162,6 @@ struct PlanetarySim {
     std::int16_t PrintTargetMarks = 0;
     std::int32_t PrintTargetTicks = 0;
     Flag PrintPageDirty = kFalse;
-
-    DiscLimits DiscSizeLimits{};
 
     friend bool operator==(const PlanetarySim&, const PlanetarySim&) = default;
 };

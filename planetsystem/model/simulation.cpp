@@ -168,7 +168,6 @@ void SetStartOptions(PlanetarySim& s, std::int32_t screenWidthTwips, std::int32_
     s.DecimalCommaFlag = tessmoor::AsFlag(decimalComma);
     s.ScreenWidth = screenWidthTwips;
     s.ScreenHeight = screenHeightTwips;
-    s.DiscSizeLimits = screenWidthTwips < 15001 ? DiscLimits{9, 5, 6, 2} : DiscLimits{12, 6, 9, 3};
 }
 
 }  // namespace planetsystem

@@ -23,9 +23,6 @@ struct PeriodLawShared {
     Flag DarkSkyFlag = tessmoor::kTrue;
     Flag StarsFlag = tessmoor::kTrue;
     Flag BrightPointFlag = tessmoor::kFalse;
-    // The screen in twips, held wide: a screen past 2185 pixels is past 32767 twips.
-    std::int64_t ScreenWidth = 0;
-    std::int64_t ScreenHeight = 0;
 };
 
 // Which quantity the input box edits.

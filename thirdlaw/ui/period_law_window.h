@@ -64,6 +64,8 @@ public:
     PeriodLawWindowState& state() { return state_; }
     const PeriodLawWindowState& state() const { return state_; }
     const PeriodLawShared& shared() const { return shared_; }
+    // The screen the window was loaded on, in twips.
+    const tessmoor::ScreenTwips& screen() const { return screen_; }
     tessmoor::RunWindowKit& kit() { return *kit_; }
     tessmoor::ViewTimer& timer() { return kit_->timer(); }
     tessmoor::PictureBox& picture() { return *picture_; }
@@ -113,6 +115,8 @@ private:
 
     std::function<void(OrbitSetKind)> openOrbitSet_;
     bool loaded_ = false;
+    // Held wide: a screen past 2185 pixels is past 32767 twips. The star field is sized against it.
+    tessmoor::ScreenTwips screen_;
     bool inputChosen_ = false;
     bool inputRefused_ = false;  // the last validation warned and kept the box
 };

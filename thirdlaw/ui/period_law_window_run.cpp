@@ -33,8 +33,7 @@ void PeriodLawWindow::Load(const tessmoor::ScreenTwips& screen) {
     SetFromSpeedBar(state_, kSpeedBarStart);
     SetDefaultOrbit(state_);
 
-    shared_.ScreenWidth = screen.width;
-    shared_.ScreenHeight = screen.height;
+    screen_ = screen;
     tessmoor::placeByScreenFraction(*this, 0.05, 0.05, 0.45, 0.85, screen);
 
     state_.RunningFlag = kFalse;
@@ -62,7 +61,7 @@ void PeriodLawWindow::showTime() {
 int PeriodLawWindow::starPairs() const {
     const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
     return StarPairsFor(scale.toTwipsX(frameGeometry().width()), scale.toTwipsY(frameGeometry().height()),
-                        static_cast<double>(shared_.ScreenWidth));
+                        static_cast<double>(screen_.width));
 }
 
 void PeriodLawWindow::ResetPeriodLaw() {

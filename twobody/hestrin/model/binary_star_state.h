@@ -31,9 +31,6 @@ struct BinaryStarShared {
     Flag StarsFlag = tessmoor::kTrue;
     Flag DarkSkyFlag = tessmoor::kTrue;
     tessmoor::PrintRunState Print;  // PrintActive, PrintWriteData; the figure box is the print host's
-    // The screen in twips, held wide: a screen past 2185 pixels is past 32767 twips.
-    std::int64_t ScreenWidth = 0;
-    std::int64_t ScreenHeight = 0;
     double MassRatio = 0.5;       // q = m/M, 0..100
     double RelativeSpeed = 1.22;  // v, 0.4..1.3
     double CentreSpeed = 0.2;     // V, 0..2

@@ -140,6 +140,9 @@ private:
     QAction* mnuCenter2_ = nullptr;
     QAction* mnuHead_ = nullptr;
     bool loaded_ = false;
+    // The screen the window was loaded on, in twips, held wide: a screen past 2185 pixels is past
+    // 32767 twips. The star field and the drawing step are sized against it.
+    tessmoor::ScreenTwips screen_;
 };
 
 }  // namespace hestrin

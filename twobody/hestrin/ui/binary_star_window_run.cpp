@@ -51,8 +51,7 @@ void BinaryStarWindow::Load(const tessmoor::ScreenTwips& screen) {
     tessmoor::markNamedItems(*this, {"Mnu_Marks", "Mnu_Dark", "Mnu_Stars", "Mnu_Theor", "Mnu_Traces"}, true);
     tessmoor::markNamedItems(*this, {"Mnu_Thick"}, false);
     SetDefaultInputs();
-    shared_.ScreenWidth = screen.width;
-    shared_.ScreenHeight = screen.height;
+    screen_ = screen;
     tessmoor::placeByScreenFraction(*this, 0.05, 0.05, 0.45, 0.85, screen);
     tessmoor::placeInTwips(*rel_, 0.5 * static_cast<double>(screen.width), 0.05 * static_cast<double>(screen.height) + 950,
                            0.45 * static_cast<double>(screen.width), 0.85 * static_cast<double>(screen.height) - 950);
@@ -118,10 +117,10 @@ void BinaryStarWindow::RestartAndRedraw() {
     showRelativeCaption();
     const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
     const std::int32_t pairs =
-        tessmoor::StarPairsFor(scale.toTwipsX(width()), static_cast<double>(shared_.ScreenWidth));
+        tessmoor::StarPairsFor(scale.toTwipsX(width()), static_cast<double>(screen_.width));
     figure_->drawSky(IsSet(shared_.StarsFlag), pairs, random_);
     ResetRun(shared_, run_,
-             DrawStepSizes{static_cast<double>(shared_.ScreenWidth), static_cast<double>(shared_.ScreenHeight),
+             DrawStepSizes{static_cast<double>(screen_.width), static_cast<double>(screen_.height),
                            scale.toTwipsX(picture_->width()), scale.toTwipsY(picture_->height())});
     figure_->drawInitialScene();
     StartVelocity(shared_, run_);

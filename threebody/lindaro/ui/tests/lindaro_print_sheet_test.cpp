@@ -26,7 +26,7 @@ class LindaroLegendTest : public LindaroPrintTest, public ::testing::WithParamIn
 
 TEST_P(LindaroLegendTest, NamesTheSatellitesTraceAndTheBodiesOfTheFrame) {
     SelectView(GetParam().viewIndex);
-    state().Print.PrintLineWidth = 3;
+    host->printFigure().PrintLineWidth = 3;
     const tessmoor::LegendText legend = host->legendText();
     EXPECT_EQ(legend.lead, "Легенда:   ");
     ASSERT_EQ(legend.samples.size(), 2u);

@@ -45,7 +45,7 @@ std::optional<PaneFrame> PrintedFrameOf(const ThreeBodyState& s) {
     return std::nullopt;
 }
 
-PrintedFigure::PrintedFigure(const ThreeBodyState& s) : s_(s) {}
+PrintedFigure::PrintedFigure(const ThreeBodyState& s, const tessmoor::PrintFigureBox& box) : s_(s), box_(box) {}
 
 PixelPoint& PrintedFigure::OriginOnPage() {
     switch (frame_.value_or(PaneFrame::Heavy)) {
@@ -71,8 +71,7 @@ void PrintedFigure::FitScaleAndOrigin() {
     double dY = double{e.MaxY} - e.MinY;
     // Extents of no size at all (a run that never moved) are taken as a unit square.
     if (!(dX > 0) && !(dY > 0)) dX = dY = 1;
-    const tessmoor::PrintHostState& box = s_.Print;
-    const double width = box.PrintFigWidth, height = box.PrintFigHeight;
+    const double width = box_.PrintFigWidth, height = box_.PrintFigHeight;
     // k = dX/dY <= 1 and width/height <= 1, compared as products so that an extent of no size
     // in one direction gives no division by zero.
     extentsPortrait_ = dX <= dY;
@@ -81,12 +80,12 @@ void PrintedFigure::FitScaleAndOrigin() {
     double x0 = 0, y0 = 0;
     if (extentsPortrait_ == boxPortrait_) {
         figureScale_ = static_cast<float>(width * dY >= dX * height ? 0.9 * height / dY : 0.9 * width / dX);
-        x0 = box.PrintFigLeft + 0.5 * width - midX * figureScale_;
-        y0 = box.PrintFigTop + 0.5 * height + midY * figureScale_;
+        x0 = box_.PrintFigLeft + 0.5 * width - midX * figureScale_;
+        y0 = box_.PrintFigTop + 0.5 * height + midY * figureScale_;
     } else {
         figureScale_ = static_cast<float>(width * dX > dY * height ? 0.9 * height / dX : 0.9 * width / dY);
-        x0 = box.PrintFigLeft + 0.5 * width + midY * figureScale_;
-        y0 = box.PrintFigTop + 0.5 * height + midX * figureScale_;
+        x0 = box_.PrintFigLeft + 0.5 * width + midY * figureScale_;
+        y0 = box_.PrintFigTop + 0.5 * height + midX * figureScale_;
     }
     OriginOnPage() = {PixelValue(x0), PixelValue(y0)};
     radii_.Heavy = RoundCount(HeavyMarkerShare() * figureScale_, 15, 80);
@@ -153,10 +152,10 @@ void PrintedFigure::PrintInitialScene(Canvas& page) {
 }
 
 void PrintedFigure::DrawAxes(Canvas& page, PixelPoint through) {
-    const tessmoor::PrintHostState& box = s_.Print;
+    const double left = box_.PrintFigLeft, top = box_.PrintFigTop;
     page.setPenWidth(1);
-    page.line(box.PrintFigLeft, through.Y, static_cast<double>(box.PrintFigLeft) + box.PrintFigWidth, through.Y, kInk);
-    page.line(through.X, box.PrintFigTop, through.X, static_cast<double>(box.PrintFigTop) + box.PrintFigHeight, kInk);
+    page.line(left, through.Y, left + box_.PrintFigWidth, through.Y, kInk);
+    page.line(through.X, top, through.X, top + box_.PrintFigHeight, kInk);
 }
 
 // Dashed: the light star's sphere of influence (radius MassScale separations) for a light star
@@ -197,11 +196,10 @@ PageBox PrintedFigure::OsculatingClipBox(CanvasPoint origin) const {
         clip = {origin.x - e.MaxY * k, origin.y - e.MaxX * k, origin.x - e.MinY * k, origin.y - e.MinX * k};
     }
     // Nothing of the figure reaches past its box, where the caption or the next figure goes.
-    const tessmoor::PrintHostState& box = s_.Print;
-    clip.Left = std::max(clip.Left, static_cast<double>(box.PrintFigLeft));
-    clip.Top = std::max(clip.Top, static_cast<double>(box.PrintFigTop));
-    clip.Right = std::min(clip.Right, static_cast<double>(box.PrintFigLeft) + box.PrintFigWidth);
-    clip.Bottom = std::min(clip.Bottom, static_cast<double>(box.PrintFigTop) + box.PrintFigHeight);
+    clip.Left = std::max(clip.Left, static_cast<double>(box_.PrintFigLeft));
+    clip.Top = std::max(clip.Top, static_cast<double>(box_.PrintFigTop));
+    clip.Right = std::min(clip.Right, static_cast<double>(box_.PrintFigLeft) + box_.PrintFigWidth);
+    clip.Bottom = std::min(clip.Bottom, static_cast<double>(box_.PrintFigTop) + box_.PrintFigHeight);
     return clip;
 }
 
@@ -299,7 +297,7 @@ void PrintedFigure::FlushTraces(Canvas& page) {
 void PrintedFigure::DrawReplayTick(Canvas& page, bool atMark) {
     const BodiesOnPage before = onPage_;
     MapBodiesToPage();
-    const int width = s_.Print.PrintLineWidth;
+    const int width = box_.PrintLineWidth;
     ExtendTrace(traces_[PlanetTrace], before.Planet, onPage_.Planet, width);
     if (s_.PeriodCount == 0) {
         if (*frame_ != PaneFrame::Light) ExtendTrace(traces_[LightTrace], before.Light, onPage_.Light, width + 1);

@@ -1,9 +1,11 @@
 #pragma once
 // The printed figure of the three-body programs: the motion shown in one single-frame view,
-// re-run from time zero on a printer page inside the figure box the print-layout dialog has laid out (PrintFigLeft, Top,
-// Width, Height of the state's print fields, printer pixels). Everything is drawn in black on
-// white: the initial scene (axes, the stars' orbits, the planet's osculating orbit, markers),
-// then every tick of the run with the traces and time marks, then the final markers.
+// re-run from time zero on a printer page inside the figure box the print-layout dialog has laid
+// out (PrintFigLeft, Top, Width, Height, printer pixels), with the traces PrintLineWidth wide. The
+// box is the print host's (the model's record holds no page pixels); the figure keeps a reference
+// to it, so it draws in the box as laid out for the page now printed. Everything is drawn in
+// black on white: the initial scene (axes, the stars' orbits, the planet's osculating orbit,
+// markers), then every tick of the run with the traces and time marks, then the final markers.
 //
 // The frame drawn is the centre of mass when its view is selected, else the heavy star's, else
 // the light star's. Its recorded extents are fitted to the box: their centre on the box's centre,
@@ -66,7 +68,8 @@ std::optional<PaneFrame> PrintedFrameOf(const ThreeBodyState& s);
 
 class PrintedFigure {
 public:
-    explicit PrintedFigure(const ThreeBodyState& s);
+    // `box` is the print host's figure box; it and `s` outlive the figure.
+    PrintedFigure(const ThreeBodyState& s, const tessmoor::PrintFigureBox& box);
     virtual ~PrintedFigure() = default;
     PrintedFigure(const PrintedFigure&) = delete;
     PrintedFigure& operator=(const PrintedFigure&) = delete;
@@ -130,6 +133,7 @@ private:
     PhasePoint PlanetAboutLight() const;
 
     const ThreeBodyState& s_;
+    const tessmoor::PrintFigureBox& box_;
     std::optional<PaneFrame> frame_;
     float figureScale_ = 0;
     bool extentsPortrait_ = true;

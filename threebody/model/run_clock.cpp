@@ -75,7 +75,7 @@ void ResetBodiesForReplay(ThreeBodyState& s) {
 }
 
 void ReplayStep(ThreeBodyState& s, ReplayDrawing& drawing, tessmoor::ReplayProgress& progress) {
-    tessmoor::PrintHostState& print = s.Print;
+    tessmoor::PrintRunState& print = s.Print;
     const std::int64_t target = print.PrintTargetTime.ticks;
     const auto end = [&] {
         print.PrintActive = false;

@@ -108,9 +108,9 @@ inline constexpr SkyPalette kLightSky{
     {tessmoor::rgb(128, 128, 0), tessmoor::rgb(0, 128, 0), tessmoor::rgb(0, 128, 128),
      tessmoor::rgb(255, 0, 255), tessmoor::rgb(128, 128, 128), tessmoor::rgb(128, 0, 0)}};
 
-// The print host's fields as the program starts: sounds on.
-inline tessmoor::PrintHostState StartPrintState() {
-    tessmoor::PrintHostState print;
+// The run's print flags as the program starts: sounds on.
+inline tessmoor::PrintRunState StartPrintState() {
+    tessmoor::PrintRunState print;
     print.SoundsFlag = true;
     return print;
 }
@@ -174,10 +174,11 @@ struct ThreeBodyState {
     // The moment stored by start and pause; the print replay draws the osculating orbits there.
     tessmoor::RunTime SavedMoment;
 
-    // The print host's fields (PrintActive, PrintPageDirty, PrintWriteData, PrintWriteValues,
+    // The run's print flags (PrintActive, PrintPageDirty, PrintWriteData, PrintWriteValues,
     // PrintTargetTime, ExportFilePath) and the three flags the print dialog shares with the
-    // program (NoViewFlag, DecimalCommaFlag, SoundsFlag): one copy of each, here.
-    tessmoor::PrintHostState Print = StartPrintState();
+    // program (NoViewFlag, DecimalCommaFlag, SoundsFlag): one copy of each, here. The figure's
+    // box and pen on the page are printer pixels and stay with the print host.
+    tessmoor::PrintRunState Print = StartPrintState();
 
     // Recorded extents, indexed by frame::Centre, frame::Light, frame::Heavy.
     std::array<FrameExtents, 3> Extents{};

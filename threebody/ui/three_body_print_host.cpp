@@ -31,8 +31,9 @@ tessmoor::PrintDialogConfig ThreeBodyPrintDialogConfig(QString windowCaption, QS
 
 ThreeBodyPrintHost::ThreeBodyPrintHost(tessmoor::AppContext& ctx, ThreeBodyState& state,
                                        ThreeBodyPrintWindows windows, tessmoor::PrintDialogConfig config,
-                                       ThreeBodyPrintTexts texts, std::unique_ptr<PrintedFigure> figure)
-    : ctx_(ctx), state_(state), windows_(std::move(windows)), texts_(std::move(texts)), figure_(std::move(figure)) {
+                                       ThreeBodyPrintTexts texts, const PrintedFigureMaker& makeFigure)
+    : ctx_(ctx), state_(state), windows_(std::move(windows)), texts_(std::move(texts)),
+      figure_(makeFigure(figureBox_)) {
     if (!texts_.dataFile) throw std::invalid_argument("a three-body print host needs its data file's texts");
     if (config.noViewText.isEmpty()) config.noViewText = PrintFrameHintText();
     dialog_ = std::make_unique<tessmoor::PrintDialog>(ctx_, *this, std::move(config));
@@ -116,7 +117,7 @@ void ThreeBodyPrintHost::ShowPrintFrameHint() {
 // ---- Texts of the page.
 
 tessmoor::LegendText ThreeBodyPrintHost::legendText() const {
-    const int width = state_.Print.PrintLineWidth;
+    const int width = figureBox_.PrintLineWidth;
     const PaneFrame frame = PrintedFrameOf(state_).value_or(PaneFrame::Heavy);
     return {texts_.legendLead,
             {{width, texts_.legendTestBody}, {width + 1, texts_.legendBodies[static_cast<std::size_t>(frame)]}}};
@@ -160,7 +161,7 @@ void ThreeBodyPrintHost::exportTrajectoryFile() {
 // The file is written beside its name and takes the name only when complete, so an earlier file
 // of that name stays whole until then, and for good when the export fails or is abandoned.
 bool ThreeBodyPrintHost::ExportTo(const QString& name) {
-    tessmoor::PrintHostState& print = state_.Print;
+    tessmoor::PrintRunState& print = state_.Print;
     const QString path = ctx_.pathInProgramFolder(name);
     const auto warn = [&](const tessmoor::FileError& error) {
         ctx_.dialogs().message(QString::fromStdString(error.description), QStringLiteral("Print Job"),

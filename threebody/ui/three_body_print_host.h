@@ -77,6 +77,10 @@ struct ThreeBodyPrintTexts {
 // header and the figure's caption.
 tessmoor::PrintDialogConfig ThreeBodyPrintDialogConfig(QString windowCaption, QString header, QString figureCaption);
 
+// Makes a program's printed figure on the host's figure box, which the host keeps beside the
+// figure for as long as the figure lives.
+using PrintedFigureMaker = std::function<std::unique_ptr<PrintedFigure>(const tessmoor::PrintFigureBox& box)>;
+
 class ThreeBodyPrintHost : public tessmoor::ReplayPrintHost, private tessmoor::PrintEntryHost {
 public:
     ~ThreeBodyPrintHost() override;
@@ -97,7 +101,8 @@ public:
     void ShowPrintFrameHint();
 
     // tessmoor::PrintHost.
-    tessmoor::PrintHostState& printState() override { return state_.Print; }
+    tessmoor::PrintRunState& printState() override { return state_.Print; }
+    tessmoor::PrintFigureBox& printFigure() override { return figureBox_; }
     tessmoor::LegendText legendText() const override;
     std::string valuesLine() const override;
 
@@ -125,7 +130,7 @@ public:
 protected:
     ThreeBodyPrintHost(tessmoor::AppContext& ctx, ThreeBodyState& state, ThreeBodyPrintWindows windows,
                        tessmoor::PrintDialogConfig config, ThreeBodyPrintTexts texts,
-                       std::unique_ptr<PrintedFigure> figure);
+                       const PrintedFigureMaker& makeFigure);
 
     // The question that asks the user to accept the run up to now as the interval to print,
     // counted as the program counts its run; on Yes PrintTargetTime := (PeriodCount, MarkCount,
@@ -165,6 +170,9 @@ private:
     ThreeBodyState& state_;
     ThreeBodyPrintWindows windows_;
     ThreeBodyPrintTexts texts_;
+    // The figure's place and pen on the page, which the dialog lays out and the figure draws in:
+    // printer pixels, so kept here rather than in the model's record.
+    tessmoor::PrintFigureBox figureBox_;
     std::unique_ptr<PrintedFigure> figure_;
     std::unique_ptr<tessmoor::PrintDialog> dialog_;
     std::optional<int> hiddenView_;          // the window that hid itself for printing

@@ -27,21 +27,26 @@ using tessmoor::RecordingCanvas;
 
 using testing::RecordedProgress;
 
-// The default run with its extents recorded over one revolution, shown in one view, and a
-// 12 x 10 cm figure box at 600 dpi.
-ThreeBodyState PrintableState(int viewIndex, std::int32_t boxWidth = 2840, std::int32_t boxHeight = 2367) {
+// The default run with its extents recorded over one revolution, shown in one view.
+ThreeBodyState PrintableState(int viewIndex) {
     ThreeBodyState s = testing::StartedState();
     s.PreRunFlag = 1;
     PrecomputeExtents(s);
     ResetSimulationState(s);
-    testing::PlaceFigure(s, viewIndex, 300, 1079, boxWidth, boxHeight);
+    testing::SelectSingleView(s, viewIndex);
     return s;
+}
+
+// A figure box placed as the dialog places it, by default 12 x 10 cm at 600 dpi.
+tessmoor::PrintFigureBox PrintableBox(std::int32_t boxWidth = 2840, std::int32_t boxHeight = 2367) {
+    return testing::FigureBox(300, 1079, boxWidth, boxHeight);
 }
 
 // The dialog's Start as far as the figure goes: fit, initial scene, the replay to its end and
 // the final scene.
 struct Replay {
-    Replay(ThreeBodyState state, tessmoor::RunTime target) : s(std::move(state)) {
+    Replay(ThreeBodyState state, tessmoor::RunTime target, const tessmoor::PrintFigureBox& placed = PrintableBox())
+        : s(std::move(state)), box(placed) {
         const testing::ReplayedFigure replayed = testing::ReplayFigure(figure, s, page, progress, target);
         initialOps = replayed.afterInitialScene;
         steps = replayed.steps;
@@ -60,8 +65,9 @@ struct Replay {
     }
 
     ThreeBodyState s;
+    tessmoor::PrintFigureBox box;
     RecordingCanvas page{5000, 7000, 2.4};
-    PrintedFigure figure{s};
+    PrintedFigure figure{s, box};
     RecordedProgress progress{s};
     std::size_t initialOps = 0;
     int steps = 0;
@@ -89,13 +95,14 @@ class PrintedFitTest : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(PrintedFitTest, PutsTheExtentsCentreOnTheBoxCentreFillingNineTenths) {
     const FitCase& c = GetParam();
-    ThreeBodyState s = PrintableState(view::Cen, c.boxWidth, c.boxHeight);
+    ThreeBodyState s = PrintableState(view::Cen);
     s.Extents[frame::Centre] = c.extents;
-    PrintedFigure f(s);
+    const tessmoor::PrintFigureBox box = PrintableBox(c.boxWidth, c.boxHeight);
+    PrintedFigure f(s, box);
     f.FitScaleAndOrigin();
     EXPECT_EQ(f.ExtentsPortrait() == f.BoxPortrait(), c.upright);
     EXPECT_FLOAT_EQ(f.FigureScale(), c.scale);
-    EXPECT_EQ(f.OnPage().Centre, (PixelPoint{s.Print.PrintFigLeft + c.origin.X, s.Print.PrintFigTop + c.origin.Y}));
+    EXPECT_EQ(f.OnPage().Centre, (PixelPoint{box.PrintFigLeft + c.origin.X, box.PrintFigTop + c.origin.Y}));
 }
 
 // MaxX, MaxY, MinX, MinY.
@@ -125,17 +132,19 @@ TEST(PrintedFigureMarkers, RadiiFollowTheScaleWithinTheirLimits) {
     for (const Case& c : {Case{1000, {50, 38, 27}}, Case{200, {15, 11, 8}}, Case{20, {15, 11, 8}},
                           Case{4000, {80, 61, 43}}}) {
         SCOPED_TRACE(c.boxHeight);
-        ThreeBodyState s = PrintableState(view::Cen, c.boxHeight, c.boxHeight);
+        ThreeBodyState s = PrintableState(view::Cen);
         s.Extents[frame::Centre] = {0.9f, 0.9f, -0.9f, -0.9f};
-        PrintedFigure f(s);
+        const tessmoor::PrintFigureBox box = PrintableBox(c.boxHeight, c.boxHeight);
+        PrintedFigure f(s, box);
         f.FitScaleAndOrigin();
         EXPECT_EQ(f.Radii().Heavy, c.radii.Heavy);
         EXPECT_EQ(f.Radii().Light, c.radii.Light);
         EXPECT_EQ(f.Radii().Planet, c.radii.Planet);
     }
-    ThreeBodyState light = PrintableState(view::Cen, 20, 20);
+    ThreeBodyState light = PrintableState(view::Cen);
     light.MassScale = 0.01;
-    PrintedFigure f(light);
+    const tessmoor::PrintFigureBox smallest = PrintableBox(20, 20);
+    PrintedFigure f(light, smallest);
     f.FitScaleAndOrigin();
     EXPECT_EQ(f.Radii().Light, 10);
     EXPECT_EQ(f.Radii().Planet, 7);
@@ -155,9 +164,9 @@ class PrintedTraceTest : public ::testing::TestWithParam<TraceCase> {};
 // revolution only.
 TEST_P(PrintedTraceTest, PrintsThePathTheSimulationComputes) {
     const TraceCase& c = GetParam();
-    const ThreeBodyState start = PrintableState(c.viewIndex, c.boxWidth, c.boxHeight);
+    const ThreeBodyState start = PrintableState(c.viewIndex);
     const std::int64_t revolution = std::int64_t{start.TicksPerMark} * start.MarksPerPeriod;
-    const Replay replay(start, {1, 6, revolution * 3 / 2});
+    const Replay replay(start, {1, 6, revolution * 3 / 2}, PrintableBox(c.boxWidth, c.boxHeight));
     const PrintedFigure& f = replay.figure;
     ASSERT_EQ(f.ExtentsPortrait() == f.BoxPortrait(), c.upright);
     const PaneFrame frame = *f.Frame();
@@ -313,10 +322,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The figure of `s` fitted and its initial scene printed on a page.
 struct InitialScene {
-    explicit InitialScene(const ThreeBodyState& s) : figure(s) {
+    explicit InitialScene(const ThreeBodyState& s) : figure(s, box) {
         figure.FitScaleAndOrigin();
         figure.PrintInitialScene(page);
     }
+    tessmoor::PrintFigureBox box = PrintableBox();
     PrintedFigure figure;
     RecordingCanvas page{5000, 7000, 2.4};
 };
@@ -330,7 +340,7 @@ TEST(PrintedInitialScene, SphereOfInfluenceOnlyAboutALightStarOfLittleMass) {
         ASSERT_TRUE(InitialStateFromInputs(s));
         ResetSimulationState(s);
         InitialScene printed(s);
-        auto& [f, page] = printed;
+        auto& [box, f, page] = printed;
         std::vector<CanvasOp> dashed;
         for (const CanvasOp& op : page.opsOfKind(OpKind::circle)) {
             if (op.state.penStyle == PenStyle::dashed) dashed.push_back(op);
@@ -354,7 +364,7 @@ TEST(PrintedInitialScene, OsculatingOrbitIsDrawnOnlyInsideItsClipBox) {
     ASSERT_TRUE(InitialStateFromInputs(s));
     ResetSimulationState(s);
     InitialScene printed(s);
-    auto& [f, page] = printed;
+    auto& [box, f, page] = printed;
     const PageBox clip = f.OsculatingClipBox({double(f.OnPage().Heavy.X), double(f.OnPage().Heavy.Y)});
     std::size_t conicPoints = 0;
     for (const CanvasOp& op : page.opsOfKind(OpKind::polyline)) {
@@ -364,8 +374,8 @@ TEST(PrintedInitialScene, OsculatingOrbitIsDrawnOnlyInsideItsClipBox) {
     }
     EXPECT_GT(conicPoints, 0u);
     EXPECT_LT(conicPoints, 501u);
-    EXPECT_LE(clip.Right, double(s.Print.PrintFigLeft + s.Print.PrintFigWidth));
-    EXPECT_LE(clip.Bottom, double(s.Print.PrintFigTop + s.Print.PrintFigHeight));
+    EXPECT_LE(clip.Right, double(box.PrintFigLeft + box.PrintFigWidth));
+    EXPECT_LE(clip.Bottom, double(box.PrintFigTop + box.PrintFigHeight));
 }
 
 }  // namespace

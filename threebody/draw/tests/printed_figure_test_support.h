@@ -11,15 +11,21 @@
 
 namespace threebody::testing {
 
-// The state shown in the single view `viewIndex`, with the figure box the dialog laid out.
-inline void PlaceFigure(ThreeBodyState& s, int viewIndex, std::int32_t left, std::int32_t top, std::int32_t width,
-                        std::int32_t height) {
+// The state shown in the single view `viewIndex`.
+inline void SelectSingleView(ThreeBodyState& s, int viewIndex) {
     s.ViewFlags.fill(kFalse);
     s.ViewFlags[static_cast<std::size_t>(viewIndex)] = kTrue;
-    s.Print.PrintFigLeft = left;
-    s.Print.PrintFigTop = top;
-    s.Print.PrintFigWidth = width;
-    s.Print.PrintFigHeight = height;
+}
+
+// The figure box as the dialog lays it out, with the default pen.
+inline tessmoor::PrintFigureBox FigureBox(std::int32_t left, std::int32_t top, std::int32_t width,
+                                          std::int32_t height) {
+    tessmoor::PrintFigureBox box;
+    box.PrintFigLeft = left;
+    box.PrintFigTop = top;
+    box.PrintFigWidth = width;
+    box.PrintFigHeight = height;
+    return box;
 }
 
 // The ticks at which the replay moved the progress bar.

@@ -55,9 +55,10 @@ TEST(PrintedPageRecord, DefaultSetUpPrintsTheRecordedCalls) {
     s.PreRunFlag = 1;
     PrecomputeExtents(s);
     ResetSimulationState(s);
-    testing::PlaceFigure(s, view::Helio, 300, 1079, 2840, 2367);
+    testing::SelectSingleView(s, view::Helio);
+    const tessmoor::PrintFigureBox box = testing::FigureBox(300, 1079, 2840, 2367);
     tessmoor::RecordingCanvas page{5000, 7000, 2.4};
-    PrintedFigure figure{s};
+    PrintedFigure figure{s, box};
     testing::RecordedProgress progress{s};
     testing::ReplayFigure(figure, s, page, progress, {1, 6, 75});
 

@@ -12,7 +12,8 @@ namespace threebody {
 
 class LindaroPrintedFigure final : public PrintedFigure {
 public:
-    LindaroPrintedFigure(const ThreeBodyState& s, const LindaroState& own) : PrintedFigure(s), own_(own) {}
+    LindaroPrintedFigure(const ThreeBodyState& s, const LindaroState& own, const tessmoor::PrintFigureBox& box)
+        : PrintedFigure(s, box), own_(own) {}
 
 protected:
     double HeavyMarkerShare() const override { return 0.05; }

@@ -36,7 +36,9 @@ ThreeBodyPrintTexts LindaroPrintTexts() {
 
 LindaroPrintHost::LindaroPrintHost(tessmoor::AppContext& ctx, LindaroSim& sim, ThreeBodyPrintWindows windows)
     : ThreeBodyPrintHost(ctx, sim.state(), std::move(windows), LindaroPrintDialogConfig(), LindaroPrintTexts(),
-                         std::make_unique<LindaroPrintedFigure>(sim.state(), sim.lindaro())) {}
+                         [&sim](const tessmoor::PrintFigureBox& box) {
+                             return std::make_unique<LindaroPrintedFigure>(sim.state(), sim.lindaro(), box);
+                         }) {}
 
 ThreeBodyPrintHost::AskedQuestion LindaroPrintHost::AskedInterval(int) const {
     const ThreeBodyState& s = state();

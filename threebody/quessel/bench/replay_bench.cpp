@@ -29,8 +29,8 @@ using namespace threebody;
 
 constexpr double kTwipsPerPixel = 1440.0 / 600;
 
-// A planet 0.2 from the heavy star, which keeps it for good, at the program's step counts; the
-// centre-of-mass view in a 12 x 10 cm box at 600 dpi.
+// A planet 0.2 from the heavy star, which keeps it for good, at the program's step counts, in
+// the centre-of-mass view.
 ThreeBodyState ReplayState(std::int64_t revolutions) {
     QuesselSim sim;
     ThreeBodyState& s = sim.state();
@@ -49,12 +49,18 @@ ThreeBodyState ReplayState(std::int64_t revolutions) {
     if (!InputsAreUsable(s)) std::abort();
     s.ViewFlags.fill(kFalse);
     s.ViewFlags[view::Cen] = kTrue;
-    s.Print.PrintFigLeft = 300;
-    s.Print.PrintFigTop = 1079;
-    s.Print.PrintFigWidth = 2840;
-    s.Print.PrintFigHeight = 2367;
     s.Print.PrintTargetTime = {static_cast<std::int32_t>(revolutions), 0, revolutions * 136 * 12};
     return s;
+}
+
+// The dialog's figure box of 12 x 10 cm at 600 dpi.
+tessmoor::PrintFigureBox ReplayBox() {
+    tessmoor::PrintFigureBox box;
+    box.PrintFigLeft = 300;
+    box.PrintFigTop = 1079;
+    box.PrintFigWidth = 2840;
+    box.PrintFigHeight = 2367;
+    return box;
 }
 
 class NoProgress final : public tessmoor::ReplayProgress {
@@ -74,6 +80,7 @@ void SetUpPdf(QPrinter& printer, const QString& path) {
 void BM_ReplayPrintToPdf(benchmark::State& st) {
     const std::int64_t revolutions = st.range(0);
     const ThreeBodyState start = ReplayState(revolutions);
+    const tessmoor::PrintFigureBox box = ReplayBox();
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("figure.pdf"));
     for (auto _ : st) {
@@ -82,7 +89,7 @@ void BM_ReplayPrintToPdf(benchmark::State& st) {
         SetUpPdf(printer, pdf);
         tessmoor::PrinterSheet device(printer);
         tessmoor::DeferredSheet sheet(device, kTwipsPerPixel, kTwipsPerPixel);
-        PrintedFigure figure(s);
+        PrintedFigure figure(s, box);
         NoProgress progress;
         figure.FitScaleAndOrigin();
         ResetBodiesForReplay(s);

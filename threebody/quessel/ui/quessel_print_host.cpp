@@ -37,7 +37,9 @@ ThreeBodyPrintTexts QuesselPrintTexts() {
 QuesselPrintHost::QuesselPrintHost(tessmoor::AppContext& ctx, ThreeBodyState& state, ThreeBodyPrintWindows windows,
                                    tessmoor::PrintDialogConfig config)
     : ThreeBodyPrintHost(ctx, state, std::move(windows), std::move(config), QuesselPrintTexts(),
-                         std::make_unique<PrintedFigure>(state)) {}
+                         [&state](const tessmoor::PrintFigureBox& box) {
+                             return std::make_unique<PrintedFigure>(state, box);
+                         }) {}
 
 ThreeBodyPrintHost::AskedQuestion QuesselPrintHost::AskedInterval(int viewIndex) const {
     const ThreeBodyState& s = state();

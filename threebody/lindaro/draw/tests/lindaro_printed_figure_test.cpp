@@ -22,10 +22,10 @@ using tessmoor::RecordingCanvas;
 // lindaro as it starts (m/M 1/3, so MassScale = (1/3)^0.4 = 0.6444), its run at time zero,
 // shown in one view, with a figure box at the page's top left.
 struct StartedFigure {
-    explicit StartedFigure(int viewIndex, std::int32_t box = 2000) {
+    explicit StartedFigure(int viewIndex, std::int32_t side = 2000) : box(testing::FigureBox(300, 1000, side, side)) {
         testing::RunLindaroStartUp(sim);
         ResetSimulationState(sim.state());
-        testing::PlaceFigure(sim.state(), viewIndex, 300, 1000, box, box);
+        testing::SelectSingleView(sim.state(), viewIndex);
     }
 
     // The dialog's Start as far as the figure goes; the number of circles of `radius` the
@@ -42,7 +42,8 @@ struct StartedFigure {
     }
 
     LindaroSim sim;
-    LindaroPrintedFigure figure{sim.state(), sim.lindaro()};
+    tessmoor::PrintFigureBox box;
+    LindaroPrintedFigure figure{sim.state(), sim.lindaro(), box};
     RecordingCanvas page{5000, 7000, 2.4};
 };
 
@@ -65,7 +66,7 @@ TEST(LindaroPrintedFigure, StarSymbolIsAHalfOfQuesselsHeavyStarWithinTheSameLimi
         EXPECT_EQ(f.figure.Radii().Heavy, c.radii.Heavy);
         EXPECT_EQ(f.figure.Radii().Light, c.radii.Light);
         EXPECT_EQ(f.figure.Radii().Planet, c.radii.Planet);
-        PrintedFigure quessel(f.sim.state());
+        PrintedFigure quessel(f.sim.state(), f.box);
         quessel.FitScaleAndOrigin();
         EXPECT_EQ(quessel.Radii().Heavy, c.quesselHeavy);
     }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -26,7 +28,7 @@ class LindaroLegendTest : public LindaroPrintTest, public ::testing::WithParamIn
 
 TEST_P(LindaroLegendTest, NamesTheSatellitesTraceAndTheBodiesOfTheFrame) {
     SelectView(GetParam().viewIndex);
-    state().Print.PrintLineWidth = 3;
+    host->printFigure().PrintLineWidth = 3;
     const tessmoor::LegendText legend = host->legendText();
     EXPECT_EQ(legend.lead, "Легенда:   ");
     ASSERT_EQ(legend.samples.size(), 2u);
@@ -81,6 +83,24 @@ TEST_F(LindaroPrintTest, SheetAt600DpiCarriesLindarosHeaderLegendCaptionAndValue
 }
 
 // ---- The replay.
+
+// The figure Start draws is fitted to the box the dialog laid out on this page: the frame's
+// extents span nine tenths of it in the tighter direction, centred across the page. (The box's
+// top is by now the sheet's cursor below the figure.)
+TEST_F(LindaroPrintTest, FigureIsFittedToTheBoxTheDialogLaidOut) {
+    OpenDialog(view::Cen, 340);
+    Button("Command_Print")->click();
+    ASSERT_EQ(Status(), QStringLiteral("Готово"));
+    const tessmoor::PrintFigureBox& box = host->printFigure();
+    ASSERT_GT(box.PrintFigWidth, 0);
+    ASSERT_GT(box.PrintFigHeight, 0);
+    const FrameExtents& e = state().Extents[frame::Centre];
+    const PaneMapping page = host->figure().PageMapping();
+    const PixelPoint a = page.ToPixel(e.MinX, e.MinY), b = page.ToPixel(e.MaxX, e.MaxY);
+    const double width = std::abs(b.X - a.X), height = std::abs(b.Y - a.Y);
+    EXPECT_NEAR(std::max(width / box.PrintFigWidth, height / box.PrintFigHeight), 0.9, 0.002);
+    EXPECT_NEAR((a.X + b.X) / 2.0, box.PrintFigLeft + box.PrintFigWidth / 2.0, 1.0);
+}
 
 // Started at rest beside the planet, the satellite falls onto it within the months run.
 TEST_F(LindaroPrintTest, SatelliteFallingOntoThePlanetEndsTheFigureWithABeepWhenSoundsAreOn) {

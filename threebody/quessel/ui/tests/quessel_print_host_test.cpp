@@ -106,8 +106,9 @@ TEST_F(QuesselPrintTest, SheetElementsAndTheTraceLandWhereTheyAreComputedAt600Dp
     Check("Check_Values")->click();
     Button("Command_Print")->click();
     ASSERT_EQ(Status(), QStringLiteral("Готово"));
-    ASSERT_EQ(state().Print.PrintFigWidth, 2840);   // 12 cm: 12 x 568 / 2.4
-    ASSERT_EQ(state().Print.PrintFigHeight, 2367);  // 10 cm
+    const tessmoor::PrintFigureBox& box = host->printFigure();
+    ASSERT_EQ(box.PrintFigWidth, 2840);   // 12 cm: 12 x 568 / 2.4
+    ASSERT_EQ(box.PrintFigHeight, 2367);  // 10 cm
     // The figure as the replay mapped it, before the run went back to time zero.
     const PaneMapping page = host->figure().PageMapping();
     Button("Command_Eject")->click();
@@ -131,7 +132,7 @@ TEST_F(QuesselPrintTest, SheetElementsAndTheTraceLandWhereTheyAreComputedAt600Dp
         EXPECT_NEAR(w->yMin, PageY(e.topPixels), 1.0);
     }
     const Word header = *Find(words, QStringLiteral("quessel"));
-    const double boxCentre = PageX(state().Print.PrintFigLeft + state().Print.PrintFigWidth / 2.0);
+    const double boxCentre = PageX(box.PrintFigLeft + box.PrintFigWidth / 2.0);
     EXPECT_NEAR((header.xMin + header.xMax) / 2, boxCentre, 1.0);
 
     // The planet's trace passes through its page positions between the time marks.
@@ -155,7 +156,7 @@ TEST_F(QuesselPrintTest, SheetElementsAndTheTraceLandWhereTheyAreComputedAt600Dp
         const PixelPoint at = page.ToPixel(model.TestBodyState.x, model.TestBodyState.y);
         EXPECT_TRUE(dark(PageX(at.X), PageY(at.Y)));
     }
-    EXPECT_FALSE(dark(PageX(state().Print.PrintFigLeft - 40), PageY(1079 + 1000)));
+    EXPECT_FALSE(dark(PageX(box.PrintFigLeft - 40), PageY(1079 + 1000)));
 }
 
 TEST_F(QuesselPrintTest, EndDuringTheReplayFinishesTheFigureAtTheMomentReached) {

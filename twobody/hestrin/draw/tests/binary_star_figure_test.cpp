@@ -107,12 +107,8 @@ TEST(BinaryStarLayout, RelativeEllipseIsCentredInItsPicture) {
 
 TEST(BinaryStarFigure, PrintedStepDrawsTheThreeTracesAtTheirWidths) {
     BinaryStarShared s = sharedWith(0.5);
-    tessmoor::PrintFigureBox box;
-    box.PrintLineWidth = 3;
-    box.PrintFigLeft = 100;
-    box.PrintFigTop = 200;
-    box.PrintFigWidth = 2840;
-    box.PrintFigHeight = 2367;
+    const tessmoor::PrintFigureBox box{
+        .PrintLineWidth = 3, .PrintFigWidth = 2840, .PrintFigHeight = 2367, .PrintFigLeft = 100, .PrintFigTop = 200};
     BinaryStarRun run;
     SetRelativeSpeed(s, run, 1.22);
     ComputeDrift(s, run);

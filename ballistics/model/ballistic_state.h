@@ -81,8 +81,6 @@ struct BallisticShared {
     Flag MagnifierOpen = kFalse;
     Flag EnvelopeCase = kFalse;
     std::int32_t CurrentHelpContext = 5;
-    std::int32_t ScreenTwipsWidth = 0;  // wide: a screen past 2184 pixels is past 32767 twips
-    std::int32_t ScreenTwipsHeight = 0;
     Flag MagnifierRescaleSkip = kFalse;
     // Steps after which a sequential launch stops, or an envelope run pauses.
     double StepLimit = 0;

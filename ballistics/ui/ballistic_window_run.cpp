@@ -39,8 +39,6 @@ void BallisticWindow::Load(const tessmoor::ScreenTwips& screen) {
     BallisticShared& s = model_.shared;
     BallisticRun& run = model_.run;
     s.CurrentHelpContext = kVarnokHelpTopic;
-    s.ScreenTwipsWidth = static_cast<std::int32_t>(screen.width);
-    s.ScreenTwipsHeight = static_cast<std::int32_t>(screen.height);
     panel_->hide();
     s.DecimalCommaFlag = tessmoor::AsFlag(ctx_.decimalComma());
 

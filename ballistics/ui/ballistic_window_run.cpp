@@ -60,8 +60,8 @@ void BallisticWindow::Load(const tessmoor::ScreenTwips& screen) {
     panel_->LoadDefaults();
     panel_->MirrorFlags();
 
-    tessmoor::placeByScreenFraction(*this, 0, 0.025, 0.5, 0.95, screen);
-    tessmoor::placeByScreenFraction(*magnifier_, 0.5, 0.025, 0.475, 0.95, screen);
+    tessmoor::placeByScreenFractionWithTitleBar(*this, 0, 0.025, 0.5, 0.95, screen);
+    tessmoor::placeByScreenFractionWithTitleBar(*magnifier_, 0.5, 0.025, 0.475, 0.95, screen);
     s.MagnifierRescaleSkip = kFalse;
     loaded_ = true;
     layoutPicture();

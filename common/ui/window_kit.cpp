@@ -117,6 +117,12 @@ void placeByScreenFraction(QWidget& window, double left, double top, double widt
     placeInTwips(window, left * w, top * h, width * w, height * h, scale);
 }
 
+void placeByScreenFractionWithTitleBar(QWidget& window, double left, double top, double width, double height,
+                                       const ScreenTwips& screen) {
+    placeByScreenFraction(window, left, top, width, height, screen);
+    window.setGeometry(QRect(keptWithTitleBarOnScreen(window, window.geometry().topLeft(), window.size()), window.size()));
+}
+
 namespace {
 
 // The room a title bar gives its icon and its minimise, maximise and close buttons.

@@ -100,6 +100,10 @@ QPoint keptWithTitleBarOnScreen(const QWidget& window, QPoint at, QSize size);
 void placeByScreenFraction(QWidget& window, double left, double top, double width, double height,
                            const ScreenTwips& screen = screenSizeTwips(),
                            const TwipsScale& scale = TwipsScale::ofScreen());
+// The same for a window placed so near the screen's top that the desktop would set its title bar
+// above the screen: it is moved down (and in) as keptWithTitleBarOnScreen says; its size stays.
+void placeByScreenFractionWithTitleBar(QWidget& window, double left, double top, double width, double height,
+                                       const ScreenTwips& screen = screenSizeTwips());
 
 // ---- Captions.
 

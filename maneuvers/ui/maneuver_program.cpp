@@ -89,8 +89,7 @@ void ManeuverProgram::Main(const tessmoor::ScreenTwips& screen) {
     s.EscapeRadius = ComputeEscapeRadius(s);
     relative_->setShownRadius((1 + s.MaxHeight) / (1 + s.InitialHeight));
 
-    tessmoor::placeByScreenFraction(w, 0.005, 0.02, 0.52, 0.92, screen);
-    w.setGeometry(QRect(tessmoor::keptWithTitleBarOnScreen(w, w.geometry().topLeft(), w.size()), w.size()));
+    tessmoor::placeByScreenFractionWithTitleBar(w, 0.005, 0.02, 0.52, 0.92, screen);
     const tessmoor::TwipsScale twips = tessmoor::TwipsScale::ofScreen();
     const QRect main = w.frameGeometry();
     const int drop = static_cast<int>(twips.toPixelsY(kRelativeDrop));

@@ -1,6 +1,10 @@
+#include "ballistics/ui/magnifier_window.h"
 #include "ballistics/ui/tests/varnok_window_fixture.h"
 
+#include "common/ui/window_kit.h"
+
 #include <QMenuBar>
+#include <QScreen>
 
 namespace ballistics {
 namespace {
@@ -33,6 +37,15 @@ TEST_F(VarnokWindowTest, TheMenuBarHoldsItsItemsInOrder) {
                                 QString::fromUtf8("&Опции"), QString::fromUtf8("&Лупа"), QString::fromUtf8("&Выход"),
                                 QString::fromUtf8("&Помощь")}));
     for (const char* name : {"Mnu_Print", "Mnu_Examples", "Mnu_Zoom"}) EXPECT_TRUE(find<QAction>(name)->isEnabled()) << name;
+}
+
+TEST_F(VarnokWindowTest, TheWindowAndTheMagnifierKeepTheirTitleBarsOnTheScreen) {
+    // Both stand a fortieth of the screen's height below its top, less than a title bar on a
+    // small screen: the desktop would set their title bars above the screen.
+    const QRect area = window().screen()->availableGeometry();
+    const int title = tessmoor::kWindowFrame.height() - tessmoor::kWindowFrame.width() / 2;
+    EXPECT_GE(window().geometry().top(), area.top() + title) << "the main window";
+    EXPECT_GE(window().magnifier().geometry().top(), area.top() + title) << "the magnifier";
 }
 
 }  // namespace

@@ -218,7 +218,7 @@ void quitItemsEndTheProgram(WindowUnderTest& w) {
 
 // The close box of a program's main window ends the program, as its quit items do.
 void theCloseBoxOfAMainWindowEndsTheProgram(WindowUnderTest& w) {
-    if (w.kit->config().closeBox != CloseBox::QuitsProgram) GTEST_SKIP() << "the window's close box is its own";
+    ASSERT_EQ(w.kit->config().closeBox, CloseBox::QuitsProgram) << "the window is set to end the program by its close box";
     w.window->show();
     expectEndsTheProgram(w, [&w] { w.window->close(); });
     EXPECT_FALSE(w.window->isVisible());
@@ -244,7 +244,8 @@ const std::vector<BehaviourCheck>& sharedBehaviourChecks() {
          [](const WindowItems& items) { return items.thickLines; }},
         {"AboutIsAnInformationBox", aboutIsAnInformationBox, [](const WindowItems& items) { return items.about; }},
         {"QuitItemsEndTheProgram", quitItemsEndTheProgram, always},
-        {"TheCloseBoxOfAMainWindowEndsTheProgram", theCloseBoxOfAMainWindowEndsTheProgram, always},
+        {"TheCloseBoxOfAMainWindowEndsTheProgram", theCloseBoxOfAMainWindowEndsTheProgram,
+         [](const WindowItems& items) { return items.closeBoxEndsProgram; }},
     };
     return checks;
 }

@@ -31,6 +31,8 @@ struct WindowItems {
     bool about = false;       // "Mnu_About"
     // Restart goes on running from the start instead of pausing the run.
     bool restartKeepsRunning = false;
+    // The close box ends the program; a program's other windows close only themselves.
+    bool closeBoxEndsProgram = true;
 };
 
 // What the checks need of a window.

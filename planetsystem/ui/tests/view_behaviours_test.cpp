@@ -21,6 +21,7 @@ tessmoor::WindowItems ItemsOf(const WindowTraits& traits) {
     items.about = true;
     // Restart puts the system back and the run goes on from there.
     items.restartKeepsRunning = true;
+    items.closeBoxEndsProgram = false;
     return items;
 }
 

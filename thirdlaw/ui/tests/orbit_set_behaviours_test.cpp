@@ -18,6 +18,7 @@ tessmoor::WindowItems ItemsOf(OrbitSetKind kind) {
     items.optionItems = {"Mnu_Thick", "Mnu_Marks", "Mnu_Stars", "Mnu_Theor", "Mnu_Dark", "Mnu_Head"};
     if (kind == OrbitSetKind::CPseq || kind == OrbitSetKind::ARseq) items.optionItems << "Mnu_Auto";
     items.thickLines = true;
+    items.closeBoxEndsProgram = false;
     return items;
 }
 

@@ -11,7 +11,8 @@ const tessmoor::WindowItems kQuesselViewItems{
     .thickLines = true,
     .about = true,
     // Restart puts the bodies back and the run goes on from there.
-    .restartKeepsRunning = true};
+    .restartKeepsRunning = true,
+    .closeBoxEndsProgram = false};
 
 THREEBODY_VIEW_BEHAVIOUR_CHECKS(QuesselViewsFixture, QuesselViewBehaviours, kQuesselViewItems);
 

@@ -11,7 +11,8 @@ const tessmoor::WindowItems kLindaroViewItems{
     .optionItems = {"Mnu_Dark", "Mnu_Stars", "Mnu_Head", "Mnu_Oscul", "Mnu_Traces", "Mnu_Thick", "Mnu_Marks"},
     .thickLines = true,
     .about = true,
-    .restartKeepsRunning = true};
+    .restartKeepsRunning = true,
+    .closeBoxEndsProgram = false};
 
 THREEBODY_VIEW_BEHAVIOUR_CHECKS(LindaroViewsFixture, LindaroViewBehaviours, kLindaroViewItems);
 

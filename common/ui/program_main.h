@@ -3,7 +3,7 @@
 // context and started, then the event loop until the program ends. A program's main.cpp names
 // only its program:
 //
-//     int main(int argc, char* argv[]) { return tessmoor::runProgram<calmoth::AreaLawProgram>(argc, argv); }
+//     int main(int argc, char* argv[]) { return tessmoor::runProgram<MyProgram>(argc, argv); }
 
 #include <QApplication>
 

@@ -8,6 +8,7 @@
 #include "common/ui/entry_row.h"
 #include "common/ui/fonts.h"
 #include "common/ui/named_controls.h"
+#include "common/ui/palette_colour.h"
 #include "common/ui/utf8_text.h"
 
 #include <QAction>
@@ -25,8 +26,6 @@ using tessmoor::utf8;
 using tessmoor::NumericEntry;
 
 namespace {
-
-const QColor kDarkRed(128, 0, 0);
 
 // A box whose value keeps to [minimum, maximum] when it is left: outside it the message, then the
 // bound in `clampedFormat`; a value inside in `acceptedFormat`, and the stored value of a box left
@@ -60,11 +59,7 @@ void BinaryStarWindow::buildPanel(QWidget& client) {
     panel->setAutoFillBackground(true);
     auto label = [&](const char* name, const char* text, tessmoor::TwipsRect at, bool heading = false) {
         auto* l = tessmoor::addNamedControl<QLabel>(*panel, name, utf8(text), at);
-        if (heading) {
-            QPalette p = l->palette();
-            p.setColor(QPalette::WindowText, kDarkRed);
-            l->setPalette(p);
-        }
+        if (heading) tessmoor::setPaletteColour(*l, QPalette::WindowText, tessmoor::kTitleMaroon);
         return l;
     };
     // The rows: a caption over the box and its bar, and the units under the bar.

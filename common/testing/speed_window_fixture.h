@@ -1,13 +1,14 @@
 #pragma once
 // The fixture of a single-window demonstration program whose start speed is typed in
 // `Text_Velocity` beside `Scroll_Velocity` and whose kind of motion is chosen in `Combo1`: the
-// program started on a test context on a 1024 x 768 screen at 96 dpi, its controls by name,
-// typing a speed, and runs to their end through the window's timer.
+// started program of StartedProgramTest, its speed controls by name, typing a speed, and runs
+// to their end through the window's timer.
 //
 // The program gives Main(screen) and window(); the window gives kit(), running() and
 // speedEntry().
 
 #include "common/testing/named_child.h"
+#include "common/testing/started_program_fixture.h"
 #include "common/testing/test_app_context.h"
 #include "common/testing/window_behaviour_checks.h"
 #include "common/ui/numeric_entry.h"
@@ -21,22 +22,17 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPushButton>
 #include <QScrollBar>
-#include <QStringList>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 namespace tessmoor::testing {
-
-inline constexpr ScreenTwips kSpeedWindowTestScreen{15360, 11520};
 
 // The ways a teacher resets the run other than leaving the speed box.
 enum class ResetPath { ContextRestart, StarsOption, SkyBox, Resize };
@@ -52,24 +48,14 @@ inline const char* resetPathName(ResetPath path) {
 }
 
 template <class Program>
-class SpeedWindowTest : public ::testing::Test {
+class SpeedWindowTest : public StartedProgramTest<Program> {
 protected:
-    void start(const QStringList& arguments = {}) {
-        ctx_.setArguments(arguments);
-        program_ = std::make_unique<Program>(ctx_);
-        program_->Main(kSpeedWindowTestScreen);
-    }
-    void SetUp() override { start(); }
+    using StartedProgramTest<Program>::ctx_;
+    using StartedProgramTest<Program>::window;
 
-    auto& window() { return program_->window(); }
-    template <class T>
-    T* find(const char* name) {
-        return &requireChild<T>(window(), name);
-    }
-    QString goCaption() { return find<QPushButton>("Command_Go")->text(); }
-    QLineEdit& box() { return *find<QLineEdit>("Text_Velocity"); }
-    QScrollBar& bar() { return *find<QScrollBar>("Scroll_Velocity"); }
-    QComboBox& combo() { return *find<QComboBox>("Combo1"); }
+    QLineEdit& box() { return requireChild<QLineEdit>(window(), "Text_Velocity"); }
+    QScrollBar& bar() { return requireChild<QScrollBar>(window(), "Scroll_Velocity"); }
+    QComboBox& combo() { return requireChild<QComboBox>(window(), "Combo1"); }
     // Runs `count` timer events, whether the run runs or not.
     void ticks(int count) {
         for (int i = 0; i < count; ++i) window().kit().timer().tick();
@@ -125,8 +111,8 @@ protected:
                     if (item->objectName() == QStringLiteral("Menu_Restart")) item->trigger();
                 }
                 break;
-            case ResetPath::StarsOption: find<QAction>("Mnu_Stars")->trigger(); break;
-            case ResetPath::SkyBox: find<QCheckBox>("Check_Background")->toggle(); break;
+            case ResetPath::StarsOption: requireChild<QAction>(window(), "Mnu_Stars").trigger(); break;
+            case ResetPath::SkyBox: requireChild<QCheckBox>(window(), "Check_Background").toggle(); break;
             case ResetPath::Resize:
                 window().resize(window().width() + 40, window().height() + 30);
                 QApplication::processEvents();
@@ -182,8 +168,6 @@ protected:
             std::move(go));
     }
 
-    TestAppContext ctx_;
-    std::unique_ptr<Program> program_;
 };
 
 }  // namespace tessmoor::testing

@@ -18,7 +18,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,7 +33,6 @@ namespace tessmoor {
 namespace {
 
 using testing::PdfWord;
-using testing::PrinterPixelToPagePoints;
 
 constexpr int kSteps = 40;
 
@@ -172,11 +170,9 @@ TEST_F(LivePrintFlowTest, PrintedRunReadsBackWithItsHeaderLegendTraceCaptionAndV
     EXPECT_NEAR(values.yMax - values.yMin, 10 * 1.15, 1.5);  // 10 points: it fits the box
 
     // The trace: the diagonal of the box, dark along it and nowhere beside it.
-    const QImage page = testing::PdfPageImage(pdfPath, 150);
+    const testing::PrintedPage page = testing::PrintedSheetOf(pdfPath);
     ASSERT_FALSE(page.isNull());
-    const auto dark = [&](double xPixels, double yPixels) {
-        return testing::DarkAround(page, 150, PrinterPixelToPagePoints(xPixels), PrinterPixelToPagePoints(yPixels), 1);
-    };
+    const auto dark = [&](double xPixels, double yPixels) { return page.darkNear(xPixels, yPixels, 1); };
     const double left = host.state.PrintFigLeft;
     for (const double f : {0.1, 0.5, 0.9}) {
         EXPECT_TRUE(dark(left + f * 2840, 1079 + f * 2367)) << f;

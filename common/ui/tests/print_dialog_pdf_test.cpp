@@ -11,7 +11,6 @@
 
 #include <QCheckBox>
 #include <QFile>
-#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -63,24 +62,26 @@ TEST_F(PrintDialogPdfTest, ElementsLandWhereThePageCompositionPutsThemAt600Dpi) 
     const PdfWord header = *testing::FindPdfWord(words, QStringLiteral("quessel"));
     EXPECT_NEAR((header.xMin + header.xMax) / 2, boxCentre, 1.0);
 
-    // The frame: line width 4 gives a 3-pixel rectangle around the box.
-    const QImage page = testing::PdfPageImage(pdfPath, 150);
+    // The frame: line width 4 gives a 3-pixel rectangle around the box. Printer pixels, 600 / 72
+    // of them to a point.
+    const testing::PrintedPage page = testing::PrintedSheetOf(pdfPath);
     ASSERT_FALSE(page.isNull());
-    const auto dark = [&](double xPoints, double yPoints) { return testing::DarkAround(page, 150, xPoints, yPoints, 2); };
-    const double left = PrinterPixelToPagePoints(host.state.PrintFigLeft);
-    const double right = PrinterPixelToPagePoints(host.state.PrintFigLeft + host.state.PrintFigWidth);
-    const double top = PrinterPixelToPagePoints(1079);
-    const double bottom = PrinterPixelToPagePoints(1079 + 2367);
-    const double midX = (left + right) / 2 + 37;  // off the fake figure's diagonal
-    const double midY = (top + bottom) / 2 + 37;
+    const auto dark = [&](double xPixels, double yPixels) { return page.darkNear(xPixels, yPixels, 2); };
+    constexpr double kPixelsPerPoint = 600.0 / 72.0;
+    const double left = host.state.PrintFigLeft;
+    const double right = host.state.PrintFigLeft + host.state.PrintFigWidth;
+    const double top = 1079;
+    const double bottom = 1079 + 2367;
+    const double midX = (left + right) / 2 + 37 * kPixelsPerPoint;  // off the fake figure's diagonal
+    const double midY = (top + bottom) / 2 + 37 * kPixelsPerPoint;
     EXPECT_TRUE(dark(left, midY));
     EXPECT_TRUE(dark(right, midY));
     EXPECT_TRUE(dark(midX, top));
     EXPECT_TRUE(dark(midX, bottom));
-    EXPECT_FALSE(dark(left - 10, midY));
-    EXPECT_FALSE(dark(midX, top - 10));
+    EXPECT_FALSE(dark(left - 10 * kPixelsPerPoint, midY));
+    EXPECT_FALSE(dark(midX, top - 10 * kPixelsPerPoint));
     // A rounded 2 twips per pixel would have put the box's top 1079 x 0.4 / 1440 inch lower.
-    EXPECT_FALSE(dark(midX, PrinterPixelToPagePoints(1079 * 1.2)));
+    EXPECT_FALSE(dark(midX, 1079 * 1.2));
 }
 
 TEST_F(PrintDialogPdfTest, FigureTooLargeForThePageGivesItsMessageAndPrintsNothing) {

@@ -1,13 +1,13 @@
 #pragma once
 // Reading back a sheet printed at 600 dpi on A4 with 10 mm margins (as setUpPdfPrinter sets the
 // printer): where a printer pixel stands on the page, the text lines the page composition puts
-// above and below a figure, and whether the page is dark at a point.
+// above and below a figure, and the sheet's image read in printer pixels.
 
+#include "common/testing/pdf_page.h"
 #include "common/testing/pdf_words.h"
 #include "common/ui/print_dialog.h"
 
 #include <QCheckBox>
-#include <QImage>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -17,11 +17,13 @@
 
 namespace tessmoor::testing {
 
+inline constexpr double kSheetMarginPoints = 10 / 25.4 * 72;
+
 // Page points of a printer pixel (72 / 600 points each), measured from the paper's top left corner.
-inline double PrinterPixelToPagePoints(double pixels) {
-    constexpr double kMarginPoints = 10 / 25.4 * 72;
-    return kMarginPoints + pixels * (72.0 / 600.0);
-}
+inline double PrinterPixelToPagePoints(double pixels) { return kSheetMarginPoints + pixels * (72.0 / 600.0); }
+
+// The sheet of `pdf` rendered at 150 dpi, its dark places asked in printer pixels.
+inline PrintedPage PrintedSheetOf(const QString& pdf) { return {PdfPageImage(pdf, 150), 150, 600, kSheetMarginPoints}; }
 
 // The legend and the values line chosen in a shown print dialog.
 inline void ChooseLegendAndValues(PrintDialog& dialog) {
@@ -46,20 +48,6 @@ inline void ExpectFirstFigureLines(const std::vector<PdfWord>& words, const char
         ASSERT_TRUE(w.has_value());
         EXPECT_NEAR(w->yMin, PrinterPixelToPagePoints(e.topPixels), tolerancePoints);
     }
-}
-
-// Whether a page rendered at `dpi` has a dark pixel within `radius` pixels of the point
-// (`xPoints`, `yPoints`).
-inline bool DarkAround(const QImage& page, int dpi, double xPoints, double yPoints, int radius) {
-    const double scale = dpi / 72.0;
-    const int px = static_cast<int>(xPoints * scale);
-    const int py = static_cast<int>(yPoints * scale);
-    for (int dx = -radius; dx <= radius; ++dx) {
-        for (int dy = -radius; dy <= radius; ++dy) {
-            if (qGray(page.pixel(px + dx, py + dy)) < 128) return true;
-        }
-    }
-    return false;
 }
 
 }  // namespace tessmoor::testing

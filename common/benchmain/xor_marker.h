@@ -4,16 +4,14 @@
 // white, and a white ring of `ringRadius` about it. Drawn twice at one place it is gone.
 
 #include "common/core/canvas.h"
+#include "common/draw/figure_elements.h"
 
 namespace tessmoor {
 
 inline void DrawXorMarker(Canvas& c, int x, int y, int radius, int ringRadius, Color fill) {
     c.setDrawMode(DrawMode::exclusiveOr);
-    c.setFillStyle(FillStyle::solid);
-    c.setFillColor(fill);
-    c.circle(x, y, radius, colors::white);
-    c.setFillStyle(FillStyle::transparent);
-    c.circle(x, y, ringRadius, colors::white);
+    DrawDisc(c, {x, y}, radius, fill, colors::white);
+    DrawRing(c, {x, y}, ringRadius, colors::white);
     c.setDrawMode(DrawMode::copy);
 }
 

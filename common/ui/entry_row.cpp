@@ -6,7 +6,7 @@
 
 #include <utility>
 
-#include "common/ui/window_kit.h"
+#include "common/ui/named_controls.h"
 
 namespace tessmoor {
 
@@ -16,9 +16,7 @@ bool hasPlace(const TwipsRect& place) { return place.Width > 0; }
 
 template <class Control>
 Control* placeInRow(Control* control, const QString& name, const TwipsRect& place, int top) {
-    if (!name.isEmpty()) control->setObjectName(name);
-    placeInTwips(*control, place.Left, top + place.Top, place.Width, place.Height);
-    return control;
+    return placeNamed(control, name.toUtf8().constData(), place.Left, top + place.Top, place.Width, place.Height);
 }
 
 QLabel* rowLabel(QWidget& panel, const EntryRowLayout& layout, const QString& name, const QString& text,

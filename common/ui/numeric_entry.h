@@ -8,8 +8,9 @@
 // typed. A length limit refuses keys and pastes that would make the text longer.
 //
 // The bar's position is the value times a factor; moving the bar writes position / factor
-// into the box with the bar's format, or the text the program makes of the position. The box's change hook runs on every change of its text,
-// typed or written, as the programs' Change handlers do.
+// into the box with the bar's format, or the text the program makes of the position. The box's
+// change hook runs on every change of its text, typed or written, as the programs' Change
+// handlers do.
 //
 // Validation runs on Enter (the focus stays) and when the focus moves from the box to another
 // control of the same window; not when the window itself loses the focus, and not again while

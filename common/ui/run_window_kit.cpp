@@ -187,7 +187,7 @@ void RunWindowKit::bindTimerWork(TimerVariant variant, std::function<void()> wor
     }
 }
 
-// ---- Help, About, quit.
+// ---- F1, the window's state changes and close box; help, About, quit.
 
 bool RunWindowKit::eventFilter(QObject* watched, QEvent* event) {
     if (watched != &window_) return false;

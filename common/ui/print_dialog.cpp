@@ -4,6 +4,7 @@
 #include "common/ui/app_context.h"
 #include "common/ui/busy_cursor.h"
 #include "common/ui/numeric_entry.h"
+#include "common/ui/palette_colour.h"
 #include "common/ui/print_dialog_sheet.h"
 #include "common/ui/print_dialog_widgets.h"
 #include "common/ui/printer_sheet.h"
@@ -66,11 +67,10 @@ Kind* hostOfFlow(PrintHost& host, PrintFlow flow, const char* kindName) {
     return kind;
 }
 
-void setTextBoxEnabled(QTextEdit* box, bool enabled) {
+// A box enabled with black text, or disabled with its text greyed.
+void setTextBoxEnabled(QWidget* box, bool enabled) {
     box->setEnabled(enabled);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Text, enabled ? Qt::black : QColor(0xC0, 0xC0, 0xC0));
-    box->setPalette(palette);
+    setPaletteColour(*box, QPalette::Text, enabled ? QColor(Qt::black) : QColor(0xC0, 0xC0, 0xC0));
 }
 
 }  // namespace
@@ -379,11 +379,7 @@ void PrintDialog::setIdleAppearance() {
 }
 
 void PrintDialog::setMarginBoxEnabled(bool enabled) {
-    QLineEdit* top = sizeBoxes_[static_cast<int>(SizeBox::TopMargin)];
-    top->setEnabled(enabled);
-    QPalette palette = top->palette();
-    palette.setColor(QPalette::Text, enabled ? Qt::black : QColor(0xC0, 0xC0, 0xC0));
-    top->setPalette(palette);
+    setTextBoxEnabled(sizeBoxes_[static_cast<int>(SizeBox::TopMargin)], enabled);
 }
 
 bool PrintDialog::beepsOnOverlongText() const {

@@ -7,8 +7,8 @@
 //   parabola   p = 2;
 //   hyperbola  B = 1/sqrt(1 - 2/q) the imaginary semi-axis, A = 0.5/(q/2 - 1) the real one,
 //              C = 1 + A from the focus to the centre.
-// `Real` is the precision the program keeps the values in: each is rounded to it as it is made,
-// and the next made from the rounded one.
+// `Real` is the precision the program keeps the values in (p is always kept double): each is
+// rounded to it as it is made, and the next made from the rounded one.
 
 #include "twobody/model/speed_box_run.h"
 

@@ -1,40 +1,12 @@
 #pragma once
-// The parts of the speed-box window: File with Print and Exit, the four options (dark sky paired
-// with its check box, stars, the theoretical curve, thick lines), the help items and Exit on the
-// menu bar; a start speed held in the range of its kind of motion; two pictures side by side
-// below the window's controls.
+// The parts of the speed-box window: a start speed held in the range of its kind of motion; two
+// pictures side by side below the window's controls.
 
-#include "common/core/model_basics.h"
 #include "common/ui/numeric_entry.h"
 
-#include <functional>
-
-class QAction;
-class QCheckBox;
-class QMainWindow;
 class QWidget;
 
-namespace tessmoor {
-class RunWindowKit;
-}
-
 namespace twobody {
-
-struct SpeedBoxMenuItems {
-    const char* printText = "";  // `Mnu_Print`
-    std::function<void()> print;
-    QCheckBox* background = nullptr;  // `Check_Background`, paired with `Mnu_Dark`
-    const char* darkText = "";
-    tessmoor::Flag* darkFlag = nullptr;
-    std::function<void()> applySky;
-    tessmoor::Flag* starsFlag = nullptr;  // `Mnu_Stars` "&Звезды на небе"
-    std::function<void()> starsChanged;
-    const char* theoryText = "";  // `Mnu_Theor`
-    tessmoor::Flag* theoryFlag = nullptr;
-    std::function<void()> theoryChanged;
-    const char* thickText = "";  // `Mnu_Thick`
-    int* traceWidth = nullptr;
-};
 
 // The start speeds a kind of motion accepts (the bounds accepted too), its warning, and what a
 // speed outside them becomes: the nearest bound on a bar that is enabled, else the one speed the
@@ -52,9 +24,6 @@ struct StartSpeedRange {
 // with the bar off, the box shows the only speed ("0.000"). The box's change hook takes the new
 // text. False when the speed was in range and nothing changed.
 bool holdStartSpeed(tessmoor::NumericEntry& entry, const StartSpeedRange& range, double speed);
-
-// Builds the menu bar; returns the Print item.
-QAction* buildOrbitDemoMenus(QMainWindow& window, tessmoor::RunWindowKit& kit, const SpeedBoxMenuItems& desc);
 
 // The two pictures side by side on `client`, `topTwips` below its top, with `marginTwips` at the
 // sides, between them and below them.

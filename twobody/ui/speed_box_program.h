@@ -6,9 +6,6 @@
 //     using HodographProgram =
 //         twobody::SpeedBoxProgram<HodographWindow, HodographShared, &HodographWindow::ChooseMode>;
 
-#include <optional>
-#include <string_view>
-
 #include "common/ui/window_program.h"
 #include "twobody/model/speed_box_run.h"
 
@@ -23,7 +20,7 @@ public:
     // The window's load and show, then the kind of motion the command line names.
     void Main(const tessmoor::ScreenTwips& screen = tessmoor::screenSizeTwips()) {
         this->LoadAndShow(screen);
-        if (const auto kind = ConicKindForCommandLine(std::string_view(this->commandLine())))
+        if (const auto kind = ConicKindForCommandLine(this->commandLine()))
             (this->window().*choose)(*kind);
     }
 };

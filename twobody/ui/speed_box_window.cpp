@@ -11,6 +11,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QResizeEvent>
 #include <QScrollBar>
 
@@ -123,24 +125,28 @@ void SpeedBoxWindow::buildControls(const SpeedBoxWindowSettings& desc, SpeedBoxH
 
 QAction* SpeedBoxWindow::buildMenus(const SpeedBoxMenuTexts& texts, SpeedBoxPrintHost& printing,
                                     SpeedBoxOptionTargets options) {
-    SpeedBoxMenuItems desc;
-    desc.printText = texts.print;
-    desc.print = [&printing] { printing.ShowPrintDialog(); };
-    desc.background = background_;
-    desc.darkText = texts.dark;
-    desc.darkFlag = &darkFlag_;
-    desc.applySky = [this] { applySky(); };
-    desc.starsFlag = &starsFlag_;
-    desc.starsChanged = options.changed;
-    desc.theoryText = texts.theory;
-    desc.theoryFlag = &theoryFlag_;
-    desc.theoryChanged = [this, theoryShown = options.theoryShown, changed = options.changed] {
-        *theoryShown = tessmoor::IsSet(theoryFlag_);
-        changed();
-    };
-    desc.thickText = texts.thick;
-    desc.traceWidth = options.traceWidth;
-    return buildOrbitDemoMenus(*this, *kit_, desc);
+    using tessmoor::addNamedItem;
+    using tessmoor::addNamedMenu;
+    QMenuBar* bar = menuBar();
+    QMenu* file = addNamedMenu(*this, nullptr, bar, "Menu_File", QStringLiteral("&Файл"));
+    QAction* print = addNamedItem(*file, "Mnu_Print", texts.print);
+    connect(print, &QAction::triggered, this, [&printing] { printing.ShowPrintDialog(); });
+    connect(addNamedItem(*file, "Mnu_Exit", "&Выход"), &QAction::triggered, this, [this] { kit_->quitProgram(); });
+
+    QMenu* optionMenu = addNamedMenu(*this, nullptr, bar, "Mnu_Options", QStringLiteral("&Опции"));
+    tessmoor::bindDarkSkyPair(*addNamedItem(*optionMenu, "Mnu_Dark", texts.dark), *background_, darkFlag_,
+                              [this] { applySky(); });
+    tessmoor::bindOptionToggle(*addNamedItem(*optionMenu, "Mnu_Stars", "&Звезды на небе"), starsFlag_, options.changed);
+    tessmoor::bindOptionToggle(*addNamedItem(*optionMenu, "Mnu_Theor", texts.theory), theoryFlag_,
+                               [this, theoryShown = options.theoryShown, changed = options.changed] {
+                                   *theoryShown = tessmoor::IsSet(theoryFlag_);
+                                   changed();
+                               });
+    tessmoor::bindThickLines(*addNamedItem(*optionMenu, "Mnu_Thick", texts.thick), *options.traceWidth);
+
+    kit_->addHelpItems(*addNamedMenu(*this, nullptr, bar, "Menu_Help", QStringLiteral("&Помощь")));
+    kit_->bind(*addNamedItem(*bar, "Menu_Quit", QStringLiteral("&Выход")), tessmoor::ContextRole::Quit);
+    return print;
 }
 
 void SpeedBoxWindow::checkAllOptions() {

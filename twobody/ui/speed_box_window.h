@@ -136,7 +136,9 @@ protected:
     // Makes the window's controls and its kit, and binds the timer to the tick; called first in
     // the program's constructor.
     void build(const SpeedBoxWindowSettings& desc, SpeedBoxHooks hooks);
-    // The menu bar, its Print item showing `printing`'s dialog; returns the Print item.
+    // The menu bar: File with Print (showing `printing`'s dialog) and Exit, the four options (dark
+    // sky paired with the sky check box, stars, the theoretical curve, thick lines), the help
+    // items and Exit; returns the Print item.
     QAction* buildMenus(const SpeedBoxMenuTexts& texts, SpeedBoxPrintHost& printing, SpeedBoxOptionTargets options);
     // The load's options: dark sky, stars, the theoretical curve and thick lines, all checked.
     void checkAllOptions();

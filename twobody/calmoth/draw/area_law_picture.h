@@ -58,10 +58,10 @@ public:
     // width (that of "55555").
     void MeasureRow();
 
-    // The start picture of a reset run, laid out anew for the run and the picture's size: stars (`pairs` of them from `random`, or a cleared
-    // picture without it), the sun with its axes, the label, the predicted conic, the body and
-    // (for a start faster than 0.6) its velocity arrow; on the surface the theoretical figure
-    // and an empty area row.
+    // The start picture of a reset run, laid out anew for the run and the picture's size: stars
+    // (`pairs` of them from `random`, or a cleared picture without it), the sun with its axes, the
+    // label, the predicted conic, the body and (for a start faster than 0.6) its velocity arrow;
+    // on the surface the theoretical figure and an empty area row.
     void DrawStart(tessmoor::UniformRandom* random, std::int32_t pairs);
 
     // The analytic conic of the run's start values.

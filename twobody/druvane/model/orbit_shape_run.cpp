@@ -83,8 +83,8 @@ void motionTick(OrbitShapeRun& run, OrbitShapeSink& sink, twobody::FourNumberRow
         run.body = body;
         if (ellipse && rows) {
             const double r1 = run.body.r;
-            rows->DataRow(static_cast<float>(run.body.x), static_cast<float>(run.body.y),
-                                       static_cast<float>(r1), static_cast<float>(2 * run.conic.SemiMajor - r1));
+            rows->DataRow(static_cast<float>(run.body.x), static_cast<float>(run.body.y), static_cast<float>(r1),
+                          static_cast<float>(2 * run.conic.SemiMajor - r1));
         }
         sink.callDone();
     }

@@ -46,7 +46,7 @@ OrbitShapePrintHost::OrbitShapePrintHost(tessmoor::AppContext& ctx, const OrbitS
                                          std::function<void()> startRun)
     : SpeedBoxPrintHost(ctx, window, orbitShapePrintConfig(),
                         tessmoor::DataFileSettings{.header = {"X", "Y", "s1", "s2"},
-                                               .prompt = QStringLiteral("Введите имя для файла данных:")},
+                                                   .prompt = QStringLiteral("Введите имя для файла данных:")},
                         std::move(startRun), shared.DecimalCommaFlag),
       shared_(shared) {}
 

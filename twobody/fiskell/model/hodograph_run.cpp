@@ -74,8 +74,8 @@ SpeedCircle HodographCircleOf(const HodographRun& run) {
 void HodographSubsteps(HodographRun& run, twobody::FourNumberRows* rows) {
     for (std::int32_t i = 0; i < run.SubstepsPerCall; ++i) tessmoor::KeplerStep(run.body, run.step);
     if (rows)
-        rows->DataRow(static_cast<float>(run.body.x), static_cast<float>(run.body.y),
-                                static_cast<float>(run.body.vx), static_cast<float>(run.body.vy));
+        rows->DataRow(static_cast<float>(run.body.x), static_cast<float>(run.body.y), static_cast<float>(run.body.vx),
+                      static_cast<float>(run.body.vy));
 }
 
 HodographTickOutcome HodographTick(HodographRun& run, HodographSink& sink, twobody::FourNumberRows* rows) {

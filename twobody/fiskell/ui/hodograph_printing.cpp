@@ -30,7 +30,7 @@ HodographPrintHost::HodographPrintHost(tessmoor::AppContext& ctx, const Hodograp
                                        std::function<void()> startRun)
     : SpeedBoxPrintHost(ctx, window, hodographPrintConfig(),
                         tessmoor::DataFileSettings{.header = {"X", "Y", "Vx", "Vy"},
-                                               .errorTitle = QStringLiteral("Печать рисунков")},
+                                                   .errorTitle = QStringLiteral("Печать рисунков")},
                         std::move(startRun), shared.DecimalCommaFlag),
       shared_(shared) {}
 

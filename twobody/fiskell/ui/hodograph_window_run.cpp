@@ -9,6 +9,7 @@
 #include "common/ui/busy_cursor.h"
 #include "common/ui/numeric_entry.h"
 #include "common/ui/picture_box.h"
+#include "common/ui/utf8_text.h"
 #include "twobody/fiskell/model/hodograph_modes.h"
 #include "twobody/fiskell/ui/hodograph_printing.h"
 #include "twobody/ui/speed_box_parts.h"
@@ -28,10 +29,7 @@ namespace fiskell {
 using tessmoor::IsSet;
 using tessmoor::kFalse;
 using tessmoor::kTrue;
-
-namespace {
-QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-}  // namespace
+using tessmoor::utf8;
 
 void HodographWindow::Load(const tessmoor::ScreenTwips& screen) {
     const tessmoor::BusyCursor busy;
@@ -165,8 +163,7 @@ void HodographWindow::speedTyped(const QString& text) {
 
 void HodographWindow::validateSpeed(tessmoor::NumericEntry& entry) {
     const ModeSettings& m = SettingsOf(run_.Mode);
-    const bool inRange =
-        twobody::SpeedVerdictIn(SettingsOf(run_.Mode), shared_.InitialSpeed) == twobody::SpeedVerdict::accepted;
+    const bool inRange = twobody::SpeedVerdictIn(m, shared_.InitialSpeed) == twobody::SpeedVerdict::accepted;
     // A box left empty or holding no number shows again the speed the run keeps using.
     if (!entry.value() && inRange) {
         entry.showValueAgain(shared_.InitialSpeed, QStringLiteral("0.00####"));
@@ -185,7 +182,7 @@ bool HodographWindow::holdSpeedInRange() {
     const ModeSettings& m = SettingsOf(run_.Mode);
     return twobody::holdStartSpeed(*speedEntry_,
                                     {m.Lowest, m.Highest, m.BarEnabled, m.ChosenSpeed,
-                                     {Utf8(m.Warning), Utf8(twobody::kSpeedWarningTitle)}},
+                                     {utf8(m.Warning), utf8(twobody::kSpeedWarningTitle)}},
                                     shared_.InitialSpeed);
 }
 

@@ -28,8 +28,7 @@ tessmoor::PrintDialogConfig hestrinPrintConfig() {
 HestrinPrintHost::HestrinPrintHost(tessmoor::AppContext& ctx, BinaryStarShared& shared, std::function<void()> ringStart)
     : shared_(shared),
       ringStart_(std::move(ringStart)),
-      dataFile_(ctx, tessmoor::DataFileSettings{{"X1", "Y1", "X2", "Y2"}, QStringLiteral("tors.dat"),
-                                            QStringLiteral("Print Job")}) {}
+      dataFile_(ctx, tessmoor::DataFileSettings{.header = {"X1", "Y1", "X2", "Y2"}}) {}
 
 tessmoor::LegendText HestrinPrintHost::legendText() const {
     const int w = figure_.PrintLineWidth;

@@ -1,8 +1,7 @@
 #pragma once
 // hestrin's side of live printing: the run's print flags live in BinaryStarShared, the figure's
-// box on the page here; Start rings the
-// main window's start doorbell (restart, then run); the data file holds x and y of both stars
-// a drawing step.
+// box on the page here; Start rings the main window's start doorbell (restart, then run); the
+// data file holds x and y of both stars a drawing step.
 
 #include "common/core/print_host.h"
 #include "common/ui/live_data_file.h"

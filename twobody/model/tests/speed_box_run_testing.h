@@ -1,7 +1,7 @@
 #pragma once
 // Test support for the runs of the speed-box programs: the data rows a run writes, kept; a run
 // ticked to its end; a body's energy and angular momentum, which the motion keeps; and the
-// command lines with the kind of conic each picks.
+// typed speeds with their verdicts.
 
 #include "common/core/kepler_step.h"
 #include "common/core/model_basics.h"
@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,31 +53,5 @@ struct VerdictCase {
 
 // The name a parameterised test gives a case: the case's own `name`.
 inline constexpr auto caseName = [](const auto& info) { return std::string(info.param.name); };
-
-struct CommandLineCase {
-    std::string name;
-    std::string line;
-    std::optional<ConicKind> kind;  // nothing: the program stays on its first kind
-};
-
-inline std::vector<CommandLineCase> commandLineCases() {
-    return {{"Empty", "", std::nullopt},
-            {"Zero", "0", ConicKind::ellipse},
-            {"One", "1", ConicKind::parabola},
-            {"Two", " 2", ConicKind::hyperbola},
-            {"HalfToEven", "0.5", ConicKind::ellipse},
-            {"OnePointFourRoundsDown", "1.4", ConicKind::parabola},
-            {"TwoPointFourRoundsDown", "2.4", ConicKind::hyperbola},
-            {"TwoAndAHalfRoundsToEven", "2.5", ConicKind::hyperbola},
-            {"TwoPointSixRoundsToThree", "2.6", std::nullopt},
-            {"Three", "3", std::nullopt},
-            {"MinusTwo", "-2", std::nullopt},
-            {"MinusOnePointFour", "-1.4", std::nullopt},
-            {"MinusZeroPointSeven", "-0.7", std::nullopt},
-            {"Huge", "1e300", std::nullopt},
-            {"Word", "hyperbola", std::nullopt},
-            {"Text", "abc", std::nullopt}};
-}
-inline std::string commandLineName(const ::testing::TestParamInfo<CommandLineCase>& info) { return info.param.name; }
 
 }  // namespace twobody::testing

@@ -41,9 +41,10 @@ struct PrinterGeometry {
     double toY(double y) const { return CentreY - y * Scale; }
 };
 
-// K the smaller side of the figure box on the page: scale 0.45 K / r_max, velocity scale 0.5 K / v_top, head
-// CInt(0.07 v_top velocity scale); Pp = CInt(scale), or CInt(0.8 r1 scale) when r1 < 1.2, never
-// below CInt(0.1 scale); Mp = CInt(0.3 P) of the screen planet, held to CInt(0.01 K) .. CInt(0.06 K).
+// K the smaller side of the figure box on the page: scale 0.45 K / r_max, velocity scale
+// 0.5 K / v_top, head CInt(0.07 v_top velocity scale); Pp = CInt(scale), or CInt(0.8 r1 scale)
+// when r1 < 1.2, never below CInt(0.1 scale); Mp = CInt(0.3 P) of the screen planet, held to
+// CInt(0.01 K) .. CInt(0.06 K).
 PrinterGeometry FitPrinterGeometry(const PrecessionShared& shared, const PrecessionRun& run,
                                    const tessmoor::PrintFigureBox& box, std::int32_t screenPlanetRadius);
 

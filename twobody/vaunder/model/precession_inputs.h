@@ -65,8 +65,8 @@ inline constexpr std::array<PrecessionExample, 5> kExamples{{
     {"Mnu_Exmp_Closed2", "Замкнутая &орбита (b < 0)", 4, 8, -1, 0.4056, 4, "0.0####"},
 }};
 
-// The example a command line chooses: its leading number (commandLineValue); 1 to 4
-// choose an example, anything else none.
+// The example a command line chooses: its leading number (commandLineValue); 1 to 4 choose an
+// example, anything else none.
 const PrecessionExample* ExampleForCommandLine(std::string_view text);
 
 }  // namespace vaunder

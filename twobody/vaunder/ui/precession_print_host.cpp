@@ -42,8 +42,7 @@ PrecessionPrintHost::PrecessionPrintHost(tessmoor::AppContext& ctx, PrecessionSh
     : ctx_(ctx),
       shared_(shared),
       startFigure_(std::move(startFigure)),
-      dataFile_(ctx, tessmoor::DataFileSettings{{"X", "Y", "Vx", "Vy"}, QStringLiteral("tors.dat"),
-                                            QStringLiteral("Print Job")}),
+      dataFile_(ctx, tessmoor::DataFileSettings{.header = {"X", "Y", "Vx", "Vy"}}),
       dialog_(std::make_unique<tessmoor::PrintDialog>(ctx, *this, precessionPrintConfig())) {}
 
 PrecessionPrintHost::~PrecessionPrintHost() = default;

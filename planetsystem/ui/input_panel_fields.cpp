@@ -8,26 +8,25 @@ namespace planetsystem {
 namespace {
 
 using tessmoor::barEntry;
-using tessmoor::EntryMessage;
 using tessmoor::NumericEntryConfig;
 using tessmoor::withRange;
 
 InputFieldRow Field(int index, const char* key, const QString& caption, const QString& units, const QString& tip,
                      NumericEntryConfig entry, const QString& activationFormat, bool focusBackAfterWarning) {
     const QString k = QString::fromLatin1(key);
-    InputFieldRow desc;
-    desc.captionName = QStringLiteral("Label_") + k;
-    if (!units.isEmpty()) desc.unitsName = QStringLiteral("Label_") + k + QStringLiteral("Units");
-    desc.boxName = QStringLiteral("Text_") + k;
-    desc.barName = QStringLiteral("Scroll_") + k;
-    desc.top = kInputRowTop + index * kInputRowPitch;
-    desc.caption = caption;
-    desc.units = units;
-    desc.tip = tip;
-    desc.entry = std::move(entry);
-    desc.entry.returnFocusAfterWarning = focusBackAfterWarning;
-    desc.activationFormat = activationFormat;
-    return desc;
+    InputFieldRow row;
+    row.captionName = QStringLiteral("Label_") + k;
+    if (!units.isEmpty()) row.unitsName = QStringLiteral("Label_") + k + QStringLiteral("Units");
+    row.boxName = QStringLiteral("Text_") + k;
+    row.barName = QStringLiteral("Scroll_") + k;
+    row.top = kInputRowTop + index * kInputRowPitch;
+    row.caption = caption;
+    row.units = units;
+    row.tip = tip;
+    row.entry = std::move(entry);
+    row.entry.returnFocusAfterWarning = focusBackAfterWarning;
+    row.activationFormat = activationFormat;
+    return row;
 }
 
 // Position and direction: any angle, normalised by the panel.
@@ -40,7 +39,7 @@ NumericEntryConfig Angle(const QString& barFormat) {
 }  // namespace
 
 const std::array<InputFieldRow, kInputFieldCount>& InputFieldRows() {
-    static const std::array<InputFieldRow, kInputFieldCount> descs = [] {
+    static const std::array<InputFieldRow, kInputFieldCount> rows = [] {
         NumericEntryConfig velocity =
             withRange(barEntry(0, 13000, 10000, QStringLiteral("0.000")), std::nullopt, 3,
                     {QStringLiteral("Допустимые значения лежат в интервале от  0.0 до 3.0 единиц невозмущенной "
@@ -93,14 +92,14 @@ const std::array<InputFieldRow, kInputFieldCount>& InputFieldRows() {
                   QStringLiteral("##0.0#####"), true),
         }};
     }();
-    return descs;
+    return rows;
 }
 
 const InputFieldRow& RowOf(InputField field) { return InputFieldRows()[static_cast<int>(field)]; }
 
-int ActivationBarPosition(const InputFieldRow& desc, double value) {
-    return tessmoor::heldBarPosition(value * desc.entry.factor, desc.entry.barMinimum, desc.entry.barMaximum)
-        .value_or(desc.entry.barMinimum);
+int ActivationBarPosition(const InputFieldRow& row, double value) {
+    return tessmoor::heldBarPosition(value * row.entry.factor, row.entry.barMinimum, row.entry.barMaximum)
+        .value_or(row.entry.barMinimum);
 }
 
 }  // namespace planetsystem

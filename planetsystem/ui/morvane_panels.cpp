@@ -15,8 +15,8 @@ MorvanePanels::MorvanePanels(MorvaneHost& host) : host_(host) {
     hooks.showPanel = [this] { panel_->ShowPanel(); };
     // The replay merges by the printed window's own rule.
     hooks.mergeRule = [](std::int16_t frameMode) {
-        const WindowTraits* desc = TraitsOfFrameMode(frameMode);
-        return desc ? desc->merge : MergeRule{};
+        const WindowTraits* traits = TraitsOfFrameMode(frameMode);
+        return traits ? traits->merge : MergeRule{};
     };
     print_ = std::make_unique<MorvanePrintHost>(host, std::move(hooks));
 }

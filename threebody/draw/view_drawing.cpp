@@ -176,7 +176,7 @@ void ViewFigure::RedrawView(const ThreeBodyState& s) {
         if (IsSet(s.OsculOrbitsFlag)) {
             // The heavy + light window draws both panes' conics with its first pane, so the
             // light pane's curve lies under that pane's axes and title.
-            if (desc_.Index != view::HelGeo) {
+            if (row_.Index != view::HelGeo) {
                 DrawPaneOsculatingOrbit(s, i);
             } else if (i == 0) {
                 for (int k = 0; k < PaneCount(); ++k) DrawPaneOsculatingOrbit(s, k);

@@ -38,14 +38,14 @@ std::optional<PhasePoint> OsculatingArguments(const ThreeBodyState& s, PaneFrame
 
 ViewFigure::ViewFigure(int viewIndex, std::array<Canvas*, 2> panes, MagnifiedFigures& magnified,
                        tessmoor::UniformRandom& random)
-    : desc_(ViewRowOf(viewIndex)), panes_(panes), magnified_(magnified), random_(random) {}
+    : row_(ViewRowOf(viewIndex)), panes_(panes), magnified_(magnified), random_(random) {}
 
 void ViewFigure::DefaultScale(const ThreeBodyState& s) {
-    FitDefaultScale(s, Pixels(), geometry_, desc_, {Pane(0).pixelWidth(), Pane(0).pixelHeight()});
+    FitDefaultScale(s, Pixels(), geometry_, row_, {Pane(0).pixelWidth(), Pane(0).pixelHeight()});
 }
 
 void ViewFigure::ScaleFromExtents(const ThreeBodyState& s) {
-    FitScaleToExtents(s, Pixels(), geometry_, desc_, {Pane(0).pixelWidth(), Pane(0).pixelHeight()});
+    FitScaleToExtents(s, Pixels(), geometry_, row_, {Pane(0).pixelWidth(), Pane(0).pixelHeight()});
 }
 
 void ViewFigure::ChooseScale(const ThreeBodyState& s) {
@@ -56,7 +56,7 @@ void ViewFigure::ChooseScale(const ThreeBodyState& s) {
     }
 }
 
-void ViewFigure::Zoom(const ThreeBodyState& s, ZoomDirection direction) { ZoomScales(s, Pixels(), geometry_, desc_, direction); }
+void ViewFigure::Zoom(const ThreeBodyState& s, ZoomDirection direction) { ZoomScales(s, Pixels(), geometry_, row_, direction); }
 
 void ViewFigure::RestoreOriginalScale(const ThreeBodyState& s) {
     if (s.PreRunFlag != 0) {
@@ -86,21 +86,21 @@ const ViewFigure::EndingTexts& ViewFigure::EndingMessages() const {
 }
 
 std::string ViewFigure::PaneTitle(const ThreeBodyState& s, int pane) const {
-    switch (desc_.Index) {
+    switch (row_.Index) {
     case view::Cen: return "Движение в системе отсчета центра масс (m/M = " + MassRatioText(s) + ")";
     case view::Helio: return "Система отсчета тяжелой звезды (m/M = " + MassRatioText(s) + ")";
     case view::Planet: return "Система отсчета легкой звезды (m/M = " + MassRatioText(s) + ")";
     default: break;
     }
-    const float own = PaneScale(Pixels(), desc_.Panes[static_cast<std::size_t>(pane)].Scale);
-    const float other = PaneScale(Pixels(), desc_.Panes[static_cast<std::size_t>(1 - pane)].Scale);
+    const float own = PaneScale(Pixels(), row_.Panes[static_cast<std::size_t>(pane)].Scale);
+    const float other = PaneScale(Pixels(), row_.Panes[static_cast<std::size_t>(1 - pane)].Scale);
     const std::string ratio = tessmoor::formatNumber(Magnification(own, other), "0.0#", s.Print.DecimalCommaFlag);
     switch (FrameOf(pane)) {
     case PaneFrame::Heavy: return "Система отсчета тяжелой звезды (" + ratio + " : 1)";
     case PaneFrame::Light: return "Система отсчета легкой звезды (" + ratio + " : 1)";
     case PaneFrame::Centre: break;
     }
-    if (desc_.Index == view::GeoCen) return "Движение в системе центра масс (" + ratio + " : 1)";
+    if (row_.Index == view::GeoCen) return "Движение в системе центра масс (" + ratio + " : 1)";
     return "Система отсчета центра масс (" + ratio + " : 1)";
 }
 
@@ -110,7 +110,7 @@ void ViewFigure::DrawLightStarBody(Canvas& c, const ThreeBodyState& s, PixelPoin
 
 void ViewFigure::DrawTitleBox(Canvas& c, const ThreeBodyState& s, int pane, const std::string& title,
                               bool& firstBold) const {
-    const bool ownDecision = pane == 0 || desc_.Index == view::GeoCen;
+    const bool ownDecision = pane == 0 || row_.Index == view::GeoCen;
     double boxWidth = 0;
     if (ownDecision) {
         c.setFontBold(true);
@@ -134,7 +134,7 @@ void ViewFigure::DrawTitleStrip(Canvas& c, const ThreeBodyState& s, double boxWi
 }
 
 std::optional<std::int32_t> ViewFigure::AxisGapOf(const ThreeBodyState&, int pane) const {
-    switch (desc_.Panes[static_cast<std::size_t>(pane)].Gap) {
+    switch (row_.Panes[static_cast<std::size_t>(pane)].Gap) {
     case AxisGap::TwiceHeavyDisc: return 2 * Pixels().HeavyDiscRadius;
     case AxisGap::AxialRay: return geometry_.Rays.Axial;
     case AxisGap::None: break;
@@ -143,7 +143,7 @@ std::optional<std::int32_t> ViewFigure::AxisGapOf(const ThreeBodyState&, int pan
 }
 
 ConicStyle ViewFigure::ConicStyleOf(int pane) const {
-    const PaneLayout& p = desc_.Panes[static_cast<std::size_t>(pane)];
+    const PaneLayout& p = row_.Panes[static_cast<std::size_t>(pane)];
     return {p.Conic, 0.5, p.ConicFocusFilled};
 }
 
@@ -153,7 +153,7 @@ std::array<bool, 3> ViewFigure::GrownExtents() const { return kEveryFrame; }
 
 ViewFigure::TextStrip ViewFigure::EndingStrip(Canvas& c, int) const {
     const double lineHeight = c.textHeight("R");
-    return {0, desc_.Index == view::HelCen ? lineHeight : lineHeight + 3, 3, 0};
+    return {0, row_.Index == view::HelCen ? lineHeight : lineHeight + 3, 3, 0};
 }
 
 tessmoor::Color ViewFigure::EndingDiscOutline(const ThreeBodyState& s) const { return s.OutlineColor; }

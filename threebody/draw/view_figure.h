@@ -63,11 +63,11 @@ public:
     ViewFigure(const ViewFigure&) = delete;
     ViewFigure& operator=(const ViewFigure&) = delete;
 
-    const ViewRow& Row() const { return desc_; }
+    const ViewRow& Row() const { return row_; }
     const ViewGeometry& Geometry() const { return geometry_; }
     const PanePositions& Positions(int pane) const { return positions_[static_cast<std::size_t>(pane)]; }
     tessmoor::Canvas& Pane(int pane) const { return *panes_[static_cast<std::size_t>(pane)]; }
-    PaneMapping Mapping(int pane) const { return MappingOf(Pixels(), geometry_, desc_, pane); }
+    PaneMapping Mapping(int pane) const { return MappingOf(Pixels(), geometry_, row_, pane); }
     // The pixel geometry all the program's figures share, held by the magnified windows' figures.
     FigurePixels& Pixels() const { return magnified_.Pixels(); }
 
@@ -146,8 +146,8 @@ protected:
     virtual bool OrbitsReachAuxWindows() const;
 
     // Pieces the derived figures reuse.
-    int PaneCount() const { return desc_.PaneCount; }
-    PaneFrame FrameOf(int pane) const { return desc_.Panes[static_cast<std::size_t>(pane)].Frame; }
+    int PaneCount() const { return row_.PaneCount; }
+    PaneFrame FrameOf(int pane) const { return row_.Panes[static_cast<std::size_t>(pane)].Frame; }
     void ComputePositionsNow(const ThreeBodyState& s);
     void DrawMovingMarkers(tessmoor::Canvas& c, const ThreeBodyState& s, int pane, bool before,
                            tessmoor::Color lineColor) const;
@@ -164,7 +164,7 @@ protected:
     ViewGeometry geometry_;
 
 private:
-    const ViewRow& desc_;
+    const ViewRow& row_;
     std::array<tessmoor::Canvas*, 2> panes_;
     std::array<PanePositions, 2> positions_{};
     MagnifiedFigures& magnified_;

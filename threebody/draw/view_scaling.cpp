@@ -10,9 +10,9 @@ namespace threebody {
 namespace {
 
 
-bool HasCentrePane(const ViewRow& desc) {
-    for (int i = 0; i < desc.PaneCount; ++i) {
-        if (desc.Panes[static_cast<std::size_t>(i)].Frame == PaneFrame::Centre) return true;
+bool HasCentrePane(const ViewRow& row) {
+    for (int i = 0; i < row.PaneCount; ++i) {
+        if (row.Panes[static_cast<std::size_t>(i)].Frame == PaneFrame::Centre) return true;
     }
     return false;
 }
@@ -145,12 +145,12 @@ float FigurePixels::*PaneScaleMember(PaneScaleField field) {
     return &FigurePixels::SingleViewScale;
 }
 
-PaneMapping MappingOf(const FigurePixels& px, const ViewGeometry& g, const ViewRow& desc, int pane) {
+PaneMapping MappingOf(const FigurePixels& px, const ViewGeometry& g, const ViewRow& row, int pane) {
     const auto i = static_cast<std::size_t>(pane);
-    return {g.PaneOrigin[i], PaneScale(px, desc.Panes[i].Scale), IsSet(px.PortraitFlag)};
+    return {g.PaneOrigin[i], PaneScale(px, row.Panes[i].Scale), IsSet(px.PortraitFlag)};
 }
 
-float FirstPaneScale(const FigurePixels& px, const ViewRow& desc) { return PaneScale(px, desc.Panes[0].Scale); }
+float FirstPaneScale(const FigurePixels& px, const ViewRow& row) { return PaneScale(px, row.Panes[0].Scale); }
 
 void SetMarkerSizesFromFit(const ThreeBodyState& s, FigurePixels& px, ViewGeometry& g, float s1, HeavyDiscRule rule) {
     if (rule == HeavyDiscRule::CentreDefault) {
@@ -165,31 +165,31 @@ void SetMarkerSizesFromFit(const ThreeBodyState& s, FigurePixels& px, ViewGeomet
     g.Rays = RaysForHeavyDisc(px.HeavyDiscRadius);
 }
 
-void FitDefaultScale(const ThreeBodyState& s, FigurePixels& px, ViewGeometry& g, const ViewRow& desc,
+void FitDefaultScale(const ThreeBodyState& s, FigurePixels& px, ViewGeometry& g, const ViewRow& row,
                      PixelSize picture) {
     StartFit(px, g, picture);
-    for (int i = 0; i < desc.PaneCount; ++i) {
+    for (int i = 0; i < row.PaneCount; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        const PaneFit f = DefaultPaneFit(s, desc.Panes[k].Fit, g.Picture.Width, g.Picture.Height);
-        PaneScale(px, desc.Panes[k].Scale) = f.Scale;
+        const PaneFit f = DefaultPaneFit(s, row.Panes[k].Fit, g.Picture.Width, g.Picture.Height);
+        PaneScale(px, row.Panes[k].Scale) = f.Scale;
         g.PaneOrigin[k] = f.Origin;
     }
-    SetMarkerSizesFromFit(s, px, g, FirstPaneScale(px, desc),
-                          desc.Index == view::Cen ? HeavyDiscRule::CentreDefault : HeavyDiscRule::Fit);
+    SetMarkerSizesFromFit(s, px, g, FirstPaneScale(px, row),
+                          row.Index == view::Cen ? HeavyDiscRule::CentreDefault : HeavyDiscRule::Fit);
 }
 
-void FitScaleToExtents(const ThreeBodyState& s, FigurePixels& px, ViewGeometry& g, const ViewRow& desc,
+void FitScaleToExtents(const ThreeBodyState& s, FigurePixels& px, ViewGeometry& g, const ViewRow& row,
                        PixelSize picture) {
     StartFit(px, g, picture);
-    for (int i = 0; i < desc.PaneCount; ++i) {
+    for (int i = 0; i < row.PaneCount; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        float& scale = PaneScale(px, desc.Panes[k].Scale);
-        const FrameExtents& e = s.Extents[static_cast<std::size_t>(ExtentsSlot(desc.Panes[k].Frame))];
+        float& scale = PaneScale(px, row.Panes[k].Scale);
+        const FrameExtents& e = s.Extents[static_cast<std::size_t>(ExtentsSlot(row.Panes[k].Frame))];
         const PaneFit f = ExtentsPaneFit(e, g.Picture.Width, g.Picture.Height, scale);
         scale = f.Scale;
         g.PaneOrigin[k] = f.Origin;
     }
-    SetMarkerSizesFromFit(s, px, g, FirstPaneScale(px, desc), HeavyDiscRule::Fit);
+    SetMarkerSizesFromFit(s, px, g, FirstPaneScale(px, row), HeavyDiscRule::Fit);
 }
 
 bool ChoosesExtentsFit(const ThreeBodyState& s) {
@@ -197,21 +197,21 @@ bool ChoosesExtentsFit(const ThreeBodyState& s) {
     return !(s.MarkCount < s.MarksPerPeriod / 2.0 && s.PeriodCount == 0);
 }
 
-void ZoomScales(const ThreeBodyState& s, FigurePixels& px, ViewGeometry& g, const ViewRow& desc,
+void ZoomScales(const ThreeBodyState& s, FigurePixels& px, ViewGeometry& g, const ViewRow& row,
                 ZoomDirection direction) {
     const float factor = direction == ZoomDirection::In ? 1.25f : 0.8f;
-    for (int i = 0; i < desc.PaneCount; ++i) {
-        float& scale = PaneScale(px, desc.Panes[static_cast<std::size_t>(i)].Scale);
+    for (int i = 0; i < row.PaneCount; ++i) {
+        float& scale = PaneScale(px, row.Panes[static_cast<std::size_t>(i)].Scale);
         const float zoomed = scale * factor;
         if (std::isfinite(zoomed) && zoomed > 0) scale = zoomed;
     }
-    const float s1 = FirstPaneScale(px, desc);
+    const float s1 = FirstPaneScale(px, row);
     const std::int32_t rh = PixelValue(0.07 * s1);
-    const bool noUpperLimit = desc.Index == view::Cen && direction == ZoomDirection::Out;
+    const bool noUpperLimit = row.Index == view::Cen && direction == ZoomDirection::Out;
     px.HeavyDiscRadius = std::max(noUpperLimit ? rh : std::min(rh, 12), 8);
     px.HeavyRing2Radius = px.HeavyDiscRadius - 1;
     SetLightAndPlanetRadii(s, px, g, s1);
-    if (HasCentrePane(desc)) g.Rays = RaysForHeavyDisc(px.HeavyDiscRadius);
+    if (HasCentrePane(row)) g.Rays = RaysForHeavyDisc(px.HeavyDiscRadius);
 }
 
 }  // namespace threebody

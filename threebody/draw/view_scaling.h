@@ -38,10 +38,10 @@ auto& PaneScale(Pixels& px, PaneScaleField field) {
 }
 
 // The mapping of a pane from the window's geometry, the pane's scale and PortraitFlag.
-PaneMapping MappingOf(const FigurePixels& px, const ViewGeometry& g, const ViewRow& desc, int pane);
+PaneMapping MappingOf(const FigurePixels& px, const ViewGeometry& g, const ViewRow& row, int pane);
 
 // The first pane's scale, from which the marker sizes follow.
-float FirstPaneScale(const FigurePixels& px, const ViewRow& desc);
+float FirstPaneScale(const FigurePixels& px, const ViewRow& row);
 
 // Marker sizes of a fit from the first pane's scale s1:
 //   Rh = round(0.07 s1) held to 8..12 (heavyRule centreDefault: round(0.05 s1), at least 8);
@@ -54,12 +54,12 @@ void SetMarkerSizesFromFit(const ThreeBodyState& s, FigurePixels& px, ViewGeomet
 
 // The first fit, before any extents are known (per-pane constants of the window table), from
 // the binary's a and b, the shares and the planet's start distance from the light star.
-void FitDefaultScale(const ThreeBodyState& s, FigurePixels& px, ViewGeometry& g, const ViewRow& desc, PixelSize picture);
+void FitDefaultScale(const ThreeBodyState& s, FigurePixels& px, ViewGeometry& g, const ViewRow& row, PixelSize picture);
 
 // A fit of the recorded extents of each pane's frame: 90 % of the tighter direction, centred.
 // A direction in which the extents have no size does not limit the scale; with no size in
 // either, the pane keeps its scale and centres the point.
-void FitScaleToExtents(const ThreeBodyState& s, FigurePixels& px, ViewGeometry& g, const ViewRow& desc, PixelSize picture);
+void FitScaleToExtents(const ThreeBodyState& s, FigurePixels& px, ViewGeometry& g, const ViewRow& row, PixelSize picture);
 
 // The automatic choice: the extents when PreRunFlag is not 0 or half a revolution has run,
 // else the first fit. Returns true when the extents were used.
@@ -70,7 +70,7 @@ bool ChoosesExtentsFit(const ThreeBodyState& s);
 // follow; R3 and Rc keep their values; the rays are recomputed in the windows with a
 // centre-of-mass pane. A scale that would stop being a finite positive number is kept.
 enum class ZoomDirection { In, Out };
-void ZoomScales(const ThreeBodyState& s, FigurePixels& px, ViewGeometry& g, const ViewRow& desc,
+void ZoomScales(const ThreeBodyState& s, FigurePixels& px, ViewGeometry& g, const ViewRow& row,
                 ZoomDirection direction);
 
 }  // namespace threebody

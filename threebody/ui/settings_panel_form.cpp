@@ -27,9 +27,9 @@ constexpr int kOptionWidth = 4560;
 constexpr int kChoiceHeight = 255;
 constexpr int kCheckWidth = 2295;
 
-QLabel* MakeLabel(QWidget* parent, const LabelItem& desc) {
-    auto* label = tessmoor::placeNamed(new QLabel(desc.text, parent), desc.name, desc.left, desc.top, desc.width,
-                                       desc.height);
+QLabel* MakeLabel(QWidget* parent, const LabelItem& item) {
+    auto* label = tessmoor::placeNamed(new QLabel(item.text, parent), item.name, item.left, item.top, item.width,
+                                       item.height);
     label->setWordWrap(true);
     return label;
 }
@@ -89,10 +89,10 @@ void SettingsPanel::BuildForm() {
 
     std::array<QCheckBox**, 3> checks{&checkCenter_, &checkGeo_, &checkHelio_};
     for (std::size_t i = 0; i < checks.size(); ++i) {
-        const ChoiceItem& desc = profile_.frameChecks[i];
-        auto* box = new QCheckBox(desc.text, client_);
-        box->setObjectName(QString::fromLatin1(desc.name));
-        tessmoor::placeInTwips(*box, 120, desc.top, kCheckWidth, kChoiceHeight);
+        const ChoiceItem& choice = profile_.frameChecks[i];
+        auto* box = new QCheckBox(choice.text, client_);
+        box->setObjectName(QString::fromLatin1(choice.name));
+        tessmoor::placeInTwips(*box, 120, choice.top, kCheckWidth, kChoiceHeight);
         *checks[i] = box;
     }
 
@@ -124,10 +124,10 @@ void SettingsPanel::BuildForm() {
     const std::array<int, 3> origins{origin::Centre, origin::Light, origin::Heavy};
     std::array<QRadioButton**, 3> options{&optionCenter_, &optionGeo_, &optionHelio_};
     for (std::size_t i = 0; i < options.size(); ++i) {
-        const ChoiceItem& desc = profile_.originOptions[i];
-        auto* option = new QRadioButton(desc.text, frame);
-        option->setObjectName(QString::fromLatin1(desc.name));
-        tessmoor::placeInTwips(*option, kOptionLeft, desc.top, kOptionWidth, kChoiceHeight);
+        const ChoiceItem& choice = profile_.originOptions[i];
+        auto* option = new QRadioButton(choice.text, frame);
+        option->setObjectName(QString::fromLatin1(choice.name));
+        tessmoor::placeInTwips(*option, kOptionLeft, choice.top, kOptionWidth, kChoiceHeight);
         const int originCode = origins[i];
         connect(option, &QRadioButton::clicked, this, [this, originCode] { ConvertInputOrigin(originCode); });
         *options[i] = option;

@@ -48,10 +48,10 @@ void LindaroSettingsPanel::BuildUnitsFrame() {
     // It covers the two radius rows while it is shown.
     unitsFrame_->setAutoFillBackground(true);
     tessmoor::placeInTwips(*unitsFrame_, kUnitsFrameLeft, kUnitsFrameTop, kUnitsFrameWidth, kUnitsFrameHeight);
-    const auto option = [this](const ChoiceItem& desc) {
-        auto* button = new QRadioButton(desc.text, unitsFrame_);
-        button->setObjectName(QString::fromLatin1(desc.name));
-        tessmoor::placeInTwips(*button, kUnitsOptionLeft, desc.top, kUnitsOptionWidth, kUnitsOptionHeight);
+    const auto option = [this](const ChoiceItem& choice) {
+        auto* button = new QRadioButton(choice.text, unitsFrame_);
+        button->setObjectName(QString::fromLatin1(choice.name));
+        tessmoor::placeInTwips(*button, kUnitsOptionLeft, choice.top, kUnitsOptionWidth, kUnitsOptionHeight);
         return button;
     };
     optionPlanetUnits_ = option(texts_.planetUnitsOption);

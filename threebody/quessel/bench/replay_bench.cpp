@@ -18,6 +18,7 @@
 #include "common/ui/print_dialog_sheet.h"
 #include "common/ui/printer_sheet.h"
 #include "threebody/draw/printed_figure.h"
+#include "threebody/draw/tests/printed_figure_test_support.h"
 #include "threebody/model/three_body_sim.h"
 #include "threebody/model/trajectory_file.h"
 #include "threebody/quessel/model/quessel_sim.h"
@@ -47,20 +48,9 @@ ThreeBodyState ReplayState(std::int64_t revolutions) {
     s.SubstepsPerTick = 85;
     ResetSimulationState(s);
     if (!InputsAreUsable(s)) std::abort();
-    s.ViewFlags.fill(kFalse);
-    s.ViewFlags[view::Cen] = kTrue;
+    threebody::testing::SelectSingleView(s, view::Cen);
     s.Print.PrintTargetTime = {static_cast<std::int32_t>(revolutions), 0, revolutions * 136 * 12};
     return s;
-}
-
-// The dialog's figure box of 12 x 10 cm at 600 dpi.
-tessmoor::PrintFigureBox ReplayBox() {
-    tessmoor::PrintFigureBox box;
-    box.PrintFigLeft = 300;
-    box.PrintFigTop = 1079;
-    box.PrintFigWidth = 2840;
-    box.PrintFigHeight = 2367;
-    return box;
 }
 
 class NoProgress final : public tessmoor::ReplayProgress {
@@ -80,7 +70,8 @@ void SetUpPdf(QPrinter& printer, const QString& path) {
 void BM_ReplayPrintToPdf(benchmark::State& st) {
     const std::int64_t revolutions = st.range(0);
     const ThreeBodyState start = ReplayState(revolutions);
-    const tessmoor::PrintFigureBox box = ReplayBox();
+    // The dialog's figure box of 12 x 10 cm at 600 dpi.
+    const tessmoor::PrintFigureBox box = threebody::testing::FigureBox(300, 1079, 2840, 2367);
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("figure.pdf"));
     for (auto _ : st) {

@@ -126,15 +126,15 @@ void ViewWindow::buildToolRow() {
 }
 
 void ViewWindow::buildPictures() {
-    const ViewRow& desc = ViewRowOf(viewIndex_);
-    for (int i = 0; i < desc.PaneCount; ++i) {
+    const ViewRow& row = ViewRowOf(viewIndex_);
+    for (int i = 0; i < row.PaneCount; ++i) {
         tessmoor::PictureBox* p = views_.makePicture(client_);
-        const std::string_view name = desc.Panes[static_cast<std::size_t>(i)].Picture;
+        const std::string_view name = row.Panes[static_cast<std::size_t>(i)].Picture;
         p->setObjectName(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
         p->setFont(tessmoor::FontChoice{"MS Sans Serif", 7.8, true});
         p->setBackColor(tessmoor::colors::black);
         p->setForeColor(tessmoor::colors::white);
-        Place(*p, desc.PaneCount == 1 ? kSinglePicture : kTwoPanePictures[static_cast<std::size_t>(i)]);
+        Place(*p, row.PaneCount == 1 ? kSinglePicture : kTwoPanePictures[static_cast<std::size_t>(i)]);
         pictures_[static_cast<std::size_t>(i)] = p;
     }
 }

@@ -12,37 +12,38 @@ ViewsProfile ThreeBodyViewsProfile() {
     return p;
 }
 
+namespace {
+
+// The View-menu item that opens each view, by ViewIndex.
+constexpr std::array<const char*, view::Count> kViewItems{"Mnu_Helio",       "Mnu_Planeto",  "Mnu_Center",
+                                                          "Mnu_HelioCenter", "Mnu_HelioGeo", "Mnu_CenterGeo"};
+
+}  // namespace
+
 std::vector<MenuEntry> FrameItems(int viewIndex, const std::array<QString, 5>& texts) {
-    static constexpr std::array<std::array<const char*, 5>, view::Count> kItemNames{{
-        {"Mnu_Planeto", "Mnu_Center", "Mnu_HelioGeo", "Mnu_HelioCenter", "Mnu_CenterGeo"},  // Form_Helio
-        {"Mnu_Center", "Mnu_Helio", "Mnu_HelioGeo", "Mnu_HelioCenter", "Mnu_CenterGeo"},    // Form_Planet
-        {"Mnu_Planeto", "Mnu_Helio", "Mnu_HelioGeo", "Mnu_HelioCenter", "Mnu_CenterGeo"},   // Form_Cen
-        {"Mnu_Helio", "Mnu_Planeto", "Mnu_Center", "Mnu_HelioGeo", "Mnu_CenterGeo"},        // Form_HelCen
-        {"Mnu_Helio", "Mnu_Planeto", "Mnu_Center", "Mnu_HelioCenter", "Mnu_CenterGeo"},     // Form_HelGeo
-        {"Mnu_Helio", "Mnu_Planeto", "Mnu_Center", "Mnu_HelioCenter", "Mnu_HelioGeo"},      // Form_GeoCen
+    // The other views in each window's order: the single frames, then the two-pane views.
+    static constexpr std::array<std::array<int, 5>, view::Count> kOtherViews{{
+        {view::Planet, view::Cen, view::HelGeo, view::HelCen, view::GeoCen},    // Form_Helio
+        {view::Cen, view::Helio, view::HelGeo, view::HelCen, view::GeoCen},     // Form_Planet
+        {view::Planet, view::Helio, view::HelGeo, view::HelCen, view::GeoCen},  // Form_Cen
+        {view::Helio, view::Planet, view::Cen, view::HelGeo, view::GeoCen},     // Form_HelCen
+        {view::Helio, view::Planet, view::Cen, view::HelCen, view::GeoCen},     // Form_HelGeo
+        {view::Helio, view::Planet, view::Cen, view::HelCen, view::HelGeo},     // Form_GeoCen
     }};
-    const std::size_t singleFrames = view::IsSingleFrame(viewIndex) ? 2 : 3;
-    const auto& names = kItemNames.at(static_cast<std::size_t>(viewIndex));
+    const auto& views = kOtherViews.at(static_cast<std::size_t>(viewIndex));
     std::vector<MenuEntry> items;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        if (i == singleFrames) items.push_back({});
-        items.push_back({names[i], texts[i]});
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        // A separator between the single frames and the two-pane views.
+        if (i > 0 && view::IsSingleFrame(views[i - 1]) && !view::IsSingleFrame(views[i])) items.push_back({});
+        items.push_back({kViewItems[static_cast<std::size_t>(views[i])], texts[i]});
     }
     return items;
 }
 
 int ViewOfMenuItem(const char* name) {
-    struct Target {
-        const char* item;
-        int view;
-    };
-    static constexpr Target kTargets[] = {
-        {"Mnu_Helio", view::Helio},         {"Mnu_Planeto", view::Planet},  {"Mnu_Center", view::Cen},
-        {"Mnu_HelioCenter", view::HelCen},  {"Mnu_HelioGeo", view::HelGeo}, {"Mnu_CenterGeo", view::GeoCen},
-    };
     if (!name) return -1;
-    for (const Target& t : kTargets) {
-        if (std::strcmp(t.item, name) == 0) return t.view;
+    for (int v = 0; v < view::Count; ++v) {
+        if (std::strcmp(kViewItems[static_cast<std::size_t>(v)], name) == 0) return v;
     }
     return -1;
 }

@@ -9,7 +9,8 @@
 
 #include "common/core/recording_canvas.h"
 #include "threebody/model/run_reset.h"
-#include "threebody/lindaro/model/tests/lindaro_test_support.h"
+#include "threebody/lindaro/model/lindaro_sim.h"
+#include "threebody/model/tests/model_test_support.h"
 #include "threebody/draw/tests/printed_figure_test_support.h"
 
 namespace threebody {
@@ -23,7 +24,7 @@ using tessmoor::RecordingCanvas;
 // shown in one view, with a figure box at the page's top left.
 struct StartedFigure {
     explicit StartedFigure(int viewIndex, std::int32_t side = 2000) : box(testing::FigureBox(300, 1000, side, side)) {
-        testing::RunLindaroStartUp(sim);
+        testing::RunStartUp(sim);
         ResetSimulationState(sim.state());
         testing::SelectSingleView(sim.state(), viewIndex);
     }

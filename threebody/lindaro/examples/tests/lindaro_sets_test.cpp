@@ -11,7 +11,7 @@
 #include "threebody/lindaro/examples/lindaro_sets.h"
 #include "threebody/examples/tests/three_body_run_watch.h"
 #include "threebody/model/extents.h"
-#include "threebody/lindaro/model/tests/lindaro_test_support.h"
+#include "threebody/lindaro/model/lindaro_sim.h"
 #include "threebody/model/tests/model_test_support.h"
 
 namespace threebody::lindaro {
@@ -31,7 +31,7 @@ TEST(LindaroShippedSets, EveryExampleComesBackFromTheProgramAndFromAFileUnchange
     testing::ExpectEveryExampleComesBack(ShippedSets(), ExampleFormat(), kSetFiles.custom,
                                          [](const ExampleRecord& record) {
                                              LindaroSim sim;
-                                             testing::RunLindaroStartUp(sim);
+                                             testing::RunStartUp(sim);
                                              ASSERT_EQ(ApplyExampleRecord(sim, record), std::nullopt);
                                              EXPECT_TRUE(sim.ApplyParameters());
                                              ExampleRecord expected = record;
@@ -74,7 +74,7 @@ double TurnBetween(double a, double b) {
 RunRecord RunAsDoubleClicked(const ExampleRecord& record, int years) {
     LindaroSim sim;
     RunRecord run;
-    if (!testing::StartAsDoubleClicked(sim, record, testing::RunLindaroStartUp)) return run;
+    if (!testing::StartAsDoubleClicked(sim, record, testing::RunStartUp)) return run;
     ThreeBodyState& s = sim.state();
 
     const double sphere = s.MassScale;
@@ -183,7 +183,7 @@ TEST(LindaroShippedSets, EveryExampleOpensScaledToThePathItsFirstYearDraws) {
     for (const ShippedExample& e : ShippedSets()[1].examples) {
         SCOPED_TRACE(e.name);
         LindaroSim sim;
-        ASSERT_TRUE(testing::StartAsDoubleClicked(sim, e.record, testing::RunLindaroStartUp));
+        ASSERT_TRUE(testing::StartAsDoubleClicked(sim, e.record, testing::RunStartUp));
         testing::ExpectOpenedScaledToTheFirstRevolution(sim.state(), InitYearExtents);
     }
 }

@@ -9,7 +9,6 @@
 
 #include "common/testing/example_record_test_support.h"
 #include "threebody/lindaro/model/lindaro_example.h"
-#include "threebody/lindaro/model/tests/lindaro_test_support.h"
 #include "threebody/model/tests/model_test_support.h"
 
 namespace threebody::lindaro {
@@ -74,7 +73,7 @@ TEST(LindaroExampleFile, RefusesAnotherProgramsMagicAndARecordCutShort) {
 
 TEST(LindaroExampleFile, ExampleCreatedRightAfterStartUpHoldsTheDefaults) {
     LindaroSim sim;
-    testing::RunLindaroStartUp(sim);
+    testing::RunStartUp(sim);
     const auto bytes = tessmoor::encodeExampleSet(tessmoor::testing::OneExampleSet(CreateExampleRecord(sim)), ExampleFormat());
     ASSERT_TRUE(bytes.ok());
     const std::string record = bytes.value().substr(bytes.value().find("\"\"\r\n") + 4);
@@ -93,7 +92,7 @@ TEST(LindaroExampleFile, ExampleCreatedRightAfterStartUpHoldsTheDefaults) {
 
 class LindaroApplyExample : public ::testing::Test {
 protected:
-    void SetUp() override { testing::RunLindaroStartUp(sim_); }
+    void SetUp() override { testing::RunStartUp(sim_); }
     ThreeBodyState& s() { return sim_.state(); }
     LindaroSim sim_;
 };

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "threebody/lindaro/model/lindaro_sim.h"
-#include "threebody/lindaro/model/tests/lindaro_test_support.h"
 #include "threebody/model/tests/model_test_support.h"
 
 namespace threebody::testing {
@@ -21,7 +20,7 @@ void SelectOrigin(ThreeBodyState& s, int code) {
 
 class LindaroModel : public ::testing::Test {
 protected:
-    void SetUp() override { RunLindaroStartUp(sim_); }
+    void SetUp() override { RunStartUp(sim_); }
     ThreeBodyState& s() { return sim_.state(); }
     LindaroState& own() { return sim_.lindaro(); }
 

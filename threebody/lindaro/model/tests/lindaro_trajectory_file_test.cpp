@@ -12,7 +12,8 @@
 #include "threebody/model/run_clock.h"
 #include "threebody/model/run_reset.h"
 #include "threebody/lindaro/model/lindaro_trajectory_texts.h"
-#include "threebody/lindaro/model/tests/lindaro_test_support.h"
+#include "threebody/lindaro/model/lindaro_sim.h"
+#include "threebody/model/tests/model_test_support.h"
 #include "threebody/model/trajectory_file.h"
 
 namespace threebody {
@@ -28,7 +29,7 @@ protected:
         folder_ = fs::temp_directory_path() / ("lindaro-trajectory-" + std::to_string(::getpid()) + "-" + info->name());
         fs::remove_all(folder_);
         fs::create_directories(folder_);
-        testing::RunLindaroStartUp(sim_);
+        testing::RunStartUp(sim_);
     }
     void TearDown() override { fs::remove_all(folder_); }
 

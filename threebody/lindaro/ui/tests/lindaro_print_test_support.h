@@ -4,7 +4,8 @@
 
 #include <memory>
 
-#include "threebody/lindaro/model/tests/lindaro_test_support.h"
+#include "threebody/lindaro/model/lindaro_sim.h"
+#include "threebody/model/tests/model_test_support.h"
 #include "threebody/lindaro/ui/lindaro_print_host.h"
 #include "threebody/model/run_reset.h"
 #include "threebody/ui/tests/print_test_support.h"
@@ -16,7 +17,7 @@ namespace threebody::testing {
 class LindaroPrintTest : public PrintHostTest {
 protected:
     void SetUp() override {
-        RunLindaroStartUp(sim);
+        RunStartUp(sim);
         ResetSimulationState(state());
         host = std::make_unique<LindaroPrintHost>(ctx, sim, RecordingWindows());
     }

@@ -7,6 +7,7 @@
 #include "common/ui/app_context.h"
 #include "common/ui/entry_row.h"
 #include "common/ui/named_controls.h"
+#include "common/ui/utf8_text.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -24,10 +25,9 @@ using tessmoor::Dialogs;
 using tessmoor::EntryMessage;
 using tessmoor::IsSet;
 using tessmoor::NumericEntry;
+using tessmoor::utf8;
 
 namespace {
-
-QString utf8(const char* text) { return QString::fromUtf8(text); }
 
 // The units a row's box shows besides the natural ones.
 enum class Unit {

@@ -1,6 +1,5 @@
 #include "ballistics/draw/scene_geometry.h"
 
-
 #include <algorithm>
 #include <cmath>
 

@@ -2,7 +2,6 @@
 
 #include "common/core/numbers.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 

@@ -7,6 +7,7 @@
 #include "common/ui/app_context.h"
 #include "common/ui/entry_row.h"
 #include "common/ui/named_controls.h"
+#include "common/ui/utf8_text.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -24,10 +25,9 @@ using tessmoor::Dialogs;
 using tessmoor::EntryMessage;
 using tessmoor::IsSet;
 using tessmoor::NumericEntry;
+using tessmoor::utf8;
 
 namespace {
-
-QString utf8(const char* text) { return QString::fromUtf8(text); }
 
 // The units a row's box shows besides the natural ones.
 enum class Unit {
@@ -128,7 +128,7 @@ const std::array<LaunchRowRules, 6>& launchRows() {
     return rows;
 }
 
-const LaunchRowRules& desc(PanelRow row) { return launchRows()[static_cast<std::size_t>(row)]; }
+const LaunchRowRules& rulesOf(PanelRow row) { return launchRows()[static_cast<std::size_t>(row)]; }
 
 const char* inUnits(const Formats& formats, bool natural) { return natural ? formats.natural : formats.si; }
 
@@ -258,12 +258,12 @@ void LaunchInputPanel::build() {
 }
 
 void LaunchInputPanel::buildRow(PanelRow row) {
-    tessmoor::EntryRow entryRow = desc(row).row;
-    entryRow.entry.barText = [this, row](int position) { return textOfBar(row, position); };
+    tessmoor::EntryRow placed = rulesOf(row).row;
+    placed.entry.barText = [this, row](int position) { return textOfBar(row, position); };
     tessmoor::NumericEntryHooks hooks;
     hooks.changed = [this, row](NumericEntry&, const QString& text) { changed(row, text); };
     hooks.validate = [this, row](NumericEntry&) { validate(row); };
-    rows_[static_cast<std::size_t>(row)] = tessmoor::placeEntryRow(ctx_, *this, rowLayout(), entryRow, std::move(hooks));
+    rows_[static_cast<std::size_t>(row)] = tessmoor::placeEntryRow(ctx_, *this, rowLayout(), placed, std::move(hooks));
 }
 
 void LaunchInputPanel::markPending() {
@@ -273,7 +273,7 @@ void LaunchInputPanel::markPending() {
 
 double LaunchInputPanel::unitScale(PanelRow row) const {
     if (natural()) return 1;
-    switch (desc(row).unit) {
+    switch (rulesOf(row).unit) {
     case Unit::None: return 1;
     case Unit::Kilometres: return kPlanetRadiusKm;
     case Unit::KilometresPerSecond: return localCircularKmS();
@@ -283,7 +283,7 @@ double LaunchInputPanel::unitScale(PanelRow row) const {
 
 void LaunchInputPanel::changed(PanelRow row, const QString& text) {
     if (refilling_) return;
-    const LaunchRowRules& s = desc(row);
+    const LaunchRowRules& s = rulesOf(row);
     if (text.isEmpty() || (s.folded && text == QLatin1String("-"))) return;
     const std::optional<double> read =
         tessmoor::parseLocaleNumber(text.toStdString(), IsSet(model_.shared.DecimalCommaFlag));
@@ -305,7 +305,7 @@ void LaunchInputPanel::changed(PanelRow row, const QString& text) {
 }
 
 QString LaunchInputPanel::textOfBar(PanelRow row, int position) const {
-    const LaunchRowRules& s = desc(row);
+    const LaunchRowRules& s = rulesOf(row);
     const double at = position;
     const double factor = s.row.entry.factor;
     // km/s are worked out in their own order, the unit times the position first: at the surface
@@ -329,7 +329,7 @@ void LaunchInputPanel::writeBox(PanelRow row, double value, const char* pattern)
 }
 
 void LaunchInputPanel::validate(PanelRow row) {
-    const LaunchRowRules& s = desc(row);
+    const LaunchRowRules& s = rulesOf(row);
     NumericEntry& e = entry(row);
     const QString text = e.text();
     const bool empty = text.isEmpty() || (s.folded && text == QLatin1String("-"));
@@ -368,7 +368,7 @@ void LaunchInputPanel::holdSpeedAtLimit() {
     // In km/s the limit of 2 local circular speeds falls below 15 km/s above 707 km: the box is
     // held at the limit itself there, with the limit in the message.
     NumericEntry& e = entry(PanelRow::Speed);
-    const LaunchRowRules& s = desc(PanelRow::Speed);
+    const LaunchRowRules& s = rulesOf(PanelRow::Speed);
     const double limitKmS = 2 * localCircularKmS();
     const bool belowFifteen = !natural() && limitKmS < 15;
     EntryMessage message{utf8(natural() ? s.aboveNatural.text : s.aboveSi.text), utf8(s.aboveNatural.title)};

@@ -1,13 +1,10 @@
 #include "maneuvers/ui/maneuver_program.h"
 
-#include <QAction>
 #include <QLayout>
 #include <QPrinter>
-#include <QScreen>
 
-#include <cmath>
+#include <algorithm>
 
-#include "common/core/numbers.h"
 #include "common/ui/app_context.h"
 #include "common/ui/busy_cursor.h"
 #include "common/ui/command_line.h"
@@ -20,8 +17,6 @@
 #include "maneuvers/ui/relative_window.h"
 
 namespace maneuvers {
-
-using tessmoor::IsSet;
 
 namespace {
 // The relative window stands this much lower than the main window, in twips.

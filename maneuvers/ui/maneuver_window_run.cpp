@@ -5,7 +5,6 @@
 #include "common/ui/utf8_text.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>

@@ -40,24 +40,18 @@ RelativeWindow::RelativeWindow(tessmoor::AppContext& ctx, ManeuverShared& s, tes
     figure_ = std::make_unique<RelativePicture>(*picture_);
 
     QMenuBar* bar = menuBar();
-    auto* view = bar->addMenu(utf8("&Вид"));
-    view->setObjectName(QStringLiteral("Mnu_View"));
+    QMenu* view = tessmoor::addNamedMenu(*this, nullptr, bar, "Mnu_View", utf8("&Вид"));
     connect(addNamedItem(*view, "Mnu_Global", "&Глобальный"), &QAction::triggered, this, [this] { ChooseView(true); });
     connect(addNamedItem(*view, "Mnu_Local", "&Локальный"), &QAction::triggered, this, [this] { ChooseView(false); });
-    auto* scale = bar->addMenu(utf8("Масштаб"));
-    scale->setObjectName(QStringLiteral("Mnu_Scale"));
+    QMenu* scale = tessmoor::addNamedMenu(*this, nullptr, bar, "Mnu_Scale", utf8("Масштаб"));
     connect(addNamedItem(*scale, "Mnu_Rescale", "Пересчитать"), &QAction::triggered, this, [this] {
         ScaleFromExtents();
         Redraw();
     });
     connect(addNamedItem(*scale, "Mnu_Out", "Уменьшить"), &QAction::triggered, this, [this] { Zoom(0.8); });
     connect(addNamedItem(*scale, "Mnu_In", "Увеличить"), &QAction::triggered, this, [this] { Zoom(1.25); });
-    QAction* erase = bar->addAction(utf8("&Стереть"));
-    erase->setObjectName(QStringLiteral("Mnu_Erase"));
-    connect(erase, &QAction::triggered, this, [this] { Redraw(); });
-    QAction* close = bar->addAction(utf8("&Закрыть"));
-    close->setObjectName(QStringLiteral("Mnu_Close"));
-    connect(close, &QAction::triggered, this, [this] { CloseView(); });
+    connect(addNamedItem(*bar, "Mnu_Erase", utf8("&Стереть")), &QAction::triggered, this, [this] { Redraw(); });
+    connect(addNamedItem(*bar, "Mnu_Close", utf8("&Закрыть")), &QAction::triggered, this, [this] { CloseView(); });
     tessmoor::putAwayOnClose(*this, [this] { CloseView(); });
 
     tessmoor::setMinimumSizeInTwips(*this, kLeastWidth, kLeastHeight);

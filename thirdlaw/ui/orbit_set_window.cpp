@@ -279,9 +279,8 @@ void OrbitSetForm::load() {
     if (auto* sim = panel_->findChild<QAbstractButton*>("Option_Sim")) sim->setChecked(true);
     panel_->chooseQuantity(StartsAtCommonPoint(kind) ? InputQuantity::speed : InputQuantity::semiMajorAxis);
     scene_.LineWidth = 1;
-    if (auto* thick = findChild<QAction*>("Mnu_Thick")) thick->setChecked(false);
-    for (const char* name : {"Mnu_Marks", "Mnu_Theor"})
-        if (auto* a = findChild<QAction*>(name)) a->setChecked(true);
+    tessmoor::markNamedItems(*this, {"Mnu_Thick"}, false);
+    tessmoor::markNamedItems(*this, {"Mnu_Marks", "Mnu_Theor"}, true);
     if (autoItem_) autoItem_->setChecked(false);
     if (kind == OrbitSetKind::ARsim && host_.commandLineNumber == 2) {
         run_.List = ExampleOrbits(OrbitExample::EqualPeriods);

@@ -45,8 +45,9 @@ void PeriodLawProgram::showOrbitSet(OrbitSetKind kind) {
     window().hide();
     const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
     const QSize size = window().size();
-    orbitSet->setGeometry(static_cast<int>(scale.toPixelsX(0.07 * static_cast<double>(window().screen().width))),
-                          static_cast<int>(scale.toPixelsY(0.07 * static_cast<double>(window().screen().height))),
+    const tessmoor::ScreenTwips& screen = window().screenTwips();
+    orbitSet->setGeometry(static_cast<int>(scale.toPixelsX(0.07 * static_cast<double>(screen.width))),
+                          static_cast<int>(scale.toPixelsY(0.07 * static_cast<double>(screen.height))),
                           size.width(), size.height());
     orbitSet->show();
     orbitSet->activateOrbitSet();

@@ -65,7 +65,7 @@ public:
     const PeriodLawWindowState& state() const { return state_; }
     const PeriodLawShared& shared() const { return shared_; }
     // The screen the window was loaded on, in twips.
-    const tessmoor::ScreenTwips& screen() const { return screen_; }
+    const tessmoor::ScreenTwips& screenTwips() const { return screen_; }
     tessmoor::RunWindowKit& kit() { return *kit_; }
     tessmoor::ViewTimer& timer() { return kit_->timer(); }
     tessmoor::PictureBox& picture() { return *picture_; }

@@ -49,7 +49,7 @@ TEST_P(ExampleFlightTest, FliesWhatItsCommentSaysAfterCloseAndStart) {
         start({QString::number(chosen.row + 1)});
     } else {
         start();
-        find<QAction>("Mnu_Examples").trigger();
+        find<QAction>("Mnu_Examples")->trigger();
         inManager<QAction>(chosen.set == 0 ? "Mnu_Basic" : "Mnu_Extended").trigger();
         inManager<QListWidget>("List1").setCurrentRow(chosen.row);
         inManager<QPushButton>("Command_OK").click();
@@ -64,9 +64,9 @@ TEST_P(ExampleFlightTest, FliesWhatItsCommentSaysAfterCloseAndStart) {
     EXPECT_EQ(s().CurrentManeuver.Orientation, first.Orientation);
     EXPECT_EQ(s().CurrentManeuver.DeltaV, first.DeltaV);
     EXPECT_EQ(s().CurrentManeuver.Time, first.Time);
-    EXPECT_EQ(find<QRadioButton>("Option_Space").isChecked(), first.Orientation == kOrientVertical);
+    EXPECT_EQ(find<QRadioButton>("Option_Space")->isChecked(), first.Orientation == kOrientVertical);
 
-    find<QPushButton>("Command_Go").click();
+    find<QPushButton>("Command_Go")->click();
     ASSERT_TRUE(window().running());
     shipped::PromiseFlight flight{s(), [this] { return tick(); }};
     shipped::ExpectKeepsPromise(e, flight);

@@ -28,8 +28,8 @@ TEST_F(ManeuverExamplesTest, ACommandLineNumberRunsThatExampleOfTheBasicSetWithT
     // The flight is ready in the example's scale, both windows as the example's view says.
     EXPECT_TRUE(IsSet(s().ScaleFromExtentsFlag));
     EXPECT_EQ(relative().isVisible(), r.RelativeViewCode != 1);
-    EXPECT_TRUE(find<QRadioButton>("Option_Reproduce").isChecked());
-    EXPECT_EQ(find<QAction>("Mnu_Theory").isChecked(), IsSet(r.TheoryCurveFlag));
+    EXPECT_TRUE(find<QRadioButton>("Option_Reproduce")->isChecked());
+    EXPECT_EQ(find<QAction>("Mnu_Theory")->isChecked(), IsSet(r.TheoryCurveFlag));
     EXPECT_EQ(rows().size(), static_cast<int>(r.Maneuvers.size()));
     EXPECT_EQ(window().figure().statusText(), NextManeuverLine(s()));
 }
@@ -46,7 +46,7 @@ TEST_F(ManeuverExamplesTest, TheExamplesCommandPausesHidesTheRelativeWindowAndSh
     start();
     window().ShowRelative(true);
     window().Go();
-    find<QAction>("Mnu_Examples").trigger();
+    find<QAction>("Mnu_Examples")->trigger();
     EXPECT_FALSE(window().running());
     EXPECT_FALSE(relative().isVisible());
     EXPECT_TRUE(IsSet(s().RelativeViewOn));
@@ -65,16 +65,16 @@ TEST_F(ManeuverExamplesTest, OpeningThePanelAfterAnExampleKeepsItsFirstManeuver)
     start({utf8("3")});
     tessmoor::testing::requireChild<QPushButton>(program_->examples(), "Command_Cancel").click();
     openPanel();
-    find<QPushButton>("Command_Go").click();
+    find<QPushButton>("Command_Go")->click();
     const ManeuverEntry& first = basic(3).record.Maneuvers.front();
     EXPECT_EQ(s().CurrentManeuver.Direction, first.Direction);
     EXPECT_EQ(s().CurrentManeuver.DeltaV, first.DeltaV);
-    EXPECT_TRUE(find<QRadioButton>("Option_Direction3").isChecked());
+    EXPECT_TRUE(find<QRadioButton>("Option_Direction3")->isChecked());
 }
 
 TEST_F(ManeuverExamplesTest, CloseOnlyHidesTheManagerAndTheFlightGoesOn) {
     start();
-    find<QAction>("Mnu_Examples").trigger();
+    find<QAction>("Mnu_Examples")->trigger();
     window().Go();
     ASSERT_TRUE(window().running());
     tessmoor::testing::requireChild<QPushButton>(program_->examples(), "Command_Cancel").click();
@@ -86,14 +86,14 @@ TEST_F(ManeuverExamplesTest, CloseOnlyHidesTheManagerAndTheFlightGoesOn) {
 
 TEST_F(ManeuverExamplesTest, LeavingWithAChangedCustomSetOffersToSaveIt) {
     start();
-    find<QAction>("Mnu_Examples").trigger();
+    find<QAction>("Mnu_Examples")->trigger();
     tessmoor::ExampleManager& manager = program_->examples();
     tessmoor::testing::requireChild<QAction>(manager, "Mnu_Custom").trigger();
     ctx_.scripted().answerInput(utf8("Мой полет"));
     tessmoor::testing::requireChild<QAction>(manager, "Mnu_Create").trigger();
     ctx_.scripted().clearCalls();
     ctx_.scripted().answerMessage(Dialogs::Answer::No);
-    find<QAction>("Mnu_Close").trigger();
+    find<QAction>("Mnu_Close")->trigger();
     ASSERT_EQ(ctx_.scripted().calls().size(), 1u);
     EXPECT_TRUE(ctx_.scripted().calls()[0].text.startsWith(utf8("Вы изменили пользовательский набор примеров")));
     EXPECT_TRUE(ctx_.quitRequested());
@@ -104,7 +104,7 @@ TEST_F(ManeuverExamplesTest, CreatingFromALongListTellsThatOnlyTheFirstTwentyAre
     s().ManeuverList.resize(25, s().ManeuverList.back());
     for (std::size_t i = 4; i < 25; ++i) s().ManeuverList[i].Time = static_cast<std::int32_t>(9000 + 100 * i);
     const std::vector<ManeuverEntry> before = s().ManeuverList;
-    find<QAction>("Mnu_Examples").trigger();
+    find<QAction>("Mnu_Examples")->trigger();
     tessmoor::ExampleManager& manager = program_->examples();
     tessmoor::testing::requireChild<QAction>(manager, "Mnu_Custom").trigger();
     ctx_.scripted().clearCalls();

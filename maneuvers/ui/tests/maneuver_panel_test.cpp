@@ -29,7 +29,7 @@ class PanelInputs : public ManeuverWindowTest, public ::testing::WithParamInterf
 TEST_P(PanelInputs, HoldTheValueToItsRangeWithTheMessageOfTheUnits) {
     const PanelCase& c = GetParam();
     openPanel();
-    find<QRadioButton>(c.natural ? "Option_Natural" : "Option_SI").click();
+    find<QRadioButton>(c.natural ? "Option_Natural" : "Option_SI")->click();
     ctx_.scripted().clearCalls();
     if (c.message) ctx_.scripted().answerMessage(Dialogs::Answer::Ok);
     type(c.box, utf8(c.typed));
@@ -42,9 +42,9 @@ TEST_P(PanelInputs, HoldTheValueToItsRangeWithTheMessageOfTheUnits) {
     } else {
         EXPECT_TRUE(calls.empty());
     }
-    EXPECT_EQ(find<QLineEdit>(c.box).text(), utf8(c.boxAfter));
+    EXPECT_EQ(find<QLineEdit>(c.box)->text(), utf8(c.boxAfter));
     if (c.bar) {
-        EXPECT_EQ(find<QScrollBar>(c.bar).value(), c.barAfter);
+        EXPECT_EQ(find<QScrollBar>(c.bar)->value(), c.barAfter);
     }
 }
 
@@ -107,11 +107,11 @@ TEST_F(ManeuverWindowTest, ADraggedBarWritesItsBoxInThePresentUnits) {
     };
     openPanel();
     for (const BarCase& c : cases) {
-        find<QRadioButton>(c.natural ? "Option_Natural" : "Option_SI").click();
-        QScrollBar& bar = find<QScrollBar>(c.bar);
+        find<QRadioButton>(c.natural ? "Option_Natural" : "Option_SI")->click();
+        QScrollBar& bar = *find<QScrollBar>(c.bar);
         bar.setValue(c.position);
         const QString box = QString::fromLatin1(c.bar).replace(QLatin1String("Scroll_"), QLatin1String("Text_"));
-        EXPECT_EQ(find<QLineEdit>(box.toLatin1().constData()).text(), utf8(c.text)) << c.bar << " " << c.natural;
+        EXPECT_EQ(find<QLineEdit>(box.toLatin1().constData())->text(), utf8(c.text)) << c.bar << " " << c.natural;
         bar.triggerAction(QAbstractSlider::SliderPageStepSub);
         EXPECT_EQ(bar.value(), c.position - c.pageStep) << c.bar;
     }
@@ -122,12 +122,12 @@ TEST_F(ManeuverWindowTest, TheAtmospheresKilometresFollowTheStationsHeight) {
     // The drag law reads the atmosphere's height in the station's orbit radii.
     openPanel();
     type("Text_Atmosphere", utf8("0.01"));
-    EXPECT_EQ(find<QLabel>("Label_Atmosphere").text(), utf8("127.4 km"));
+    EXPECT_EQ(find<QLabel>("Label_Atmosphere")->text(), utf8("127.4 km"));
     type("Text_Height", utf8("0.1"));
-    EXPECT_EQ(find<QLabel>("Label_Atmosphere").text(), utf8("70.1 km"));
+    EXPECT_EQ(find<QLabel>("Label_Atmosphere")->text(), utf8("70.1 km"));
     EXPECT_DOUBLE_EQ(s().AtmosphereHeight, 0.01);
-    find<QRadioButton>("Option_SI").click();
-    EXPECT_EQ(find<QLineEdit>("Text_Atmosphere").text(), utf8("70"));
+    find<QRadioButton>("Option_SI")->click();
+    EXPECT_EQ(find<QLineEdit>("Text_Atmosphere")->text(), utf8("70"));
     EXPECT_NEAR(s().AtmosphereHeight, 0.01, 1e-4);
 }
 
@@ -144,7 +144,7 @@ TEST_F(ManeuverWindowTest, EnterOnAnEmptyOrUnreadableBoxShowsItsStoredValueAgain
         const double before = *b.value;
         for (const QString& typed : {QString(), utf8("."), utf8("-"), utf8("nan"), utf8("..5")}) {
             type(b.box, typed);
-            const std::optional<double> shown = tessmoor::parseLocaleNumber(find<QLineEdit>(b.box).text().toStdString(), false);
+            const std::optional<double> shown = tessmoor::parseLocaleNumber(find<QLineEdit>(b.box)->text().toStdString(), false);
             ASSERT_TRUE(shown.has_value()) << b.box << " after \"" << typed.toStdString() << "\"";
             EXPECT_NEAR(*shown, before, 1e-9) << b.box;
             EXPECT_EQ(*b.value, before) << b.box;
@@ -159,27 +159,27 @@ TEST_F(ManeuverWindowTest, TheHeightStaysInItsRangeWhenItPassesTheMaximumShown) 
     type("Text_Height", utf8("9"));
     EXPECT_DOUBLE_EQ(s().InitialHeight, 5);
     EXPECT_DOUBLE_EQ(s().MaxHeight, 8);
-    EXPECT_LE(find<QScrollBar>("Scroll_Height").value(), find<QScrollBar>("Scroll_Height").maximum());
+    EXPECT_LE(find<QScrollBar>("Scroll_Height")->value(), find<QScrollBar>("Scroll_Height")->maximum());
 }
 
 TEST_F(ManeuverWindowTest, SiUnitsRewriteTheDefaultsInKilometres) {
     openPanel();
-    find<QRadioButton>("Option_SI").click();
-    EXPECT_EQ(find<QLineEdit>("Text_Height").text(), utf8("6370"));
-    EXPECT_EQ(find<QLineEdit>("Text_MaxHeight").text(), utf8("6969"));
+    find<QRadioButton>("Option_SI")->click();
+    EXPECT_EQ(find<QLineEdit>("Text_Height")->text(), utf8("6370"));
+    EXPECT_EQ(find<QLineEdit>("Text_MaxHeight")->text(), utf8("6969"));
     EXPECT_NEAR(s().InitialHeight, 1, 1e-12);
     // The rows follow the units: 0.11214 of 5.5897 km/s, 0.1 period is 0:08:26.
     EXPECT_EQ(rows().first(), utf8("0.6268     0:08:26     Вперед"));
-    find<QRadioButton>("Option_Natural").click();
-    EXPECT_EQ(find<QLineEdit>("Text_Height").text(), utf8("1.0"));
+    find<QRadioButton>("Option_Natural")->click();
+    EXPECT_EQ(find<QLineEdit>("Text_Height")->text(), utf8("1.0"));
     EXPECT_EQ(rows().first(), utf8("0.1121     0.1000     Вперед"));
 }
 
 TEST_F(ManeuverWindowTest, AMaxHeightBelowTheStationsIsLiftedWithoutAWord) {
     openPanel();
-    find<QLineEdit>("Text_MaxHeight").setText(utf8("0.5"));
+    find<QLineEdit>("Text_MaxHeight")->setText(utf8("0.5"));
     EXPECT_DOUBLE_EQ(s().MaxHeight, 1);
-    EXPECT_EQ(find<QLabel>("Label_MaxHeight").text(), utf8("6370 km"));
+    EXPECT_EQ(find<QLabel>("Label_MaxHeight")->text(), utf8("6370 km"));
     EXPECT_TRUE(ctx_.scripted().calls().empty());
 }
 
@@ -189,20 +189,20 @@ TEST_F(ManeuverWindowTest, OkKeepsThePanelWhileTheStationFliesInsideTwiceTheAtmo
     type("Text_Resistance", utf8("1"));
     type("Text_Height", utf8("0.08"));
     ctx_.scripted().answerMessage(Dialogs::Answer::Ok);
-    find<QPushButton>("Command_OK").click();
+    find<QPushButton>("Command_OK")->click();
     ASSERT_FALSE(ctx_.scripted().calls().empty());
     EXPECT_EQ(ctx_.scripted().calls().back().text,
               utf8("Высота орбиты станции должна по меньшей мере вдвое превышать высоту атмосферы!"));
     EXPECT_EQ(ctx_.scripted().calls().back().title, utf8("Начальная высота"));
     EXPECT_NEAR(s().InitialHeight, 0.1, 1e-12);
-    EXPECT_EQ(find<QScrollBar>("Scroll_Height").value(), 200);
+    EXPECT_EQ(find<QScrollBar>("Scroll_Height")->value(), 200);
     EXPECT_TRUE(window().panel().isVisible());
 }
 
 TEST_F(ManeuverWindowTest, OkAcceptsRestartsAndShowsTheRelativeWindow) {
     openPanel();
     type("Text_Height", utf8("0.5"));
-    find<QPushButton>("Command_OK").click();
+    find<QPushButton>("Command_OK")->click();
     EXPECT_FALSE(window().panel().isVisible());
     EXPECT_FALSE(tessmoor::IsSet(s().InputsChanged));
     EXPECT_EQ(goCaption(), utf8("&Старт"));
@@ -218,43 +218,43 @@ TEST_F(ManeuverWindowTest, ThePanelListsTheFlightAndEditsIt) {
                                    utf8("0.1120     3.0000     Вперед"), utf8("0.1120     4.5000     Назад")}));
 
     // A time already taken is refused, and the list stays.
-    find<QLineEdit>("Text_Time").setText(utf8("0.1"));
+    find<QLineEdit>("Text_Time")->setText(utf8("0.1"));
     ctx_.scripted().answerMessage(Dialogs::Answer::Ok);
-    find<QPushButton>("Command_Add").click();
+    find<QPushButton>("Command_Add")->click();
     EXPECT_EQ(ctx_.scripted().calls().back().text,
               utf8("Для этого момента маневр уже задан! Выберите другое время маневра."));
     EXPECT_EQ(ctx_.scripted().calls().back().title, utf8("Маневр"));
     EXPECT_EQ(rows().size(), 4);
 
     // Without a time the new entry is manual and goes at the end.
-    find<QLineEdit>("Text_Time").setText(QString());
-    find<QPushButton>("Command_Add").click();
+    find<QLineEdit>("Text_Time")->setText(QString());
+    find<QPushButton>("Command_Add")->click();
     ASSERT_EQ(rows().size(), 5);
     EXPECT_TRUE(rows().last().endsWith(utf8("Неопред.     Ручной")));
 
     // An earlier time goes in order.
-    find<QLineEdit>("Text_Time").setText(utf8("1"));
-    find<QPushButton>("Command_Add").click();
+    find<QLineEdit>("Text_Time")->setText(utf8("1"));
+    find<QPushButton>("Command_Add")->click();
     ASSERT_EQ(rows().size(), 6);
     EXPECT_TRUE(rows()[1].contains(utf8("1.0000")));
 
     // Remove with nothing chosen drops the last; Clear keeps the first.
-    find<QListWidget>("List1").clearSelection();
-    find<QListWidget>("List1").setCurrentRow(-1);
-    find<QPushButton>("Command_Remove").setEnabled(true);
-    find<QPushButton>("Command_Remove").click();
+    find<QListWidget>("List1")->clearSelection();
+    find<QListWidget>("List1")->setCurrentRow(-1);
+    find<QPushButton>("Command_Remove")->setEnabled(true);
+    find<QPushButton>("Command_Remove")->click();
     EXPECT_EQ(rows().size(), 5);
-    find<QPushButton>("Command_Clear").click();
+    find<QPushButton>("Command_Clear")->click();
     EXPECT_EQ(rows(), QStringList{utf8("0.1121     0.1000     Вперед")});
 }
 
 TEST_F(ManeuverWindowTest, TheDefaultsButtonBringsTheDefaultFlightBack) {
     openPanel();
-    find<QPushButton>("Command_Clear").click();
+    find<QPushButton>("Command_Clear")->click();
     type("Text_Height", utf8("2"));
-    find<QPushButton>("Command_Default").click();
+    find<QPushButton>("Command_Default")->click();
     EXPECT_EQ(rows().size(), 4);
-    EXPECT_EQ(find<QLineEdit>("Text_Height").text(), utf8("1.00"));
+    EXPECT_EQ(find<QLineEdit>("Text_Height")->text(), utf8("1.00"));
     EXPECT_DOUBLE_EQ(s().InitialHeight, 1);
 }
 

@@ -26,7 +26,7 @@ protected:
         program_->setPrinterProbe([] { return true; });
         pdfPath = ctx_.programFolder() + QStringLiteral("/pellizo.pdf");
         tessmoor::testing::setUpPdfPrinter(program_->printDialog().printer(), pdfPath);
-        find<QAction>("Mnu_Print").trigger();
+        find<QAction>("Mnu_Print")->trigger();
     }
     template <class T>
     T& dialogChild(const char* name) {
@@ -49,17 +49,17 @@ protected:
 TEST_F(ManeuverPrintTest, AMarkedStretchIsReplayedOntoTheSheetAndEjectSendsIt) {
     ASSERT_TRUE(program_->printDialog().isVisible());
     dialogChild<QPushButton>("Command_Print").click();
-    EXPECT_TRUE(find<QGroupBox>("Frame_Printing").isVisible());
+    EXPECT_TRUE(find<QGroupBox>("Frame_Printing")->isVisible());
     EXPECT_FALSE(IsSet(s().PrintActive));
     runTicks(30);
-    find<QPushButton>("Command_Begin").click();
+    find<QPushButton>("Command_Begin")->click();
     EXPECT_TRUE(IsSet(s().PrintActive));
-    EXPECT_EQ(find<QPushButton>("Command_Begin").text(), utf8("Закончить"));
+    EXPECT_EQ(find<QPushButton>("Command_Begin")->text(), utf8("Закончить"));
     EXPECT_EQ(window().printStartStep(), 120);
     runTicks(100);
-    find<QPushButton>("Command_Begin").click();
+    find<QPushButton>("Command_Begin")->click();
     EXPECT_FALSE(IsSet(s().PrintActive));
-    EXPECT_FALSE(find<QGroupBox>("Frame_Printing").isVisible());
+    EXPECT_FALSE(find<QGroupBox>("Frame_Printing")->isVisible());
     EXPECT_EQ(status(), utf8("Готово"));
     // The replay brings the flight to where the stretch ended.
     EXPECT_EQ(s().StepCount, 520);
@@ -74,11 +74,11 @@ TEST_F(ManeuverPrintTest, AMarkedStretchIsReplayedOntoTheSheetAndEjectSendsIt) {
 TEST_F(ManeuverPrintTest, TheSecondPressPrintsTheStretchAndTheFlightGoesOnFromWhereItStood) {
     dialogChild<QPushButton>("Command_Print").click();
     runTicks(30);
-    find<QPushButton>("Command_Begin").click();
+    find<QPushButton>("Command_Begin")->click();
     runTicks(100);
     ASSERT_TRUE(window().running());
     const ManeuverShared before = s();
-    find<QPushButton>("Command_Begin").click();
+    find<QPushButton>("Command_Begin")->click();
     EXPECT_EQ(status(), utf8("Готово"));
     EXPECT_TRUE(window().running());
     EXPECT_EQ(goCaption(), utf8("&Пауза"));
@@ -93,12 +93,12 @@ TEST_F(ManeuverPrintTest, TheSecondPressPrintsTheStretchAndTheFlightGoesOnFromWh
 
 TEST_F(ManeuverPrintTest, ASecondPressWithinTheFirstHundredStepsIsIgnored) {
     dialogChild<QPushButton>("Command_Print").click();
-    find<QPushButton>("Command_Begin").click();
+    find<QPushButton>("Command_Begin")->click();
     runTicks(25);  // 100 steps
-    find<QPushButton>("Command_Begin").click();
+    find<QPushButton>("Command_Begin")->click();
     EXPECT_TRUE(IsSet(s().PrintActive));
     runTicks(1);
-    find<QPushButton>("Command_Begin").click();
+    find<QPushButton>("Command_Begin")->click();
     EXPECT_FALSE(IsSet(s().PrintActive));
     EXPECT_EQ(status(), utf8("Готово"));
 }
@@ -109,12 +109,12 @@ TEST_F(ManeuverPrintTest, AStretchBrokenOffByRestartIsStillSentWithItsHeaderAndC
     dialogChild<QPushButton>("Command_Print").click();
     EXPECT_FALSE(program_->printDialog().isVisible());
     runTicks(10);
-    find<QPushButton>("Command_Begin").click();
+    find<QPushButton>("Command_Begin")->click();
     window().Go();
-    find<QPushButton>("Command_Restart").click();
+    find<QPushButton>("Command_Restart")->click();
     EXPECT_TRUE(program_->printDialog().isVisible());
     EXPECT_EQ(status(), utf8("Готово"));
-    EXPECT_FALSE(find<QGroupBox>("Frame_Printing").isVisible());
+    EXPECT_FALSE(find<QGroupBox>("Frame_Printing")->isVisible());
     ASSERT_TRUE(dialogChild<QPushButton>("Command_Eject").isEnabled());
     dialogChild<QPushButton>("Command_Eject").click();
     ASSERT_TRUE(QFile::exists(pdfPath));
@@ -124,10 +124,10 @@ TEST_F(ManeuverPrintTest, AStretchBrokenOffByRestartIsStillSentWithItsHeaderAndC
 TEST_F(ManeuverPrintTest, AnOrbitDrawnWhileRecordingWidensThePrintedPicture) {
     dialogChild<QPushButton>("Command_Print").click();
     runTicks(2);
-    find<QPushButton>("Command_Begin").click();
+    find<QPushButton>("Command_Begin")->click();
     ASSERT_TRUE(IsSet(s().TheoryCurveFlag));
     // Forward by 0.1121 from the station: an ellipse out to 1.62 on the far side of the Earth.
-    find<QPushButton>("Command_Push2").click();
+    find<QPushButton>("Command_Push2")->click();
     const PlaneExtents& e = s().PrintInertialExtents;
     EXPECT_LT(e.ymin, -1.5f);
     EXPECT_GT(e.xmax, 1.2f);
@@ -137,22 +137,22 @@ TEST_F(ManeuverPrintTest, AnOrbitDrawnWhileRecordingWidensThePrintedPicture) {
 TEST_F(ManeuverPrintTest, ThePrintMenuWhileRecordingFinishesTheFigureAndPutsTheFrameAway) {
     dialogChild<QPushButton>("Command_Print").click();
     runTicks(2);
-    find<QPushButton>("Command_Begin").click();
+    find<QPushButton>("Command_Begin")->click();
     runTicks(40);
-    find<QAction>("Mnu_Print").trigger();
-    EXPECT_FALSE(find<QGroupBox>("Frame_Printing").isVisible());
+    find<QAction>("Mnu_Print")->trigger();
+    EXPECT_FALSE(find<QGroupBox>("Frame_Printing")->isVisible());
     EXPECT_FALSE(IsSet(s().PrintActive));
-    EXPECT_EQ(find<QPushButton>("Command_Begin").text(), utf8("&Начать"));
+    EXPECT_EQ(find<QPushButton>("Command_Begin")->text(), utf8("&Начать"));
     // The next figure starts from the dialog's Start again.
     dialogChild<QPushButton>("Command_Print").click();
-    EXPECT_TRUE(find<QGroupBox>("Frame_Printing").isVisible());
+    EXPECT_TRUE(find<QGroupBox>("Frame_Printing")->isVisible());
 }
 
 TEST_F(ManeuverWindowTest, ThePrintDialogStandsAtTheRelativeWindowsLeftEdgeAndTheMainWindowsTop) {
     program_->setPrinterProbe([] { return true; });
     window().move(10, 60);
     relative().move(150, 90);
-    find<QAction>("Mnu_Print").trigger();
+    find<QAction>("Mnu_Print")->trigger();
     const QWidget& dialog = program_->printDialog();
     ASSERT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.pos(), QPoint(150, 60));
@@ -166,10 +166,10 @@ TEST_F(ManeuverWindowTest, EveryWindowKeepsItsTitleBarOnTheScreen) {
     program_->setPrinterProbe([] { return true; });
     window().move(10, area.top());
     relative().move(area.right() - 200, area.bottom() - 100);
-    find<QAction>("Mnu_Print").trigger();
+    find<QAction>("Mnu_Print")->trigger();
     EXPECT_GE(program_->printDialog().geometry().top(), area.top() + title) << "the print dialog";
     ASSERT_TRUE(copyShippedFiles(ctx_, {utf8(kSetFiles.basic)}));
-    find<QAction>("Mnu_Examples").trigger();
+    find<QAction>("Mnu_Examples")->trigger();
     const QWidget& manager = program_->examples();
     // Shown, the manager has its frame: all of it stands on the screen.
     EXPECT_GE(manager.frameGeometry().top(), area.top()) << "the example manager";

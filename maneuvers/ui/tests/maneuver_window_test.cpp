@@ -39,13 +39,13 @@ TEST_F(ManeuverWindowTest, StartsWithTheDefaultFlightReadyAndTheOptionsMarked) {
     for (const Mark m : {Mark{"Mnu_Theory", true}, Mark{"Mnu_Marks", false}, Mark{"Mnu_Dark", true},
                          Mark{"Mnu_Stars", true}, Mark{"Mnu_Bright", false}, Mark{"Mnu_Traces", true},
                          Mark{"Mnu_Thick", false}, Mark{"Mnu_Sounds", true}}) {
-        EXPECT_EQ(find<QAction>(m.item).isChecked(), m.checked) << m.item;
+        EXPECT_EQ(find<QAction>(m.item)->isChecked(), m.checked) << m.item;
     }
     EXPECT_EQ(goCaption(), utf8("&Старт"));
-    EXPECT_TRUE(find<QRadioButton>("Option_Reproduce").isChecked());
-    EXPECT_TRUE(find<QRadioButton>("Option_Space").isChecked());
+    EXPECT_TRUE(find<QRadioButton>("Option_Reproduce")->isChecked());
+    EXPECT_TRUE(find<QRadioButton>("Option_Space")->isChecked());
     EXPECT_EQ(window().figure().statusText(), " След. маневр:  Скорость 0.1121,  Время 0.1000, Вперед");
-    EXPECT_EQ(find<QLabel>("Label_time").text(), utf8("0.000"));
+    EXPECT_EQ(find<QLabel>("Label_time")->text(), utf8("0.000"));
     EXPECT_FALSE(window().panel().isVisible());
     EXPECT_FALSE(relative().isVisible());
     // The speed bar: 20 ms at start, 80 at its slow end.
@@ -101,14 +101,14 @@ TEST_F(ManeuverWindowTest, GoRunsAndPausesAndTheListIsExecutedOnTime) {
     window().Go();
     EXPECT_EQ(goCaption(), utf8("&Пуск"));
     EXPECT_FALSE(window().running());
-    EXPECT_EQ(find<QLabel>("Label_time").text(), utf8("0.111"));
+    EXPECT_EQ(find<QLabel>("Label_time")->text(), utf8("0.111"));
 }
 
 TEST_F(ManeuverWindowTest, ALandingStopsTheFlightAndGoFliesAgain) {
     window().Go();
     s().CurrentManeuver.DeltaV = 0.5;
-    find<QPushButton>("Command_Push3").click();  // back: the ship falls
-    EXPECT_TRUE(find<QRadioButton>("Option_Store").isChecked());
+    find<QPushButton>("Command_Push3")->click();  // back: the ship falls
+    EXPECT_TRUE(find<QRadioButton>("Option_Store")->isChecked());
     run(2000);
     EXPECT_TRUE(IsSet(s().RunEnded));
     EXPECT_EQ(window().figure().statusText(), "Корабль достиг поверхности ...");
@@ -117,13 +117,13 @@ TEST_F(ManeuverWindowTest, ALandingStopsTheFlightAndGoFliesAgain) {
     EXPECT_TRUE(window().running());
     EXPECT_FALSE(IsSet(s().RunEnded));
     EXPECT_EQ(s().StepCount, 0);
-    EXPECT_TRUE(find<QRadioButton>("Option_Reproduce").isChecked());
+    EXPECT_TRUE(find<QRadioButton>("Option_Reproduce")->isChecked());
 }
 
 TEST_F(ManeuverWindowTest, AnEscapeStopsTheFlightAndGoSaysItWillRestart) {
     window().Go();
     s().CurrentManeuver.DeltaV = 1;
-    find<QPushButton>("Command_Push2").click();  // forward to twice the circular speed
+    find<QPushButton>("Command_Push2")->click();  // forward to twice the circular speed
     run(5000);
     EXPECT_TRUE(IsSet(s().RunEnded));
     EXPECT_FALSE(window().running());
@@ -134,13 +134,13 @@ TEST_F(ManeuverWindowTest, AnEscapeStopsTheFlightAndGoSaysItWillRestart) {
 TEST_F(ManeuverWindowTest, ZoomingInTheDefaultScaleStopsAtTheStationsHeight) {
     openPanel();
     type("Text_Height", utf8("1"));
-    find<QPushButton>("Command_OK").click();
+    find<QPushButton>("Command_OK")->click();
     ASSERT_FALSE(IsSet(s().ScaleFromExtentsFlag));
-    for (int i = 0; i < 30; ++i) find<QAction>("Mnu_In").trigger();
+    for (int i = 0; i < 30; ++i) find<QAction>("Mnu_In")->trigger();
     EXPECT_DOUBLE_EQ(s().MaxHeight, s().InitialHeight);
     const tessmoor::PictureBox& p = window().picture();
     EXPECT_NEAR(window().figure().geometry().Scale, 0.4 * std::min(p.width(), p.height()), 1e-3);
-    for (int i = 0; i < 30; ++i) find<QAction>("Mnu_Out").trigger();
+    for (int i = 0; i < 30; ++i) find<QAction>("Mnu_Out")->trigger();
     EXPECT_DOUBLE_EQ(s().MaxHeight, 10);
 }
 
@@ -148,7 +148,7 @@ TEST_F(ManeuverWindowTest, TheLocalRelativeViewCentresTheShip) {
     window().Go();
     run(100);
     window().Go();
-    find<QAction>("Mnu_Local").trigger();
+    find<QAction>("Mnu_Local")->trigger();
     EXPECT_TRUE(relative().isVisible());
     const tessmoor::PictureBox& p = relative().picture();
     EXPECT_NEAR(relative().figure().shipPoint().x, p.width() / 2.0, 1e-3);
@@ -162,7 +162,7 @@ TEST_F(ManeuverWindowTest, TheLocalRelativeViewCentresTheShip) {
 TEST_F(ManeuverWindowTest, TheBrightPointMidFlightRestartsTheFlightWhichRunsOn) {
     window().Go();
     run(20);
-    find<QAction>("Mnu_Bright").trigger();
+    find<QAction>("Mnu_Bright")->trigger();
     EXPECT_TRUE(IsSet(s().BrightPointFlag));
     EXPECT_EQ(s().StepCount, 0);
     EXPECT_TRUE(window().running());

@@ -38,8 +38,8 @@ TEST_F(PeriodLawWindowTest, IsPlacedAtFivePercentOfTheScreenWithItsShareOfTheSiz
 TEST_F(PeriodLawWindowTest, AScreenWiderThanSixteenBitsOfTwipsStartsNormally) {
     // 2560 x 1440 pixels at 96 dpi is 38400 x 21600 twips, past 32767.
     start({}, tessmoor::ScreenTwips{38400, 21600});
-    EXPECT_EQ(window().screen().width, 38400);
-    EXPECT_EQ(window().screen().height, 21600);
+    EXPECT_EQ(window().screenTwips().width, 38400);
+    EXPECT_EQ(window().screenTwips().height, 21600);
     const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
     EXPECT_EQ(window().geometry(), scale.toPixels(0.05 * 38400, 0.05 * 21600, 0.45 * 38400, 0.85 * 21600));
     EXPECT_TRUE(window().isVisible());

@@ -1,14 +1,13 @@
 // The launcher with each of its frames open, on an 800 x 600 screen: each text has the room it
 // needs and the window fits the screen.
 
-#include <QApplication>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
 
 #include "common/testing/named_child.h"
 #include "common/testing/test_app_context.h"
-#include "common/testing/text_fit.h"
+#include "common/testing/texts_fit_check.h"
 #include "launcher/ui/launcher_window.h"
 #include "launcher/ui/program_starter.h"
 
@@ -28,9 +27,7 @@ TEST(LauncherTexts, FitOnASmallScreen) {
     for (const int row : {0, 1, 6}) {
         tessmoor::testing::requireChild<QPushButton>(window, qPrintable(QStringLiteral("Command3D1_%1").arg(row))).click();
     }
-    QApplication::processEvents();
-    const QString problems = tessmoor::textFitProblems({&window}).join(QLatin1Char('\n'));
-    EXPECT_TRUE(problems.isEmpty()) << problems.toStdString();
+    EXPECT_TRUE(tessmoor::testing::textsFit({&window}));
 }
 
 }  // namespace

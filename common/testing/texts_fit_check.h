@@ -35,7 +35,9 @@ protected:
     explicit SmallScreenTest(QStringList shippedFiles = {}) : shippedFiles_(std::move(shippedFiles)) {}
 
     void SetUp() override {
-        if (!shippedFiles_.isEmpty()) ASSERT_TRUE(copyShippedFiles(this->ctx_, shippedFiles_));
+        if (!shippedFiles_.isEmpty()) {
+            ASSERT_TRUE(copyShippedFiles(this->ctx_, shippedFiles_));
+        }
         this->start({}, screenSizeTwips());
     }
 

@@ -1,5 +1,5 @@
 #pragma once
-// A live run plan for a program that starts with its settings panel (the three-body programs):
+// A live run plan for a program that starts with its settings panel in front of its view windows:
 // a second after the event loop starts the panel's OK is pressed, a second later the speed bar of
 // the shown view window goes to its fastest and Go is pressed; whenever the run has ended (Go
 // disabled) Restart and Go are pressed again. Everything is found by the controls' names.

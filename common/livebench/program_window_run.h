@@ -3,7 +3,7 @@
 // as its own main() starts it, then the run window that `describe` names is measured at the
 // speed bar's fastest setting (measureFastestWindowRun). A tool is then only what differs from
 // program to program: which window runs, and its tick, Go and running flag.
-//   Xvfb :90 & DISPLAY=:90 RUN_SECONDS=20 calmoth_live_tick_rate
+//   Xvfb :90 & DISPLAY=:90 RUN_SECONDS=20 <program>_live_tick_rate
 
 #include <QApplication>
 

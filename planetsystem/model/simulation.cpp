@@ -11,10 +11,7 @@ namespace planetsystem {
 using tessmoor::kPi;
 
 std::int32_t KeepCount(double value) {
-    const auto rounded = tessmoor::roundHalfEven(value);
-    if (!rounded || *rounded < 1) return 1;
-    if (*rounded > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(*rounded);
+    return tessmoor::nearestInteger<std::int32_t>(value, 1, std::numeric_limits<std::int32_t>::max());
 }
 
 void ResetSimulation(PlanetarySim& s) {

@@ -51,7 +51,8 @@ void ReverseTime(PlanetarySim& s);
 void UpdateHelioPositions(PlanetarySim& s);
 void UpdateGeoPositions(PlanetarySim& s);
 
-// Keeps a step count at 1 or more and inside 32 bits.
+// A step count: the value rounded half to even, held at 1 or more and inside 32 bits (a value
+// that cannot be rounded gives 1).
 std::int32_t KeepCount(double value);
 
 }  // namespace planetsystem

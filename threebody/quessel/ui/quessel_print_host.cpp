@@ -14,7 +14,7 @@ QString Number(double value, const char* pattern, bool decimalComma) {
 }  // namespace
 
 tessmoor::PrintDialogConfig QuesselPrintDialogConfig() {
-    return ThreeBodyPrintDialogConfig(QStringLiteral(" Печать рисунков (lindaro)"), QStringLiteral("quessel"),
+    return ThreeBodyPrintDialogConfig(QStringLiteral(" Печать рисунков (quessel)"), QStringLiteral("quessel"),
                                       QStringLiteral("Рис. 1.  Траектория планеты, обращающейся вокруг двойной звезды"));
 }
 

@@ -38,9 +38,6 @@ struct ShapePageGeometry {
     std::int32_t ArrowLength = 0, ArrowHalfWidth = 0;
 };
 
-// nearest(x): x rounded half to even into the 16-bit pixel range.
-std::int32_t Nearest(double x);
-
 ShapeGeometry FitShapeGeometry(const OrbitShapeRun& run, double orbitWidth, double height, double chartWidth);
 // The elliptic figure on the page.
 ShapePageGeometry FitShapePage(const OrbitShapeRun& run, const FigureBox& box);

@@ -1,5 +1,6 @@
 #include "twobody/druvane/draw/orbit_shape_picture.h"
 
+#include "common/core/numbers.h"
 #include "common/draw/figure_elements.h"
 #include "common/draw/star_field.h"
 #include "twobody/druvane/model/orbit_shape_modes.h"
@@ -13,6 +14,7 @@ using tessmoor::Canvas;
 using tessmoor::FillStyle;
 using tessmoor::PenStyle;
 using tessmoor::rgb;
+using tessmoor::roundToInt16;
 namespace colors = tessmoor::colors;
 
 namespace {
@@ -34,9 +36,9 @@ struct RadiusHead {
     PixelPoint Barb1, Barb2;
 };
 RadiusHead radiusHeadAt(PixelPoint p, double radialX, double radialY, std::int32_t length, std::int32_t halfWidth) {
-    const std::int32_t bx = Nearest(p.X - length * radialX);
-    const std::int32_t by = Nearest(p.Y + length * radialY);
-    const PixelPoint barb1{Nearest(bx - halfWidth * radialY), Nearest(by - halfWidth * radialX)};
+    const std::int32_t bx = roundToInt16(p.X - length * radialX);
+    const std::int32_t by = roundToInt16(p.Y + length * radialY);
+    const PixelPoint barb1{roundToInt16(bx - halfWidth * radialY), roundToInt16(by - halfWidth * radialX)};
     return {barb1, {2 * bx - barb1.X, 2 * by - barb1.Y}};
 }
 
@@ -61,13 +63,13 @@ void OrbitShapePicture::ArmPage(Canvas& page, const ShapePageSettings& settings)
 }
 
 PixelPoint OrbitShapePicture::screenPoint() const {
-    return {Nearest(geometry_.FocusX + run_.body.x * geometry_.Scale),
-            Nearest(geometry_.FocusY - run_.body.y * geometry_.Scale)};
+    return {roundToInt16(geometry_.FocusX + run_.body.x * geometry_.Scale),
+            roundToInt16(geometry_.FocusY - run_.body.y * geometry_.Scale)};
 }
 
 PixelPoint OrbitShapePicture::pagePoint() const {
-    return {Nearest(page_geometry_.FocusX + run_.body.x * page_geometry_.Scale),
-            Nearest(page_geometry_.FocusY - run_.body.y * page_geometry_.Scale)};
+    return {roundToInt16(page_geometry_.FocusX + run_.body.x * page_geometry_.Scale),
+            roundToInt16(page_geometry_.FocusY - run_.body.y * page_geometry_.Scale)};
 }
 
 // The distance to the centre measured down from the reference level; for the hyperbola the
@@ -75,7 +77,7 @@ PixelPoint OrbitShapePicture::pagePoint() const {
 std::int32_t OrbitShapePicture::curveValue() const {
     const double r1 = run_.body.r;
     const double d = run_.Mode == OrbitMode::hyperbola ? run_.SecondFocusDist - r1 : r1;
-    return Nearest(geometry_.RefY + d * geometry_.Scale);
+    return roundToInt16(geometry_.RefY + d * geometry_.Scale);
 }
 
 void OrbitShapePicture::clearWithStars(tessmoor::UniformRandom* stars, std::int32_t starPairs) {
@@ -101,7 +103,7 @@ void OrbitShapePicture::DrawStart(tessmoor::UniformRandom* stars, std::int32_t s
     geometry_ = FitShapeGeometry(run_, orbit_.pixelWidth(), orbit_.pixelHeight(), chart_.pixelWidth());
     const bool onPage = page_ && run_.Mode == OrbitMode::ellipse;
     if (onPage) page_geometry_ = FitShapePage(run_, page_settings_.Box);
-    barX_ = Nearest(geometry_.BarStartX);
+    barX_ = roundToInt16(geometry_.BarStartX);
     curveX_ = barX_;
     curveY_ = curveValue();
     trail_.fill(screenPoint());
@@ -113,7 +115,7 @@ void OrbitShapePicture::DrawStart(tessmoor::UniformRandom* stars, std::int32_t s
         pageBody_ = pagePoint();
         pageBarX_ = page_geometry_.BarStartX;
         pageCurveX_ = pageBarX_;
-        pageCurveY_ = Nearest(page_geometry_.RefY + run_.body.r * page_geometry_.Scale);
+        pageCurveY_ = roundToInt16(page_geometry_.RefY + run_.body.r * page_geometry_.Scale);
         drawPageMark();
     }
     if (options_.Predicted) drawPredictedOrbit();
@@ -184,10 +186,10 @@ void OrbitShapePicture::drawPredictedOrbit() {
     const double e = std::round(orbit_.pixelWidth() / 2.0);
     const auto byColumns = [&](auto yOf) {
         double x = -e / g.Scale;
-        double previous = Nearest(g.FocusY - yOf(x) * g.Scale);
+        double previous = roundToInt16(g.FocusY - yOf(x) * g.Scale);
         for (int k = 0; k < 2 * static_cast<int>(e); ++k) {
             x += 1 / g.Scale;
-            const double y = Nearest(g.FocusY - yOf(x) * g.Scale);
+            const double y = roundToInt16(g.FocusY - yOf(x) * g.Scale);
             orbit_.line(k, previous, k + 1, y, colour);
             previous = y;
         }
@@ -199,8 +201,8 @@ void OrbitShapePicture::drawPredictedOrbit() {
             for (int i = 0; i < 1001; ++i) {
                 theta += 0.00628318530717958;
                 const double r = c.SemiLatus / (1 + c.EccSigned * std::cos(theta));
-                const PixelPoint next{Nearest(g.FocusX + r * std::sin(theta) * g.Scale),
-                                      Nearest(g.FocusY - r * std::cos(theta) * g.Scale)};
+                const PixelPoint next{roundToInt16(g.FocusX + r * std::sin(theta) * g.Scale),
+                                      roundToInt16(g.FocusY - r * std::cos(theta) * g.Scale)};
                 tessmoor::DrawLine(orbit_, previous, next, colour);
                 previous = next;
             }
@@ -248,8 +250,8 @@ void OrbitShapePicture::drawMark() {
         case OrbitMode::ellipse: {
             // r1 from the start apsis down, r2 below it: the bar ends at the far apsis' level.
             const double x = barX_;
-            const std::int32_t junction = Nearest(g.RefY + r1 * g.Scale);
-            const std::int32_t end = Nearest(junction + r2 * g.Scale);
+            const std::int32_t junction = roundToInt16(g.RefY + r1 * g.Scale);
+            const std::int32_t end = roundToInt16(junction + r2 * g.Scale);
             chart_.line(x, g.RefY, x, junction, palette_.Radius);
             barHead(x, g.RefY, 1, palette_.Radius);
             chart_.line(x, junction, x, end, palette_.SecondFocus);
@@ -259,7 +261,7 @@ void OrbitShapePicture::drawMark() {
         case OrbitMode::parabola: {
             // r1 hangs from the directrix and ends at the body's own level.
             const double x = barX_;
-            const std::int32_t junction = Nearest(g.RefY + r1 * g.Scale);
+            const std::int32_t junction = roundToInt16(g.RefY + r1 * g.Scale);
             chart_.line(x, g.RefY, x, junction, palette_.Radius);
             barHead(x, junction, -1, palette_.Radius);
             orbit_.setPenStyle(PenStyle::dotted);
@@ -273,8 +275,8 @@ void OrbitShapePicture::drawMark() {
         case OrbitMode::hyperbola: {
             // r1 stands on r2's foot: its top lies at the perihelion level 2A below the far vertex.
             const double x = curveX_;
-            const std::int32_t end = Nearest(g.RefY + r2 * g.Scale);
-            const std::int32_t junction = Nearest(end - r1 * g.Scale);
+            const std::int32_t end = roundToInt16(g.RefY + r2 * g.Scale);
+            const std::int32_t junction = roundToInt16(end - r1 * g.Scale);
             chart_.line(x + g.BarHalfGap, end, x + g.BarHalfGap, junction, palette_.Radius);
             barHead(x + g.BarHalfGap, junction, 1, palette_.Radius);
             chart_.line(x - g.BarHalfGap, end, x - g.BarHalfGap, g.RefY, palette_.SecondFocus);
@@ -289,8 +291,8 @@ void OrbitShapePicture::drawPageMark() {
     const double r1 = run_.body.r, r2 = run_.SecondFocusDist;
     const RadiusHead head =
         radiusHeadAt(pageBody_, run_.body.x / r1, run_.body.y / r1, g.ArrowLength, g.ArrowHalfWidth);
-    const std::int32_t junction = Nearest(g.RefY + r1 * g.Scale);
-    const std::int32_t end = Nearest(junction + r2 * g.Scale);
+    const std::int32_t junction = roundToInt16(g.RefY + r1 * g.Scale);
+    const std::int32_t end = roundToInt16(junction + r2 * g.Scale);
     const double x = pageBarX_;
     p.setPenWidth(page_settings_.LineWidth);
     p.setFillStyle(FillStyle::solid);
@@ -338,17 +340,17 @@ void OrbitShapePicture::motionTickEnds() {
         const double previousPageX = pageCurveX_;
         const std::int32_t previousPageY = pageCurveY_;
         pageCurveX_ += page_geometry_.CurveStep;
-        pageCurveY_ = Nearest(page_geometry_.RefY + run_.body.r * page_geometry_.Scale);
+        pageCurveY_ = roundToInt16(page_geometry_.RefY + run_.body.r * page_geometry_.Scale);
         page_->setPenWidth(std::max(1, page_settings_.LineWidth - 1));
         page_->line(previousPageX, previousPageY, pageCurveX_, pageCurveY_, colors::black);
     }
 }
 
 void OrbitShapePicture::markReached() {
-    if (run_.Mode != OrbitMode::hyperbola) barX_ = Nearest(curveX_);
+    if (run_.Mode != OrbitMode::hyperbola) barX_ = roundToInt16(curveX_);
     drawMark();
     if (page_ && run_.Mode == OrbitMode::ellipse) {
-        pageBarX_ = Nearest(pageCurveX_);
+        pageBarX_ = roundToInt16(pageCurveX_);
         drawPageMark();
     }
 }
@@ -356,7 +358,7 @@ void OrbitShapePicture::markReached() {
 void OrbitShapePicture::halfTurned() {
     // The incoming half begins at the mirror point and at the chart's left end; nothing is drawn.
     trail_.fill(screenPoint());
-    curveX_ = Nearest(geometry_.FocusX - (run_.MarksPerRun + 1) * geometry_.BarSpacing);
+    curveX_ = roundToInt16(geometry_.FocusX - (run_.MarksPerRun + 1) * geometry_.BarSpacing);
     barX_ = static_cast<std::int32_t>(curveX_);
 }
 

@@ -6,6 +6,7 @@
 #include "threebody/quessel/ui/quessel_print_host.h"
 
 #include <QImage>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<EntryCase>& info) { return std::string(info.param.name); });
 
 // ---- The printed sheet.
+
+// ---- The dialog as quessel sets it up.
+
+TEST_F(QuesselPrintTest, DialogLoadsWithQuesselsCaptionHeaderAndFigureCaption) {
+    OpenDialog(view::Cen, 250);
+    EXPECT_EQ(host->dialog().windowTitle(), QStringLiteral(" Печать рисунков (quessel)"));
+    EXPECT_EQ(Child<QTextEdit>("Text_Header")->toPlainText(), QStringLiteral("quessel"));
+    EXPECT_EQ(Child<QTextEdit>("Text_Caption")->toPlainText(),
+              QStringLiteral("Рис. 1.  Траектория планеты, обращающейся вокруг двойной звезды"));
+}
 
 TEST_F(QuesselPrintTest, SheetElementsAndTheTraceLandWhereTheyAreComputedAt600Dpi) {
     OpenDialog(view::Cen, 340);

@@ -19,6 +19,8 @@ extern const std::array<std::string_view, kRowCount> RowTitles;
 extern const std::array<std::string_view, kDescriptionCount> ProgramDescriptions;
 
 inline constexpr std::string_view kMissingProgramText = "Файл с требуемой программой не найден";
+// The file is there but may not be run (no permission to execute it).
+inline constexpr std::string_view kUnstartableProgramText = "Файл с требуемой программой не может быть запущен";
 inline constexpr std::string_view kLowResolutionText =
     "To run the programs properly, you should switch on a high resolution screen mode (800 x 600 or higher, "
     "small fonts)";

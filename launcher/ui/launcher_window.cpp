@@ -90,7 +90,8 @@ void LauncherWindow::LaunchProgram(LaunchButton button) {
     const QString path = QDir(folder).absoluteFilePath(QString::fromStdString(programFileName(entry.program)));
     const QFileInfo file(path);
     if (!file.isFile() || !file.isExecutable()) {
-        ctx_.dialogs().message(utf8(kMissingProgramText), utf8(entry.messageTitle), tessmoor::Dialogs::Icon::Warning);
+        const std::string_view text = file.isFile() ? kUnstartableProgramText : kMissingProgramText;
+        ctx_.dialogs().message(utf8(text), utf8(entry.messageTitle), tessmoor::Dialogs::Icon::Warning);
         return;
     }
     if (!starter_.startDetached(path, folder)) {

@@ -158,7 +158,7 @@ TEST_F(LauncherWindowTest, OnlyAnExecutableFileIsStartedAndAFailedStartIsReporte
     const auto& calls = ctx.scripted().calls();
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_EQ(calls[0].text, "Файл с требуемой программой не найден");
-    EXPECT_EQ(calls[1].text, "Файл с требуемой программой не найден");
+    EXPECT_EQ(calls[1].text, "Файл с требуемой программой не может быть запущен");
     EXPECT_TRUE(calls[2].text.contains("pellizo")) << calls[2].text.toStdString();
     ASSERT_EQ(starter.starts.size(), 1u);  // only the executable one was tried
     EXPECT_TRUE(window.isVisible());

@@ -1,11 +1,11 @@
 #include "ballistics/ui/magnifier_window.h"
 
 #include "ballistics/draw/magnifier_view.h"
+#include "common/ui/help.h"
 #include "common/ui/named_menus.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/window_kit.h"
 
-#include <QKeyEvent>
 #include <QMenuBar>
 #include <QResizeEvent>
 
@@ -25,7 +25,10 @@ MagnifierWindow::MagnifierWindow(BallisticModel& model, const SceneOptions& opti
     : model_(model), host_(std::move(host)) {
     setObjectName(QStringLiteral("Form_Zoom"));
     setWindowTitle(QStringLiteral(" varnok (Zoom)"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    tessmoor::setFrameWithoutMaximise(*this, tessmoor::MinimiseButton::None);
+    tessmoor::answerHelpKey(*this, [this] {
+        if (host_.help) host_.help();
+    });
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("Form_Zoom_Client"));
     setCentralWidget(client);
@@ -77,14 +80,6 @@ void MagnifierWindow::resizeEvent(QResizeEvent* event) {
     layoutPicture();
     if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) return;
     if (isVisible() && host_.mainVisible()) host_.ring();
-}
-
-void MagnifierWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1 && host_.help) {
-        host_.help();
-        return;
-    }
-    QMainWindow::keyPressEvent(event);
 }
 
 }  // namespace ballistics

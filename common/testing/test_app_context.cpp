@@ -30,6 +30,11 @@ bool TestAppContext::copyFiles(const QStringList& fileNames, const QString& from
 
 QString TestAppContext::programFolder() const { return folder_.path(); }
 
+void TestAppContext::showHelp(int topic) {
+    helpTopics_.push_back(topic);
+    if (helpViewer_) openHelpFile(programFolder(), topic, dialogs_, helpViewer_);
+}
+
 void TestAppContext::processEvents() {
     ++processEventsCalls_;
     if (processEventsHook_) processEventsHook_();

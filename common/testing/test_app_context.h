@@ -7,6 +7,7 @@
 
 #include "common/testing/scripted_dialogs.h"
 #include "common/ui/app_context.h"
+#include "common/ui/help.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -36,8 +37,11 @@ public:
     Dialogs& dialogs() override { return dialogs_; }
     ScriptedDialogs& scripted() { return dialogs_; }
 
-    void showHelp(int topic) override { helpTopics_.push_back(topic); }
+    // Records the topic; with a viewer set, also opens the help file of the program's folder
+    // as the real context does, through that viewer.
+    void showHelp(int topic) override;
     const std::vector<int>& helpTopics() const { return helpTopics_; }
+    void setHelpViewer(HelpViewerLauncher viewer) { helpViewer_ = std::move(viewer); }
 
     void beep() override { ++beeps_; }
     int beeps() const { return beeps_; }
@@ -61,6 +65,7 @@ private:
     QStringList arguments_;
     ScriptedDialogs dialogs_;
     std::vector<int> helpTopics_;
+    HelpViewerLauncher helpViewer_;
     int beeps_ = 0;
     int processEventsCalls_ = 0;
     std::function<void()> processEventsHook_;

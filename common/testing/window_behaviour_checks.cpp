@@ -1,5 +1,6 @@
 #include "common/testing/window_behaviour_checks.h"
 
+#include "common/testing/help_key_checks.h"
 #include "common/testing/named_child.h"
 #include "common/testing/scroll_bar_gestures.h"
 #include "common/ui/window_kit.h"
@@ -237,6 +238,8 @@ const std::vector<BehaviourCheck>& sharedBehaviourChecks() {
         {"HelpItemsPauseARunningWindowAndOpenTheirTopic", helpItemsPauseARunningWindowAndOpenTheirTopic,
          [](const WindowItems& items) { return !items.helpItems.isEmpty(); }},
         {"F1OpensTheWindowsOwnTopic", f1OpensTheWindowsOwnTopic, always},
+        {"F1AnswersAsTheHelpItems", f1AnswersAsTheHelpItems,
+         [](const WindowItems& items) { return !items.helpItems.isEmpty(); }},
         {"MinimisingARunningWindowPausesIt", minimisingARunningWindowPausesIt, always},
         {"OptionItemsFlipTheirCheckMark", optionItemsFlipTheirCheckMark,
          [](const WindowItems& items) { return !items.optionItems.isEmpty(); }},

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QThread>
 
 namespace tessmoor {
@@ -17,7 +18,12 @@ QString AppContext::pathInCurrentFolder(const QString& fileName) const {
     return QDir(currentFolder()).filePath(fileName);
 }
 
-QtAppContext::QtAppContext() : decimalComma_(probeDecimalComma()) {}
+bool installQtRussianTexts(QTranslator& translator) {
+    if (!translator.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return false;
+    return QCoreApplication::installTranslator(&translator);
+}
+
+QtAppContext::QtAppContext() : decimalComma_(probeDecimalComma()) { installQtRussianTexts(qtTexts_); }
 
 QString QtAppContext::programFolder() const { return QCoreApplication::applicationDirPath(); }
 

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTranslator>
 
 namespace tessmoor {
 
@@ -50,9 +51,15 @@ public:
     virtual bool decimalComma() const = 0;
 };
 
+// Makes Qt's own dialogs and buttons speak Russian ("Да", "Нет", "Отмена") while `translator`
+// lives, from the system's Qt translations (Debian's qt6-translations-l10n); false, and Qt's
+// English, where they are not installed.
+bool installQtRussianTexts(QTranslator& translator);
+
 // The real context: the folder and arguments of the running program, the dialogs on the
-// screen, the desktop's help viewer, the system beep and the application's event loop.
-// Needs a QApplication.
+// screen, the desktop's help viewer, the system beep and the application's event loop. While
+// it lives, Qt's own dialogs and buttons speak Russian (installQtRussianTexts), as the
+// programs' texts do. Needs a QApplication.
 class QtAppContext final : public AppContext {
 public:
     QtAppContext();
@@ -72,6 +79,7 @@ public:
     int exec();
 
 private:
+    QTranslator qtTexts_;
     QtDialogs dialogs_;
     bool decimalComma_ = false;
     bool quitRequested_ = false;

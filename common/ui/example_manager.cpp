@@ -3,6 +3,7 @@
 #include "common/core/numbers.h"
 #include "common/ui/app_context.h"
 #include "common/ui/busy_cursor.h"
+#include "common/ui/help.h"
 #include "common/ui/example_comment_editor.h"
 #include "common/ui/fonts.h"
 #include "common/ui/window_kit.h"
@@ -10,7 +11,6 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QFontMetrics>
-#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -18,7 +18,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -77,8 +76,7 @@ ExampleManager::ExampleManager(AppContext& ctx, ExampleManagerConfig config, Exa
         config_.behaviour.leftAtHalfScreenWidth ? static_cast<double>(screenSizeTwips().width) / 2 : g.left();
     moveOnScreenInTwips(*this, left, g.top());
 
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, [this] { ctx_.showHelp(host_.helpTopic()); });
+    answerHelpKey(*this, [this] { ctx_.showHelp(host_.helpTopic()); });
     updateCommands();
 }
 

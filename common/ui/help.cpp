@@ -2,14 +2,44 @@
 
 #include "common/ui/app_context.h"
 
-#include <QDesktopServices>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QUrl>
+#include <QKeyEvent>
+#include <QProcess>
+#include <QWidget>
+
+#include <memory>
+#include <utility>
 
 namespace tessmoor {
 
 void showHelpTopic(AppContext& ctx, int topic) { ctx.showHelp(topic); }
+
+namespace {
+
+// A key the focused control leaves comes up to its window, so the filter on the window sees F1
+// wherever the focus is inside it.
+class HelpKeyFilter final : public QObject {
+public:
+    HelpKeyFilter(QWidget& window, std::function<void()> open) : QObject(&window), open_(std::move(open)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != parent() || event->type() != QEvent::KeyPress) return false;
+        if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1) return false;
+        open_();
+        return true;
+    }
+
+private:
+    std::function<void()> open_;
+};
+
+}  // namespace
+
+void answerHelpKey(QWidget& window, std::function<void()> open) {
+    window.installEventFilter(new HelpKeyFilter(window, std::move(open)));
+}
 
 void openHelpFile(const QString& folder, int topic, Dialogs& dialogs, const HelpViewerLauncher& launch) {
     const QString path = QDir(folder).filePath(QString::fromLatin1(kHelpFileName));
@@ -17,13 +47,41 @@ void openHelpFile(const QString& folder, int topic, Dialogs& dialogs, const Help
         dialogs.message(missingHelpFileText(), helpMessageTitle(), Dialogs::Icon::Information);
         return;
     }
-    if (!launch(path, topic)) {
-        dialogs.message(missingHelpViewerText(), helpMessageTitle(), Dialogs::Icon::Information);
-    }
+    launch(path, topic, [&dialogs](bool opened) {
+        if (!opened) dialogs.message(missingHelpViewerText(), helpMessageTitle(), Dialogs::Icon::Information);
+    });
 }
 
-bool launchHelpViewer(const QString& path, int) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+void startHelpViewer(const QString& program, const QStringList& arguments, HelpViewerReport report) {
+    // The process outlives the call: the opener may wait for the viewer it starts until the
+    // teacher closes it, so its end is heard from the event loop.
+    auto* process = new QProcess(QCoreApplication::instance());
+    process->setProgram(program);
+    process->setArguments(arguments);
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    auto told = std::make_shared<HelpViewerReport>(std::move(report));
+    const auto tell = [told](bool opened) {
+        // A process still running when the program ends is stopped with it, and nobody is told.
+        if (!*told || QCoreApplication::closingDown()) return;
+        const HelpViewerReport once = std::exchange(*told, {});
+        once(opened);
+    };
+    QObject::connect(process, &QProcess::finished, process, [process, tell](int exitCode, QProcess::ExitStatus status) {
+        process->deleteLater();
+        tell(status == QProcess::NormalExit && exitCode == 0);
+    });
+    QObject::connect(process, &QProcess::errorOccurred, process, [process, tell](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart) return;  // a crash is told by finished
+        process->deleteLater();
+        tell(false);
+    });
+    process->start();
+}
+
+void launchHelpViewer(const QString& path, int, HelpViewerReport report) {
+    startHelpViewer(QStringLiteral("xdg-open"), {path}, std::move(report));
 }
 
 QString missingHelpFileText() {

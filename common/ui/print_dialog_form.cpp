@@ -54,8 +54,7 @@ QGroupBox* frame(QWidget* parent, const char* name, const QString& title, double
 void PrintDialog::buildForm() {
     setObjectName(QStringLiteral("PrintSet"));
     setWindowTitle(config_.windowCaption);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::WindowMinimizeButtonHint);
+    setFrameWithoutMaximise(*this, MinimiseButton::Shown);
     setFont(programFont("MS Sans Serif", 7.8, true));
 
     auto* menuBar = new QMenuBar(this);

@@ -4,6 +4,7 @@
 
 #include "common/ui/app_context.h"
 #include "common/ui/fonts.h"
+#include "common/ui/help.h"
 #include "common/ui/named_controls.h"
 #include "common/ui/paced_label.h"
 
@@ -88,6 +89,8 @@ RunWindowKit::RunWindowKit(AppContext& ctx, QMainWindow& window, RunWindowConfig
     }
     installContextMenu(ctx_, *contextMenu_, {&window_});
     window_.installEventFilter(this);
+    // F1 opens the window's topic wherever the focus is inside it.
+    answerHelpKey(window_, [this] { openHelp(); });
 }
 
 // ---- The tool row.
@@ -187,16 +190,10 @@ void RunWindowKit::bindTimerWork(TimerVariant variant, std::function<void()> wor
     }
 }
 
-// ---- F1, the window's state changes and close box; help, About, quit.
+// ---- The window's state changes and close box; help, About, quit.
 
 bool RunWindowKit::eventFilter(QObject* watched, QEvent* event) {
     if (watched != &window_) return false;
-    // A key the focused control leaves comes up to the window, so F1 opens the window's topic
-    // wherever the focus is inside it.
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
-        openHelp();
-        return true;
-    }
     if (event->type() == QEvent::WindowStateChange) {
         if (window_.isMinimized()) {
             pauseIfRunning();

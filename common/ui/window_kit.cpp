@@ -180,6 +180,14 @@ int titleBarWidth(const QString& caption) {
 
 void keepCaptionWhole(QWidget& window) { window.installEventFilter(new CaptionKeeper(window)); }
 
+void setFrameWithoutMaximise(QWidget& window, MinimiseButton minimise) {
+    const Qt::WindowType type = window.isWindow() ? window.windowType() : Qt::Window;
+    Qt::WindowFlags flags = type | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (minimise == MinimiseButton::Shown) flags |= Qt::WindowMinimizeButtonHint;
+    window.setWindowFlags(flags);
+}
+
 ViewTimer::ViewTimer(AppContext& ctx, QObject* parent) : QObject(parent), ctx_(ctx), timer_(new QTimer(this)) {
     timer_->setTimerType(Qt::PreciseTimer);
     connect(timer_, &QTimer::timeout, this, &ViewTimer::catchUp);

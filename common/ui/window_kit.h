@@ -114,6 +114,15 @@ int titleBarWidth(const QString& caption);
 // it is shown or its caption changes; the user may still make it narrower.
 void keepCaptionWhole(QWidget& window);
 
+// ---- The frame's buttons.
+
+// Whether a window's frame offers the minimise button beside the close button.
+enum class MinimiseButton { Shown, None };
+// Gives `window` the title bar with its system menu and close button, the minimise button
+// where `minimise` says, and no maximise button. The hints are the window's own, so a window
+// manager that honours them adds none of its defaults.
+void setFrameWithoutMaximise(QWidget& window, MinimiseButton minimise);
+
 // ---- The per-window timer.
 
 // A window's timer. A tick, which tests call directly, runs the window's work (or, when the

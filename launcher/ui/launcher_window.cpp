@@ -3,6 +3,7 @@
 
 #include "common/ui/app_context.h"
 #include "common/ui/fonts.h"
+#include "common/ui/help.h"
 #include "common/ui/window_kit.h"
 #include "common/ui/utf8_text.h"
 #include "launcher/model/launcher_texts.h"
@@ -14,7 +15,6 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
 
@@ -43,6 +43,7 @@ LauncherWindow::LauncherWindow(tessmoor::AppContext& ctx, ProgramStarter& starte
     setWindowTitle(utf8(kLauncherCaption));
     buildClient();
     buildMenus();
+    tessmoor::answerHelpKey(*this, [this] { ctx_.showHelp(helpTopic_); });
     timer_ = new QTimer(this);
     timer_->setObjectName(QStringLiteral("Timer1"));
     timer_->setInterval(kTitleTimerInterval);
@@ -172,14 +173,6 @@ void LauncherWindow::DrawTitleHeading() {
     printShadowed(back, 2000, 100, PackageSubtitle, palette::lightCyan);
     back.setFont({"Times New Roman Cyr", 22, true});
     printShadowed(back, 2000, 500, PackageTitle, palette::white);
-}
-
-void LauncherWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1) {
-        ctx_.showHelp(helpTopic_);
-        return;
-    }
-    QMainWindow::keyPressEvent(event);
 }
 
 void LauncherWindow::changeEvent(QEvent* event) {

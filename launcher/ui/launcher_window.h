@@ -59,7 +59,6 @@ public:
     QTimer& timer() { return *timer_; }
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:

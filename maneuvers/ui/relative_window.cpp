@@ -1,7 +1,6 @@
 #include "maneuvers/ui/relative_window.h"
 #include "common/ui/utf8_text.h"
 
-#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QResizeEvent>
@@ -9,6 +8,7 @@
 #include "common/core/numbers.h"
 #include "common/ui/app_context.h"
 #include "common/ui/busy_cursor.h"
+#include "common/ui/help.h"
 #include "common/ui/named_menus.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/run_window_kit.h"
@@ -33,7 +33,11 @@ RelativeWindow::RelativeWindow(tessmoor::AppContext& ctx, ManeuverShared& s, tes
     : ctx_(ctx), s_(s), random_(random), main_(main), options_(options) {
     setObjectName(QStringLiteral("Form_Rel"));
     setWindowTitle(utf8("Относительное движение"));
-    setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
+    tessmoor::setFrameWithoutMaximise(*this, tessmoor::MinimiseButton::Shown);
+    // F1 opens the main window's topic.
+    tessmoor::answerHelpKey(*this, [this] {
+        if (mainKit_) ctx_.showHelp(mainKit_->helpTopic());
+    });
     picture_ = new tessmoor::PictureBox(this);
     picture_->setObjectName(QStringLiteral("Pic_Rel"));
     setCentralWidget(picture_);
@@ -62,14 +66,6 @@ RelativeWindow::~RelativeWindow() = default;
 void RelativeWindow::useContextMenuOf(tessmoor::RunWindowKit& kit) {
     mainKit_ = &kit;
     kit.addContextTargets({this, picture_});
-}
-
-void RelativeWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1 && mainKit_) {
-        ctx_.showHelp(mainKit_->helpTopic());
-        return;
-    }
-    QMainWindow::keyPressEvent(event);
 }
 
 void RelativeWindow::applyGeometry(const RelativeGeometry& g) { figure_->setGeometry(g, main_.geometry().Sizes); }

@@ -11,6 +11,7 @@
 #include "common/ui/app_context.h"
 #include "common/ui/entry_row.h"
 #include "common/ui/fonts.h"
+#include "common/ui/help.h"
 #include "common/ui/named_controls.h"
 #include "common/ui/numeric_entry.h"
 #include "common/ui/palette_colour.h"
@@ -201,8 +202,12 @@ void InputPanel::BuildMenus() {
             [this] { host_.QuitProgram(); });
     connect(AddTopItem(*menuBar_, "Mnu_Examples", QStringLiteral("При&меры")), &QAction::triggered, this,
             [this] { showExamples_(); });
+    // The help item opens the panel's own topic; F1 opens the program's physics topic, which the
+    // panel carries otherwise.
     connect(AddTopItem(*menuBar_, "Mnu_Help", QStringLiteral("&Помощь")), &QAction::triggered, this,
-            [this] { host_.context().showHelp(kInputPanelHelpTopic); });
+            [this] { tessmoor::showHelpTopic(host_.context(), kInputPanelHelpTopic); });
+    tessmoor::answerHelpKey(*this,
+                            [this] { tessmoor::showHelpTopic(host_.context(), host_.sim().CurrentHelpContext); });
     // Leaving checks the box being typed in first, as OK and Add do: an unchecked star radius
     // would start a run with every planet inside the star.
     connect(AddTopItem(*menuBar_, "Mnu_Close", QStringLiteral("&Выход")), &QAction::triggered, this, [this] {

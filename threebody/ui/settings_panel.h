@@ -130,6 +130,7 @@ private:
 
     Snapshot snapshot_{};
     bool panelActive_ = false;
+    int helpTopic_ = 0;  // the topic F1 opens
 };
 
 }  // namespace threebody

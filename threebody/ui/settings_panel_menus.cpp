@@ -67,7 +67,15 @@ void SettingsPanel::BuildMenus() {
 
     if (profile_.marksPerRevolutionMenu) BuildMarksMenu(*options);
 
-    const auto showHowTo = [this] { tessmoor::showHelpTopic(host_.context(), profile_.howToHelpTopic); };
+    // A help item makes its topic the panel's and opens the help at it; F1 opens the panel's
+    // topic, the program's physics topic until a help item chose another.
+    helpTopic_ = profile_.physicsHelpTopic;
+    tessmoor::answerHelpKey(*this, [this] { tessmoor::showHelpTopic(host_.context(), helpTopic_); });
+    const auto openTopic = [this](int topic) {
+        helpTopic_ = topic;
+        tessmoor::showHelpTopic(host_.context(), helpTopic_);
+    };
+    const auto showHowTo = [this, openTopic] { openTopic(profile_.howToHelpTopic); };
     if (!profile_.helpItems) {
         QAction* help = menuBar_->addAction(QStringLiteral("&Помощь"));
         help->setObjectName(QStringLiteral("Mnu_Help"));
@@ -77,7 +85,7 @@ void SettingsPanel::BuildMenus() {
     QMenu* help = menuBar_->addMenu(QStringLiteral("&Помощь"));
     connect(AddItem(*help, "Mnu_How", QStringLiteral("&Как ...")), &QAction::triggered, this, showHowTo);
     connect(AddItem(*help, "Mnu_Physics", QStringLiteral("&Помощь по физике ")), &QAction::triggered, this,
-            [this] { tessmoor::showHelpTopic(host_.context(), profile_.physicsHelpTopic); });
+            [this, openTopic] { openTopic(profile_.physicsHelpTopic); });
 }
 
 void SettingsPanel::BuildMarksMenu(QMenu& options) {

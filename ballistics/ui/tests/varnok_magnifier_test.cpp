@@ -3,6 +3,8 @@
 
 #include "ballistics/ui/tests/varnok_window_fixture.h"
 
+#include "common/testing/frame_buttons.h"
+
 #include "ballistics/draw/magnifier_view.h"
 #include "ballistics/ui/magnifier_window.h"
 
@@ -118,6 +120,11 @@ TEST_F(VarnokMagnifierTest, ARightClickOnItShowsTheMainWindowsContextMenu) {
     const QStringList items = ctx_.scripted().calls()[0].items;
     ASSERT_GE(items.size(), 3);
     EXPECT_EQ(items[2], QString::fromUtf8("Лупа"));
+}
+
+TEST_F(VarnokMagnifierTest, HasNeitherAMinimiseNorAMaximiseButton) {
+    openFromMenu();
+    EXPECT_EQ(tessmoor::testing::frameButtons(zoom()), QStringList{"close"});
 }
 
 TEST_F(VarnokMagnifierTest, F1OpensTheHelpAtTheProgramsCurrentTopic) {

@@ -5,10 +5,12 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QTemporaryFile>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
 #include "common/testing/text_fit.h"
+#include "common/ui/app_context.h"
 
 int main(int argc, char** argv) {
     QTemporaryFile screens;
@@ -25,5 +27,8 @@ int main(int argc, char** argv) {
     }
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    // The boxes fit with the buttons the programs show.
+    QTranslator qtTexts;
+    tessmoor::installQtRussianTexts(qtTexts);
     return RUN_ALL_TESTS();
 }

@@ -1,7 +1,10 @@
 #include "common/testing/scripted_dialogs.h"
 #include "common/testing/test_app_context.h"
+#include "common/ui/qt_dialogs.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QMessageBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -231,6 +234,21 @@ TEST(RealContext, AQuitAskedDuringStartUpEndsTheProgramWithoutTheEventLoop) {
     QtAppContext ctx;
     ctx.quit(3);
     EXPECT_EQ(ctx.exec(), 3);
+}
+
+// Every program starts on the real context, so its question boxes answer in the programs'
+// language: made as the dialogs service shows them, only not shown.
+TEST(RealContext, QuestionBoxesReadYesNoAndCancelInRussian) {
+    QtAppContext ctx;
+    const auto box = makeMessageBox(QStringLiteral("Сохранить изменения?"), QStringLiteral("Примеры"),
+                                    Icon::Question, Buttons::YesNoCancel);
+    const auto caption = [&box](QMessageBox::StandardButton which) {
+        QAbstractButton* button = box->button(which);
+        return button ? button->text().remove(QLatin1Char('&')) : QStringLiteral("(none)");
+    };
+    EXPECT_EQ(caption(QMessageBox::Yes), QStringLiteral("Да"));
+    EXPECT_EQ(caption(QMessageBox::No), QStringLiteral("Нет"));
+    EXPECT_EQ(caption(QMessageBox::Cancel), QStringLiteral("Отмена"));
 }
 
 TEST(RealContext, HasTheProgramsFolderAndArgumentsWithoutItsName) {

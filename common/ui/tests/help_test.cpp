@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -29,11 +30,35 @@ protected:
         file.write("ITSF");
     }
 
-    HelpViewerLauncher viewer(bool starts) {
-        return [this, starts](const QString& path, int topic) {
+    HelpViewerLauncher viewer(bool opens) {
+        return [this, opens](const QString& path, int topic, const HelpViewerReport& report) {
             launched_.push_back({path, topic});
-            return starts;
+            report(opens);
         };
+    }
+
+    // A stand-in for the desktop's opener: a script that exits with `status`.
+    QString viewerScript(int status) {
+        const QString path = QDir(folder_.path()).filePath(QStringLiteral("viewer-%1").arg(status));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("#!/bin/sh\nexit %1\n").arg(status).toUtf8());
+        file.close();
+        file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+        return path;
+    }
+
+    // Opens the help through the real start of `program` and waits until it has ended.
+    void openThrough(const QString& program) {
+        bool ended = false;
+        openHelpFile(folder_.path(), 100, dialogs_, [&ended, program](const QString& path, int, HelpViewerReport report) {
+            startHelpViewer(program, {path}, [&ended, report](bool opened) {
+                ended = true;
+                report(opened);
+            });
+        });
+        // Only a wait for the process, however long the machine takes to start it.
+        ASSERT_TRUE(QTest::qWaitFor([&ended] { return ended; }, 120000));
     }
 
     struct Launch {
@@ -72,6 +97,31 @@ TEST_F(HelpFile, AMissingViewerIsSaidInAnInformationMessage) {
     ASSERT_EQ(dialogs_.calls().size(), 1u);
     EXPECT_EQ(dialogs_.calls()[0].text, QStringLiteral("Не найдена программа для просмотра файла справки Tessmoor.chm."));
     EXPECT_EQ(dialogs_.calls()[0].icon, Dialogs::Icon::Information);
+}
+
+// xdg-open exits with a failure when it finds no program for the file's type; the teacher
+// hears of it, and the window is not held while the opener runs.
+TEST_F(HelpFile, AViewerThatExitsWithAFailureIsSaidInTheMessage) {
+    putHelpFile();
+    dialogs_.answerMessage(Dialogs::Answer::Ok);
+    openThrough(viewerScript(3));
+    ASSERT_EQ(dialogs_.calls().size(), 1u);
+    EXPECT_EQ(dialogs_.calls()[0].text, missingHelpViewerText());
+    EXPECT_EQ(dialogs_.calls()[0].icon, Dialogs::Icon::Information);
+}
+
+TEST_F(HelpFile, AViewerThatCannotBeStartedIsSaidInTheMessage) {
+    putHelpFile();
+    dialogs_.answerMessage(Dialogs::Answer::Ok);
+    openThrough(QDir(folder_.path()).filePath(QStringLiteral("no-such-viewer")));
+    ASSERT_EQ(dialogs_.calls().size(), 1u);
+    EXPECT_EQ(dialogs_.calls()[0].text, missingHelpViewerText());
+}
+
+TEST_F(HelpFile, AViewerThatOpensTheFileLeavesNoMessage) {
+    putHelpFile();
+    openThrough(viewerScript(0));
+    EXPECT_TRUE(dialogs_.calls().empty());
 }
 
 }  // namespace

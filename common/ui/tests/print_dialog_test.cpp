@@ -1,5 +1,6 @@
 #include "common/ui/print_dialog.h"
 
+#include "common/testing/frame_buttons.h"
 #include "common/testing/named_child.h"
 #include "common/testing/test_app_context.h"
 #include "common/ui/print_dialog_sheet.h"
@@ -85,7 +86,8 @@ protected:
 TEST_F(PrintDialogTest, LoadShowsTheStatedTextsTheDefaultsIdleAndTheFirstLayout) {
     load();
     EXPECT_EQ(dialog->objectName(), "PrintSet");
-    EXPECT_EQ(dialog->windowTitle(), " Печать рисунков (lindaro)");
+    EXPECT_EQ(dialog->windowTitle(), " Печать рисунков (quessel)");
+    EXPECT_EQ(testing::frameButtons(*dialog), (QStringList{"minimise", "close"}));
     EXPECT_EQ(box("Text_Width")->text(), "12.0");
     EXPECT_EQ(box("Text_Height")->text(), "10.0");
     EXPECT_EQ(box("Text_Margin")->text(), "2.5");

@@ -1,6 +1,7 @@
 // The launcher window offscreen: what it shows after start, which file each button starts and
 // how, the frames under the mouse, help topics, its smallest size and the animation's tick.
 
+#include "common/testing/help_key_checks.h"
 #include "common/testing/named_child.h"
 #include "common/testing/test_app_context.h"
 #include "common/ui/picture_box.h"
@@ -253,6 +254,11 @@ TEST_F(LauncherWindowTest, HelpOpensTheTopicOfTheLastHelpCommand) {
     ctx.scripted().answerMessage(tessmoor::Dialogs::Answer::Ok);
     requireChild<QAction>(window, "Mnu_About").trigger();
     EXPECT_EQ(ctx.scripted().calls().back().title, "О программе ...");
+}
+
+TEST_F(LauncherWindowTest, F1AnswersAsTheHelpItems) {
+    tessmoor::expectF1AnswersAsTheHelpItems(
+        {&ctx, &window, {QStringLiteral("Mnu_Overview"), QStringLiteral("Mnu_How"), QStringLiteral("Mnu_Contents")}});
 }
 
 TEST_F(LauncherWindowTest, ExitEndsTheLauncher) {

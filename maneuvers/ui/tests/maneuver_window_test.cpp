@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "common/testing/frame_buttons.h"
 #include "common/testing/window_behaviour_checks.h"
 #include "maneuvers/ui/tests/maneuver_window_fixture.h"
 
@@ -168,6 +169,11 @@ TEST_F(ManeuverWindowTest, TheBrightPointMidFlightRestartsTheFlightWhichRunsOn) 
     EXPECT_TRUE(window().running());
     EXPECT_EQ(window().figure().geometry().Sizes.ShipMarkerRadius,
               static_cast<int>(std::nearbyint(0.75 * window().figure().geometry().Sizes.ShipMarkRadius)));
+}
+
+TEST_F(ManeuverWindowTest, TheRelativeWindowHasNoMaximiseButton) {
+    window().ShowRelative(true);
+    EXPECT_EQ(tessmoor::testing::frameButtons(relative()), (QStringList{"minimise", "close"}));
 }
 
 TEST_F(ManeuverWindowTest, F1InTheRelativeWindowOpensTheHelp) {

@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/recording_canvas.h"
+#include "common/testing/help_key_checks.h"
 #include "common/ui/picture_box.h"
 #include "planetsystem/draw/input_preview.h"
 #include "planetsystem/model/substeps.h"
@@ -392,6 +395,21 @@ TEST_F(InputPanelTest, MenusHelpExamplesAndTheCloseBox) {
     EXPECT_EQ(host.quits, 1);
     Child<QAction>(*panel, "Mnu_Exit").trigger();
     EXPECT_EQ(host.quits, 2);
+}
+
+// F1 on the panel, wherever the focus is, opens the program's physics topic (an example's own
+// when one set it); the help item opens the panel's topic and leaves F1's as it was.
+TEST_F(InputPanelTest, F1OpensThePhysicsTopicAndAnswersAsTheHelpItem) {
+    host.s.CurrentHelpContext = 12;
+    const auto pressF1 = [this] {
+        QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QCoreApplication::sendEvent(&Box("Mass"), &f1);
+    };
+    pressF1();
+    Child<QAction>(*panel, "Mnu_Help").trigger();
+    pressF1();
+    EXPECT_EQ(host.ctx.helpTopics(), (std::vector<int>{12, 98, 12}));
+    tessmoor::expectF1AnswersAsTheHelpItems({&host.ctx, panel.get(), {QStringLiteral("Mnu_Help")}});
 }
 
 TEST_F(InputPanelTest, ActivationTicksTheFramesOfTheCode) {

@@ -3,6 +3,8 @@
 // an example of the command line. One row per program; a check only one program has is a field
 // of its row.
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "common/core/example_set.h"
+#include "common/testing/help_key_checks.h"
 #include "common/testing/named_child.h"
 #include "common/testing/test_app_context.h"
 #include "common/ui/window_kit.h"
@@ -65,6 +68,9 @@ struct StartUpCase {
 
     // The program runs the example `basic` of its basic set as the command line asks.
     std::function<void(ThreeBodyProgram&, const tessmoor::Example& basic)> runsExample;
+
+    // The topic F1 opens on the panel before any help item chose another.
+    int physicsTopic;
 };
 void PrintTo(const StartUpCase& c, std::ostream* os) { *os << c.name; }
 
@@ -114,6 +120,7 @@ const StartUpCase kPrograms[] = {
             ThreeBodyState copy = p.sim().state();
             EXPECT_EQ(quessel::CreateExampleRecord(copy), *tessmoor::exampleValues<quessel::ExampleRecord>(basic));
         },
+        88,
     },
     {
         "lindaro",
@@ -170,6 +177,7 @@ const StartUpCase kPrograms[] = {
             EXPECT_EQ(lindaro::CreateExampleRecord(AsLindaro(p).lindaroSim()), expected);
             EXPECT_EQ(p.sim().state().TicksPerMark, 100);
         },
+        8,
     },
 };
 
@@ -243,6 +251,25 @@ TEST_P(StartedEachProgram, OptionsAndHelpMenusHoldTheProgramsItems) {
     }
     for (const char* help : c.helpItems) item(help).trigger();
     EXPECT_EQ(ctx_.helpTopics(), c.helpTopics);
+}
+
+// The panel is the window in front at start: F1 there, wherever the focus is, opens the topic
+// its last help item chose (the physics topic before any), with what the help items give.
+TEST_P(StartedEachProgram, F1OnThePanelOpensTheTopicOfItsLastHelpItem) {
+    const StartUpCase& c = GetParam();
+    const auto pressF1 = [this] {
+        QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QCoreApplication::sendEvent(&box("Text_Distance"), &f1);
+        return ctx_.helpTopics().empty() ? -1 : ctx_.helpTopics().back();
+    };
+    EXPECT_EQ(pressF1(), c.physicsTopic);
+    for (std::size_t i = 0; i < c.helpItems.size(); ++i) {
+        item(c.helpItems[i]).trigger();
+        EXPECT_EQ(pressF1(), c.helpTopics[i]) << c.helpItems[i];
+    }
+    QStringList items;
+    for (const char* help : c.helpItems) items << QString::fromLatin1(help);
+    tessmoor::expectF1AnswersAsTheHelpItems({&ctx_, &panel(), items});
 }
 
 TEST_P(StartedEachProgram, ClosingThePanelEndsTheProgram) {

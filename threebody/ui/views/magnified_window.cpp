@@ -35,7 +35,7 @@ MagnifiedWindow::MagnifiedWindow(ThreeBodyViews& views, AuxStar star, const Magn
     // The caption carries the mass ratio, which can make it longer than the window's third of
     // a small screen.
     tessmoor::keepCaptionWhole(*this);
-    if (star == AuxStar::Heavy) setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    if (star == AuxStar::Heavy) tessmoor::setFrameWithoutMaximise(*this, tessmoor::MinimiseButton::Shown);
     setFont(tessmoor::programFont("MS Sans Serif", 7.8, true));
     client_ = new tessmoor::ClientAreaWidget([this] { clientResized(); }, this);
     client_->setObjectName(QStringLiteral("ClientArea"));

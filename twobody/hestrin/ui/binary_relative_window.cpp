@@ -19,7 +19,7 @@ BinaryRelativeWindow::BinaryRelativeWindow(std::function<void()> ringDoorbell, s
     : ringDoorbell_(std::move(ringDoorbell)), closed_(std::move(closed)) {
     setObjectName(QStringLiteral("Form_Rel"));
     setWindowTitle(QStringLiteral("hestrin - относительное движение"));
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    tessmoor::setFrameWithoutMaximise(*this, tessmoor::MinimiseButton::Shown);
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("Form_Rel_Client"));
     setCentralWidget(client);

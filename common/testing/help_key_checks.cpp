@@ -1,0 +1,131 @@
+#include "common/testing/help_key_checks.h"
+
+#include "common/testing/named_child.h"
+#include "common/testing/test_app_context.h"
+#include "common/testing/window_behaviour_checks.h"
+#include "common/ui/help.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tessmoor {
+
+namespace {
+
+enum class ViewerCase { NoHelpFile, ViewerFails, ViewerOpens };
+
+const char* caseName(ViewerCase c) {
+    switch (c) {
+        case ViewerCase::NoHelpFile: return "no help file";
+        case ViewerCase::ViewerFails: return "a viewer that cannot open the file";
+        case ViewerCase::ViewerOpens: return "a viewer that opens the file";
+    }
+    return "";
+}
+
+// What asking for help gave: the messages shown and the viewers started.
+struct HelpAnswer {
+    QStringList messages;
+    int viewersStarted = 0;
+    bool operator==(const HelpAnswer&) const = default;
+};
+
+std::string describe(const HelpAnswer& a) {
+    return "messages [" + a.messages.join(QStringLiteral(" | ")).toStdString() + "], viewers started " +
+           std::to_string(a.viewersStarted);
+}
+
+HelpAnswer expectedAnswer(ViewerCase c) {
+    switch (c) {
+        case ViewerCase::NoHelpFile: return {{missingHelpFileText()}, 0};
+        case ViewerCase::ViewerFails: return {{missingHelpViewerText()}, 1};
+        case ViewerCase::ViewerOpens: return {{}, 1};
+    }
+    return {};
+}
+
+void setHelpFile(const TestAppContext& ctx, bool present) {
+    const QString path = QDir(ctx.programFolder()).filePath(QString::fromLatin1(kHelpFileName));
+    if (!present) {
+        QFile::remove(path);
+        return;
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("ITSF");
+}
+
+// The window and one control of each kind inside it that can take the focus.
+std::vector<QWidget*> f1Targets(QWidget& window) {
+    std::vector<QWidget*> targets{&window};
+    QStringList kinds;
+    for (QWidget* child : window.findChildren<QWidget*>()) {
+        if (child->window() != &window || child->focusPolicy() == Qt::NoFocus) continue;
+        const QString kind = QString::fromLatin1(child->metaObject()->className());
+        if (kinds.contains(kind)) continue;
+        kinds << kind;
+        targets.push_back(child);
+    }
+    return targets;
+}
+
+}  // namespace
+
+void expectF1AnswersAsTheHelpItems(const HelpKeyWindow& w) {
+    ASSERT_NE(w.ctx, nullptr);
+    ASSERT_NE(w.window, nullptr);
+    ASSERT_FALSE(w.helpItems.isEmpty()) << "a window under the check has help items";
+    TestAppContext& ctx = *w.ctx;
+    ScriptedDialogs& dialogs = ctx.scripted();
+    int started = 0;
+    ViewerCase current = ViewerCase::NoHelpFile;
+    ctx.setHelpViewer([&started, &current](const QString&, int, const HelpViewerReport& report) {
+        ++started;
+        report(current == ViewerCase::ViewerOpens);
+    });
+    const auto answerOf = [&](const std::function<void()>& ask) {
+        dialogs.clearCalls();
+        started = 0;
+        if (!expectedAnswer(current).messages.isEmpty()) dialogs.answerMessage(Dialogs::Answer::Ok);
+        ask();
+        HelpAnswer answer;
+        for (const DialogCall& call : dialogs.calls()) answer.messages << call.text;
+        answer.viewersStarted = started;
+        return answer;
+    };
+    const std::vector<QWidget*> targets = f1Targets(*w.window);
+    for (const ViewerCase c : {ViewerCase::NoHelpFile, ViewerCase::ViewerFails, ViewerCase::ViewerOpens}) {
+        current = c;
+        setHelpFile(ctx, c != ViewerCase::NoHelpFile);
+        for (const QString& name : w.helpItems) {
+            auto& item = testing::requireChild<QAction>(*w.window, name.toStdString().c_str());
+            const HelpAnswer byItem = answerOf([&item] { item.trigger(); });
+            EXPECT_EQ(byItem, expectedAnswer(c)) << name.toStdString() << " with " << caseName(c) << ": "
+                                                 << describe(byItem);
+            for (QWidget* target : targets) {
+                const HelpAnswer byKey = answerOf([target] {
+                    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+                    QCoreApplication::sendEvent(target, &f1);
+                });
+                EXPECT_EQ(byKey, byItem) << "F1 on " << target->metaObject()->className() << " "
+                                         << target->objectName().toStdString() << " after " << name.toStdString()
+                                         << " with " << caseName(c) << ": " << describe(byKey);
+            }
+        }
+    }
+    setHelpFile(ctx, false);
+    ctx.setHelpViewer({});
+}
+
+void f1AnswersAsTheHelpItems(WindowUnderTest& w) { expectF1AnswersAsTheHelpItems({w.ctx, w.window, w.items.helpItems}); }
+
+}  // namespace tessmoor

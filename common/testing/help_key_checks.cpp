@@ -92,6 +92,14 @@ void expectF1AnswersAsTheHelpItems(const HelpKeyWindow& w) {
         ++started;
         report(current == ViewerCase::ViewerOpens);
     });
+    // The context is left without the viewer and the file however the check ends.
+    struct Restore {
+        TestAppContext& ctx;
+        ~Restore() {
+            ctx.setHelpViewer({});
+            QFile::remove(QDir(ctx.programFolder()).filePath(QString::fromLatin1(kHelpFileName)));
+        }
+    } restore{ctx};
     const auto answerOf = [&](const std::function<void()>& ask) {
         dialogs.clearCalls();
         started = 0;
@@ -122,8 +130,6 @@ void expectF1AnswersAsTheHelpItems(const HelpKeyWindow& w) {
             }
         }
     }
-    setHelpFile(ctx, false);
-    ctx.setHelpViewer({});
 }
 
 void f1AnswersAsTheHelpItems(WindowUnderTest& w) { expectF1AnswersAsTheHelpItems({w.ctx, w.window, w.items.helpItems}); }

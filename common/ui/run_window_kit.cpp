@@ -10,12 +10,12 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QWindowStateChangeEvent>
 
 #include <algorithm>
 

@@ -385,7 +385,7 @@ TEST_F(LivePrintFlowTest, FileAnotherProgramIsWritingIsRefusedAndAnotherNameAske
     EXPECT_EQ(calls[2].defaultText, "tors.dat");
     EXPECT_TRUE(host.dataFile.isOpen());
     run(2);
-    dialog->ringFinish();
+    printMenu();  // finishes the file
     EXPECT_EQ(contents(shared), theirs);
     EXPECT_EQ(contents(dataPath("mine.dat")).count("\r\n"), 3);
 
@@ -398,7 +398,7 @@ TEST_F(LivePrintFlowTest, FileAnotherProgramIsWritingIsRefusedAndAnotherNameAske
     ASSERT_EQ(ctx.scripted().calls().size(), 2u);
     EXPECT_EQ(ctx.scripted().calls()[1].text, "File tors.dat already exists. Overwrite?");
     run(1);
-    dialog->ringFinish();
+    printMenu();
     EXPECT_EQ(contents(shared).count("\r\n"), 2);
     EXPECT_TRUE(contents(shared).startsWith("X1 "));
 }

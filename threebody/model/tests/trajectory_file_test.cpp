@@ -334,7 +334,7 @@ TEST_F(TrajectoryExportTest, ExportKilledBetweenRowsKeepsTheRowsWrittenAndLeaves
         state().Print.PrintWriteData = true;
         tessmoor::Result<TrajectoryExport> e = TrajectoryExport::Begin(state(), target_, kQuesselTrajectoryTexts);
         if (!e) ::_exit(1);
-        for (int i = 0; i < kRows; ++i) e.value().Step();
+        for (int rows = 0; rows < kRows;) rows += e.value().Step() == ExportStepResult::Row ? 1 : 0;
         const char done = 'r';
         if (::write(ready[1], &done, 1) != 1) ::_exit(1);
         for (;;) ::pause();

@@ -1,6 +1,7 @@
 #include "common/core/trajectory_data_file.h"
 
 #include "common/testing/file_size_limit.h"
+#include "common/testing/killed_after.h"
 #include "common/testing/writer_in_another_process.h"
 
 #include <gtest/gtest.h>
@@ -12,10 +13,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace tessmoor {
 namespace {
@@ -106,30 +103,15 @@ TEST_F(TrajectoryDataFileTest, DroppedWhileOpenKeepsTheRowsWritten) {
     EXPECT_EQ(readAll(target), std::string(kHeaderLine) + std::string(kRowLine) + std::string(kRowLine));
 }
 
-// A program killed between two rows: the child writes three rows, says so through a pipe and
-// waits to be killed.
+// A program killed between two rows.
 TEST_F(TrajectoryDataFileTest, KillBetweenRowsLeavesTheRowsWrittenAndNoOtherFile) {
     const auto target = folder / "tors.dat";
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    ASSERT_TRUE(tessmoor::testing::KilledAfter([&] {
         TrajectoryDataFile file;
-        if (file.open(target, header, false)) ::_exit(1);
+        if (file.open(target, header, false)) return false;
         for (int i = 0; i < 3; ++i) file.writeRow(kRow);
-        const char done = 'r';
-        if (::write(ready[1], &done, 1) != 1) ::_exit(1);
-        for (;;) ::pause();
-    }
-    char done = 0;
-    ASSERT_EQ(::read(ready[0], &done, 1), 1);
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ::close(ready[0]);
-    ::close(ready[1]);
-    EXPECT_TRUE(WIFSIGNALED(status));
+        return true;
+    }));
     EXPECT_EQ(readAll(target), std::string(kHeaderLine) + std::string(kRowLine) + std::string(kRowLine) +
                                    std::string(kRowLine));
     EXPECT_EQ(folderEntries(folder), std::vector<std::string>{"tors.dat"});

@@ -5,8 +5,6 @@
 #include "threebody/model/trajectory_file.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +15,7 @@
 #include <vector>
 
 #include "common/testing/file_size_limit.h"
+#include "common/testing/killed_after.h"
 #include "threebody/lindaro/model/lindaro_trajectory_texts.h"
 #include "threebody/model/tests/model_test_support.h"
 #include "threebody/quessel/model/quessel_trajectory_texts.h"
@@ -325,28 +324,14 @@ TEST_F(TrajectoryExportTest, ExportKilledBetweenRowsKeepsTheRowsWrittenAndLeaves
         AdvanceTick(reference, {});
         expected.push_back(TrajectoryRow(reference, false));
     }
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    ASSERT_TRUE(tessmoor::testing::KilledAfter([&] {
         state().Print.PrintTargetTime = {2, 0, 30};
         state().Print.PrintWriteData = true;
         tessmoor::Result<TrajectoryExport> e = TrajectoryExport::Begin(state(), target_, kQuesselTrajectoryTexts);
-        if (!e) ::_exit(1);
+        if (!e) return false;
         for (int rows = 0; rows < kRows;) rows += e.value().Step() == ExportStepResult::Row ? 1 : 0;
-        const char done = 'r';
-        if (::write(ready[1], &done, 1) != 1) ::_exit(1);
-        for (;;) ::pause();
-    }
-    char done = 0;
-    ASSERT_EQ(::read(ready[0], &done, 1), 1);
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ::close(ready[0]);
-    ::close(ready[1]);
-    EXPECT_TRUE(WIFSIGNALED(status));
+        return true;
+    }));
     EXPECT_EQ(SplitLines(FileBytes()), expected);
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"planet.dat"});
 }

@@ -84,10 +84,10 @@ std::optional<FileError> TrajectoryDataFile::open(const std::filesystem::path& t
     // Opened without emptying it: a file another writer holds stays as it is.
     const int descriptor = ::open(target.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
     if (descriptor < 0) return fileErrorOf(errno);
-    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-        const int error = errno;
+    // A file system that keeps no such locks lets the file be written unlocked.
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         ::close(descriptor);
-        return error == EWOULDBLOCK ? dataFileInUse() : fileErrorOf(error);
+        return dataFileInUse();
     }
     if (::ftruncate(descriptor, 0) != 0) {
         const int error = errno;

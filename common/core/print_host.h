@@ -150,8 +150,9 @@ public:
     virtual bool openDataFile() = 0;
     // Finishing the figure or Eject: the data file is closed with its rows.
     virtual void closeDataFile() = 0;
-    // Close: the data file is closed too, keeping the rows written so far; a host whose finish
-    // does more than close the file says what Close leaves out.
+    // Close, where it ends the data file (PrintDialogConfig::closeEndsDataFile): the data file
+    // is closed too, keeping the rows written so far; a host whose finish does more than close
+    // the file says what Close leaves out.
     virtual void abandonDataFile() { closeDataFile(); }
 };
 

@@ -5,6 +5,7 @@
 #include "common/core/record_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,6 +27,22 @@ std::optional<FileError> unusableTarget(const std::filesystem::path& target) {
 
 }  // namespace
 
+FileError dataFileInUse() {
+    return {errors::permissionDenied, "Permission denied: another program is writing this file"};
+}
+
+bool DataFileHeldByAnotherWriter(const std::filesystem::path& target) {
+    struct stat status {};
+    if (::stat(target.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+    const int descriptor = ::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0) return false;
+    // A shared lock is refused only while a writer holds its exclusive one; two programs asking
+    // at once do not refuse each other.
+    const bool held = ::flock(descriptor, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(descriptor);
+    return held;
+}
+
 std::string DataHeaderLine(std::span<const std::string_view> names) {
     std::string line;
     for (const std::string_view name : names) appendPrintZoneItem(line, name);
@@ -43,13 +60,15 @@ std::string DataRowLine(std::span<const double> values, bool decimalComma) {
 }
 
 TrajectoryDataFile::TrajectoryDataFile(TrajectoryDataFile&& other) noexcept
-    : descriptor_(std::exchange(other.descriptor_, -1)), rows_(other.rows_), decimalComma_(other.decimalComma_) {}
+    : descriptor_(std::exchange(other.descriptor_, -1)), rows_(other.rows_), wholeBytes_(other.wholeBytes_),
+      decimalComma_(other.decimalComma_) {}
 
 TrajectoryDataFile& TrajectoryDataFile::operator=(TrajectoryDataFile&& other) noexcept {
     if (this != &other) {
         close();
         descriptor_ = std::exchange(other.descriptor_, -1);
         rows_ = other.rows_;
+        wholeBytes_ = other.wholeBytes_;
         decimalComma_ = other.decimalComma_;
     }
     return *this;
@@ -62,10 +81,22 @@ std::optional<FileError> TrajectoryDataFile::open(const std::filesystem::path& t
     close();
     if (target.filename().empty()) return classicError(errors::pathFileAccess);
     if (std::optional<FileError> error = unusableTarget(target)) return error;
-    const int descriptor = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    // Opened without emptying it: a file another writer holds stays as it is.
+    const int descriptor = ::open(target.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
     if (descriptor < 0) return fileErrorOf(errno);
+    // A file system that keeps no such locks lets the file be written unlocked.
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        ::close(descriptor);
+        return dataFileInUse();
+    }
+    if (::ftruncate(descriptor, 0) != 0) {
+        const int error = errno;
+        ::close(descriptor);
+        return fileErrorOf(error);
+    }
     descriptor_ = descriptor;
     rows_ = 0;
+    wholeBytes_ = 0;
     decimalComma_ = decimalComma;
     return writeLine(DataHeaderLine(header));
 }
@@ -88,11 +119,15 @@ std::optional<FileError> TrajectoryDataFile::writeLine(std::string_view line) {
         if (written < 0) {
             if (errno == EINTR) continue;
             const FileError error = fileErrorOf(errno);
+            // A write that failed part-way may have left the beginning of its line: the file
+            // ends at its last whole line. Should even that fail, nothing more can be done.
+            [[maybe_unused]] const int cut = ::ftruncate(descriptor_, static_cast<off_t>(wholeBytes_));
             close();
             return error;
         }
         rest.remove_prefix(static_cast<std::size_t>(written));
     }
+    wholeBytes_ += bytes.size();
     return std::nullopt;
 }
 

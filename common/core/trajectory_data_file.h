@@ -13,7 +13,13 @@
 // system's buffers) as soon as it is made, so whatever ends the program (its own exit, a kill, a
 // crash) leaves the header and every row written so far. An earlier file of that name is
 // emptied when the new one opens: the caller asks the user before that. A write that fails (a
-// full disk) ends the file at the last whole line it could write and is reported once.
+// full disk) ends the file at the last whole line: what the failed write left of its line is cut
+// away, and the failure is reported once.
+//
+// While a file is open its writer holds an exclusive advisory lock on it (flock), so that a
+// second writer, in this program or in another program of the package started from the same
+// folder, is refused the file instead of emptying it under the first. The lock goes with the
+// descriptor: closing the file, the end of the program, a kill or a crash all release it.
 
 #include <cstddef>
 #include <filesystem>
@@ -35,6 +41,13 @@ std::string DataValue(double value, bool decimalComma);
 // The row of the given values, without its line end.
 std::string DataRowLine(std::span<const double> values, bool decimalComma);
 
+// The error of a file that another writer holds open.
+FileError dataFileInUse();
+
+// Whether another writer holds the file at `target` open now. Nothing there, or a file that
+// cannot be looked at, is not held.
+bool DataFileHeldByAnotherWriter(const std::filesystem::path& target);
+
 class TrajectoryDataFile {
 public:
     TrajectoryDataFile() = default;
@@ -46,7 +59,8 @@ public:
     ~TrajectoryDataFile();
 
     // Creates `target` (or empties the file there) and writes the header line. A file already
-    // open is closed first. On failure nothing is open and a file at `target` is untouched.
+    // open is closed first. On failure nothing is open and a file at `target` is untouched; a
+    // file another writer holds is refused with dataFileInUse().
     std::optional<FileError> open(const std::filesystem::path& target, std::span<const std::string_view> header,
                                   bool decimalComma);
 
@@ -65,6 +79,7 @@ public:
 private:
     int descriptor_ = -1;
     std::size_t rows_ = 0;
+    std::size_t wholeBytes_ = 0;  // the length of the file up to the end of its last whole line
     bool decimalComma_ = false;
 };
 

@@ -12,8 +12,26 @@ namespace tessmoor {
 
 LiveDataFile::LiveDataFile(AppContext& ctx, DataFileSettings desc) : ctx_(ctx), desc_(std::move(desc)) {}
 
+QString DataFileInUseText(const QString& name) {
+    return QStringLiteral("Файл ") + name +
+           QStringLiteral(" сейчас записывает другая программа.  Введите другое имя файла.");
+}
+
+QString DataFileErrorText(const FileError& error, const QString& name) {
+    return error == dataFileInUse() ? DataFileInUseText(name) : QString::fromStdString(error.description);
+}
+
+bool RefuseDataFileInUse(Dialogs& dialogs, const std::filesystem::path& path, const QString& name,
+                         const QString& title) {
+    if (!DataFileHeldByAnotherWriter(path)) return false;
+    dialogs.message(DataFileInUseText(name), title, Dialogs::Icon::Warning);
+    return true;
+}
+
 bool LiveDataFile::open() {
     Dialogs& dialogs = ctx_.dialogs();
+    // A file of this host's own still open is finished first: it is no other program's.
+    close();
     for (;;) {
         const std::optional<QString> name = dialogs.inputText(desc_.prompt,
                                                               QStringLiteral("Write Data to ASCII file"),
@@ -21,6 +39,8 @@ bool LiveDataFile::open() {
         if (!name) return false;
         if (name->isEmpty()) continue;
         const QString path = ctx_.pathInCurrentFolder(*name);
+        const std::filesystem::path target(QFile::encodeName(path).toStdString());
+        if (RefuseDataFileInUse(dialogs, target, *name, desc_.errorTitle)) continue;
         if (QFileInfo::exists(path)) {
             const Dialogs::Answer overwrite =
                 dialogs.message(QStringLiteral("File ") + *name + QStringLiteral(" already exists. Overwrite?"),
@@ -29,13 +49,12 @@ bool LiveDataFile::open() {
             if (overwrite == Dialogs::Answer::No) continue;
             if (overwrite != Dialogs::Answer::Yes) return false;
         }
-        const std::optional<FileError> error =
-            file_.open(std::filesystem::path(QFile::encodeName(path).toStdString()), desc_.header, ctx_.decimalComma());
+        const std::optional<FileError> error = file_.open(target, desc_.header, ctx_.decimalComma());
         if (!error) {
             name_ = *name;
             return true;
         }
-        dialogs.message(QString::fromStdString(error->description), desc_.errorTitle, Dialogs::Icon::Warning);
+        dialogs.message(DataFileErrorText(*error, *name), desc_.errorTitle, Dialogs::Icon::Warning);
     }
 }
 

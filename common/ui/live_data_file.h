@@ -2,19 +2,22 @@
 // The data file of a live-printing host: Start with the data-file box ticked asks the file's
 // name and opens the TrajectoryDataFile (common/core/trajectory_data_file.h) in the current
 // folder; the host's run writes its rows into it while it is open, each row reaching the file
-// under its own name as it is made; finishing the figure, Eject, Close and the end of the
-// program close it with the rows written so far.
+// under its own name as it is made; finishing the figure, Eject, Close (in the programs whose
+// Close ends the file) and the end of the program close it with the rows written so far.
 //
 // The name is asked in an input box ("Type a name for the data file:" unless the host gives its
 // own prompt): an empty answer asks again, and so does No to the overwrite question of a file
 // that exists; the input box's Cancel and the overwrite question's Cancel leave the data mode. A
 // name that cannot be written shows the error's description and asks again. A row that cannot
-// be written (a full disk) is told at once; the file keeps the rows before it and no more are
-// written.
+// be written (a full disk) is told at once; the file keeps the whole rows before it and no more
+// are written. A name whose file another program of the package is writing now is refused with
+// DataFileInUseText and asked again: the file is not replaced under that program.
 
 #include "common/core/trajectory_data_file.h"
 
 #include <QString>
+
+#include <filesystem>
 
 #include <span>
 #include <string>
@@ -24,6 +27,16 @@
 namespace tessmoor {
 
 class AppContext;
+class Dialogs;
+
+// The refusal of a data file that another program is writing now.
+QString DataFileInUseText(const QString& name);
+// What a data file's error says to the user: its description, or the refusal above.
+QString DataFileErrorText(const FileError& error, const QString& name);
+// When another program is writing the file at `path` now: says so (DataFileInUseText, under
+// `title`) and returns true, so that the caller asks for another name.
+bool RefuseDataFileInUse(Dialogs& dialogs, const std::filesystem::path& path, const QString& name,
+                         const QString& title);
 
 struct DataFileSettings {
     std::vector<std::string_view> header;  // the column names
@@ -36,8 +49,8 @@ class LiveDataFile {
 public:
     LiveDataFile(AppContext& ctx, DataFileSettings desc);
 
-    // Asks the name and opens the file with its header line. False when the user left the data
-    // mode; nothing is then open.
+    // Asks the name and opens the file with its header line; a file of its own still open is
+    // closed first. False when the user left the data mode; nothing is then open.
     bool open();
     bool isOpen() const { return file_.isOpen(); }
     // The column names of the next file opened (a host whose columns follow its run).

@@ -49,7 +49,8 @@ public:
     void ringStart() override { startRun_(); }
     bool openDataFile() override { return dataFile_.open(); }
     void closeDataFile() override { dataFile_.close(); }
-    // Close keeps the rows written so far: the file is closed whole and no row follows.
+    // Close, where it ends the data file, keeps the rows written so far: the file is closed whole
+    // and no row follows.
     void abandonDataFile() override { dataFile_.close(); }
 
 protected:

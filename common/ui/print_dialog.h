@@ -125,6 +125,9 @@ struct PrintDialogConfig {
     bool choosePrinterAtLoad = true;
     // Close drops everything not yet sent, earlier figures of the sheet included.
     bool closeAbandonsSheet = false;
+    // Live flows: Close ends a data file being written; otherwise Close only hides the dialog and
+    // the rows go on until the finish (End, the Print menu, the host's own finish) or Eject.
+    bool closeEndsDataFile = true;
 
     // The answers of a size or margin box, all with the error icon: a width beyond the page and a
     // height or margin beyond the room left ask Yes / No / Cancel; a size of no positive value,

@@ -279,8 +279,9 @@ void PrintDialog::finishRecordedFigure() {
 void PrintDialog::cancelPrinting() {
     if (config_.flow != PrintFlow::Replay) {
         state_.PrintActive = false;
-        // A data file being written keeps the rows written so far.
-        if (state_.PrintWriteData) {
+        // A data file being written keeps the rows written so far; where Close does not end it,
+        // the data mode stays as it is and the rows go on.
+        if (state_.PrintWriteData && config_.closeEndsDataFile) {
             liveHost_->abandonDataFile();
             state_.PrintWriteData = false;
             if (checkWrite_) checkWrite_->setChecked(false);
@@ -291,7 +292,12 @@ void PrintDialog::cancelPrinting() {
             state_.PrintPageDirty = false;
             layout_->setSheetFresh(true);
             layoutFigure();
-            setIdleAppearance();
+            // A data file begun by Start (Start then stays disabled) keeps its writing state.
+            if (state_.PrintWriteData && !commandPrint_->isEnabled()) {
+                setMarginBoxEnabled(layout_->sheetFresh());
+            } else {
+                setIdleAppearance();
+            }
         }
         hide();
         return;

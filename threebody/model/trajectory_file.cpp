@@ -9,9 +9,6 @@ namespace threebody {
 
 namespace {
 
-constexpr std::string_view kLineEnd = "\r\n";
-constexpr std::size_t kFlushBytes = 1 << 16;
-
 // A parameter value as the values lines write it: single precision, general form, a point.
 std::string ParameterValue(double value) {
     return tessmoor::writeGeneral(static_cast<float>(value), 7, false);
@@ -24,15 +21,11 @@ std::string_view OriginPiece(const ThreeBodyState& s, const TrajectoryTexts& tex
     return {};
 }
 
+constexpr std::array<std::string_view, 6> kColumns{"X_sat", "Y_sat", "X_star", "Y_star", "X_pln", "Y_pln"};
+
 }  // namespace
 
-std::string TrajectoryHeaderLine() {
-    std::string line;
-    for (const std::string_view name : {"X_sat", "Y_sat", "X_star", "Y_star", "X_pln", "Y_pln"}) {
-        tessmoor::appendPrintZoneItem(line, name);
-    }
-    return line;
-}
+std::string TrajectoryHeaderLine() { return tessmoor::DataHeaderLine(kColumns); }
 
 std::string TrajectoryValue(double value, bool decimalComma) {
     return tessmoor::formatNumber(value, "#0.0####", decimalComma);
@@ -61,23 +54,23 @@ std::array<std::string, 6> TrajectoryValuesLines(const ThreeBodyState& s, const 
 
 tessmoor::Result<TrajectoryExport> TrajectoryExport::Begin(ThreeBodyState& s, const std::filesystem::path& target,
                                                            const TrajectoryTexts& texts) {
-    tessmoor::Result<tessmoor::AtomicSave> file = tessmoor::AtomicSave::begin(target);
-    if (!file) return file.error();
-    TrajectoryExport e(s, std::move(file).value(), texts);
-    e.AddLine(TrajectoryHeaderLine());
+    TrajectoryExport e(s, target, texts);
+    if (std::optional<tessmoor::FileError> error = e.file_.open(target, kColumns, s.Print.DecimalCommaFlag)) {
+        return *error;
+    }
     e.AddLine({});
     ResetSimulationState(s);
     return e;
 }
 
-TrajectoryExport::TrajectoryExport(ThreeBodyState& s, tessmoor::AtomicSave file, const TrajectoryTexts& texts)
-    : s_(&s), file_(std::move(file)), texts_(&texts) {}
+TrajectoryExport::TrajectoryExport(ThreeBodyState& s, std::filesystem::path target, const TrajectoryTexts& texts)
+    : s_(&s), target_(std::move(target)), texts_(&texts) {}
 
-bool TrajectoryExport::Going() const { return s_->Print.PrintWriteData && file_ && !failure_; }
+bool TrajectoryExport::Going() const { return s_->Print.PrintWriteData && file_.isOpen() && !failure_; }
 
 ExportStepResult TrajectoryExport::Step() {
     ThreeBodyState& s = *s_;
-    if (!file_ || failure_) return ExportStepResult::TargetEnd;
+    if (!file_.isOpen() || failure_) return ExportStepResult::TargetEnd;
     const tessmoor::RunTime& target = s.Print.PrintTargetTime;
     if (ticksInMark_ < s.TicksPerMark) {
         ++ticksInMark_;
@@ -119,33 +112,26 @@ ExportStepResult TrajectoryExport::Step() {
 }
 
 std::optional<tessmoor::FileError> TrajectoryExport::Finish(bool withValues) {
-    if (!file_) return tessmoor::classicError(tessmoor::errors::pathFileAccess);
+    if (failure_) return failure_;
+    if (!file_.isOpen()) return tessmoor::classicError(tessmoor::errors::pathFileAccess);
     AddLine(" ");
     if (withValues) {
         for (const std::string& line : TrajectoryValuesLines(*s_, *texts_)) AddLine(line);
     }
-    Flush();
-    std::optional<tessmoor::FileError> error = failure_;
-    if (!error) error = file_->commit();
-    file_.reset();
-    return error;
+    if (failure_) return failure_;
+    return file_.close();
 }
 
 void TrajectoryExport::Abandon() {
-    file_.reset();
-    pending_.clear();
+    if (!file_.isOpen()) return;
+    file_.close();
+    std::error_code ignored;
+    std::filesystem::remove(target_, ignored);
 }
 
 void TrajectoryExport::AddLine(std::string_view line) {
-    pending_ += line;
-    pending_ += kLineEnd;
-    if (pending_.size() >= kFlushBytes) Flush();
-}
-
-void TrajectoryExport::Flush() {
-    if (!file_ || failure_ || pending_.empty()) return;
-    failure_ = file_->write(pending_);
-    pending_.clear();
+    if (failure_) return;
+    failure_ = file_.writeLine(line);
 }
 
 }  // namespace threebody

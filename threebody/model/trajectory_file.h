@@ -12,9 +12,11 @@
 // -LightShare r (X_star, Y_star) and the light star +HeavyShare r (X_pln, Y_pln), each written
 // "#0.0####" with the locale's decimal separator.
 //
-// The file is written through an atomic save: it appears under its name only once it is
-// complete, replacing an earlier file of that name in one step, so an export that is abandoned
-// or fails leaves neither a half-written file nor a hole where an earlier file was.
+// The file is written as the live programs write theirs (common/core/trajectory_data_file.h):
+// created under its own name (an earlier file of that name emptied, the user having agreed),
+// the header and the empty line first, then each line as it is made, so that a kill or a crash
+// leaves the lines written so far and no other file. A full disk ends the file at its last whole
+// line. An export abandoned by the dialog's Close is deleted.
 
 #include <array>
 #include <cstdint>
@@ -23,8 +25,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/core/atomic_save.h"
 #include "common/core/result.h"
+#include "common/core/trajectory_data_file.h"
 #include "threebody/model/three_body_state.h"
 
 namespace threebody {
@@ -82,9 +84,9 @@ enum class ExportStepResult {
 // latest at the end of the target revolution.
 class TrajectoryExport {
 public:
-    // Opens the file (a temporary file beside `target`), writes the header and the empty line,
-    // and returns the run to time zero. An error when the file cannot be created; the state is
-    // then untouched.
+    // Creates the file (emptying one of that name), writes the header and the empty line, and
+    // returns the run to time zero. An error when the file cannot be created or another program
+    // is writing it; the state and such a file are then untouched.
     static tessmoor::Result<TrajectoryExport> Begin(ThreeBodyState& s, const std::filesystem::path& target,
                                                     const TrajectoryTexts& texts);
 
@@ -100,22 +102,21 @@ public:
     // Steps while PrintWriteData is set and the file is sound.
     bool Going() const;
 
-    // The closing blank line, the six values lines when `withValues`, then the file is put in
-    // place under its name. On failure the target is as it was before the export.
+    // The closing blank line and the six values lines when `withValues`, then the file is
+    // closed. On failure the file keeps the whole lines written before it.
     std::optional<tessmoor::FileError> Finish(bool withValues);
 
-    // Drops the file: nothing appears under the target's name, an earlier file stays.
+    // Closes the file and deletes it: the export was stopped before its end.
     void Abandon();
 
 private:
-    TrajectoryExport(ThreeBodyState& s, tessmoor::AtomicSave file, const TrajectoryTexts& texts);
+    TrajectoryExport(ThreeBodyState& s, std::filesystem::path target, const TrajectoryTexts& texts);
     void AddLine(std::string_view line);
-    void Flush();
 
     ThreeBodyState* s_;
-    std::optional<tessmoor::AtomicSave> file_;
+    std::filesystem::path target_;
+    tessmoor::TrajectoryDataFile file_;
     const TrajectoryTexts* texts_;
-    std::string pending_;  // written to the file in large pieces
     // The first write failure, if any; the export then ends and Finish reports it.
     std::optional<tessmoor::FileError> failure_;
     std::int32_t ticksInMark_ = 0;

@@ -9,6 +9,7 @@
 
 #include "common/core/numbers.h"
 #include "common/ui/app_context.h"
+#include "common/ui/live_data_file.h"
 #include "threebody/model/run_reset.h"
 #include "threebody/model/view_selection.h"
 
@@ -143,7 +144,12 @@ void ThreeBodyPrintHost::exportTrajectoryFile() {
                               QString::fromUtf8(kDefaultDataFileName.data(),
                                                 static_cast<qsizetype>(kDefaultDataFileName.size())));
         if (!name || name->isEmpty()) return;
-        if (QFileInfo::exists(ctx_.pathInProgramFolder(*name))) {
+        const QString path = ctx_.pathInProgramFolder(*name);
+        if (tessmoor::RefuseDataFileInUse(dialogs, std::filesystem::path(QFile::encodeName(path).toStdString()),
+                                          *name, QStringLiteral("Print Job"))) {
+            continue;
+        }
+        if (QFileInfo::exists(path)) {
             const Dialogs::Answer overwrite =
                 dialogs.message(QStringLiteral("File ") + *name + QStringLiteral(" already exists. Overwrite?"),
                                 QStringLiteral("Write Data in ASCII file"), Dialogs::Icon::Warning,
@@ -158,13 +164,13 @@ void ThreeBodyPrintHost::exportTrajectoryFile() {
     }
 }
 
-// The file is written beside its name and takes the name only when complete, so an earlier file
-// of that name stays whole until then, and for good when the export fails or is abandoned.
+// The file is written under its name a line at a time: a kill leaves the rows written so far, a
+// full disk the whole rows before it; Close deletes it.
 bool ThreeBodyPrintHost::ExportTo(const QString& name) {
     tessmoor::PrintRunState& print = state_.Print;
     const QString path = ctx_.pathInProgramFolder(name);
     const auto warn = [&](const tessmoor::FileError& error) {
-        ctx_.dialogs().message(QString::fromStdString(error.description), QStringLiteral("Print Job"),
+        ctx_.dialogs().message(tessmoor::DataFileErrorText(error, name), QStringLiteral("Print Job"),
                                Dialogs::Icon::Warning);
     };
     tessmoor::Result<TrajectoryExport> begun = TrajectoryExport::Begin(

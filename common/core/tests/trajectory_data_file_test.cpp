@@ -1,6 +1,8 @@
 #include "common/core/trajectory_data_file.h"
 
 #include "common/testing/file_size_limit.h"
+#include "common/testing/killed_after.h"
+#include "common/testing/writer_in_another_process.h"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +14,11 @@
 #include <string>
 #include <vector>
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 namespace tessmoor {
 namespace {
 
 using tessmoor::testing::FileSizeLimit;
+using tessmoor::testing::WriterInAnotherProcess;
 
 struct DataValueCase {
     const char* name;
@@ -104,30 +103,15 @@ TEST_F(TrajectoryDataFileTest, DroppedWhileOpenKeepsTheRowsWritten) {
     EXPECT_EQ(readAll(target), std::string(kHeaderLine) + std::string(kRowLine) + std::string(kRowLine));
 }
 
-// A program killed between two rows: the child writes three rows, says so through a pipe and
-// waits to be killed.
+// A program killed between two rows.
 TEST_F(TrajectoryDataFileTest, KillBetweenRowsLeavesTheRowsWrittenAndNoOtherFile) {
     const auto target = folder / "tors.dat";
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    ASSERT_TRUE(tessmoor::testing::KilledAfter([&] {
         TrajectoryDataFile file;
-        if (file.open(target, header, false)) ::_exit(1);
+        if (file.open(target, header, false)) return false;
         for (int i = 0; i < 3; ++i) file.writeRow(kRow);
-        const char done = 'r';
-        if (::write(ready[1], &done, 1) != 1) ::_exit(1);
-        for (;;) ::pause();
-    }
-    char done = 0;
-    ASSERT_EQ(::read(ready[0], &done, 1), 1);
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ::close(ready[0]);
-    ::close(ready[1]);
-    EXPECT_TRUE(WIFSIGNALED(status));
+        return true;
+    }));
     EXPECT_EQ(readAll(target), std::string(kHeaderLine) + std::string(kRowLine) + std::string(kRowLine) +
                                    std::string(kRowLine));
     EXPECT_EQ(folderEntries(folder), std::vector<std::string>{"tors.dat"});
@@ -151,6 +135,78 @@ TEST_F(TrajectoryDataFileTest, FullDiskIsToldAtTheRowItStopsAndOnlyOnce) {
     EXPECT_FALSE(file.writeRow(kRow));  // told once
     EXPECT_EQ(file.rowsWritten(), 2u);
     EXPECT_EQ(readAll(target), std::string(kHeaderLine) + std::string(kRowLine) + std::string(kRowLine));
+}
+
+// A disk that fills in the middle of a line: what the failed write left of it is cut away, so the
+// file ends at its last whole CR LF line whatever the byte the disk filled at.
+struct TornLineCase {
+    const char* name;
+    std::size_t limit;  // bytes the disk takes
+    std::size_t rowsKept;
+};
+
+class TornLineTest : public TrajectoryDataFileTest, public ::testing::WithParamInterface<TornLineCase> {};
+
+TEST_P(TornLineTest, WriteFailingPartWayLeavesOnlyWholeLines) {
+    const auto target = folder / "tors.dat";
+    TrajectoryDataFile file;
+    std::vector<std::optional<FileError>> told;
+    {
+        const FileSizeLimit limit(GetParam().limit);
+        if (const std::optional<FileError> error = file.open(target, header, false)) {
+            told.push_back(error);
+        } else {
+            for (int i = 0; i < 4; ++i) {
+                if (std::optional<FileError> error = file.writeRow(kRow)) told.push_back(error);
+            }
+        }
+    }
+    ASSERT_EQ(told.size(), 1u);  // told once, at the line the disk filled in
+    EXPECT_EQ(told[0]->description, "Disk full");
+    EXPECT_FALSE(file.isOpen());
+    std::string whole;
+    if (GetParam().limit >= kHeaderLine.size()) whole = kHeaderLine;
+    for (std::size_t i = 0; i < GetParam().rowsKept; ++i) whole += kRowLine;
+    EXPECT_EQ(readAll(target), whole);
+    EXPECT_EQ(file.rowsWritten(), GetParam().rowsKept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FullDisk, TornLineTest,
+    ::testing::Values(TornLineCase{"InTheHeader", kHeaderLine.size() - 5, 0},
+                      TornLineCase{"AfterTheFirstValueOfARow", kHeaderLine.size() + kRowLine.size() + 14, 1},
+                      TornLineCase{"BetweenCarriageReturnAndLineFeed",
+                                   kHeaderLine.size() + 2 * kRowLine.size() - 1, 1},
+                      TornLineCase{"AfterAWholeRow", kHeaderLine.size() + 3 * kRowLine.size(), 3}),
+    [](const ::testing::TestParamInfo<TornLineCase>& info) { return std::string(info.param.name); });
+
+// Two writers of one file, the first in another process (the launcher starts the programs from
+// one folder, so their default names meet): the second is refused and the file left alone while
+// the first holds it, and gets it once the first has finished.
+TEST_F(TrajectoryDataFileTest, SecondWriterIsRefusedWhileTheFirstHoldsTheFileAndGetsItAfter) {
+    const auto target = folder / "tors.dat";
+    WriterInAnotherProcess first(target);
+    ASSERT_TRUE(first.holding());
+    const std::string firstRow = DataRowLine(WriterInAnotherProcess::kRow, false) + "\r\n";
+    const std::string firstWriters = DataHeaderLine(WriterInAnotherProcess::kHeader) + "\r\n" + firstRow;
+    ASSERT_EQ(readAll(target), firstWriters);
+
+    EXPECT_TRUE(DataFileHeldByAnotherWriter(target));
+    TrajectoryDataFile second;
+    EXPECT_EQ(second.open(target, header, false), std::optional<FileError>(dataFileInUse()));
+    EXPECT_FALSE(second.isOpen());
+    EXPECT_EQ(readAll(target), firstWriters);  // not emptied under the first writer
+
+    ASSERT_TRUE(first.finish());
+    EXPECT_EQ(readAll(target), firstWriters + firstRow);  // the first went on writing whole rows
+    EXPECT_FALSE(DataFileHeldByAnotherWriter(target));
+    ASSERT_FALSE(second.open(target, header, false));
+    EXPECT_EQ(readAll(target), kHeaderLine);
+
+    // Held now by a writer of this process: another one here is refused as well.
+    TrajectoryDataFile third;
+    EXPECT_EQ(third.open(target, header, false), std::optional<FileError>(dataFileInUse()));
+    EXPECT_EQ(readAll(target), kHeaderLine);
 }
 
 TEST_F(TrajectoryDataFileTest, FolderAtTheNameIsAnErrorAndNothingOpens) {

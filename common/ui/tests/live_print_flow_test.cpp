@@ -11,6 +11,7 @@
 #include "common/testing/pdf_page.h"
 #include "common/testing/pdf_words.h"
 #include "common/testing/test_app_context.h"
+#include "common/testing/writer_in_another_process.h"
 #include "common/ui/tests/print_dialog_fakes.h"
 #include "common/ui/tests/printed_sheet.h"
 
@@ -356,8 +357,50 @@ TEST_F(LivePrintFlowTest, FullDiskIsToldAtTheRowAndTheRowsBeforeItStay) {
     EXPECT_FALSE(host.dataFile.isOpen());
     dialog->ringFinish();
     EXPECT_EQ(ctx.scripted().calls().size(), 2u);
-    EXPECT_EQ(contents(dataPath("tors.dat")).left(beforeTheLimit).count("\r\n"), 2);
+    // The row the disk filled in is cut away: the file ends with the last whole row.
+    const QByteArray kept = contents(dataPath("tors.dat"));
+    EXPECT_EQ(kept.size(), beforeTheLimit) << kept.toStdString();
+    EXPECT_EQ(kept.count("\r\n"), 2);
     EXPECT_EQ(writtenFiles(), QStringList{QStringLiteral("tors.dat")});
+}
+
+// Another program of the package writing tors.dat in the same folder: Start does not empty the
+// file under it, says so and asks for another name; once that program has finished the file,
+// the name is free again.
+TEST_F(LivePrintFlowTest, FileAnotherProgramIsWritingIsRefusedAndAnotherNameAsked) {
+    const QString shared = dataPath("tors.dat");
+    testing::WriterInAnotherProcess other(QFile::encodeName(shared).toStdString());
+    ASSERT_TRUE(other.holding());
+    const QByteArray theirs = contents(shared);
+    child<QCheckBox>("Check_Write")->click();
+    ctx.scripted().answerInput(QStringLiteral("tors.dat"));
+    ctx.scripted().answerMessage(Dialogs::Answer::Ok);
+    ctx.scripted().answerInput(QStringLiteral("mine.dat"));
+    child<QPushButton>("Command_Print")->click();
+    const auto& calls = ctx.scripted().calls();
+    ASSERT_EQ(calls.size(), 3u);  // no overwrite question: the refusal, then the name again
+    EXPECT_EQ(calls[1].text, DataFileInUseText(QStringLiteral("tors.dat")));
+    EXPECT_EQ(calls[1].title, "Print Job");
+    EXPECT_EQ(calls[1].icon, Dialogs::Icon::Warning);
+    EXPECT_EQ(calls[2].defaultText, "tors.dat");
+    EXPECT_TRUE(host.dataFile.isOpen());
+    run(2);
+    printMenu();  // finishes the file
+    EXPECT_EQ(contents(shared), theirs);
+    EXPECT_EQ(contents(dataPath("mine.dat")).count("\r\n"), 3);
+
+    ASSERT_TRUE(other.finish());
+    ctx.scripted().clearCalls();
+    child<QCheckBox>("Check_Write")->click();
+    ctx.scripted().answerInput(QStringLiteral("tors.dat"));
+    ctx.scripted().answerMessage(Dialogs::Answer::Yes);
+    child<QPushButton>("Command_Print")->click();
+    ASSERT_EQ(ctx.scripted().calls().size(), 2u);
+    EXPECT_EQ(ctx.scripted().calls()[1].text, "File tors.dat already exists. Overwrite?");
+    run(1);
+    printMenu();
+    EXPECT_EQ(contents(shared).count("\r\n"), 2);
+    EXPECT_TRUE(contents(shared).startsWith("X1 "));
 }
 
 TEST_F(LivePrintFlowTest, PrintMenuWithoutAPrinterSaysHowToInstallOne) {

@@ -1,6 +1,6 @@
 // The ASCII data file of the trajectory: its header, rows and values lines, and the export loop
-// that writes it (where it stops, its collision lines, and what an abandoned or failed export
-// leaves on the disk).
+// that writes it (where it stops, its collision lines, and what an abandoned, killed or failed
+// export leaves on the disk).
 
 #include "threebody/model/trajectory_file.h"
 
@@ -10,9 +10,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "common/testing/file_size_limit.h"
+#include "common/testing/killed_after.h"
 #include "threebody/lindaro/model/lindaro_trajectory_texts.h"
 #include "threebody/model/tests/model_test_support.h"
 #include "threebody/quessel/model/quessel_trajectory_texts.h"
@@ -296,8 +299,9 @@ INSTANTIATE_TEST_SUITE_P(
                     CollisionCase{"both_light_first", 0.3, 1.3, "The planet reached the surface of the lighter star"}),
     [](const ::testing::TestParamInfo<CollisionCase>& info) { return std::string(info.param.name); });
 
-TEST_F(TrajectoryExportTest, AbandonedExportLeavesNoFileAndKeepsAnEarlierOne) {
-    std::ofstream(target_, std::ios::binary) << "the earlier file";
+// The dialog's Close stops the export: the file it was writing is deleted.
+TEST_F(TrajectoryExportTest, AbandonedExportDeletesTheFileItWasWriting) {
+    std::ofstream(target_, std::ios::binary) << "the earlier file";  // the user agreed to replace it
     state().Print.PrintTargetTime = {2, 0, 30};
     state().Print.PrintWriteData = true;
     tessmoor::Result<TrajectoryExport> e = TrajectoryExport::Begin(state(), target_, kQuesselTrajectoryTexts);
@@ -305,7 +309,59 @@ TEST_F(TrajectoryExportTest, AbandonedExportLeavesNoFileAndKeepsAnEarlierOne) {
     for (int i = 0; i < 10; ++i) e.value().Step();
     e.value().Abandon();
     EXPECT_FALSE(e.value().Going());
-    EXPECT_EQ(FileBytes(), "the earlier file");
+    EXPECT_TRUE(FolderEntries().empty());
+}
+
+// The export killed between two rows (the program killed, the machine's power gone): the file is
+// there under its own name with the header, the empty line and the rows written, each whole, and
+// nothing else is in the folder.
+TEST_F(TrajectoryExportTest, ExportKilledBetweenRowsKeepsTheRowsWrittenAndLeavesNoOtherFile) {
+    constexpr int kRows = 7;
+    ThreeBodyState reference = state();
+    ResetSimulationState(reference);
+    std::vector<std::string> expected = {TrajectoryHeaderLine(), ""};
+    for (int tick = 1; tick <= kRows; ++tick) {
+        AdvanceTick(reference, {});
+        expected.push_back(TrajectoryRow(reference, false));
+    }
+    ASSERT_TRUE(tessmoor::testing::KilledAfter([&] {
+        state().Print.PrintTargetTime = {2, 0, 30};
+        state().Print.PrintWriteData = true;
+        tessmoor::Result<TrajectoryExport> e = TrajectoryExport::Begin(state(), target_, kQuesselTrajectoryTexts);
+        if (!e) return false;
+        for (int rows = 0; rows < kRows;) rows += e.value().Step() == ExportStepResult::Row ? 1 : 0;
+        return true;
+    }));
+    EXPECT_EQ(SplitLines(FileBytes()), expected);
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"planet.dat"});
+}
+
+// A disk that fills in the middle of a row: the export ends there, Finish tells it, and the file
+// keeps the whole lines before it.
+TEST_F(TrajectoryExportTest, FullDiskEndsTheExportAndTheFileKeepsItsWholeLines) {
+    state().Print.PrintTargetTime = {2, 0, 30};
+    state().Print.PrintWriteData = true;
+    const std::size_t headerBytes = TrajectoryHeaderLine().size() + 4;  // with the empty line
+    std::optional<tessmoor::FileError> told;
+    {
+        tessmoor::Result<TrajectoryExport> e = TrajectoryExport::Begin(state(), target_, kQuesselTrajectoryTexts);
+        ASSERT_TRUE(e.ok());
+        const std::size_t rowBytes = TrajectoryRow(state(), false).size() + 2;
+        const tessmoor::testing::FileSizeLimit disk(headerBytes + 3 * rowBytes + rowBytes / 2);
+        int steps = 0;
+        while (e.value().Going() && steps < 1000) {
+            e.value().Step();
+            ++steps;
+        }
+        EXPECT_LT(steps, 1000);
+        told = e.value().Finish(true);
+    }
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->description, "Disk full");
+    const std::vector<std::string> lines = SplitLines(FileBytes());
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines.front(), TrajectoryHeaderLine());
+    EXPECT_EQ(FileBytes().substr(FileBytes().size() - 2), "\r\n");
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"planet.dat"});
 }
 

@@ -15,6 +15,7 @@ tessmoor::PrintDialogConfig hestrinPrintConfig() {
     config.legendShrinks = false;
     config.valuesFont = tessmoor::ValuesFont{10, 8};
     config.closeBoxUnloads = false;
+    config.closeEndsDataFile = false;
     config.closeAbandonsSheet = true;
     config.ejectAfterSend = tessmoor::EjectAfterSend::Disabled;
     config.noRoomTitle = QStringLiteral("Настройка печати");

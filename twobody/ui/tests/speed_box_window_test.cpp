@@ -99,15 +99,22 @@ TYPED_TEST(SpeedBoxPrinting, TheDialogStaysOverTheWindow) {
     EXPECT_EQ(this->dialog->windowHandle()->transientParent(), this->window().windowHandle());
 }
 
-// Close while the data file is written puts the rows written in place, a whole file, and the
-// run goes on writing no more.
-TYPED_TEST(SpeedBoxPrinting, CloseWhileWritingPutsTheRowsInPlaceAndWritesNoMore) {
+// Close while the data file is written: fiskell's ends the file with the rows written, a whole
+// file, and the run writes no more; druvane's only hides the dialog, and the rows go on until the
+// Print menu finishes the file.
+TYPED_TEST(SpeedBoxPrinting, CloseWhileWritingEndsTheFileOnlyWhereTheProgramsCloseDoes) {
     this->startWriting("part.dat");
     TypeParam::go(this->window());
     this->ticks(3);
     this->template dialogChild<QPushButton>("Command_Cancel")->click();
+    EXPECT_FALSE(this->dialog->isVisible());
     this->ticks(5);
-    EXPECT_EQ(this->contents(this->dataPath("part.dat")).count("\r\n"), 1 + 30);
+    const int rows = TypeParam::closeEndsDataFile ? 30 : 80;  // ten rows a tick
+    EXPECT_EQ(this->contents(this->dataPath("part.dat")).count("\r\n"), 1 + rows);
+    this->window().printing().ShowPrintDialog();
+    EXPECT_FALSE(this->window().printing().writingData());
+    this->ticks(2);
+    EXPECT_EQ(this->contents(this->dataPath("part.dat")).count("\r\n"), 1 + rows);
 }
 
 TYPED_TEST(SpeedBoxPrinting, EndingTheProgramWhileWritingKeepsTheRowsInAWholeFile) {

@@ -29,6 +29,7 @@ tessmoor::PrintDialogConfig precessionPrintConfig() {
     config.captionLimit = tessmoor::CaptionLimit{.boxWidthFactor = 1.2, .advanceTwips = 600};
     config.valuesFont = tessmoor::ValuesFont{10, 9, 1.2};
     config.closeBoxUnloads = false;
+    config.closeEndsDataFile = false;
     config.closeAbandonsSheet = false;
     config.ejectAfterSend = tessmoor::EjectAfterSend::Disabled;
     config.noRoomTitle = QStringLiteral("Настройка печати");

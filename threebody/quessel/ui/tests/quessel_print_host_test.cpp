@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "common/testing/pdf_page.h"
+#include "common/testing/writer_in_another_process.h"
+#include "common/ui/live_data_file.h"
 #include "common/ui/print_dialog_sheet.h"
 #include "threebody/draw/frame_bodies.h"
 #include "threebody/model/view_selection.h"
@@ -341,15 +343,14 @@ TEST_F(QuesselPrintTest, FileThatCannotBeWrittenIsReportedAndTheNameAskedAgain) 
     EXPECT_TRUE(FolderFiles().isEmpty());
 }
 
-// A Close confirmed during the export drops the file being written; the file of that name
-// finished before stays as it was.
-TEST_F(QuesselPrintTest, CloseDuringTheExportKeepsTheEarlierFinishedFile) {
+// A Close confirmed during the export stops it and deletes the file it was writing, which had
+// replaced the earlier file of that name on the teacher's Yes.
+TEST_F(QuesselPrintTest, CloseDuringTheExportDeletesTheFileBeingWritten) {
     OpenDialog(view::Helio, 1500);
     Check("Check_Write")->click();
     ctx.scripted().answerInput(QStringLiteral("planet.dat"));
     Button("Command_Print")->click();
-    const QByteArray finished = FileBytes(DataPath("planet.dat"));
-    ASSERT_FALSE(finished.isEmpty());
+    ASSERT_FALSE(FileBytes(DataPath("planet.dat")).isEmpty());
 
     calls.clear();
     Check("Check_Write")->click();
@@ -358,17 +359,38 @@ TEST_F(QuesselPrintTest, CloseDuringTheExportKeepsTheEarlierFinishedFile) {
     int boundaries = 0;
     ctx.setProcessEventsHook([&] {
         if (++boundaries != 3) return;
+        // The rows of the marks run so far are in the file under its name.
+        EXPECT_EQ(FileLines(DataPath("planet.dat")).size(), 2 + 3 * 136);
         ctx.scripted().answerMessage(Dialogs::Answer::Yes);
         Button("Command_Cancel")->click();
     });
     Button("Command_Print")->click();
     EXPECT_EQ(boundaries, 3);
-    EXPECT_EQ(FileBytes(DataPath("planet.dat")), finished);
-    EXPECT_EQ(FolderFiles(), QStringList{QStringLiteral("planet.dat")});
+    EXPECT_TRUE(FolderFiles().isEmpty());
     EXPECT_FALSE(state().Print.PrintWriteData);
     EXPECT_TRUE(state().Print.ExportFilePath.empty());
     EXPECT_EQ(calls, (std::vector<std::string>{"reset", "show 0"}));
     EXPECT_FALSE(host->dialog().isVisible());
+}
+
+// Another program writing planet.dat in the same folder: the export does not empty it under
+// that program, says so and asks for another name.
+TEST_F(QuesselPrintTest, FileAnotherProgramIsWritingIsRefusedAndAnotherNameAsked) {
+    OpenDialog(view::Cen, 300);
+    tessmoor::testing::WriterInAnotherProcess other(QFile::encodeName(DataPath("planet.dat")).toStdString());
+    ASSERT_TRUE(other.holding());
+    const QByteArray theirs = FileBytes(DataPath("planet.dat"));
+    Check("Check_Write")->click();
+    ctx.scripted().answerInput(QStringLiteral("planet.dat"));
+    ctx.scripted().answerMessage(Dialogs::Answer::Ok);
+    ctx.scripted().answerInput(QStringLiteral("traj.dat"));
+    Button("Command_Print")->click();
+    ASSERT_EQ(ctx.scripted().calls().size(), 3u);
+    EXPECT_EQ(ctx.scripted().calls()[1].text, tessmoor::DataFileInUseText(QStringLiteral("planet.dat")));
+    EXPECT_EQ(ctx.scripted().calls()[1].title, "Print Job");
+    EXPECT_EQ(FileBytes(DataPath("planet.dat")), theirs);
+    EXPECT_EQ(FileLines(DataPath("traj.dat")).size(), 2 + 3 * 136 + 1);
+    EXPECT_TRUE(other.finish());
 }
 
 TEST_F(QuesselPrintTest, CloseAnsweredYesWithTheDataBoxTickedKeepsAFinishedFile) {

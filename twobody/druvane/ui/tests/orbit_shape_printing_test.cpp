@@ -1,6 +1,6 @@
 // druvane's live printing: a printed elliptic run on a 600 dpi PDF read back (header, legend,
 // caption, values line and the ellipse with its bars), the data file of x, y, r1, r2 rows written
-// under its name as the run goes, Close closing the file it writes, and the starts and pauses of a printed run.
+// under its name as the run goes, and the starts and pauses of a printed run.
 
 #include "twobody/druvane/ui/tests/orbit_shape_test_support.h"
 #include "twobody/ui/tests/speed_box_printing_fixture.h"

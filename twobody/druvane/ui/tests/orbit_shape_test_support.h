@@ -19,6 +19,8 @@ struct OrbitShape {
     using Window = druvane::OrbitShapeWindow;
     static inline const char* const name = "OrbitShape";
     static inline const QString pdfName = QStringLiteral("/druvane.pdf");
+    // The print dialog's Close only hides the dialog: the rows go on until the finish.
+    static constexpr bool closeEndsDataFile = false;
     static tessmoor::WindowItems items() {
         return {.helpItems = {QStringLiteral("Mnu_Physics"), QStringLiteral("Mnu_How")},
                 .optionItems = {QStringLiteral("Mnu_Stars"), QStringLiteral("Mnu_Theor"), QStringLiteral("Mnu_Dark")},

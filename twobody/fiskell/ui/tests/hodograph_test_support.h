@@ -19,6 +19,8 @@ struct Hodograph {
     using Window = fiskell::HodographWindow;
     static inline const char* const name = "Hodograph";
     static inline const QString pdfName = QStringLiteral("/fiskell.pdf");
+    // The print dialog's Close ends a data file being written.
+    static constexpr bool closeEndsDataFile = true;
     static tessmoor::WindowItems items() {
         return {.helpItems = {QStringLiteral("Mnu_Physics"), QStringLiteral("Mnu_How")},
                 .optionItems = {QStringLiteral("Mnu_Stars"), QStringLiteral("Mnu_Theor"), QStringLiteral("Mnu_Dark")},

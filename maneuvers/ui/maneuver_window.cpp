@@ -125,7 +125,7 @@ ManeuverWindow::ManeuverWindow(tessmoor::AppContext& ctx, ManeuverShared& s, tes
     roles.erase = [this] { Erase(); };
     roles.physicsTopic = [this] { return static_cast<int>(s_.CurrentHelpContext); };
     roles.quit = [this] {
-        if (beforeQuit_) beforeQuit_();
+        if (beforeQuit_ && !beforeQuit_()) return;
         ctx_.quit(0);
     };
     roles.stateChanged = [this] { windowStateChanged(); };

@@ -61,8 +61,9 @@ public:
         printState_ = state;
         printerAvailable_ = std::move(printerAvailable);
     }
-    // What the program does before it ends (the example manager offers to save its set).
-    void setBeforeQuit(std::function<void()> hook) { beforeQuit_ = std::move(hook); }
+    // What the program does before it ends (the example manager offers to save its set); false
+    // keeps the program going.
+    void setBeforeQuit(std::function<bool()> hook) { beforeQuit_ = std::move(hook); }
 
     // The run controls and the timer work.
     void Go();
@@ -147,7 +148,7 @@ private:
     ManeuverPanel* panel_ = nullptr;
     RelativeWindow* relative_ = nullptr;
     std::function<void()> openExamples_;
-    std::function<void()> beforeQuit_;
+    std::function<bool()> beforeQuit_;
 
     QLabel* timeLabel_ = nullptr;
     QRadioButton* store_ = nullptr;

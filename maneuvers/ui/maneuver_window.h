@@ -102,6 +102,9 @@ public:
     void ShowPrintDialog();
     void StartPrintRecording();
     void PressBegin();
+    // A stretch being recorded ends as the second press ends it, however short: replayed onto the
+    // page and finished (Restart and leaving the program).
+    void finishRecordedStretch();
     void CancelRecording();
     std::int32_t printStartStep() const { return printStartStep_; }
 
@@ -131,7 +134,9 @@ private:
     void reproduceClicked();
     void storeClicked();
     void redrawRelative();
-    void runEnded(const char* message);
+    // A landing or an escape: the beep and the message; a landing's Go reads "Рестарт", an
+    // escape leaves the caption as it was.
+    void runEnded(const char* message, bool restartCaption);
     void recordConic(const std::optional<ShipConic>& conic);
     void toggleTheory();
     void toggleBrightPoint();
@@ -159,6 +164,8 @@ private:
     QAction* theory_ = nullptr;
     QAction* bright_ = nullptr;
     void setPrintActive(bool on);
+    // The recording frame shown with "Начать" and nothing recorded yet.
+    void armRecording();
     void closeRecordingFrame();
     void printTrajectory();
 

@@ -52,11 +52,12 @@ protected:
         Start({});
         tessmoor::ProgramWithExampleSets p;
         p.ctx = &ctx;
-        p.openManager = [this]() -> tessmoor::ExampleManager& {
-            Child<QAction>(*program->shownWindow(), "Mnu_Examples").trigger();
+        QWidget* view = program->shownWindow();
+        p.openManager = [this, view]() -> tessmoor::ExampleManager& {
+            Child<QAction>(*view, "Mnu_Examples").trigger();
             return panels->examples();
         };
-        p.quit = [this] { Child<QAction>(*program->shownWindow(), "Mnu_Exit").trigger(); };
+        p.quit = [view] { Child<QAction>(*view, "Mnu_Exit").trigger(); };
         p.closeBoxWindow = &panels->panel();
         return p;
     }

@@ -90,7 +90,7 @@ BallisticWindow::BallisticWindow(tessmoor::AppContext& ctx, BallisticModel& mode
         if (IsSet(model_.shared.SequentialFlag)) OpenMagnifier();
     };
     roles.quit = [this] {
-        examples_->prepareToQuit();
+        if (!examples_->prepareToQuit()) return;
         ctx_.quit(0);
     };
     roles.physicsTopic = [this] { return static_cast<int>(model_.shared.CurrentHelpContext); };

@@ -92,6 +92,9 @@ public:
     // Printing (ballistic_window_print.cpp): the Print menu, and the figure on the page while
     // one is printed.
     void ShowPrintDialog();
+    // A figure being printed, or a data file being written, is finished as the Print menu
+    // finishes them.
+    void FinishPrinting();
     VarnokPrintHost& printing() { return *print_; }
     const LaunchPagePicture& pageFigure() const { return page_; }
 
@@ -125,6 +128,8 @@ private:
     // The page figure while a figure is printed (the model's print flags brought up to date),
     // else null.
     LaunchPagePicture* armedPage();
+    // A figure is printed or a data file written.
+    bool printingUnderway();
     FigureBox printFigureBox() const;
     void fitPage();
     void activatedWhilePrinting();

@@ -38,6 +38,12 @@ void BallisticWindow::prepareForPrinting() {
     }
 }
 
+bool BallisticWindow::printingUnderway() { return armedPage() || print_->dataFileOpen(); }
+
+void BallisticWindow::FinishPrinting() {
+    if (printingUnderway()) print_->FinishFigure();
+}
+
 LaunchPagePicture* BallisticWindow::armedPage() {
     BallisticShared& s = model_.shared;
     tessmoor::Canvas* page = print_->activePage();

@@ -192,7 +192,7 @@ void BallisticWindow::Restart() {
     BallisticRun& run = model_.run;
     ResizeRunBodies(model_);
     // A figure being printed, or a data file being written, is finished first.
-    if (armedPage() || print_->dataFileOpen()) print_->FinishFromRestart();
+    if (printingUnderway()) print_->FinishFromRestart();
     run.FlightClock = 0;
     if (panel_->isVisible()) {
         panel_->hide();

@@ -91,11 +91,12 @@ tessmoor::ExampleManager& VarnokExamples::manager() {
     return *manager_;
 }
 
-void VarnokExamples::prepareToQuit() {
-    if (manager_) manager_->prepareToQuit();
-}
+bool VarnokExamples::prepareToQuit() { return !manager_ || manager_->prepareToQuit(); }
 
 std::optional<std::string> VarnokExamples::applyRecord(const ExampleRecord& record, ApplyTrigger trigger) {
+    if (std::optional<std::string> fault = ExampleRecordFault(record)) return fault;
+    // A figure being printed keeps the scene it shows: it is finished before the example's.
+    window_.FinishPrinting();
     if (std::optional<std::string> fault = ApplyExampleRecord(window_.model(), record)) return fault;
     if (window_.isMaximized() || window_.isMinimized()) window_.showNormal();
     if (trigger == ApplyTrigger::commandLine) window_.show();

@@ -27,7 +27,8 @@ public:
 
     // The manager, made (not shown) the first time it is asked for.
     tessmoor::ExampleManager& manager();
-    void prepareToQuit();
+    // False when the user cancelled the save of the changed set he chose: the program goes on.
+    [[nodiscard]] bool prepareToQuit();
 
     std::optional<std::string> applyRecord(const ExampleRecord& record, ApplyTrigger trigger) override;
     std::any createExample() override;

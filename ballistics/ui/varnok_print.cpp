@@ -103,10 +103,15 @@ void VarnokPrintHost::KeepDialogInFront() {
 }
 
 void VarnokPrintHost::FinishFromRestart() {
+    if (dialogVisible()) return;
+    FinishFigure();
+}
+
+void VarnokPrintHost::FinishFigure() {
     tessmoor::PrintDialog* d = dialog();
-    if (!d || d->isVisible()) return;
+    if (!d) return;
     side_.beforeDialogActs();
-    if (!d->showDialog()) return;
+    if (!d->isVisible() && !d->showDialog()) return;
     d->ringFinish();
 }
 

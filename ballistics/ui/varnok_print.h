@@ -54,6 +54,10 @@ public:
     // Restart while a figure is printed or a data file written and the dialog hidden: the dialog
     // shows and the figure is finished, the file closed.
     void FinishFromRestart();
+    // The figure being printed is finished (frame, caption, values line) and a data file being
+    // written closed, the dialog shown or not, as the Print menu finishes them: before an example
+    // puts another scene on the screen.
+    void FinishFigure();
 
     bool dataFileOpen() const { return writingData(); }
     bool dialogVisible() const;

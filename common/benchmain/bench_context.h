@@ -30,7 +30,8 @@ public:
     void showHelp(int) override {}
     void beep() override {}
     void processEvents() override;
-    void quit(int) override {}
+    void quit(int) override { quitRequested_ = true; }
+    bool quitRequested() const override { return quitRequested_; }
     bool decimalComma() const override { return false; }
 
     BenchDialogs answers;
@@ -38,6 +39,7 @@ public:
 private:
     QTemporaryDir folder_;
     bool runEvents_;
+    bool quitRequested_ = false;
 };
 
 }  // namespace tessmoor

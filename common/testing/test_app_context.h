@@ -53,7 +53,7 @@ public:
     void setProcessEventsHook(std::function<void()> hook) { processEventsHook_ = std::move(hook); }
 
     void quit(int exitCode) override;
-    bool quitRequested() const { return exitCode_.has_value(); }
+    bool quitRequested() const override { return exitCode_.has_value(); }
     std::optional<int> exitCode() const { return exitCode_; }
 
     bool decimalComma() const override { return decimalComma_; }

@@ -46,6 +46,9 @@ public:
     // Ends the program with `exitCode` once the caller returns to the event loop; a program
     // calls it and returns.
     virtual void quit(int exitCode) = 0;
+    // Whether the program has asked to end; a window whose close box ends the program stays
+    // when the program decided to go on (the user kept it to save his work).
+    virtual bool quitRequested() const = 0;
 
     // The locale probe's answer: the user's locale writes decimals with a comma.
     virtual bool decimalComma() const = 0;
@@ -72,6 +75,7 @@ public:
     void beep() override;
     void processEvents() override;
     void quit(int exitCode) override;
+    bool quitRequested() const override { return quitRequested_; }
     bool decimalComma() const override;
 
     // Runs the event loop and returns the exit code; returns at once when the start-up has

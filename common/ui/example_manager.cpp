@@ -310,9 +310,9 @@ ExampleManager::CommandLineStart ExampleManager::startFromCommandLine(const QStr
     return outcome;
 }
 
-void ExampleManager::prepareToQuit() {
+bool ExampleManager::prepareToQuit() {
     finishEditIfOpen();
-    askSaveChanges();
+    return askSaveChanges();
 }
 
 void ExampleManager::closeEvent(QCloseEvent* event) {

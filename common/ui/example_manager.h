@@ -212,7 +212,9 @@ public:
 
     // When the program quits: a comment being edited is kept as typed, as Ok keeps it (a new
     // example stays in the set with it), and a set with unsaved changes is offered for saving.
-    void prepareToQuit();
+    // False when the user chose to save and then cancelled the save: the program goes on, with
+    // the set as it was.
+    [[nodiscard]] bool prepareToQuit();
 
     const ExampleSet& exampleSet() const { return set_; }
     bool customSetActive() const { return customSetActive_; }

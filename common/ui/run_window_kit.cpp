@@ -207,7 +207,14 @@ bool RunWindowKit::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Close) {
         switch (config_.closeBox) {
             case CloseBox::WindowsOwn: break;
-            case CloseBox::QuitsProgram: run(ContextRole::Quit); break;
+            case CloseBox::QuitsProgram:
+                run(ContextRole::Quit);
+                // The program went on (the user kept it to save a set): the window stays.
+                if (!ctx_.quitRequested()) {
+                    event->ignore();
+                    return true;
+                }
+                break;
             case CloseBox::RunsClose: run(ContextRole::Close); break;
         }
     }

@@ -28,10 +28,12 @@ public:
     void showHelp(int) override {}
     void beep() override {}
     void processEvents() override {}
-    void quit(int) override {}
+    void quit(int) override { quitRequested_ = true; }
+    bool quitRequested() const override { return quitRequested_; }
     bool decimalComma() const override { return false; }
 
 private:
+    bool quitRequested_ = false;
     tessmoor::QtDialogs dialogs_;
 };
 

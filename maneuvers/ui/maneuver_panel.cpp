@@ -11,6 +11,8 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "common/core/numbers.h"
@@ -290,10 +292,18 @@ void ManeuverPanel::heightBarLeft() {
 }
 
 bool ManeuverPanel::stationClearsAtmosphere() {
-    if (!IsSet(s_.DragActiveFlag) || !(s_.InitialHeight < 2 * s_.AtmosphereHeight)) return true;
+    // Both heights in the atmosphere's unit, so that the check says what the two labels' kilometres say.
+    const auto clears = [this] {
+        return !(StationHeightInOrbitRadii(s_.InitialHeight) < 2 * s_.AtmosphereHeight);
+    };
+    if (!IsSet(s_.DragActiveFlag) || clears()) return true;
     ctx_.dialogs().message(utf8(kAtmosphereHalfStation), utf8("Начальная высота"), tessmoor::Dialogs::Icon::Warning);
-    s_.InitialHeight = 2 * s_.AtmosphereHeight;
-    bar(PanelInput::height).setValue(tessmoor::roundToInt16(s_.InitialHeight * 2000));
+    // The bar's step up from the lowest height that clears, and on while the height its box reads
+    // back falls short: the next OK then takes it.
+    QScrollBar& heightBar = bar(PanelInput::height);
+    s_.InitialHeight = StationHeightClearing(s_.AtmosphereHeight, 2);
+    heightBar.setValue(static_cast<int>(std::min<double>(std::ceil(s_.InitialHeight * 2000), heightBar.maximum())));
+    while (!clears() && heightBar.value() < heightBar.maximum()) heightBar.setValue(heightBar.value() + 1);
     entry(PanelInput::height).box().setFocus();
     return false;
 }

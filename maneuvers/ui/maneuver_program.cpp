@@ -40,9 +40,7 @@ ManeuverProgram::ManeuverProgram(tessmoor::AppContext& ctx) : WindowProgram(ctx)
     main.setPrinting(printDialog_.get(), &printHost_->printState(), [this] {
         return printerProbe_ ? printerProbe_() : printDialog_->printer().isValid();
     });
-    main.setBeforeQuit([this] {
-        if (examples_) examples_->prepareToQuit();
-    });
+    main.setBeforeQuit([this] { return !examples_ || examples_->prepareToQuit(); });
 }
 
 ManeuverProgram::~ManeuverProgram() = default;

@@ -88,17 +88,17 @@ public:
         w_.showOrientation();
         w_.selectExecuteMode(IsSet(w_.s_.ExecuteMode));
         w_.figure_->statusLine(NextManeuverLine(w_.s_));
-        if (w_.panel_->isVisible()) w_.panel_->refreshRows();
+        w_.panel_->refreshRows();
     }
     void stepTaken() override { w_.figure_->clockHand(w_.s_); }
     void landed() override {
         w_.figure_->landed(w_.s_);
         if (w_.relativeShown()) w_.relative_->figure().landed(w_.s_);
-        w_.runEnded("Корабль достиг поверхности ...");
+        w_.runEnded("Корабль достиг поверхности ...", true);
         // A landing ends the recorded stretch as a second press would.
         if (IsSet(w_.s_.PrintActive)) w_.PressBegin();
     }
-    void escaped() override { w_.runEnded("Корабль ушел очень далеко ..."); }
+    void escaped() override { w_.runEnded("Корабль ушел очень далеко ...", false); }
     void betweenSteps() override { w_.ctx_.processEvents(); }
     void bodiesStep() override {
         w_.figure_->step(w_.s_, w_.options_.TraceWidth);
@@ -125,7 +125,9 @@ ManeuverWindow::ManeuverWindow(tessmoor::AppContext& ctx, ManeuverShared& s, tes
     roles.erase = [this] { Erase(); };
     roles.physicsTopic = [this] { return static_cast<int>(s_.CurrentHelpContext); };
     roles.quit = [this] {
-        if (beforeQuit_) beforeQuit_();
+        if (beforeQuit_ && !beforeQuit_()) return;
+        // A stretch being recorded goes onto the page, which the program sends as it ends.
+        finishRecordedStretch();
         ctx_.quit(0);
     };
     roles.stateChanged = [this] { windowStateChanged(); };

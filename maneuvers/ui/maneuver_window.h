@@ -61,8 +61,9 @@ public:
         printState_ = state;
         printerAvailable_ = std::move(printerAvailable);
     }
-    // What the program does before it ends (the example manager offers to save its set).
-    void setBeforeQuit(std::function<void()> hook) { beforeQuit_ = std::move(hook); }
+    // What the program does before it ends (the example manager offers to save its set); false
+    // keeps the program going.
+    void setBeforeQuit(std::function<bool()> hook) { beforeQuit_ = std::move(hook); }
 
     // The run controls and the timer work.
     void Go();
@@ -101,6 +102,9 @@ public:
     void ShowPrintDialog();
     void StartPrintRecording();
     void PressBegin();
+    // A stretch being recorded ends as the second press ends it, however short: replayed onto the
+    // page and finished (Restart and leaving the program).
+    void finishRecordedStretch();
     void CancelRecording();
     std::int32_t printStartStep() const { return printStartStep_; }
 
@@ -130,7 +134,9 @@ private:
     void reproduceClicked();
     void storeClicked();
     void redrawRelative();
-    void runEnded(const char* message);
+    // A landing or an escape: the beep and the message; a landing's Go reads "Рестарт", an
+    // escape leaves the caption as it was.
+    void runEnded(const char* message, bool restartCaption);
     void recordConic(const std::optional<ShipConic>& conic);
     void toggleTheory();
     void toggleBrightPoint();
@@ -147,7 +153,7 @@ private:
     ManeuverPanel* panel_ = nullptr;
     RelativeWindow* relative_ = nullptr;
     std::function<void()> openExamples_;
-    std::function<void()> beforeQuit_;
+    std::function<bool()> beforeQuit_;
 
     QLabel* timeLabel_ = nullptr;
     QRadioButton* store_ = nullptr;
@@ -158,6 +164,8 @@ private:
     QAction* theory_ = nullptr;
     QAction* bright_ = nullptr;
     void setPrintActive(bool on);
+    // The recording frame shown with "Начать" and nothing recorded yet.
+    void armRecording();
     void closeRecordingFrame();
     void printTrajectory();
 

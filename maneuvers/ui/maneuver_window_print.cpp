@@ -49,6 +49,10 @@ void ManeuverWindow::StartPrintRecording() {
     RestartSimulation(s_);
     kit_->setGoCaption(utf8("&Старт"));
     RedrawMainPicture();
+    armRecording();
+}
+
+void ManeuverWindow::armRecording() {
     if (printState_ && printState_->PrintRelativeFlag) {
         printDialog_->hideDialog();
         redrawRelative();
@@ -72,6 +76,11 @@ void ManeuverWindow::PressBegin() {
     }
     // Too short a stretch of a flight still going is not printed.
     if (s_.StepCount <= 100 && !IsSet(s_.RunEnded)) return;
+    finishRecordedStretch();
+}
+
+void ManeuverWindow::finishRecordedStretch() {
+    if (!IsSet(s_.PrintActive) || !printDialog_) return;
     const tessmoor::BusyCursor busy;
     RedrawMainPicture();
     printEndStep_ = s_.StepCount;

@@ -112,12 +112,8 @@ void ManeuverWindow::Go() {
 }
 
 void ManeuverWindow::Restart() {
-    // A recording broken off by Restart while the dialog is hidden: the figure gets its caption.
-    if (IsSet(s_.PrintActive) && printDialog_ && !printDialog_->isVisible()) {
-        printDialog_->showDialog();
-        printDialog_->ringFinish();
-        closeRecordingFrame();
-    }
+    // A recording broken off by Restart is printed as far as it came, with its caption.
+    finishRecordedStretch();
     s_.RunningFlag = kFalse;
     s_.ExecuteMode = kTrue;
     selectExecuteMode(true);
@@ -145,11 +141,11 @@ void ManeuverWindow::Tick() {
     if (result.revolutionClosed) rescale_->setEnabled(true);
 }
 
-void ManeuverWindow::runEnded(const char* message) {
+void ManeuverWindow::runEnded(const char* message, bool restartCaption) {
     if (IsSet(s_.SoundsFlag)) ctx_.beep();
     figure_->statusLine(message);
-    // A stopped flight's Go restarts it, whether it landed or flew away, and says so.
-    kit_->setGoCaption(utf8("&Рестарт"));
+    // A stopped flight's Go restarts it, whether it landed or flew away.
+    if (restartCaption) kit_->setGoCaption(utf8("&Рестарт"));
 }
 
 void ManeuverWindow::Push(int direction) {
@@ -161,6 +157,7 @@ void ManeuverWindow::Push(int direction) {
     selectExecuteMode(false);
     sink_->impulse(e);
     ShowElapsedTime();
+    panel_->refreshRows();
     figure_->statusLine(NextManeuverLine(s_));
 }
 
@@ -317,6 +314,8 @@ void ManeuverWindow::ApplyExample() {
             relative_->hide();
         }
     }
+    // A stretch being recorded belongs to the flight left behind: the new one starts its own.
+    if (IsSet(s_.PrintActive)) armRecording();
     kit_->goButton().setFocus();
 }
 

@@ -28,6 +28,13 @@ double StationSpeedKmS(double initialHeight) { return kSurfaceCircularSpeedKmS /
 
 double AtmosphereKmPerUnit(double initialHeight) { return kEarthRadiusKm * (1 + initialHeight); }
 
+double StationHeightInOrbitRadii(double initialHeight) { return initialHeight / (1 + initialHeight); }
+
+// h / (1 + h) = t H, solved for h.
+double StationHeightClearing(double atmosphere, double times) {
+    return times * atmosphere / (1 - times * atmosphere);
+}
+
 std::string BarText(PanelInput input, int position, bool natural, double initialHeight, bool dc) {
     const double p = position;
     switch (input) {

@@ -21,6 +21,12 @@ double StationSpeedKmS(double initialHeight);
 // Kilometres per unit of the atmosphere's height: the drag law counts it in the station's orbit
 // radii, 6370 (1 + h0) km each.
 double AtmosphereKmPerUnit(double initialHeight);
+// The station's height `initialHeight` (Earth radii) in the atmosphere's unit, the station's orbit
+// radius: the two heights the panel shows in kilometres compare as these do.
+double StationHeightInOrbitRadii(double initialHeight);
+// The lowest station height, in Earth radii, that stands `times` the atmosphere's height
+// `atmosphere` above the ground (times * atmosphere below 1).
+double StationHeightClearing(double atmosphere, double times);
 
 // The text a bar at `position` writes into its box (`initialHeight` for the speed's unit).
 std::string BarText(PanelInput input, int position, bool natural, double initialHeight, bool decimalComma);

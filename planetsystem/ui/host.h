@@ -60,8 +60,8 @@ public:
     // the start-up then shows Form_Helio.
     virtual bool RunCommandLineExample(const QStringList& arguments) = 0;
     // The program is about to end: the example manager offers a set with unsaved changes for
-    // saving.
-    virtual void PrepareToQuit() = 0;
+    // saving. False when the user cancelled the save he chose: the program goes on.
+    virtual bool PrepareToQuit() = 0;
 };
 
 }  // namespace planetsystem

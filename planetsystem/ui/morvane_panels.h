@@ -21,7 +21,7 @@ public:
     void ShowExampleManager() override;
     void PrintCurrentView(std::int16_t frameMode) override;
     bool RunCommandLineExample(const QStringList& arguments) override;
-    void PrepareToQuit() override { manager_->prepareToQuit(); }
+    bool PrepareToQuit() override { return manager_->prepareToQuit(); }
 
     InputPanel& panel() { return *panel_; }
     tessmoor::ExampleManager& examples() { return *manager_; }

@@ -82,7 +82,7 @@ void MorvaneProgram::ApplySkyColours() {
 void MorvaneProgram::QuitProgram() {
     for (auto& w : windows_)
         if (w && w->running()) w->ToggleRun();
-    panel_->PrepareToQuit();
+    if (!panel_->PrepareToQuit()) return;
     HideViewWindows();
     ctx_.quit(0);
 }

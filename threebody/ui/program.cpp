@@ -58,7 +58,7 @@ void ThreeBodyProgram::PrintCurrentView(int viewIndex) {
 }
 
 void ThreeBodyProgram::QuitProgram() {
-    if (examples_) examples_->prepareToQuit();
+    if (examples_ && !examples_->prepareToQuit()) return;
     ctx_.quit(0);
 }
 

@@ -10,6 +10,7 @@
 #include "ballistics/model/launch_list.h"
 #include "ballistics/ui/magnifier_window.h"
 #include "ballistics/ui/varnok_examples.h"
+#include "common/testing/unsaved_set_quit_checks.h"
 
 #include <QDir>
 #include <QFile>
@@ -167,6 +168,23 @@ TEST_F(VarnokExamplesTest, ANewExampleKeepsTheFirstTenLaunchesAndTheSavedSetRead
     EXPECT_EQ(saved.examples.back().comment, "Первые десять из двенадцати");
     EXPECT_EQ(saved.SetName, "Мой набор");
 }
+
+class VarnokLeavingWithAnUnsavedSet : public VarnokExamplesTest,
+                                      public ::testing::WithParamInterface<tessmoor::UnsavedSetQuitCase> {
+protected:
+    tessmoor::ProgramWithExampleSets declaration() {
+        tessmoor::ProgramWithExampleSets p;
+        p.ctx = &ctx_;
+        p.openManager = [this]() -> tessmoor::ExampleManager& {
+            find<QAction>("Mnu_Examples")->trigger();
+            return manager();
+        };
+        p.quit = [this] { find<QAction>("Mnu_Close")->trigger(); };
+        p.closeBoxWindow = &window();
+        return p;
+    }
+};
+TESSMOOR_UNSAVED_SET_QUIT_CHECKS(Varnok, VarnokLeavingWithAnUnsavedSet, declaration());
 
 TEST_F(VarnokExamplesTest, ACommandLineNumberAppliesThatExampleAndOpensTheMagnifier) {
     ctx_.setArguments({QStringLiteral("2")});

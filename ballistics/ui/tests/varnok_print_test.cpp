@@ -9,7 +9,9 @@
 #include "ballistics/model/theory_curves.h"
 #include "ballistics/draw/tests/launch_builders.h"
 #include "ballistics/ui/magnifier_window.h"
+#include "ballistics/ui/varnok_examples.h"
 #include "ballistics/ui/varnok_print.h"
+#include "common/ui/example_manager.h"
 #include "common/core/trajectory_data_file.h"
 #include "common/testing/file_contents.h"
 #include "common/testing/pdf_page.h"
@@ -178,6 +180,47 @@ TEST_F(VarnokPrintTest, ThePageListsTheValuesOfTheLaunchesFlownAndNoMore) {
     ASSERT_TRUE(values);
     EXPECT_EQ(tessmoor::testing::PdfLineAt(words, values->yMin).join(QLatin1Char(' ')),
               QStringLiteral("(начальная высота 0.0, 0.0, 0.0, угол 45, 45, 45, скорость 0.7, 0.85, 1.0)"));
+}
+
+// An example applied while a figure is printed: the figure is finished first, with the scene it
+// shows and the values of its own launches, and the example flies into a figure of its own.
+TEST_F(VarnokPrintTest, AnExampleAppliedWhileAFigureIsArmedFinishesThatFigureFirst) {
+    ASSERT_TRUE(tessmoor::copyShippedFiles(ctx_, {QStringLiteral("varnok_r1.dat"), QStringLiteral("varnok_r2.dat")}));
+    dialogChild<QCheckBox>("Check_Values")->setChecked(true);
+    dialogChild<QPushButton>("Command_Print")->click();
+    window().Go();
+    runToStop();
+    find<QAction>("Mnu_Examples")->trigger();
+    tessmoor::ExampleManager& manager = window().examples().manager();
+    tessmoor::testing::requireChild<QListWidget>(manager, "List1").setCurrentRow(1);
+    tessmoor::testing::requireChild<QPushButton>(manager, "Command_OK").click();
+    EXPECT_FALSE(printState().PrintActive);
+    EXPECT_FALSE(window().pageFigure().armed()) << "the example's scene stays off the finished figure";
+    EXPECT_EQ(dialogChild<QLabel>("Label_Ready")->text(), QStringLiteral("Готово"));
+
+    const auto valuesLines = [this] {
+        const std::vector<PdfWord> words = tessmoor::testing::PdfWordsOf(pdfPath);
+        QStringList lines;
+        for (const PdfWord& w : words)
+            if (w.text == QStringLiteral("(начальная"))
+                lines << tessmoor::testing::PdfLineAt(words, w.yMin).join(QLatin1Char(' '));
+        return lines;
+    };
+    dialogChild<QPushButton>("Command_Eject")->click();
+    const QStringList first = valuesLines();
+    EXPECT_EQ(first, QStringList{QStringLiteral("(начальная высота 0.0, угол 45, скорость 0.7)")})
+        << "the finished figure names the launch it shows";
+
+    // The example's flight, printed as a figure of its own.
+    find<QAction>("Mnu_Print")->trigger();
+    dialogChild<QPushButton>("Command_Print")->click();
+    window().Go();
+    runToStop();
+    dialogChild<QPushButton>("Command_End")->click();
+    dialogChild<QPushButton>("Command_Eject")->click();
+    const QStringList second = valuesLines();
+    ASSERT_EQ(second.size(), 1);
+    EXPECT_NE(second, first);
 }
 
 // Which of the windows watched was brought to the front last.

@@ -962,7 +962,7 @@ TEST_F(ExampleManagerTest, TheCloseBoxOffersToSaveAndThenHidesOrStays) {
 TEST_F(ExampleManagerTest, QuittingOffersAModifiedSetForSaving) {
     showCustomSetWithANewExample();
     answerSaveOverItsOwnFile();
-    manager->prepareToQuit();
+    EXPECT_TRUE(manager->prepareToQuit());
     EXPECT_EQ(readBack(QStringLiteral("quessa3.dat")).examples.size(), 6u);
 }
 
@@ -974,7 +974,7 @@ TEST_F(ExampleManagerTest, QuittingWhileANewExamplesCommentIsTypedKeepsWhatWasTy
     trigger("Mnu_Create");
     child<QPlainTextEdit>("Text_Comment")->setPlainText(QStringLiteral("набрано до выхода"));
     answerSaveOverItsOwnFile();
-    manager->prepareToQuit();
+    EXPECT_TRUE(manager->prepareToQuit());
     EXPECT_EQ(ctx.scripted().pendingAnswers(), 0u);
     const ExampleSet back = readBack(QStringLiteral("quessa3.dat"));
     ASSERT_EQ(back.examples.size(), 6u);

@@ -17,6 +17,8 @@ struct RecordingWindow {
     TestAppContext ctx;
     QMainWindow window;
     bool running = false;
+    // The program goes on when asked to end (its user kept it to save his work).
+    bool goesOnAtQuit = false;
     std::vector<std::string> calls;
 
     RunWindowKit& makeKit(RunWindowConfig config = {}) {
@@ -32,7 +34,10 @@ struct RecordingWindow {
                                                                                               : "changed normal");
         };
         roles.close = [this] { calls.push_back("close"); };
-        roles.quit = [this] { calls.push_back("quit"); };
+        roles.quit = [this] {
+            calls.push_back("quit");
+            if (!goesOnAtQuit) ctx.quit(0);
+        };
         return *new RunWindowKit(ctx, window, std::move(config), std::move(roles));
     }
 };
@@ -116,6 +121,18 @@ INSTANTIATE_TEST_SUITE_P(Kinds, CloseBoxes,
                                            CloseBoxCase{"QuitsProgram", CloseBox::QuitsProgram, {"quit"}},
                                            CloseBoxCase{"RunsClose", CloseBox::RunsClose, {"close"}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(QuittingCloseBox, KeepsItsWindowWhenTheProgramGoesOn) {
+    RecordingWindow w;
+    RunWindowConfig config;
+    config.closeBox = CloseBox::QuitsProgram;
+    w.makeKit(config);
+    w.goesOnAtQuit = true;
+    w.window.show();
+    EXPECT_FALSE(w.window.close());
+    EXPECT_EQ(w.calls, std::vector<std::string>{"quit"});
+    EXPECT_TRUE(w.window.isVisible());
+}
 
 TEST(ContextItems, StartPauseAndRestartComeFirstTheWindowsOwnBetweenAndQuitLast) {
     const std::vector<ContextItem> items = runControlContextItems(

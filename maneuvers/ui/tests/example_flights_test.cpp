@@ -2,6 +2,8 @@
 // line), the manager closed, Start pressed, and nothing else; what then flies is held to the
 // example's comment.
 
+#include <algorithm>
+
 #include "common/ui/example_manager.h"
 #include "maneuvers/examples/pellizo_sets.h"
 #include "maneuvers/examples/tests/shipped_promise.h"
@@ -86,6 +88,45 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ExampleFlightTest, ::testing::ValuesIn(EverySh
                              return (info.param.byCommandLine ? std::string("CommandLine") : std::string("Manager")) +
                                     std::to_string(info.param.set + 1) + "_" + std::to_string(info.param.row + 1);
                          });
+
+// The loop about the station (the extended set's sixth example), 0.04 behind it and 0.02 across,
+// flown as a teacher starts it: it fills the relative window, all of it inside the picture.
+class LoopExampleTest : public ManeuverWindowTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(copyShippedFiles(ctx_, {utf8(kSetFiles.basic), utf8(kSetFiles.extended)}));
+        start();
+    }
+};
+
+TEST_F(LoopExampleTest, TheLoopAroundTheStationFillsTheRelativeWindow) {
+    find<QAction>("Mnu_Examples")->trigger();
+    tessmoor::ExampleManager& manager = program_->examples();
+    tessmoor::testing::requireChild<QAction>(manager, "Mnu_Extended").trigger();
+    tessmoor::testing::requireChild<QListWidget>(manager, "List1").setCurrentRow(5);
+    ASSERT_TRUE(QString::fromStdString(manager.exampleSet().examples[5].name).contains(utf8("петля")));
+    tessmoor::testing::requireChild<QPushButton>(manager, "Command_OK").click();
+    tessmoor::testing::requireChild<QPushButton>(manager, "Command_Cancel").click();
+    find<QPushButton>("Command_Go")->click();
+    double minXi = 0, maxXi = 0, minEta = 0, maxEta = 0;
+    // The push at step 180, and one period after it.
+    while (window().running() && s().StepCount < 180 + 1800) {
+        window().timer().tick();
+        minXi = std::min(minXi, s().RelXi);
+        maxXi = std::max(maxXi, s().RelXi);
+        minEta = std::min(minEta, s().RelEta);
+        maxEta = std::max(maxEta, s().RelEta);
+    }
+    ASSERT_GT(maxXi - minXi, 0.035) << "the loop as its comment tells it";
+    ASSERT_TRUE(relative().isVisible());
+    const RelativeGeometry& g = relative().figure().geometry();
+    EXPECT_GT((maxXi - minXi) * g.Scale, 0.4 * g.Width) << "the loop's length across the picture";
+    EXPECT_GT((maxEta - minEta) * g.Scale, 0.2 * g.Height) << "its height";
+    EXPECT_GE(g.OriginX + minXi * g.Scale, 0);
+    EXPECT_LE(g.OriginX + maxXi * g.Scale, g.Width);
+    EXPECT_GE(g.OriginY - (maxEta + 1) * g.Scale, 0);
+    EXPECT_LE(g.OriginY - (minEta + 1) * g.Scale, g.Height);
+}
 
 }  // namespace
 }  // namespace maneuvers

@@ -1,5 +1,6 @@
 #include <QScreen>
 
+#include "common/testing/unsaved_set_quit_checks.h"
 #include "common/ui/example_manager.h"
 #include "maneuvers/examples/pellizo_sets.h"
 #include "maneuvers/model/maneuver_list.h"
@@ -98,6 +99,24 @@ TEST_F(ManeuverExamplesTest, LeavingWithAChangedCustomSetOffersToSaveIt) {
     EXPECT_TRUE(ctx_.scripted().calls()[0].text.startsWith(utf8("Вы изменили пользовательский набор примеров")));
     EXPECT_TRUE(ctx_.quitRequested());
 }
+
+class PellizoLeavingWithAnUnsavedSet : public ManeuverExamplesTest,
+                                       public ::testing::WithParamInterface<tessmoor::UnsavedSetQuitCase> {
+protected:
+    tessmoor::ProgramWithExampleSets declaration() {
+        start();
+        tessmoor::ProgramWithExampleSets p;
+        p.ctx = &ctx_;
+        p.openManager = [this]() -> tessmoor::ExampleManager& {
+            find<QAction>("Mnu_Examples")->trigger();
+            return program_->examples();
+        };
+        p.quit = [this] { find<QAction>("Mnu_Close")->trigger(); };
+        p.closeBoxWindow = &window();
+        return p;
+    }
+};
+TESSMOOR_UNSAVED_SET_QUIT_CHECKS(Pellizo, PellizoLeavingWithAnUnsavedSet, declaration());
 
 TEST_F(ManeuverExamplesTest, CreatingFromALongListTellsThatOnlyTheFirstTwentyAreKeptAndLeavesTheListWhole) {
     start();

@@ -183,21 +183,48 @@ TEST_F(ManeuverWindowTest, AMaxHeightBelowTheStationsIsLiftedWithoutAWord) {
     EXPECT_TRUE(ctx_.scripted().calls().empty());
 }
 
-TEST_F(ManeuverWindowTest, OkKeepsThePanelWhileTheStationFliesInsideTwiceTheAtmosphere) {
+// OK's check that the station flies at least twice as high as the atmosphere reaches, in the
+// kilometres the two labels show.
+struct ClearanceCase {
+    const char* height;
+    const char* atmosphere;
+    bool accepted;
+};
+void PrintTo(const ClearanceCase& c, std::ostream* os) { *os << "h0 " << c.height << ", H " << c.atmosphere; }
+
+class OkChecksTheStationClearsTheAtmosphere : public ManeuverWindowTest,
+                                              public ::testing::WithParamInterface<ClearanceCase> {
+protected:
+    double km(const char* label) { return find<QLabel>(label)->text().section(QLatin1Char(' '), 0, 0).toDouble(); }
+};
+
+TEST_P(OkChecksTheStationClearsTheAtmosphere, AsTheLabelsKilometresSay) {
+    const ClearanceCase& c = GetParam();
     openPanel();
-    type("Text_Atmosphere", utf8("0.05"));
+    type("Text_Atmosphere", utf8(c.atmosphere));
     type("Text_Resistance", utf8("1"));
-    type("Text_Height", utf8("0.08"));
-    ctx_.scripted().answerMessage(Dialogs::Answer::Ok);
+    type("Text_Height", utf8(c.height));
+    EXPECT_EQ(km("Label_Height") >= 2 * km("Label_Atmosphere"), c.accepted) << "the case's own labels";
+    if (!c.accepted) ctx_.scripted().answerMessage(Dialogs::Answer::Ok);
     find<QPushButton>("Command_OK")->click();
-    ASSERT_FALSE(ctx_.scripted().calls().empty());
-    EXPECT_EQ(ctx_.scripted().calls().back().text,
+    EXPECT_EQ(window().panel().isVisible(), !c.accepted);
+    if (c.accepted) return;
+    ASSERT_EQ(ctx_.scripted().calls().size(), 1u);
+    EXPECT_EQ(ctx_.scripted().calls()[0].text,
               utf8("Высота орбиты станции должна по меньшей мере вдвое превышать высоту атмосферы!"));
-    EXPECT_EQ(ctx_.scripted().calls().back().title, utf8("Начальная высота"));
-    EXPECT_NEAR(s().InitialHeight, 0.1, 1e-12);
-    EXPECT_EQ(find<QScrollBar>("Scroll_Height")->value(), 200);
-    EXPECT_TRUE(window().panel().isVisible());
+    EXPECT_EQ(ctx_.scripted().calls()[0].title, utf8("Начальная высота"));
+    // The height is moved up until its labels clear the air, and the next OK takes it.
+    EXPECT_GE(km("Label_Height"), 2 * km("Label_Atmosphere") - 1) << "within the labels' rounding";
+    EXPECT_LT(km("Label_Height"), 2 * km("Label_Atmosphere") + 10);
+    find<QPushButton>("Command_OK")->click();
+    EXPECT_FALSE(window().panel().isVisible());
+    EXPECT_EQ(ctx_.scripted().calls().size(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Heights, OkChecksTheStationClearsTheAtmosphere,
+                         ::testing::Values(ClearanceCase{"0.08", "0.05", false}, ClearanceCase{"0.1", "0.05", false},
+                                           ClearanceCase{"0.12", "0.05", true}, ClearanceCase{"0.5", "0.1", true},
+                                           ClearanceCase{"0.2", "0.1", false}));
 
 TEST_F(ManeuverWindowTest, OkAcceptsRestartsAndShowsTheRelativeWindow) {
     openPanel();

@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <QScreen>
 
+#include "common/testing/pdf_page.h"
 #include "common/testing/pdf_words.h"
 #include "common/ui/example_manager.h"
 #include "common/ui/print_dialog.h"
@@ -119,6 +120,78 @@ TEST_F(ManeuverPrintTest, AStretchBrokenOffByRestartIsStillSentWithItsHeaderAndC
     dialogChild<QPushButton>("Command_Eject").click();
     ASSERT_TRUE(QFile::exists(pdfPath));
     EXPECT_TRUE(pdfWords().contains(utf8("pellizo")));
+}
+
+// A recording ended by Рестарт or by leaving the program is printed as the second "Начать" prints
+// it: the page holds the flight inside the figure's box, not the header and caption alone.
+enum class StretchEnd { Restart, Exit };
+
+class ARecordedStretchEnded : public ManeuverPrintTest, public ::testing::WithParamInterface<StretchEnd> {
+protected:
+    // Dark pixels of the PDF's page inside `box` (printer pixels at 600 dpi, 10 mm margins).
+    int darkPixelsIn(const tessmoor::PrintFigureBox& box) {
+        const QImage page = tessmoor::testing::PdfPageImage(pdfPath, 72);
+        if (page.isNull()) return -1;
+        const double margin = 10 / 25.4 * 72;
+        const auto points = [margin](double pixels) { return static_cast<int>(margin + pixels * 72.0 / 600); };
+        int dark = 0;
+        for (int y = points(box.PrintFigTop); y < points(box.PrintFigTop + box.PrintFigHeight); ++y)
+            for (int x = points(box.PrintFigLeft); x < points(box.PrintFigLeft + box.PrintFigWidth); ++x)
+                if (page.valid(x, y) && qGray(page.pixel(x, y)) < 128) ++dark;
+        return dark;
+    }
+};
+
+TEST_P(ARecordedStretchEnded, PrintsTheFlightInTheFigure) {
+    dialogChild<QCheckBox>("Check_Relative").click();
+    dialogChild<QPushButton>("Command_Print").click();
+    const tessmoor::PrintFigureBox figure = program_->printDialog().hostFigure();
+    find<QPushButton>("Command_Begin")->click();
+    find<QPushButton>("Command_Go")->click();
+    runTicks(60);  // 240 steps: the first impulse, at step 180, is behind
+    ASSERT_EQ(s().CurrentManeuver.Index, 1);
+    if (GetParam() == StretchEnd::Restart) {
+        find<QPushButton>("Command_Restart")->click();
+        EXPECT_EQ(status(), utf8("Готово"));
+        EXPECT_FALSE(IsSet(s().PrintActive));
+        EXPECT_EQ(s().StepCount, 0) << "and the flight restarted";
+        dialogChild<QPushButton>("Command_Eject").click();
+    } else {
+        find<QAction>("Mnu_Close")->trigger();
+        EXPECT_TRUE(ctx_.quitRequested());
+        program_.reset();  // the program ends and sends its sheet
+    }
+    ASSERT_TRUE(QFile::exists(pdfPath));
+    const QStringList words = pdfWords();
+    EXPECT_TRUE(words.contains(utf8("pellizo")));
+    EXPECT_TRUE(words.contains(utf8("Траектория")));
+    EXPECT_GT(darkPixelsIn(figure), 100) << "the figure's box holds the flight";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, ARecordedStretchEnded, ::testing::Values(StretchEnd::Restart, StretchEnd::Exit),
+                         [](const auto& info) {
+                             return std::string(info.param == StretchEnd::Restart ? "Restart" : "Exit");
+                         });
+
+// An example applied while a stretch is recorded: the recording of the old flight is dropped and
+// the frame waits for the first "Начать" of the new one.
+TEST_F(ManeuverPrintTest, AnExampleAppliedWhileRecordingArmsTheFrameAfresh) {
+    ASSERT_TRUE(copyShippedFiles(ctx_, {utf8(kSetFiles.basic)}));
+    dialogChild<QPushButton>("Command_Print").click();
+    find<QPushButton>("Command_Begin")->click();
+    runTicks(30);
+    ASSERT_TRUE(IsSet(s().PrintActive));
+    find<QAction>("Mnu_Examples")->trigger();
+    tessmoor::testing::requireChild<QPushButton>(program_->examples(), "Command_OK").click();
+    EXPECT_FALSE(IsSet(s().PrintActive));
+    EXPECT_EQ(find<QPushButton>("Command_Begin")->text(), utf8("Начать"));
+    EXPECT_TRUE(find<QGroupBox>("Frame_Printing")->isVisible());
+    EXPECT_EQ(window().printStartStep(), 0);
+    // The new flight's stretch is marked and printed as any other.
+    find<QPushButton>("Command_Begin")->click();
+    runTicks(30);
+    find<QPushButton>("Command_Begin")->click();
+    EXPECT_EQ(status(), utf8("Готово"));
 }
 
 TEST_F(ManeuverPrintTest, AnOrbitDrawnWhileRecordingWidensThePrintedPicture) {

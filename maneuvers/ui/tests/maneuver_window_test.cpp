@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QTest>
 
 #include <cmath>
 
@@ -121,7 +122,7 @@ TEST_F(ManeuverWindowTest, ALandingStopsTheFlightAndGoFliesAgain) {
     EXPECT_TRUE(find<QRadioButton>("Option_Reproduce")->isChecked());
 }
 
-TEST_F(ManeuverWindowTest, AnEscapeStopsTheFlightAndGoSaysItWillRestart) {
+TEST_F(ManeuverWindowTest, AnEscapeStopsTheFlightLeavingGoAsItWasAndGoFliesAgain) {
     window().Go();
     s().CurrentManeuver.DeltaV = 1;
     find<QPushButton>("Command_Push2")->click();  // forward to twice the circular speed
@@ -129,7 +130,43 @@ TEST_F(ManeuverWindowTest, AnEscapeStopsTheFlightAndGoSaysItWillRestart) {
     EXPECT_TRUE(IsSet(s().RunEnded));
     EXPECT_FALSE(window().running());
     EXPECT_EQ(window().figure().statusText(), "Корабль ушел очень далеко ...");
-    EXPECT_EQ(goCaption(), utf8("&Рестарт"));
+    EXPECT_EQ(goCaption(), utf8("&Пауза"));
+    find<QPushButton>("Command_Go")->click();
+    EXPECT_TRUE(window().running());
+    EXPECT_FALSE(IsSet(s().RunEnded));
+    EXPECT_EQ(s().StepCount, 0);
+}
+
+// What Ввод shows is the list that flies: a hand push and an entry the flight adds at the list's
+// end are in the panel's rows, and Удалить takes the entry of the row clicked.
+TEST_F(ManeuverWindowTest, AHandPushShowsInThePanelsListAndRemoveTakesTheRowClicked) {
+    find<QPushButton>("Command_Go")->click();
+    run(40);                                      // 160 steps, before the first maneuver is due
+    find<QPushButton>("Command_Push2")->click();  // "→"
+    find<QPushButton>("Command_Go")->click();     // Пауза
+    openPanel();
+    const QStringList shown = rows();
+    ASSERT_EQ(shown.size(), 4);
+    EXPECT_EQ(shown[0], utf8("0.1121     0.0889     Вперед"));
+    for (int row = 1; row < 4; ++row) EXPECT_TRUE(shown[row].endsWith(utf8("Неопред.     Ручной"))) << shown[row].toStdString();
+
+    QListWidget& list = *find<QListWidget>("List1");
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(0)).center());
+    find<QPushButton>("Command_Remove")->click();
+    ASSERT_EQ(s().ManeuverList.size(), 3u);
+    EXPECT_EQ(s().ManeuverList.front().Time, -1) << "the push was the row removed";
+    EXPECT_EQ(rows(), shown.mid(1));
+}
+
+TEST_F(ManeuverWindowTest, TheManualEntryTheFlightAddsAfterTheLastManeuverShowsInThePanel) {
+    openPanel();
+    find<QPushButton>("Command_Clear")->click();
+    find<QPushButton>("Command_OK")->click();
+    find<QPushButton>("Command_Go")->click();
+    run(50);  // past the one maneuver, due at step 180
+    find<QPushButton>("Command_Go")->click();
+    openPanel();
+    EXPECT_EQ(rows(), (QStringList{utf8("0.1121     0.1000     Вперед"), utf8("0.1121     Неопред.     Ручной")}));
 }
 
 TEST_F(ManeuverWindowTest, ZoomingInTheDefaultScaleStopsAtTheStationsHeight) {

@@ -13,6 +13,7 @@
 
 #include "common/core/example_set.h"
 #include "common/testing/test_app_context.h"
+#include "common/testing/unsaved_set_quit_checks.h"
 #include "planetsystem/model/morvane_example.h"
 #include "planetsystem/ui/morvane_panels.h"
 #include "planetsystem/ui/program.h"
@@ -43,6 +44,25 @@ protected:
     MorvanePanels* panels = nullptr;
     std::unique_ptr<MorvaneProgram> program;
 };
+
+class MorvaneLeavingWithAnUnsavedSet : public MorvaneProgramTest,
+                                       public ::testing::WithParamInterface<tessmoor::UnsavedSetQuitCase> {
+protected:
+    tessmoor::ProgramWithExampleSets declaration() {
+        Start({});
+        tessmoor::ProgramWithExampleSets p;
+        p.ctx = &ctx;
+        QWidget* view = program->shownWindow();
+        p.openManager = [this, view]() -> tessmoor::ExampleManager& {
+            Child<QAction>(*view, "Mnu_Examples").trigger();
+            return panels->examples();
+        };
+        p.quit = [view] { Child<QAction>(*view, "Mnu_Exit").trigger(); };
+        p.closeBoxWindow = &panels->panel();
+        return p;
+    }
+};
+TESSMOOR_UNSAVED_SET_QUIT_CHECKS(Morvane, MorvaneLeavingWithAnUnsavedSet, declaration());
 
 TEST_F(MorvaneProgramTest, QuittingWithAModifiedCustomSetAsksToSaveItAndKeepsItOnYes) {
     Start({});

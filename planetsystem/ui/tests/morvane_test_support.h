@@ -35,7 +35,10 @@ public:
     }
     void PrintCurrentView(std::int16_t) override { ++prints; }
     bool RunCommandLineExample(const QStringList&) override { return false; }
-    void PrepareToQuit() override { ++quitsPrepared; }
+    bool PrepareToQuit() override {
+        ++quitsPrepared;
+        return true;
+    }
 
     int inputPanels = 0, exampleManagers = 0, prints = 0, quitsPrepared = 0;
 

@@ -3,6 +3,7 @@
 // an example of the command line. One row per program; a check only one program has is a field
 // of its row.
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -20,6 +21,8 @@
 #include "common/testing/help_key_checks.h"
 #include "common/testing/named_child.h"
 #include "common/testing/test_app_context.h"
+#include "common/testing/unsaved_set_quit_checks.h"
+#include "common/ui/example_manager.h"
 #include "common/ui/window_kit.h"
 #include "threebody/lindaro/model/lindaro_example.h"
 #include "threebody/lindaro/ui/lindaro_program.h"
@@ -343,6 +346,33 @@ TEST_P(ProgramStartUp, CommandLineNumberBeyondTheSetSaysSoAndShowsThePanel) {
     EXPECT_EQ(panel().PanelSnapshot(), c.snapshot) << "the defaults stay";
     EXPECT_EQ(state().InputDistance, c.snapshot[static_cast<int>(PanelField::Distance)]);
 }
+
+// Leaving with a new example unsaved, from the panel's Выход and its close box.
+class LeavingWithAnUnsavedSet : public StartedProgram {
+protected:
+    tessmoor::ProgramWithExampleSets declaration(const StartUpCase& c) {
+        EXPECT_TRUE(copyShippedFiles(ctx_, {QString::fromLatin1(c.basicSet)}));
+        start(c.make);
+        tessmoor::ProgramWithExampleSets p;
+        p.ctx = &ctx_;
+        p.openManager = [this]() -> tessmoor::ExampleManager& {
+            item("Mnu_Examples").trigger();
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* manager = dynamic_cast<tessmoor::ExampleManager*>(w); manager && manager->isVisible())
+                    return *manager;
+            throw std::runtime_error("the examples command shows no manager");
+        };
+        p.quit = [this] { item("Mnu_Exit").trigger(); };
+        p.closeBoxWindow = &panel();
+        return p;
+    }
+};
+class QuesselLeaving : public LeavingWithAnUnsavedSet,
+                       public ::testing::WithParamInterface<tessmoor::UnsavedSetQuitCase> {};
+TESSMOOR_UNSAVED_SET_QUIT_CHECKS(Quessel, QuesselLeaving, declaration(kPrograms[0]));
+class LindaroLeaving : public LeavingWithAnUnsavedSet,
+                       public ::testing::WithParamInterface<tessmoor::UnsavedSetQuitCase> {};
+TESSMOOR_UNSAVED_SET_QUIT_CHECKS(Lindaro, LindaroLeaving, declaration(kPrograms[1]));
 
 INSTANTIATE_TEST_SUITE_P(ThreeBodyPrograms, StartedEachProgram, ::testing::ValuesIn(kPrograms),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -322,8 +322,11 @@ QWidget* commandWindow(const QObject* command) {
 void commitEditedEntries(const QObject& command) {
     QWidget* window = commandWindow(&command);
     if (!window) return;
-    for (NumericEntry* entry : window->findChildren<NumericEntry*>()) {
-        if (entry->box().window() == window) entry->commit();
+    // The entry is a plain QObject (no meta-object of its own): found among the window's objects
+    // by its C++ type.
+    for (QObject* object : window->findChildren<QObject*>()) {
+        auto* entry = dynamic_cast<NumericEntry*>(object);
+        if (entry && entry->box().window() == window) entry->commit();
     }
 }
 

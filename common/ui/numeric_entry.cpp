@@ -71,6 +71,10 @@ NumericEntry::NumericEntry(AppContext& ctx, QLineEdit& box, QScrollBar* bar, Num
         bar_->setPageStep(config_.barLargeChange);
         bar_->setTracking(true);
         connect(bar_, &QScrollBar::valueChanged, this, &NumericEntry::barMoved);
+        if (hooks_.barMovedByUser) {
+            connect(bar_, &QScrollBar::actionTriggered, this, &NumericEntry::barActed);
+            connect(bar_, &QScrollBar::sliderReleased, this, [this] { hooks_.barMovedByUser(*this); });
+        }
     }
 }
 
@@ -299,6 +303,14 @@ void NumericEntry::barMoved(int position) {
     }
     if (config_.barFormat.isEmpty() || config_.factor == 0) return;
     writeValue(position * (1.0 / config_.factor), config_.barFormat);
+}
+
+void NumericEntry::barActed(int action) {
+    if (action == QAbstractSlider::SliderMove && bar_->isSliderDown()) return;
+    // The bar's new position is not yet its value: taking it now writes the box, and so the
+    // program's value, before the hook acts on it.
+    bar_->setValue(bar_->sliderPosition());
+    hooks_.barMovedByUser(*this);
 }
 
 void NumericEntry::refuse(EntryRefusal why) {

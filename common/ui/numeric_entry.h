@@ -108,6 +108,10 @@ struct NumericEntryHooks {
     std::function<void(NumericEntry&)> enterPressed;
     // Every refused input.
     std::function<void(EntryRefusal)> refused;
+    // The user moved the bar (an arrow, the trough, the wheel, a key, the thumb let go; a thumb
+    // being dragged only when it is let go), after the box took the bar's new value: a run that
+    // starts afresh with what the box shows does so here.
+    std::function<void(NumericEntry&)> barMovedByUser{};
 };
 
 class NumericEntry : public QObject {
@@ -179,6 +183,7 @@ private:
     void enter();
     void focusLost(Qt::FocusReason reason);
     void barMoved(int position);
+    void barActed(int action);
     void refuse(EntryRefusal why);
 
     AppContext& ctx_;

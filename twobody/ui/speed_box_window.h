@@ -185,8 +185,7 @@ protected:
     int resets_ = 0;
 
 private:
-    void buildControls(const SpeedBoxWindowSettings& desc, SpeedBoxHooks& hooks);
-    void speedBarActed(int action);
+    void buildControls(const SpeedBoxWindowSettings& desc, SpeedBoxHooks& hooks, std::function<void()> restart);
     void layoutPictures();
 
     SpeedBoxPictures pictures_;
@@ -194,7 +193,6 @@ private:
     tessmoor::PictureBox* secondPicture_ = nullptr;
     QCheckBox* background_ = nullptr;
     QLabel* secondLabel_ = nullptr;
-    std::function<void()> restart_;
 };
 
 }  // namespace twobody

@@ -3,6 +3,7 @@
 // minimised window, the row of figures and the command line.
 
 #include "common/testing/entry_command_checks.h"
+#include "common/testing/scroll_bar_gestures.h"
 #include "common/testing/speed_window_fixture.h"
 #include "common/testing/window_behaviour_checks.h"
 #include "common/ui/numeric_entry.h"
@@ -62,6 +63,27 @@ protected:
 };
 
 TESSMOOR_ENTRY_COMMAND_CHECKS(Form1, AreaLawEntryCommands, entryCommandWindow());
+
+// A run moving or paused half-way, then the bar's right arrow: the run starts afresh at the speed
+// the box then shows, and Старт runs it from its first sector.
+TEST_F(AreaLawWindowTest, TheSpeedBarsArrowStartsTheRunAfreshAtItsSpeed) {
+    for (const bool pausedFirst : {false, true}) {
+        SCOPED_TRACE(pausedFirst ? "paused half-way" : "running");
+        window().ToggleRun();
+        ticks(60);
+        ASSERT_GT(window().run().SectorIndex, 0);
+        if (pausedFirst) window().ToggleRun();
+        tessmoor::clickScrollBarPart(bar(), QStyle::SC_ScrollBarAddLine);
+        const double shown = box().text().toDouble();
+        EXPECT_FALSE(window().running());
+        EXPECT_DOUBLE_EQ(window().run().InitialSpeed, shown);
+        EXPECT_EQ(window().run().SectorIndex, 0);
+        find<QPushButton>("Command_Go")->click();
+        EXPECT_TRUE(window().running());
+        EXPECT_DOUBLE_EQ(window().run().InitialSpeed, shown);
+        window().ToggleRun();
+    }
+}
 
 TEST_F(AreaLawWindowTest, StartsStoppedAtSpeedOnePointThreeSixWithItsTheoreticalFigure) {
     EXPECT_EQ(window().windowTitle(), QStringLiteral(" calmoth"));

@@ -65,13 +65,15 @@ void SpeedBoxWindow::build(const SpeedBoxWindowSettings& desc, SpeedBoxHooks hoo
     // The window is its program's only one: its close box ends the program.
     tessmoor::RunWindowConfig behaviour = desc.behaviour;
     behaviour.closeBox = tessmoor::CloseBox::QuitsProgram;
+    std::function<void()> restart = hooks.roles.restart;
     kit_ = new tessmoor::RunWindowKit(ctx_, *this, std::move(behaviour), std::move(hooks.roles));
-    buildControls(desc, hooks);
+    buildControls(desc, hooks, std::move(restart));
     kit_->bindTimerWork(desc.timerVariant, [this] { Tick(); });
     kit_->addContextTargets({centralWidget(), orbitPicture_, secondPicture_});
 }
 
-void SpeedBoxWindow::buildControls(const SpeedBoxWindowSettings& desc, SpeedBoxHooks& hooks) {
+void SpeedBoxWindow::buildControls(const SpeedBoxWindowSettings& desc, SpeedBoxHooks& hooks,
+                                   std::function<void()> restart) {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("Form1_Client"));
     setCentralWidget(client);
@@ -117,7 +119,9 @@ void SpeedBoxWindow::buildControls(const SpeedBoxWindowSettings& desc, SpeedBoxH
         .storedValue = [this] { return storedSpeed(); },
         .validate = [this](tessmoor::NumericEntry& e) { validateSpeed(e); },
         .enterPressed = std::move(hooks.speedEnterPressed),
-        .refused = {}};
+        .refused = {},
+        // A move of the bar starts the run afresh with the speed it shows.
+        .barMovedByUser = [restart = std::move(restart)](tessmoor::NumericEntry&) { restart(); }};
     speedEntry_ = new tessmoor::NumericEntry(ctx_, *speedText_, speedBar_, entry, std::move(speed), this);
 
     tessmoor::setMinimumSizeInTwips(*this, desc.pictures.minimumClientWidth, desc.pictures.minimumClientHeight);
@@ -166,6 +170,8 @@ void SpeedBoxWindow::layoutPictures() {
     placePicturesSideBySide(*centralWidget(), *orbitPicture_, *secondPicture_, pictures_.top, pictures_.margin);
     keepSecondLabelOverPicture();
 }
+
+bool SpeedBoxWindow::speedNotYetUsed() const { return speedEntry_->changedSinceUsed(); }
 
 void SpeedBoxWindow::keepSecondLabelOverPicture() { secondLabel_->move(secondPicture_->x(), secondLabel_->y()); }
 

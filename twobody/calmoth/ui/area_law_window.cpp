@@ -124,7 +124,9 @@ void AreaLawWindow::buildControls() {
          .storedValue = [this] { return initialSpeed_; },
          .validate = [this](tessmoor::NumericEntry& e) { validateSpeed(e); },
          .enterPressed = {},
-         .refused = {}},
+         .refused = {},
+         // A move of the bar starts the run afresh with the speed it shows.
+         .barMovedByUser = [this](tessmoor::NumericEntry&) { RestartRun(); }},
         this);
 
     tessmoor::setLeastOuterSizeInTwips(*this, kAreaLeastOuterWidth, kAreaLeastOuterHeight);

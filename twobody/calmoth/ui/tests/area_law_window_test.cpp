@@ -2,6 +2,8 @@
 // messages, the examples, Go and Restart around an ended run, pauses that never restart, the
 // minimised window, the row of figures and the command line.
 
+#include "common/testing/entry_command_checks.h"
+#include "common/testing/scroll_bar_gestures.h"
 #include "common/testing/speed_window_fixture.h"
 #include "common/testing/window_behaviour_checks.h"
 #include "common/ui/numeric_entry.h"
@@ -39,6 +41,49 @@ class AreaLawBehaviours : public AreaLawWindowTest, public ::testing::WithParamI
 TESSMOOR_BEHAVIOUR_CHECKS(Form1, AreaLawBehaviours, kAreaLawItems,
                           underTheChecks(kAreaLawItems, {&window().picture()}, [this] { window().ToggleRun(); },
                                          [this] { return window().options().TraceWidth; }));
+
+// The speed box and every command that starts or resets the run: what the box shows is what runs.
+class AreaLawEntryCommands : public AreaLawWindowTest,
+                             public ::testing::WithParamInterface<tessmoor::EntryCommandCheck> {
+protected:
+    tessmoor::EntryCommandWindow entryCommandWindow() {
+        AreaLawWindow& w = window();
+        tessmoor::EntryCommandWindow u{.ctx = &ctx_, .window = &w, .boxes = {}, .commands = {}, .prepare = {}};
+        u.boxes.push_back(tessmoor::rangeBox(QStringLiteral("Text_Velocity"), kLowestSpeed, kHighestSpeed,
+                                             QString::fromUtf8(kSpeedRangeMessage),
+                                             [&w] { return w.run().InitialSpeed; }, 1.3, 0.9));
+        for (const char* name : {"Command_Go", "Command_Restart", "Menu_StartPause", "Menu_Restart", "Mnu_Stars",
+                                 "Mnu_Theor", "Mnu_Dark", "Check_Background"})
+            u.commands.push_back({.name = QString::fromUtf8(name)});
+        u.prepare = [&w] {
+            if (w.running()) w.ToggleRun();
+        };
+        return u;
+    }
+};
+
+TESSMOOR_ENTRY_COMMAND_CHECKS(Form1, AreaLawEntryCommands, entryCommandWindow());
+
+// A run moving or paused half-way, then the bar's right arrow: the run starts afresh at the speed
+// the box then shows, and Старт runs it from its first sector.
+TEST_F(AreaLawWindowTest, TheSpeedBarsArrowStartsTheRunAfreshAtItsSpeed) {
+    for (const bool pausedFirst : {false, true}) {
+        SCOPED_TRACE(pausedFirst ? "paused half-way" : "running");
+        window().ToggleRun();
+        ticks(60);
+        ASSERT_GT(window().run().SectorIndex, 0);
+        if (pausedFirst) window().ToggleRun();
+        tessmoor::clickScrollBarPart(bar(), QStyle::SC_ScrollBarAddLine);
+        const double shown = box().text().toDouble();
+        EXPECT_FALSE(window().running());
+        EXPECT_DOUBLE_EQ(window().run().InitialSpeed, shown);
+        EXPECT_EQ(window().run().SectorIndex, 0);
+        find<QPushButton>("Command_Go")->click();
+        EXPECT_TRUE(window().running());
+        EXPECT_DOUBLE_EQ(window().run().InitialSpeed, shown);
+        window().ToggleRun();
+    }
+}
 
 TEST_F(AreaLawWindowTest, StartsStoppedAtSpeedOnePointThreeSixWithItsTheoreticalFigure) {
     EXPECT_EQ(window().windowTitle(), QStringLiteral(" calmoth"));

@@ -225,15 +225,22 @@ bool NumericEntry::fitsLength(int addedLength) const {
 }
 
 bool NumericEntry::keyAccepted(QChar key) {
-    const QString text = box_.text();
-    // Where the typed key lands: the start of the selection it replaces, else the caret.
-    const int caret = box_.hasSelectedText() ? box_.selectionStart() : box_.cursorPosition();
+    // A typed key replaces the selection: it is judged where it lands (the start of the selection,
+    // else the caret) against the text that remains around it, so that a minus or separator typed
+    // over a selected one takes its place.
+    QString rest = box_.text();
+    int caret = box_.cursorPosition();
+    if (box_.hasSelectedText()) {
+        caret = box_.selectionStart();
+        rest.remove(caret, box_.selectionLength());
+    }
     const bool isDigit = key >= QLatin1Char('0') && key <= QLatin1Char('9');
     const bool replaceText = firstKeyPending_ && isDigit && caret == 0;
     firstKeyPending_ = false;
+    const bool minusAhead = caret == 0 && rest.startsWith(QLatin1Char('-'));
 
     if (isDigit) {
-        if (config_.allowMinus && caret == 0 && !box_.hasSelectedText() && text.startsWith(QLatin1Char('-'))) {
+        if (config_.allowMinus && minusAhead) {
             refuse(EntryRefusal::Key);
             return false;
         }
@@ -242,13 +249,13 @@ bool NumericEntry::keyAccepted(QChar key) {
             return true;
         }
     } else if (key == separator()) {
-        if (text.contains(key)) {
+        if (rest.contains(key)) {
             if (config_.secondSeparatorWarning) warn(*config_.secondSeparatorWarning);
             refuse(EntryRefusal::Key);
             return false;
         }
     } else if (key == QLatin1Char('-')) {
-        if (!config_.allowMinus || caret != 0 || text.startsWith(QLatin1Char('-'))) {
+        if (!config_.allowMinus || caret != 0 || minusAhead) {
             refuse(EntryRefusal::Key);
             return false;
         }

@@ -296,6 +296,7 @@ void LaunchInputPanel::changed(PanelRow row, const QString& text) {
         break;
     case AfterRead::Elements:
         ShowEnteredOrbitElements();
+        if (row == PanelRow::Height && !natural()) showSpeedInKmS();
         break;
     case AfterRead::Atmosphere:
         labelAtmosphere_->setText(natural() ? format(value * kPlanetRadiusKm, "##0.0") : format(value, "#0.0##"));
@@ -362,6 +363,14 @@ void LaunchInputPanel::validate(PanelRow row) {
     writeBox(row, value, inUnits(empty ? s.emptied : s.accepted, natural()));
     if (s.keepsTyped) value = kept;
     if (empty && s.barAgainWhenEmpty) e.setBarToValue(value);
+}
+
+void LaunchInputPanel::showSpeedInKmS() {
+    // The speed is kept in local circular speeds: a new height changes what it is in km/s, and
+    // the box shows the speed that Add stores, not the one typed at the old height.
+    refilling_ = true;
+    writeBox(PanelRow::Speed, model_.shared.EnteredLaunch.Speed, inUnits(rulesOf(PanelRow::Speed).accepted, false));
+    refilling_ = false;
 }
 
 void LaunchInputPanel::holdSpeedAtLimit() {

@@ -220,7 +220,11 @@ std::optional<double> parseLocaleNumber(std::string_view text, bool decimalComma
         }
     }
     if (!anyDigit) return std::nullopt;
-    return readPointNumber(pointText);
+    const auto parsed = parsePointNumber(pointText);
+    if (const double* value = std::get_if<double>(&parsed)) return *value;
+    if (std::get<NumberTextError>(parsed) == NumberTextError::outOfRange)
+        return start ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    return std::nullopt;
 }
 
 std::optional<int> IndexForCommandLine(std::string_view line, int count) {

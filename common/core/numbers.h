@@ -49,7 +49,8 @@ std::string formatNumber(double value, std::string_view pattern, bool decimalCom
 
 // Reads a number typed in a box in the user's locale: digits, one separator of the locale's
 // kind, an optional leading minus. Anything else (empty text, a lone separator or minus,
-// letters, a second separator) gives no value.
+// letters, a second separator) gives no value. A number too large for a double (a few hundred
+// digits) is infinity of its sign, out of every box's range like any other large number.
 std::optional<double> parseLocaleNumber(std::string_view text, bool decimalComma);
 
 // The entry a program's command line picks out of `count` (modes, frames): its leading number,

@@ -3,10 +3,12 @@
 #include "common/core/numbers.h"
 #include "common/ui/app_context.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QValidator>
@@ -56,6 +58,8 @@ NumericEntry::NumericEntry(AppContext& ctx, QLineEdit& box, QScrollBar* bar, Num
     box_.installEventFilter(this);
     connect(&box_, &QLineEdit::textChanged, this, [this](const QString& text) {
         shownText_ = text;
+        if (writing_ == 0) edited_ = true;
+        changedSinceUsed_ = true;
         if (text != valueShownAgain_) valueShownAgain_.clear();
         if (hooks_.changed) hooks_.changed(*this, text);
     });
@@ -83,6 +87,7 @@ std::optional<double> NumericEntry::testedValue() const {
 
 void NumericEntry::setText(const QString& text) {
     lastValidText_ = text;
+    edited_ = false;
     ++writing_;
     box_.setText(text);
     // A box the user is not working in shows the start of what the program wrote (a long
@@ -116,6 +121,7 @@ void NumericEntry::setBarToValue(double value) {
 
 void NumericEntry::validate() {
     if (validating_) return;
+    edited_ = false;
     if (!valueShownAgain_.isNull() && box_.text() == valueShownAgain_) return;
     validating_ = true;
     if (hooks_.validate) {
@@ -124,6 +130,10 @@ void NumericEntry::validate() {
         standardValidation();
     }
     validating_ = false;
+}
+
+void NumericEntry::commit() {
+    if (edited_) validate();
 }
 
 void NumericEntry::standardValidation() {
@@ -300,6 +310,35 @@ void NumericEntry::barMoved(int position) {
 
 void NumericEntry::refuse(EntryRefusal why) {
     if (hooks_.refused) hooks_.refused(why);
+}
+
+namespace {
+
+// The window a command acts in: a menu item's is the window of the menu bar or the window its
+// context menu belongs to, not the pop-up menu.
+QWidget* commandWindow(const QObject* command) {
+    for (const QObject* o = command; o; o = o->parent()) {
+        const auto* widget = qobject_cast<const QWidget*>(o);
+        if (widget && !qobject_cast<const QMenu*>(widget)) return widget->window();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void commitEditedEntries(const QObject& command) {
+    QWidget* window = commandWindow(&command);
+    if (!window) return;
+    // The entry is a plain QObject (no meta-object of its own): found among the window's objects
+    // by its C++ type.
+    for (QObject* object : window->findChildren<QObject*>()) {
+        auto* entry = dynamic_cast<NumericEntry*>(object);
+        if (entry && entry->box().window() == window) entry->commit();
+    }
+}
+
+void commitEditedEntriesOnPress(QAbstractButton& button) {
+    QObject::connect(&button, &QAbstractButton::pressed, &button, [&button] { commitEditedEntries(button); });
 }
 
 std::optional<int> heldBarPosition(double scaled, int minimum, int maximum) {

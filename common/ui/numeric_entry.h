@@ -17,6 +17,11 @@
 // it runs (while its own message is shown). The standard validation takes a range, formats
 // and messages; programs whose rules are special give their own validation, built from the
 // same operations (warn, setBarToValue, writeValue, returnFocus).
+//
+// A command that acts on the window's values (Go, Restart, a menu item that resets, Ok, Add)
+// commits the boxes the user edited and has not left first (commitEditedEntries): the same
+// validation, message and bound as leaving the box. A window whose run takes its value from a
+// box at a reset asks changedSinceUsed() at Go and marks the value used at every reset.
 
 #include <QObject>
 #include <QString>
@@ -24,6 +29,7 @@
 #include <functional>
 #include <optional>
 
+class QAbstractButton;
 class QLineEdit;
 class QScrollBar;
 
@@ -142,6 +148,15 @@ public:
 
     // The box's validation, as Enter and leaving run it; ignored while it already runs.
     void validate();
+    // Whether the user changed the text (typing, pasting, deleting) since it was last validated
+    // or written by code.
+    bool edited() const { return edited_; }
+    // The validation of a box the user edited; nothing for a box as it was last checked or written.
+    void commit();
+    // Whether the text changed in any way (typed, written, moved by the bar) since the program
+    // last called markUsed(): a value the run has not yet taken.
+    bool changedSinceUsed() const { return changedSinceUsed_; }
+    void markUsed() { changedSinceUsed_ = false; }
     // The config's rule, for a validation hook that adds to it.
     void standardValidation();
 
@@ -178,9 +193,18 @@ private:
     int writing_ = 0;
     bool validating_ = false;
     bool hasFocus_ = false;
+    bool edited_ = false;
+    bool changedSinceUsed_ = false;
     bool firstKeyPending_ = false;
     EntryRefusal lastRejection_ = EntryRefusal::Key;
 };
+
+// Commits every numeric box of the window `command` belongs to (a button, a menu item of its
+// menu bar or context menu, a control, the window itself) that the user edited: what a command
+// acting on the window's values runs before it acts.
+void commitEditedEntries(const QObject& command);
+// `button`'s press commits the edited boxes of its window, before its click does its work.
+void commitEditedEntriesOnPress(QAbstractButton& button);
 
 // The bar position for a scaled value held between the bar's ends: `maximum` when the value is
 // not below it, `minimum` when not above it, else the value rounded half to even. No value

@@ -5,6 +5,7 @@
 #include "common/ui/app_context.h"
 #include "common/ui/fonts.h"
 #include "common/ui/named_controls.h"
+#include "common/ui/numeric_entry.h"
 #include "common/ui/paced_label.h"
 
 #include <QAction>
@@ -267,6 +268,15 @@ void RunWindowKit::run(ContextRole role) {
     auto call = [](const std::function<void()>& f) {
         if (f) f();
     };
+    // A command that acts on the window's values takes them as the window shows them: a box
+    // being edited is checked first, as leaving it would.
+    switch (role) {
+        case ContextRole::PhysicsHelp:
+        case ContextRole::PlainHelp:
+        case ContextRole::Close:
+        case ContextRole::Quit: break;
+        default: commitEditedEntries(window_); break;
+    }
     switch (role) {
         case ContextRole::StartPause: call(roles_.go); break;
         case ContextRole::Restart: call(roles_.restart); break;

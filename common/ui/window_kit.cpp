@@ -4,6 +4,7 @@
 #include "common/core/tick_schedule.h"
 #include "common/core/vector_state.h"
 #include "common/ui/app_context.h"
+#include "common/ui/numeric_entry.h"
 
 #include <QAction>
 #include <QApplication>
@@ -310,6 +311,8 @@ void bindOptionToggle(QAction& item, std::int16_t& flag, std::function<void()> a
     item.setCheckable(true);
     item.setChecked(flag != 0);
     QObject::connect(&item, &QAction::triggered, &item, [&item, &flag, after = std::move(after)] {
+        // The option's work (a reset) takes the boxes as the window shows them.
+        if (after) commitEditedEntries(item);
         flag = checkFlag(item);
         if (after) after();
     });
@@ -332,7 +335,8 @@ void bindDarkSkyPair(QAction& item, QCheckBox& box, std::int16_t& flag, std::fun
         flag = checkFlag(item);
         box.setChecked(flag != 0);
     });
-    QObject::connect(&box, &QCheckBox::toggled, &item, [&item, &flag, applySky = std::move(applySky)](bool on) {
+    QObject::connect(&box, &QCheckBox::toggled, &item, [&item, &box, &flag, applySky = std::move(applySky)](bool on) {
+        if (applySky) commitEditedEntries(box);
         flag = on ? -1 : 0;
         item.setChecked(on);
         if (applySky) applySky();

@@ -142,24 +142,8 @@ Validation ValidateResistance(double value, bool dc) {
 }
 
 std::optional<double> ReadTypedTime(const std::string& text, bool dc) {
-    if (const std::optional<double> t = tessmoor::parseLocaleNumber(text, dc)) return t;
-    // parseLocaleNumber gives nothing for a number beyond the doubles' range; a text of digits
-    // alone (and one separator) is then a huge number, whose whole part is past 300 digits.
-    const char separator = dc ? ',' : '.';
-    std::size_t wholeDigits = 0;
-    bool significant = false, pastSeparator = false;
-    for (const char c : text) {
-        if (c == separator && !pastSeparator) {
-            pastSeparator = true;
-        } else if (c < '0' || c > '9') {
-            return std::nullopt;
-        } else if (!pastSeparator && (significant || c != '0')) {
-            significant = true;
-            ++wholeDigits;
-        }
-    }
-    if (wholeDigits > 300) return std::numeric_limits<double>::infinity();
-    return std::nullopt;
+    // A number beyond the doubles' range reads as infinity, past every bound.
+    return tessmoor::parseLocaleNumber(text, dc);
 }
 
 std::optional<Validation> ValidateTime(double typed, bool natural, bool dc) {

@@ -215,6 +215,9 @@ void OrbitSetPanel::build() {
     button("Command_Default", "Предуст.", defaultTip, 2440, y, 1050);
     auto* ok = button("Command_Ok", kind_ == OrbitSetKind::ARseq ? "O&k" : "Ok", okTip, 3550, y, 970);
     remove_->setEnabled(false);
+    // Add and Ok take the boxes as they show: a box being edited is checked first.
+    tessmoor::commitEditedEntriesOnPress(*add_);
+    tessmoor::commitEditedEntriesOnPress(*ok);
     connect(add_, &QPushButton::clicked, this, [this] { add(); });
     connect(remove_, &QPushButton::clicked, this, [this] { remove(); });
     connect(findChild<QPushButton*>("Command_Default"), &QPushButton::clicked, this, [this] { loadDefaults(); });

@@ -65,8 +65,11 @@ void SpeedBoxWindow::build(const SpeedBoxWindowSettings& desc, SpeedBoxHooks hoo
     // The window is its program's only one: its close box ends the program.
     tessmoor::RunWindowConfig behaviour = desc.behaviour;
     behaviour.closeBox = tessmoor::CloseBox::QuitsProgram;
+    restart_ = hooks.roles.restart;
     kit_ = new tessmoor::RunWindowKit(ctx_, *this, std::move(behaviour), std::move(hooks.roles));
     buildControls(desc, hooks);
+    connect(speedBar_, &QScrollBar::actionTriggered, this, [this](int action) { speedBarActed(action); });
+    connect(speedBar_, &QScrollBar::sliderReleased, this, [this] { restart_(); });
     kit_->bindTimerWork(desc.timerVariant, [this] { Tick(); });
     kit_->addContextTargets({centralWidget(), orbitPicture_, secondPicture_});
 }
@@ -165,6 +168,17 @@ void SpeedBoxWindow::placeOnScreen(const tessmoor::ScreenTwips& screen, double l
 void SpeedBoxWindow::layoutPictures() {
     placePicturesSideBySide(*centralWidget(), *orbitPicture_, *secondPicture_, pictures_.top, pictures_.margin);
     keepSecondLabelOverPicture();
+}
+
+bool SpeedBoxWindow::speedNotYetUsed() const { return speedEntry_->changedSinceUsed(); }
+
+void SpeedBoxWindow::speedBarActed(int action) {
+    // A dragged thumb restarts once, when it is let go.
+    if (action == QAbstractSlider::SliderMove && speedBar_->isSliderDown()) return;
+    // The bar's new position is not yet its value: taking it now writes the box, and so the
+    // speed, before the run starts again with it.
+    speedBar_->setValue(speedBar_->sliderPosition());
+    restart_();
 }
 
 void SpeedBoxWindow::keepSecondLabelOverPicture() { secondLabel_->move(secondPicture_->x(), secondLabel_->y()); }

@@ -90,7 +90,9 @@ struct SpeedBoxWindowSettings {
 
 // What the window does for the program. The kit's running test, the restoring of a minimised
 // window, the timer's work and the speed box's work are the window's own `running()`,
-// `resized()`, `Tick()` and speed functions.
+// `resized()`, `Tick()` and speed functions. The user's move of the speed bar (an arrow, the
+// trough, the wheel, keys, the thumb let go) runs the Restart role: the run starts afresh with
+// the speed the box then shows.
 struct SpeedBoxHooks {
     tessmoor::WindowRoles roles;
     std::function<void(int)> modeChosen;  // the combo box's click, with the mode's index
@@ -129,6 +131,9 @@ public:
     tessmoor::NumericEntry& speedEntry() { return *speedEntry_; }
     // Resets of the run since the window was made.
     int resetCount() const { return resets_; }
+    // Whether the speed box changed (typed, or written by the bar) since the run last took its
+    // speed: Go then starts the run afresh with the speed shown.
+    bool speedNotYetUsed() const;
 
 protected:
     explicit SpeedBoxWindow(tessmoor::AppContext& ctx);
@@ -181,6 +186,7 @@ protected:
 
 private:
     void buildControls(const SpeedBoxWindowSettings& desc, SpeedBoxHooks& hooks);
+    void speedBarActed(int action);
     void layoutPictures();
 
     SpeedBoxPictures pictures_;
@@ -188,6 +194,7 @@ private:
     tessmoor::PictureBox* secondPicture_ = nullptr;
     QCheckBox* background_ = nullptr;
     QLabel* secondLabel_ = nullptr;
+    std::function<void()> restart_;
 };
 
 }  // namespace twobody

@@ -190,7 +190,9 @@ TEST(ParseLocaleNumber, TakesOnlyDigitsOneLocaleSeparatorAndALeadingMinus) {
         {"lone separator", ",", true, std::nullopt},
         {"minus inside", "1-2", false, std::nullopt},
         {"blank", " 5", false, std::nullopt},
-        {"beyond a double", std::string(400, '9'), false, std::nullopt},
+        {"beyond a double", std::string(400, '9'), false, std::numeric_limits<double>::infinity()},
+        {"beyond a double below zero", "-" + std::string(400, '9') + ",5", true, -std::numeric_limits<double>::infinity()},
+        {"below the smallest double", "0." + std::string(400, '0') + "1", false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

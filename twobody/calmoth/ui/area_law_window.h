@@ -77,6 +77,8 @@ private:
     void buildMenus();
     void layoutPictures();
     void validateSpeed(tessmoor::NumericEntry& entry);
+    // A speed outside the range is told and replaced by the nearer bound; false when in range.
+    bool holdSpeedInRange();
     void speedTyped(const QString& text);
     void applySky();
     std::int32_t starPairs() const;

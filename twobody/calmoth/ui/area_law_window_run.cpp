@@ -9,6 +9,7 @@
 #include "common/ui/named_menus.h"
 #include "common/ui/numeric_entry.h"
 #include "common/ui/picture_box.h"
+#include "twobody/ui/speed_box_parts.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -67,16 +68,21 @@ std::int32_t AreaLawWindow::starPairs() const {
 }
 
 void AreaLawWindow::ResetAreaLaw() {
+    // A speed typed but not yet checked (the box not yet left) is held in the range here.
+    holdSpeedInRange();
     ++resets_;
     ResetAreaLawRun(run_, initialSpeed_, speedSq_, picture_->width() > picture_->height(), IsSet(decimalComma_));
     // The parabola's speed is sqrt 2 as the box shows it; the box's change then takes it.
     if (run_.Kind == OrbitKind::parabola) speedEntry_->writeValue(std::sqrt(2.0), kSpeedPattern);
     figure_->DrawStart(options_.Stars ? &random_ : nullptr, starPairs());
+    speedEntry_->markUsed();
 }
 
 void AreaLawWindow::ToggleRun() {
     const bool wasRunning = running();
-    if (!wasRunning && run_.Finished) RestartRun();
+    // A finished run, or one whose box shows a speed (typed, or by the bar) it has not taken,
+    // starts afresh.
+    if (!wasRunning && (run_.Finished || speedEntry_->changedSinceUsed())) RestartRun();
     kit_->showRunCaption(!wasRunning);
     run_.Running = wasRunning ? kFalse : kTrue;
 }
@@ -115,17 +121,15 @@ void AreaLawWindow::speedTyped(const QString& text) {
 }
 
 void AreaLawWindow::validateSpeed(tessmoor::NumericEntry& entry) {
-    if (!tessmoor::parseLocaleNumber(entry.text().toStdString(), IsSet(decimalComma_))) {
+    const double v = initialSpeed_;
+    const bool inRange = v >= kLowestSpeed && v <= kHighestSpeed;
+    // An emptied box shows the speed the run keeps; one that kept a speed out of range typed
+    // before is held like a typed one.
+    if (!tessmoor::parseLocaleNumber(entry.text().toStdString(), IsSet(decimalComma_)) && inRange) {
         entry.writeValue(initialSpeed_, kSpeedPattern);
         return;
     }
-    const double v = initialSpeed_;
-    if (v < kLowestSpeed || v > kHighestSpeed) {
-        // The message comes without a beep.
-        entry.warn({QString::fromUtf8(kSpeedRangeMessage), QString::fromUtf8(kSpeedRangeTitle)});
-        const bool below = v < kLowestSpeed;
-        speedBar_->setValue(below ? speedBar_->minimum() : speedBar_->maximum());
-        entry.writeValue(below ? kLowestSpeed : kHighestSpeed, kSpeedPattern);
+    if (holdSpeedInRange()) {
         entry.returnFocus();
     } else {
         // The speed stays as typed; its square is that of the four-decimal text.
@@ -134,6 +138,14 @@ void AreaLawWindow::validateSpeed(tessmoor::NumericEntry& entry) {
         initialSpeed_ = v;
     }
     ResetAreaLaw();
+}
+
+bool AreaLawWindow::holdSpeedInRange() {
+    // The message comes without a beep.
+    return twobody::holdStartSpeed(*speedEntry_,
+                                   {kLowestSpeed, kHighestSpeed, true, 0,
+                                    {QString::fromUtf8(kSpeedRangeMessage), QString::fromUtf8(kSpeedRangeTitle)}},
+                                   initialSpeed_);
 }
 
 void AreaLawWindow::applySky() {

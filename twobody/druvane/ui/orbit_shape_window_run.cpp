@@ -83,12 +83,16 @@ void OrbitShapeWindow::ResetOrbitShape() {
     // A hyperbola too slow for its shape runs at 1.44, and its box says so.
     if (run_.Mode == OrbitMode::hyperbola && run_.Speed != typed) speedEntry_->writeValue(run_.Speed, QStringLiteral("0.00#"));
     figure_->DrawStart(IsSet(starsFlag_) ? &random_ : nullptr, starPairs());
+    speedEntry_->markUsed();
 }
 
 void OrbitShapeWindow::ToggleRun() {
-    // A finished run, a run in the last unmarked interval of an open half, and every start or
-    // pause while a figure is printed begin afresh and run.
-    if (print_->printState().PrintActive || run_.MarkCount == run_.MarksPerRun || run_.Finished) RestartRun();
+    // A finished run, a run in the last unmarked interval of an open half, a start with a speed
+    // the box shows and the run has not taken, and every start or pause while a figure is
+    // printed begin afresh and run.
+    if (print_->printState().PrintActive || run_.MarkCount == run_.MarksPerRun || run_.Finished ||
+        (!running() && speedNotYetUsed()))
+        RestartRun();
     const bool start = !running();
     kit_->showRunCaption(start);
     run_.Running = start ? kTrue : kFalse;

@@ -68,8 +68,6 @@ HodographWindow::HodographWindow(tessmoor::AppContext& ctx, HodographShared& sha
     // Enter moves on to Restart without pressing it; leaving the box validates.
     hooks.speedEnterPressed = [this](tessmoor::NumericEntry&) { kit_->restartButton().setFocus(Qt::TabFocusReason); };
     build(hodographWindowSettings(), std::move(hooks));
-    connect(speedBar_, &QScrollBar::actionTriggered, this, [this](int action) { speedBarActed(action); });
-    connect(speedBar_, &QScrollBar::sliderReleased, this, [this] { Restart(); });
     doneLabel_ = tessmoor::addNamedControl<QLabel>(velocityPicture(), "Label7", QString(), {120, 120, 3012, 732});
     doneLabel_->setWordWrap(true);
     doneLabel_->hide();

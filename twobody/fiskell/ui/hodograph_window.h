@@ -65,7 +65,6 @@ private:
     double storedSpeed() const override { return shared_.InitialSpeed; }
     // A speed outside the mode's range is told and replaced by the nearest one the mode takes.
     bool holdSpeedInRange();
-    void speedBarActed(int action);
     // Help and minimising stop a running run where it is, printed or not.
     void pause();
     void applySky() override;

@@ -72,14 +72,15 @@ void HodographWindow::ResetHodograph() {
     ResetHodographRun(run_, run_.Mode, shared_.InitialSpeed, page != nullptr);
     if (run_.Mode == HodographMode::parabola) shared_.InitialSpeed = run_.StartSpeed;
     figure_->DrawStart(IsSet(starsFlag_) ? &random_ : nullptr, starPairs());
+    speedEntry_->markUsed();
 }
 
 void HodographWindow::Go() {
     const bool wasRunning = running();
     // While a figure is being printed every press begins the run afresh (a running run then
-    // pauses at its start); otherwise a finished run starts again from its beginning and a pause
-    // keeps the run where it is.
-    if (print_->activePage() || (!wasRunning && run_.Finished)) {
+    // pauses at its start); otherwise a finished run, or one whose speed box shows a speed it has
+    // not yet taken, starts again from its beginning, and a pause keeps the run where it is.
+    if (print_->activePage() || (!wasRunning && (run_.Finished || speedNotYetUsed()))) {
         run_.Running = kFalse;
         ResetHodograph();
     }
@@ -184,15 +185,6 @@ bool HodographWindow::holdSpeedInRange() {
                                     {m.Lowest, m.Highest, m.BarEnabled, m.ChosenSpeed,
                                      {utf8(m.Warning), utf8(twobody::kSpeedWarningTitle)}},
                                     shared_.InitialSpeed);
-}
-
-void HodographWindow::speedBarActed(int action) {
-    // A dragged thumb restarts once, when it is let go.
-    if (action == QAbstractSlider::SliderMove && speedBar_->isSliderDown()) return;
-    // The bar's new position is not yet its value: taking it now writes the box, and so the
-    // speed, before the run starts again with it.
-    speedBar_->setValue(speedBar_->sliderPosition());
-    Restart();
 }
 
 void HodographWindow::applySky() {

@@ -8,6 +8,7 @@
 #include "common/ui/entry_row.h"
 #include "common/ui/fonts.h"
 #include "common/ui/named_controls.h"
+#include "common/ui/numeric_entry.h"
 #include "common/ui/palette_colour.h"
 #include "common/ui/utf8_text.h"
 
@@ -123,6 +124,7 @@ void BinaryStarWindow::buildPanel(QWidget& client) {
     connect(optionCenter_, &QRadioButton::clicked, this, [this] { setFrame(true); });
     connect(optionArbitrary_, &QRadioButton::clicked, this, [this] { setFrame(false); });
     auto* ok = tessmoor::addNamedControl<QPushButton>(*panel, "Command_Ok", utf8("O&k"), {2900, 2520, 1200, 375});
+    tessmoor::commitEditedEntriesOnPress(*ok);
     connect(ok, &QPushButton::clicked, this, [this] { AcceptInput(); });
     auto* defaults = tessmoor::addNamedControl<QPushButton>(*panel, "Command_Default", utf8("Предуст."), {2900, 3120, 1200, 375});
     defaults->setToolTip(utf8(" Предустановленные значения  "));

@@ -4,6 +4,8 @@
 
 #include "twobody/ui/tests/speed_box_programs.h"
 
+#include "common/testing/entry_command_checks.h"
+
 #include <QWindow>
 
 namespace twobody::testing {
@@ -24,6 +26,40 @@ using OrbitShapeBehaviours = SpeedBoxBehaviours<OrbitShape>;
 
 TESSMOOR_BEHAVIOUR_CHECKS(Form1, HodographBehaviours, Hodograph::items(), underTest());
 TESSMOOR_BEHAVIOUR_CHECKS(Form1, OrbitShapeBehaviours, OrbitShape::items(), underTest());
+
+// The speed box and every command that starts or resets the run: what the box shows is what runs.
+template <class Traits>
+class SpeedBoxEntryCommands : public SpeedBoxTest<Traits>,
+                              public ::testing::WithParamInterface<tessmoor::EntryCommandCheck> {
+protected:
+    tessmoor::EntryCommandWindow entryCommandWindow() {
+        auto& w = this->window();
+        const auto& ellipse = Traits::ellipse();
+        const QString warning = QString::fromUtf8(ellipse.Warning.data(), static_cast<qsizetype>(ellipse.Warning.size()));
+        tessmoor::EntryCommandWindow u{.ctx = &this->ctx_, .window = &w, .boxes = {}, .commands = {}, .prepare = {}};
+        u.boxes.push_back({.name = QStringLiteral("Text_Velocity"),
+                           .minimum = static_cast<double>(ellipse.Lowest),
+                           .maximum = static_cast<double>(ellipse.Highest),
+                           .belowMessage = warning,
+                           .aboveMessage = warning,
+                           .model = [&w] { return Traits::runSpeed(w); },
+                           .inRange = 1.3,
+                           .otherInRange = 0.9,
+                           .tolerance = 1e-6});
+        for (const char* name : {"Command_Go", "Command_Restart", "Menu_StartPause", "Menu_Restart", "Mnu_Stars",
+                                 "Mnu_Theor", "Mnu_Dark", "Check_Background"})
+            u.commands.push_back({.name = QString::fromUtf8(name)});
+        u.prepare = [&w] {
+            if (w.running()) Traits::go(w);
+        };
+        return u;
+    }
+};
+
+using HodographEntryCommands = SpeedBoxEntryCommands<Hodograph>;
+using OrbitShapeEntryCommands = SpeedBoxEntryCommands<OrbitShape>;
+TESSMOOR_ENTRY_COMMAND_CHECKS(Form1, HodographEntryCommands, entryCommandWindow());
+TESSMOOR_ENTRY_COMMAND_CHECKS(Form1, OrbitShapeEntryCommands, entryCommandWindow());
 
 struct CommandLineCase {
     const char* name;

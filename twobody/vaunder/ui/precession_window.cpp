@@ -6,6 +6,7 @@
 #include "common/ui/entry_row.h"
 #include "common/ui/fonts.h"
 #include "common/ui/named_controls.h"
+#include "common/ui/numeric_entry.h"
 #include "common/ui/named_menus.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/window_activation.h"
@@ -180,8 +181,9 @@ void PrecessionWindow::buildPanel(QWidget& client) {
         if (tip) b->setToolTip(utf8(tip));
         return b;
     };
-    connect(button("Command_Ok", "O&k", " Принять значения и закрыть панель ", 1920), &QPushButton::clicked, this,
-            [this] { AcceptPanel(); });
+    QPushButton* ok = button("Command_Ok", "O&k", " Принять значения и закрыть панель ", 1920);
+    tessmoor::commitEditedEntriesOnPress(*ok);
+    connect(ok, &QPushButton::clicked, this, [this] { AcceptPanel(); });
     connect(button("Command_Default", "Предуст.", " Значения по умолчанию ", 2520), &QPushButton::clicked, this,
             [this] { SetDefaultInputs(); });
     connect(button("Command_Help", "Справка", nullptr, 3120), &QPushButton::clicked, this,

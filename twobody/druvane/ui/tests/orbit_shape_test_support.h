@@ -5,6 +5,7 @@
 #include "common/testing/window_behaviour_checks.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/tests/print_dialog_fakes.h"
+#include "twobody/druvane/model/orbit_shape_modes.h"
 #include "twobody/druvane/ui/orbit_shape_printing.h"
 #include "twobody/druvane/ui/orbit_shape_program.h"
 #include "twobody/ui/tests/speed_box_printing_fixture.h"
@@ -29,6 +30,9 @@ struct OrbitShape {
                 .restartKeepsRunning = false};
     }
     static void go(Window& w) { w.ToggleRun(); }
+    // The speed the run goes at, and the ellipse's speeds and warning, which the window starts on.
+    static double runSpeed(const Window& w) { return w.run().Speed; }
+    static const twobody::SpeedBoxMode<float>& ellipse() { return druvane::SettingsOf(druvane::OrbitMode::ellipse); }
     static QWidget& rightPicture(Window& w) { return w.chartPicture(); }
     static bool theoryShown(const Window& w) { return w.options().Predicted; }
     // This dialog takes no printer at its load: the PDF printer is set on it before it shows.

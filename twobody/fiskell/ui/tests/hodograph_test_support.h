@@ -5,6 +5,7 @@
 #include "common/testing/window_behaviour_checks.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/tests/print_dialog_fakes.h"
+#include "twobody/fiskell/model/hodograph_modes.h"
 #include "twobody/fiskell/ui/hodograph_printing.h"
 #include "twobody/fiskell/ui/hodograph_program.h"
 #include "twobody/ui/tests/speed_box_printing_fixture.h"
@@ -29,6 +30,9 @@ struct Hodograph {
                 .restartKeepsRunning = true};
     }
     static void go(Window& w) { w.Go(); }
+    // The speed the run goes at, and the ellipse's speeds and warning, which the window starts on.
+    static double runSpeed(const Window& w) { return w.run().StartSpeed; }
+    static const twobody::SpeedBoxMode<double>& ellipse() { return fiskell::SettingsOf(fiskell::HodographMode::ellipse); }
     static QWidget& rightPicture(Window& w) { return w.velocityPicture(); }
     static bool theoryShown(const Window& w) { return w.options().Theory; }
     static tessmoor::PrintDialog* showPdfDialog(tessmoor::TestAppContext& ctx, Window& w, const QString& pdf) {

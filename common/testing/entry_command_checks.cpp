@@ -1,0 +1,155 @@
+#include "common/testing/entry_command_checks.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLineEdit>
+#include <QWidget>
+
+#include <cmath>
+
+namespace tessmoor {
+
+void PrintTo(const EntryCommandCheck& check, std::ostream* os) { *os << check.name; }
+
+std::string entryCommandCheckName(const ::testing::TestParamInfo<EntryCommandCheck>& info) { return info.param.name; }
+
+namespace {
+
+std::string std8(const QString& text) { return text.toStdString(); }
+
+// A value as a user types it, with the locale's separator.
+QString typedText(const EntryCommandWindow& w, double value) {
+    QString text = QString::number(value, 'f', 6);
+    while (text.contains(QLatin1Char('.')) && (text.endsWith(QLatin1Char('0')) || text.endsWith(QLatin1Char('.'))))
+        text.chop(1);
+    if (w.ctx->decimalComma()) text.replace(QLatin1Char('.'), QLatin1Char(','));
+    return text;
+}
+
+QLineEdit* entryBoxOf(const EntryCommandWindow& w, const EntryBox& box) {
+    auto* edit = w.window->findChild<QLineEdit*>(box.name);
+    EXPECT_NE(edit, nullptr) << "no box " << std8(box.name);
+    return edit;
+}
+
+void invokeCommand(const EntryCommandWindow& w, const EntryCommand& command) {
+    if (command.invoke) {
+        command.invoke();
+        return;
+    }
+    if (auto* button = w.window->findChild<QAbstractButton*>(command.name)) {
+        button->click();
+        return;
+    }
+    if (auto* item = w.window->findChild<QAction*>(command.name)) {
+        item->trigger();
+        return;
+    }
+    ADD_FAILURE() << "no command " << std8(command.name);
+}
+
+// Types `text` over the whole of the box's text as the user does, and stays in the box: nothing
+// validates it. False when the box refuses such a text (a length limit, a minus it takes not).
+bool typeWithoutLeaving(QLineEdit& box, const QString& text) {
+    box.setFocus();
+    box.selectAll();
+    if (text.isEmpty()) {
+        box.del();
+    } else {
+        box.insert(text);
+    }
+    return box.text() == text;
+}
+
+bool nearEnough(double actual, double expected, double tolerance) {
+    return std::abs(actual - expected) <= tolerance * std::max(1.0, std::abs(expected));
+}
+
+// Each box with each command, the window prepared before each.
+template <class Case>
+void forEachPair(EntryCommandWindow& w, Case&& run) {
+    ASSERT_FALSE(w.boxes.empty());
+    ASSERT_FALSE(w.commands.empty());
+    for (const EntryBox& box : w.boxes) {
+        for (const EntryCommand& command : w.commands) {
+            SCOPED_TRACE(std8(box.name + QStringLiteral(" then ") + command.name));
+            if (w.prepare) w.prepare();
+            QLineEdit* edit = entryBoxOf(w, box);
+            if (!edit) return;
+            run(box, command, *edit);
+        }
+    }
+}
+
+// Types `text`, out of range, and invokes the command: the box's message once, then the model
+// holds `bound`.
+void expectHeldToBound(EntryCommandWindow& w, const EntryBox& box, const EntryCommand& command, QLineEdit& edit,
+                       const QString& text, double bound, const QString& message) {
+    SCOPED_TRACE("typed " + std8(text.left(12)) + (text.size() > 12 ? "..." : ""));
+    if (!typeWithoutLeaving(edit, text)) return;  // the box takes no such text
+    w.ctx->scripted().clearCalls();
+    w.ctx->scripted().answerMessage(Dialogs::Answer::Ok);
+    invokeCommand(w, command);
+    EXPECT_EQ(w.ctx->scripted().pendingAnswers(), 0u) << "the box's message was not shown";
+    const auto& calls = w.ctx->scripted().calls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(std8(calls.front().text), std8(message));
+    EXPECT_TRUE(nearEnough(box.model(), bound, box.tolerance)) << "the model holds " << box.model() << ", not " << bound;
+}
+
+void typedValueIsWhatTheCommandRuns(EntryCommandWindow& w) {
+    forEachPair(w, [&w](const EntryBox& box, const EntryCommand& command, QLineEdit& edit) {
+        const double value = nearEnough(box.model(), box.inRange, box.tolerance) ? box.otherInRange : box.inRange;
+        const QString text = typedText(w, value);
+        SCOPED_TRACE("typed " + std8(text));
+        ASSERT_TRUE(typeWithoutLeaving(edit, text));
+        w.ctx->scripted().clearCalls();
+        invokeCommand(w, command);
+        EXPECT_TRUE(w.ctx->scripted().calls().empty()) << "a message for a value in range";
+        EXPECT_TRUE(nearEnough(box.model(), value, box.tolerance)) << "the model holds " << box.model();
+    });
+}
+
+void valueOutOfRangeIsHeldToItsBound(EntryCommandWindow& w) {
+    forEachPair(w, [&w](const EntryBox& box, const EntryCommand& command, QLineEdit& edit) {
+        const double below = box.minimum > 0 ? 0 : box.minimum - 1;
+        expectHeldToBound(w, box, command, edit, typedText(w, below), box.minimum, box.belowMessage);
+        if (::testing::Test::HasFatalFailure()) return;
+        if (w.prepare) w.prepare();
+        expectHeldToBound(w, box, command, edit, typedText(w, box.maximum + 1), box.maximum, box.aboveMessage);
+    });
+}
+
+void numberTooLargeToHoldIsHeldToTheBound(EntryCommandWindow& w) {
+    forEachPair(w, [&w](const EntryBox& box, const EntryCommand& command, QLineEdit& edit) {
+        expectHeldToBound(w, box, command, edit, QString(400, QLatin1Char('9')), box.maximum, box.aboveMessage);
+    });
+}
+
+void emptiedBoxGivesWhatItsRuleGives(EntryCommandWindow& w) {
+    forEachPair(w, [&w](const EntryBox& box, const EntryCommand& command, QLineEdit& edit) {
+        const double before = box.model();
+        if (!typeWithoutLeaving(edit, QString())) return;
+        w.ctx->scripted().clearCalls();
+        invokeCommand(w, command);
+        EXPECT_TRUE(w.ctx->scripted().calls().empty()) << "a message for an emptied box";
+        const double expected = box.emptyGives.value_or(before);
+        EXPECT_TRUE(nearEnough(box.model(), expected, box.tolerance)) << "the model holds " << box.model() << ", not "
+                                                                << expected;
+        EXPECT_FALSE(edit.text().isEmpty()) << "the box stays empty";
+    });
+}
+
+}  // namespace
+
+const std::vector<EntryCommandCheck>& entryCommandChecks() {
+    static const std::vector<EntryCommandCheck> checks{
+        {"ATypedValueIsWhatTheCommandRuns", typedValueIsWhatTheCommandRuns},
+        {"AValueOutOfRangeIsHeldToItsBound", valueOutOfRangeIsHeldToItsBound},
+        {"ANumberTooLargeToHoldIsHeldToTheBound", numberTooLargeToHoldIsHeldToTheBound},
+        {"AnEmptiedBoxGivesWhatItsRuleGives", emptiedBoxGivesWhatItsRuleGives},
+    };
+    return checks;
+}
+
+}  // namespace tessmoor

@@ -1,0 +1,93 @@
+#pragma once
+// One table of checks of the rule "what the window shows is what runs", run over every window
+// with numeric boxes and the commands that act on them. A window declares its boxes (object
+// name, range, messages, the model's value the box sets) and its commands (object name of the
+// button or menu item, or how to invoke it); each check types into every box, invokes every
+// command without Enter or leaving the box, and looks at the model:
+//
+//   - a value in range, different from the model's, is the value the model holds;
+//   - a value out of range (0 below a positive range, or one below it, the upper bound plus one)
+//     brings the box's own message, and the model holds the bound;
+//   - a number too large to hold (400 nines) is out of range like any other;
+//   - an emptied box gives what the box's rule gives, with no message.
+//
+//   class MyWindowEntryCommands : public MyWindowTest,
+//                                 public ::testing::WithParamInterface<tessmoor::EntryCommandCheck> {};
+//   TESSMOOR_ENTRY_COMMAND_CHECKS(MyWindow, MyWindowEntryCommands, entryCommandWindow());
+
+#include "common/testing/test_app_context.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+class QWidget;
+
+namespace tessmoor {
+
+// A numeric box of the window.
+struct EntryBox {
+    QString name;  // the object name of its text box
+    double minimum = 0;
+    double maximum = 0;
+    // The texts of the messages a value below and above the range brings.
+    QString belowMessage;
+    QString aboveMessage;
+    // The value the model holds, which the box sets when a command takes it.
+    std::function<double()> model;
+    // Two values in range; the check types the one that differs from the model's value.
+    double inRange = 0;
+    double otherInRange = 0;
+    // What the model holds after the box was emptied and a command run: no value for the value
+    // it held before.
+    std::optional<double> emptyGives{};
+    // How far the model's value may lie from the value expected, relative to it (a model that
+    // keeps single precision, a box that rounds).
+    double tolerance = 1e-9;
+};
+
+// A command of the window that acts on its boxes' values.
+struct EntryCommand {
+    QString name;  // the object name of its button or menu item (of the menu bar or context menu)
+    // How to invoke it when not by clicking the button or triggering the item.
+    std::function<void()> invoke{};
+};
+
+// A window under the checks.
+struct EntryCommandWindow {
+    TestAppContext* ctx = nullptr;
+    QWidget* window = nullptr;
+    std::vector<EntryBox> boxes;
+    std::vector<EntryCommand> commands;
+    // Brings the window where its boxes are typed into and its commands act, before every case
+    // (stops a run, opens an input panel that a command closed).
+    std::function<void()> prepare{};
+};
+
+struct EntryCommandCheck {
+    std::string name;
+    std::function<void(EntryCommandWindow&)> check;
+};
+void PrintTo(const EntryCommandCheck& check, std::ostream* os);
+std::string entryCommandCheckName(const ::testing::TestParamInfo<EntryCommandCheck>& info);
+
+// Every check of the table.
+const std::vector<EntryCommandCheck>& entryCommandChecks();
+
+}  // namespace tessmoor
+
+// The table's checks over one window as the tests prefix/Suite.Hold/<check>: `Suite` is the
+// fixture with the EntryCommandCheck parameter and the rest an expression that gives the
+// window's EntryCommandWindow (commas allowed).
+#define TESSMOOR_ENTRY_COMMAND_CHECKS(prefix, Suite, ...)                                                \
+    TEST_P(Suite, Hold) {                                                                              \
+        ::tessmoor::EntryCommandWindow underTheChecks_ = __VA_ARGS__;                                  \
+        GetParam().check(underTheChecks_);                                                             \
+    }                                                                                                  \
+    INSTANTIATE_TEST_SUITE_P(prefix, Suite, ::testing::ValuesIn(::tessmoor::entryCommandChecks()),     \
+                             ::tessmoor::entryCommandCheckName)

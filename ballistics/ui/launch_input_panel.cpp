@@ -244,6 +244,9 @@ void LaunchInputPanel::build() {
     remove_ = button("Command_Remove", "Удалить", " Удалить отмеченный пуск из списка ", 5300);
     rescale_ = button("Command_Rescale", "Масштаб", " Масштабировать окно ", 5750);
     default_ = button("Command_Default", "Предуст.", " Предустановленный список пусков ", 6200);
+    // Ok, Add and Rescale (which ends in Ok) take the boxes as they show: a box being edited is
+    // checked first, as leaving it would.
+    for (QPushButton* command : {ok_, add_, rescale_}) tessmoor::commitEditedEntriesOnPress(*command);
     connect(ok_, &QPushButton::clicked, this, [this] {
         if (host_.accept) host_.accept();
     });
@@ -336,7 +339,12 @@ void LaunchInputPanel::validate(PanelRow row) {
     const bool empty = text.isEmpty() || (s.folded && text == QLatin1String("-"));
     double& value = s.value(model_.shared);
 
-    const bool outside = s.folded ? !empty && (value < -s.limit || value > s.limit) : value > s.limit;
+    // A number too large to hold is beyond every limit; no turn folds it, and the box's change
+    // left the value as it was.
+    const std::optional<double> read =
+        empty ? std::nullopt : tessmoor::parseLocaleNumber(text.toStdString(), IsSet(model_.shared.DecimalCommaFlag));
+    const bool tooLarge = read && !std::isfinite(*read);
+    const bool outside = tooLarge || (s.folded ? !empty && (value < -s.limit || value > s.limit) : value > s.limit);
     if (outside) {
         if (row == PanelRow::Speed) {
             holdSpeedAtLimit();
@@ -345,8 +353,13 @@ void LaunchInputPanel::validate(PanelRow row) {
         const PanelMessage& m = natural() ? s.aboveNatural : s.aboveSi;
         e.warn(EntryMessage{utf8(m.text), utf8(m.title)});
         e.returnFocus();
-        // The value held at the limit is the text of the bar at its end.
-        if (!s.folded) holdAtLimit(row);
+        // The value held at the limit is the text of the bar at its end; an angle too large to
+        // fold keeps its value, which the box shows again.
+        if (!s.folded) {
+            holdAtLimit(row);
+        } else if (tooLarge) {
+            writeBox(row, value, inUnits(s.accepted, natural()));
+        }
         return;
     }
     if (!s.accepted.natural && !empty) {

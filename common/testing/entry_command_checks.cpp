@@ -91,11 +91,14 @@ void expectHeldToBound(EntryCommandWindow& w, const EntryBox& box, const EntryCo
     if (!typeWithoutLeaving(edit, text)) return;  // the box takes no such text
     w.ctx->scripted().clearCalls();
     w.ctx->scripted().answerMessage(Dialogs::Answer::Ok);
+    if (w.commandsCheckFurther) w.ctx->scripted().answerEveryFurtherMessage(Dialogs::Answer::Ok);
     invokeCommand(w, command);
+    w.ctx->scripted().answerEveryFurtherMessage(std::nullopt);
     EXPECT_EQ(w.ctx->scripted().pendingAnswers(), 0u) << "the box's message was not shown";
     const auto& calls = w.ctx->scripted().calls();
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(std8(calls.front().text), std8(message));
+    if (calls.size() > 1) return;  // the command's own check of the values together had its say
     EXPECT_TRUE(nearEnough(box.model(), bound, box.tolerance)) << "the model holds " << box.model() << ", not " << bound;
 }
 

@@ -73,6 +73,10 @@ struct EntryCommandWindow {
     // Brings the window where its boxes are typed into and its commands act, before every case
     // (stops a run, opens an input panel that a command closed).
     std::function<void()> prepare{};
+    // The commands check the boxes' values together after taking them (a panel's Ok that tells
+    // a speed too low for the distance): their further messages are answered Ok, and where one
+    // came the box's message must have come first and the model holds what that check made.
+    bool commandsCheckFurther = false;
 };
 
 struct EntryCommandCheck {

@@ -94,6 +94,11 @@ void ScriptedDialogs::queueText(DialogKind kind, std::optional<QString> text) {
 
 std::optional<ScriptedDialogs::QueuedAnswer> ScriptedDialogs::take(const DialogCall& call) {
     calls_.push_back(call);
+    if (answers_.empty() && furtherMessages_ && call.kind == DialogKind::Message) {
+        QueuedAnswer further = queued(DialogKind::Message);
+        further.answer = *furtherMessages_;
+        return further;
+    }
     if (answers_.empty()) {
         ADD_FAILURE() << "Unexpected " << describe(call).toStdString();
         return std::nullopt;

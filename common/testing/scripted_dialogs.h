@@ -49,6 +49,10 @@ public:
     // The item whose object name (or else text) is `item`; no value dismisses the menu.
     void answerMenu(std::optional<QString> item);
 
+    // Every message box with no answer queued for it gets `answer` while it stands (none: such a
+    // box fails the test again): for a window's own further checks a test does not follow.
+    void answerEveryFurtherMessage(std::optional<Answer> answer) { furtherMessages_ = answer; }
+
     const std::vector<DialogCall>& calls() const { return calls_; }
     std::size_t pendingAnswers() const { return answers_.size(); }
     // Every call recorded so far is forgotten.
@@ -85,6 +89,7 @@ private:
 
     std::vector<DialogCall> calls_;
     std::deque<QueuedAnswer> answers_;
+    std::optional<Answer> furtherMessages_;
 };
 
 }  // namespace tessmoor

@@ -2,6 +2,7 @@
 // messages, the examples, Go and Restart around an ended run, pauses that never restart, the
 // minimised window, the row of figures and the command line.
 
+#include "common/testing/entry_command_checks.h"
 #include "common/testing/speed_window_fixture.h"
 #include "common/testing/window_behaviour_checks.h"
 #include "common/ui/numeric_entry.h"
@@ -39,6 +40,33 @@ class AreaLawBehaviours : public AreaLawWindowTest, public ::testing::WithParamI
 TESSMOOR_BEHAVIOUR_CHECKS(Form1, AreaLawBehaviours, kAreaLawItems,
                           underTheChecks(kAreaLawItems, {&window().picture()}, [this] { window().ToggleRun(); },
                                          [this] { return window().options().TraceWidth; }));
+
+// The speed box and every command that starts or resets the run: what the box shows is what runs.
+class AreaLawEntryCommands : public AreaLawWindowTest,
+                             public ::testing::WithParamInterface<tessmoor::EntryCommandCheck> {
+protected:
+    tessmoor::EntryCommandWindow entryCommandWindow() {
+        AreaLawWindow& w = window();
+        tessmoor::EntryCommandWindow u{.ctx = &ctx_, .window = &w, .boxes = {}, .commands = {}, .prepare = {}};
+        u.boxes.push_back({.name = QStringLiteral("Text_Velocity"),
+                           .minimum = kLowestSpeed,
+                           .maximum = kHighestSpeed,
+                           .belowMessage = QString::fromUtf8(kSpeedRangeMessage),
+                           .aboveMessage = QString::fromUtf8(kSpeedRangeMessage),
+                           .model = [&w] { return w.run().InitialSpeed; },
+                           .inRange = 1.3,
+                           .otherInRange = 0.9});
+        for (const char* name : {"Command_Go", "Command_Restart", "Menu_StartPause", "Menu_Restart", "Mnu_Stars",
+                                 "Mnu_Theor", "Mnu_Dark", "Check_Background"})
+            u.commands.push_back({.name = QString::fromUtf8(name)});
+        u.prepare = [&w] {
+            if (w.running()) w.ToggleRun();
+        };
+        return u;
+    }
+};
+
+TESSMOOR_ENTRY_COMMAND_CHECKS(Form1, AreaLawEntryCommands, entryCommandWindow());
 
 TEST_F(AreaLawWindowTest, StartsStoppedAtSpeedOnePointThreeSixWithItsTheoreticalFigure) {
     EXPECT_EQ(window().windowTitle(), QStringLiteral(" calmoth"));

@@ -1,0 +1,96 @@
+// What sarnith's windows show is what runs: the main window's box under Go and Restart, and the
+// input panel of Form_ARsim under Add and Ok, through the shared check of boxes and commands.
+
+#include "common/testing/entry_command_checks.h"
+#include "thirdlaw/model/period_law_inputs.h"
+#include "thirdlaw/ui/tests/orbit_set_fixture.h"
+#include "thirdlaw/ui/tests/period_law_test_support.h"
+
+#include <memory>
+#include <vector>
+
+namespace thirdlaw {
+namespace {
+
+class PeriodLawEntryCommands : public PeriodLawWindowTest,
+                               public ::testing::WithParamInterface<tessmoor::EntryCommandCheck> {
+protected:
+    tessmoor::EntryCommandWindow entryCommandWindow() {
+        PeriodLawWindow& w = window();
+        // The box edits the semi-major axis, as the window starts.
+        const InputLimits& axis = LimitsOf(InputQuantity::semiMajorAxis);
+        const QString message = QString::fromUtf8(axis.message.data(), static_cast<qsizetype>(axis.message.size()));
+        tessmoor::EntryCommandWindow u{.ctx = &ctx_, .window = &w, .boxes = {}, .commands = {}, .prepare = {}};
+        u.boxes.push_back({.name = QStringLiteral("Text_Velocity"),
+                           .minimum = axis.minimum,
+                           .maximum = axis.maximum,
+                           .belowMessage = message,
+                           .aboveMessage = message,
+                           .model = [&w] { return static_cast<double>(w.state().SemiMajorAxis); },
+                           .inRange = 2.5,
+                           .otherInRange = 6,
+                           // The axis is kept in 32 bits; at a bound it is that of the bar's end.
+                           .tolerance = 1e-3});
+        for (const char* name : {"Command_Go", "Command_Restart", "Menu_StartPause", "Menu_Restart"})
+            u.commands.push_back({.name = QString::fromUtf8(name)});
+        u.prepare = [&w] {
+            if (w.running()) w.Go();
+        };
+        return u;
+    }
+};
+
+TESSMOOR_ENTRY_COMMAND_CHECKS(Form1, PeriodLawEntryCommands, entryCommandWindow());
+
+bool sameOrbit(const SetOrbit& a, const SetOrbit& b) {
+    return a.SemiAxis == b.SemiAxis && a.Eccentricity == b.Eccentricity && a.Speed == b.Speed;
+}
+
+class OrbitSetEntryCommands : public ::testing::TestWithParam<tessmoor::EntryCommandCheck> {
+protected:
+    // The orbit the boxes make: the one Add put in the list, or, before Add, the panel's.
+    const SetOrbit& orbitMade() {
+        const OrbitList& list = h.window->orbitList();
+        for (const SetOrbit& orbit : list.Orbits) {
+            bool listedBefore = false;
+            for (const SetOrbit& old : *before) listedBefore = listedBefore || sameOrbit(orbit, old);
+            if (!listedBefore) return orbit;
+        }
+        return h.window->panel().editedOrbit();
+    }
+    tessmoor::EntryCommandWindow entryCommandWindow() {
+        tessmoor::EntryCommandWindow u{.ctx = &h.ctx, .window = &h.window->panel(), .boxes = {}, .commands = {},
+                                       .prepare = {}};
+        u.boxes.push_back({.name = QStringLiteral("Text_Semiaxis"),
+                           .minimum = 0.55,
+                           .maximum = 8,
+                           .belowMessage = QStringLiteral("Допустимые значения лежат в интервале от 0.55 до 8.0"),
+                           .aboveMessage = QStringLiteral("Допустимые значения лежат в интервале от 0.55 до 8.0"),
+                           .model = [this] { return orbitMade().SemiAxis; },
+                           .inRange = 2.5,
+                           .otherInRange = 6});
+        u.boxes.push_back({.name = QStringLiteral("Text_Eccs"),
+                           .minimum = 0,
+                           .maximum = 0.8,
+                           .belowMessage = QStringLiteral("Допустимые значения лежат в интервале от 0.0 до 0.80"),
+                           .aboveMessage = QStringLiteral("Допустимые значения лежат в интервале от 0.0 до 0.80"),
+                           .model = [this] { return orbitMade().Eccentricity; },
+                           .inRange = 0.3,
+                           .otherInRange = 0.5});
+        u.commands = {{.name = QStringLiteral("Command_Add")}, {.name = QStringLiteral("Command_Ok")}};
+        // The panel open on the semi-major axis; the orbits listed so far are not the new one.
+        u.prepare = [this] {
+            h.action("Mnu_major").trigger();
+            *before = h.window->orbitList().Orbits;
+        };
+        return u;
+    }
+
+    OrbitSetHarness h{OrbitSetKind::ARsim};
+    std::shared_ptr<std::vector<SetOrbit>> before = std::make_shared<std::vector<SetOrbit>>();
+};
+
+TESSMOOR_ENTRY_COMMAND_CHECKS(Form_ARsim, OrbitSetEntryCommands, entryCommandWindow());
+
+}  // namespace
+}  // namespace thirdlaw

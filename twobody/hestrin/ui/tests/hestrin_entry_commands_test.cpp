@@ -1,0 +1,53 @@
+// What hestrin's input panel shows is what runs: its boxes under the shared check of boxes and
+// commands, through Ok and Restart with the panel open.
+
+#include "twobody/hestrin/ui/hestrin_program.h"
+
+#include "common/testing/entry_command_checks.h"
+
+#include <memory>
+
+namespace hestrin {
+namespace {
+
+class HestrinEntryCommands : public ::testing::TestWithParam<tessmoor::EntryCommandCheck> {
+protected:
+    void SetUp() override {
+        program = std::make_unique<HestrinProgram>(ctx);
+        program->Main(tessmoor::ScreenTwips{15360, 11520});
+    }
+    tessmoor::EntryCommandWindow entryCommandWindow() {
+        BinaryStarWindow& w = program->window();
+        const BinaryStarShared& s = w.shared();
+        tessmoor::EntryCommandWindow u{.ctx = &ctx, .window = &w, .boxes = {}, .commands = {}, .prepare = {}};
+        const auto box = [&u](const char* name, double minimum, double maximum, const char* message,
+                              std::function<double()> model, double inRange, double otherInRange) {
+            const QString text = QString::fromUtf8(message);
+            u.boxes.push_back({.name = QString::fromUtf8(name),
+                               .minimum = minimum,
+                               .maximum = maximum,
+                               .belowMessage = text,
+                               .aboveMessage = text,
+                               .model = std::move(model),
+                               .inRange = inRange,
+                               .otherInRange = otherInRange});
+        };
+        box("Text_Mass", 0, kMaxMassRatio, "Допустимые значения лежат в интервале от 0 до 100",
+            [&s] { return s.MassRatio; }, 2, 0.7);
+        box("Text_Velocity", kMinRelativeSpeed, kMaxRelativeSpeed, "Допустимые значения лежат в интервале от 0.4 до 1.3",
+            [&s] { return s.RelativeSpeed; }, 1.1, 0.8);
+        box("Text_Velcen", 0, kMaxCentreSpeed, "Допустимые значения лежат в интервале от 0 до 2.0",
+            [&s] { return s.CentreSpeed; }, 0.5, 1.5);
+        u.commands = {{.name = QStringLiteral("Command_Ok")}, {.name = QStringLiteral("Command_Restart")}};
+        u.prepare = [&w] { w.ShowInput(); };
+        return u;
+    }
+
+    tessmoor::TestAppContext ctx;
+    std::unique_ptr<HestrinProgram> program;
+};
+
+TESSMOOR_ENTRY_COMMAND_CHECKS(Form1, HestrinEntryCommands, entryCommandWindow());
+
+}  // namespace
+}  // namespace hestrin

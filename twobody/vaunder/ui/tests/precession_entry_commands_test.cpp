@@ -1,0 +1,50 @@
+// What vaunder's input panel shows is what runs: its three boxes under the shared check of boxes
+// and commands, through Ok and Restart with the panel open.
+
+#include "twobody/vaunder/ui/tests/precession_test_support.h"
+
+#include "common/testing/entry_command_checks.h"
+#include "twobody/vaunder/model/precession_inputs.h"
+
+namespace vaunder {
+namespace {
+
+class PrecessionEntryCommands : public PrecessionWindowTest,
+                                public ::testing::WithParamInterface<tessmoor::EntryCommandCheck> {
+protected:
+    tessmoor::EntryCommandWindow entryCommandWindow() {
+        PrecessionWindow& w = window();
+        PrecessionShared& s = shared();
+        tessmoor::EntryCommandWindow u{.ctx = &ctx_, .window = &w, .boxes = {}, .commands = {}, .prepare = {}};
+        const auto box = [&u](const char* name, const InputRange& range, std::function<double()> model,
+                              double inRange, double otherInRange) {
+            const QString text = QString::fromUtf8(range.message.data(), static_cast<qsizetype>(range.message.size()));
+            u.boxes.push_back({.name = QString::fromUtf8(name),
+                               .minimum = range.minimum,
+                               .maximum = range.maximum,
+                               .belowMessage = text,
+                               .aboveMessage = text,
+                               .model = std::move(model),
+                               .inRange = inRange,
+                               .otherInRange = otherInRange});
+        };
+        box("Text_Oblat", kOblatenessRange, [&s] { return s.Oblateness; }, 0.3, 0.1);
+        box("Text_Distance", kDistanceRange, [&s] { return s.StartDistance; }, 10, 6);
+        box("Text_Velocity", kSpeedRange, [&s] { return s.StartSpeed; }, 1.05, 0.95);
+        u.commands = {{.name = QStringLiteral("Command_Ok")}};
+        // Ok then checks the three values together (a speed too low for the distance, an orbit
+        // too large for the screen).
+        u.commandsCheckFurther = true;
+        // Each case starts from the defaults, the panel open.
+        u.prepare = [&w] {
+            w.OpenPanel();
+            w.SetDefaultInputs();
+        };
+        return u;
+    }
+};
+
+TESSMOOR_ENTRY_COMMAND_CHECKS(Form1, PrecessionEntryCommands, entryCommandWindow());
+
+}  // namespace
+}  // namespace vaunder

@@ -143,7 +143,10 @@ void NumericEntry::standardValidation() {
         refuse(EntryRefusal::Unreadable);
         return;
     }
-    const double tested = *testedValue();
+    // A number too large to hold is tested as typed: a program's stored value may have kept the
+    // last one it could hold.
+    const bool tooLarge = tooLargeToHold();
+    const double tested = tooLarge ? *value() : *testedValue();
     std::optional<double> bound;
     const std::optional<EntryMessage>* message = nullptr;
     if (config_.minimum && tested < *config_.minimum) {
@@ -168,8 +171,16 @@ void NumericEntry::standardValidation() {
     if (config_.clampToRange) {
         setBarToValue(*bound);
         writeValue(*bound, config_.clampedFormat.isEmpty() ? config_.acceptedFormat : config_.clampedFormat);
+    } else if (tooLarge) {
+        // Nothing typed to leave for correcting: the stored value shows again.
+        writeValue(*testedValue(), config_.acceptedFormat);
     }
     if (config_.returnFocusAfterWarning) returnFocus();
+}
+
+bool NumericEntry::tooLargeToHold() const {
+    const std::optional<double> typed = value();
+    return typed && std::isinf(*typed);
 }
 
 void NumericEntry::warn(const EntryMessage& message) {

@@ -341,9 +341,7 @@ void LaunchInputPanel::validate(PanelRow row) {
 
     // A number too large to hold is beyond every limit; no turn folds it, and the box's change
     // left the value as it was.
-    const std::optional<double> read =
-        empty ? std::nullopt : tessmoor::parseLocaleNumber(text.toStdString(), IsSet(model_.shared.DecimalCommaFlag));
-    const bool tooLarge = read && !std::isfinite(*read);
+    const bool tooLarge = e.tooLargeToHold();
     const bool outside = tooLarge || (s.folded ? !empty && (value < -s.limit || value > s.limit) : value > s.limit);
     if (outside) {
         if (row == PanelRow::Speed) {

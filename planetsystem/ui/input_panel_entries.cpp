@@ -82,9 +82,8 @@ void InputPanel::ValidateField(InputField field) {
     }
     // A text that is no number shows the stored value again before it is tested; a number too
     // large to hold, which the change left unstored, is tested as typed: beyond the upper bound.
-    const std::optional<double> typed = entry.value();
-    if (!typed) entry.writeValue(FieldValue(field), rule.acceptedFormat);
-    const double value = typed && std::isinf(*typed) ? *typed : FieldValue(field);
+    if (!entry.value()) entry.writeValue(FieldValue(field), rule.acceptedFormat);
+    const double value = entry.tooLargeToHold() ? *entry.value() : FieldValue(field);
     const bool below = rule.minimum && value < *rule.minimum;
     const bool above = rule.maximum && value > *rule.maximum;
     if (below || above) {

@@ -167,6 +167,9 @@ void ManeuverPanel::build() {
     remove_ = button("Command_Remove", "Удалить", " Удалить отмеченный пуск из списка ", 3440, 1100);
     auto* clearButton = button("Command_Clear", "Очистить", " Очистить список маневров ", 4600, kPanelWidth - 4600 - kLeft);
     remove_->setEnabled(false);
+    // Ok and Add take the boxes as they show: a box being edited is checked first.
+    tessmoor::commitEditedEntriesOnPress(*ok);
+    tessmoor::commitEditedEntriesOnPress(*add_);
     connect(add_, &QPushButton::clicked, this, [this] { add(); });
     connect(remove_, &QPushButton::clicked, this, [this] { remove(); });
     connect(clearButton, &QPushButton::clicked, this, [this] { clear(); });

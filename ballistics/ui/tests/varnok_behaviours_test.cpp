@@ -29,7 +29,8 @@ protected:
 TESSMOOR_BEHAVIOUR_CHECKS(Form1, VarnokBehaviours, kForm1Items, underTest());
 
 // The launch panel's boxes with the commands that take their values: Ok, Добавить, Start and
-// Restart (which close the panel and run).
+// Restart (which close the panel and run), and the launch mode's item, which prepares the
+// launches anew.
 class VarnokEntryCommands : public VarnokWindowTest, public ::testing::WithParamInterface<tessmoor::EntryCommandCheck> {
 protected:
     tessmoor::EntryCommandWindow entryCommandWindow() {
@@ -54,7 +55,7 @@ protected:
                    box("Text_Resistance", 0, 10, kDragRange, e.DragCoefficient, 0.5, 2),
                    box("Text_Atmosphere", 0, 1, kAtmosphereRangeNatural, shared().AtmosphereHeight, 0.05, 0.1)};
         u.boxes[0].turn = u.boxes[3].turn = 360;
-        for (const char* name : {"Command_Ok", "Command_Add", "Command_Go", "Command_Restart"})
+        for (const char* name : {"Command_Ok", "Command_Add", "Command_Go", "Command_Restart", "Mnu_Simultaneous"})
             u.commands.push_back({.name = QString::fromUtf8(name)});
         u.prepare = [this] {
             if (window().running()) window().Go();

@@ -336,6 +336,43 @@ protected:
     double stored_ = 0;
 };
 
+// A command (here the window's button, clicked without the focus leaving the box) checks the
+// box being edited first, as leaving it would; a box as it was last checked is left alone.
+TEST_F(RatioBox, ACommandChecksTheEditedBoxFirstAndOnlyOnce) {
+    makeRatio(ratioConfig());
+    commitEditedEntriesOnPress(*button_);
+    int clicks = 0;
+    QObject::connect(button_, &QPushButton::clicked, [&] {
+        ++clicks;
+        EXPECT_DOUBLE_EQ(stored_, 1.0) << "the command sees the bound, not the typed 1.5";
+    });
+    box_->selectAll();
+    type(QStringLiteral("1.5"));
+    ASSERT_TRUE(entry_->edited());
+    ctx_.scripted().answerMessage(Dialogs::Answer::Ok);
+    button_->click();
+    EXPECT_EQ(clicks, 1);
+    ASSERT_EQ(ctx_.scripted().calls().size(), 1u);
+    EXPECT_EQ(ctx_.scripted().calls()[0].text, QStringLiteral("Отношение не больше 1."));
+    EXPECT_EQ(box_->text(), QStringLiteral("1.0"));
+    EXPECT_FALSE(entry_->edited());
+    button_->click();
+    EXPECT_EQ(ctx_.scripted().calls().size(), 1u) << "nothing edited since";
+}
+
+// Every change of the text, the bar's too, is a value the run has not taken until it says so.
+TEST_F(RatioBox, AChangeIsNotYetUsedUntilMarkedUsed) {
+    makeRatio(ratioConfig());
+    entry_->markUsed();
+    EXPECT_FALSE(entry_->changedSinceUsed());
+    bar_->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_TRUE(entry_->changedSinceUsed());
+    EXPECT_FALSE(entry_->edited()) << "the bar's text is the program's";
+    entry_->markUsed();
+    type(QStringLiteral("1"));
+    EXPECT_TRUE(entry_->changedSinceUsed());
+}
+
 TEST_F(RatioBox, TheBarWritesItsValueOverTheFactorWithItsFormat) {
     makeRatio(ratioConfig());
     EXPECT_EQ(box_->text(), QStringLiteral("0.5"));

@@ -4,10 +4,12 @@
 
 #include "twobody/druvane/ui/tests/orbit_shape_test_support.h"
 
+#include "common/testing/scroll_bar_gestures.h"
 #include "common/testing/window_behaviour_checks.h"
 #include "twobody/druvane/model/orbit_shape_modes.h"
 
 #include <QApplication>
+#include <QPushButton>
 
 #include <cmath>
 
@@ -74,6 +76,52 @@ INSTANTIATE_TEST_SUITE_P(
                                 static_cast<float>(std::sqrt(2.0)), false, " Расстояния от фокусов"},
                       ShapeCase{"Hyperbola", OrbitMode::hyperbola, true, 1450, 1550, 1500, "1.50", 1.5f, false,
                                 "Вычитание расстояний от фокусов"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Ten clicks on the bar's right arrow take the box from 1.20 to 1.30; Старт then draws the 1.30
+// ellipse, a = 1 / (2 - 1.69).
+TEST_F(OrbitShapeWindowTest, TheSpeedBarsArrowGivesStartTheBoxsSpeed) {
+    for (int i = 0; i < 10; ++i) tessmoor::clickScrollBarPart(bar(), QStyle::SC_ScrollBarAddLine);
+    EXPECT_EQ(box().text(), QStringLiteral("1.30"));
+    find<QPushButton>("Command_Go")->click();
+    ASSERT_TRUE(window().running());
+    EXPECT_FLOAT_EQ(window().run().Speed, 1.3f);
+    EXPECT_NEAR(window().run().conic.SemiMajor, 1 / (2 - 1.69), 1e-5);
+}
+
+struct BarGesture {
+    const char* name;
+    std::function<void(QScrollBar&)> act;
+};
+void PrintTo(const BarGesture& gesture, std::ostream* os) { *os << gesture.name; }
+
+class MovingTheBarOfAPausedRun : public OrbitShapeWindowTest, public ::testing::WithParamInterface<BarGesture> {};
+
+// A run paused half-way, then the bar moved by its arrow, its trough or the wheel: the run
+// starts afresh at the bar's new speed, and Старт runs it from the start.
+TEST_P(MovingTheBarOfAPausedRun, StartsItAfreshAtTheNewSpeed) {
+    window().ToggleRun();
+    ticks(120);
+    window().ToggleRun();
+    ASSERT_FALSE(window().running());
+    ASSERT_GT(window().run().MarkCount, 0);
+    GetParam().act(bar());
+    const float shown = box().text().toFloat();
+    ASSERT_NE(shown, 1.2f) << "the bar moved";
+    EXPECT_FLOAT_EQ(window().run().Speed, shown);
+    EXPECT_EQ(window().run().MarkCount, 0);
+    find<QPushButton>("Command_Go")->click();
+    EXPECT_TRUE(window().running());
+    EXPECT_FLOAT_EQ(window().run().Speed, shown);
+    EXPECT_EQ(window().run().MarkCount, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gestures, MovingTheBarOfAPausedRun,
+    ::testing::Values(
+        BarGesture{"RightArrow", [](QScrollBar& b) { tessmoor::clickScrollBarPart(b, QStyle::SC_ScrollBarAddLine); }},
+        BarGesture{"LeftTrough", [](QScrollBar& b) { tessmoor::clickScrollBarPart(b, QStyle::SC_ScrollBarSubPage); }},
+        BarGesture{"Wheel", [](QScrollBar& b) { tessmoor::turnWheelOver(b, true); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OrbitShapeWindowTest, ChoosingTheShownShapeOnlyPauses) {

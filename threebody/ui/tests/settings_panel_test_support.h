@@ -125,7 +125,9 @@ protected:
             const auto field = static_cast<PanelField>(i);
             const SettingsEntryRow& row = profile.rows[i];
             const tessmoor::NumericEntryConfig& rule = row.entry;
-            tessmoor::EntryBox box{.name = row.boxName, .model = [this, field] { return PanelFieldValue(state(), field); }};
+            tessmoor::EntryBox box;
+            box.name = row.boxName;
+            box.model = [this, field] { return PanelFieldValue(state(), field); };
             box.minimum = rule.minimum.value_or(0);
             box.maximum = rule.maximum.value_or(0);
             if (rule.belowMessage) box.belowMessage = rule.belowMessage->text;

@@ -15,6 +15,19 @@ void PrintTo(const EntryCommandCheck& check, std::ostream* os) { *os << check.na
 
 std::string entryCommandCheckName(const ::testing::TestParamInfo<EntryCommandCheck>& info) { return info.param.name; }
 
+EntryBox rangeBox(const QString& name, double minimum, double maximum, const QString& message,
+                  std::function<double()> model, double inRange, double otherInRange, double tolerance) {
+    return {.name = name,
+            .minimum = minimum,
+            .maximum = maximum,
+            .belowMessage = message,
+            .aboveMessage = message,
+            .model = std::move(model),
+            .inRange = inRange,
+            .otherInRange = otherInRange,
+            .tolerance = tolerance};
+}
+
 namespace {
 
 std::string std8(const QString& text) { return text.toStdString(); }

@@ -57,6 +57,10 @@ struct EntryBox {
     std::optional<double> turn{};
 };
 
+// A box with one message for both sides of its range.
+EntryBox rangeBox(const QString& name, double minimum, double maximum, const QString& message,
+                  std::function<double()> model, double inRange, double otherInRange, double tolerance = 1e-9);
+
 // A command of the window that acts on its boxes' values.
 struct EntryCommand {
     QString name;  // the object name of its button or menu item (of the menu bar or context menu)

@@ -21,16 +21,10 @@ protected:
         const InputLimits& axis = LimitsOf(InputQuantity::semiMajorAxis);
         const QString message = QString::fromUtf8(axis.message.data(), static_cast<qsizetype>(axis.message.size()));
         tessmoor::EntryCommandWindow u{.ctx = &ctx_, .window = &w, .boxes = {}, .commands = {}, .prepare = {}};
-        u.boxes.push_back({.name = QStringLiteral("Text_Velocity"),
-                           .minimum = axis.minimum,
-                           .maximum = axis.maximum,
-                           .belowMessage = message,
-                           .aboveMessage = message,
-                           .model = [&w] { return static_cast<double>(w.state().SemiMajorAxis); },
-                           .inRange = 2.5,
-                           .otherInRange = 6,
-                           // The axis is kept in 32 bits; at a bound it is that of the bar's end.
-                           .tolerance = 1e-3});
+        // The axis is kept in 32 bits; at a bound it is that of the bar's end.
+        u.boxes.push_back(tessmoor::rangeBox(QStringLiteral("Text_Velocity"), axis.minimum, axis.maximum, message,
+                                             [&w] { return static_cast<double>(w.state().SemiMajorAxis); }, 2.5, 6,
+                                             1e-3));
         for (const char* name : {"Command_Go", "Command_Restart", "Menu_StartPause", "Menu_Restart"})
             u.commands.push_back({.name = QString::fromUtf8(name)});
         u.prepare = [&w] {
@@ -61,22 +55,12 @@ protected:
     tessmoor::EntryCommandWindow entryCommandWindow() {
         tessmoor::EntryCommandWindow u{.ctx = &h.ctx, .window = &h.window->panel(), .boxes = {}, .commands = {},
                                        .prepare = {}};
-        u.boxes.push_back({.name = QStringLiteral("Text_Semiaxis"),
-                           .minimum = 0.55,
-                           .maximum = 8,
-                           .belowMessage = QStringLiteral("Допустимые значения лежат в интервале от 0.55 до 8.0"),
-                           .aboveMessage = QStringLiteral("Допустимые значения лежат в интервале от 0.55 до 8.0"),
-                           .model = [this] { return orbitMade().SemiAxis; },
-                           .inRange = 2.5,
-                           .otherInRange = 6});
-        u.boxes.push_back({.name = QStringLiteral("Text_Eccs"),
-                           .minimum = 0,
-                           .maximum = 0.8,
-                           .belowMessage = QStringLiteral("Допустимые значения лежат в интервале от 0.0 до 0.80"),
-                           .aboveMessage = QStringLiteral("Допустимые значения лежат в интервале от 0.0 до 0.80"),
-                           .model = [this] { return orbitMade().Eccentricity; },
-                           .inRange = 0.3,
-                           .otherInRange = 0.5});
+        u.boxes = {tessmoor::rangeBox(QStringLiteral("Text_Semiaxis"), 0.55, 8,
+                                      QStringLiteral("Допустимые значения лежат в интервале от 0.55 до 8.0"),
+                                      [this] { return orbitMade().SemiAxis; }, 2.5, 6),
+                   tessmoor::rangeBox(QStringLiteral("Text_Eccs"), 0, 0.8,
+                                      QStringLiteral("Допустимые значения лежат в интервале от 0.0 до 0.80"),
+                                      [this] { return orbitMade().Eccentricity; }, 0.3, 0.5)};
         u.commands = {{.name = QStringLiteral("Command_Add")}, {.name = QStringLiteral("Command_Ok")}};
         // The panel open on the semi-major axis; the orbits listed so far are not the new one.
         u.prepare = [this] {

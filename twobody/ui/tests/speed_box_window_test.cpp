@@ -37,15 +37,9 @@ protected:
         const auto& ellipse = Traits::ellipse();
         const QString warning = QString::fromUtf8(ellipse.Warning.data(), static_cast<qsizetype>(ellipse.Warning.size()));
         tessmoor::EntryCommandWindow u{.ctx = &this->ctx_, .window = &w, .boxes = {}, .commands = {}, .prepare = {}};
-        u.boxes.push_back({.name = QStringLiteral("Text_Velocity"),
-                           .minimum = static_cast<double>(ellipse.Lowest),
-                           .maximum = static_cast<double>(ellipse.Highest),
-                           .belowMessage = warning,
-                           .aboveMessage = warning,
-                           .model = [&w] { return Traits::runSpeed(w); },
-                           .inRange = 1.3,
-                           .otherInRange = 0.9,
-                           .tolerance = 1e-6});
+        u.boxes.push_back(tessmoor::rangeBox(QStringLiteral("Text_Velocity"), static_cast<double>(ellipse.Lowest),
+                                             static_cast<double>(ellipse.Highest), warning,
+                                             [&w] { return Traits::runSpeed(w); }, 1.3, 0.9, 1e-6));
         for (const char* name : {"Command_Go", "Command_Restart", "Menu_StartPause", "Menu_Restart", "Mnu_Stars",
                                  "Mnu_Theor", "Mnu_Dark", "Check_Background"})
             u.commands.push_back({.name = QString::fromUtf8(name)});

@@ -48,14 +48,9 @@ protected:
     tessmoor::EntryCommandWindow entryCommandWindow() {
         AreaLawWindow& w = window();
         tessmoor::EntryCommandWindow u{.ctx = &ctx_, .window = &w, .boxes = {}, .commands = {}, .prepare = {}};
-        u.boxes.push_back({.name = QStringLiteral("Text_Velocity"),
-                           .minimum = kLowestSpeed,
-                           .maximum = kHighestSpeed,
-                           .belowMessage = QString::fromUtf8(kSpeedRangeMessage),
-                           .aboveMessage = QString::fromUtf8(kSpeedRangeMessage),
-                           .model = [&w] { return w.run().InitialSpeed; },
-                           .inRange = 1.3,
-                           .otherInRange = 0.9});
+        u.boxes.push_back(tessmoor::rangeBox(QStringLiteral("Text_Velocity"), kLowestSpeed, kHighestSpeed,
+                                             QString::fromUtf8(kSpeedRangeMessage),
+                                             [&w] { return w.run().InitialSpeed; }, 1.3, 0.9));
         for (const char* name : {"Command_Go", "Command_Restart", "Menu_StartPause", "Menu_Restart", "Mnu_Stars",
                                  "Mnu_Theor", "Mnu_Dark", "Check_Background"})
             u.commands.push_back({.name = QString::fromUtf8(name)});

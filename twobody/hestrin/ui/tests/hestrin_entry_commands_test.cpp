@@ -1,5 +1,5 @@
 // What hestrin's input panel shows is what runs: its boxes under the shared check of boxes and
-// commands, through Ok and Restart with the panel open.
+// commands, through Ok, Go and Restart with the panel open.
 
 #include "twobody/hestrin/ui/hestrin_program.h"
 
@@ -22,15 +22,8 @@ protected:
         tessmoor::EntryCommandWindow u{.ctx = &ctx, .window = &w, .boxes = {}, .commands = {}, .prepare = {}};
         const auto box = [&u](const char* name, double minimum, double maximum, const char* message,
                               std::function<double()> model, double inRange, double otherInRange) {
-            const QString text = QString::fromUtf8(message);
-            u.boxes.push_back({.name = QString::fromUtf8(name),
-                               .minimum = minimum,
-                               .maximum = maximum,
-                               .belowMessage = text,
-                               .aboveMessage = text,
-                               .model = std::move(model),
-                               .inRange = inRange,
-                               .otherInRange = otherInRange});
+            u.boxes.push_back(tessmoor::rangeBox(QString::fromUtf8(name), minimum, maximum, QString::fromUtf8(message),
+                                                 std::move(model), inRange, otherInRange));
         };
         box("Text_Mass", 0, kMaxMassRatio, "Допустимые значения лежат в интервале от 0 до 100",
             [&s] { return s.MassRatio; }, 2, 0.7);
@@ -38,7 +31,9 @@ protected:
             [&s] { return s.RelativeSpeed; }, 1.1, 0.8);
         box("Text_Velcen", 0, kMaxCentreSpeed, "Допустимые значения лежат в интервале от 0 до 2.0",
             [&s] { return s.CentreSpeed; }, 0.5, 1.5);
-        u.commands = {{.name = QStringLiteral("Command_Ok")}, {.name = QStringLiteral("Command_Restart")}};
+        u.commands = {{.name = QStringLiteral("Command_Ok")},
+                      {.name = QStringLiteral("Command_Go")},
+                      {.name = QStringLiteral("Command_Restart")}};
         u.prepare = [&w] { w.ShowInput(); };
         return u;
     }

@@ -189,13 +189,22 @@ TEST_F(HestrinWindowTest, DefaultsButtonRestoresTheValuesAndTheCentreFrame) {
 
 // A box that never lost the focus is applied unchecked by the context menu's Start/Pause: a
 // speed of 0 would divide by zero in the layout and send the stars through each other.
-TEST_F(HestrinWindowTest, UncheckedPanelValuesAreClampedWhenTheContextMenuAppliesThem) {
+// Boxes typed into and not left are checked as leaving them would, each with its message, before
+// the context menu's Start applies them.
+TEST_F(HestrinWindowTest, UncheckedPanelValuesAreHeldToTheirBoundsWithTheirMessagesWhenTheContextMenuAppliesThem) {
     start();
     program->window().ShowInput();
     type("Text_Velocity", "0");
     type("Text_Mass", "150");
     ASSERT_EQ(program->shared().RelativeSpeed, 0.0);
+    ctx.scripted().answerMessage(tessmoor::Dialogs::Answer::Ok);
+    ctx.scripted().answerMessage(tessmoor::Dialogs::Answer::Ok);
     child<QAction>("Menu_StartPause")->trigger();
+    QStringList messages;
+    for (const tessmoor::DialogCall& call : ctx.scripted().calls()) messages << call.text;
+    messages.sort();
+    EXPECT_EQ(messages, (QStringList{QStringLiteral("Допустимые значения лежат в интервале от 0 до 100"),
+                                     QStringLiteral("Допустимые значения лежат в интервале от 0.4 до 1.3")}));
     EXPECT_TRUE(program->window().running());
     EXPECT_EQ(program->shared().RelativeSpeed, 0.4);
     EXPECT_EQ(program->shared().MassRatio, 100);

@@ -19,20 +19,16 @@ protected:
         const auto box = [&u](const char* name, const InputRange& range, std::function<double()> model,
                               double inRange, double otherInRange) {
             const QString text = QString::fromUtf8(range.message.data(), static_cast<qsizetype>(range.message.size()));
-            u.boxes.push_back({.name = QString::fromUtf8(name),
-                               .minimum = range.minimum,
-                               .maximum = range.maximum,
-                               .belowMessage = text,
-                               .aboveMessage = text,
-                               .model = std::move(model),
-                               .inRange = inRange,
-                               .otherInRange = otherInRange});
+            u.boxes.push_back(tessmoor::rangeBox(QString::fromUtf8(name), range.minimum, range.maximum, text,
+                                                 std::move(model), inRange, otherInRange));
         };
         box("Text_Oblat", kOblatenessRange, [&s] { return s.Oblateness; }, 0.3, 0.1);
         box("Text_Distance", kDistanceRange, [&s] { return s.StartDistance; }, 10, 6);
         box("Text_Velocity", kSpeedRange, [&s] { return s.StartSpeed; }, 1.05, 0.95);
-        u.commands = {{.name = QStringLiteral("Command_Ok")}};
-        // Ok then checks the three values together (a speed too low for the distance, an orbit
+        u.commands = {{.name = QStringLiteral("Command_Ok")},
+                      {.name = QStringLiteral("Command_Go")},
+                      {.name = QStringLiteral("Command_Restart")}};
+        // Ok (and Go and Restart, which take the open panel as Ok does) then checks the three values together (a speed too low for the distance, an orbit
         // too large for the screen).
         u.commandsCheckFurther = true;
         // Each case starts from the defaults, the panel open.

@@ -34,17 +34,10 @@ TESSMOOR_BEHAVIOUR_CHECKS(Form1, VarnokBehaviours, kForm1Items, underTest());
 class VarnokEntryCommands : public VarnokWindowTest, public ::testing::WithParamInterface<tessmoor::EntryCommandCheck> {
 protected:
     tessmoor::EntryCommandWindow entryCommandWindow() {
-        const auto box = [this](const char* name, double minimum, double maximum, const PanelMessage& message,
-                                double& value, double inRange, double otherInRange) {
-            const QString text = QString::fromUtf8(message.text);
-            return tessmoor::EntryBox{.name = QString::fromUtf8(name),
-                                      .minimum = minimum,
-                                      .maximum = maximum,
-                                      .belowMessage = text,
-                                      .aboveMessage = text,
-                                      .model = [&value] { return value; },
-                                      .inRange = inRange,
-                                      .otherInRange = otherInRange};
+        const auto box = [](const char* name, double minimum, double maximum, const PanelMessage& message,
+                            double& value, double inRange, double otherInRange) {
+            return tessmoor::rangeBox(QString::fromUtf8(name), minimum, maximum, QString::fromUtf8(message.text),
+                                      [&value] { return value; }, inRange, otherInRange);
         };
         EnteredLaunchRecord& e = shared().EnteredLaunch;
         tessmoor::EntryCommandWindow u{.ctx = &ctx_, .window = &window(), .boxes = {}, .commands = {}, .prepare = {}};

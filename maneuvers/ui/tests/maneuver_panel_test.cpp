@@ -269,15 +269,10 @@ protected:
         ManeuverShared& m = s();
         const auto box = [](const char* name, double minimum, double maximum, const char* below, const char* above,
                             double& value, double inRange, double otherInRange) {
-            return tessmoor::EntryBox{.name = QString::fromLatin1(name),
-                                      .minimum = minimum,
-                                      .maximum = maximum,
-                                      .belowMessage = QString::fromUtf8(below),
-                                      .aboveMessage = QString::fromUtf8(above),
-                                      .model = [&value] { return value; },
-                                      .inRange = inRange,
-                                      .otherInRange = otherInRange,
-                                      .tolerance = 1e-6};
+            tessmoor::EntryBox b = tessmoor::rangeBox(QString::fromLatin1(name), minimum, maximum, QString::fromUtf8(above),
+                                                      [&value] { return value; }, inRange, otherInRange, 1e-6);
+            b.belowMessage = QString::fromUtf8(below);
+            return b;
         };
         tessmoor::EntryCommandWindow u{.ctx = &ctx_, .window = &window(), .boxes = {}, .commands = {}, .prepare = {}};
         u.boxes = {
@@ -313,19 +308,14 @@ protected:
     tessmoor::EntryCommandWindow impulseEntryCommandWindow() {
         tessmoor::EntryCommandWindow u = entryCommandWindow();
         auto* list = find<QListWidget>("List1");
-        u.boxes = {{.name = QStringLiteral("Text_Velocity"),
-                    .minimum = 0,
-                    .maximum = 1,
-                    .aboveMessage = QString::fromUtf8("Допустимые значения лежат в интервале от  0.0 до 1.0"),
-                    // The maneuver Add chose in the list; before Add, the one being entered.
-                    .model = [this, list] {
-                        const int row = list->currentRow();
-                        return row >= 0 ? s().ManeuverList[static_cast<std::size_t>(row)].DeltaV
-                                        : s().CurrentManeuver.DeltaV;
-                    },
-                    .inRange = 0.3,
-                    .otherInRange = 0.6,
-                    .tolerance = 1e-6}};
+        // The maneuver Add chose in the list; before Add, the one being entered.
+        const auto added = [this, list] {
+            const int row = list->currentRow();
+            return row >= 0 ? s().ManeuverList[static_cast<std::size_t>(row)].DeltaV : s().CurrentManeuver.DeltaV;
+        };
+        u.boxes = {tessmoor::rangeBox(QStringLiteral("Text_Velocity"), 0, 1,
+                                      QString::fromUtf8("Допустимые значения лежат в интервале от  0.0 до 1.0"), added,
+                                      0.3, 0.6, 1e-6)};
         u.commands = {{.name = QStringLiteral("Command_Add")}};
         return u;
     }

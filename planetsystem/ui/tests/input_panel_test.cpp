@@ -431,14 +431,8 @@ protected:
         PlanetEntry& in = host.s.PlanetInputs;
         const auto box = [](const char* key, double minimum, double maximum, const char* message, double& value,
                             double inRange, double otherInRange) {
-            return tessmoor::EntryBox{.name = QStringLiteral("Text_") + QString::fromLatin1(key),
-                                      .minimum = minimum,
-                                      .maximum = maximum,
-                                      .belowMessage = QString::fromUtf8(message),
-                                      .aboveMessage = QString::fromUtf8(message),
-                                      .model = [&value] { return value; },
-                                      .inRange = inRange,
-                                      .otherInRange = otherInRange};
+            return tessmoor::rangeBox(QStringLiteral("Text_") + QString::fromLatin1(key), minimum, maximum,
+                                      QString::fromUtf8(message), [&value] { return value; }, inRange, otherInRange);
         };
         tessmoor::EntryCommandWindow u{.ctx = &host.ctx, .window = panel.get(), .boxes = {}, .commands = {}, .prepare = {}};
         u.boxes = {

@@ -209,6 +209,7 @@ void ManeuverPanel::textChanged(PanelInput input, const QString& text) {
         in.row.units->setText(utf8(r.label));
         velocityLabel_->setText(utf8(r.deltaVLabel));
         atmosphereFollowsHeight();
+        if (!natural()) deltaVFollowsHeight();
         break;
     }
     case PanelInput::maxHeight: {
@@ -247,6 +248,15 @@ void ManeuverPanel::atmosphereFollowsHeight() {
     } else {
         rewriteFromBar(PanelInput::atmosphere);
     }
+}
+
+void ManeuverPanel::deltaVFollowsHeight() {
+    // The delta-v is kept in station circular speeds, whose km/s follow the station's height: the
+    // box shows the km/s the kept delta-v now makes, and the value is not read back from them.
+    const double kept = s_.CurrentManeuver.DeltaV;
+    entry(PanelInput::deltaV).setText(
+        utf8(tessmoor::formatNumber(kept * StationSpeedKmS(s_.InitialHeight), "0.0#######", comma())));
+    s_.CurrentManeuver.DeltaV = kept;
 }
 
 void ManeuverPanel::applyValidation(PanelInput input, const Validation& v) {

@@ -1,5 +1,7 @@
 #include <QTest>
 
+#include <cmath>
+
 #include "common/core/numbers.h"
 #include "common/testing/entry_command_checks.h"
 #include "maneuvers/model/maneuver_list.h"
@@ -258,6 +260,30 @@ TEST_F(ManeuverWindowTest, TheDefaultsButtonBringsTheDefaultFlightBack) {
     EXPECT_EQ(rows().size(), 4);
     EXPECT_EQ(find<QLineEdit>("Text_Height")->text(), utf8("1.00"));
     EXPECT_DOUBLE_EQ(s().InitialHeight, 1);
+}
+
+TEST_F(ManeuverWindowTest, AfterANewHeightTheKmSImpulseBoxShowsTheImpulseAddStores) {
+    window().show();
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    openPanel();
+    find<QRadioButton>("Option_SI")->click();
+    const auto retype = [this](const char* name, const char* keys) {
+        QLineEdit& box = *find<QLineEdit>(name);
+        box.setFocus(Qt::MouseFocusReason);
+        box.selectAll();
+        QTest::keyClicks(&box, QString::fromLatin1(keys));
+        QTest::keyClick(&box, Qt::Key_Tab);
+    };
+    // 2 km/s at one Earth radius up are 2 / (7.905 / sqrt 2) station circular speeds, which at two
+    // radii up are 2 sqrt(2 / 3) km/s.
+    retype("Text_Velocity", "2");
+    retype("Text_Height", "12740");
+    EXPECT_EQ(find<QLineEdit>("Text_Velocity")->text(), QStringLiteral("1.63299316"));
+    QTest::mouseClick(find<QPushButton>("Command_Add"), Qt::LeftButton);
+    const int row = find<QListWidget>("List1")->currentRow();
+    ASSERT_GE(row, 0);
+    EXPECT_DOUBLE_EQ(s().ManeuverList[static_cast<std::size_t>(row)].DeltaV, 2 / 7.905 * std::sqrt(2.0));
 }
 
 // The panel's five barred boxes (in natural units) with the commands that take them: Ok, Add, and

@@ -8,6 +8,7 @@
 #include "common/ui/app_context.h"
 #include "common/ui/fonts.h"
 #include "common/ui/named_menus.h"
+#include "common/ui/numeric_entry.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/utf8_text.h"
 
@@ -132,8 +133,12 @@ void BallisticWindow::buildMenus() {
     auto topItem = [bar](const char* name, const char* text) { return tessmoor::addNamedItem(*bar, name, utf8(text)); };
 
     QMenu* file = tessmoor::addNamedMenu(*this, nullptr, bar, "Mnu_File", utf8("&Файл"));
-    connect(addNamedItem(*file, "Mnu_Print", utf8("&Печать ...")), &QAction::triggered, this,
-            [this] { ShowPrintDialog(); });
+    // Printing and the launch mode prepare the launches anew: with the panel's boxes as they show.
+    QAction* print = addNamedItem(*file, "Mnu_Print", utf8("&Печать ..."));
+    connect(print, &QAction::triggered, this, [this, print] {
+        tessmoor::commitEditedEntries(*print);
+        ShowPrintDialog();
+    });
     file->addSeparator();
     kit_->bind(*addNamedItem(*file, "Mnu_Exit", utf8("&Выход")), ContextRole::Quit);
 
@@ -153,7 +158,10 @@ void BallisticWindow::buildMenus() {
     });
     mnuSimultaneous_ = addNamedItem(*options, "Mnu_Simultaneous", utf8("&Последовательные пуски"));
     mnuSimultaneous_->setCheckable(true);
-    connect(mnuSimultaneous_, &QAction::triggered, this, [this] { SwitchLaunchMode(); });
+    connect(mnuSimultaneous_, &QAction::triggered, this, [this] {
+        tessmoor::commitEditedEntries(*mnuSimultaneous_);
+        SwitchLaunchMode();
+    });
     mnuMarks_ = addNamedItem(*options, "Mnu_Marks", utf8("&Метки времени"));
     tessmoor::bindOptionToggle(*mnuMarks_, s.TimeMarksFlag);
     tessmoor::bindOptionToggle(*addNamedItem(*options, "Mnu_Dark", utf8("&Черное небо")), options_.DarkSky,

@@ -244,6 +244,9 @@ void LaunchInputPanel::build() {
     remove_ = button("Command_Remove", "Удалить", " Удалить отмеченный пуск из списка ", 5300);
     rescale_ = button("Command_Rescale", "Масштаб", " Масштабировать окно ", 5750);
     default_ = button("Command_Default", "Предуст.", " Предустановленный список пусков ", 6200);
+    // Ok, Add and Rescale (which ends in Ok) take the boxes as they show: a box being edited is
+    // checked first, as leaving it would.
+    for (QPushButton* command : {ok_, add_, rescale_}) tessmoor::commitEditedEntriesOnPress(*command);
     connect(ok_, &QPushButton::clicked, this, [this] {
         if (host_.accept) host_.accept();
     });
@@ -296,6 +299,7 @@ void LaunchInputPanel::changed(PanelRow row, const QString& text) {
         break;
     case AfterRead::Elements:
         ShowEnteredOrbitElements();
+        if (row == PanelRow::Height && !natural()) showSpeedInKmS();
         break;
     case AfterRead::Atmosphere:
         labelAtmosphere_->setText(natural() ? format(value * kPlanetRadiusKm, "##0.0") : format(value, "#0.0##"));
@@ -335,7 +339,10 @@ void LaunchInputPanel::validate(PanelRow row) {
     const bool empty = text.isEmpty() || (s.folded && text == QLatin1String("-"));
     double& value = s.value(model_.shared);
 
-    const bool outside = s.folded ? !empty && (value < -s.limit || value > s.limit) : value > s.limit;
+    // A number too large to hold is beyond every limit; no turn folds it, and the box's change
+    // left the value as it was.
+    const bool tooLarge = e.tooLargeToHold();
+    const bool outside = tooLarge || (s.folded ? !empty && (value < -s.limit || value > s.limit) : value > s.limit);
     if (outside) {
         if (row == PanelRow::Speed) {
             holdSpeedAtLimit();
@@ -344,8 +351,13 @@ void LaunchInputPanel::validate(PanelRow row) {
         const PanelMessage& m = natural() ? s.aboveNatural : s.aboveSi;
         e.warn(EntryMessage{utf8(m.text), utf8(m.title)});
         e.returnFocus();
-        // The value held at the limit is the text of the bar at its end.
-        if (!s.folded) holdAtLimit(row);
+        // The value held at the limit is the text of the bar at its end; an angle too large to
+        // fold keeps its value, which the box shows again.
+        if (!s.folded) {
+            holdAtLimit(row);
+        } else if (tooLarge) {
+            writeBox(row, value, inUnits(s.accepted, natural()));
+        }
         return;
     }
     if (!s.accepted.natural && !empty) {
@@ -362,6 +374,14 @@ void LaunchInputPanel::validate(PanelRow row) {
     writeBox(row, value, inUnits(empty ? s.emptied : s.accepted, natural()));
     if (s.keepsTyped) value = kept;
     if (empty && s.barAgainWhenEmpty) e.setBarToValue(value);
+}
+
+void LaunchInputPanel::showSpeedInKmS() {
+    // The speed is kept in local circular speeds: a new height changes what it is in km/s, and
+    // the box shows the speed that Add stores, not the one typed at the old height.
+    refilling_ = true;
+    writeBox(PanelRow::Speed, model_.shared.EnteredLaunch.Speed, inUnits(rulesOf(PanelRow::Speed).accepted, false));
+    refilling_ = false;
 }
 
 void LaunchInputPanel::holdSpeedAtLimit() {

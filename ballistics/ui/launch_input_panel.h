@@ -63,6 +63,8 @@ private:
     // there already writes its text all the same.
     void holdAtLimit(PanelRow row);
     void holdSpeedAtLimit();
+    // The km/s box rewritten from the kept speed, which is not read back, after a new height.
+    void showSpeedInKmS();
     // The box written with the natural `value` shown in the chosen units.
     void writeBox(PanelRow row, double value, const char* pattern);
     // 1 in natural units; else the row's unit (6370 km, or one local circular speed in km/s).

@@ -1,5 +1,7 @@
 #include "common/testing/entry_command_checks.h"
 
+#include "common/core/numbers.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QLineEdit>
@@ -113,6 +115,52 @@ void expectHeldToBound(EntryCommandWindow& w, const EntryBox& box, const EntryCo
     EXPECT_TRUE(nearEnough(box.model(), bound, box.tolerance)) << "the model holds " << box.model() << ", not " << bound;
 }
 
+// The value of what the box shows, in the locale's notation.
+std::optional<double> shownValue(const EntryCommandWindow& w, const QLineEdit& edit) {
+    return parseLocaleNumber(edit.text().toStdString(), w.ctx->decimalComma());
+}
+
+// An angle box: `value`, beyond the range, typed and the command invoked: no message, and the
+// model and the box hold the value brought into the range by whole turns.
+void expectFolded(EntryCommandWindow& w, const EntryBox& box, const EntryCommand& command, QLineEdit& edit,
+                  double value) {
+    const QString text = typedText(w, value);
+    SCOPED_TRACE("typed " + std8(text));
+    if (!typeWithoutLeaving(edit, text)) return;
+    w.ctx->scripted().clearCalls();
+    invokeCommand(w, command);
+    EXPECT_TRUE(w.ctx->scripted().calls().empty()) << "a message for an angle that folds";
+    double folded = value;
+    while (folded > box.maximum) folded -= *box.turn;
+    while (folded < box.minimum) folded += *box.turn;
+    EXPECT_TRUE(nearEnough(box.model(), folded, box.tolerance)) << "the model holds " << box.model() << ", not "
+                                                                << folded;
+    const std::optional<double> shown = shownValue(w, edit);
+    EXPECT_TRUE(shown && nearEnough(*shown, folded, 1e-4)) << "the box shows " << std8(edit.text());
+}
+
+// An angle box: a number too large to hold brings the box's message, if it has one, and changes
+// nothing.
+void expectTooLargeRefused(EntryCommandWindow& w, const EntryBox& box, const EntryCommand& command, QLineEdit& edit) {
+    const double before = box.model();
+    if (!typeWithoutLeaving(edit, QString(400, QLatin1Char('9')))) return;
+    w.ctx->scripted().clearCalls();
+    if (!box.aboveMessage.isEmpty()) w.ctx->scripted().answerMessage(Dialogs::Answer::Ok);
+    invokeCommand(w, command);
+    const auto& calls = w.ctx->scripted().calls();
+    if (box.aboveMessage.isEmpty()) {
+        EXPECT_TRUE(calls.empty()) << "a message for a box that has none";
+    } else {
+        EXPECT_EQ(w.ctx->scripted().pendingAnswers(), 0u) << "the box's message was not shown";
+        ASSERT_FALSE(calls.empty());
+        EXPECT_EQ(std8(calls.front().text), std8(box.aboveMessage));
+    }
+    EXPECT_TRUE(nearEnough(box.model(), before, box.tolerance)) << "the model holds " << box.model() << ", not "
+                                                                << before;
+    const std::optional<double> shown = shownValue(w, edit);
+    EXPECT_TRUE(shown && nearEnough(*shown, before, 1e-4)) << "the box shows " << std8(edit.text().left(20));
+}
+
 void typedValueIsWhatTheCommandRuns(EntryCommandWindow& w) {
     forEachPair(w, [&w](const EntryBox& box, const EntryCommand& command, QLineEdit& edit) {
         const double value = nearEnough(box.model(), box.inRange, box.tolerance) ? box.otherInRange : box.inRange;
@@ -128,6 +176,12 @@ void typedValueIsWhatTheCommandRuns(EntryCommandWindow& w) {
 
 void valueOutOfRangeIsHeldToItsBound(EntryCommandWindow& w) {
     forEachPair(w, [&w](const EntryBox& box, const EntryCommand& command, QLineEdit& edit) {
+        if (box.turn) {
+            expectFolded(w, box, command, edit, box.minimum - 1);
+            if (w.prepare) w.prepare();
+            expectFolded(w, box, command, edit, box.maximum + 1);
+            return;
+        }
         const double below = box.minimum > 0 ? 0 : box.minimum - 1;
         expectHeldToBound(w, box, command, edit, typedText(w, below), box.minimum, box.belowMessage);
         if (::testing::Test::HasFatalFailure()) return;
@@ -138,6 +192,10 @@ void valueOutOfRangeIsHeldToItsBound(EntryCommandWindow& w) {
 
 void numberTooLargeToHoldIsHeldToTheBound(EntryCommandWindow& w) {
     forEachPair(w, [&w](const EntryBox& box, const EntryCommand& command, QLineEdit& edit) {
+        if (box.turn) {
+            expectTooLargeRefused(w, box, command, edit);
+            return;
+        }
         expectHeldToBound(w, box, command, edit, QString(400, QLatin1Char('9')), box.maximum, box.aboveMessage);
     });
 }

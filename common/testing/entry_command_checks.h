@@ -9,6 +9,7 @@
 //   - a value out of range (0 below a positive range, or one below it, the upper bound plus one)
 //     brings the box's own message, and the model holds the bound;
 //   - a number too large to hold (400 nines) is out of range like any other;
+//   - an angle box folds a value beyond its range by whole turns instead (see EntryBox::turn);
 //   - an emptied box gives what the box's rule gives, with no message.
 //
 //   class MyWindowEntryCommands : public MyWindowTest,
@@ -49,6 +50,11 @@ struct EntryBox {
     // How far the model's value may lie from the value expected, relative to it (a model that
     // keeps single precision, a box that rounds).
     double tolerance = 1e-9;
+    // An angle box brings every value it can hold into its range by whole turns of this size,
+    // with no message, and after the command shows the value brought in. A number too large to
+    // hold has no such value: it brings the box's above message (none when the box has none),
+    // and the model and the box keep the value they held.
+    std::optional<double> turn{};
 };
 
 // A box with one message for both sides of its range.

@@ -147,7 +147,10 @@ void NumericEntry::standardValidation() {
         refuse(EntryRefusal::Unreadable);
         return;
     }
-    const double tested = *testedValue();
+    // A number too large to hold is tested as typed: a program's stored value may have kept the
+    // last one it could hold.
+    const bool tooLarge = tooLargeToHold();
+    const double tested = tooLarge ? *value() : *testedValue();
     std::optional<double> bound;
     const std::optional<EntryMessage>* message = nullptr;
     if (config_.minimum && tested < *config_.minimum) {
@@ -172,8 +175,16 @@ void NumericEntry::standardValidation() {
     if (config_.clampToRange) {
         setBarToValue(*bound);
         writeValue(*bound, config_.clampedFormat.isEmpty() ? config_.acceptedFormat : config_.clampedFormat);
+    } else if (tooLarge) {
+        // Nothing typed to leave for correcting: the stored value shows again.
+        writeValue(*testedValue(), config_.acceptedFormat);
     }
     if (config_.returnFocusAfterWarning) returnFocus();
+}
+
+bool NumericEntry::tooLargeToHold() const {
+    const std::optional<double> typed = value();
+    return typed && std::isinf(*typed);
 }
 
 void NumericEntry::warn(const EntryMessage& message) {
@@ -239,15 +250,22 @@ bool NumericEntry::fitsLength(int addedLength) const {
 }
 
 bool NumericEntry::keyAccepted(QChar key) {
-    const QString text = box_.text();
-    // Where the typed key lands: the start of the selection it replaces, else the caret.
-    const int caret = box_.hasSelectedText() ? box_.selectionStart() : box_.cursorPosition();
+    // A typed key replaces the selection: it is judged where it lands (the start of the selection,
+    // else the caret) against the text that remains around it, so that a minus or separator typed
+    // over a selected one takes its place.
+    QString rest = box_.text();
+    int caret = box_.cursorPosition();
+    if (box_.hasSelectedText()) {
+        caret = box_.selectionStart();
+        rest.remove(caret, box_.selectionLength());
+    }
     const bool isDigit = key >= QLatin1Char('0') && key <= QLatin1Char('9');
     const bool replaceText = firstKeyPending_ && isDigit && caret == 0;
     firstKeyPending_ = false;
+    const bool minusAhead = caret == 0 && rest.startsWith(QLatin1Char('-'));
 
     if (isDigit) {
-        if (config_.allowMinus && caret == 0 && !box_.hasSelectedText() && text.startsWith(QLatin1Char('-'))) {
+        if (config_.allowMinus && minusAhead) {
             refuse(EntryRefusal::Key);
             return false;
         }
@@ -256,13 +274,13 @@ bool NumericEntry::keyAccepted(QChar key) {
             return true;
         }
     } else if (key == separator()) {
-        if (text.contains(key)) {
+        if (rest.contains(key)) {
             if (config_.secondSeparatorWarning) warn(*config_.secondSeparatorWarning);
             refuse(EntryRefusal::Key);
             return false;
         }
     } else if (key == QLatin1Char('-')) {
-        if (!config_.allowMinus || caret != 0 || text.startsWith(QLatin1Char('-'))) {
+        if (!config_.allowMinus || caret != 0 || minusAhead) {
             refuse(EntryRefusal::Key);
             return false;
         }

@@ -131,6 +131,9 @@ public:
     QString text() const;
     // The text read in the user's locale; no value for a text that is no number.
     std::optional<double> value() const;
+    // Whether the text is a number too large to hold (it reads as an infinity). A change hook
+    // that keeps only finite values leaves it unstored; validation takes it as beyond every bound.
+    bool tooLargeToHold() const;
     // The value validation tests: the stored value when the program gives one, else value().
     std::optional<double> testedValue() const;
     // The text last written by code, which bad input brings back.

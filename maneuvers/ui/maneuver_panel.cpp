@@ -169,6 +169,9 @@ void ManeuverPanel::build() {
     remove_ = button("Command_Remove", "Удалить", " Удалить отмеченный пуск из списка ", 3440, 1100);
     auto* clearButton = button("Command_Clear", "Очистить", " Очистить список маневров ", 4600, kPanelWidth - 4600 - kLeft);
     remove_->setEnabled(false);
+    // Ok and Add take the boxes as they show: a box being edited is checked first.
+    tessmoor::commitEditedEntriesOnPress(*ok);
+    tessmoor::commitEditedEntriesOnPress(*add_);
     connect(add_, &QPushButton::clicked, this, [this] { add(); });
     connect(remove_, &QPushButton::clicked, this, [this] { remove(); });
     connect(clearButton, &QPushButton::clicked, this, [this] { clear(); });
@@ -208,6 +211,7 @@ void ManeuverPanel::textChanged(PanelInput input, const QString& text) {
         in.row.units->setText(utf8(r.label));
         velocityLabel_->setText(utf8(r.deltaVLabel));
         atmosphereFollowsHeight();
+        if (!natural()) deltaVFollowsHeight();
         break;
     }
     case PanelInput::maxHeight: {
@@ -246,6 +250,15 @@ void ManeuverPanel::atmosphereFollowsHeight() {
     } else {
         rewriteFromBar(PanelInput::atmosphere);
     }
+}
+
+void ManeuverPanel::deltaVFollowsHeight() {
+    // The delta-v is kept in station circular speeds, whose km/s follow the station's height: the
+    // box shows the km/s the kept delta-v now makes, and the value is not read back from them.
+    const double kept = s_.CurrentManeuver.DeltaV;
+    entry(PanelInput::deltaV).setText(
+        utf8(tessmoor::formatNumber(kept * StationSpeedKmS(s_.InitialHeight), "0.0#######", comma())));
+    s_.CurrentManeuver.DeltaV = kept;
 }
 
 void ManeuverPanel::applyValidation(PanelInput input, const Validation& v) {

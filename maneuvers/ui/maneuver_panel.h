@@ -64,6 +64,7 @@ private:
     void rewriteFromBar(PanelInput input);
     void textChanged(PanelInput input, const QString& text);
     void atmosphereFollowsHeight();
+    void deltaVFollowsHeight();
     void validate(PanelInput input);
     void validateHeight();
     void validateTime();

@@ -173,6 +173,9 @@ void ManeuverWindow::buildControls() {
                                        ("Command_Push" + std::to_string(i)).c_str(), pushes[i].x, pushes[i].y, 400, 300);
         b->setToolTip(utf8(" Импульс скорости "));
         b->setFocusPolicy(Qt::NoFocus);
+        // A push with the panel open accepts it: a box being edited is checked first, since
+        // the button, taking no focus, never makes the box lose it.
+        tessmoor::commitEditedEntriesOnPress(*b);
         connect(b, &QPushButton::clicked, this, [this, i] { Push(i); });
     }
 

@@ -87,7 +87,6 @@ private:
     void ShowField(InputField field, double value, const QString& format);
     void ShowUnperturbedOrbit();
     void ArmAdd();
-    void ValidateFocusedBox();
 
     // List, preview and accept (input_panel_list.cpp).
     void FillPlanetList();

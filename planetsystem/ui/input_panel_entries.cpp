@@ -1,7 +1,6 @@
 // The seven entry rows: what a change of a box stores, the validations with their limits and
 // messages, and the unperturbed orbit labels.
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -81,9 +80,10 @@ void InputPanel::ValidateField(InputField field) {
         ValidateAngle(field);
         return;
     }
-    // A text that is no number shows the stored value again before it is tested.
+    // A text that is no number shows the stored value again before it is tested; a number too
+    // large to hold, which the change left unstored, is tested as typed: beyond the upper bound.
     if (!entry.value()) entry.writeValue(FieldValue(field), rule.acceptedFormat);
-    const double value = FieldValue(field);
+    const double value = entry.tooLargeToHold() ? *entry.value() : FieldValue(field);
     const bool below = rule.minimum && value < *rule.minimum;
     const bool above = rule.maximum && value > *rule.maximum;
     if (below || above) {
@@ -112,13 +112,6 @@ void InputPanel::ValidateAngle(InputField field) {
     }
     const double value = NormaliseDegrees(FieldValue(field));
     ShowField(field, value, RowOf(field).entry.acceptedFormat);
-}
-
-void InputPanel::ValidateFocusedBox() {
-    const QWidget* focused = QApplication::focusWidget();
-    for (tessmoor::NumericEntry* entry : entries_) {
-        if (&entry->box() == focused) entry->validate();
-    }
 }
 
 }  // namespace planetsystem

@@ -118,10 +118,8 @@ void InputPanel::BuildForm() {
     checkGeo_ = makeCheck("Check_Geo", QStringLiteral("Гео"), 1800);
 
     commandOk_ = MakeButton(client_, "Command_Ok", QStringLiteral("O&k"), kRightLeft, 4080, kRightWidth, 450);
-    connect(commandOk_, &QPushButton::clicked, this, [this] {
-        ValidateFocusedBox();
-        AcceptConfiguration();
-    });
+    tessmoor::commitEditedEntriesOnPress(*commandOk_);
+    connect(commandOk_, &QPushButton::clicked, this, [this] { AcceptConfiguration(); });
 
     // The planet list; the blanks of its lines and of its header put the numbers under their
     // titles in the panel's proportional font, where a digit is two blanks wide.
@@ -140,10 +138,8 @@ void InputPanel::BuildForm() {
     commandRemove_ = MakeButton(client_, "Command_Remove", QStringLiteral("Удалить"), 4680, kButtonTop, 1440, 375);
     commandMoveUp_ = MakeButton(client_, "Command_MoveUp", QStringLiteral("Вверх"), 6240, kButtonTop, 1440, 375);
     commandClear_ = MakeButton(client_, "Command_Clear", QStringLiteral("Очистить"), 7800, kButtonTop, 1440, 375);
-    connect(commandAdd_, &QPushButton::clicked, this, [this] {
-        ValidateFocusedBox();
-        AddClicked();
-    });
+    tessmoor::commitEditedEntriesOnPress(*commandAdd_);
+    connect(commandAdd_, &QPushButton::clicked, this, [this] { AddClicked(); });
     connect(commandRemove_, &QPushButton::clicked, this, [this] { RemoveClicked(); });
     connect(commandMoveUp_, &QPushButton::clicked, this, [this] { MoveUpClicked(); });
     connect(commandClear_, &QPushButton::clicked, this, [this] { ClearClicked(); });
@@ -210,8 +206,9 @@ void InputPanel::BuildMenus() {
                             [this] { tessmoor::showHelpTopic(host_.context(), host_.sim().CurrentHelpContext); });
     // Leaving checks the box being typed in first, as OK and Add do: an unchecked star radius
     // would start a run with every planet inside the star.
-    connect(AddTopItem(*menuBar_, "Mnu_Close", QStringLiteral("&Выход")), &QAction::triggered, this, [this] {
-        ValidateFocusedBox();
+    QAction* close = AddTopItem(*menuBar_, "Mnu_Close", QStringLiteral("&Выход"));
+    connect(close, &QAction::triggered, this, [this, close] {
+        tessmoor::commitEditedEntries(*close);
         CloseClicked();
     });
 }

@@ -126,7 +126,6 @@ private:
                        std::function<void(bool)> apply);
     void ToggleDarkSky();
     // Validates the box that holds the focus, as leaving it for OK would.
-    void ValidateFocusedBox();
 
     Snapshot snapshot_{};
     bool panelActive_ = false;

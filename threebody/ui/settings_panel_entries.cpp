@@ -1,6 +1,5 @@
 // The eight entry rows: what a change of a box stores, and the distance box's validation.
 
-#include <QApplication>
 #include <QLineEdit>
 
 #include <cmath>
@@ -113,7 +112,8 @@ void SettingsPanel::OnBoxChanged(PanelField field, const QString& text) {
 void SettingsPanel::ValidateDistanceInput() {
     ThreeBodyState& s = state();
     tessmoor::NumericEntry& entry = Entry(PanelField::Distance);
-    const double d = s.InputDistance;
+    // A number too large to hold, which the change left unstored, is beyond the largest distance.
+    const double d = entry.tooLargeToHold() ? *entry.value() : s.InputDistance;
     if (d > profile_.maxDistance) {
         entry.warn(profile_.distanceTooFar);
         s.InputDistance = profile_.maxDistance;
@@ -128,13 +128,6 @@ void SettingsPanel::ValidateDistanceInput() {
         return;
     }
     ShowField(PanelField::Distance, d, profile_.distanceFormat);
-}
-
-void SettingsPanel::ValidateFocusedBox() {
-    const QWidget* focused = QApplication::focusWidget();
-    for (tessmoor::NumericEntry* entry : entries_) {
-        if (&entry->box() == focused) entry->validate();
-    }
 }
 
 }  // namespace threebody

@@ -33,6 +33,30 @@ protected:
         panel().entry(row).setText(text);
         panel().entry(row).validate();
     }
+    // The window shown and active, as the teacher works in it.
+    void activate() {
+        window().show();
+        window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    }
+    // Tab pressed in the control before the box of `row`: the focus comes in and selects the text.
+    void tabInto(PanelRow row) {
+        QLineEdit& box = panel().entry(row).box();
+        QWidget* before = box.previousInFocusChain();
+        while (before != &box &&
+               !(before->isVisible() && before->isEnabled() && (before->focusPolicy() & Qt::TabFocus)))
+            before = before->previousInFocusChain();
+        before->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(before, Qt::Key_Tab);
+        ASSERT_TRUE(box.hasFocus());
+    }
+    // Tabs into the box of `row`, types `keys` over its selected text and tabs out.
+    void retype(PanelRow row, const char* keys) {
+        tabInto(row);
+        QLineEdit& box = panel().entry(row).box();
+        QTest::keyClicks(&box, QString::fromUtf8(keys));
+        QTest::keyClick(&box, Qt::Key_Tab);
+    }
     double value(PanelRow row) {
         const EnteredLaunchRecord& e = shared().EnteredLaunch;
         switch (row) {
@@ -377,6 +401,44 @@ TEST_F(LaunchPanelTest, RescaleToAChosenOrbitThatCrossesTheSurfaceAsksAboutThePl
     EXPECT_EQ(shared().ScaleOrbitIndex, 2);
     EXPECT_EQ(shared().KeepPlanetCentre, kTrue);
     EXPECT_FALSE(find<QWidget>("Panel_Settings")->isVisible());
+}
+
+TEST_F(LaunchPanelTest, AMinusTypedOverASelectedNegativeAngleReplacesItAndAddStoresIt) {
+    activate();
+    for (const PanelRow row : {PanelRow::Place, PanelRow::Direction}) {
+        QLineEdit& box = panel().entry(row).box();
+        panel().entry(row).setText(QStringLiteral("-30.0"));
+        tabInto(row);
+        ASSERT_EQ(box.selectedText(), QStringLiteral("-30.0"));
+        QTest::keyClicks(&box, QStringLiteral("-60"));
+        EXPECT_EQ(box.text(), QStringLiteral("-60"));
+        QTest::mouseClick(find<QPushButton>("Command_Add"), Qt::LeftButton);
+        const LaunchRecord& added = shared().Launch(shared().LaunchCount());
+        EXPECT_EQ(row == PanelRow::Place ? added.PlaceDegrees : added.DirectionDegrees, -60);
+    }
+    EXPECT_EQ(shared().LaunchCount(), 7);
+}
+
+TEST_F(LaunchPanelTest, AfterANewHeightTheKmSBoxShowsTheSpeedThatAddStores) {
+    activate();
+    useUnits(false);
+    QLineEdit& speedBox = panel().entry(PanelRow::Speed).box();
+    retype(PanelRow::Height, "0");
+    retype(PanelRow::Speed, "7.0");
+    // The speed is kept in local circular speeds: 7 / 7.905 of them, 4.9497 km/s at one radius up.
+    retype(PanelRow::Height, "6370");
+    EXPECT_EQ(speedBox.text(), QStringLiteral("4.9497"));
+    EXPECT_EQ(text("Label_Velocity"), QStringLiteral("0.886"));
+    QTest::mouseClick(find<QPushButton>("Command_Add"), Qt::LeftButton);
+    const LaunchRecord& added = shared().Launch(shared().LaunchCount());
+    EXPECT_DOUBLE_EQ(added.Speed, 7 / 7.905);
+    EXPECT_DOUBLE_EQ(added.Height, 1);
+    // Leaving the speed box keeps that speed; the height's bar back at the surface shows 7 km/s again.
+    retype(PanelRow::Speed, "");
+    EXPECT_DOUBLE_EQ(shared().EnteredLaunch.Speed, 7 / 7.905);
+    panel().bar(PanelRow::Height).setValue(0);
+    EXPECT_EQ(speedBox.text(), QStringLiteral("7.0"));
+    EXPECT_DOUBLE_EQ(shared().EnteredLaunch.Speed, 7 / 7.905);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "ballistics/ui/tests/varnok_window_fixture.h"
 
+#include "ballistics/ui/launch_panel_texts.h"
+#include "common/testing/entry_command_checks.h"
 #include "common/testing/window_behaviour_checks.h"
 
 namespace ballistics {
@@ -25,6 +27,38 @@ protected:
 };
 
 TESSMOOR_BEHAVIOUR_CHECKS(Form1, VarnokBehaviours, kForm1Items, underTest());
+
+// The launch panel's boxes with the commands that take their values: Ok, Добавить, Start and
+// Restart (which close the panel and run), and the launch mode's item, which prepares the
+// launches anew.
+class VarnokEntryCommands : public VarnokWindowTest, public ::testing::WithParamInterface<tessmoor::EntryCommandCheck> {
+protected:
+    tessmoor::EntryCommandWindow entryCommandWindow() {
+        const auto box = [](const char* name, double minimum, double maximum, const PanelMessage& message,
+                            double& value, double inRange, double otherInRange) {
+            return tessmoor::rangeBox(QString::fromUtf8(name), minimum, maximum, QString::fromUtf8(message.text),
+                                      [&value] { return value; }, inRange, otherInRange);
+        };
+        EnteredLaunchRecord& e = shared().EnteredLaunch;
+        tessmoor::EntryCommandWindow u{.ctx = &ctx_, .window = &window(), .boxes = {}, .commands = {}, .prepare = {}};
+        u.boxes = {box("Text_Lattitude", -180, 180, kPlaceRange, e.PlaceDegrees, 30, -45),
+                   box("Text_Height", 0, 20, kHeightRangeNatural, e.Height, 0.5, 1.5),
+                   box("Text_Velocity", 0, 2, kSpeedRangeNatural, e.Speed, 0.9, 1.1),
+                   box("Text_Angle", -180, 180, kDirectionRange, e.DirectionDegrees, 30, -45),
+                   box("Text_Resistance", 0, 10, kDragRange, e.DragCoefficient, 0.5, 2),
+                   box("Text_Atmosphere", 0, 1, kAtmosphereRangeNatural, shared().AtmosphereHeight, 0.05, 0.1)};
+        u.boxes[0].turn = u.boxes[3].turn = 360;
+        for (const char* name : {"Command_Ok", "Command_Add", "Command_Go", "Command_Restart", "Mnu_Simultaneous"})
+            u.commands.push_back({.name = QString::fromUtf8(name)});
+        u.prepare = [this] {
+            if (window().running()) window().Go();
+            if (!window().panel().isVisible()) window().ShowInputPanel();
+        };
+        return u;
+    }
+};
+
+TESSMOOR_ENTRY_COMMAND_CHECKS(Form1, VarnokEntryCommands, entryCommandWindow());
 
 }  // namespace
 }  // namespace ballistics

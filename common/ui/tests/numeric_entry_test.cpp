@@ -131,6 +131,29 @@ TEST_F(EntryWindow, MinusTypedOverTheWholeSelectedTextReplacesIt) {
     EXPECT_TRUE(refusals_.empty());
 }
 
+TEST_F(EntryWindow, KeysTypedOverASelectionAreJudgedAgainstTheTextThatRemains) {
+    struct Case {
+        const char* start;
+        int selectionStart, selectionLength;
+        const char* keys;
+        const char* expected;
+    };
+    NumericEntryConfig config;
+    config.allowMinus = true;
+    make(config);
+    for (const Case& c : {Case{"-30.0", 0, 5, "-60", "-60"}, Case{"1.5", 0, 3, ".5", ".5"},
+                          Case{"12.5", 2, 2, ".7", "12.7"},
+                          // Still refused: a minus after a digit, a second point, a digit before the minus.
+                          Case{"-30.0", 1, 2, "-", "-30.0"}, Case{"-30.0", 4, 1, "-", "-30.0"},
+                          Case{"12.5", 1, 1, ".", "12.5"}, Case{"-30.0", 0, 0, "5", "-30.0"}}) {
+        SCOPED_TRACE(std::string(c.start) + " " + c.keys);
+        entry_->setText(QString::fromUtf8(c.start));
+        box_->setSelection(c.selectionStart, c.selectionLength);
+        type(QString::fromUtf8(c.keys));
+        EXPECT_EQ(box_->text(), QString::fromUtf8(c.expected));
+    }
+}
+
 TEST_F(EntryWindow, BackspacePasses) {
     make({});
     startWith(QStringLiteral("12"), 2);

@@ -1,6 +1,10 @@
 #include <QTest>
 
+#include <cmath>
+
 #include "common/core/numbers.h"
+#include "common/testing/entry_command_checks.h"
+#include "maneuvers/model/maneuver_list.h"
 #include "maneuvers/ui/tests/maneuver_window_fixture.h"
 
 namespace maneuvers {
@@ -284,6 +288,93 @@ TEST_F(ManeuverWindowTest, TheDefaultsButtonBringsTheDefaultFlightBack) {
     EXPECT_EQ(find<QLineEdit>("Text_Height")->text(), utf8("1.00"));
     EXPECT_DOUBLE_EQ(s().InitialHeight, 1);
 }
+
+TEST_F(ManeuverWindowTest, AfterANewHeightTheKmSImpulseBoxShowsTheImpulseAddStores) {
+    window().show();
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    openPanel();
+    find<QRadioButton>("Option_SI")->click();
+    const auto retype = [this](const char* name, const char* keys) {
+        QLineEdit& box = *find<QLineEdit>(name);
+        box.setFocus(Qt::MouseFocusReason);
+        box.selectAll();
+        QTest::keyClicks(&box, QString::fromLatin1(keys));
+        QTest::keyClick(&box, Qt::Key_Tab);
+    };
+    // 2 km/s at one Earth radius up are 2 / (7.905 / sqrt 2) station circular speeds, which at two
+    // radii up are 2 sqrt(2 / 3) km/s.
+    retype("Text_Velocity", "2");
+    retype("Text_Height", "12740");
+    EXPECT_EQ(find<QLineEdit>("Text_Velocity")->text(), QStringLiteral("1.63299316"));
+    QTest::mouseClick(find<QPushButton>("Command_Add"), Qt::LeftButton);
+    const int row = find<QListWidget>("List1")->currentRow();
+    ASSERT_GE(row, 0);
+    EXPECT_DOUBLE_EQ(s().ManeuverList[static_cast<std::size_t>(row)].DeltaV, 2 / 7.905 * std::sqrt(2.0));
+}
+
+// The panel's five barred boxes (in natural units) with the commands that take them: Ok, Add, and
+// Start, Erase and a push of the window, which accept an open panel. Each case starts from the
+// default flight with the panel open.
+class PellizoEntryCommands : public ManeuverWindowTest, public ::testing::WithParamInterface<tessmoor::EntryCommandCheck> {
+protected:
+    tessmoor::EntryCommandWindow entryCommandWindow() {
+        ManeuverShared& m = s();
+        const auto box = [](const char* name, double minimum, double maximum, const char* below, const char* above,
+                            double& value, double inRange, double otherInRange) {
+            tessmoor::EntryBox b = tessmoor::rangeBox(QString::fromLatin1(name), minimum, maximum, QString::fromUtf8(above),
+                                                      [&value] { return value; }, inRange, otherInRange, 1e-6);
+            b.belowMessage = QString::fromUtf8(below);
+            return b;
+        };
+        tessmoor::EntryCommandWindow u{.ctx = &ctx_, .window = &window(), .boxes = {}, .commands = {}, .prepare = {}};
+        u.boxes = {
+            box("Text_Height", 0.01, 5, "Допустимые значения лежат в интервале от 0.01 and 5.0",
+                "Допустимые значения лежат в интервале от 0.01 до 5.0", m.InitialHeight, 2, 3),
+            // A largest height below the station's is raised to it without a message: only its
+            // upper side is declared.
+            box("Text_MaxHeight", 0, 10, "", "Допустимые значения лежат в интервале от 0.01 до 10", m.MaxHeight, 6, 8),
+            box("Text_Atmosphere", 0, 0.1, "", "Допустимые значения лежат в интервале от 0 до 0.1", m.AtmosphereHeight,
+                0.01, 0.02),
+            box("Text_Resistance", 0, 10, "", "Допустимые значения лежат в интервале от 0 до 10", m.DragCoefficient, 2,
+                4),
+        };
+        for (const char* name : {"Command_OK", "Command_Add", "Command_Go", "Command_Erase", "Command_Push0"})
+            u.commands.push_back({.name = QString::fromLatin1(name)});
+        u.commandsCheckFurther = true;
+        u.prepare = [this] {
+            if (window().running()) window().Go();
+            LoadDefaultManeuvers(s());
+            window().FillPanel();
+            openPanel();
+        };
+        return u;
+    }
+};
+
+TESSMOOR_ENTRY_COMMAND_CHECKS(Form1, PellizoEntryCommands, entryCommandWindow());
+
+// The impulse's box feeds the maneuver Add puts into the list (a restart takes the current
+// maneuver from the list again): what Add stores is what the box shows.
+class PellizoImpulseEntryCommands : public PellizoEntryCommands {
+protected:
+    tessmoor::EntryCommandWindow impulseEntryCommandWindow() {
+        tessmoor::EntryCommandWindow u = entryCommandWindow();
+        auto* list = find<QListWidget>("List1");
+        // The maneuver Add chose in the list; before Add, the one being entered.
+        const auto added = [this, list] {
+            const int row = list->currentRow();
+            return row >= 0 ? s().ManeuverList[static_cast<std::size_t>(row)].DeltaV : s().CurrentManeuver.DeltaV;
+        };
+        u.boxes = {tessmoor::rangeBox(QStringLiteral("Text_Velocity"), 0, 1,
+                                      QString::fromUtf8("Допустимые значения лежат в интервале от  0.0 до 1.0"), added,
+                                      0.3, 0.6, 1e-6)};
+        u.commands = {{.name = QStringLiteral("Command_Add")}};
+        return u;
+    }
+};
+
+TESSMOOR_ENTRY_COMMAND_CHECKS(Form1, PellizoImpulseEntryCommands, impulseEntryCommandWindow());
 
 }  // namespace
 }  // namespace maneuvers

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/recording_canvas.h"
+#include "common/testing/entry_command_checks.h"
 #include "common/testing/help_key_checks.h"
 #include "common/ui/picture_box.h"
 #include "planetsystem/draw/input_preview.h"
@@ -438,6 +439,49 @@ TEST_F(InputPanelTest, ATwentiethPlanetIsRefused) {
     EXPECT_EQ(Messages()[0].text, "Система может содержать не больше 19 планет.");
     EXPECT_EQ(host.s.PlanetCount, kMaxPlanets);
 }
+
+// The seven rows with the commands that take them: OK, Add and the Close item. Each case starts
+// from the default system with the entered planet moved clear of the others, so that Add has
+// no near duplicate to refuse.
+class MorvaneEntryCommands : public InputPanelTest, public ::testing::WithParamInterface<tessmoor::EntryCommandCheck> {
+protected:
+    tessmoor::EntryCommandWindow entryCommandWindow() {
+        PlanetEntry& in = host.s.PlanetInputs;
+        const auto box = [](const char* key, double minimum, double maximum, const char* message, double& value,
+                            double inRange, double otherInRange) {
+            return tessmoor::rangeBox(QStringLiteral("Text_") + QString::fromLatin1(key), minimum, maximum,
+                                      QString::fromUtf8(message), [&value] { return value; }, inRange, otherInRange);
+        };
+        tessmoor::EntryCommandWindow u{.ctx = &host.ctx, .window = panel.get(), .boxes = {}, .commands = {}, .prepare = {}};
+        u.boxes = {
+            box("Mass", 0, 1, "Допустимые значения отношения масс m/M лежат в интервале от  0 до 1.", in.Mass, 0.001,
+                0.002),
+            box("Distance", 0.2, 40, "Допустимые значения лежат в интервале от  0.2 до 40 астрономических единиц.",
+                in.Distance, 2.5, 3.5),
+            box("Position", -180, 180, "", in.Position, 30, -45),
+            box("Velocity", 0, 3,
+                "Допустимые значения лежат в интервале от  0.0 до 3.0 единиц невозмущенной круговой скорости.",
+                in.Speed, 0.9, 1.1),
+            box("Angle", -180, 180, "", in.Direction, 30, -45),
+            box("Radius", 0.05, 1, "Допустимые значения радиуса планеты лежат в интервале от  0.05 до 1.0 радиуса звезды.",
+                in.RadiusRatio, 0.2, 0.3),
+            box("SunRadius", 0.01, 0.05,
+                "Допустимые значения радиуса звезды лежат в интервале от 0.01 до 0.05 астрономических единиц.",
+                in.StarRadius, 0.02, 0.04),
+        };
+        u.boxes[2].turn = u.boxes[4].turn = 360;
+        for (const char* name : {"Command_Ok", "Command_Add", "Mnu_Close"})
+            u.commands.push_back({.name = QString::fromLatin1(name)});
+        u.prepare = [this] {
+            LoadDefaultSystem(host.s);
+            host.s.PlanetInputs.Position = 137;
+            panel->ShowPanel();
+        };
+        return u;
+    }
+};
+
+TESSMOOR_ENTRY_COMMAND_CHECKS(Form_Input, MorvaneEntryCommands, entryCommandWindow());
 
 }  // namespace
 }  // namespace planetsystem

@@ -106,7 +106,8 @@ void LindaroSettingsPanel::ShowOriginUnits() {
 void LindaroSettingsPanel::ValidateDistanceInput() {
     ThreeBodyState& s = state();
     tessmoor::NumericEntry& entry = Entry(PanelField::Distance);
-    const double d = s.InputDistance;
+    // A number too large to hold, which the change left unstored, is beyond the largest distance.
+    const double d = entry.tooLargeToHold() ? *entry.value() : s.InputDistance;
     if (d > profile_.maxDistance) {
         entry.warn(profile_.distanceTooFar);
         entry.setBarToValue(profile_.maxDistance);

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "threebody/quessel/ui/quessel_panel_profile.h"
 #include "threebody/quessel/ui/tests/quessel_test_support.h"
 #include "threebody/ui/settings_panel.h"
 
@@ -94,6 +95,10 @@ TEST_P(PanelLimits, ClampsWithItsMessageAndMovesTheBar) {
 
 INSTANTIATE_TEST_SUITE_P(EntryRows, PanelLimits, ::testing::ValuesIn(kLimitCases),
                          [](const ::testing::TestParamInfo<LimitCase>& info) { return info.param.name; });
+
+class QuesselEntryCommands : public StartedQuessel, public ::testing::WithParamInterface<tessmoor::EntryCommandCheck> {};
+
+TESSMOOR_ENTRY_COMMAND_CHECKS(Form_Settings, QuesselEntryCommands, entryCommandWindow(QuesselPanelProfile()));
 
 TEST_F(StartedQuessel, LeavingABoxForAnotherControlValidatesIt) {
     panel().activateWindow();

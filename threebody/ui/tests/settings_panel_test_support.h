@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "common/core/example_set.h"
+#include "common/testing/entry_command_checks.h"
 #include "common/testing/named_child.h"
 #include "common/testing/test_app_context.h"
 #include "threebody/ui/program.h"
@@ -113,6 +114,41 @@ protected:
         if (auto* set = std::get_if<tessmoor::ExampleSet>(&load)) return std::move(*set);
         ADD_FAILURE() << file << " does not read";
         return {};
+    }
+
+    // The panel's eight rows with Ok, which takes them, for the box-and-command check: the limits
+    // and messages of `profile`, the distance's those of a start about the light body. The two
+    // angles fold by whole turns.
+    tessmoor::EntryCommandWindow entryCommandWindow(const SettingsPanelProfile& profile) {
+        tessmoor::EntryCommandWindow u{.ctx = &ctx_, .window = &panel(), .boxes = {}, .commands = {}, .prepare = {}};
+        for (int i = 0; i < kPanelFieldCount; ++i) {
+            const auto field = static_cast<PanelField>(i);
+            const SettingsEntryRow& row = profile.rows[i];
+            const tessmoor::NumericEntryConfig& rule = row.entry;
+            tessmoor::EntryBox box;
+            box.name = row.boxName;
+            box.model = [this, field] { return PanelFieldValue(state(), field); };
+            box.minimum = rule.minimum.value_or(0);
+            box.maximum = rule.maximum.value_or(0);
+            if (rule.belowMessage) box.belowMessage = rule.belowMessage->text;
+            if (rule.aboveMessage) box.aboveMessage = rule.aboveMessage->text;
+            if (field == PanelField::Distance) {
+                box.minimum = profile.minStarDistance;
+                box.maximum = profile.maxDistance;
+                box.belowMessage = profile.distanceTooNear.text;
+                box.aboveMessage = profile.distanceTooFar.text;
+            }
+            if (rule.allowMinus) box.turn = 360;
+            box.inRange = box.minimum + 0.3 * (box.maximum - box.minimum);
+            box.otherInRange = box.minimum + 0.6 * (box.maximum - box.minimum);
+            box.tolerance = 1e-5;
+            u.boxes.push_back(std::move(box));
+        }
+        u.commands.push_back({.name = QStringLiteral("Command_Ok")});
+        u.prepare = [this] {
+            if (!panel().isVisible()) panel().ShowPanel();
+        };
+        return u;
     }
 
     tessmoor::TestAppContext ctx_;

@@ -9,6 +9,7 @@
 
 #include "common/core/recording_canvas.h"
 #include "threebody/draw/settings_preview.h"
+#include "threebody/lindaro/ui/lindaro_panel_profile.h"
 #include "threebody/lindaro/ui/tests/lindaro_test_support.h"
 
 namespace threebody::testing {
@@ -66,6 +67,21 @@ const LimitCase kLimitCases[] = {
     {"DistanceBeyondTheBarHoldsItAtItsEnd", origin::Light, "Text_Distance", "Scroll_Distance", "3.2", nullptr,
      nullptr, "3.2", 30000},
 };
+
+// The eight rows with Ok; the distance about the planet is held between its radius and 3.5.
+class LindaroEntryCommands : public StartedLindaro, public ::testing::WithParamInterface<tessmoor::EntryCommandCheck> {
+protected:
+    tessmoor::EntryCommandWindow lindaroEntryCommands() {
+        tessmoor::EntryCommandWindow u = entryCommandWindow(LindaroPanelProfile());
+        tessmoor::EntryBox& distance = u.boxes[static_cast<int>(PanelField::Distance)];
+        distance.minimum = 0.015;
+        distance.belowMessage = QString::fromUtf8(
+            "Начальное расстояние не может быть меньше радиуса планеты 0.015 (в единицах расстояния планета - звезда).");
+        return u;
+    }
+};
+
+TESSMOOR_ENTRY_COMMAND_CHECKS(Form_Settings, LindaroEntryCommands, lindaroEntryCommands());
 
 class LindaroPanelLimits : public StartedLindaro, public ::testing::WithParamInterface<LimitCase> {};
 

@@ -296,27 +296,33 @@ void ManeuverPanel::heightBarLeft() {
         textChanged(PanelInput::maxHeight, entry(PanelInput::maxHeight).text());
         return;
     }
-    if (IsSet(s_.DragActiveFlag) && s_.InitialHeight <= s_.AtmosphereHeight) {
+    // The station's height in the atmosphere's unit, as the two labels' kilometres compare them.
+    if (IsSet(s_.DragActiveFlag) && !(StationHeightInOrbitRadii(s_.InitialHeight) > s_.AtmosphereHeight)) {
         entry(PanelInput::height).warn({utf8(kAtmosphereAboveStation), utf8("Initial Height")});
-        s_.InitialHeight = 2 * s_.AtmosphereHeight;
-        bar(PanelInput::height).setValue(tessmoor::roundToInt16(s_.InitialHeight * 2000));
+        raiseHeightToClearAtmosphere(2);
         bar(PanelInput::height).setFocus();
     }
 }
 
+bool ManeuverPanel::stationHeightClears(double times) const {
+    return !(StationHeightInOrbitRadii(s_.InitialHeight) < times * s_.AtmosphereHeight);
+}
+
+void ManeuverPanel::raiseHeightToClearAtmosphere(double times) {
+    // The bar's step up from the lowest height that clears, and on while the height its box reads
+    // back falls short.
+    QScrollBar& heightBar = bar(PanelInput::height);
+    s_.InitialHeight = StationHeightClearing(s_.AtmosphereHeight, times);
+    heightBar.setValue(static_cast<int>(std::min<double>(std::ceil(s_.InitialHeight * 2000), heightBar.maximum())));
+    while (!stationHeightClears(times) && heightBar.value() < heightBar.maximum()) heightBar.setValue(heightBar.value() + 1);
+}
+
 bool ManeuverPanel::stationClearsAtmosphere() {
     // Both heights in the atmosphere's unit, so that the check says what the two labels' kilometres say.
-    const auto clears = [this] {
-        return !(StationHeightInOrbitRadii(s_.InitialHeight) < 2 * s_.AtmosphereHeight);
-    };
-    if (!IsSet(s_.DragActiveFlag) || clears()) return true;
+    if (!IsSet(s_.DragActiveFlag) || stationHeightClears(2)) return true;
     ctx_.dialogs().message(utf8(kAtmosphereHalfStation), utf8("Начальная высота"), tessmoor::Dialogs::Icon::Warning);
-    // The bar's step up from the lowest height that clears, and on while the height its box reads
-    // back falls short: the next OK then takes it.
-    QScrollBar& heightBar = bar(PanelInput::height);
-    s_.InitialHeight = StationHeightClearing(s_.AtmosphereHeight, 2);
-    heightBar.setValue(static_cast<int>(std::min<double>(std::ceil(s_.InitialHeight * 2000), heightBar.maximum())));
-    while (!clears() && heightBar.value() < heightBar.maximum()) heightBar.setValue(heightBar.value() + 1);
+    // The next OK then takes the raised height.
+    raiseHeightToClearAtmosphere(2);
     entry(PanelInput::height).box().setFocus();
     return false;
 }

@@ -71,6 +71,11 @@ private:
     void applyValidation(PanelInput input, const Validation& v);
     void setBarQuietly(PanelInput input, int position);
     void heightBarLeft();
+    // Moves the station's height up to the lowest the height bar gives whose height clears `times`
+    // the atmosphere's, both in the atmosphere's unit.
+    void raiseHeightToClearAtmosphere(double times);
+    // Whether the station's height is at least `times` the atmosphere's, both in the atmosphere's unit.
+    bool stationHeightClears(double times) const;
     void chooseDirection(int direction);
     bool natural() const;
     bool comma() const;

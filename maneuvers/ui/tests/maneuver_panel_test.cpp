@@ -230,6 +230,31 @@ INSTANTIATE_TEST_SUITE_P(Heights, OkChecksTheStationClearsTheAtmosphere,
                                            ClearanceCase{"0.12", "0.05", true}, ClearanceCase{"0.5", "0.1", true},
                                            ClearanceCase{"0.2", "0.1", false}));
 
+// Leaving the height bar with the station at 331 km under an air 335 km high (0.052 Earth radii
+// against 0.05 orbit radii): the height compared with the air in one unit is below it, and the
+// height is raised until the labels show twice the air's.
+TEST_F(ManeuverWindowTest, LeavingTheHeightBarComparesTheHeightsAsTheLabelsKilometresDo) {
+    const auto km = [this](const char* label) {
+        return find<QLabel>(label)->text().section(QLatin1Char(' '), 0, 0).toDouble();
+    };
+    window().show();
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    openPanel();
+    type("Text_Atmosphere", utf8("0.05"));
+    type("Text_Resistance", utf8("1"));
+    type("Text_Height", utf8("0.052"));
+    ASSERT_LT(km("Label_Height"), km("Label_Atmosphere"));
+    ctx_.scripted().answerMessage(Dialogs::Answer::Ok);
+    find<QScrollBar>("Scroll_Height")->setFocus(Qt::TabFocusReason);
+    find<QLineEdit>("Text_Atmosphere")->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(ctx_.scripted().calls().size(), 1u);
+    EXPECT_EQ(ctx_.scripted().calls()[0].text, utf8("The height of the initial orbit (orbit of the station) must be "
+                                                     "greater than the height of the atmosphere!"));
+    EXPECT_GE(km("Label_Height"), 2 * km("Label_Atmosphere") - 1) << "within the labels' rounding";
+    EXPECT_LT(km("Label_Height"), 2 * km("Label_Atmosphere") + 10);
+}
+
 TEST_F(ManeuverWindowTest, OkAcceptsRestartsAndShowsTheRelativeWindow) {
     openPanel();
     type("Text_Height", utf8("0.5"));

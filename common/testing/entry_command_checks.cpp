@@ -11,10 +11,6 @@
 
 namespace tessmoor {
 
-void PrintTo(const EntryCommandCheck& check, std::ostream* os) { *os << check.name; }
-
-std::string entryCommandCheckName(const ::testing::TestParamInfo<EntryCommandCheck>& info) { return info.param.name; }
-
 EntryBox rangeBox(const QString& name, double minimum, double maximum, const QString& message,
                   std::function<double()> model, double inRange, double otherInRange, double tolerance) {
     return {.name = name,

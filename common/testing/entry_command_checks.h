@@ -16,6 +16,7 @@
 //                                 public ::testing::WithParamInterface<tessmoor::EntryCommandCheck> {};
 //   TESSMOOR_ENTRY_COMMAND_CHECKS(MyWindow, MyWindowEntryCommands, entryCommandWindow());
 
+#include "common/testing/named_checks.h"
 #include "common/testing/test_app_context.h"
 
 #include <QString>
@@ -83,12 +84,7 @@ struct EntryCommandWindow {
     bool commandsCheckFurther = false;
 };
 
-struct EntryCommandCheck {
-    std::string name;
-    std::function<void(EntryCommandWindow&)> check;
-};
-void PrintTo(const EntryCommandCheck& check, std::ostream* os);
-std::string entryCommandCheckName(const ::testing::TestParamInfo<EntryCommandCheck>& info);
+using EntryCommandCheck = NamedCheck<EntryCommandWindow>;
 
 // Every check of the table.
 const std::vector<EntryCommandCheck>& entryCommandChecks();
@@ -99,9 +95,4 @@ const std::vector<EntryCommandCheck>& entryCommandChecks();
 // fixture with the EntryCommandCheck parameter and the rest an expression that gives the
 // window's EntryCommandWindow (commas allowed).
 #define TESSMOOR_ENTRY_COMMAND_CHECKS(prefix, Suite, ...)                                                \
-    TEST_P(Suite, Hold) {                                                                              \
-        ::tessmoor::EntryCommandWindow underTheChecks_ = __VA_ARGS__;                                  \
-        GetParam().check(underTheChecks_);                                                             \
-    }                                                                                                  \
-    INSTANTIATE_TEST_SUITE_P(prefix, Suite, ::testing::ValuesIn(::tessmoor::entryCommandChecks()),     \
-                             ::tessmoor::entryCommandCheckName)
+    TESSMOOR_NAMED_CHECKS(prefix, Suite, ::tessmoor::EntryCommandWindow, ::tessmoor::entryCommandChecks(), __VA_ARGS__)

@@ -9,8 +9,6 @@
 
 namespace tessmoor {
 
-void PrintTo(const UnsavedSetQuitCase& c, std::ostream* os) { *os << c.name; }
-
 namespace {
 
 using Answer = Dialogs::Answer;

@@ -7,6 +7,7 @@
 //   class MyQuit : public MyProgramTest, public ::testing::WithParamInterface<UnsavedSetQuitCase> {};
 //   TESSMOOR_UNSAVED_SET_QUIT_CHECKS(MyProgram, MyQuit, declaration());
 
+#include "common/testing/named_checks.h"
 #include "common/testing/test_app_context.h"
 
 #include <functional>
@@ -32,20 +33,11 @@ struct ProgramWithExampleSets {
     QWidget* closeBoxWindow = nullptr;
 };
 
-struct UnsavedSetQuitCase {
-    std::string name;
-    std::function<void(ProgramWithExampleSets&)> check;
-};
-void PrintTo(const UnsavedSetQuitCase& c, std::ostream* os);
+using UnsavedSetQuitCase = NamedCheck<ProgramWithExampleSets>;
 
 const std::vector<UnsavedSetQuitCase>& unsavedSetQuitCases();
 
 }  // namespace tessmoor
 
-#define TESSMOOR_UNSAVED_SET_QUIT_CHECKS(prefix, Suite, ...)                                              \
-    TEST_P(Suite, Hold) {                                                                               \
-        ::tessmoor::ProgramWithExampleSets underTheChecks_ = __VA_ARGS__;                               \
-        GetParam().check(underTheChecks_);                                                              \
-    }                                                                                                   \
-    INSTANTIATE_TEST_SUITE_P(prefix, Suite, ::testing::ValuesIn(::tessmoor::unsavedSetQuitCases()),     \
-                             [](const auto& info) { return info.param.name; })
+#define TESSMOOR_UNSAVED_SET_QUIT_CHECKS(prefix, Suite, ...) \
+    TESSMOOR_NAMED_CHECKS(prefix, Suite, ::tessmoor::ProgramWithExampleSets, ::tessmoor::unsavedSetQuitCases(), __VA_ARGS__)

@@ -1,6 +1,7 @@
 #include "common/ui/help.h"
 
 #include "common/ui/app_context.h"
+#include "common/ui/event_handler.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,29 +17,14 @@ namespace tessmoor {
 
 void showHelpTopic(AppContext& ctx, int topic) { ctx.showHelp(topic); }
 
-namespace {
-
-// A key the focused control leaves comes up to its window, so the filter on the window sees F1
-// wherever the focus is inside it.
-class HelpKeyFilter final : public QObject {
-public:
-    HelpKeyFilter(QWidget& window, std::function<void()> open) : QObject(&window), open_(std::move(open)) {}
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != parent() || event->type() != QEvent::KeyPress) return false;
-        if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1) return false;
-        open_();
-        return true;
-    }
-
-private:
-    std::function<void()> open_;
-};
-
-}  // namespace
-
 void answerHelpKey(QWidget& window, std::function<void()> open) {
-    window.installEventFilter(new HelpKeyFilter(window, std::move(open)));
+    // A key the focused control leaves comes up to its window, so the window sees F1 wherever
+    // the focus is inside it.
+    handleWindowEvents(window, [open = std::move(open)](QEvent& event) {
+        if (event.type() != QEvent::KeyPress || static_cast<QKeyEvent&>(event).key() != Qt::Key_F1) return false;
+        open();
+        return true;
+    });
 }
 
 void openHelpFile(const QString& folder, int topic, Dialogs& dialogs, const HelpViewerLauncher& launch) {

@@ -85,7 +85,9 @@ std::optional<double> NumericEntry::value() const {
 }
 
 std::optional<double> NumericEntry::testedValue() const {
-    if (hooks_.storedValue) return hooks_.storedValue();
+    // A number too large to hold is tested as typed: a program's stored value may have kept the
+    // last one it could hold.
+    if (hooks_.storedValue && !tooLargeToHold()) return hooks_.storedValue();
     return value();
 }
 
@@ -147,10 +149,7 @@ void NumericEntry::standardValidation() {
         refuse(EntryRefusal::Unreadable);
         return;
     }
-    // A number too large to hold is tested as typed: a program's stored value may have kept the
-    // last one it could hold.
-    const bool tooLarge = tooLargeToHold();
-    const double tested = tooLarge ? *value() : *testedValue();
+    const double tested = *testedValue();
     std::optional<double> bound;
     const std::optional<EntryMessage>* message = nullptr;
     if (config_.minimum && tested < *config_.minimum) {
@@ -175,9 +174,13 @@ void NumericEntry::standardValidation() {
     if (config_.clampToRange) {
         setBarToValue(*bound);
         writeValue(*bound, config_.clampedFormat.isEmpty() ? config_.acceptedFormat : config_.clampedFormat);
-    } else if (tooLarge) {
-        // Nothing typed to leave for correcting: the stored value shows again.
-        writeValue(*testedValue(), config_.acceptedFormat);
+    } else if (tooLargeToHold()) {
+        // Nothing typed to leave for correcting: the stored value, or the last valid text, shows again.
+        if (hooks_.storedValue) {
+            writeValue(hooks_.storedValue(), config_.acceptedFormat);
+        } else {
+            restoreLastValidText();
+        }
     }
     if (config_.returnFocusAfterWarning) returnFocus();
 }

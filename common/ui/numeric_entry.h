@@ -134,7 +134,8 @@ public:
     // Whether the text is a number too large to hold (it reads as an infinity). A change hook
     // that keeps only finite values leaves it unstored; validation takes it as beyond every bound.
     bool tooLargeToHold() const;
-    // The value validation tests: the stored value when the program gives one, else value().
+    // The value validation tests: the stored value when the program gives one, else value(); a
+    // number too large to hold as typed (infinity), whatever the program stored.
     std::optional<double> testedValue() const;
     // The text last written by code, which bad input brings back.
     QString lastValidText() const { return lastValidText_; }

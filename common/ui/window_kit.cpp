@@ -4,6 +4,7 @@
 #include "common/core/tick_schedule.h"
 #include "common/core/vector_state.h"
 #include "common/ui/app_context.h"
+#include "common/ui/event_handler.h"
 #include "common/ui/numeric_entry.h"
 
 #include <QAction>
@@ -290,27 +291,13 @@ void installContextMenu(AppContext& ctx, QMenu& menu, std::initializer_list<QWid
     }
 }
 
-namespace {
-
-class CloseRefuser final : public QObject {
-public:
-    CloseRefuser(QWidget& window, std::function<void()> putAway) : QObject(&window), putAway_(std::move(putAway)) {}
-
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::Close) return false;
-        event->ignore();
-        putAway_();
-        return true;
-    }
-
-private:
-    std::function<void()> putAway_;
-};
-
-}  // namespace
-
 void putAwayOnClose(QWidget& window, std::function<void()> putAway) {
-    window.installEventFilter(new CloseRefuser(window, std::move(putAway)));
+    handleWindowEvents(window, [putAway = std::move(putAway)](QEvent& event) {
+        if (event.type() != QEvent::Close) return false;
+        event.ignore();
+        putAway();
+        return true;
+    });
 }
 
 std::int16_t checkFlag(const QAction& item) { return item.isChecked() ? -1 : 0; }

@@ -328,7 +328,7 @@ bool ManeuverPanel::stationClearsAtmosphere() {
 }
 
 std::optional<std::int32_t> ManeuverPanel::typedStep() {
-    const std::optional<double> t = ReadTypedTime(entry(PanelInput::time).text().toStdString(), comma());
+    const std::optional<double> t = tessmoor::parseLocaleNumber(entry(PanelInput::time).text().toStdString(), comma());
     // A time past the limit is held to it when the box is left; before that it names no step.
     if (!t || !(*t <= 400000)) return std::nullopt;
     return TimeToStep(static_cast<float>(*t), natural());
@@ -336,7 +336,7 @@ std::optional<std::int32_t> ManeuverPanel::typedStep() {
 
 void ManeuverPanel::validateTime() {
     NumericEntry& e = entry(PanelInput::time);
-    const std::optional<double> t = ReadTypedTime(e.text().toStdString(), comma());
+    const std::optional<double> t = tessmoor::parseLocaleNumber(e.text().toStdString(), comma());
     if (t) {
         if (const std::optional<Validation> v = ValidateTime(*t, natural(), comma())) {
             applyValidation(PanelInput::time, *v);

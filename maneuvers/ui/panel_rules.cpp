@@ -148,11 +148,6 @@ Validation ValidateResistance(double value, bool dc) {
     return {std::nullopt, NearestPosition(value * 1000, 10000), formatNumber(value, "#0.0#", dc)};
 }
 
-std::optional<double> ReadTypedTime(const std::string& text, bool dc) {
-    // A number beyond the doubles' range reads as infinity, past every bound.
-    return tessmoor::parseLocaleNumber(text, dc);
-}
-
 std::optional<Validation> ValidateTime(double typed, bool natural, bool dc) {
     if (natural && typed > 100) {
         return Validation{PanelMessage{"Допустимое время не должно превышать 100 периодов обращения.", "Время маневра"},

@@ -73,9 +73,6 @@ Validation ValidateResistance(double value, bool decimalComma);
 // The time box's value as typed (seconds in SI); no text change when within the limit.
 std::optional<Validation> ValidateTime(double typed, bool natural, bool decimalComma);
 
-// The time box's text as a number: a text of digits too long for any number (pasted) reads as
-// infinity, past every limit, so that it is held to the limit like any large time.
-std::optional<double> ReadTypedTime(const std::string& text, bool decimalComma);
 
 // The texts FillInputPanel writes from the values.
 std::string FillText(PanelInput input, double value, bool natural, double initialHeight, bool decimalComma);

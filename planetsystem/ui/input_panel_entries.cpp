@@ -83,7 +83,7 @@ void InputPanel::ValidateField(InputField field) {
     // A text that is no number shows the stored value again before it is tested; a number too
     // large to hold, which the change left unstored, is tested as typed: beyond the upper bound.
     if (!entry.value()) entry.writeValue(FieldValue(field), rule.acceptedFormat);
-    const double value = entry.tooLargeToHold() ? *entry.value() : FieldValue(field);
+    const double value = *entry.testedValue();
     const bool below = rule.minimum && value < *rule.minimum;
     const bool above = rule.maximum && value > *rule.maximum;
     if (below || above) {

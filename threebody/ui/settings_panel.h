@@ -125,7 +125,6 @@ private:
     QAction* AddOption(QMenu& menu, const char* name, const QString& text, bool checked,
                        std::function<void(bool)> apply);
     void ToggleDarkSky();
-    // Validates the box that holds the focus, as leaving it for OK would.
 
     Snapshot snapshot_{};
     bool panelActive_ = false;

@@ -107,7 +107,7 @@ void LindaroSettingsPanel::ValidateDistanceInput() {
     ThreeBodyState& s = state();
     tessmoor::NumericEntry& entry = Entry(PanelField::Distance);
     // A number too large to hold, which the change left unstored, is beyond the largest distance.
-    const double d = entry.tooLargeToHold() ? *entry.value() : s.InputDistance;
+    const double d = *entry.testedValue();
     if (d > profile_.maxDistance) {
         entry.warn(profile_.distanceTooFar);
         entry.setBarToValue(profile_.maxDistance);

@@ -119,8 +119,8 @@ ImpulseEvent PushShip(ManeuverShared& s, int direction) {
     return event;
 }
 
-std::int32_t TimeToStep(double t, bool naturalUnits) {
-    const double step = naturalUnits ? t * kStepsPerPeriod : t * kStepsPerPeriod / double{kHoursPerPeriod} / 3600;
+std::int32_t TimeToStep(double t, bool naturalUnits, double initialHeight) {
+    const double step = naturalUnits ? t * kStepsPerPeriod : t * kStepsPerPeriod / HoursPerPeriod(initialHeight) / 3600;
     return static_cast<std::int32_t>(tessmoor::nearestInteger(step));
 }
 
@@ -189,12 +189,21 @@ void ClearManeuvers(ManeuverShared& s) {
     if (s.CurrentManeuver.Index > 0) LoadCurrentManeuver(s, 0);
 }
 
+namespace {
+bool reproducePastDue(const ManeuverShared& s) { return s.CurrentManeuver.Time < s.StepCount; }
+bool reproduceRefused(const ManeuverShared& s) { return IsSet(s.RunningFlag) && reproducePastDue(s); }
+}  // namespace
+
+bool ReproduceModeRestarts(const ManeuverShared& s, bool panelShown) {
+    return !reproduceRefused(s) && (panelShown || reproducePastDue(s));
+}
+
 bool SelectReproduceMode(ManeuverShared& s, bool panelShown, bool& restarted) {
     restarted = false;
-    const bool pastDue = s.CurrentManeuver.Time < s.StepCount;
-    if (IsSet(s.RunningFlag) && pastDue) return false;
+    if (reproduceRefused(s)) return false;
+    const bool restart = ReproduceModeRestarts(s, panelShown);
     s.ExecuteMode = tessmoor::kTrue;
-    if (panelShown || pastDue) {
+    if (restart) {
         RestartSimulation(s);
         restarted = true;
     }
@@ -224,7 +233,7 @@ ManeuverRowTexts FormatManeuverRow(const ManeuverShared& s, int i) {
     }
     const double periods = static_cast<double>(e.Time) / kStepsPerPeriod;
     t.TimeText = natural ? tessmoor::formatNumber(periods, "0.0000", comma)
-                         : tessmoor::formatNumber(periods / 24 * double{kHoursPerPeriod}, "h:nn:ss", comma);
+                         : tessmoor::formatNumber(periods / 24 * HoursPerPeriod(s.InitialHeight), "h:nn:ss", comma);
     static constexpr const char* kNames[] = {"Вверх", "Вниз", "Вперед", "Назад"};
     t.DirectionText = (e.Direction >= 0 && e.Direction <= 3) ? kNames[e.Direction] : "Ручной";
     return t;

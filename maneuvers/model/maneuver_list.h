@@ -34,8 +34,9 @@ ImpulseEvent PushShip(ManeuverShared& s, int direction);
 // the flight has begun, a new entry due before the next maneuver and not yet past becomes the
 // next one; otherwise the next maneuver keeps to its entry.
 std::optional<int> AddManeuver(ManeuverShared& s, std::optional<std::int32_t> step, double deltaV, int selectedRow);
-// The step of a time typed in the time box: natural units t periods, SI units t seconds.
-std::int32_t TimeToStep(double t, bool naturalUnits);
+// The step of a time typed in the time box: natural units t periods, SI units t seconds of the
+// station's period at `initialHeight`.
+std::int32_t TimeToStep(double t, bool naturalUnits, double initialHeight);
 // Remove the selected entry (-1: the last); a single entry stays. The index removed, or none.
 // The next maneuver keeps to its entry; when that entry is removed, the one that takes its place
 // comes next (entry 0 when it was the last).
@@ -46,6 +47,8 @@ void ClearManeuvers(ManeuverShared& s);
 // Option "&Выполнить": false when the click is undone (the flight runs past the current due
 // step). `panelShown`: the panel is open. Sets `restarted` when the flight was restarted.
 bool SelectReproduceMode(ManeuverShared& s, bool panelShown, bool& restarted);
+// Whether the option "&Выполнить" chosen now restarts the flight.
+bool ReproduceModeRestarts(const ManeuverShared& s, bool panelShown);
 
 // The display texts of entry i.
 struct ManeuverRowTexts {

@@ -116,6 +116,10 @@ void LoadCurrentManeuver(ManeuverShared& s, int index) {
     s.CurrentManeuver = {static_cast<std::int16_t>(index), e.Direction, e.Orientation, e.DeltaV, e.Time};
 }
 
+double HoursPerPeriod(double initialHeight) {
+    return 2 * tessmoor::kPi * kEarthRadiusKm * std::pow(1 + initialHeight, 1.5) / kSurfaceCircularSpeedKmS / 3600;
+}
+
 void RestartSimulation(ManeuverShared& s) {
     s.RunEnded = tessmoor::kFalse;
     s.DragInForce = 0;
@@ -125,8 +129,9 @@ void RestartSimulation(ManeuverShared& s) {
         s.TimePerStep = 1.0f / kStepsPerPeriod;
         s.DialStep = s.Step.h;
     } else {
-        s.TimePerStep = static_cast<float>(double{kHoursPerPeriod} / 24 / kStepsPerPeriod);
-        s.DialStep = 2 * tessmoor::kPi * double{kHoursPerPeriod} / kStepsPerPeriod;
+        const double hours = HoursPerPeriod(s.InitialHeight);
+        s.TimePerStep = static_cast<float>(hours / 24 / kStepsPerPeriod);
+        s.DialStep = 2 * tessmoor::kPi * hours / kStepsPerPeriod;
     }
     s.SubstepsPerTick = SubstepsFor(s.MaxHeight);
     s.TicksPerRevolution = static_cast<std::int16_t>(kStepsPerPeriod / s.SubstepsPerTick);

@@ -69,8 +69,12 @@ float ComputeEscapeRadius(const ManeuverShared& s);
 // EarthRadius, DragZoneRadius and DragActiveFlag from the inputs.
 void UpdateDerivedInputs(ManeuverShared& s);
 
+// The station's period in hours, which the km display counts: 2 pi 6370 km (1 + h0)^1.5 / 7.905
+// km/s, the circular orbit at h0 Earth radii up.
+double HoursPerPeriod(double initialHeight);
+
 // The flight back to its start: RunEnded and DragInForce cleared, CurrentManeuver := entry 0,
-// time units, SubstepsPerTick, counters, the ship on the station, the trace rings anew.
+// time units (the km display's from the station's period at its height), SubstepsPerTick, counters, the ship on the station, the trace rings anew.
 void RestartSimulation(ManeuverShared& s);
 
 // The ship and the maneuver pointer back to the start, the displays left alone (print replay).

@@ -22,8 +22,6 @@ namespace maneuvers {
 using tessmoor::Flag;
 
 inline constexpr int kStepsPerPeriod = 1800;
-// Hours per station period in SI display: 2 pi * 6370 km / 7.905 km/s / 3600 s, for every height.
-inline constexpr float kHoursPerPeriod = 1.4064196f;
 // Kilometres per Earth radius and the circular speed at the Earth's surface, km/s.
 inline constexpr double kEarthRadiusKm = 6370;
 inline constexpr double kSurfaceCircularSpeedKmS = 7.905;

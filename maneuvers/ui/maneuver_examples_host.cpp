@@ -7,7 +7,13 @@
 namespace maneuvers {
 
 std::optional<std::string> ManeuverExamplesHost::applyRecord(const ExampleRecord& record, ApplyTrigger) {
-    if (std::optional<std::string> fault = ApplyExampleRecord(window_.shared(), record)) return fault;
+    // The example is taken into a copy first: a stretch being recorded ends with the flight it
+    // recorded, and a record refused leaves both as they were.
+    ManeuverShared applied = window_.shared();
+    if (std::optional<std::string> fault = ApplyExampleRecord(applied, record)) return fault;
+    window_.endStretchBeforeRestart();
+    applied.PrintActive = window_.shared().PrintActive;
+    window_.shared() = applied;
     window_.ApplyExample();
     return std::nullopt;
 }

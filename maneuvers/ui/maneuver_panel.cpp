@@ -2,6 +2,7 @@
 #include "common/ui/utf8_text.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -118,6 +119,9 @@ void ManeuverPanel::build() {
     makeInput(PanelInput::deltaV, inputRow("Дополнит. скорость:", "Velocity", true, 20000, 20000, 20), y += kRowStep);
     velocityLabel_ = inputOf(PanelInput::deltaV).row.units;
     makeInput(PanelInput::time, inputRow("Время маневра:", "Time", false), y += kRowStep);
+    // The height bar takes the focus from a click on it, so that leaving it for another box
+    // checks the station's height against the atmosphere (a bar without focus is never left).
+    bar(PanelInput::height).setFocusPolicy(Qt::ClickFocus);
     bar(PanelInput::height).installEventFilter(this);
 
     y += kRowStep + 20;
@@ -331,7 +335,7 @@ std::optional<std::int32_t> ManeuverPanel::typedStep() {
     const std::optional<double> t = tessmoor::parseLocaleNumber(entry(PanelInput::time).text().toStdString(), comma());
     // A time past the limit is held to it when the box is left; before that it names no step.
     if (!t || !(*t <= 400000)) return std::nullopt;
-    return TimeToStep(static_cast<float>(*t), natural());
+    return TimeToStep(static_cast<float>(*t), natural(), s_.InitialHeight);
 }
 
 void ManeuverPanel::validateTime() {
@@ -439,7 +443,11 @@ void ManeuverPanel::clear() {
 }
 
 bool ManeuverPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut && watched == &bar(PanelInput::height)) heightBarLeft();
+    // Another window taking the activation (a message box among them) does not leave the bar.
+    if (event->type() == QEvent::FocusOut && watched == &bar(PanelInput::height)) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) heightBarLeft();
+    }
     if (event->type() == QEvent::MouseButtonRelease && watched->objectName() == QLatin1String("Label10")) {
         list_->clearSelection();
         list_->setCurrentRow(-1);

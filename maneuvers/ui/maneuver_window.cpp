@@ -183,6 +183,7 @@ void ManeuverWindow::buildControls() {
     picture_->setObjectName(QStringLiteral("Picture1"));
     figure_ = std::make_unique<ManeuverPicture>(*picture_);
     panel_ = new ManeuverPanel(ctx_, s_, *picture_, {[this] { AcceptPanel(); }, [this] {
+                                                         endStretchBeforeRestart();
                                                          LoadDefaultManeuvers(s_);
                                                          FillPanel();
                                                          selectExecuteMode(true);

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "common/core/uniform_random.h"
 #include "common/ui/run_window_kit.h"
@@ -103,8 +104,12 @@ public:
     void StartPrintRecording();
     void PressBegin();
     // A stretch being recorded ends as the second press ends it, however short: replayed onto the
-    // page and finished (Restart and leaving the program).
+    // page and finished (Restart, leaving the program, the Print menu).
     void finishRecordedStretch();
+    // Every other restart of the flight (Go after an ended flight, the panel's Ok and "Предуст.",
+    // an option that restarts, an example): a stretch being recorded ends as Restart ends it, or,
+    // where nothing has flown since "Начать", the frame waits for the new flight's first press.
+    void endStretchBeforeRestart();
     void CancelRecording();
     std::int32_t printStartStep() const { return printStartStep_; }
 
@@ -167,7 +172,8 @@ private:
     // The recording frame shown with "Начать" and nothing recorded yet.
     void armRecording();
     void closeRecordingFrame();
-    void printTrajectory();
+    // `flightAsFlown`: the replay flies the record as the panel found it, not as it edits it.
+    void printTrajectory(bool flightAsFlown);
 
     tessmoor::PrintDialog* printDialog_ = nullptr;
     tessmoor::PrintHostState* printState_ = nullptr;
@@ -176,6 +182,9 @@ private:
     QPushButton* beginButton_ = nullptr;
     std::int32_t printStartStep_ = 0;
     std::int32_t printEndStep_ = 0;
+    // The record as the panel found it when it opened: the panel writes its boxes into the record
+    // at once, and a stretch ended while it stands open is the flight that was flown.
+    std::optional<ManeuverShared> flightAtInput_;
     bool inTick_ = false;
     bool loaded_ = false;
 

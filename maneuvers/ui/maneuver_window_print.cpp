@@ -28,13 +28,16 @@ void ManeuverWindow::setPrintActive(bool on) {
 
 void ManeuverWindow::ShowPrintDialog() {
     if (!printDialog_) return;
+    const bool frameShown = printFrame_->isVisible();
+    // A stretch being recorded goes onto the page first, as the second press puts it there; the
+    // dialog's own finish would leave its figure empty, the flight being drawn only by the replay.
+    finishRecordedStretch();
     if (panel_->isVisible()) {
         panel_->hide();
         DefaultScale();
         RestartSimulation(s_);
         RedrawMainPicture();
     }
-    const bool frameShown = printFrame_->isVisible();
     const tessmoor::LivePrintEntryOutcome outcome = tessmoor::RunLivePrintEntry(
         ctx_.dialogs(), *printDialog_, *this, printerAvailable_ ? printerAvailable_() : true);
     // The dialog has finished a stretch being recorded and is back at its start: the recording
@@ -82,13 +85,15 @@ void ManeuverWindow::PressBegin() {
 void ManeuverWindow::finishRecordedStretch() {
     if (!IsSet(s_.PrintActive) || !printDialog_) return;
     const tessmoor::BusyCursor busy;
-    RedrawMainPicture();
+    // The open panel stays over the picture: the restart that follows redraws it.
+    const bool inputOpen = panel_->isVisible();
+    if (!inputOpen) RedrawMainPicture();
     printEndStep_ = s_.StepCount;
     beginButton_->setText(utf8("Начать"));
     if (relative_ && relative_->isVisible()) relative_->hide();
     printDialog_->showDialog();
     printDialog_->setStatus(tessmoor::rgb(0, 0, 255), utf8("Подождите ..."));
-    printTrajectory();
+    printTrajectory(inputOpen);
     printState_->PrintPageDirty = true;
     printFrame_->hide();
     printDialog_->ringFinish();
@@ -96,7 +101,16 @@ void ManeuverWindow::finishRecordedStretch() {
     printDialog_->enableEject();
 }
 
-void ManeuverWindow::printTrajectory() {
+void ManeuverWindow::endStretchBeforeRestart() {
+    if (!IsSet(s_.PrintActive)) return;
+    if (s_.StepCount > printStartStep_) {
+        finishRecordedStretch();
+    } else {
+        armRecording();
+    }
+}
+
+void ManeuverWindow::printTrajectory(bool flightAsFlown) {
     tessmoor::Canvas* page = printDialog_->page();
     if (!page) return;
     const tessmoor::PrintHostState& p = *printState_;
@@ -107,6 +121,7 @@ void ManeuverWindow::printTrajectory() {
     // The replay flies the record again from its start; the flight, which goes on after the
     // press, takes up its own state again afterwards.
     const ManeuverShared flight = s_;
+    if (flightAsFlown && flightAtInput_) s_ = *flightAtInput_;
     FlightPrint figure(*page, s_, box, printStartStep_);
     StartReplay(s_);
     figure.background();

@@ -92,6 +92,7 @@ void ManeuverWindow::Go() {
         return;
     }
     if (IsSet(s_.RunEnded)) {
+        endStretchBeforeRestart();
         s_.ExecuteMode = kTrue;
         selectExecuteMode(true);
         RestartSimulation(s_);
@@ -167,6 +168,7 @@ void ManeuverWindow::storeClicked() {
 }
 
 void ManeuverWindow::reproduceClicked() {
+    if (ReproduceModeRestarts(s_, panel_->isVisible())) endStretchBeforeRestart();
     bool restarted = false;
     if (!SelectReproduceMode(s_, panel_->isVisible(), restarted)) {
         selectExecuteMode(false);
@@ -183,6 +185,7 @@ void ManeuverWindow::reproduceClicked() {
 
 void ManeuverWindow::AcceptPanel() {
     if (!panel_->stationClearsAtmosphere()) return;
+    endStretchBeforeRestart();
     RestartSimulation(s_);
     if (IsSet(s_.InputsChanged)) {
         DefaultScale();
@@ -202,6 +205,7 @@ void ManeuverWindow::AcceptPanel() {
 
 void ManeuverWindow::OpenInput() {
     if (running()) Go();
+    flightAtInput_ = s_;
     panel_->open();
 }
 
@@ -240,6 +244,7 @@ void ManeuverWindow::toggleBrightPoint() {
     const bool wasRunning = running();
     if (wasRunning) Go();
     s_.BrightPointFlag = tessmoor::checkFlag(*bright_);
+    endStretchBeforeRestart();
     RestartSimulation(s_);
     kit_->setGoCaption(utf8("&Старт"));
     if (IsSet(s_.ScaleFromExtentsFlag)) {
@@ -314,8 +319,6 @@ void ManeuverWindow::ApplyExample() {
             relative_->hide();
         }
     }
-    // A stretch being recorded belongs to the flight left behind: the new one starts its own.
-    if (IsSet(s_.PrintActive)) armRecording();
     kit_->goButton().setFocus();
 }
 

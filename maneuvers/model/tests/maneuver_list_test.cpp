@@ -40,9 +40,10 @@ TEST(ManeuverListTexts, TheDefaultFlightShowsItsRowsAndItsNextManeuver) {
     s.DecimalCommaFlag = tessmoor::kTrue;
     s.ManeuverList = {{180, kUp, kOrientVertical, 0.1}, {kManualTime, kUp, kOrientVertical, 0.1},
                       {1800 * 18, kDown, kOrientVelocity, 0}};
-    // km/s: 0.1 * 7.905 / sqrt(2); times of day: 0.1 period is 506 s, 18 periods wrap past 24 h.
-    EXPECT_EQ(Rows(s), (std::vector<std::string>{"0,5590     0:08:26     Вверх", "0,5590     Неопред.     Ручной",
-                                                 "0,0000     1:18:56     Вниз"}));
+    // km/s: 0.1 * 7.905 / sqrt(2); times of day of the station's period one Earth radius up (3 h
+    // 58.7 min): 0.1 period is 1432 s, 18 periods wrap past 24 h.
+    EXPECT_EQ(Rows(s), (std::vector<std::string>{"0,5590     0:23:52     Вверх", "0,5590     Неопред.     Ручной",
+                                                 "0,0000     23:36:12     Вниз"}));
 }
 
 TEST(ManeuverImpulses, EachDirectionInBothOrientations) {
@@ -189,9 +190,13 @@ TEST(ManeuverListEditing, AddPlacesEachNewManeuverByItsTime) {
     s.CurrentManeuver.Direction = kBack;
     ASSERT_EQ(AddManeuver(s, std::nullopt, 0.25, 2), 2);
     EXPECT_EQ(s.ManeuverList[2], (ManeuverEntry{kManualTime, kBack, kOrientVertical, 0.25}));
-    // Time boxes: 0.1 period, or 506.3 s in SI units, is step 180.
-    EXPECT_EQ(TimeToStep(0.1, true), 180);
-    EXPECT_EQ(TimeToStep(506.3, false), 180);
+    // Time boxes: 0.1 period, or in SI units a tenth of the station's period at its height (84.4
+    // minutes on the ground, times (1 + h0)^1.5 above it), is step 180.
+    EXPECT_EQ(TimeToStep(0.1, true, 1), 180);
+    EXPECT_EQ(TimeToStep(506.3, false, 0), 180);
+    EXPECT_EQ(TimeToStep(1432.1, false, 1), 180);
+    EXPECT_EQ(TimeToStep(4050.5, false, 3), 180);
+    EXPECT_EQ(TimeToStep(506.3, false, 1), 64);
 }
 
 TEST(ManeuverListEditing, RemoveAndClearKeepOneEntry) {

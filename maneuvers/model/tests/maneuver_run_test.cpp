@@ -41,19 +41,25 @@ TEST(ManeuverRunSteps, TheEscapeRadiusIsThreeDiagonalsOfTheShownRadius) {
     EXPECT_NEAR(ComputeEscapeRadius(s), 3 * std::sqrt(2.0) * 2, 1e-6);
 }
 
-TEST(ManeuverRunSteps, OneStationPeriodReadsOneInEitherUnitsWhateverTheHeight) {
-    for (const double h0 : {1.0, 0.2, 4.0}) {
+TEST(ManeuverRunSteps, OneStationPeriodReadsOnePeriodOrTheStationsPeriodAtItsHeight) {
+    // In km the station's period: 2 pi 6370 km (1 + h0)^1.5 / 7.905 km/s. (A station on the
+    // ground, h0 = 0, is there too: its flight lands at once, so the window's test flies it.)
+    struct Case {
+        double h0;
+        const char* period;
+    };
+    for (const Case c : {Case{0.01, "1:25:39"}, Case{1.0, "3:58:41"}, Case{0.2, "1:50:56"}, Case{4.0, "15:43:27"}}) {
         for (const bool natural : {true, false}) {
-            SCOPED_TRACE(::testing::Message() << h0 << (natural ? " natural" : " SI"));
-            ManeuverShared s = Flight({{}}, h0);
+            SCOPED_TRACE(::testing::Message() << c.h0 << (natural ? " natural" : " SI"));
+            ManeuverShared s = Flight({{}}, c.h0);
             s.NaturalUnitsFlag = tessmoor::AsFlag(natural);
             RestartSimulation(s);
             NoManeuverPicture none;
             for (int i = 0; i < s.TicksPerRevolution; ++i) ManeuverTick(s, none);
             EXPECT_EQ(tessmoor::formatNumber(s.ElapsedTime, natural ? "#0.000" : "h:nn:ss", false),
-                      natural ? "1.000" : "1:24:23");
+                      natural ? "1.000" : c.period);
             // The clock hand turns once a period in natural units, once an hour in SI units.
-            EXPECT_NEAR(s.DialAngle, natural ? 2 * tessmoor::kPi : 2 * tessmoor::kPi * double{kHoursPerPeriod}, 1e-9);
+            EXPECT_NEAR(s.DialAngle, natural ? 2 * tessmoor::kPi : 2 * tessmoor::kPi * HoursPerPeriod(c.h0), 1e-9);
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include "common/core/numbers.h"
 #include "common/testing/entry_command_checks.h"
+#include "common/testing/scroll_bar_gestures.h"
 #include "maneuvers/model/maneuver_list.h"
 #include "maneuvers/ui/tests/maneuver_window_fixture.h"
 
@@ -172,8 +173,9 @@ TEST_F(ManeuverWindowTest, SiUnitsRewriteTheDefaultsInKilometres) {
     EXPECT_EQ(find<QLineEdit>("Text_Height")->text(), utf8("6370"));
     EXPECT_EQ(find<QLineEdit>("Text_MaxHeight")->text(), utf8("6969"));
     EXPECT_NEAR(s().InitialHeight, 1, 1e-12);
-    // The rows follow the units: 0.11214 of 5.5897 km/s, 0.1 period is 0:08:26.
-    EXPECT_EQ(rows().first(), utf8("0.6268     0:08:26     Вперед"));
+    // The rows follow the units: 0.11214 of 5.5897 km/s, 0.1 of the station's period one Earth
+    // radius up is 0:23:52.
+    EXPECT_EQ(rows().first(), utf8("0.6268     0:23:52     Вперед"));
     find<QRadioButton>("Option_Natural")->click();
     EXPECT_EQ(find<QLineEdit>("Text_Height")->text(), utf8("1.0"));
     EXPECT_EQ(rows().first(), utf8("0.1121     0.1000     Вперед"));
@@ -193,6 +195,8 @@ struct ClearanceCase {
     const char* height;
     const char* atmosphere;
     bool accepted;
+    const char* raised = nullptr;  // the height box after a refusal
+    int raisedBar = 0;             // and its bar
 };
 void PrintTo(const ClearanceCase& c, std::ostream* os) { *os << "h0 " << c.height << ", H " << c.atmosphere; }
 
@@ -217,18 +221,22 @@ TEST_P(OkChecksTheStationClearsTheAtmosphere, AsTheLabelsKilometresSay) {
     EXPECT_EQ(ctx_.scripted().calls()[0].text,
               utf8("Высота орбиты станции должна по меньшей мере вдвое превышать высоту атмосферы!"));
     EXPECT_EQ(ctx_.scripted().calls()[0].title, utf8("Начальная высота"));
-    // The height is moved up until its labels clear the air, and the next OK takes it.
+    // The height is moved up to the lowest the bar gives whose labels clear the air, and the
+    // next OK takes it.
+    EXPECT_EQ(find<QLineEdit>("Text_Height")->text(), utf8(c.raised));
+    EXPECT_DOUBLE_EQ(s().InitialHeight, std::stod(c.raised));
+    EXPECT_EQ(find<QScrollBar>("Scroll_Height")->value(), c.raisedBar);
     EXPECT_GE(km("Label_Height"), 2 * km("Label_Atmosphere") - 1) << "within the labels' rounding";
-    EXPECT_LT(km("Label_Height"), 2 * km("Label_Atmosphere") + 10);
     find<QPushButton>("Command_OK")->click();
     EXPECT_FALSE(window().panel().isVisible());
     EXPECT_EQ(ctx_.scripted().calls().size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, OkChecksTheStationClearsTheAtmosphere,
-                         ::testing::Values(ClearanceCase{"0.08", "0.05", false}, ClearanceCase{"0.1", "0.05", false},
+                         ::testing::Values(ClearanceCase{"0.08", "0.05", false, "0.112", 223},
+                                           ClearanceCase{"0.1", "0.05", false, "0.112", 223},
                                            ClearanceCase{"0.12", "0.05", true}, ClearanceCase{"0.5", "0.1", true},
-                                           ClearanceCase{"0.2", "0.1", false}));
+                                           ClearanceCase{"0.2", "0.1", false, "0.25", 500}));
 
 // Leaving the height bar with the station at 331 km under an air 335 km high (0.052 Earth radii
 // against 0.05 orbit radii): the height compared with the air in one unit is below it, and the
@@ -253,6 +261,82 @@ TEST_F(ManeuverWindowTest, LeavingTheHeightBarComparesTheHeightsAsTheLabelsKilom
                                                      "greater than the height of the atmosphere!"));
     EXPECT_GE(km("Label_Height"), 2 * km("Label_Atmosphere") - 1) << "within the labels' rounding";
     EXPECT_LT(km("Label_Height"), 2 * km("Label_Atmosphere") + 10);
+}
+
+// The teacher's path: six clicks on the height bar's left arrow bring the station from 0.112 down
+// to 0.052 (331 km under an air 335 km high), then a click into the impulse box leaves the bar:
+// the message, and the height raised to the lowest the bar gives that clears twice the air.
+TEST_F(ManeuverWindowTest, ClicksOnTheHeightBarThenAnotherBoxCheckTheHeightAgainstTheAtmosphere) {
+    window().show();
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    openPanel();
+    type("Text_Atmosphere", utf8("0.05"));
+    type("Text_Resistance", utf8("1"));
+    type("Text_Height", utf8("0.112"));
+    QScrollBar& bar = *find<QScrollBar>("Scroll_Height");
+    const QPoint arrow = tessmoor::scrollBarPartRect(bar, QStyle::SC_ScrollBarSubLine).center();
+    for (int i = 0; i < 6; ++i) QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, arrow);
+    ASSERT_EQ(find<QLineEdit>("Text_Height")->text(), utf8("0.052"));
+    ASSERT_DOUBLE_EQ(s().InitialHeight, 0.052);
+    EXPECT_TRUE(ctx_.scripted().calls().empty()) << "the bar is still being worked";
+    ctx_.scripted().answerMessage(Dialogs::Answer::Ok);
+    QTest::mouseClick(find<QLineEdit>("Text_Velocity"), Qt::LeftButton);
+    ASSERT_EQ(ctx_.scripted().calls().size(), 1u);
+    EXPECT_EQ(ctx_.scripted().calls()[0].text, utf8("The height of the initial orbit (orbit of the station) must be "
+                                                     "greater than the height of the atmosphere!"));
+    EXPECT_EQ(find<QLineEdit>("Text_Height")->text(), utf8("0.112"));
+    EXPECT_DOUBLE_EQ(s().InitialHeight, 0.112);
+    EXPECT_EQ(bar.value(), 223);
+    // The raised height clears twice the air: Ok takes it without a word.
+    QTest::mouseClick(find<QPushButton>("Command_OK"), Qt::LeftButton);
+    EXPECT_FALSE(window().panel().isVisible());
+    EXPECT_EQ(ctx_.scripted().calls().size(), 1u);
+}
+
+// In km every time counts the station's period at its height, 2 pi 6370 km (1 + h0)^1.5 / 7.905
+// km/s: the status line, the panel's time box (a moment of its own, or one a maneuver holds) and
+// the time box after a period.
+TEST_F(ManeuverWindowTest, TimesInKmRunOnTheStationsPeriodAtItsHeight) {
+    const auto clock = [](double seconds) { return tessmoor::formatNumber(seconds / 86400, "h:nn:ss", false); };
+    for (const double h0 : {0.0, 1.0, 3.0}) {
+        SCOPED_TRACE(::testing::Message() << "h0 " << h0);
+        const double period = 2 * tessmoor::kPi * 6370 * std::pow(1 + h0, 1.5) / 7.905;
+        LoadDefaultManeuvers(s());
+        s().InitialHeight = h0;
+        s().NaturalUnitsFlag = tessmoor::kFalse;
+        window().FillPanel();
+        window().Restart();
+        const std::string& status = window().figure().statusText();
+        EXPECT_NE(status.find(",  Время " + clock(0.1 * period) + ", Вперед"), std::string::npos) << status;
+
+        openPanel();
+        QLineEdit& time = *find<QLineEdit>("Text_Time");
+        time.setText(QString::number(std::round(period / 2)));
+        QTest::mouseClick(find<QPushButton>("Command_Add"), Qt::LeftButton);
+        EXPECT_TRUE(ctx_.scripted().calls().empty()) << "half a period is a moment of its own";
+        const int row = find<QListWidget>("List1")->currentRow();
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(s().ManeuverList[static_cast<std::size_t>(row)].Time, kStepsPerPeriod / 2);
+        EXPECT_TRUE(rows()[row].contains(QString::fromStdString(clock(period / 2)))) << rows()[row].toStdString();
+        time.setText(QString::number(std::round(period / 10)));
+        ctx_.scripted().answerMessage(Dialogs::Answer::Ok);
+        QTest::mouseClick(find<QPushButton>("Command_Add"), Qt::LeftButton);
+        ASSERT_EQ(ctx_.scripted().calls().size(), 1u) << "a tenth of the period is the first maneuver's";
+        EXPECT_EQ(ctx_.scripted().calls()[0].text, utf8("Для этого момента маневр уже задан! Выберите другое время маневра."));
+        ctx_.scripted().clearCalls();
+        time.setText(QString());
+
+        window().Restart();
+        window().Go();
+        for (int i = 0; i < s().TicksPerRevolution; ++i) window().timer().tick();
+        window().Go();
+        // The clock adds its steps in single precision: within a second of the period.
+        const QStringList hms = find<QLabel>("Label_time")->text().split(QLatin1Char(':'));
+        ASSERT_EQ(hms.size(), 3);
+        EXPECT_NEAR(hms[0].toInt() * 3600 + hms[1].toInt() * 60 + hms[2].toInt(), period, 1.0)
+            << find<QLabel>("Label_time")->text().toStdString();
+    }
 }
 
 TEST_F(ManeuverWindowTest, OkAcceptsRestartsAndShowsTheRelativeWindow) {

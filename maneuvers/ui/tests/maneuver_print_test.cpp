@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QScreen>
+#include <QtTest/QTest>
 
 #include "common/testing/pdf_page.h"
 #include "common/testing/pdf_words.h"
@@ -122,11 +123,24 @@ TEST_F(ManeuverPrintTest, AStretchBrokenOffByRestartIsStillSentWithItsHeaderAndC
     EXPECT_TRUE(pdfWords().contains(utf8("pellizo")));
 }
 
-// A recording ended by Рестарт or by leaving the program is printed as the second "Начать" prints
-// it: the page holds the flight inside the figure's box, not the header and caption alone.
-enum class StretchEnd { Restart, Exit };
+// Every way a recorded stretch ends: Рестарт and leaving the program, a landing, and every other
+// restart of the flight (Go after an escape, the panel's Ok and "Предуст.", an option that
+// restarts, an example) and the Print menu print it as the second "Начать" prints it: the page
+// holds the flight inside the figure's box, not the header and caption alone. Where nothing has
+// flown since "Начать", the restart arms the frame afresh for the new flight.
+enum class StretchEnd {
+    Restart, Exit, Landing, EscapeThenGo, PanelOk, PanelDefaults, TheoryOption, BrightPoint, ReproduceOption,
+    Example, PrintMenu
+};
 
-class ARecordedStretchEnded : public ManeuverPrintTest, public ::testing::WithParamInterface<StretchEnd> {
+struct StretchCase {
+    const char* name;
+    StretchEnd end;
+    bool flown;  // the flight has flown since "Начать"
+};
+void PrintTo(const StretchCase& c, std::ostream* os) { *os << c.name; }
+
+class ARecordedStretchEnded : public ManeuverPrintTest, public ::testing::WithParamInterface<StretchCase> {
 protected:
     // Dark pixels of the PDF's page inside `box` (printer pixels at 600 dpi, 10 mm margins).
     int darkPixelsIn(const tessmoor::PrintFigureBox& box) {
@@ -140,27 +154,92 @@ protected:
                 if (page.valid(x, y) && qGray(page.pixel(x, y)) < 128) ++dark;
         return dark;
     }
+    void click(QWidget& widget) { QTest::mouseClick(&widget, Qt::LeftButton); }
+    // Ends the stretch the case's way; false when the program has ended.
+    bool endStretch(StretchEnd end) {
+        switch (end) {
+        case StretchEnd::Restart: click(*find<QPushButton>("Command_Restart")); break;
+        case StretchEnd::Exit:
+            find<QAction>("Mnu_Close")->trigger();
+            EXPECT_TRUE(ctx_.quitRequested());
+            program_.reset();  // the program ends and sends its sheet
+            return false;
+        case StretchEnd::Landing:
+        case StretchEnd::EscapeThenGo:
+            run(5000);
+            EXPECT_TRUE(IsSet(s().RunEnded));
+            if (end == StretchEnd::EscapeThenGo) {
+                EXPECT_EQ(find<QPushButton>("Command_Begin")->text(), utf8("Закончить")) << "an escape ends no stretch";
+                click(*find<QPushButton>("Command_Go"));
+                EXPECT_TRUE(window().running()) << "the flight flies again";
+            }
+            break;
+        case StretchEnd::PanelOk:
+            openPanel();
+            type("Text_Height", utf8("0.5"));
+            click(*find<QPushButton>("Command_OK"));
+            EXPECT_FALSE(window().panel().isVisible());
+            break;
+        case StretchEnd::PanelDefaults:
+            openPanel();
+            click(*find<QPushButton>("Command_Default"));
+            break;
+        case StretchEnd::TheoryOption: find<QAction>("Mnu_Theory")->trigger(); break;
+        case StretchEnd::BrightPoint: find<QAction>("Mnu_Bright")->trigger(); break;
+        case StretchEnd::ReproduceOption:
+            // A push records a manual entry: "Выполнить" then flies the list from its start.
+            if (window().running()) window().Go();
+            click(*find<QPushButton>("Command_Push2"));
+            click(*find<QRadioButton>("Option_Reproduce"));
+            EXPECT_TRUE(find<QRadioButton>("Option_Reproduce")->isChecked());
+            break;
+        case StretchEnd::Example:
+            find<QAction>("Mnu_Examples")->trigger();
+            click(tessmoor::testing::requireChild<QPushButton>(program_->examples(), "Command_OK"));
+            break;
+        case StretchEnd::PrintMenu: find<QAction>("Mnu_Print")->trigger(); break;
+        }
+        return true;
+    }
 };
 
-TEST_P(ARecordedStretchEnded, PrintsTheFlightInTheFigure) {
+TEST_P(ARecordedStretchEnded, PrintsTheFlightInTheFigureOrArmsTheFrameAfresh) {
+    const StretchCase& c = GetParam();
+    if (c.end == StretchEnd::Example) {
+        ASSERT_TRUE(copyShippedFiles(ctx_, {utf8(kSetFiles.basic)}));
+    }
+    // A strong push back at 0.1 P brings the ship down; a strong push forward sends it away.
+    if (c.end == StretchEnd::Landing) s().ManeuverList[0] = {180, kBack, kOrientVertical, 0.5};
+    if (c.end == StretchEnd::EscapeThenGo) s().ManeuverList[0] = {180, kForward, kOrientVertical, 0.8};
     dialogChild<QCheckBox>("Check_Relative").click();
     dialogChild<QPushButton>("Command_Print").click();
     const tessmoor::PrintFigureBox figure = program_->printDialog().hostFigure();
-    find<QPushButton>("Command_Begin")->click();
-    find<QPushButton>("Command_Go")->click();
-    runTicks(60);  // 240 steps: the first impulse, at step 180, is behind
-    ASSERT_EQ(s().CurrentManeuver.Index, 1);
-    if (GetParam() == StretchEnd::Restart) {
-        find<QPushButton>("Command_Restart")->click();
-        EXPECT_EQ(status(), utf8("Готово"));
-        EXPECT_FALSE(IsSet(s().PrintActive));
-        EXPECT_EQ(s().StepCount, 0) << "and the flight restarted";
-        dialogChild<QPushButton>("Command_Eject").click();
-    } else {
-        find<QAction>("Mnu_Close")->trigger();
-        EXPECT_TRUE(ctx_.quitRequested());
-        program_.reset();  // the program ends and sends its sheet
+    click(*find<QPushButton>("Command_Begin"));
+    ASSERT_EQ(find<QPushButton>("Command_Begin")->text(), utf8("Закончить"));
+    if (c.flown) {
+        click(*find<QPushButton>("Command_Go"));
+        runTicks(60);  // 240 steps: the first impulse, at step 180, is behind
+        ASSERT_EQ(s().CurrentManeuver.Index, 1);
     }
+    if (!endStretch(c.end)) {
+        ASSERT_TRUE(QFile::exists(pdfPath));
+        EXPECT_GT(darkPixelsIn(figure), 100) << "the figure's box holds the flight";
+        return;
+    }
+    EXPECT_FALSE(IsSet(s().PrintActive));
+    if (!c.flown) {
+        EXPECT_TRUE(find<QGroupBox>("Frame_Printing")->isVisible());
+        EXPECT_EQ(find<QPushButton>("Command_Begin")->text(), utf8("Начать")) << "armed for the new flight";
+        EXPECT_FALSE(dialogChild<QPushButton>("Command_Eject").isEnabled()) << "nothing finished";
+        return;
+    }
+    // The Print menu then brings the dialog back to its start, the finished figure on the sheet.
+    if (c.end != StretchEnd::PrintMenu) {
+        EXPECT_EQ(status(), utf8("Готово"));
+    }
+    EXPECT_FALSE(find<QGroupBox>("Frame_Printing")->isVisible());
+    ASSERT_TRUE(dialogChild<QPushButton>("Command_Eject").isEnabled());
+    dialogChild<QPushButton>("Command_Eject").click();
     ASSERT_TRUE(QFile::exists(pdfPath));
     const QStringList words = pdfWords();
     EXPECT_TRUE(words.contains(utf8("pellizo")));
@@ -168,18 +247,29 @@ TEST_P(ARecordedStretchEnded, PrintsTheFlightInTheFigure) {
     EXPECT_GT(darkPixelsIn(figure), 100) << "the figure's box holds the flight";
 }
 
-INSTANTIATE_TEST_SUITE_P(Ends, ARecordedStretchEnded, ::testing::Values(StretchEnd::Restart, StretchEnd::Exit),
-                         [](const auto& info) {
-                             return std::string(info.param == StretchEnd::Restart ? "Restart" : "Exit");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Ends, ARecordedStretchEnded,
+    ::testing::Values(StretchCase{"Restart", StretchEnd::Restart, true}, StretchCase{"Exit", StretchEnd::Exit, true},
+                      StretchCase{"Landing", StretchEnd::Landing, true},
+                      StretchCase{"EscapeThenGo", StretchEnd::EscapeThenGo, true},
+                      StretchCase{"PanelOk", StretchEnd::PanelOk, true},
+                      StretchCase{"PanelDefaults", StretchEnd::PanelDefaults, true},
+                      StretchCase{"TheoryOption", StretchEnd::TheoryOption, true},
+                      StretchCase{"BrightPoint", StretchEnd::BrightPoint, true},
+                      StretchCase{"ReproduceOption", StretchEnd::ReproduceOption, true},
+                      StretchCase{"Example", StretchEnd::Example, true},
+                      StretchCase{"PrintMenu", StretchEnd::PrintMenu, true},
+                      StretchCase{"PanelOkNothingFlown", StretchEnd::PanelOk, false},
+                      StretchCase{"BrightPointNothingFlown", StretchEnd::BrightPoint, false},
+                      StretchCase{"ExampleNothingFlown", StretchEnd::Example, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
-// An example applied while a stretch is recorded: the recording of the old flight is dropped and
-// the frame waits for the first "Начать" of the new one.
-TEST_F(ManeuverPrintTest, AnExampleAppliedWhileRecordingArmsTheFrameAfresh) {
+// An example applied before anything flew since "Начать": the frame waits for the first press of
+// the new flight, whose stretch is marked and printed as any other.
+TEST_F(ManeuverPrintTest, AnExampleAppliedBeforeTheStretchFlewArmsTheFrameAfresh) {
     ASSERT_TRUE(copyShippedFiles(ctx_, {utf8(kSetFiles.basic)}));
     dialogChild<QPushButton>("Command_Print").click();
     find<QPushButton>("Command_Begin")->click();
-    runTicks(30);
     ASSERT_TRUE(IsSet(s().PrintActive));
     find<QAction>("Mnu_Examples")->trigger();
     tessmoor::testing::requireChild<QPushButton>(program_->examples(), "Command_OK").click();
@@ -187,7 +277,6 @@ TEST_F(ManeuverPrintTest, AnExampleAppliedWhileRecordingArmsTheFrameAfresh) {
     EXPECT_EQ(find<QPushButton>("Command_Begin")->text(), utf8("Начать"));
     EXPECT_TRUE(find<QGroupBox>("Frame_Printing")->isVisible());
     EXPECT_EQ(window().printStartStep(), 0);
-    // The new flight's stretch is marked and printed as any other.
     find<QPushButton>("Command_Begin")->click();
     runTicks(30);
     find<QPushButton>("Command_Begin")->click();

@@ -384,7 +384,8 @@ bool PrintDialog::sendSheet() {
     layout_->setSheetFresh(true);
     state_.PrintPageDirty = false;
     if (config_.flow != PrintFlow::Replay) state_.PrintActive = false;
-    if (config_.flow != PrintFlow::RecordedStretch) layoutFigure();
+    // The next figure, whatever the flow, starts at the fresh sheet's top margin.
+    layoutFigure();
     setMarginBoxEnabled(layout_->sheetFresh());
     switch (config_.ejectAfterSend) {
     case EjectAfterSend::StaysEnabled: commandEject_->setEnabled(true); break;

@@ -283,6 +283,22 @@ TEST_F(ManeuverPrintTest, AnExampleAppliedBeforeTheStretchFlewArmsTheFrameAfresh
     EXPECT_EQ(status(), utf8("Готово"));
 }
 
+// A sent sheet is fresh: the next figure, started from the dialog at once, hangs from its top
+// margin again, not from where the last figure on the old sheet ended.
+TEST_F(ManeuverPrintTest, TheFigureAfterASentSheetStandsAtTheTopOfTheNewSheet) {
+    dialogChild<QPushButton>("Command_Print").click();
+    // Below the header, which the first figure of the program prints.
+    EXPECT_EQ(program_->printDialog().hostFigure().PrintFigTop, 891);
+    find<QPushButton>("Command_Begin")->click();
+    runTicks(40);
+    find<QPushButton>("Command_Begin")->click();
+    dialogChild<QPushButton>("Command_Eject").click();
+    ASSERT_TRUE(QFile::exists(pdfPath));
+    dialogChild<QPushButton>("Command_Print").click();
+    // The top margin of 2.5 cm less 280 twips, at 2.4 twips a printer pixel.
+    EXPECT_EQ(program_->printDialog().hostFigure().PrintFigTop, 475);
+}
+
 TEST_F(ManeuverPrintTest, AnOrbitDrawnWhileRecordingWidensThePrintedPicture) {
     dialogChild<QPushButton>("Command_Print").click();
     runTicks(2);

@@ -238,42 +238,49 @@ INSTANTIATE_TEST_SUITE_P(Heights, OkChecksTheStationClearsTheAtmosphere,
                                            ClearanceCase{"0.12", "0.05", true}, ClearanceCase{"0.5", "0.1", true},
                                            ClearanceCase{"0.2", "0.1", false, "0.25", 500}));
 
-// Leaving the height bar with the station at 331 km under an air 335 km high (0.052 Earth radii
-// against 0.05 orbit radii): the height compared with the air in one unit is below it, and the
-// height is raised until the labels show twice the air's.
-TEST_F(ManeuverWindowTest, LeavingTheHeightBarComparesTheHeightsAsTheLabelsKilometresDo) {
+// The height bar left with the station under the air: the message, and the height raised to the
+// lowest the bar gives that clears twice the air (0.112 at bar 223 under an air of 0.05).
+class LeavingTheHeightBar : public ManeuverWindowTest {
+protected:
+    // The panel of an active window, with an air 0.05 high that drags and the station at `height`.
+    void openWithAirAndHeight(const char* height) {
+        window().show();
+        window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+        openPanel();
+        type("Text_Atmosphere", utf8("0.05"));
+        type("Text_Resistance", utf8("1"));
+        type("Text_Height", utf8(height));
+    }
+    void expectWarnedAndRaised() {
+        ASSERT_EQ(ctx_.scripted().calls().size(), 1u);
+        EXPECT_EQ(ctx_.scripted().calls()[0].text, utf8("The height of the initial orbit (orbit of the station) must be "
+                                                         "greater than the height of the atmosphere!"));
+        EXPECT_EQ(find<QLineEdit>("Text_Height")->text(), utf8("0.112"));
+        EXPECT_DOUBLE_EQ(s().InitialHeight, 0.112);
+        EXPECT_EQ(find<QScrollBar>("Scroll_Height")->value(), 223);
+    }
+};
+
+// The station at 331 km under an air 335 km high (0.052 Earth radii against 0.05 orbit radii): the
+// height compared with the air in one unit is below it, as the labels' kilometres say.
+TEST_F(LeavingTheHeightBar, ComparesTheHeightsAsTheLabelsKilometresDo) {
     const auto km = [this](const char* label) {
         return find<QLabel>(label)->text().section(QLatin1Char(' '), 0, 0).toDouble();
     };
-    window().show();
-    window().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
-    openPanel();
-    type("Text_Atmosphere", utf8("0.05"));
-    type("Text_Resistance", utf8("1"));
-    type("Text_Height", utf8("0.052"));
+    openWithAirAndHeight("0.052");
     ASSERT_LT(km("Label_Height"), km("Label_Atmosphere"));
     ctx_.scripted().answerMessage(Dialogs::Answer::Ok);
     find<QScrollBar>("Scroll_Height")->setFocus(Qt::TabFocusReason);
     find<QLineEdit>("Text_Atmosphere")->setFocus(Qt::TabFocusReason);
-    ASSERT_EQ(ctx_.scripted().calls().size(), 1u);
-    EXPECT_EQ(ctx_.scripted().calls()[0].text, utf8("The height of the initial orbit (orbit of the station) must be "
-                                                     "greater than the height of the atmosphere!"));
+    expectWarnedAndRaised();
     EXPECT_GE(km("Label_Height"), 2 * km("Label_Atmosphere") - 1) << "within the labels' rounding";
-    EXPECT_LT(km("Label_Height"), 2 * km("Label_Atmosphere") + 10);
 }
 
 // The teacher's path: six clicks on the height bar's left arrow bring the station from 0.112 down
-// to 0.052 (331 km under an air 335 km high), then a click into the impulse box leaves the bar:
-// the message, and the height raised to the lowest the bar gives that clears twice the air.
-TEST_F(ManeuverWindowTest, ClicksOnTheHeightBarThenAnotherBoxCheckTheHeightAgainstTheAtmosphere) {
-    window().show();
-    window().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
-    openPanel();
-    type("Text_Atmosphere", utf8("0.05"));
-    type("Text_Resistance", utf8("1"));
-    type("Text_Height", utf8("0.112"));
+// to 0.052, then a click into the impulse box leaves the bar.
+TEST_F(LeavingTheHeightBar, AfterClicksOnItsArrowByAClickIntoAnotherBox) {
+    openWithAirAndHeight("0.112");
     QScrollBar& bar = *find<QScrollBar>("Scroll_Height");
     const QPoint arrow = tessmoor::scrollBarPartRect(bar, QStyle::SC_ScrollBarSubLine).center();
     for (int i = 0; i < 6; ++i) QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, arrow);
@@ -282,12 +289,7 @@ TEST_F(ManeuverWindowTest, ClicksOnTheHeightBarThenAnotherBoxCheckTheHeightAgain
     EXPECT_TRUE(ctx_.scripted().calls().empty()) << "the bar is still being worked";
     ctx_.scripted().answerMessage(Dialogs::Answer::Ok);
     QTest::mouseClick(find<QLineEdit>("Text_Velocity"), Qt::LeftButton);
-    ASSERT_EQ(ctx_.scripted().calls().size(), 1u);
-    EXPECT_EQ(ctx_.scripted().calls()[0].text, utf8("The height of the initial orbit (orbit of the station) must be "
-                                                     "greater than the height of the atmosphere!"));
-    EXPECT_EQ(find<QLineEdit>("Text_Height")->text(), utf8("0.112"));
-    EXPECT_DOUBLE_EQ(s().InitialHeight, 0.112);
-    EXPECT_EQ(bar.value(), 223);
+    expectWarnedAndRaised();
     // The raised height clears twice the air: Ok takes it without a word.
     QTest::mouseClick(find<QPushButton>("Command_OK"), Qt::LeftButton);
     EXPECT_FALSE(window().panel().isVisible());

@@ -12,6 +12,7 @@
 
 #include "common/core/numbers.h"
 #include "common/ui/app_context.h"
+#include "common/ui/numeric_entry.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/print_dialog.h"
 #include "maneuvers/model/maneuver_list.h"
@@ -232,7 +233,15 @@ void ManeuverWindow::recordConic(const std::optional<ShipConic>& conic) {
     rescale_->setEnabled(true);
 }
 
+bool ManeuverWindow::panelTakenBy(QAction& item, std::int16_t flag) {
+    tessmoor::commitEditedEntries(item);
+    if (!panel_->isVisible() || panel_->stationClearsAtmosphere()) return true;
+    item.setChecked(IsSet(flag));
+    return false;
+}
+
 void ManeuverWindow::toggleTheory() {
+    if (!panelTakenBy(*theory_, s_.TheoryCurveFlag)) return;
     const bool on = !IsSet(s_.TheoryCurveFlag);
     if (on) recordConic(figure_->osculatingOrbit(s_));
     s_.TheoryCurveFlag = tessmoor::AsFlag(on);
@@ -241,6 +250,7 @@ void ManeuverWindow::toggleTheory() {
 }
 
 void ManeuverWindow::toggleBrightPoint() {
+    if (!panelTakenBy(*bright_, s_.BrightPointFlag)) return;
     const bool wasRunning = running();
     if (wasRunning) Go();
     s_.BrightPointFlag = tessmoor::checkFlag(*bright_);

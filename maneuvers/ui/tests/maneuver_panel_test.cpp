@@ -425,8 +425,8 @@ TEST_F(ManeuverWindowTest, AfterANewHeightTheKmSImpulseBoxShowsTheImpulseAddStor
 }
 
 // The panel's five barred boxes (in natural units) with the commands that take them: Ok, Add, and
-// Start, Erase and a push of the window, which accept an open panel. Each case starts from the
-// default flight with the panel open.
+// Start, Erase and a push of the window, which accept an open panel, and the option items that
+// restart the flight from it. Each case starts from the default flight with the panel open.
 class PellizoEntryCommands : public ManeuverWindowTest, public ::testing::WithParamInterface<tessmoor::EntryCommandCheck> {
 protected:
     tessmoor::EntryCommandWindow entryCommandWindow() {
@@ -450,7 +450,8 @@ protected:
             box("Text_Resistance", 0, 10, "", "Допустимые значения лежат в интервале от 0 до 10", m.DragCoefficient, 2,
                 4),
         };
-        for (const char* name : {"Command_OK", "Command_Add", "Command_Go", "Command_Erase", "Command_Push0"})
+        for (const char* name :
+             {"Command_OK", "Command_Add", "Command_Go", "Command_Erase", "Command_Push0", "Mnu_Theory", "Mnu_Bright"})
             u.commands.push_back({.name = QString::fromLatin1(name)});
         u.commandsCheckFurther = true;
         u.prepare = [this] {

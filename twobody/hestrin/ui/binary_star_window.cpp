@@ -239,6 +239,8 @@ void BinaryStarWindow::restartAfterResize() {
 }
 
 void BinaryStarWindow::ShowRelativeFrame(bool frameOfM) {
+    // The restart takes the panel's boxes as they show; a box's warning stops the item.
+    if (!editedBoxesCommitted()) return;
     shared_.RelWindowShown = tessmoor::kTrue;
     if (isMaximized()) showNormal();
     const bool already = tessmoor::IsSet(frameOfM ? shared_.Star1Frame : shared_.Star2Frame);

@@ -164,6 +164,11 @@ void BinaryStarWindow::setFrame(bool centre) {
 
 void BinaryStarWindow::ToggleCentreFrame() {
     const bool before = IsSet(run_.CentreFrameFlag);
+    // The restart takes the panel's boxes as they show; a box's warning leaves the frame as it was.
+    if (!editedBoxesCommitted()) {
+        setFrame(before);
+        return;
+    }
     setFrame(!before);
     ComputeDrift(shared_, run_);
     if (isVisible()) RestartAndRedraw();

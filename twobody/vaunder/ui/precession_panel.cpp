@@ -75,6 +75,7 @@ void PrecessionWindow::validateBox(tessmoor::NumericEntry& entry) {
         return;
     }
     if (*typed < *config.minimum || *typed > *config.maximum) {
+        boxWarned_ = true;
         entry.warn(*config.belowMessage);
         setBarAndText(entry, *typed < *config.minimum ? *config.minimum : *config.maximum);
         if (speed) entry.returnFocus();
@@ -120,9 +121,20 @@ bool PrecessionWindow::panelAccepted() {
     return checkPanel();
 }
 
+bool PrecessionWindow::editedBoxesCommitted() {
+    boxWarned_ = false;
+    tessmoor::commitEditedEntries(*this);
+    return !boxWarned_;
+}
+
 void PrecessionWindow::AcceptPanel() {
     if (!panelAccepted()) return;
     hidePanel();
+    ResetPrecession();
+}
+
+void PrecessionWindow::Rescale() {
+    if (panelOpen() && !(editedBoxesCommitted() && panelAccepted())) return;
     ResetPrecession();
 }
 

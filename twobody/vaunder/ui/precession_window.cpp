@@ -274,8 +274,7 @@ void PrecessionWindow::buildMenus() {
         figure_->ZoomIn();
         RedrawScene();
     });
-    connect(addNamedItem(*zoom, "Mnu_Rescale", "Пересчитать"), &QAction::triggered, this,
-            [this] { ResetPrecession(); });
+    connect(addNamedItem(*zoom, "Mnu_Rescale", "Пересчитать"), &QAction::triggered, this, [this] { Rescale(); });
 
     QMenu* examples = addNamedMenu(*this, nullptr, bar, "Mnu_Examp", utf8("Пр&имеры"));
     connect(examples, &QMenu::aboutToShow, this, [this] {

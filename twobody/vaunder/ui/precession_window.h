@@ -54,6 +54,10 @@ public:
     void OpenPanel();
     // Command_Ok: the panel's checks, then the panel closes and the run is reset.
     void AcceptPanel();
+    // Mnu_Rescale: the run back to its start on a new scale. With the panel open the reset takes
+    // its values as Ok does (the box being edited first, then the panel's checks), and a warning
+    // stops it; the panel stays open.
+    void Rescale();
     void SetDefaultInputs();
     // The print dialog's start of a figure: the run stops and starts again from its start, now
     // also on the page; the user starts it with Go.
@@ -82,6 +86,9 @@ private:
     // Every way the panel's values are taken runs the boxes' checks and the panel's, so no reset
     // ever sees a value outside its range or an orbit the checks refuse. False: the panel stays.
     bool panelAccepted();
+    // The boxes the user edited, committed as a command of the window takes them. False when one
+    // warned: the command stops there, the box holding its bound.
+    bool editedBoxesCommitted();
     bool checkPanel();
     void validateBox(tessmoor::NumericEntry& entry);
     void showReadOuts();
@@ -116,6 +123,7 @@ private:
     tessmoor::ScreenTwips screen_;
     bool loaded_ = false;
     bool fallen_ = false;
+    bool boxWarned_ = false;  // a box's check warned since editedBoxesCommitted began
 };
 
 }  // namespace vaunder

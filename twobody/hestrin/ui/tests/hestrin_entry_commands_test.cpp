@@ -1,5 +1,5 @@
 // What hestrin's input panel shows is what runs: its boxes under the shared check of boxes and
-// commands, through Ok, Go and Restart with the panel open.
+// commands, through Ok, Go, Restart and every menu item that restarts the run, with the panel open.
 
 #include "twobody/hestrin/ui/hestrin_program.h"
 
@@ -31,9 +31,10 @@ protected:
             [&s] { return s.RelativeSpeed; }, 1.1, 0.8);
         box("Text_Velcen", 0, kMaxCentreSpeed, "Допустимые значения лежат в интервале от 0 до 2.0",
             [&s] { return s.CentreSpeed; }, 0.5, 1.5);
-        u.commands = {{.name = QStringLiteral("Command_Ok")},
-                      {.name = QStringLiteral("Command_Go")},
-                      {.name = QStringLiteral("Command_Restart")}};
+        for (const char* name : {"Command_Ok", "Command_Go", "Command_Restart", "Mnu_Center", "Mnu_Center2",
+                                 "Mnu_Frame1", "Mnu_Frame2", "Mnu_Marks", "Mnu_Dark", "Mnu_Stars", "Mnu_Theor",
+                                 "Mnu_Head"})
+            u.commands.push_back({.name = QString::fromUtf8(name)});
         u.prepare = [&w] { w.ShowInput(); };
         return u;
     }

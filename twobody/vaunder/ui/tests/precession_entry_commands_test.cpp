@@ -1,5 +1,5 @@
 // What vaunder's input panel shows is what runs: its three boxes under the shared check of boxes
-// and commands, through Ok and Restart with the panel open.
+// and commands, through Ok, Go, Restart and Масштаб > Пересчитать with the panel open.
 
 #include "twobody/vaunder/ui/tests/precession_test_support.h"
 
@@ -27,8 +27,9 @@ protected:
         box("Text_Velocity", kSpeedRange, [&s] { return s.StartSpeed; }, 1.05, 0.95);
         u.commands = {{.name = QStringLiteral("Command_Ok")},
                       {.name = QStringLiteral("Command_Go")},
-                      {.name = QStringLiteral("Command_Restart")}};
-        // Ok (and Go and Restart, which take the open panel as Ok does) then checks the three values together (a speed too low for the distance, an orbit
+                      {.name = QStringLiteral("Command_Restart")},
+                      {.name = QStringLiteral("Mnu_Rescale")}};
+        // Ok (and Go, Restart and Пересчитать, which take the open panel as Ok does) then checks the three values together (a speed too low for the distance, an orbit
         // too large for the screen).
         u.commandsCheckFurther = true;
         // Each case starts from the defaults, the panel open.

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QTest>
 
 #include <cmath>
 #include <stdexcept>
@@ -225,6 +226,61 @@ TEST_F(PrecessionPanelTest, ASpeedOfFiveTakenByEnterIsClampedAndTheOrbitRefused)
     EXPECT_TRUE(ctx_.scripted().calls()[1].text.startsWith(QString::fromUtf8("При заданном значении начальной скорости орбита")));
     EXPECT_TRUE(panelShown());
     EXPECT_TRUE(std::isfinite(run().Period));
+}
+
+// Масштаб > Пересчитать with the panel open, as the teacher reaches it: a speed of 3 typed into
+// its box, the menu opened and the item clicked. The box's warning stops the item there, the box
+// holding 1.35; the item clicked again meets the panel's refusal of that orbit (too large for the
+// screen at the defaults), as Ok would. The run stays where it was, paused, with the panel open,
+// until a speed the checks take.
+TEST_F(PrecessionPanelTest, RescaleStopsAtTheTypedSpeedsWarningThenAtThePanelsCheck) {
+    find<QPushButton>("Command_Ok")->click();
+    window().Go();
+    ticks(20);
+    find<QAction>("Mnu_Input")->trigger();
+    const PrecessionRun before = run();
+    ASSERT_GT(before.Time, 0);
+    QLineEdit* speed = find<QLineEdit>("Text_Velocity");
+    speed->setFocus();
+    speed->selectAll();
+    QTest::keyClicks(speed, QStringLiteral("3"));
+    ASSERT_EQ(speed->text(), QStringLiteral("3"));
+    const auto clickRescale = [this] {
+        auto* zoom = find<QMenu>("Mnu_Zoom");
+        zoom->popup(window().mapToGlobal(QPoint(40, 40)));
+        QTest::mouseClick(zoom, Qt::LeftButton, {}, zoom->actionGeometry(find<QAction>("Mnu_Rescale")).center());
+    };
+    const auto expectRunKept = [this, &before] {
+        EXPECT_EQ(run().Time, before.Time);
+        EXPECT_EQ(run().satellite.x, before.satellite.x);
+        EXPECT_EQ(run().satellite.y, before.satellite.y);
+        EXPECT_FALSE(window().running());
+        EXPECT_TRUE(panelShown());
+    };
+
+    ctx_.scripted().answerMessage(Answer::Ok);
+    clickRescale();
+    ASSERT_EQ(ctx_.scripted().calls().size(), 1u);
+    EXPECT_EQ(lastCall().text, QString::fromUtf8("Допустимые значения лежат в интервале от 0.35 до 1.35"));
+    EXPECT_EQ(boxText("Text_Velocity"), QStringLiteral("1.35"));
+    EXPECT_EQ(shared().StartSpeed, 1.35);
+    expectRunKept();
+
+    ctx_.scripted().answerMessage(Answer::Ok);
+    clickRescale();
+    ASSERT_EQ(ctx_.scripted().calls().size(), 2u);
+    EXPECT_EQ(lastCall().title, QString::fromUtf8("Ввод параметров"));
+    EXPECT_EQ(lastCall().text.toStdString(), PanelMessage(PanelVerdict::orbitTooLarge));
+    expectRunKept();
+
+    // A speed the checks take: the run starts again from it.
+    speed->setFocus();
+    speed->selectAll();
+    QTest::keyClicks(speed, QStringLiteral("1"));
+    clickRescale();
+    EXPECT_EQ(ctx_.scripted().calls().size(), 2u);
+    EXPECT_EQ(run().Time, 0);
+    EXPECT_EQ(run().satellite.vx, 1 / std::sqrt(8.0));
 }
 
 TEST_F(PrecessionPanelTest, GoAcceptsTheValuesAndStartsAtOnce) {

@@ -78,8 +78,8 @@ std::string DataRowLine(std::span<const double> values, bool decimalComma) {
 }
 
 TrajectoryDataFile::TrajectoryDataFile(TrajectoryDataFile&& other) noexcept
-    : descriptor_(std::exchange(other.descriptor_, -1)), path_(std::move(other.path_)), rows_(other.rows_), wholeBytes_(other.wholeBytes_),
-      decimalComma_(other.decimalComma_) {}
+    : descriptor_(std::exchange(other.descriptor_, -1)), path_(std::move(other.path_)), rows_(other.rows_),
+      wholeBytes_(other.wholeBytes_), decimalComma_(other.decimalComma_) {}
 
 TrajectoryDataFile& TrajectoryDataFile::operator=(TrajectoryDataFile&& other) noexcept {
     if (this != &other) {

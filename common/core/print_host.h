@@ -104,8 +104,9 @@ public:
 // A host that prints by re-running its simulation inside the dialog's Start.
 class ReplayPrintHost : public PrintHost {
 public:
-    // Asks the data-file name and writes the whole file by re-running to PrintTargetTime.
-    virtual void exportTrajectoryFile() = 0;
+    // Asks the data-file name and writes the whole file by re-running to PrintTargetTime. True
+    // when a file was written; false when the user left the name box or the overwrite question.
+    virtual bool exportTrajectoryFile() = 0;
     // A confirmed Close during the export: the export stops, closes the file it has open and
     // deletes it; a file it finished earlier is left alone.
     virtual void abandonExport() = 0;

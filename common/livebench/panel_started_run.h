@@ -10,6 +10,7 @@
 #include <functional>
 #include <utility>
 
+#include "common/core/program_process.h"
 #include "common/ui/app_context.h"
 
 namespace tessmoor {
@@ -22,6 +23,7 @@ void measurePanelStartedRun(const char* what, std::function<std::int64_t()> tick
 // own main() starts it; the ticks counted are its simulation's tick count.
 template <class Program, class... Args>
 int measurePanelStartedProgram(int argc, char* argv[], const char* what, Args&&... args) {
+    prepareProgramProcess();
     QApplication app(argc, argv);
     QtAppContext ctx;
     Program program(ctx, std::forward<Args>(args)...);

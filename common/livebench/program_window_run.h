@@ -8,6 +8,7 @@
 #include <QApplication>
 
 #include "common/livebench/fastest_window_run.h"
+#include "common/core/program_process.h"
 #include "common/ui/app_context.h"
 
 namespace tessmoor {
@@ -15,6 +16,7 @@ namespace tessmoor {
 // `describe(program)` gives the run of the started program's window.
 template <class Program, class Describe>
 int measureProgramWindow(int argc, char* argv[], const char* what, Describe describe) {
+    prepareProgramProcess();
     QApplication app(argc, argv);
     QtAppContext ctx;
     Program program(ctx);

@@ -2,11 +2,21 @@
 // A disk that fills at a given size, for tests: while a FileSizeLimit stands, no file of the
 // process may grow beyond `bytes`; the signal the system sends then is ignored, so the write
 // fails with EFBIG as it would on a full disk. Both are restored when it ends.
+//
+// A program under a login's limit on file size (`ulimit -f`) is another matter: the test's own
+// ignoring of the signal would hide whether the program ignores it. RunAsAProgramUnderAFileSizeLimit
+// runs work in a child process that begins as every program's process begins, with the signal at
+// the system's default and then the program start's own setting.
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstddef>
+#include <functional>
+
+#include "common/core/program_process.h"
 
 namespace tessmoor::testing {
 
@@ -30,5 +40,36 @@ private:
     rlimit saved_{};
     sighandler_t previous_ = SIG_DFL;
 };
+
+// How a child process ended: its exit status, or the signal that ended it.
+struct ChildEnd {
+    bool exited = false;
+    int status = -1;
+    int signal = 0;
+};
+
+// `work` in a child process whose files may not grow past `bytes` and which begins as a
+// program's process does: SIGXFSZ at the system's default, then prepareProgramProcess(). The
+// child ends with status 0 when `work` returns true and 1 when it returns false.
+inline ChildEnd RunAsAProgramUnderAFileSizeLimit(std::size_t bytes, const std::function<bool()>& work) {
+    const pid_t child = ::fork();
+    if (child < 0) return {};
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = bytes;
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(2);
+        prepareProgramProcess();
+        ::_exit(work() ? 0 : 1);
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child) return {};
+    ChildEnd end;
+    end.exited = WIFEXITED(status);
+    if (end.exited) end.status = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) end.signal = WTERMSIG(status);
+    return end;
+}
 
 }  // namespace tessmoor::testing

@@ -8,6 +8,9 @@
 //   TEST_F(MyPanelTest, F1AnswersAsTheHelpItems) {
 //       tessmoor::expectF1AnswersAsTheHelpItems({&ctx, &panel, {"Mnu_How", "Mnu_Physics"}});
 //   }
+//
+// A window whose help item shows its own text in place of the help file runs
+// expectF1OpensTheHelpFile.
 
 #include <QStringList>
 
@@ -32,5 +35,10 @@ void expectF1AnswersAsTheHelpItems(const HelpKeyWindow& w);
 
 // The same over a run window of the behaviour checks, with the help items it declares.
 void f1AnswersAsTheHelpItems(WindowUnderTest& w);
+
+// A window whose help item shows instructions of its own (the print-layout dialog): F1 on it,
+// and on one control of each kind in it, opens the help file all the same, and gives what the
+// case calls for.
+void expectF1OpensTheHelpFile(TestAppContext& ctx, QWidget& window);
 
 }  // namespace tessmoor

@@ -3,7 +3,6 @@
 #include "common/ui/app_context.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <filesystem>
@@ -21,11 +20,23 @@ QString DataFileErrorText(const FileError& error, const QString& name) {
     return error == dataFileInUse() ? DataFileInUseText(name) : QString::fromStdString(error.description);
 }
 
-bool RefuseDataFileInUse(Dialogs& dialogs, const std::filesystem::path& path, const QString& name,
-                         const QString& title) {
-    if (!DataFileHeldByAnotherWriter(path)) return false;
-    dialogs.message(DataFileInUseText(name), title, Dialogs::Icon::Warning);
-    return true;
+DataFileNameCheck CheckDataFileName(Dialogs& dialogs, const std::filesystem::path& path, const QString& name,
+                                    const QString& title) {
+    if (DataFileHeldByAnotherWriter(path)) {
+        dialogs.message(DataFileInUseText(name), title, Dialogs::Icon::Warning);
+        return DataFileNameCheck::AskAgain;
+    }
+    if (const std::optional<FileError> unusable = DataFileTargetUnusable(path)) {
+        dialogs.message(DataFileErrorText(*unusable, name), title, Dialogs::Icon::Warning);
+        return DataFileNameCheck::AskAgain;
+    }
+    std::error_code unseen;
+    if (!std::filesystem::exists(path, unseen)) return DataFileNameCheck::Write;
+    const Dialogs::Answer overwrite =
+        dialogs.message(QStringLiteral("File ") + name + QStringLiteral(" already exists. Overwrite?"),
+                        QStringLiteral("Write Data in ASCII file"), Dialogs::Icon::Warning, Dialogs::Buttons::YesNoCancel);
+    if (overwrite == Dialogs::Answer::Yes) return DataFileNameCheck::Write;
+    return overwrite == Dialogs::Answer::No ? DataFileNameCheck::AskAgain : DataFileNameCheck::Leave;
 }
 
 bool LiveDataFile::open() {
@@ -40,15 +51,9 @@ bool LiveDataFile::open() {
         if (name->isEmpty()) continue;
         const QString path = ctx_.pathInCurrentFolder(*name);
         const std::filesystem::path target(QFile::encodeName(path).toStdString());
-        if (RefuseDataFileInUse(dialogs, target, *name, desc_.errorTitle)) continue;
-        if (QFileInfo::exists(path)) {
-            const Dialogs::Answer overwrite =
-                dialogs.message(QStringLiteral("File ") + *name + QStringLiteral(" already exists. Overwrite?"),
-                                QStringLiteral("Write Data in ASCII file"), Dialogs::Icon::Warning,
-                                Dialogs::Buttons::YesNoCancel);
-            if (overwrite == Dialogs::Answer::No) continue;
-            if (overwrite != Dialogs::Answer::Yes) return false;
-        }
+        const DataFileNameCheck check = CheckDataFileName(dialogs, target, *name, desc_.errorTitle);
+        if (check == DataFileNameCheck::AskAgain) continue;
+        if (check == DataFileNameCheck::Leave) return false;
         const std::optional<FileError> error = file_.open(target, desc_.header, ctx_.decimalComma());
         if (!error) {
             name_ = *name;

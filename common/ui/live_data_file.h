@@ -8,7 +8,8 @@
 // The name is asked in an input box ("Type a name for the data file:" unless the host gives its
 // own prompt): an empty answer asks again, and so does No to the overwrite question of a file
 // that exists; the input box's Cancel and the overwrite question's Cancel leave the data mode. A
-// name that cannot be written shows the error's description and asks again. A row that cannot
+// name that cannot be written (a folder's, told before any question) shows the error's
+// description and asks again; a file that could not be begun (a disk already full) is not left. A row that cannot
 // be written (a full disk) is told at once; the file keeps the whole rows before it and no more
 // are written. A name whose file another program of the package is writing now is refused with
 // DataFileInUseText and asked again: the file is not replaced under that program.
@@ -33,10 +34,16 @@ class Dialogs;
 QString DataFileInUseText(const QString& name);
 // What a data file's error says to the user: its description, or the refusal above.
 QString DataFileErrorText(const FileError& error, const QString& name);
-// When another program is writing the file at `path` now: says so (DataFileInUseText, under
-// `title`) and returns true, so that the caller asks for another name.
-bool RefuseDataFileInUse(Dialogs& dialogs, const std::filesystem::path& path, const QString& name,
-                         const QString& title);
+// What the checks of a typed name decided.
+enum class DataFileNameCheck { Write, AskAgain, Leave };
+
+// The checks of a name typed for a data file, before anything is written, in this order: a file
+// another program is writing now is refused (DataFileInUseText, under `title`); something there
+// that is no file (a folder) is refused with its description, so that it is never offered for
+// overwriting; an existing file asks "File <name> already exists. Overwrite?" (Yes writes, No
+// asks again, Cancel leaves). A refusal asks again.
+DataFileNameCheck CheckDataFileName(Dialogs& dialogs, const std::filesystem::path& path, const QString& name,
+                                    const QString& title);
 
 struct DataFileSettings {
     std::vector<std::string_view> header;  // the column names

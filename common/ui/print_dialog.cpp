@@ -3,11 +3,13 @@
 #include "common/core/numbers.h"
 #include "common/ui/app_context.h"
 #include "common/ui/busy_cursor.h"
+#include "common/ui/help.h"
 #include "common/ui/numeric_entry.h"
 #include "common/ui/palette_colour.h"
 #include "common/ui/print_dialog_sheet.h"
 #include "common/ui/print_dialog_widgets.h"
 #include "common/ui/printer_sheet.h"
+#include "common/ui/run_window_kit.h"
 #include "common/ui/utf8_text.h"
 #include "common/ui/window_kit.h"
 
@@ -106,6 +108,9 @@ PrintDialog::PrintDialog(AppContext& ctx, PrintHost& host, PrintDialogConfig con
       config_(std::move(config)) {
     if (config_.helpText.isEmpty()) config_.helpText = genericHelpText();
     buildForm();
+    // Its help item shows the dialog's own instructions; F1 opens the help file, as in every
+    // other window of the package.
+    answerHelpKey(*this, [this] { ctx_.showHelp(kHowToHelpTopic); });
 }
 
 // A program that ends with figures on the sheet sends them, as Eject would: what the teacher

@@ -63,15 +63,18 @@ void PrintDialog::printLegendIfChecked() {
 
 void PrintDialog::exportStart() {
     BusyCursor busy;
+    const Color backBefore = pictureGo_->backColor();
+    const QString statusBefore = pictureGo_->label()->text();
     commandPrint_->setEnabled(false);
     if (commandEnd_) commandEnd_->setEnabled(true);
     pictureGo_->showStatus(QString());
     running_ = true;
     stopped_ = false;
+    bool written = false;
     {
         ReplayInputGuard guard(*this, {commandEnd_, commandCancel_});
         mnuHelp_->setEnabled(false);
-        replayHost_->exportTrajectoryFile();
+        written = replayHost_->exportTrajectoryFile();
         mnuHelp_->setEnabled(true);
     }
     running_ = false;
@@ -81,7 +84,12 @@ void PrintDialog::exportStart() {
         setIdleAppearance();
         return;
     }
-    setStatus(kBlue, QStringLiteral("Ready"));
+    // "Ready" tells of a file written; a name box left with Cancel leaves the status as it was.
+    if (written) {
+        setStatus(kBlue, QStringLiteral("Ready"));
+    } else {
+        setStatus(backBefore, statusBefore);
+    }
     if (commandEnd_) commandEnd_->setEnabled(false);
     commandPrint_->setEnabled(true);
     layoutFigure();
@@ -179,17 +187,18 @@ void PrintDialog::advanceProgress() {
 
 void PrintDialog::liveStart() {
     BusyCursor busy;
+    const bool dataFile = checkWrite_ && state_.PrintWriteData;
+    // The file's name is asked before the dialog turns busy: a name box or overwrite question
+    // left with Cancel leaves the dialog as it was before Start, out of the data mode.
+    if (dataFile && !liveHost_->openDataFile()) {
+        state_.PrintWriteData = false;
+        checkWrite_->setChecked(false);
+        return;
+    }
     commandPrint_->setEnabled(false);
     if (commandEnd_) commandEnd_->setEnabled(true);
     setStatus(kBlue, QString());
-    if (checkWrite_ && state_.PrintWriteData) {
-        if (!liveHost_->openDataFile()) {
-            commandPrint_->setEnabled(true);
-            state_.PrintWriteData = false;
-            checkWrite_->setChecked(false);
-        }
-        return;
-    }
+    if (dataFile) return;
     printHeaderIfChecked();
     layout_->setSheetFresh(false);
     layoutFigure();

@@ -10,6 +10,7 @@
 #include <memory>
 #include <utility>
 
+#include "common/core/program_process.h"
 #include "common/ui/app_context.h"
 
 namespace tessmoor {
@@ -18,6 +19,7 @@ namespace tessmoor {
 // event loop ends, so the program's windows live as long as the program runs.
 template <class Start>
 int runProgramStartedBy(int argc, char* argv[], Start start) {
+    prepareProgramProcess();
     QApplication app(argc, argv);
     QtAppContext ctx;
     const auto program = start(static_cast<AppContext&>(ctx));

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "common/livebench/fastest_window_run.h"
+#include "common/core/program_process.h"
 #include "common/ui/app_context.h"
 #include "planetsystem/model/colours.h"
 #include "planetsystem/model/simulation.h"
@@ -19,6 +20,7 @@
 
 int main(int argc, char* argv[]) {
     using namespace planetsystem;
+    tessmoor::prepareProgramProcess();
     QApplication app(argc, argv);
     tessmoor::QtAppContext ctx;
     MorvaneProgram program(ctx, [](MorvaneHost& host) { return std::make_unique<MorvanePanels>(host); });

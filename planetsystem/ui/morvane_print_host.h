@@ -55,7 +55,7 @@ public:
     std::string valuesLine() const override { return {}; }
 
     // tessmoor::ReplayPrintHost.
-    void exportTrajectoryFile() override {}
+    bool exportTrajectoryFile() override { return false; }
     void abandonExport() override {}
     bool hasSelectedView() const override { return true; }
     void fitScaleAndOrigin() override;

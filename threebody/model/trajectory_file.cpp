@@ -54,17 +54,16 @@ std::array<std::string, 6> TrajectoryValuesLines(const ThreeBodyState& s, const 
 
 tessmoor::Result<TrajectoryExport> TrajectoryExport::Begin(ThreeBodyState& s, const std::filesystem::path& target,
                                                            const TrajectoryTexts& texts) {
-    TrajectoryExport e(s, target, texts);
-    if (std::optional<tessmoor::FileError> error = e.file_.open(target, kColumns, s.Print.DecimalCommaFlag)) {
+    TrajectoryExport e(s, texts);
+    // The header and its empty line in one start: a disk that cannot take them leaves no file.
+    if (std::optional<tessmoor::FileError> error = e.file_.open(target, kColumns, s.Print.DecimalCommaFlag, 1)) {
         return *error;
     }
-    e.AddLine({});
     ResetSimulationState(s);
     return e;
 }
 
-TrajectoryExport::TrajectoryExport(ThreeBodyState& s, std::filesystem::path target, const TrajectoryTexts& texts)
-    : s_(&s), target_(std::move(target)), texts_(&texts) {}
+TrajectoryExport::TrajectoryExport(ThreeBodyState& s, const TrajectoryTexts& texts) : s_(&s), texts_(&texts) {}
 
 bool TrajectoryExport::Going() const { return s_->Print.PrintWriteData && file_.isOpen() && !failure_; }
 
@@ -122,12 +121,9 @@ std::optional<tessmoor::FileError> TrajectoryExport::Finish(bool withValues) {
     return file_.close();
 }
 
-void TrajectoryExport::Abandon() {
-    if (!file_.isOpen()) return;
-    file_.close();
-    std::error_code ignored;
-    std::filesystem::remove(target_, ignored);
-}
+// The file is deleted before it is closed, so that its lock keeps another program off the name
+// until the name is gone.
+void TrajectoryExport::Abandon() { file_.discard(); }
 
 void TrajectoryExport::AddLine(std::string_view line) {
     if (failure_) return;

@@ -16,7 +16,8 @@
 // created under its own name (an earlier file of that name emptied, the user having agreed),
 // the header and the empty line first, then each line as it is made, so that a kill or a crash
 // leaves the lines written so far and no other file. A full disk ends the file at its last whole
-// line. An export abandoned by the dialog's Close is deleted.
+// line, and a disk that cannot take the header leaves no file. An export abandoned by the
+// dialog's Close is deleted.
 
 #include <array>
 #include <cstdint>
@@ -85,8 +86,8 @@ enum class ExportStepResult {
 class TrajectoryExport {
 public:
     // Creates the file (emptying one of that name), writes the header and the empty line, and
-    // returns the run to time zero. An error when the file cannot be created or another program
-    // is writing it; the state and such a file are then untouched.
+    // returns the run to time zero. An error when the file cannot be created or begun, or another
+    // program is writing it; the state is then untouched, and so is the other program's file.
     static tessmoor::Result<TrajectoryExport> Begin(ThreeBodyState& s, const std::filesystem::path& target,
                                                     const TrajectoryTexts& texts);
 
@@ -110,11 +111,10 @@ public:
     void Abandon();
 
 private:
-    TrajectoryExport(ThreeBodyState& s, std::filesystem::path target, const TrajectoryTexts& texts);
+    TrajectoryExport(ThreeBodyState& s, const TrajectoryTexts& texts);
     void AddLine(std::string_view line);
 
     ThreeBodyState* s_;
-    std::filesystem::path target_;
     tessmoor::TrajectoryDataFile file_;
     const TrajectoryTexts* texts_;
     // The first write failure, if any; the export then ends and Finish reports it.

@@ -1,7 +1,6 @@
 #include "threebody/ui/three_body_print_host.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QPrinter>
 
 #include <stdexcept>
@@ -135,32 +134,24 @@ std::string ThreeBodyPrintHost::valuesLine() const {
 
 // ---- The data file.
 
-void ThreeBodyPrintHost::exportTrajectoryFile() {
-    if (export_) return;
+bool ThreeBodyPrintHost::exportTrajectoryFile() {
+    if (export_) return false;
     Dialogs& dialogs = ctx_.dialogs();
     for (;;) {
         const std::optional<QString> name =
             dialogs.inputText(QStringLiteral("Type a name for the data file:"), QStringLiteral("Write Data to ASCII file"),
                               QString::fromUtf8(kDefaultDataFileName.data(),
                                                 static_cast<qsizetype>(kDefaultDataFileName.size())));
-        if (!name || name->isEmpty()) return;
+        if (!name || name->isEmpty()) return false;
         const QString path = ctx_.pathInProgramFolder(*name);
-        if (tessmoor::RefuseDataFileInUse(dialogs, std::filesystem::path(QFile::encodeName(path).toStdString()),
-                                          *name, QStringLiteral("Print Job"))) {
-            continue;
+        const tessmoor::DataFileNameCheck check = tessmoor::CheckDataFileName(
+            dialogs, std::filesystem::path(QFile::encodeName(path).toStdString()), *name, QStringLiteral("Print Job"));
+        if (check == tessmoor::DataFileNameCheck::AskAgain) continue;
+        if (check == tessmoor::DataFileNameCheck::Leave) {
+            state_.Print.PrintWriteData = false;
+            return false;
         }
-        if (QFileInfo::exists(path)) {
-            const Dialogs::Answer overwrite =
-                dialogs.message(QStringLiteral("File ") + *name + QStringLiteral(" already exists. Overwrite?"),
-                                QStringLiteral("Write Data in ASCII file"), Dialogs::Icon::Warning,
-                                Dialogs::Buttons::YesNoCancel);
-            if (overwrite == Dialogs::Answer::No) continue;
-            if (overwrite != Dialogs::Answer::Yes) {
-                state_.Print.PrintWriteData = false;
-                return;
-            }
-        }
-        if (ExportTo(*name)) return;
+        if (ExportTo(*name)) return true;
     }
 }
 

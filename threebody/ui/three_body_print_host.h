@@ -107,7 +107,7 @@ public:
     std::string valuesLine() const override;
 
     // tessmoor::ReplayPrintHost.
-    void exportTrajectoryFile() override;
+    bool exportTrajectoryFile() override;
     void abandonExport() override;
     bool hasSelectedView() const override;
     void fitScaleAndOrigin() override { figure_->FitScaleAndOrigin(); }

@@ -10,6 +10,7 @@
 #include "ballistics/model/launch_list.h"
 #include "ballistics/ui/magnifier_window.h"
 #include "ballistics/ui/varnok_examples.h"
+#include "common/testing/file_size_limit.h"
 #include "common/testing/unsaved_set_quit_checks.h"
 
 #include <QDir>
@@ -167,6 +168,51 @@ TEST_F(VarnokExamplesTest, ANewExampleKeepsTheFirstTenLaunchesAndTheSavedSetRead
     EXPECT_EQ(record->CurrentHelpContext, 5);
     EXPECT_EQ(saved.examples.back().comment, "Первые десять из двенадцати");
     EXPECT_EQ(saved.SetName, "Мой набор");
+}
+
+// Under a login's limit on file size a set save fails as on a full disk: told, the set on file
+// as it was, no temporary file left, and varnok goes on; the limit's signal would have ended it
+// and lost the changed set.
+TEST_F(VarnokExamplesTest, ASetSavedPastAFileSizeLimitIsToldAsAFullDiskAndTheOldSetKept) {
+    find<QAction>("Mnu_Examples")->trigger();
+    child<QAction>("Mnu_Custom")->trigger();
+    const auto createExample = [this](const char* name) {
+        ctx_.scripted().answerInput(QString::fromUtf8(name));
+        child<QAction>("Mnu_Create")->trigger();
+        child<QPushButton>("Command_OK")->click();
+    };
+    createExample("Первый");
+    ctx_.scripted().answerMessage(Answer::Yes);
+    ctx_.scripted().answerInput(QString::fromUtf8("Мой набор"));
+    child<QAction>("Mnu_Save")->trigger();
+    const QString customPath = QDir(ctx_.programFolder()).filePath(QString::fromLatin1(kSetFiles.custom));
+    QFile saved(customPath);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray before = saved.readAll();
+    saved.close();
+    ASSERT_GT(before.size(), 100);
+    const QStringList filesBefore = QDir(ctx_.programFolder()).entryList(QDir::Files | QDir::Hidden);
+
+    const tessmoor::testing::ChildEnd end = tessmoor::testing::RunAsAProgramUnderAFileSizeLimit(
+        static_cast<std::size_t>(before.size()) / 2, [this, &createExample] {
+            createExample("Второй");
+            ctx_.scripted().clearCalls();
+            ctx_.scripted().answerMessage(Answer::Yes);
+            ctx_.scripted().answerInput(QString::fromUtf8("Мой набор"));
+            ctx_.scripted().answerMessage(Answer::Ok);
+            ctx_.scripted().answerSaveFile(std::nullopt);  // another file offered: not taken
+            child<QAction>("Mnu_Save")->trigger();
+            bool told = false;
+            for (const tessmoor::DialogCall& call : ctx_.scripted().calls()) {
+                told = told || call.text.startsWith(QStringLiteral("Disk full"));
+            }
+            return told && rows().contains(QString::fromUtf8("Второй "));
+        });
+    EXPECT_TRUE(end.exited) << "ended by signal " << end.signal;
+    EXPECT_EQ(end.status, 0) << "the full disk was not told, or the changed set left the screen";
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), before);
+    EXPECT_EQ(QDir(ctx_.programFolder()).entryList(QDir::Files | QDir::Hidden), filesBefore);
 }
 
 class VarnokLeavingWithAnUnsavedSet : public VarnokExamplesTest,

@@ -13,7 +13,9 @@
 #include "ballistics/ui/varnok_print.h"
 #include "common/ui/example_manager.h"
 #include "common/core/trajectory_data_file.h"
+#include "common/testing/data_file_start_checks.h"
 #include "common/testing/file_contents.h"
+#include "common/testing/file_size_limit.h"
 #include "common/testing/pdf_page.h"
 #include "common/testing/pdf_words.h"
 #include "common/ui/print_dialog.h"
@@ -23,6 +25,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QTest>
 
 #include <cmath>
 
@@ -291,6 +294,45 @@ TEST_F(VarnokPrintTest, TheDataFileHoldsABlockOfRowsForEachLaunchFlownWrittenUnd
     const int rowsOfLaunch2 = static_cast<int>(lines.size()) - 1 - (blank + 1);
     EXPECT_EQ(rowsOfLaunch2, 3 * model().run.SubstepsPerDraw);
     EXPECT_TRUE(data.endsWith("\r\n"));
+}
+
+// Under a login's limit on file size the data file ends as on a full disk: told, whole rows
+// kept, and varnok flies on; the limit's signal would have ended it with a torn row.
+TEST_F(VarnokPrintTest, AFileSizeLimitIsToldAsAFullDiskAndTheProgramGoesOn) {
+    constexpr std::size_t kLimit = 2000;
+    const tessmoor::testing::ChildEnd end = tessmoor::testing::RunAsAProgramUnderAFileSizeLimit(kLimit, [this] {
+        QTest::mouseClick(dialogChild<QCheckBox>("Check_Write"), Qt::LeftButton);
+        ctx_.scripted().answerInput(QStringLiteral("tors.dat"));
+        QTest::mouseClick(dialogChild<QPushButton>("Command_Print"), Qt::LeftButton);
+        if (!window().printing().dataFileOpen()) return false;
+        ctx_.scripted().answerMessage(tessmoor::Dialogs::Answer::Ok);
+        for (int tick = 0; tick < 200000 && window().printing().dataFileOpen(); ++tick) {
+            if (!window().running()) window().Go();
+            window().Tick();
+        }
+        const auto& calls = ctx_.scripted().calls();
+        const bool told = calls.size() == 2 && calls[1].text.startsWith(QStringLiteral("Disk full"));
+        if (!window().running()) window().Go();
+        window().Tick();  // the run goes on
+        return told && !window().printing().dataFileOpen();
+    });
+    EXPECT_TRUE(end.exited) << "ended by signal " << end.signal;
+    EXPECT_EQ(end.status, 0) << "the full disk was not told";
+    const QByteArray kept = contents(dataPath("tors.dat"));
+    EXPECT_LE(kept.size(), static_cast<qsizetype>(kLimit));
+    ASSERT_TRUE(kept.endsWith("\r\n"));
+    QList<QByteArray> lines = kept.split('\n');
+    lines.removeLast();
+    ASSERT_GT(lines.size(), 2);
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QByteArray row = lines[i].trimmed();
+        EXPECT_TRUE(row.isEmpty() || row.simplified().split(' ').size() == 4) << "line " << i << ": "
+                                                                              << lines[i].toStdString();
+    }
+}
+
+TEST_F(VarnokPrintTest, DataFileStartLeftWithCancelLeavesTheDialogAsBefore) {
+    tessmoor::expectDataFileStartLeftWithCancelLeavesTheDialogAsBefore(ctx_, *dialog, ctx_.currentFolder());
 }
 
 // Закрыть only hides the dialog: the data file stays open and the flights go on writing rows

@@ -137,6 +137,52 @@ TEST_F(TrajectoryDataFileTest, FullDiskIsToldAtTheRowItStopsAndOnlyOnce) {
     EXPECT_EQ(readAll(target), std::string(kHeaderLine) + std::string(kRowLine) + std::string(kRowLine));
 }
 
+// A disk already full when the file opens: a file made for it goes again, so that nothing is
+// left behind that the next try would ask to overwrite; a file the user agreed to replace keeps
+// nothing of the failed start.
+TEST_F(TrajectoryDataFileTest, DiskFullAtTheHeaderLeavesNoFileItMade) {
+    const auto fresh = folder / "tors.dat";
+    const auto replaced = folder / "old.dat";
+    std::ofstream(replaced) << "an old file";
+    for (const auto& target : {fresh, replaced}) {
+        TrajectoryDataFile file;
+        std::optional<FileError> error;
+        {
+            const FileSizeLimit full(0);
+            error = file.open(target, header, false);
+        }
+        ASSERT_TRUE(error) << target;
+        EXPECT_EQ(error->description, "Disk full");
+        EXPECT_FALSE(file.isOpen());
+    }
+    EXPECT_EQ(folderEntries(folder), std::vector<std::string>{"old.dat"});
+    EXPECT_EQ(readAll(replaced), "");
+}
+
+// Nothing is written into what is not a file, and what is there is told.
+TEST_F(TrajectoryDataFileTest, AFoldersNameIsToldAsAFolder) {
+    std::filesystem::create_directory(folder / "runs");
+    ASSERT_TRUE(DataFileTargetUnusable(folder / "runs"));
+    EXPECT_FALSE(DataFileTargetUnusable(folder / "tors.dat"));
+    TrajectoryDataFile file;
+    EXPECT_EQ(file.open(folder / "runs", header, false), DataFileTargetUnusable(folder / "runs"));
+}
+
+// Discarding deletes the file, and only the file it has open.
+TEST_F(TrajectoryDataFileTest, DiscardDeletesTheOpenFileButNotANewFileOfItsName) {
+    const auto target = folder / "planet.dat";
+    TrajectoryDataFile file;
+    ASSERT_FALSE(file.open(target, header, false));
+    file.discard();
+    EXPECT_FALSE(file.isOpen());
+    EXPECT_TRUE(folderEntries(folder).empty());
+    ASSERT_FALSE(file.open(target, header, false));
+    std::filesystem::remove(target);
+    std::ofstream(target) << "another program's";
+    file.discard();
+    EXPECT_EQ(readAll(target), "another program's");
+}
+
 // A disk that fills in the middle of a line: what the failed write left of it is cut away, so the
 // file ends at its last whole CR LF line whatever the byte the disk filled at.
 struct TornLineCase {

@@ -7,6 +7,7 @@
 #include "common/ui/print_dialog.h"
 #include "common/ui/print_dialog_sheet.h"
 
+#include "common/testing/data_file_start_checks.h"
 #include "common/testing/file_size_limit.h"
 #include "common/testing/pdf_page.h"
 #include "common/testing/pdf_words.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -362,6 +364,53 @@ TEST_F(LivePrintFlowTest, FullDiskIsToldAtTheRowAndTheRowsBeforeItStay) {
     EXPECT_EQ(kept.size(), beforeTheLimit) << kept.toStdString();
     EXPECT_EQ(kept.count("\r\n"), 2);
     EXPECT_EQ(writtenFiles(), QStringList{QStringLiteral("tors.dat")});
+}
+
+// A disk already full when the file opens: the failure is told and the name asked again, and no
+// empty file is left behind, so the same name typed again asks no question about a file the
+// program never wrote.
+TEST_F(LivePrintFlowTest, DiskFullAtTheStartLeavesNoFileAndTheSameNameAsksNoQuestion) {
+    child<QCheckBox>("Check_Write")->click();
+    ctx.scripted().answerInput(QStringLiteral("tors.dat"));
+    ctx.scripted().answerMessage(Dialogs::Answer::Ok);
+    ctx.scripted().answerInput(std::nullopt);
+    {
+        const testing::FileSizeLimit diskFull(0);
+        child<QPushButton>("Command_Print")->click();
+    }
+    const auto& calls = ctx.scripted().calls();
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[1].text, QStringLiteral("Disk full"));
+    EXPECT_EQ(calls[2].kind, DialogKind::Input);
+    EXPECT_EQ(writtenFiles(), QStringList{});
+
+    ctx.scripted().clearCalls();
+    startDataFile("tors.dat");
+    ASSERT_EQ(ctx.scripted().calls().size(), 1u) << "no overwrite question";
+    EXPECT_TRUE(host.dataFile.isOpen());
+}
+
+// A folder's name is refused as a folder at once, with no question whether to overwrite it, and
+// the name asked again.
+TEST_F(LivePrintFlowTest, AFoldersNameIsRefusedWithNoOverwriteQuestion) {
+    ASSERT_TRUE(QDir(ctx.currentFolder()).mkdir(QStringLiteral("runs")));
+    child<QCheckBox>("Check_Write")->click();
+    ctx.scripted().answerInput(QStringLiteral("runs"));
+    ctx.scripted().answerMessage(Dialogs::Answer::Ok);
+    ctx.scripted().answerInput(QStringLiteral("tors.dat"));
+    QTest::mouseClick(child<QPushButton>("Command_Print"), Qt::LeftButton);
+    const auto& calls = ctx.scripted().calls();
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[1].kind, DialogKind::Message);
+    EXPECT_FALSE(calls[1].text.contains(QStringLiteral("Overwrite"))) << calls[1].text.toStdString();
+    EXPECT_TRUE(calls[1].text.contains(QStringLiteral("folder"))) << calls[1].text.toStdString();
+    EXPECT_EQ(calls[1].title, "Print Job");
+    EXPECT_TRUE(host.dataFile.isOpen());
+    EXPECT_TRUE(QFileInfo(dataPath("runs")).isDir());
+}
+
+TEST_F(LivePrintFlowTest, DataFileStartLeftWithCancelLeavesTheDialogAsBefore) {
+    expectDataFileStartLeftWithCancelLeavesTheDialogAsBefore(ctx, *dialog, ctx.currentFolder());
 }
 
 // Another program of the package writing tors.dat in the same folder: Start does not empty the

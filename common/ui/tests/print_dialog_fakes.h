@@ -73,9 +73,10 @@ public:
     }
     std::string valuesLine() const override { return "(отношение масс звезд m/M = 0.50)"; }
 
-    void exportTrajectoryFile() override {
+    bool exportTrajectoryFile() override {
         calls.push_back("export");
         if (duringExport) duringExport();
+        return true;
     }
     void abandonExport() override { calls.push_back("abandonExport"); }
     bool hasSelectedView() const override { return viewSelected; }

@@ -1,5 +1,6 @@
 #include "common/ui/print_dialog.h"
 
+#include "common/testing/help_key_checks.h"
 #include "common/testing/frame_buttons.h"
 #include "common/testing/named_child.h"
 #include "common/testing/test_app_context.h"
@@ -108,6 +109,13 @@ TEST_F(PrintDialogTest, LoadShowsTheStatedTextsTheDefaultsIdleAndTheFirstLayout)
 }
 
 // A program that forgets to state its texts shows empty ones, never another program's.
+// The help item shows the dialog's own instructions; F1, on the dialog or any control in it,
+// opens the help file as every other window of the package does.
+TEST_F(PrintDialogTest, F1OpensTheHelpFileWhereverTheFocusIs) {
+    load();
+    expectF1OpensTheHelpFile(ctx, *dialog);
+}
+
 TEST_F(PrintDialogTest, TextsNoProgramStatedAreEmpty) {
     load(PrintDialogConfig{});
     EXPECT_EQ(dialog->windowTitle(), "");

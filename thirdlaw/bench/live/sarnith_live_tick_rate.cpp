@@ -8,11 +8,13 @@
 #include <QApplication>
 
 #include "common/livebench/fastest_window_run.h"
+#include "common/core/program_process.h"
 #include "common/ui/app_context.h"
 #include "thirdlaw/ui/orbit_set_window.h"
 #include "thirdlaw/ui/period_law_program.h"
 
 int main(int argc, char* argv[]) {
+    tessmoor::prepareProgramProcess();
     QApplication app(argc, argv);
     tessmoor::QtAppContext ctx;
     thirdlaw::PeriodLawProgram program(ctx);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common/testing/data_file_start_checks.h"
 #include "common/ui/print_dialog_widgets.h"
 #include "threebody/lindaro/ui/tests/lindaro_test_support.h"
 #include "threebody/lindaro/ui/tests/lindaro_print_test_support.h"
@@ -64,6 +65,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<EntryCase>& info) { return std::string(info.param.name); });
 
 // ---- The dialog as lindaro sets it up.
+
+TEST_F(LindaroPrintTest, DataFileStartLeftWithCancelLeavesTheDialogAsBefore) {
+    OpenDialog(view::Cen, 250);
+    tessmoor::expectDataFileStartLeftWithCancelLeavesTheDialogAsBefore(ctx, host->dialog(), ctx.programFolder());
+}
 
 TEST_F(LindaroPrintTest, DialogLoadsWithLindarosCaptionHeaderAndFigureCaption) {
     OpenDialog(view::Cen, 250);

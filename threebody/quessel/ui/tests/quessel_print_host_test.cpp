@@ -5,7 +5,10 @@
 
 #include "threebody/quessel/ui/quessel_print_host.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
+#include <QTest>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -16,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/testing/data_file_start_checks.h"
+#include "common/testing/file_size_limit.h"
 #include "common/testing/pdf_page.h"
 #include "common/testing/writer_in_another_process.h"
 #include "common/ui/live_data_file.h"
@@ -341,6 +346,77 @@ TEST_F(QuesselPrintTest, FileThatCannotBeWrittenIsReportedAndTheNameAskedAgain) 
     EXPECT_EQ(ctx.scripted().calls()[1].title, "Print Job");
     EXPECT_EQ(ctx.scripted().calls()[1].icon, Dialogs::Icon::Warning);
     EXPECT_TRUE(FolderFiles().isEmpty());
+}
+
+// A disk already full when the export opens its file: told, the name asked again, no file left,
+// so the same name asks no overwrite question.
+TEST_F(QuesselPrintTest, DiskFullAtTheStartOfTheExportLeavesNoFile) {
+    OpenDialog(view::Cen, 300);
+    Check("Check_Write")->click();
+    ctx.scripted().answerInput(QStringLiteral("planet.dat"));
+    ctx.scripted().answerMessage(Dialogs::Answer::Ok);
+    ctx.scripted().answerInput(QStringLiteral("planet.dat"));
+    ctx.scripted().answerMessage(Dialogs::Answer::Ok);
+    ctx.scripted().answerInput(std::nullopt);
+    {
+        const tessmoor::testing::FileSizeLimit diskFull(TrajectoryHeaderLine().size() + 3);  // no room for the empty line
+        Button("Command_Print")->click();
+    }
+    const auto& calls = ctx.scripted().calls();
+    ASSERT_EQ(calls.size(), 5u);
+    EXPECT_EQ(calls[1].text, "Disk full");
+    EXPECT_EQ(calls[2].kind, tessmoor::DialogKind::Input) << "no question about a file the export never wrote";
+    EXPECT_EQ(calls[3].text, "Disk full");
+    EXPECT_TRUE(FolderFiles().isEmpty());
+}
+
+// A folder's name is refused as a folder before any question whether to overwrite it.
+TEST_F(QuesselPrintTest, AFoldersNameIsRefusedWithNoOverwriteQuestion) {
+    OpenDialog(view::Cen, 300);
+    ASSERT_TRUE(QDir(ctx.programFolder()).mkdir(QStringLiteral("runs")));
+    Check("Check_Write")->click();
+    ctx.scripted().answerInput(QStringLiteral("runs"));
+    ctx.scripted().answerMessage(Dialogs::Answer::Ok);
+    ctx.scripted().answerInput(std::nullopt);
+    QTest::mouseClick(Button("Command_Print"), Qt::LeftButton);
+    const auto& calls = ctx.scripted().calls();
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_FALSE(calls[1].text.contains(QStringLiteral("Overwrite"))) << calls[1].text.toStdString();
+    EXPECT_TRUE(calls[1].text.contains(QStringLiteral("folder"))) << calls[1].text.toStdString();
+    EXPECT_EQ(calls[1].title, "Print Job");
+    EXPECT_TRUE(QFileInfo(DataPath("runs")).isDir());
+}
+
+TEST_F(QuesselPrintTest, DataFileStartLeftWithCancelLeavesTheDialogAsBefore) {
+    OpenDialog(view::Cen, 300);
+    tessmoor::expectDataFileStartLeftWithCancelLeavesTheDialogAsBefore(ctx, host->dialog(), ctx.programFolder());
+}
+
+// Under a login's limit on file size the export fails as on a full disk: told, the file ends at
+// its last whole line, and the program goes on; the limit's signal would have ended it at once.
+TEST_F(QuesselPrintTest, AFileSizeLimitIsToldAsAFullDiskAndTheProgramGoesOn) {
+    OpenDialog(view::Cen, 300);
+    constexpr std::size_t kLimit = 1000;
+    const tessmoor::testing::ChildEnd end = tessmoor::testing::RunAsAProgramUnderAFileSizeLimit(kLimit, [this] {
+        Check("Check_Write")->click();
+        ctx.scripted().answerInput(QStringLiteral("planet.dat"));
+        ctx.scripted().answerMessage(Dialogs::Answer::Ok);
+        ctx.scripted().answerInput(std::nullopt);
+        Button("Command_Print")->click();
+        const auto& calls = ctx.scripted().calls();
+        return calls.size() == 3 && calls[1].text == "Disk full" && Button("Command_Print")->isEnabled();
+    });
+    EXPECT_TRUE(end.exited) << "ended by signal " << end.signal;
+    EXPECT_EQ(end.status, 0) << "the full disk was not told";
+    const QByteArray kept = FileBytes(DataPath("planet.dat"));
+    EXPECT_LE(kept.size(), static_cast<qsizetype>(kLimit));
+    EXPECT_TRUE(kept.endsWith("\r\n"));
+    const QStringList lines = FileLines(DataPath("planet.dat"));
+    ASSERT_GT(lines.size(), 3);
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].split(QLatin1Char(' '), Qt::SkipEmptyParts).size(), 6) << "line " << i << ": "
+                                                                               << lines[i].toStdString();
+    }
 }
 
 // A Close confirmed during the export stops it and deletes the file it was writing, which had

@@ -5,6 +5,7 @@
 #include "twobody/druvane/ui/tests/orbit_shape_test_support.h"
 #include "twobody/ui/tests/speed_box_printing_fixture.h"
 
+#include "common/testing/data_file_start_checks.h"
 #include "common/testing/pdf_page.h"
 #include "common/testing/pdf_words.h"
 #include "common/ui/print_dialog.h"
@@ -31,6 +32,10 @@ using tessmoor::testing::PdfWord;
 constexpr double kShapeMarginPoints = 10 / 25.4 * 72;  // the printer's 10 mm page margins
 
 using OrbitShapePrintingTest = twobody::testing::SpeedBoxPrintingTest<twobody::testing::OrbitShape>;
+
+TEST_F(OrbitShapePrintingTest, DataFileStartLeftWithCancelLeavesTheDialogAsBefore) {
+    tessmoor::expectDataFileStartLeftWithCancelLeavesTheDialogAsBefore(ctx_, *dialog, ctx_.currentFolder());
+}
 
 TEST_F(OrbitShapePrintingTest, PrintedRunReadsBackWithHeaderLegendCaptionValuesAndTheEllipse) {
     dialogChild<QCheckBox>("Check_Legend")->setChecked(true);

@@ -5,6 +5,7 @@
 #include "twobody/fiskell/ui/tests/hodograph_test_support.h"
 #include "twobody/ui/tests/speed_box_printing_fixture.h"
 
+#include "common/testing/data_file_start_checks.h"
 #include "common/testing/file_contents.h"
 #include "common/testing/pdf_page.h"
 #include "common/testing/pdf_words.h"
@@ -30,6 +31,10 @@ constexpr double kMarginPoints = 10 / 25.4 * 72;  // the printer's 10 mm page ma
 double pagePoints(double pixels) { return kMarginPoints + pixels * kPointsPerPixel; }
 
 using HodographPrintingTest = twobody::testing::SpeedBoxPrintingTest<twobody::testing::Hodograph>;
+
+TEST_F(HodographPrintingTest, DataFileStartLeftWithCancelLeavesTheDialogAsBefore) {
+    tessmoor::expectDataFileStartLeftWithCancelLeavesTheDialogAsBefore(ctx_, *dialog, ctx_.currentFolder());
+}
 
 TEST_F(HodographPrintingTest, PrintedRunReadsBackWithHeaderBothPicturesLegendCaptionAndValues) {
     dialogChild<QCheckBox>("Check_Legend")->setChecked(true);

@@ -3,6 +3,7 @@
 
 #include "twobody/hestrin/ui/hestrin_program.h"
 
+#include "common/testing/data_file_start_checks.h"
 #include "common/testing/file_contents.h"
 #include "common/testing/pdf_page.h"
 #include "common/testing/pdf_words.h"
@@ -71,6 +72,10 @@ protected:
     std::unique_ptr<HestrinProgram> program;
     QString pdfPath;
 };
+
+TEST_F(HestrinPrintTest, DataFileStartLeftWithCancelLeavesTheDialogAsBefore) {
+    tessmoor::expectDataFileStartLeftWithCancelLeavesTheDialogAsBefore(ctx, program->printDialog(), ctx.currentFolder());
+}
 
 TEST_F(HestrinPrintTest, DialogOpensWithTheProgramsTexts) {
     tessmoor::PrintDialog& dialog = program->printDialog();

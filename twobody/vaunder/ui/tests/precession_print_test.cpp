@@ -3,6 +3,7 @@
 
 #include "twobody/vaunder/ui/tests/precession_test_support.h"
 
+#include "common/testing/data_file_start_checks.h"
 #include "common/testing/pdf_page.h"
 #include "common/testing/pdf_words.h"
 #include "common/ui/print_dialog.h"
@@ -47,6 +48,10 @@ protected:
     }
     QString pdfPath;
 };
+
+TEST_F(PrecessionPrintTest, DataFileStartLeftWithCancelLeavesTheDialogAsBefore) {
+    tessmoor::expectDataFileStartLeftWithCancelLeavesTheDialogAsBefore(ctx_, dialog(), ctx_.currentFolder());
+}
 
 TEST_F(PrecessionPrintTest, TheDialogLoadsWithVaundersTexts) {
     EXPECT_EQ(dialog().windowTitle(), QString::fromUtf8(" Печать (vaunder)"));

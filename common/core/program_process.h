@@ -1,0 +1,15 @@
+#pragma once
+// What every program's process sets before anything else (common/ui/program_main.h calls it
+// first, and so does every live timing tool that starts a program).
+
+#include <signal.h>
+
+namespace tessmoor {
+
+// A file that grows past the limit a login sets on file size (`ulimit -f`) is then a write that
+// fails with EFBIG, told as a full disk is told (the rows written so far kept, the old example
+// set kept), instead of the signal that would end the program at once and lose what the teacher
+// was saving.
+inline void prepareProgramProcess() { ::signal(SIGXFSZ, SIG_IGN); }
+
+}  // namespace tessmoor

@@ -18,9 +18,19 @@ ThreeBodyProgram::ThreeBodyProgram(tessmoor::AppContext& ctx, ViewsFactory makeV
 
 ThreeBodyProgram::~ThreeBodyProgram() = default;
 
+void ThreeBodyProgram::Main() {
+    if (!StartUp()) StartWithoutExample();
+    startWindows_.reset();
+}
+
 bool ThreeBodyProgram::StartUp() {
     sim_->state().Print.DecimalCommaFlag = ctx_.decimalComma();
     sim_->SetStartOptions();
+    startWindows_ = std::make_unique<tessmoor::WindowsShownAtEnd>();
+    // The view windows first and the panel over them; the example manager, when the command line
+    // makes it, in front.
+    for (QWidget* window : views_->Windows()) startWindows_->hold(*window);
+    startWindows_->hold(*panel_);
     panel_->Load();
     const QStringList arguments = ctx_.arguments();
     return !arguments.isEmpty() && RunCommandLineExample(arguments);
@@ -37,6 +47,7 @@ tessmoor::ExampleManager& ThreeBodyProgram::exampleManager() {
             ThreeBodyExamplesHost::PanelHooks{[this] { panel_->ShowPanel(); },
                                               [this] { panel_->RefreshSettingsPanel(); }});
         examples_ = std::make_unique<tessmoor::ExampleManager>(ctx_, ExampleSetsConfig(), *examplesHost_);
+        if (startWindows_) startWindows_->hold(*examples_);
     }
     return *examples_;
 }

@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+#include "common/ui/window_showing.h"
+
 #include "common/core/uniform_random.h"
 #include "common/ui/example_manager.h"
 #include "threebody/model/three_body_sim.h"
@@ -39,8 +41,12 @@ public:
     ThreeBodyProgram& operator=(const ThreeBodyProgram&) = delete;
 
     // The start-up: the locale's decimal separator, the option and step defaults, the panel's
-    // load with its accept, then the command-line example or the panel in front of the view.
-    virtual void Main() = 0;
+    // load with its accept, then the command-line example or, without one, the program's own
+    // end of the start-up (StartWithoutExample). The start shows and hides its windows more than
+    // once before the event loop runs; they reach the screen only when it ends, each once, in
+    // its final state (a window manager answering the earlier requests late could keep a window
+    // off the screen that Qt believes shown).
+    void Main();
 
     SettingsPanel& settingsPanel() { return *panel_; }
     ViewsPort& views() { return *views_; }
@@ -59,8 +65,10 @@ public:
 protected:
     // The start-up's steps common to the programs on this framework: the locale's decimal
     // separator, the sim's option and step defaults, the panel's load with its accept, then the
-    // command-line example. True when that example ran; the program's Main then stops.
+    // command-line example. True when that example ran; the start-up then ends.
     bool StartUp();
+    // The end of the start-up when the command line ran no example.
+    virtual void StartWithoutExample() = 0;
     // Runs the example the command line names; false when it runs none, and the panel is then
     // shown as without arguments.
     virtual bool RunCommandLineExample(const QStringList& arguments);
@@ -82,6 +90,8 @@ private:
     std::unique_ptr<ThreeBodyExamplesHost> examplesHost_;
     std::unique_ptr<tessmoor::ExampleManager> examples_;
     std::unique_ptr<ThreeBodyPrintHost> printHost_;
+    // The windows held off the screen while Main runs.
+    std::unique_ptr<tessmoor::WindowsShownAtEnd> startWindows_;
 };
 
 }  // namespace threebody

@@ -11,6 +11,7 @@
 #include "common/ui/busy_cursor.h"
 #include "common/ui/numeric_entry.h"
 #include "common/ui/window_kit.h"
+#include "common/ui/window_showing.h"
 #include "threebody/draw/settings_preview.h"
 #include "threebody/model/sky_colors.h"
 #include "threebody/model/three_body_sim.h"
@@ -56,10 +57,8 @@ void SettingsPanel::Load() {
 }
 
 void SettingsPanel::ShowPanel() {
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-    raise();
-    activateWindow();
+    // In front even when the window manager unmapped the panel behind Qt's back.
+    tessmoor::bringToFront(*this);
     Activate();
 }
 

@@ -7,7 +7,11 @@
 // panel, the end of the program, the About box, the sky colours). Neither side includes the
 // other's windows.
 
+#include <vector>
+
 #include "common/core/colors.h"
+
+class QWidget;
 
 namespace tessmoor {
 class AppContext;
@@ -26,6 +30,10 @@ public:
     // the eight windows hidden if they do not exist yet (their load sets each timer's interval
     // from its speed bar). The program has already written the colour fields of the state.
     virtual void ApplySkyColorsToPictures(tessmoor::Color pen, tessmoor::Color sky) = 0;
+
+    // The eight windows, created hidden if they do not exist yet: the six main windows in view
+    // order, then the light-star and heavy-star windows.
+    virtual std::vector<QWidget*> Windows() = 0;
 
     // Hides every main window that is visible.
     virtual void HideMainWindows() = 0;

@@ -14,8 +14,7 @@ LindaroProgram::LindaroProgram(tessmoor::AppContext& ctx, ViewsFactory makeViews
 
 LindaroProgram::~LindaroProgram() = default;
 
-void LindaroProgram::Main() {
-    if (StartUp()) return;
+void LindaroProgram::StartWithoutExample() {
     settingsPanel().ShowPanel();
 }
 

@@ -16,14 +16,12 @@ public:
     LindaroProgram(tessmoor::AppContext& ctx, ViewsFactory makeViews);
     ~LindaroProgram() override;
 
-    // The shared start-up (lindaro's options, counts and defaults, the panel's load with its
-    // accept, the command-line example); without an example the panel is shown again in front
-    // of the view. PreRunFlag stays as the accept left it.
-    void Main() override;
-
     LindaroSim& lindaroSim() { return static_cast<LindaroSim&>(sim()); }
 
 protected:
+    // Without an example the panel is shown again in front of the view. PreRunFlag stays as the
+    // accept left it.
+    void StartWithoutExample() override;
     tessmoor::ExampleManagerConfig ExampleSetsConfig() override;
     ExampleRecordOps ExampleRecords() override;
     std::unique_ptr<ThreeBodyPrintHost> MakePrintHost(ThreeBodyPrintWindows windows) override;

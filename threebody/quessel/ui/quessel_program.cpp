@@ -17,8 +17,7 @@ QuesselProgram::QuesselProgram(tessmoor::AppContext& ctx, ViewsFactory makeViews
 
 QuesselProgram::~QuesselProgram() = default;
 
-void QuesselProgram::Main() {
-    if (StartUp()) return;
+void QuesselProgram::StartWithoutExample() {
     sim().state().PreRunFlag = 0;
     settingsPanel().ShowPanel();
 }

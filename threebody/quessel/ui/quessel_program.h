@@ -11,11 +11,9 @@ public:
     QuesselProgram(tessmoor::AppContext& ctx, ViewsFactory makeViews);
     ~QuesselProgram() override;
 
-    // The shared start-up; without an example the pre-run is cleared and the panel shown again
-    // in front of the view.
-    void Main() override;
-
 protected:
+    // Without an example the pre-run is cleared and the panel shown again in front of the view.
+    void StartWithoutExample() override;
     tessmoor::ExampleManagerConfig ExampleSetsConfig() override;
     ExampleRecordOps ExampleRecords() override;
     std::unique_ptr<ThreeBodyPrintHost> MakePrintHost(ThreeBodyPrintWindows windows) override;

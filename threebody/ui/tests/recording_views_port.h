@@ -26,6 +26,7 @@ public:
         pen_ = pen;
         sky_ = sky;
     }
+    std::vector<QWidget*> Windows() override { return {}; }
     void HideMainWindows() override {
         calls_.push_back({Op::HideMainWindows});
         shownView_.reset();

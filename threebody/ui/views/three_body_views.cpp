@@ -85,6 +85,15 @@ void ThreeBodyViews::ApplySkyColorsToPictures(tessmoor::Color pen, tessmoor::Col
     }
 }
 
+std::vector<QWidget*> ThreeBodyViews::Windows() {
+    ensureWindows();
+    std::vector<QWidget*> all;
+    for (auto& w : windows_) all.push_back(w.get());
+    all.push_back(light_.get());
+    all.push_back(heavy_.get());
+    return all;
+}
+
 void ThreeBodyViews::HideMainWindows() {
     ensureWindows();
     for (auto& w : windows_) {

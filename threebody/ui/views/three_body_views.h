@@ -41,6 +41,7 @@ public:
 
     // ViewsPort.
     void ApplySkyColorsToPictures(tessmoor::Color pen, tessmoor::Color sky) override;
+    std::vector<QWidget*> Windows() override;
     void HideMainWindows() override;
     void HideAuxWindows() override;
     void ShowMainWindow(int viewIndex, bool normalState) override;

@@ -1,0 +1,41 @@
+#pragma once
+// Showing top-level windows so that every window manager keeps them on the screen.
+//
+// Each show and hide of a top-level window is a request to the window manager, which answers it
+// in its own time. A window shown, hidden and shown again before the manager answered the first
+// request leaves the requests crossing: icewm then keeps the window unmapped while Qt believes it
+// shown. And a window the manager unmapped behind Qt's back is not brought back by show(), which
+// Qt skips for a window it believes shown.
+
+#include <QPointer>
+
+#include <vector>
+
+class QWidget;
+
+namespace tessmoor {
+
+// Holds windows off the screen while it lives: the code shows and hides them as it would (their
+// visibility in Qt is as ever), but no request reaches the window manager. When it ends, each
+// held window then visible is shown once, in its final state, in the order held, and the last of
+// them is raised and activated.
+class WindowsShownAtEnd {
+public:
+    WindowsShownAtEnd() = default;
+    ~WindowsShownAtEnd();
+    WindowsShownAtEnd(const WindowsShownAtEnd&) = delete;
+    WindowsShownAtEnd& operator=(const WindowsShownAtEnd&) = delete;
+
+    // Holds `window`, a top-level window not yet shown; a window already shown stays as it is.
+    void hold(QWidget& window);
+
+private:
+    std::vector<QPointer<QWidget>> held_;
+};
+
+// Brings `window` to the front: out of the minimised state, shown, raised and activated. A window
+// that the window manager unmapped after it had been on the screen, while Qt still believes it
+// shown, is shown anew, which asks the window manager to map it again.
+void bringToFront(QWidget& window);
+
+}  // namespace tessmoor

@@ -48,8 +48,19 @@ protected:
                    box("Text_Resistance", 0, 10, kDragRange, e.DragCoefficient, 0.5, 2),
                    box("Text_Atmosphere", 0, 1, kAtmosphereRangeNatural, shared().AtmosphereHeight, 0.05, 0.1)};
         u.boxes[0].turn = u.boxes[3].turn = 360;
-        for (const char* name : {"Command_Ok", "Command_Add", "Command_Go", "Command_Restart", "Mnu_Simultaneous"})
+        for (const char* name : {"Command_Ok", "Command_Add", "Command_Go", "Command_Restart", "Mnu_Simultaneous",
+                                 "Menu_StartPause", "Menu_Restart"})
             u.commands.push_back({.name = QString::fromUtf8(name)});
+        // Printing prepares the launches anew from the panel; its dialog is then left unanswered.
+        u.commands.push_back({.name = QStringLiteral("Mnu_Print"),
+                              .invoke = {},
+                              .answerDialogs = [this] { ctx_.scripted().answerPrinter(false); }});
+        u.runState = [this] {
+            return QStringLiteral("running %1 launches %2 current %3")
+                .arg(window().running())
+                .arg(shared().LaunchCount())
+                .arg(shared().CurrentLaunch);
+        };
         u.prepare = [this] {
             if (window().running()) window().Go();
             if (!window().panel().isVisible()) window().ShowInputPanel();

@@ -367,6 +367,9 @@ protected:
         for (const char* name : {"Command_OK", "Command_Add", "Command_Go", "Command_Erase", "Command_Push0"})
             u.commands.push_back({.name = QString::fromLatin1(name)});
         u.commandsCheckFurther = true;
+        u.runState = [this] {
+            return QStringLiteral("running %1 maneuvers %2").arg(window().running()).arg(s().ManeuverList.size());
+        };
         u.prepare = [this] {
             if (window().running()) window().Go();
             LoadDefaultManeuvers(s());

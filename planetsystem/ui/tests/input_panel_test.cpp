@@ -477,6 +477,7 @@ protected:
             host.s.PlanetInputs.Position = 137;
             panel->ShowPanel();
         };
+        u.runState = [this] { return QStringLiteral("planets %1").arg(host.s.PlanetCount); };
         return u;
     }
 };

@@ -30,6 +30,7 @@ protected:
         u.prepare = [&w] {
             if (w.running()) w.Go();
         };
+        u.runState = [&w] { return QStringLiteral("running %1").arg(w.running()); };
         return u;
     }
 };
@@ -62,6 +63,7 @@ protected:
                                       QStringLiteral("Допустимые значения лежат в интервале от 0.0 до 0.80"),
                                       [this] { return orbitMade().Eccentricity; }, 0.3, 0.5)};
         u.commands = {{.name = QStringLiteral("Command_Add")}, {.name = QStringLiteral("Command_Ok")}};
+        u.runState = [this] { return QStringLiteral("orbits %1").arg(h.window->orbitList().Orbits.size()); };
         // The panel open on the semi-major axis; the orbits listed so far are not the new one.
         u.prepare = [this] {
             h.action("Mnu_major").trigger();

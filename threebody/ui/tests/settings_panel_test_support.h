@@ -145,6 +145,7 @@ protected:
             u.boxes.push_back(std::move(box));
         }
         u.commands.push_back({.name = QStringLiteral("Command_Ok")});
+        u.runState = [this] { return QStringLiteral("views told %1").arg(views_ ? views_->calls().size() : 0); };
         u.prepare = [this] {
             if (!panel().isVisible()) panel().ShowPanel();
         };

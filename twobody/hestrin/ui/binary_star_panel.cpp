@@ -124,8 +124,7 @@ void BinaryStarWindow::buildPanel(QWidget& client) {
     connect(optionCenter_, &QRadioButton::clicked, this, [this] { setFrame(true); });
     connect(optionArbitrary_, &QRadioButton::clicked, this, [this] { setFrame(false); });
     auto* ok = tessmoor::addNamedControl<QPushButton>(*panel, "Command_Ok", utf8("O&k"), {2900, 2520, 1200, 375});
-    tessmoor::commitEditedEntriesOnPress(*ok);
-    connect(ok, &QPushButton::clicked, this, [this] { AcceptInput(); });
+    tessmoor::commitEditedEntriesOnPress(*ok, [this] { AcceptInput(); });
     auto* defaults = tessmoor::addNamedControl<QPushButton>(*panel, "Command_Default", utf8("Предуст."), {2900, 3120, 1200, 375});
     defaults->setToolTip(utf8(" Предустановленные значения  "));
     connect(defaults, &QPushButton::clicked, this, [this] { SetDefaultInputs(); });

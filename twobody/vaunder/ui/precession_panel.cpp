@@ -116,7 +116,9 @@ bool PrecessionWindow::checkPanel() {
 }
 
 bool PrecessionWindow::panelAccepted() {
-    for (tessmoor::NumericEntry* entry : {oblatEntry_, distanceEntry_, velocityEntry_}) entry->validate();
+    // A box's warning stops the command there, the box holding the focus for correcting.
+    for (tessmoor::NumericEntry* entry : {oblatEntry_, distanceEntry_, velocityEntry_})
+        if (!entry->validate()) return false;
     return checkPanel();
 }
 

@@ -33,7 +33,10 @@ protected:
             [&s] { return s.CentreSpeed; }, 0.5, 1.5);
         u.commands = {{.name = QStringLiteral("Command_Ok")},
                       {.name = QStringLiteral("Command_Go")},
-                      {.name = QStringLiteral("Command_Restart")}};
+                      {.name = QStringLiteral("Command_Restart")},
+                      {.name = QStringLiteral("Menu_StartPause")},
+                      {.name = QStringLiteral("Menu_Restart")}};
+        u.runState = [&w] { return QStringLiteral("running %1").arg(w.running()); };
         u.prepare = [&w] { w.ShowInput(); };
         return u;
     }

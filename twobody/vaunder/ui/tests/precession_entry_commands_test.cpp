@@ -27,7 +27,10 @@ protected:
         box("Text_Velocity", kSpeedRange, [&s] { return s.StartSpeed; }, 1.05, 0.95);
         u.commands = {{.name = QStringLiteral("Command_Ok")},
                       {.name = QStringLiteral("Command_Go")},
-                      {.name = QStringLiteral("Command_Restart")}};
+                      {.name = QStringLiteral("Command_Restart")},
+                      {.name = QStringLiteral("Menu_StartPause")},
+                      {.name = QStringLiteral("Menu_Restart")}};
+        u.runState = [&w] { return QStringLiteral("running %1").arg(w.running()); };
         // Ok (and Go and Restart, which take the open panel as Ok does) then checks the three values together (a speed too low for the distance, an orbit
         // too large for the screen).
         u.commandsCheckFurther = true;

@@ -2,6 +2,7 @@
 
 #include "common/core/numbers.h"
 #include "common/testing/scroll_bar_gestures.h"
+#include "common/ui/numeric_entry.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -10,6 +11,7 @@
 #include <QWidget>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tessmoor {
@@ -25,6 +27,18 @@ EntryBox rangeBox(const QString& name, double minimum, double maximum, const QSt
             .inRange = inRange,
             .otherInRange = otherInRange,
             .tolerance = tolerance};
+}
+
+void addBarsOverBoxes(EntryCommandWindow& w, std::initializer_list<std::pair<const char*, const char*>> bars) {
+    for (const auto& [bar, boxName] : bars) {
+        const QString name = QString::fromLatin1(boxName);
+        const auto box = std::find_if(w.boxes.begin(), w.boxes.end(), [&](const EntryBox& b) { return b.name == name; });
+        if (box == w.boxes.end()) {
+            ADD_FAILURE() << "no declared box " << boxName << " under the bar " << bar;
+            continue;
+        }
+        w.bars.push_back({.name = QString::fromLatin1(bar), .box = name, .model = box->model, .tolerance = box->tolerance});
+    }
 }
 
 namespace {
@@ -179,6 +193,20 @@ void forEachPair(EntryCommandWindow& w, Case&& run) {
     }
 }
 
+// The state the box's own check of `text` leaves with no command (some boxes start the run afresh
+// with the bound): what a command stopped by the warning must leave. The window is then prepared
+// again and `text` typed anew.
+QString stateAfterTheBoxAlone(EntryCommandWindow& w, QLineEdit& edit, const QString& text) {
+    w.ctx->scripted().clearCalls();
+    w.ctx->scripted().answerMessage(Dialogs::Answer::Ok);
+    EXPECT_FALSE(commitEditedEntries(edit)) << "the box's own check did not warn";
+    w.ctx->scripted().clearCalls();
+    const QString state = windowState(w);
+    if (w.prepare) w.prepare();
+    EXPECT_TRUE(typeWithoutLeaving(edit, text));
+    return state;
+}
+
 // Types `text`, out of range, and invokes the command: the box's message alone, the command
 // stopped (the window's state as it was, the focus in the box); the command once more then runs
 // `bound`.
@@ -186,7 +214,8 @@ void expectHeldToBound(EntryCommandWindow& w, const EntryBox& box, const EntryCo
                        const QString& text, EntryCase what, double bound, const QString& message) {
     SCOPED_TRACE("typed " + std8(text.left(12)) + (text.size() > 12 ? "..." : ""));
     if (!typedOrNotApplicable(box, edit, text, what)) return;
-    const QString before = windowState(w);
+    const QString before = stateAfterTheBoxAlone(w, edit, text);
+    if (::testing::Test::HasFatalFailure()) return;
     w.ctx->scripted().clearCalls();
     w.ctx->scripted().answerMessage(Dialogs::Answer::Ok);
     invokeCommand(w, command);
@@ -198,7 +227,8 @@ void expectHeldToBound(EntryCommandWindow& w, const EntryBox& box, const EntryCo
         EXPECT_EQ(calls.size(), 1u) << "the command went on after the box's message: " << std8(calls.back().text);
     }
     EXPECT_EQ(std8(windowState(w)), std8(before)) << "the command went on after the box's message";
-    EXPECT_TRUE(edit.hasFocus()) << "the box has not the focus back";
+    // The box is where the window's focus is (the window itself may not be the active one).
+    if (box.takesFocusBack) EXPECT_EQ(edit.window()->focusWidget(), &edit) << "the box has not the focus back";
     w.ctx->scripted().clearCalls();
     invokeActing(w, command);
     for (const DialogCall& call : w.ctx->scripted().calls())
@@ -321,7 +351,10 @@ void emptiedBoxGivesWhatItsRuleGives(EntryCommandWindow& w) {
 // A bar's gestures over a run that has gone a while: the thumb clicked where it is changes
 // nothing (the run, the box); an arrow, the trough and the wheel each run what the box then shows.
 void barsRunWhatTheBoxShows(EntryCommandWindow& w) {
-    if (w.bars.empty()) GTEST_SKIP() << "the window has no bar that writes a box";
+    if (w.bars.empty()) {
+        EXPECT_FALSE(w.noBars.empty()) << "the window declares no bar, and does not say why";
+        return;
+    }
     ASSERT_TRUE(w.runState) << "the window declares no run state";
     for (const EntryBar& declared : w.bars) {
         SCOPED_TRACE(std8(declared.name));

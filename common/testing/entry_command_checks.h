@@ -28,6 +28,8 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <optional>
 #include <string>
 #include <vector>
@@ -78,6 +80,9 @@ struct EntryBox {
     // The cases the box cannot be typed into, each with its reason. A case the box refuses and
     // that is not declared here fails, and so does one declared here that the box takes.
     std::vector<NotApplicable> notApplicable{};
+    // The box has the focus back after its warning; false where the program's rule lets the
+    // focus go where the user sent it.
+    bool takesFocusBack = true;
 };
 
 // A box with one message for both sides of its range.
@@ -129,7 +134,13 @@ struct EntryCommandWindow {
     // The bars, and how to bring the run where a restart shows (started, some ticks run).
     std::vector<EntryBar> bars{};
     std::function<void()> runAWhile{};
+    // Why the window declares no bar, when it declares none.
+    std::string noBars{};
 };
+
+// Declares the bars named `bars[i].first` over the declared boxes named `bars[i].second`: what the
+// bar runs is the box's model.
+void addBarsOverBoxes(EntryCommandWindow& w, std::initializer_list<std::pair<const char*, const char*>> bars);
 
 using EntryCommandCheck = NamedCheck<EntryCommandWindow>;
 

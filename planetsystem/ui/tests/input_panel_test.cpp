@@ -470,6 +470,11 @@ protected:
                 in.StarRadius, 0.02, 0.04),
         };
         u.boxes[2].turn = u.boxes[4].turn = 360;
+        for (const int i : {0, 3})
+            u.boxes[static_cast<std::size_t>(i)].notApplicable = {
+                {tessmoor::EntryCase::BelowRange, "the box takes no minus and its range starts at 0"}};
+        // The planet's radius lets the focus go where the click sent it after its warning.
+        u.boxes[5].takesFocusBack = false;
         for (const char* name : {"Command_Ok", "Command_Add", "Mnu_Close"})
             u.commands.push_back({.name = QString::fromLatin1(name)});
         u.prepare = [this] {
@@ -477,6 +482,7 @@ protected:
             host.s.PlanetInputs.Position = 137;
             panel->ShowPanel();
         };
+        u.noBars = "the input panel's rows have no bars";
         u.runState = [this] { return QStringLiteral("planets %1").arg(host.s.PlanetCount); };
         return u;
     }

@@ -36,6 +36,12 @@ protected:
                       {.name = QStringLiteral("Command_Restart")},
                       {.name = QStringLiteral("Menu_StartPause")},
                       {.name = QStringLiteral("Menu_Restart")}};
+        u.boxes[0].notApplicable = {{tessmoor::EntryCase::BelowRange, "the mass ratio takes no minus and starts at 0"}};
+        u.boxes[2].notApplicable = {{tessmoor::EntryCase::BelowRange, "the centre's speed takes no minus and starts at 0"}};
+        // The centre's speed lets the focus go where the click sent it after its warning.
+        u.boxes[2].takesFocusBack = false;
+        tessmoor::addBarsOverBoxes(
+            u, {{"Scroll_Mass", "Text_Mass"}, {"Scroll_Velocity", "Text_Velocity"}, {"Scroll_Velcen", "Text_Velcen"}});
         u.runState = [&w] { return QStringLiteral("running %1").arg(w.running()); };
         u.prepare = [&w] { w.ShowInput(); };
         return u;

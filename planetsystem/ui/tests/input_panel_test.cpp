@@ -344,7 +344,7 @@ TEST_F(InputPanelTest, CloseWithAnEmptyListBringsTheDefaultSystem) {
     EXPECT_FALSE(panel->isVisible());
 }
 
-TEST_F(InputPanelTest, CloseChecksATypedValueFirstAsOkAndAddDo) {
+TEST_F(InputPanelTest, CloseChecksATypedValueFirstAndStopsAtItsWarningAsOkAndAddDo) {
     // A star radius of 5 AU, typed and left unchecked, would swallow every planet.
     panel->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(panel.get()));
@@ -359,6 +359,10 @@ TEST_F(InputPanelTest, CloseChecksATypedValueFirstAsOkAndAddDo) {
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].title, "Радиус звезды");
     EXPECT_EQ(host.s.PlanetInputs.StarRadius, 0.05);
+    EXPECT_TRUE(host.shownFrames.empty()) << "Close went on after the warning";
+    // Close once more takes the bound the box shows.
+    Child<QAction>(*panel, "Mnu_Close").trigger();
+    EXPECT_EQ(Messages().size(), 1u);
     EXPECT_EQ(host.s.BodyRadius[0], 0.05);
     EXPECT_EQ(host.shownFrames, std::vector<int>{frame::Helio});
     // The first tick of the run finds every planet outside the star.

@@ -136,8 +136,7 @@ void BallisticWindow::buildMenus() {
     // Printing and the launch mode prepare the launches anew: with the panel's boxes as they show.
     QAction* print = addNamedItem(*file, "Mnu_Print", utf8("&Печать ..."));
     connect(print, &QAction::triggered, this, [this, print] {
-        tessmoor::commitEditedEntries(*print);
-        ShowPrintDialog();
+        if (tessmoor::commitEditedEntries(*print)) ShowPrintDialog();
     });
     file->addSeparator();
     kit_->bind(*addNamedItem(*file, "Mnu_Exit", utf8("&Выход")), ContextRole::Quit);
@@ -159,8 +158,11 @@ void BallisticWindow::buildMenus() {
     mnuSimultaneous_ = addNamedItem(*options, "Mnu_Simultaneous", utf8("&Последовательные пуски"));
     mnuSimultaneous_->setCheckable(true);
     connect(mnuSimultaneous_, &QAction::triggered, this, [this] {
-        tessmoor::commitEditedEntries(*mnuSimultaneous_);
-        SwitchLaunchMode();
+        if (tessmoor::commitEditedEntries(*mnuSimultaneous_)) {
+            SwitchLaunchMode();
+        } else {
+            mnuSimultaneous_->setChecked(!mnuSimultaneous_->isChecked());
+        }
     });
     mnuMarks_ = addNamedItem(*options, "Mnu_Marks", utf8("&Метки времени"));
     tessmoor::bindOptionToggle(*mnuMarks_, s.TimeMarksFlag);

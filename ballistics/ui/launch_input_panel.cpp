@@ -246,13 +246,12 @@ void LaunchInputPanel::build() {
     default_ = button("Command_Default", "Предуст.", " Предустановленный список пусков ", 6200);
     // Ok, Add and Rescale (which ends in Ok) take the boxes as they show: a box being edited is
     // checked first, as leaving it would.
-    for (QPushButton* command : {ok_, add_, rescale_}) tessmoor::commitEditedEntriesOnPress(*command);
-    connect(ok_, &QPushButton::clicked, this, [this] {
+    tessmoor::commitEditedEntriesOnPress(*ok_, [this] {
         if (host_.accept) host_.accept();
     });
-    connect(add_, &QPushButton::clicked, this, [this] { add(); });
+    tessmoor::commitEditedEntriesOnPress(*add_, [this] { add(); });
+    tessmoor::commitEditedEntriesOnPress(*rescale_, [this] { rescale(); });
     connect(remove_, &QPushButton::clicked, this, [this] { remove(); });
-    connect(rescale_, &QPushButton::clicked, this, [this] { rescale(); });
     connect(default_, &QPushButton::clicked, this, [this] {
         list_->clear();
         LoadDefaults();

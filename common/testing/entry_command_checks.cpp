@@ -1,12 +1,17 @@
 #include "common/testing/entry_command_checks.h"
 
 #include "common/core/numbers.h"
+#include "common/testing/scroll_bar_gestures.h"
+#include "common/ui/numeric_entry.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QWidget>
+#include <QtTest/QTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tessmoor {
@@ -24,9 +29,37 @@ EntryBox rangeBox(const QString& name, double minimum, double maximum, const QSt
             .tolerance = tolerance};
 }
 
+void addBarsOverBoxes(EntryCommandWindow& w, std::initializer_list<std::pair<const char*, const char*>> bars) {
+    for (const auto& [bar, boxName] : bars) {
+        const QString name = QString::fromLatin1(boxName);
+        const auto box = std::find_if(w.boxes.begin(), w.boxes.end(), [&](const EntryBox& b) { return b.name == name; });
+        if (box == w.boxes.end()) {
+            ADD_FAILURE() << "no declared box " << boxName << " under the bar " << bar;
+            continue;
+        }
+        w.bars.push_back({.name = QString::fromLatin1(bar), .box = name, .model = box->model, .tolerance = box->tolerance});
+    }
+}
+
 namespace {
 
 std::string std8(const QString& text) { return text.toStdString(); }
+
+const char* caseName(EntryCase what) {
+    switch (what) {
+    case EntryCase::BelowRange: return "a value below the range";
+    case EntryCase::AboveRange: return "a value above the range";
+    case EntryCase::TooLargeToHold: return "a number too large to hold";
+    case EntryCase::Emptied: return "an emptied box";
+    }
+    return "a case";
+}
+
+const NotApplicable* declaredNotApplicable(const EntryBox& box, EntryCase what) {
+    for (const NotApplicable& n : box.notApplicable)
+        if (n.what == what) return &n;
+    return nullptr;
+}
 
 // A value as a user types it, with the locale's separator.
 QString typedText(const EntryCommandWindow& w, double value) {
@@ -37,19 +70,37 @@ QString typedText(const EntryCommandWindow& w, double value) {
     return text;
 }
 
-QLineEdit* entryBoxOf(const EntryCommandWindow& w, const EntryBox& box) {
-    auto* edit = w.window->findChild<QLineEdit*>(box.name);
-    EXPECT_NE(edit, nullptr) << "no box " << std8(box.name);
+QLineEdit* entryBoxOf(const EntryCommandWindow& w, const QString& name) {
+    auto* edit = w.window->findChild<QLineEdit*>(name);
+    EXPECT_NE(edit, nullptr) << "no box " << std8(name);
     return edit;
 }
 
-void invokeCommand(const EntryCommandWindow& w, const EntryCommand& command) {
+// The window of `widget` shown and active, as the teacher works in it: the focus moves as the
+// mouse sends it.
+void activate(QWidget& widget) {
+    QWidget* top = widget.window();
+    ASSERT_TRUE(top->isVisible()) << "the window of " << std8(widget.objectName()) << " is not shown";
+    if (top->isActiveWindow()) return;
+    top->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top)) << "the window of " << std8(widget.objectName()) << " is not active";
+}
+
+// A teacher's click on `button`, a box that opens on the press standing as a modal box does.
+void teacherClick(EntryCommandWindow& w, QAbstractButton& button) {
+    activate(button);
+    if (::testing::Test::HasFatalFailure()) return;
+    clickAsTeacher(w.ctx->scripted(), button);
+    EXPECT_FALSE(button.isDown()) << "the button " << std8(button.objectName()) << " stays drawn pressed";
+}
+
+void invokeCommand(EntryCommandWindow& w, const EntryCommand& command) {
     if (command.invoke) {
         command.invoke();
         return;
     }
     if (auto* button = w.window->findChild<QAbstractButton*>(command.name)) {
-        button->click();
+        teacherClick(w, *button);
         return;
     }
     if (auto* item = w.window->findChild<QAction*>(command.name)) {
@@ -59,9 +110,30 @@ void invokeCommand(const EntryCommandWindow& w, const EntryCommand& command) {
     ADD_FAILURE() << "no command " << std8(command.name);
 }
 
+// The state a command stopped by a box's warning leaves as it was: the window's run, the boxes
+// shown or hidden (a panel closed), the marks of its check items and check boxes.
+QString windowState(const EntryCommandWindow& w) {
+    QString state = w.runState ? w.runState() : QString();
+    for (const EntryBox& box : w.boxes) {
+        if (const auto* edit = w.window->findChild<QLineEdit*>(box.name))
+            state += QStringLiteral(" %1:%2").arg(box.name).arg(edit->isVisible() ? "shown" : "hidden");
+    }
+    for (const QAction* item : w.window->findChildren<QAction*>()) {
+        if (item->isCheckable() && !item->objectName().isEmpty())
+            state += QStringLiteral(" %1:%2").arg(item->objectName()).arg(item->isChecked());
+    }
+    for (const QAbstractButton* button : w.window->findChildren<QAbstractButton*>()) {
+        if (button->isCheckable() && !button->objectName().isEmpty())
+            state += QStringLiteral(" %1:%2").arg(button->objectName()).arg(button->isChecked());
+    }
+    return state;
+}
+
 // Types `text` over the whole of the box's text as the user does, and stays in the box: nothing
-// validates it. False when the box refuses such a text (a length limit, a minus it takes not).
+// validates it. False when the box refuses such a text (a length limit, a minus it takes not):
+// a failure unless the box declares the case not applicable, with its reason.
 bool typeWithoutLeaving(QLineEdit& box, const QString& text) {
+    activate(box);
     box.setFocus();
     box.selectAll();
     if (text.isEmpty()) {
@@ -72,8 +144,35 @@ bool typeWithoutLeaving(QLineEdit& box, const QString& text) {
     return box.text() == text;
 }
 
+bool typedOrNotApplicable(const EntryBox& box, QLineEdit& edit, const QString& text, EntryCase what) {
+    const bool typed = typeWithoutLeaving(edit, text);
+    if (::testing::Test::HasFatalFailure()) return false;
+    const NotApplicable* declared = declaredNotApplicable(box, what);
+    if (!typed && !declared)
+        ADD_FAILURE() << "the box " << std8(box.name) << " refuses " << caseName(what) << " (\""
+                      << std8(text.left(12)) << "\"); declare it not applicable, with the reason";
+    if (typed && declared)
+        ADD_FAILURE() << "the box " << std8(box.name) << " takes " << caseName(what) << ", declared not applicable ("
+                      << declared->reason << ")";
+    return typed;
+}
+
 bool nearEnough(double actual, double expected, double tolerance) {
     return std::abs(actual - expected) <= tolerance * std::max(1.0, std::abs(expected));
+}
+
+// What the model holds after a command took `taken` from the box: the value, or what the
+// command's own check of the values together makes of it.
+double expectedAfterCommand(const EntryCommandWindow& w, const EntryBox& box, double taken) {
+    return w.commandsCheckFurther && w.furtherCheckGives ? w.furtherCheckGives(box, taken) : taken;
+}
+
+// The command run as it acts: its dialogs answered, and the further checks' messages too.
+void invokeActing(EntryCommandWindow& w, const EntryCommand& command) {
+    if (command.answerDialogs) command.answerDialogs();
+    if (w.commandsCheckFurther) w.ctx->scripted().answerEveryFurtherMessage(Dialogs::Answer::Ok);
+    invokeCommand(w, command);
+    w.ctx->scripted().answerEveryFurtherMessage(std::nullopt);
 }
 
 // Each box with each command, the window prepared before each.
@@ -81,34 +180,62 @@ template <class Case>
 void forEachPair(EntryCommandWindow& w, Case&& run) {
     ASSERT_FALSE(w.boxes.empty());
     ASSERT_FALSE(w.commands.empty());
+    ASSERT_TRUE(w.runState) << "the window declares no run state";
     for (const EntryBox& box : w.boxes) {
         for (const EntryCommand& command : w.commands) {
             SCOPED_TRACE(std8(box.name + QStringLiteral(" then ") + command.name));
             if (w.prepare) w.prepare();
-            QLineEdit* edit = entryBoxOf(w, box);
+            QLineEdit* edit = entryBoxOf(w, box.name);
             if (!edit) return;
             run(box, command, *edit);
+            if (::testing::Test::HasFatalFailure()) return;
         }
     }
 }
 
-// Types `text`, out of range, and invokes the command: the box's message once, then the model
-// holds `bound`.
-void expectHeldToBound(EntryCommandWindow& w, const EntryBox& box, const EntryCommand& command, QLineEdit& edit,
-                       const QString& text, double bound, const QString& message) {
-    SCOPED_TRACE("typed " + std8(text.left(12)) + (text.size() > 12 ? "..." : ""));
-    if (!typeWithoutLeaving(edit, text)) return;  // the box takes no such text
+// The state the box's own check of `text` leaves with no command (some boxes start the run afresh
+// with the bound): what a command stopped by the warning must leave. The window is then prepared
+// again and `text` typed anew.
+QString stateAfterTheBoxAlone(EntryCommandWindow& w, QLineEdit& edit, const QString& text) {
     w.ctx->scripted().clearCalls();
     w.ctx->scripted().answerMessage(Dialogs::Answer::Ok);
-    if (w.commandsCheckFurther) w.ctx->scripted().answerEveryFurtherMessage(Dialogs::Answer::Ok);
+    EXPECT_FALSE(commitEditedEntries(edit)) << "the box's own check did not warn";
+    w.ctx->scripted().clearCalls();
+    const QString state = windowState(w);
+    if (w.prepare) w.prepare();
+    EXPECT_TRUE(typeWithoutLeaving(edit, text));
+    return state;
+}
+
+// Types `text`, out of range, and invokes the command: the box's message alone, the command
+// stopped (the window's state as it was, the focus in the box); the command once more then runs
+// `bound`.
+void expectHeldToBound(EntryCommandWindow& w, const EntryBox& box, const EntryCommand& command, QLineEdit& edit,
+                       const QString& text, EntryCase what, double bound, const QString& message) {
+    SCOPED_TRACE("typed " + std8(text.left(12)) + (text.size() > 12 ? "..." : ""));
+    if (!typedOrNotApplicable(box, edit, text, what)) return;
+    const QString before = stateAfterTheBoxAlone(w, edit, text);
+    if (::testing::Test::HasFatalFailure()) return;
+    w.ctx->scripted().clearCalls();
+    w.ctx->scripted().answerMessage(Dialogs::Answer::Ok);
     invokeCommand(w, command);
-    w.ctx->scripted().answerEveryFurtherMessage(std::nullopt);
     EXPECT_EQ(w.ctx->scripted().pendingAnswers(), 0u) << "the box's message was not shown";
-    const auto& calls = w.ctx->scripted().calls();
-    ASSERT_FALSE(calls.empty());
-    EXPECT_EQ(std8(calls.front().text), std8(message));
-    if (calls.size() > 1) return;  // the command's own check of the values together had its say
-    EXPECT_TRUE(nearEnough(box.model(), bound, box.tolerance)) << "the model holds " << box.model() << ", not " << bound;
+    {
+        const auto& calls = w.ctx->scripted().calls();
+        ASSERT_FALSE(calls.empty());
+        EXPECT_EQ(std8(calls.front().text), std8(message));
+        EXPECT_EQ(calls.size(), 1u) << "the command went on after the box's message: " << std8(calls.back().text);
+    }
+    EXPECT_EQ(std8(windowState(w)), std8(before)) << "the command went on after the box's message";
+    // The box is where the window's focus is (the window itself may not be the active one).
+    if (box.takesFocusBack) EXPECT_EQ(edit.window()->focusWidget(), &edit) << "the box has not the focus back";
+    w.ctx->scripted().clearCalls();
+    invokeActing(w, command);
+    for (const DialogCall& call : w.ctx->scripted().calls())
+        EXPECT_NE(std8(call.text), std8(message)) << "the bound the box shows was refused";
+    const double expected = expectedAfterCommand(w, box, bound);
+    EXPECT_TRUE(nearEnough(box.model(), expected, box.tolerance)) << "the model holds " << box.model() << ", not "
+                                                                  << expected;
 }
 
 // The value of what the box shows, in the locale's notation.
@@ -119,37 +246,42 @@ std::optional<double> shownValue(const EntryCommandWindow& w, const QLineEdit& e
 // An angle box: `value`, beyond the range, typed and the command invoked: no message, and the
 // model and the box hold the value brought into the range by whole turns.
 void expectFolded(EntryCommandWindow& w, const EntryBox& box, const EntryCommand& command, QLineEdit& edit,
-                  double value) {
+                  double value, EntryCase what) {
     const QString text = typedText(w, value);
     SCOPED_TRACE("typed " + std8(text));
-    if (!typeWithoutLeaving(edit, text)) return;
+    if (!typedOrNotApplicable(box, edit, text, what)) return;
     w.ctx->scripted().clearCalls();
-    invokeCommand(w, command);
+    invokeActing(w, command);
     EXPECT_TRUE(w.ctx->scripted().calls().empty()) << "a message for an angle that folds";
     double folded = value;
     while (folded > box.maximum) folded -= *box.turn;
     while (folded < box.minimum) folded += *box.turn;
-    EXPECT_TRUE(nearEnough(box.model(), folded, box.tolerance)) << "the model holds " << box.model() << ", not "
-                                                                << folded;
+    const double expected = expectedAfterCommand(w, box, folded);
+    EXPECT_TRUE(nearEnough(box.model(), expected, box.tolerance)) << "the model holds " << box.model() << ", not "
+                                                                  << expected;
     const std::optional<double> shown = shownValue(w, edit);
     EXPECT_TRUE(shown && nearEnough(*shown, folded, 1e-4)) << "the box shows " << std8(edit.text());
 }
 
 // An angle box: a number too large to hold brings the box's message, if it has one, and changes
-// nothing.
+// nothing: with a message, the command stops there.
 void expectTooLargeRefused(EntryCommandWindow& w, const EntryBox& box, const EntryCommand& command, QLineEdit& edit) {
     const double before = box.model();
-    if (!typeWithoutLeaving(edit, QString(400, QLatin1Char('9')))) return;
+    if (!typedOrNotApplicable(box, edit, QString(400, QLatin1Char('9')), EntryCase::TooLargeToHold)) return;
+    const QString stateBefore = windowState(w);
     w.ctx->scripted().clearCalls();
-    if (!box.aboveMessage.isEmpty()) w.ctx->scripted().answerMessage(Dialogs::Answer::Ok);
-    invokeCommand(w, command);
-    const auto& calls = w.ctx->scripted().calls();
     if (box.aboveMessage.isEmpty()) {
-        EXPECT_TRUE(calls.empty()) << "a message for a box that has none";
+        invokeActing(w, command);
+        EXPECT_TRUE(w.ctx->scripted().calls().empty()) << "a message for a box that has none";
     } else {
+        w.ctx->scripted().answerMessage(Dialogs::Answer::Ok);
+        invokeCommand(w, command);
         EXPECT_EQ(w.ctx->scripted().pendingAnswers(), 0u) << "the box's message was not shown";
+        const auto& calls = w.ctx->scripted().calls();
         ASSERT_FALSE(calls.empty());
         EXPECT_EQ(std8(calls.front().text), std8(box.aboveMessage));
+        EXPECT_EQ(calls.size(), 1u) << "the command went on after the box's message";
+        EXPECT_EQ(std8(windowState(w)), std8(stateBefore)) << "the command went on after the box's message";
     }
     EXPECT_TRUE(nearEnough(box.model(), before, box.tolerance)) << "the model holds " << box.model() << ", not "
                                                                 << before;
@@ -162,27 +294,32 @@ void typedValueIsWhatTheCommandRuns(EntryCommandWindow& w) {
         const double value = nearEnough(box.model(), box.inRange, box.tolerance) ? box.otherInRange : box.inRange;
         const QString text = typedText(w, value);
         SCOPED_TRACE("typed " + std8(text));
-        ASSERT_TRUE(typeWithoutLeaving(edit, text));
+        ASSERT_TRUE(typeWithoutLeaving(edit, text)) << "the box refuses a value in its range";
         w.ctx->scripted().clearCalls();
-        invokeCommand(w, command);
-        EXPECT_TRUE(w.ctx->scripted().calls().empty()) << "a message for a value in range";
-        EXPECT_TRUE(nearEnough(box.model(), value, box.tolerance)) << "the model holds " << box.model();
+        invokeActing(w, command);
+        if (!w.commandsCheckFurther)
+            EXPECT_TRUE(w.ctx->scripted().calls().empty()) << "a message for a value in range";
+        const double expected = expectedAfterCommand(w, box, value);
+        EXPECT_TRUE(nearEnough(box.model(), expected, box.tolerance)) << "the model holds " << box.model() << ", not "
+                                                                      << expected;
     });
 }
 
 void valueOutOfRangeIsHeldToItsBound(EntryCommandWindow& w) {
     forEachPair(w, [&w](const EntryBox& box, const EntryCommand& command, QLineEdit& edit) {
         if (box.turn) {
-            expectFolded(w, box, command, edit, box.minimum - 1);
+            expectFolded(w, box, command, edit, box.minimum - 1, EntryCase::BelowRange);
             if (w.prepare) w.prepare();
-            expectFolded(w, box, command, edit, box.maximum + 1);
+            expectFolded(w, box, command, edit, box.maximum + 1, EntryCase::AboveRange);
             return;
         }
         const double below = box.minimum > 0 ? 0 : box.minimum - 1;
-        expectHeldToBound(w, box, command, edit, typedText(w, below), box.minimum, box.belowMessage);
+        expectHeldToBound(w, box, command, edit, typedText(w, below), EntryCase::BelowRange, box.minimum,
+                          box.belowMessage);
         if (::testing::Test::HasFatalFailure()) return;
         if (w.prepare) w.prepare();
-        expectHeldToBound(w, box, command, edit, typedText(w, box.maximum + 1), box.maximum, box.aboveMessage);
+        expectHeldToBound(w, box, command, edit, typedText(w, box.maximum + 1), EntryCase::AboveRange, box.maximum,
+                          box.aboveMessage);
     });
 }
 
@@ -192,22 +329,73 @@ void numberTooLargeToHoldIsHeldToTheBound(EntryCommandWindow& w) {
             expectTooLargeRefused(w, box, command, edit);
             return;
         }
-        expectHeldToBound(w, box, command, edit, QString(400, QLatin1Char('9')), box.maximum, box.aboveMessage);
+        expectHeldToBound(w, box, command, edit, QString(400, QLatin1Char('9')), EntryCase::TooLargeToHold,
+                          box.maximum, box.aboveMessage);
     });
 }
 
 void emptiedBoxGivesWhatItsRuleGives(EntryCommandWindow& w) {
     forEachPair(w, [&w](const EntryBox& box, const EntryCommand& command, QLineEdit& edit) {
         const double before = box.model();
-        if (!typeWithoutLeaving(edit, QString())) return;
+        if (!typedOrNotApplicable(box, edit, QString(), EntryCase::Emptied)) return;
         w.ctx->scripted().clearCalls();
-        invokeCommand(w, command);
-        EXPECT_TRUE(w.ctx->scripted().calls().empty()) << "a message for an emptied box";
-        const double expected = box.emptyGives.value_or(before);
+        invokeActing(w, command);
+        if (!w.commandsCheckFurther) EXPECT_TRUE(w.ctx->scripted().calls().empty()) << "a message for an emptied box";
+        const double expected = box.emptyGives ? expectedAfterCommand(w, box, *box.emptyGives) : before;
         EXPECT_TRUE(nearEnough(box.model(), expected, box.tolerance)) << "the model holds " << box.model() << ", not "
-                                                                << expected;
+                                                                      << expected;
         EXPECT_FALSE(edit.text().isEmpty()) << "the box stays empty";
     });
+}
+
+// A bar's gestures over a run that has gone a while: the thumb clicked where it is changes
+// nothing (the run, the box); an arrow, the trough and the wheel each run what the box then shows.
+void barsRunWhatTheBoxShows(EntryCommandWindow& w) {
+    if (w.bars.empty()) {
+        EXPECT_FALSE(w.noBars.empty()) << "the window declares no bar, and does not say why";
+        return;
+    }
+    ASSERT_TRUE(w.runState) << "the window declares no run state";
+    for (const EntryBar& declared : w.bars) {
+        SCOPED_TRACE(std8(declared.name));
+        if (w.prepare) w.prepare();
+        auto* bar = w.window->findChild<QScrollBar*>(declared.name);
+        ASSERT_NE(bar, nullptr) << "no bar " << std8(declared.name);
+        QLineEdit* edit = entryBoxOf(w, declared.box);
+        ASSERT_NE(edit, nullptr);
+        activate(*bar);
+        if (w.runAWhile) w.runAWhile();
+        w.ctx->scripted().clearCalls();
+        const QString state = windowState(w);
+        const QString text = edit->text();
+        const QPoint thumb = scrollBarPartRect(*bar, QStyle::SC_ScrollBarSlider).center();
+        QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, thumb);
+        QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, thumb);
+        EXPECT_EQ(std8(windowState(w)), std8(state)) << "a click on the thumb changed the run";
+        EXPECT_EQ(std8(edit->text()), std8(text)) << "a click on the thumb changed the box";
+        // Away from the bar's ends, so that each gesture moves it.
+        bar->setValue((bar->minimum() + bar->maximum()) / 2);
+        const auto runsWhatTheBoxShows = [&](const char* gesture) {
+            SCOPED_TRACE(gesture);
+            const std::optional<double> shown = shownValue(w, *edit);
+            ASSERT_TRUE(shown) << "the box shows " << std8(edit->text());
+            EXPECT_TRUE(nearEnough(declared.model(), *shown, declared.tolerance))
+                << "the run takes " << declared.model() << ", the box shows " << std8(edit->text());
+        };
+        for (const QStyle::SubControl part : {QStyle::SC_ScrollBarAddLine, QStyle::SC_ScrollBarSubPage}) {
+            if (w.runAWhile) w.runAWhile();
+            const int position = bar->value();
+            clickScrollBarPart(*bar, part);
+            EXPECT_NE(bar->value(), position);
+            runsWhatTheBoxShows(part == QStyle::SC_ScrollBarAddLine ? "the arrow" : "the trough");
+        }
+        if (w.runAWhile) w.runAWhile();
+        const int position = bar->value();
+        turnWheelOver(*bar, true);
+        EXPECT_NE(bar->value(), position);
+        runsWhatTheBoxShows("the wheel");
+        EXPECT_TRUE(w.ctx->scripted().calls().empty()) << "a message for a bar's move";
+    }
 }
 
 }  // namespace
@@ -218,6 +406,7 @@ const std::vector<EntryCommandCheck>& entryCommandChecks() {
         {"AValueOutOfRangeIsHeldToItsBound", valueOutOfRangeIsHeldToItsBound},
         {"ANumberTooLargeToHoldIsHeldToTheBound", numberTooLargeToHoldIsHeldToTheBound},
         {"AnEmptiedBoxGivesWhatItsRuleGives", emptiedBoxGivesWhatItsRuleGives},
+        {"ABarRunsWhatItsBoxShowsAndAClickOnItsThumbChangesNothing", barsRunWhatTheBoxShows},
     };
     return checks;
 }

@@ -1,16 +1,22 @@
 #pragma once
 // One table of checks of the rule "what the window shows is what runs", run over every window
 // with numeric boxes and the commands that act on them. A window declares its boxes (object
-// name, range, messages, the model's value the box sets) and its commands (object name of the
-// button or menu item, or how to invoke it); each check types into every box, invokes every
-// command without Enter or leaving the box, and looks at the model:
+// name, range, messages, the model's value the box sets), its commands (object name of the
+// button or menu item, or how to invoke it) and its bars; each check types into every box,
+// invokes every command without Enter or leaving the box (a button pressed and released with the
+// real mouse, a modal box opened on the press taking the release), and looks at the model:
 //
 //   - a value in range, different from the model's, is the value the model holds;
 //   - a value out of range (0 below a positive range, or one below it, the upper bound plus one)
-//     brings the box's own message, and the model holds the bound;
+//     brings the box's own message and nothing else: the command stops there, its button comes
+//     back up, the window's state stays and the box has the focus; the command once more then
+//     runs the bound, and the model holds it;
 //   - a number too large to hold (400 nines) is out of range like any other;
 //   - an angle box folds a value beyond its range by whole turns instead (see EntryBox::turn);
-//   - an emptied box gives what the box's rule gives, with no message.
+//   - an emptied box gives what the box's rule gives, with no message;
+//   - a click on a bar's thumb changes nothing; an arrow, the trough and the wheel run what the
+//     box then shows.
+// A case a box cannot be typed into fails unless the box declares it not applicable.
 //
 //   class MyWindowEntryCommands : public MyWindowTest,
 //                                 public ::testing::WithParamInterface<tessmoor::EntryCommandCheck> {};
@@ -22,6 +28,8 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +39,19 @@
 class QWidget;
 
 namespace tessmoor {
+
+// A case of the table a box cannot take, for the reason given.
+enum class EntryCase {
+    BelowRange,      // the value below its range typed (0, or the minimum less one)
+    AboveRange,      // the maximum plus one typed
+    TooLargeToHold,  // 400 nines typed
+    Emptied          // the text deleted
+};
+
+struct NotApplicable {
+    EntryCase what;
+    std::string reason;  // why the box takes no such text (a length limit, no minus)
+};
 
 // A numeric box of the window.
 struct EntryBox {
@@ -56,17 +77,38 @@ struct EntryBox {
     // hold has no such value: it brings the box's above message (none when the box has none),
     // and the model and the box keep the value they held.
     std::optional<double> turn{};
+    // The cases the box cannot be typed into, each with its reason. A case the box refuses and
+    // that is not declared here fails, and so does one declared here that the box takes.
+    std::vector<NotApplicable> notApplicable{};
+    // The box has the focus back after its warning; false where the program's rule lets the
+    // focus go where the user sent it.
+    bool takesFocusBack = true;
 };
 
 // A box with one message for both sides of its range.
 EntryBox rangeBox(const QString& name, double minimum, double maximum, const QString& message,
                   std::function<double()> model, double inRange, double otherInRange, double tolerance = 1e-9);
 
-// A command of the window that acts on its boxes' values.
+// A command of the window that acts on its boxes' values: a button, which the check presses and
+// releases with the real mouse as a teacher clicks, or an item of the menu bar or of the context
+// menu, which it triggers.
 struct EntryCommand {
     QString name;  // the object name of its button or menu item (of the menu bar or context menu)
     // How to invoke it when not by clicking the button or triggering the item.
     std::function<void()> invoke{};
+    // The answers of the dialogs the command opens when it acts (a printer dialog), queued only
+    // when it is to act.
+    std::function<void()> answerDialogs{};
+};
+
+// A scroll bar that writes a box: a click on its thumb that moves nothing changes nothing, and
+// an arrow, the trough and the wheel move it so that what runs is what the box then shows.
+struct EntryBar {
+    QString name;  // the object name of the bar
+    QString box;   // the object name of the box it writes
+    // The value that runs after the bar moved, which the box must show.
+    std::function<double()> model;
+    double tolerance = 1e-9;
 };
 
 // A window under the checks.
@@ -79,10 +121,26 @@ struct EntryCommandWindow {
     // (stops a run, opens an input panel that a command closed).
     std::function<void()> prepare{};
     // The commands check the boxes' values together after taking them (a panel's Ok that tells
-    // a speed too low for the distance): their further messages are answered Ok, and where one
-    // came the box's message must have come first and the model holds what that check made.
+    // a speed too low for the distance): their further messages are answered Ok, and the model
+    // then holds what `furtherCheckGives` says that check makes of the box's value (the value
+    // itself when not given).
     bool commandsCheckFurther = false;
+    std::function<double(const EntryBox& box, double taken)> furtherCheckGives{};
+    // What a command that acts changes and a box's own check does not: whether the run goes,
+    // the run's clock and values, the lists a command adds to. With the boxes' visibility and
+    // the marks of the window's check items and boxes it is the state that a command stopped by
+    // a box's warning leaves as it was. Every window gives it.
+    std::function<QString()> runState{};
+    // The bars, and how to bring the run where a restart shows (started, some ticks run).
+    std::vector<EntryBar> bars{};
+    std::function<void()> runAWhile{};
+    // Why the window declares no bar, when it declares none.
+    std::string noBars{};
 };
+
+// Declares the bars named `bars[i].first` over the declared boxes named `bars[i].second`: what the
+// bar runs is the box's model.
+void addBarsOverBoxes(EntryCommandWindow& w, std::initializer_list<std::pair<const char*, const char*>> bars);
 
 using EntryCommandCheck = NamedCheck<EntryCommandWindow>;
 

@@ -1,6 +1,10 @@
 #include "common/testing/scripted_dialogs.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +56,41 @@ const char* dialogKindName(DialogKind kind) {
     return "dialog";
 }
 
+// The input a modal box keeps from the windows under it, eaten while the box stands.
+class ScriptedDialogs::ModalBlock final : public QObject {
+public:
+    explicit ModalBlock(std::size_t& eaten) : eaten_(eaten) { qApp->installEventFilter(this); }
+    ~ModalBlock() override { qApp->removeEventFilter(this); }
+    ModalBlock(const ModalBlock&) = delete;
+    ModalBlock& operator=(const ModalBlock&) = delete;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!watched->isWidgetType()) return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            ++eaten_;
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    std::size_t& eaten_;
+};
+
+void ScriptedDialogs::standAsModal(std::function<void()> whileShown) {
+    modal_ = static_cast<bool>(whileShown);
+    if (whileShown) inputEaten_ = 0;
+    whileModal_ = std::move(whileShown);
+}
+
 ScriptedDialogs::~ScriptedDialogs() {
     for (const QueuedAnswer& unused : answers_) {
         ADD_FAILURE() << "A queued answer (" << dialogKindName(unused.kind) << ") was never asked for";
@@ -94,6 +133,12 @@ void ScriptedDialogs::queueText(DialogKind kind, std::optional<QString> text) {
 
 std::optional<ScriptedDialogs::QueuedAnswer> ScriptedDialogs::take(const DialogCall& call) {
     calls_.push_back(call);
+    if (modal_) {
+        const ModalBlock block(inputEaten_);
+        // A copy: the hand's work may end the modal standing.
+        const std::function<void()> hand = whileModal_;
+        hand();
+    }
     if (answers_.empty() && furtherMessages_ && call.kind == DialogKind::Message) {
         QueuedAnswer further = queued(DialogKind::Message);
         further.answer = *furtherMessages_;
@@ -184,6 +229,20 @@ QAction* ScriptedDialogs::popupMenu(const QPoint&, const QList<QAction*>& action
     }
     chosen->trigger();
     return chosen;
+}
+
+void clickAsTeacher(ScriptedDialogs& dialogs, QWidget& widget, std::optional<QPoint> at) {
+    const QPoint point = at.value_or(widget.rect().center());
+    bool released = false;
+    const auto release = [&] {
+        if (released) return;
+        released = true;
+        QTest::mouseRelease(&widget, Qt::LeftButton, Qt::NoModifier, point);
+    };
+    dialogs.standAsModal(release);
+    QTest::mousePress(&widget, Qt::LeftButton, Qt::NoModifier, point);
+    dialogs.standAsModal({});
+    release();
 }
 
 }  // namespace tessmoor

@@ -7,6 +7,7 @@
 
 #include "common/ui/dialogs.h"
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +15,8 @@
 #include <functional>
 #include <optional>
 #include <vector>
+
+class QWidget;
 
 namespace tessmoor {
 
@@ -53,6 +56,13 @@ public:
     // box fails the test again): for a window's own further checks a test does not follow.
     void answerEveryFurtherMessage(std::optional<Answer> answer) { furtherMessages_ = answer; }
 
+    // Until called again with none, every dialog stands as a modal box does: `whileShown` runs
+    // while it is up (the user's hand going on, as a mouse button let go after the press that
+    // opened it), and the mouse and key input that reaches the program's windows meanwhile is
+    // eaten, as the box's modality eats it, and counted.
+    void standAsModal(std::function<void()> whileShown);
+    std::size_t inputEatenWhileShown() const { return inputEaten_; }
+
     const std::vector<DialogCall>& calls() const { return calls_; }
     std::size_t pendingAnswers() const { return answers_.size(); }
     // Every call recorded so far is forgotten.
@@ -87,9 +97,19 @@ private:
     // The answer waiting for `call`, or none (the test has then failed).
     std::optional<QueuedAnswer> take(const DialogCall& call);
 
+    class ModalBlock;
+
     std::vector<DialogCall> calls_;
+    std::function<void()> whileModal_;
+    bool modal_ = false;
+    std::size_t inputEaten_ = 0;
     std::deque<QueuedAnswer> answers_;
     std::optional<Answer> furtherMessages_;
 };
+
+// The teacher's click on `widget` (at its middle, or `at`): the real mouse pressed and released
+// on it. A dialog that opens on the press stands as a modal box does, and the release comes
+// while it is up and goes to it, as the teacher's hand lets go while the box shows.
+void clickAsTeacher(ScriptedDialogs& dialogs, QWidget& widget, std::optional<QPoint> at = std::nullopt);
 
 }  // namespace tessmoor

@@ -131,6 +131,11 @@ protected:
         EXPECT_EQ(ctx_.scripted().calls()[0].text.toStdString(), warning);
         EXPECT_EQ(box().text(), shown);
         EXPECT_EQ(bar().value(), static_cast<int>(std::lround(shown.toDouble() * 1000)));
+        // A command stops at the box's warning; once more, it runs the bound the box shows.
+        if (path != ResetPath::Resize) {
+            resetBy(path);
+            EXPECT_EQ(ctx_.scripted().calls().size(), 1u);
+        }
     }
     // Runs the window with `go`, minimises it (which pauses) and restores it: the resets the
     // restoring made.

@@ -1,16 +1,20 @@
 #pragma once
 // Another program of the package writing a data file, for tests: a child process opens the file
 // with a header line, writes one row and holds it open until finish() lets it write one row more,
-// close it and end.
+// close it and end. A child that ends before it should (a crash) fails the test with how it ended.
 
 #include "common/core/trajectory_data_file.h"
+#include "common/testing/child_status.h"
 
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <filesystem>
 #include <string_view>
+
+#include <gtest/gtest.h>
 
 namespace tessmoor::testing {
 
@@ -22,11 +26,25 @@ public:
     // Returns once the child holds the file with its header and first row (or has failed: then
     // holding() is false).
     explicit WriterInAnotherProcess(const std::filesystem::path& target) {
-        if (::pipe(ready_) != 0 || ::pipe(go_) != 0) return;
+        // A socket pair, not pipes: telling a child that has died must not raise SIGPIPE here.
+        int ends[2];
+        if (::socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0) return;
         child_ = ::fork();
-        if (child_ == 0) runChild(target);
+        if (child_ == 0) {
+            ::close(ends[0]);
+            runChild(target, ends[1]);
+        }
+        ::close(ends[1]);
+        if (child_ < 0) {
+            ::close(ends[0]);
+            return;
+        }
+        channel_ = ends[0];
         char c = 0;
-        holding_ = child_ > 0 && ::read(ready_[0], &c, 1) == 1 && c == 'h';
+        const ssize_t got = ::read(channel_, &c, 1);
+        holding_ = got == 1 && c == 'h';
+        // Nothing came: the child ended (only it held the other end) without a word.
+        if (got != 1) reap("before it held the file");
     }
     ~WriterInAnotherProcess() { finish(); }
     WriterInAnotherProcess(const WriterInAnotherProcess&) = delete;
@@ -38,31 +56,40 @@ public:
     bool finish() {
         if (child_ <= 0) return false;
         const char c = 'f';
-        bool told = ::write(go_[1], &c, 1) == 1;
-        int status = 0;
-        ::waitpid(child_, &status, 0);
-        child_ = -1;
-        for (int fd : {ready_[0], ready_[1], go_[0], go_[1]}) ::close(fd);
-        holding_ = false;
+        const bool told = ::send(channel_, &c, 1, MSG_NOSIGNAL) == 1;
+        const int status = reap("before it finished the file");
         return told && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
 
 private:
-    [[noreturn]] void runChild(const std::filesystem::path& target) {
+    [[noreturn]] static void runChild(const std::filesystem::path& target, int channel) {
         TrajectoryDataFile file;
         if (file.open(target, kHeader, false) || file.writeRow(kRow)) {
             const char failed = 'x';
-            [[maybe_unused]] const ssize_t said = ::write(ready_[1], &failed, 1);
+            [[maybe_unused]] const ssize_t said = ::write(channel, &failed, 1);
             ::_exit(1);
         }
         char c = 'h';
-        if (::write(ready_[1], &c, 1) != 1 || ::read(go_[0], &c, 1) != 1) ::_exit(1);
+        if (::write(channel, &c, 1) != 1 || ::read(channel, &c, 1) != 1) ::_exit(1);
         if (file.writeRow(kRow) || file.close()) ::_exit(1);
         ::_exit(0);
     }
 
-    int ready_[2] = {-1, -1};
-    int go_[2] = {-1, -1};
+    // Waits for the child's end and closes the channel; a child that did not exit with 0 fails
+    // the test, saying how it ended and when.
+    int reap(const char* when) {
+        int status = 0;
+        ::waitpid(child_, &status, 0);
+        child_ = -1;
+        ::close(channel_);
+        channel_ = -1;
+        holding_ = false;
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            ADD_FAILURE() << "The writing child " << ChildStatusText(status) << " " << when;
+        return status;
+    }
+
+    int channel_ = -1;
     pid_t child_ = -1;
     bool holding_ = false;
 };

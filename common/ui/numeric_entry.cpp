@@ -11,12 +11,49 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QValidator>
 
 #include <cmath>
+#include <memory>
 #include <utility>
 
 namespace tessmoor {
+
+namespace {
+
+// Eats the mouse press being delivered to a control of `window`, then goes: the press that moved
+// the focus out of a box whose check warned.
+class SpentPress final : public QObject {
+public:
+    explicit SpentPress(QWidget& window) : QObject(&window), window_(window) {
+        qApp->installEventFilter(this);
+        // The press comes at once, in the same delivery; should none come, the filter goes with
+        // the next pass of the event loop.
+        QTimer::singleShot(0, this, [this] { finish(); });
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick) return false;
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget->window() != &window_) return false;
+        event->accept();
+        finish();
+        return true;
+    }
+
+private:
+    void finish() {
+        qApp->removeEventFilter(this);
+        deleteLater();
+    }
+
+    QWidget& window_;
+};
+
+void spendPressInDelivery(QWidget& window) { new SpentPress(window); }
+
+}  // namespace
 
 // Guards everything that reaches the text other than typed keys (paste, drop, input methods,
 // undo): an edit is taken only when its text could have been typed. Texts written by code
@@ -73,7 +110,8 @@ NumericEntry::NumericEntry(AppContext& ctx, QLineEdit& box, QScrollBar* bar, Num
         connect(bar_, &QScrollBar::valueChanged, this, &NumericEntry::barMoved);
         if (hooks_.barMovedByUser) {
             connect(bar_, &QScrollBar::actionTriggered, this, &NumericEntry::barActed);
-            connect(bar_, &QScrollBar::sliderReleased, this, [this] { hooks_.barMovedByUser(*this); });
+            connect(bar_, &QScrollBar::sliderPressed, this, [this] { valueAtThumbPress_ = bar_->value(); });
+            connect(bar_, &QScrollBar::sliderReleased, this, &NumericEntry::thumbReleased);
         }
     }
 }
@@ -125,22 +163,22 @@ void NumericEntry::setBarToValue(double value) {
     }
 }
 
-void NumericEntry::validate() {
-    if (validating_) return;
+bool NumericEntry::validate() {
+    if (validating_) return true;
     edited_ = false;
-    if (!valueShownAgain_.isNull() && box_.text() == valueShownAgain_) return;
+    if (!valueShownAgain_.isNull() && box_.text() == valueShownAgain_) return true;
     validating_ = true;
+    warnedInValidation_ = false;
     if (hooks_.validate) {
         hooks_.validate(*this);
     } else {
         standardValidation();
     }
     validating_ = false;
+    return !warnedInValidation_;
 }
 
-void NumericEntry::commit() {
-    if (edited_) validate();
-}
+bool NumericEntry::commit() { return !edited_ || validate(); }
 
 void NumericEntry::standardValidation() {
     const bool readable = value().has_value();
@@ -191,6 +229,7 @@ bool NumericEntry::tooLargeToHold() const {
 }
 
 void NumericEntry::warn(const EntryMessage& message) {
+    if (validating_) warnedInValidation_ = true;
     ctx_.dialogs().message(message.text, message.title, Dialogs::Icon::Warning);
 }
 
@@ -314,7 +353,10 @@ void NumericEntry::focusLost(Qt::FocusReason reason) {
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
     const QWidget* next = QApplication::focusWidget();
     if (!next || next == &box_ || next->window() != box_.window()) return;
-    validate();
+    // A press that took the focus to a control comes to that control once the focus has moved:
+    // after a warning, the modal box has taken its release, and the control must not go down
+    // (a button sunk until the next click, a click spent on a command).
+    if (!validate() && reason == Qt::MouseFocusReason) spendPressInDelivery(*box_.window());
 }
 
 void NumericEntry::barMoved(int position) {
@@ -328,15 +370,23 @@ void NumericEntry::barMoved(int position) {
 
 void NumericEntry::barActed(int action) {
     if (action == QAbstractSlider::SliderMove && bar_->isSliderDown()) return;
+    // An arrow at the bar's end, a wheel turned against it: nothing moved.
+    if (bar_->sliderPosition() == bar_->value()) return;
     // The bar's new position is not yet its value: taking it now writes the box, and so the
     // program's value, before the hook acts on it.
     bar_->setValue(bar_->sliderPosition());
     hooks_.barMovedByUser(*this);
 }
 
+void NumericEntry::thumbReleased() {
+    // A click on the thumb, or a drag brought back to where it started, moved nothing.
+    if (bar_->value() != valueAtThumbPress_) hooks_.barMovedByUser(*this);
+}
+
 void NumericEntry::refuse(EntryRefusal why) {
     if (hooks_.refused) hooks_.refused(why);
 }
+
 
 namespace {
 
@@ -352,19 +402,29 @@ QWidget* commandWindow(const QObject* command) {
 
 }  // namespace
 
-void commitEditedEntries(const QObject& command) {
+bool commitEditedEntries(const QObject& command) {
     QWidget* window = commandWindow(&command);
-    if (!window) return;
+    if (!window) return true;
     // The entry is a plain QObject (no meta-object of its own): found among the window's objects
-    // by its C++ type.
+    // by its C++ type. One box's warning is enough: the others wait for the next command.
     for (QObject* object : window->findChildren<QObject*>()) {
         auto* entry = dynamic_cast<NumericEntry*>(object);
-        if (entry && entry->box().window() == window) entry->commit();
+        if (entry && entry->box().window() == window && !entry->commit()) return false;
     }
+    return true;
 }
 
-void commitEditedEntriesOnPress(QAbstractButton& button) {
-    QObject::connect(&button, &QAbstractButton::pressed, &button, [&button] { commitEditedEntries(button); });
+void commitEditedEntriesOnPress(QAbstractButton& button, std::function<void()> action) {
+    // Every click follows a press (the mouse's, Space's, click()'s, a shortcut's): the press's
+    // outcome decides the click.
+    auto refused = std::make_shared<bool>(false);
+    QObject::connect(&button, &QAbstractButton::pressed, &button, [&button, refused] {
+        *refused = !commitEditedEntries(button);
+        if (*refused) button.setDown(false);
+    });
+    QObject::connect(&button, &QAbstractButton::clicked, &button, [refused, action = std::move(action)] {
+        if (!*refused) action();
+    });
 }
 
 std::optional<int> heldBarPosition(double scaled, int minimum, int maximum) {

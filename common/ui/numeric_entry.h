@@ -110,7 +110,8 @@ struct NumericEntryHooks {
     std::function<void(EntryRefusal)> refused;
     // The user moved the bar (an arrow, the trough, the wheel, a key, the thumb let go; a thumb
     // being dragged only when it is let go), after the box took the bar's new value: a run that
-    // starts afresh with what the box shows does so here.
+    // starts afresh with what the box shows does so here. A gesture that leaves the bar where it
+    // was (a click on the thumb, an arrow at the bar's end, a drag brought back) is no move.
     std::function<void(NumericEntry&)> barMovedByUser{};
 };
 
@@ -154,13 +155,15 @@ public:
     // Bar := value x factor held between the bar's minimum and maximum; a NaN leaves it.
     void setBarToValue(double value);
 
-    // The box's validation, as Enter and leaving run it; ignored while it already runs.
-    void validate();
+    // The box's validation, as Enter and leaving run it; ignored while it already runs. False
+    // when it warned (the value was refused or held to a bound): a command waiting on it stops.
+    bool validate();
     // Whether the user changed the text (typing, pasting, deleting) since it was last validated
     // or written by code.
     bool edited() const { return edited_; }
     // The validation of a box the user edited; nothing for a box as it was last checked or written.
-    void commit();
+    // False when it warned.
+    bool commit();
     // Whether the text changed in any way (typed, written, moved by the bar) since the program
     // last called markUsed(): a value the run has not yet taken.
     bool changedSinceUsed() const { return changedSinceUsed_; }
@@ -188,6 +191,7 @@ private:
     void focusLost(Qt::FocusReason reason);
     void barMoved(int position);
     void barActed(int action);
+    void thumbReleased();
     void refuse(EntryRefusal why);
 
     AppContext& ctx_;
@@ -201,6 +205,8 @@ private:
     QString valueShownAgain_;  // the text showValueAgain wrote, while it stands
     int writing_ = 0;
     bool validating_ = false;
+    bool warnedInValidation_ = false;
+    int valueAtThumbPress_ = 0;
     bool hasFocus_ = false;
     bool edited_ = false;
     bool changedSinceUsed_ = false;
@@ -210,10 +216,14 @@ private:
 
 // Commits every numeric box of the window `command` belongs to (a button, a menu item of its
 // menu bar or context menu, a control, the window itself) that the user edited: what a command
-// acting on the window's values runs before it acts.
-void commitEditedEntries(const QObject& command);
-// `button`'s press commits the edited boxes of its window, before its click does its work.
-void commitEditedEntriesOnPress(QAbstractButton& button);
+// acting on the window's values runs before it acts. False when a box warned: the command
+// stops there, as its button does, and the box has the focus back for correcting.
+[[nodiscard]] bool commitEditedEntries(const QObject& command);
+// `button`'s press commits the edited boxes of its window; its click then runs `action`, unless
+// that commit warned. A warning spends the press: the button comes back up at once (the modal
+// box took the release) and no click follows, whether the press came from the mouse, a key or
+// click().
+void commitEditedEntriesOnPress(QAbstractButton& button, std::function<void()> action);
 
 // The bar position for a scaled value held between the bar's ends: `maximum` when the value is
 // not below it, `minimum` when not above it, else the value rounded half to even. No value

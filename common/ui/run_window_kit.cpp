@@ -273,13 +273,15 @@ void RunWindowKit::run(ContextRole role) {
         if (f) f();
     };
     // A command that acts on the window's values takes them as the window shows them: a box
-    // being edited is checked first, as leaving it would.
+    // being edited is checked first, as leaving it would, and a warning stops the command there.
     switch (role) {
         case ContextRole::PhysicsHelp:
         case ContextRole::PlainHelp:
         case ContextRole::Close:
         case ContextRole::Quit: break;
-        default: commitEditedEntries(window_); break;
+        default:
+            if (!commitEditedEntries(window_)) return;
+            break;
     }
     switch (role) {
         case ContextRole::StartPause: call(roles_.go); break;

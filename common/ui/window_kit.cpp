@@ -306,8 +306,12 @@ void bindOptionToggle(QAction& item, std::int16_t& flag, std::function<void()> a
     item.setCheckable(true);
     item.setChecked(flag != 0);
     QObject::connect(&item, &QAction::triggered, &item, [&item, &flag, after = std::move(after)] {
-        // The option's work (a reset) takes the boxes as the window shows them.
-        if (after) commitEditedEntries(item);
+        // The option's work (a reset) takes the boxes as the window shows them; a box's warning
+        // stops it, the mark as it was.
+        if (after && !commitEditedEntries(item)) {
+            item.setChecked(flag != 0);
+            return;
+        }
         flag = checkFlag(item);
         if (after) after();
     });
@@ -326,12 +330,25 @@ void bindDarkSkyPair(QAction& item, QCheckBox& box, std::int16_t& flag, std::fun
         const QSignalBlocker quiet(&box);
         box.setChecked(flag != 0);
     }
+    // The item goes through the box, whose change stores the flag or, refused, puts both back.
     QObject::connect(&item, &QAction::triggered, &box, [&item, &box, &flag] {
-        flag = checkFlag(item);
-        box.setChecked(flag != 0);
+        const bool on = item.isChecked();
+        if (box.isChecked() == on) {
+            flag = on ? -1 : 0;
+            return;
+        }
+        box.setChecked(on);
+        item.setChecked(flag != 0);
     });
     QObject::connect(&box, &QCheckBox::toggled, &item, [&item, &box, &flag, applySky = std::move(applySky)](bool on) {
-        if (applySky) commitEditedEntries(box);
+        // The sky's redraw (a reset) takes the boxes as the window shows them; a box's warning
+        // stops it, the sky as it was.
+        if (applySky && !commitEditedEntries(box)) {
+            const QSignalBlocker quiet(&box);
+            box.setChecked(flag != 0);
+            item.setChecked(flag != 0);
+            return;
+        }
         flag = on ? -1 : 0;
         item.setChecked(on);
         if (applySky) applySky();

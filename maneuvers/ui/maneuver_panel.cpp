@@ -174,16 +174,14 @@ void ManeuverPanel::build() {
     auto* clearButton = button("Command_Clear", "Очистить", " Очистить список маневров ", 4600, kPanelWidth - 4600 - kLeft);
     remove_->setEnabled(false);
     // Ok and Add take the boxes as they show: a box being edited is checked first.
-    tessmoor::commitEditedEntriesOnPress(*ok);
-    tessmoor::commitEditedEntriesOnPress(*add_);
-    connect(add_, &QPushButton::clicked, this, [this] { add(); });
+    tessmoor::commitEditedEntriesOnPress(*ok, [this] {
+        if (actions_.accept) actions_.accept();
+    });
+    tessmoor::commitEditedEntriesOnPress(*add_, [this] { add(); });
     connect(remove_, &QPushButton::clicked, this, [this] { remove(); });
     connect(clearButton, &QPushButton::clicked, this, [this] { clear(); });
     connect(defaults, &QPushButton::clicked, this, [this] {
         if (actions_.loadDefaults) actions_.loadDefaults();
-    });
-    connect(ok, &QPushButton::clicked, this, [this] {
-        if (actions_.accept) actions_.accept();
     });
     const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
     setFixedSize(static_cast<int>(scale.toPixelsX(kPanelWidth)), static_cast<int>(scale.toPixelsY(buttons + 460)));

@@ -175,8 +175,7 @@ void ManeuverWindow::buildControls() {
         b->setFocusPolicy(Qt::NoFocus);
         // A push with the panel open accepts it: a box being edited is checked first, since
         // the button, taking no focus, never makes the box lose it.
-        tessmoor::commitEditedEntriesOnPress(*b);
-        connect(b, &QPushButton::clicked, this, [this, i] { Push(i); });
+        tessmoor::commitEditedEntriesOnPress(*b, [this, i] { Push(i); });
     }
 
     picture_ = new tessmoor::PictureBox(client);

@@ -234,8 +234,8 @@ void ManeuverWindow::recordConic(const std::optional<ShipConic>& conic) {
 }
 
 bool ManeuverWindow::panelTakenBy(QAction& item, std::int16_t flag) {
-    tessmoor::commitEditedEntries(item);
-    if (!panel_->isVisible() || panel_->stationClearsAtmosphere()) return true;
+    if (tessmoor::commitEditedEntries(item) && (!panel_->isVisible() || panel_->stationClearsAtmosphere()))
+        return true;
     item.setChecked(IsSet(flag));
     return false;
 }

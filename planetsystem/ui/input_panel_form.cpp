@@ -118,8 +118,7 @@ void InputPanel::BuildForm() {
     checkGeo_ = makeCheck("Check_Geo", QStringLiteral("Гео"), 1800);
 
     commandOk_ = MakeButton(client_, "Command_Ok", QStringLiteral("O&k"), kRightLeft, 4080, kRightWidth, 450);
-    tessmoor::commitEditedEntriesOnPress(*commandOk_);
-    connect(commandOk_, &QPushButton::clicked, this, [this] { AcceptConfiguration(); });
+    tessmoor::commitEditedEntriesOnPress(*commandOk_, [this] { AcceptConfiguration(); });
 
     // The planet list; the blanks of its lines and of its header put the numbers under their
     // titles in the panel's proportional font, where a digit is two blanks wide.
@@ -138,8 +137,7 @@ void InputPanel::BuildForm() {
     commandRemove_ = MakeButton(client_, "Command_Remove", QStringLiteral("Удалить"), 4680, kButtonTop, 1440, 375);
     commandMoveUp_ = MakeButton(client_, "Command_MoveUp", QStringLiteral("Вверх"), 6240, kButtonTop, 1440, 375);
     commandClear_ = MakeButton(client_, "Command_Clear", QStringLiteral("Очистить"), 7800, kButtonTop, 1440, 375);
-    tessmoor::commitEditedEntriesOnPress(*commandAdd_);
-    connect(commandAdd_, &QPushButton::clicked, this, [this] { AddClicked(); });
+    tessmoor::commitEditedEntriesOnPress(*commandAdd_, [this] { AddClicked(); });
     connect(commandRemove_, &QPushButton::clicked, this, [this] { RemoveClicked(); });
     connect(commandMoveUp_, &QPushButton::clicked, this, [this] { MoveUpClicked(); });
     connect(commandClear_, &QPushButton::clicked, this, [this] { ClearClicked(); });
@@ -208,8 +206,7 @@ void InputPanel::BuildMenus() {
     // would start a run with every planet inside the star.
     QAction* close = AddTopItem(*menuBar_, "Mnu_Close", QStringLiteral("&Выход"));
     connect(close, &QAction::triggered, this, [this, close] {
-        tessmoor::commitEditedEntries(*close);
-        CloseClicked();
+        if (tessmoor::commitEditedEntries(*close)) CloseClicked();
     });
 }
 

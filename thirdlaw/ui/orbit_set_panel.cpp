@@ -216,12 +216,10 @@ void OrbitSetPanel::build() {
     auto* ok = button("Command_Ok", kind_ == OrbitSetKind::ARseq ? "O&k" : "Ok", okTip, 3550, y, 970);
     remove_->setEnabled(false);
     // Add and Ok take the boxes as they show: a box being edited is checked first.
-    tessmoor::commitEditedEntriesOnPress(*add_);
-    tessmoor::commitEditedEntriesOnPress(*ok);
-    connect(add_, &QPushButton::clicked, this, [this] { add(); });
+    tessmoor::commitEditedEntriesOnPress(*add_, [this] { add(); });
+    tessmoor::commitEditedEntriesOnPress(*ok, [this] { window_.acceptPanel(); });
     connect(remove_, &QPushButton::clicked, this, [this] { remove(); });
     connect(findChild<QPushButton*>("Command_Default"), &QPushButton::clicked, this, [this] { loadDefaults(); });
-    connect(ok, &QPushButton::clicked, this, [this] { window_.acceptPanel(); });
     setFixedSize(twips(4640), twips(y + 500));
     if (eccEntry_) eccEntry_->writeValue(0, "0.0##");
 }

@@ -100,8 +100,7 @@ void SettingsPanel::BuildForm() {
     okButton_->setObjectName(QStringLiteral("Command_Ok"));
     okButton_->setToolTip(profile_.okTip);
     tessmoor::placeInTwips(*okButton_, 240, 5280, 975, 375);
-    tessmoor::commitEditedEntriesOnPress(*okButton_);
-    connect(okButton_, &QPushButton::clicked, this, [this] { ApplyParameters(); });
+    tessmoor::commitEditedEntriesOnPress(*okButton_, [this] { ApplyParameters(); });
 
     cancelButton_ = new QPushButton(profile_.cancelText, client_);
     cancelButton_->setObjectName(QStringLiteral("Command_Cancel"));

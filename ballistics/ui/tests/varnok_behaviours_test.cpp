@@ -48,8 +48,24 @@ protected:
                    box("Text_Resistance", 0, 10, kDragRange, e.DragCoefficient, 0.5, 2),
                    box("Text_Atmosphere", 0, 1, kAtmosphereRangeNatural, shared().AtmosphereHeight, 0.05, 0.1)};
         u.boxes[0].turn = u.boxes[3].turn = 360;
-        for (const char* name : {"Command_Ok", "Command_Add", "Command_Go", "Command_Restart", "Mnu_Simultaneous"})
+        for (const int i : {1, 2, 4, 5})
+            u.boxes[static_cast<std::size_t>(i)].notApplicable = {
+                {tessmoor::EntryCase::BelowRange, "the box takes no minus and its range starts at 0"}};
+        for (const char* name : {"Command_Ok", "Command_Add", "Command_Go", "Command_Restart", "Mnu_Simultaneous",
+                                 "Menu_StartPause", "Menu_Restart"})
             u.commands.push_back({.name = QString::fromUtf8(name)});
+        tessmoor::addBarsOverBoxes(u, {{"Scroll_Lattitude", "Text_Lattitude"},
+                                       {"Scroll_Height", "Text_Height"},
+                                       {"Scroll_Velocity", "Text_Velocity"},
+                                       {"Scroll_Angle", "Text_Angle"},
+                                       {"Scroll_Resistance", "Text_Resistance"},
+                                       {"Scroll_Atmosphere", "Text_Atmosphere"}});
+        u.runState = [this] {
+            return QStringLiteral("running %1 launches %2 current %3")
+                .arg(window().running())
+                .arg(shared().LaunchCount())
+                .arg(shared().CurrentLaunch);
+        };
         u.prepare = [this] {
             if (window().running()) window().Go();
             if (!window().panel().isVisible()) window().ShowInputPanel();

@@ -1,6 +1,7 @@
 #include "common/ui/numeric_entry.h"
 
 #include "common/core/numbers.h"
+#include "common/testing/scroll_bar_gestures.h"
 #include "common/testing/test_app_context.h"
 
 #include <QApplication>
@@ -337,12 +338,12 @@ protected:
 };
 
 // A command (here the window's button, clicked without the focus leaving the box) checks the
-// box being edited first, as leaving it would; a box as it was last checked is left alone.
-TEST_F(RatioBox, ACommandChecksTheEditedBoxFirstAndOnlyOnce) {
+// box being edited first, as leaving it would, and stops at its warning; the next click runs the
+// bound the box then shows, and a box as it was last checked is left alone.
+TEST_F(RatioBox, ACommandChecksTheEditedBoxFirstAndStopsAtItsWarning) {
     makeRatio(ratioConfig());
-    commitEditedEntriesOnPress(*button_);
     int clicks = 0;
-    QObject::connect(button_, &QPushButton::clicked, [&] {
+    commitEditedEntriesOnPress(*button_, [&] {
         ++clicks;
         EXPECT_DOUBLE_EQ(stored_, 1.0) << "the command sees the bound, not the typed 1.5";
     });
@@ -351,13 +352,75 @@ TEST_F(RatioBox, ACommandChecksTheEditedBoxFirstAndOnlyOnce) {
     ASSERT_TRUE(entry_->edited());
     ctx_.scripted().answerMessage(Dialogs::Answer::Ok);
     button_->click();
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(clicks, 0) << "the command went on after the warning";
     ASSERT_EQ(ctx_.scripted().calls().size(), 1u);
     EXPECT_EQ(ctx_.scripted().calls()[0].text, QStringLiteral("Отношение не больше 1."));
     EXPECT_EQ(box_->text(), QStringLiteral("1.0"));
     EXPECT_FALSE(entry_->edited());
     button_->click();
+    EXPECT_EQ(clicks, 1);
     EXPECT_EQ(ctx_.scripted().calls().size(), 1u) << "nothing edited since";
+}
+
+// The teacher's click (the real mouse pressed and released) on a button, with 1.5 typed: the
+// warning opens on the press, as a modal box whose standing takes the release. Whether the
+// press moved the focus out of the box (a button that takes the focus) or the button's press
+// commits the box (one that takes none), the warning comes once, the button is drawn up again,
+// no click follows and the box has the focus; the next click runs.
+TEST_F(RatioBox, AWarningOnAButtonsPressLeavesTheButtonUpAndTheClickSpent) {
+    makeRatio(ratioConfig());
+    auto* quiet = new QPushButton(QStringLiteral("Пуск"), &window_);
+    quiet->setGeometry(70, 30, 60, 25);
+    quiet->setFocusPolicy(Qt::NoFocus);
+    button_->setFocusPolicy(Qt::StrongFocus);
+    int clicks = 0;
+    for (QPushButton* b : {button_, quiet}) commitEditedEntriesOnPress(*b, [&] { ++clicks; });
+    for (QPushButton* b : {button_, quiet}) {
+        SCOPED_TRACE(b == quiet ? "a button that takes no focus" : "a button that takes the focus");
+        clicks = 0;
+        focusBox();
+        box_->selectAll();
+        type(QStringLiteral("1.5"));
+        ctx_.scripted().clearCalls();
+        ctx_.scripted().answerMessage(Dialogs::Answer::Ok);
+        clickAsTeacher(ctx_.scripted(), *b);
+        ASSERT_EQ(ctx_.scripted().calls().size(), 1u);
+        EXPECT_EQ(ctx_.scripted().inputEatenWhileShown(), 1u) << "the release came while the warning stood";
+        EXPECT_FALSE(b->isDown()) << "the button stays drawn pressed";
+        EXPECT_EQ(clicks, 0) << "the command went on after the warning";
+        EXPECT_TRUE(box_->hasFocus());
+        EXPECT_EQ(box_->text(), QStringLiteral("1.0"));
+        clickAsTeacher(ctx_.scripted(), *b);
+        EXPECT_EQ(clicks, 1);
+        EXPECT_EQ(ctx_.scripted().calls().size(), 1u);
+    }
+}
+
+// A press on the thumb and its release where it was move nothing: the hook of a user's move does
+// not run (a run would start afresh for nothing); an arrow runs it, but not at the bar's end.
+TEST_F(RatioBox, AClickOnTheThumbIsNoMoveOfTheBar) {
+    int moves = 0;
+    NumericEntryHooks hooks;
+    hooks.changed = [this](NumericEntry& e, const QString&) {
+        if (const std::optional<double> v = e.value()) stored_ = *v;
+    };
+    hooks.barMovedByUser = [&moves](NumericEntry&) { ++moves; };
+    make(ratioConfig(), hooks);
+    entry_->setBarPosition(5000);
+    window_.show();
+    const QPoint thumb = scrollBarPartRect(*bar_, QStyle::SC_ScrollBarSlider).center();
+    QTest::mousePress(bar_, Qt::LeftButton, Qt::NoModifier, thumb);
+    QTest::mouseRelease(bar_, Qt::LeftButton, Qt::NoModifier, thumb);
+    EXPECT_EQ(moves, 0) << "a click on the thumb counted as a move";
+    EXPECT_EQ(box_->text(), QStringLiteral("0.5"));
+    clickScrollBarPart(*bar_, QStyle::SC_ScrollBarAddLine);
+    EXPECT_EQ(moves, 1);
+    EXPECT_EQ(box_->text(), QStringLiteral("0.501"));
+    bar_->setValue(bar_->maximum());
+    clickScrollBarPart(*bar_, QStyle::SC_ScrollBarAddLine);
+    EXPECT_EQ(moves, 1) << "an arrow at the bar's end counted as a move";
+    dragScrollBarThumb(*bar_, -20);
+    EXPECT_EQ(moves, 2);
 }
 
 // Every change of the text, the bar's too, is a value the run has not taken until it says so.

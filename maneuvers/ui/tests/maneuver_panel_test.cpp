@@ -450,10 +450,24 @@ protected:
             box("Text_Resistance", 0, 10, "", "Допустимые значения лежат в интервале от 0 до 10", m.DragCoefficient, 2,
                 4),
         };
-        for (const char* name :
-             {"Command_OK", "Command_Add", "Command_Go", "Command_Erase", "Command_Push0", "Mnu_Theory", "Mnu_Bright"})
+        // The boxes below take no minus, and their ranges start at 0. After a warning the focus
+        // goes where the teacher's click sent it (the panel's rule).
+        for (tessmoor::EntryBox& b : u.boxes) {
+            b.takesFocusBack = false;
+            if (b.minimum <= 0)
+                b.notApplicable = {{tessmoor::EntryCase::BelowRange, "the box takes no minus and its range starts at 0"}};
+        }
+        for (const char* name : {"Command_OK", "Command_Add", "Command_Go", "Command_Erase", "Command_Push0",
+                                 "Mnu_Theory", "Mnu_Bright"})
             u.commands.push_back({.name = QString::fromLatin1(name)});
         u.commandsCheckFurther = true;
+        tessmoor::addBarsOverBoxes(u, {{"Scroll_Height", "Text_Height"},
+                                       {"Scroll_MaxHeight", "Text_MaxHeight"},
+                                       {"Scroll_Atmosphere", "Text_Atmosphere"},
+                                       {"Scroll_Resistance", "Text_Resistance"}});
+        u.runState = [this] {
+            return QStringLiteral("running %1 maneuvers %2").arg(window().running()).arg(s().ManeuverList.size());
+        };
         u.prepare = [this] {
             if (window().running()) window().Go();
             LoadDefaultManeuvers(s());
@@ -481,7 +495,13 @@ protected:
         u.boxes = {tessmoor::rangeBox(QStringLiteral("Text_Velocity"), 0, 1,
                                       QString::fromUtf8("Допустимые значения лежат в интервале от  0.0 до 1.0"), added,
                                       0.3, 0.6, 1e-6)};
+        u.boxes[0].takesFocusBack = false;
+        u.boxes[0].notApplicable = {{tessmoor::EntryCase::BelowRange, "the impulse takes no minus and starts at 0"}};
         u.commands = {{.name = QStringLiteral("Command_Add")}};
+        // The impulse's bar writes the maneuver being entered, which only Add puts in the list;
+        // the panel's other bars are checked with its other boxes.
+        u.bars.clear();
+        u.noBars = "the impulse's value runs only through Add";
         return u;
     }
 };

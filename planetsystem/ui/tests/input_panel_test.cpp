@@ -344,7 +344,7 @@ TEST_F(InputPanelTest, CloseWithAnEmptyListBringsTheDefaultSystem) {
     EXPECT_FALSE(panel->isVisible());
 }
 
-TEST_F(InputPanelTest, CloseChecksATypedValueFirstAsOkAndAddDo) {
+TEST_F(InputPanelTest, CloseChecksATypedValueFirstAndStopsAtItsWarningAsOkAndAddDo) {
     // A star radius of 5 AU, typed and left unchecked, would swallow every planet.
     panel->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(panel.get()));
@@ -359,6 +359,10 @@ TEST_F(InputPanelTest, CloseChecksATypedValueFirstAsOkAndAddDo) {
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].title, "Радиус звезды");
     EXPECT_EQ(host.s.PlanetInputs.StarRadius, 0.05);
+    EXPECT_TRUE(host.shownFrames.empty()) << "Close went on after the warning";
+    // Close once more takes the bound the box shows.
+    Child<QAction>(*panel, "Mnu_Close").trigger();
+    EXPECT_EQ(Messages().size(), 1u);
     EXPECT_EQ(host.s.BodyRadius[0], 0.05);
     EXPECT_EQ(host.shownFrames, std::vector<int>{frame::Helio});
     // The first tick of the run finds every planet outside the star.
@@ -470,6 +474,11 @@ protected:
                 in.StarRadius, 0.02, 0.04),
         };
         u.boxes[2].turn = u.boxes[4].turn = 360;
+        for (const int i : {0, 3})
+            u.boxes[static_cast<std::size_t>(i)].notApplicable = {
+                {tessmoor::EntryCase::BelowRange, "the box takes no minus and its range starts at 0"}};
+        // The planet's radius lets the focus go where the click sent it after its warning.
+        u.boxes[5].takesFocusBack = false;
         for (const char* name : {"Command_Ok", "Command_Add", "Mnu_Close"})
             u.commands.push_back({.name = QString::fromLatin1(name)});
         u.prepare = [this] {
@@ -477,6 +486,8 @@ protected:
             host.s.PlanetInputs.Position = 137;
             panel->ShowPanel();
         };
+        u.noBars = "the input panel's rows have no bars";
+        u.runState = [this] { return QStringLiteral("planets %1").arg(host.s.PlanetCount); };
         return u;
     }
 };

@@ -30,6 +30,8 @@ protected:
         u.prepare = [&w] {
             if (w.running()) w.Go();
         };
+        tessmoor::addBarsOverBoxes(u, {{"Scroll_Velocity", "Text_Velocity"}});
+        u.runState = [&w] { return QStringLiteral("running %1").arg(w.running()); };
         return u;
     }
 };
@@ -62,6 +64,12 @@ protected:
                                       QStringLiteral("Допустимые значения лежат в интервале от 0.0 до 0.80"),
                                       [this] { return orbitMade().Eccentricity; }, 0.3, 0.5)};
         u.commands = {{.name = QStringLiteral("Command_Add")}, {.name = QStringLiteral("Command_Ok")}};
+        // The eccentricity takes no minus and starts at 0; after its warning the focus goes where the
+        // user sent it in this window.
+        u.boxes[1].notApplicable = {{tessmoor::EntryCase::BelowRange, "the eccentricity takes no minus and starts at 0"}};
+        u.boxes[1].takesFocusBack = false;
+        tessmoor::addBarsOverBoxes(u, {{"Scroll_Semiaxis", "Text_Semiaxis"}, {"Scroll_Eccs", "Text_Eccs"}});
+        u.runState = [this] { return QStringLiteral("orbits %1").arg(h.window->orbitList().Orbits.size()); };
         // The panel open on the semi-major axis; the orbits listed so far are not the new one.
         u.prepare = [this] {
             h.action("Mnu_major").trigger();

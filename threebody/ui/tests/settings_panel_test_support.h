@@ -139,12 +139,22 @@ protected:
                 box.aboveMessage = profile.distanceTooFar.text;
             }
             if (rule.allowMinus) box.turn = 360;
+            if (!rule.allowMinus && box.minimum <= 0)
+                box.notApplicable.push_back({tessmoor::EntryCase::BelowRange,
+                                             "the box takes no minus, and its range starts at 0"});
+            if (field == PanelField::StarSpeed && profile.emptyStarSpeedShowsZero)
+                box.notApplicable.push_back({tessmoor::EntryCase::Emptied, "the emptied box shows 0 at once"});
+            if (!row.barName.isEmpty())
+                u.bars.push_back({.name = row.barName, .box = row.boxName,
+                                  .model = [this, field] { return PanelFieldValue(state(), field); },
+                                  .tolerance = 1e-5});
             box.inRange = box.minimum + 0.3 * (box.maximum - box.minimum);
             box.otherInRange = box.minimum + 0.6 * (box.maximum - box.minimum);
             box.tolerance = 1e-5;
             u.boxes.push_back(std::move(box));
         }
         u.commands.push_back({.name = QStringLiteral("Command_Ok")});
+        u.runState = [this] { return QStringLiteral("views told %1").arg(views_ ? views_->calls().size() : 0); };
         u.prepare = [this] {
             if (!panel().isVisible()) panel().ShowPanel();
         };

@@ -42,16 +42,13 @@ tessmoor::NumericEntryConfig keptInRange(tessmoor::NumericEntryConfig bar, doubl
 }
 
 // A text that is no number shows the stored value again, whatever it is; a number is checked
-// against the box's range. True when it lay outside, so that the box warned.
-bool validateBox(NumericEntry& entry, double stored) {
+// against the box's range.
+void validateBox(NumericEntry& entry, double stored) {
     if (!entry.value()) {
         entry.showValueAgain(stored, entry.config().unreadableFormat);
-        return false;
+        return;
     }
-    const double tested = *entry.testedValue();
-    const tessmoor::NumericEntryConfig& config = entry.config();
     entry.standardValidation();
-    return tested < *config.minimum || tested > *config.maximum;
 }
 
 }  // namespace
@@ -111,13 +108,13 @@ void BinaryStarWindow::buildPanel(QWidget& client) {
                                    .entry = tessmoor::barEntry(-18000, 18000, 100, utf8("##0.0####"))};
 
     massEntry_ = place(mass, [this](double v) { shared_.MassRatio = v; },
-                       [this](NumericEntry& e) { boxWarned_ |= validateBox(e, shared_.MassRatio); });
+                       [this](NumericEntry& e) { validateBox(e, shared_.MassRatio); });
     label("Label_Relative", "Относительное движ.", {240, 960, 2600, 240}, true);
     velocityEntry_ = place(velocity, [this](double v) { SetRelativeSpeed(shared_, run_, v); },
-                           [this](NumericEntry& e) { boxWarned_ |= validateBox(e, shared_.RelativeSpeed); });
+                           [this](NumericEntry& e) { validateBox(e, shared_.RelativeSpeed); });
     label("Label_CentreMotion", "Движение центра масс", {240, 2040, 2600, 240}, true);
     velcenEntry_ = place(velcen, [this](double v) { shared_.CentreSpeed = v; },
-                         [this](NumericEntry& e) { boxWarned_ |= validateBox(e, shared_.CentreSpeed); });
+                         [this](NumericEntry& e) { validateBox(e, shared_.CentreSpeed); });
     angleEntry_ = place(angle, [this](double v) { SetAngle(run_, v); }, [this](NumericEntry& e) { validateAngle(e); });
 
     label("Label_Frame", "Система отсчета", {2900, 360, 1400, 240}, true);
@@ -127,8 +124,7 @@ void BinaryStarWindow::buildPanel(QWidget& client) {
     connect(optionCenter_, &QRadioButton::clicked, this, [this] { setFrame(true); });
     connect(optionArbitrary_, &QRadioButton::clicked, this, [this] { setFrame(false); });
     auto* ok = tessmoor::addNamedControl<QPushButton>(*panel, "Command_Ok", utf8("O&k"), {2900, 2520, 1200, 375});
-    tessmoor::commitEditedEntriesOnPress(*ok);
-    connect(ok, &QPushButton::clicked, this, [this] { AcceptInput(); });
+    tessmoor::commitEditedEntriesOnPress(*ok, [this] { AcceptInput(); });
     auto* defaults = tessmoor::addNamedControl<QPushButton>(*panel, "Command_Default", utf8("Предуст."), {2900, 3120, 1200, 375});
     defaults->setToolTip(utf8(" Предустановленные значения  "));
     connect(defaults, &QPushButton::clicked, this, [this] { SetDefaultInputs(); });
@@ -164,12 +160,6 @@ void BinaryStarWindow::ShowInput() {
 }
 
 void BinaryStarWindow::hidePanel() { panel_->hide(); }
-
-bool BinaryStarWindow::editedBoxesCommitted() {
-    boxWarned_ = false;
-    tessmoor::commitEditedEntries(*this);
-    return !boxWarned_;
-}
 
 void BinaryStarWindow::AcceptInput() {
     hidePanel();

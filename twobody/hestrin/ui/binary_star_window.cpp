@@ -7,6 +7,7 @@
 #include "common/ui/fonts.h"
 #include "common/ui/named_controls.h"
 #include "common/ui/named_menus.h"
+#include "common/ui/numeric_entry.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/window_activation.h"
 
@@ -240,7 +241,7 @@ void BinaryStarWindow::restartAfterResize() {
 
 void BinaryStarWindow::ShowRelativeFrame(bool frameOfM) {
     // The restart takes the panel's boxes as they show; a box's warning stops the item.
-    if (!editedBoxesCommitted()) return;
+    if (!tessmoor::commitEditedEntries(*this)) return;
     shared_.RelWindowShown = tessmoor::kTrue;
     if (isMaximized()) showNormal();
     const bool already = tessmoor::IsSet(frameOfM ? shared_.Star1Frame : shared_.Star2Frame);

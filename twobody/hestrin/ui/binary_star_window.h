@@ -105,9 +105,6 @@ private:
     void showTime();
     void hidePanel();
     void applyPanel();
-    // The boxes the user edited, committed as a menu item that restarts from the panel takes
-    // them. False when one warned: the item stops there, the box holding its bound.
-    bool editedBoxesCommitted();
     void setFrame(bool centre);
     void validateAngle(tessmoor::NumericEntry& entry);
     void relativeClosed();
@@ -143,7 +140,6 @@ private:
     QAction* mnuCenter2_ = nullptr;
     QAction* mnuHead_ = nullptr;
     bool loaded_ = false;
-    bool boxWarned_ = false;  // a box's check warned since editedBoxesCommitted began
     // The screen the window was loaded on, in twips, held wide: a screen past 2185 pixels is past
     // 32767 twips. The star field and the drawing step are sized against it.
     tessmoor::ScreenTwips screen_;

@@ -165,7 +165,7 @@ void BinaryStarWindow::setFrame(bool centre) {
 void BinaryStarWindow::ToggleCentreFrame() {
     const bool before = IsSet(run_.CentreFrameFlag);
     // The restart takes the panel's boxes as they show; a box's warning leaves the frame as it was.
-    if (!editedBoxesCommitted()) {
+    if (!tessmoor::commitEditedEntries(*this)) {
         setFrame(before);
         return;
     }

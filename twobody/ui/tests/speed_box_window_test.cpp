@@ -46,6 +46,19 @@ protected:
         u.prepare = [&w] {
             if (w.running()) Traits::go(w);
         };
+        u.runState = [&w] {
+            return QStringLiteral("running %1 speed %2 at %3 %4")
+                .arg(w.running())
+                .arg(Traits::runSpeed(w))
+                .arg(w.run().body.x)
+                .arg(w.run().body.y);
+        };
+        u.bars = {{.name = QStringLiteral("Scroll_Velocity"), .box = QStringLiteral("Text_Velocity"),
+                   .model = [&w] { return Traits::runSpeed(w); }, .tolerance = 1e-6}};
+        u.runAWhile = [this, &w] {
+            if (!w.running()) Traits::go(w);
+            this->ticks(30);
+        };
         return u;
     }
 };

@@ -75,7 +75,6 @@ void PrecessionWindow::validateBox(tessmoor::NumericEntry& entry) {
         return;
     }
     if (*typed < *config.minimum || *typed > *config.maximum) {
-        boxWarned_ = true;
         entry.warn(*config.belowMessage);
         setBarAndText(entry, *typed < *config.minimum ? *config.minimum : *config.maximum);
         if (speed) entry.returnFocus();
@@ -117,14 +116,10 @@ bool PrecessionWindow::checkPanel() {
 }
 
 bool PrecessionWindow::panelAccepted() {
-    for (tessmoor::NumericEntry* entry : {oblatEntry_, distanceEntry_, velocityEntry_}) entry->validate();
+    // A box's warning stops the command there, the box holding the focus for correcting.
+    for (tessmoor::NumericEntry* entry : {oblatEntry_, distanceEntry_, velocityEntry_})
+        if (!entry->validate()) return false;
     return checkPanel();
-}
-
-bool PrecessionWindow::editedBoxesCommitted() {
-    boxWarned_ = false;
-    tessmoor::commitEditedEntries(*this);
-    return !boxWarned_;
 }
 
 void PrecessionWindow::AcceptPanel() {
@@ -134,7 +129,7 @@ void PrecessionWindow::AcceptPanel() {
 }
 
 void PrecessionWindow::Rescale() {
-    if (panelOpen() && !(editedBoxesCommitted() && panelAccepted())) return;
+    if (panelOpen() && !panelAccepted()) return;
     ResetPrecession();
 }
 

@@ -182,8 +182,7 @@ void PrecessionWindow::buildPanel(QWidget& client) {
         return b;
     };
     QPushButton* ok = button("Command_Ok", "O&k", " Принять значения и закрыть панель ", 1920);
-    tessmoor::commitEditedEntriesOnPress(*ok);
-    connect(ok, &QPushButton::clicked, this, [this] { AcceptPanel(); });
+    tessmoor::commitEditedEntriesOnPress(*ok, [this] { AcceptPanel(); });
     connect(button("Command_Default", "Предуст.", " Значения по умолчанию ", 2520), &QPushButton::clicked, this,
             [this] { SetDefaultInputs(); });
     connect(button("Command_Help", "Справка", nullptr, 3120), &QPushButton::clicked, this,

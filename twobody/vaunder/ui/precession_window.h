@@ -86,9 +86,6 @@ private:
     // Every way the panel's values are taken runs the boxes' checks and the panel's, so no reset
     // ever sees a value outside its range or an orbit the checks refuse. False: the panel stays.
     bool panelAccepted();
-    // The boxes the user edited, committed as a command of the window takes them. False when one
-    // warned: the command stops there, the box holding its bound.
-    bool editedBoxesCommitted();
     bool checkPanel();
     void validateBox(tessmoor::NumericEntry& entry);
     void showReadOuts();
@@ -123,7 +120,6 @@ private:
     tessmoor::ScreenTwips screen_;
     bool loaded_ = false;
     bool fallen_ = false;
-    bool boxWarned_ = false;  // a box's check warned since editedBoxesCommitted began
 };
 
 }  // namespace vaunder

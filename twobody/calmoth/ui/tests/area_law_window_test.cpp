@@ -58,6 +58,20 @@ protected:
         u.prepare = [&w] {
             if (w.running()) w.ToggleRun();
         };
+        u.runState = [&w] {
+            return QStringLiteral("running %1 speed %2 sector %3 at %4 %5")
+                .arg(w.running())
+                .arg(w.run().InitialSpeed)
+                .arg(w.run().SectorIndex)
+                .arg(w.run().body.x)
+                .arg(w.run().body.y);
+        };
+        u.bars = {{.name = QStringLiteral("Scroll_Velocity"), .box = QStringLiteral("Text_Velocity"),
+                   .model = [&w] { return w.run().InitialSpeed; }}};
+        u.runAWhile = [this, &w] {
+            if (!w.running()) w.ToggleRun();
+            ticks(30);
+        };
         return u;
     }
 };

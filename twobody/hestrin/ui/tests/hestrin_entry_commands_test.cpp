@@ -31,10 +31,21 @@ protected:
             [&s] { return s.RelativeSpeed; }, 1.1, 0.8);
         box("Text_Velcen", 0, kMaxCentreSpeed, "Допустимые значения лежат в интервале от 0 до 2.0",
             [&s] { return s.CentreSpeed; }, 0.5, 1.5);
-        for (const char* name : {"Command_Ok", "Command_Go", "Command_Restart", "Mnu_Center", "Mnu_Center2",
-                                 "Mnu_Frame1", "Mnu_Frame2", "Mnu_Marks", "Mnu_Dark", "Mnu_Stars", "Mnu_Theor",
-                                 "Mnu_Head"})
+        u.commands = {{.name = QStringLiteral("Command_Ok")},
+                      {.name = QStringLiteral("Command_Go")},
+                      {.name = QStringLiteral("Command_Restart")},
+                      {.name = QStringLiteral("Menu_StartPause")},
+                      {.name = QStringLiteral("Menu_Restart")}};
+        for (const char* name : {"Mnu_Center", "Mnu_Center2", "Mnu_Frame1", "Mnu_Frame2", "Mnu_Marks", "Mnu_Dark",
+                                 "Mnu_Stars", "Mnu_Theor", "Mnu_Head"})
             u.commands.push_back({.name = QString::fromUtf8(name)});
+        u.boxes[0].notApplicable = {{tessmoor::EntryCase::BelowRange, "the mass ratio takes no minus and starts at 0"}};
+        u.boxes[2].notApplicable = {{tessmoor::EntryCase::BelowRange, "the centre's speed takes no minus and starts at 0"}};
+        // The centre's speed lets the focus go where the click sent it after its warning.
+        u.boxes[2].takesFocusBack = false;
+        tessmoor::addBarsOverBoxes(
+            u, {{"Scroll_Mass", "Text_Mass"}, {"Scroll_Velocity", "Text_Velocity"}, {"Scroll_Velcen", "Text_Velcen"}});
+        u.runState = [&w] { return QStringLiteral("running %1").arg(w.running()); };
         u.prepare = [&w] { w.ShowInput(); };
         return u;
     }

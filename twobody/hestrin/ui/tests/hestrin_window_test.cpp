@@ -191,20 +191,29 @@ TEST_F(HestrinWindowTest, DefaultsButtonRestoresTheValuesAndTheCentreFrame) {
 // speed of 0 would divide by zero in the layout and send the stars through each other.
 // Boxes typed into and not left are checked as leaving them would, each with its message, before
 // the context menu's Start applies them.
+// Each unchecked box warns in turn, and the item stops at each warning; once every box holds its
+// bound, the item runs them.
 TEST_F(HestrinWindowTest, UncheckedPanelValuesAreHeldToTheirBoundsWithTheirMessagesWhenTheContextMenuAppliesThem) {
     start();
     program->window().ShowInput();
     type("Text_Velocity", "0");
     type("Text_Mass", "150");
     ASSERT_EQ(program->shared().RelativeSpeed, 0.0);
-    ctx.scripted().answerMessage(tessmoor::Dialogs::Answer::Ok);
-    ctx.scripted().answerMessage(tessmoor::Dialogs::Answer::Ok);
-    child<QAction>("Menu_StartPause")->trigger();
     QStringList messages;
-    for (const tessmoor::DialogCall& call : ctx.scripted().calls()) messages << call.text;
+    for (int i = 0; i < 2; ++i) {
+        ctx.scripted().clearCalls();
+        ctx.scripted().answerMessage(tessmoor::Dialogs::Answer::Ok);
+        child<QAction>("Menu_StartPause")->trigger();
+        ASSERT_EQ(ctx.scripted().calls().size(), 1u);
+        messages << ctx.scripted().calls()[0].text;
+        EXPECT_FALSE(program->window().running()) << "the item went on after a box's warning";
+    }
     messages.sort();
     EXPECT_EQ(messages, (QStringList{QStringLiteral("Допустимые значения лежат в интервале от 0 до 100"),
                                      QStringLiteral("Допустимые значения лежат в интервале от 0.4 до 1.3")}));
+    ctx.scripted().clearCalls();
+    child<QAction>("Menu_StartPause")->trigger();
+    EXPECT_TRUE(ctx.scripted().calls().empty());
     EXPECT_TRUE(program->window().running());
     EXPECT_EQ(program->shared().RelativeSpeed, 0.4);
     EXPECT_EQ(program->shared().MassRatio, 100);

@@ -6,6 +6,8 @@
 #include "common/testing/entry_command_checks.h"
 #include "twobody/vaunder/model/precession_inputs.h"
 
+#include <cmath>
+
 namespace vaunder {
 namespace {
 
@@ -28,10 +30,27 @@ protected:
         u.commands = {{.name = QStringLiteral("Command_Ok")},
                       {.name = QStringLiteral("Command_Go")},
                       {.name = QStringLiteral("Command_Restart")},
+                      {.name = QStringLiteral("Menu_StartPause")},
+                      {.name = QStringLiteral("Menu_Restart")},
                       {.name = QStringLiteral("Mnu_Rescale")}};
+        // Only the speed box takes the focus back after its warning.
+        u.boxes[0].takesFocusBack = u.boxes[1].takesFocusBack = false;
+        tessmoor::addBarsOverBoxes(
+            u, {{"Scroll_Oblat", "Text_Oblat"}, {"Scroll_Distance", "Text_Distance"}, {"Scroll_Velocity", "Text_Velocity"}});
+        u.runState = [&w] { return QStringLiteral("running %1").arg(w.running()); };
         // Ok (and Go, Restart and Пересчитать, which take the open panel as Ok does) then checks the three values together (a speed too low for the distance, an orbit
         // too large for the screen).
         u.commandsCheckFurther = true;
+        // A speed below the distance's least or above its escape speed is set to the speed that
+        // check gives; the other boxes keep what they took.
+        u.furtherCheckGives = [&s](const tessmoor::EntryBox& box, double taken) {
+            if (box.name != QStringLiteral("Text_Velocity")) return taken;
+            const PanelCheck check = CheckPanel(s.Oblateness, s.StartDistance, taken);
+            const bool corrected =
+                check.verdict == PanelVerdict::aboveEscape || check.verdict == PanelVerdict::belowMinimum;
+            // The corrected speed is written through the bar, to its step of 0.0001.
+            return corrected ? std::round(check.correctedSpeed * 1e4) / 1e4 : taken;
+        };
         // Each case starts from the defaults, the panel open.
         u.prepare = [&w] {
             w.OpenPanel();

@@ -183,15 +183,19 @@ void TriggerContextItem(PrecessionWindow& w, const char* name) {
 
 TEST_P(PanelPaths, TakeTheValuesOnlyThroughTheChecks) {
     // A distance of 0 left in its box, taken without leaving the box: its check clamps it to 2
-    // with its warning, and the panel's check then refuses v0 = 0.55 below v_min = 0.866 at r0 = 2.
-    // No reset ever divides by r0 = 0.
+    // with its warning, and the command stops there; taken once more, the panel's check refuses
+    // v0 = 0.55 below v_min = 0.866 at r0 = 2. No reset ever divides by r0 = 0.
     type("Text_Distance", QStringLiteral("0"));
     const PrecessionRun before = run();
     ctx_.scripted().answerMessage(Answer::Ok);
+    GetParam().take(window());
+    ASSERT_EQ(ctx_.scripted().calls().size(), 1u);
+    EXPECT_EQ(ctx_.scripted().calls()[0].text, QString::fromUtf8("Допустимые значения лежат в интервале от 2 до 20"));
+    EXPECT_TRUE(panelShown());
+    EXPECT_FALSE(window().running());
     ctx_.scripted().answerMessage(Answer::Ok);
     GetParam().take(window());
     ASSERT_EQ(ctx_.scripted().calls().size(), 2u);
-    EXPECT_EQ(ctx_.scripted().calls()[0].text, QString::fromUtf8("Допустимые значения лежат в интервале от 2 до 20"));
     EXPECT_TRUE(ctx_.scripted().calls()[1].text.startsWith(QString::fromUtf8("Если начальная скорость меньше значения 0.866")));
     EXPECT_TRUE(panelShown());
     EXPECT_FALSE(window().running());
@@ -217,12 +221,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PrecessionPanelTest, ASpeedOfFiveTakenByEnterIsClampedAndTheOrbitRefused) {
     // v0 = 5 would make r1 negative and T = 2 pi (negative)^1.5 a NaN.
+    // The box's warning stops Restart there; Restart once more refuses the orbit of the bound.
     type("Text_Velocity", QStringLiteral("5"));
     ctx_.scripted().answerMessage(Answer::Ok);
+    window().Restart();
+    ASSERT_EQ(ctx_.scripted().calls().size(), 1u);
+    EXPECT_EQ(shared().StartSpeed, 1.35);
     ctx_.scripted().answerMessage(Answer::Ok);
     window().Restart();
     ASSERT_EQ(ctx_.scripted().calls().size(), 2u);
-    EXPECT_EQ(shared().StartSpeed, 1.35);
     EXPECT_TRUE(ctx_.scripted().calls()[1].text.startsWith(QString::fromUtf8("При заданном значении начальной скорости орбита")));
     EXPECT_TRUE(panelShown());
     EXPECT_TRUE(std::isfinite(run().Period));

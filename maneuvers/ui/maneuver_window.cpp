@@ -185,6 +185,8 @@ void ManeuverWindow::buildControls() {
                                                          endStretchBeforeRestart();
                                                          LoadDefaultManeuvers(s_);
                                                          FillPanel();
+                                                         // The defaults set the options too.
+                                                        SyncOptionMarks();
                                                          selectExecuteMode(true);
                                                      }});
     panel_->move(0, 0);

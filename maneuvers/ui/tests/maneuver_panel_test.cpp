@@ -390,7 +390,11 @@ TEST_F(ManeuverWindowTest, ThePanelListsTheFlightAndEditsIt) {
     EXPECT_EQ(rows(), QStringList{utf8("0.1121     0.1000     Вперед")});
 }
 
-TEST_F(ManeuverWindowTest, TheDefaultsButtonBringsTheDefaultFlightBack) {
+TEST_F(ManeuverWindowTest, TheDefaultsButtonBringsTheDefaultFlightBackWithItsOptionsMarked) {
+    find<QAction>("Mnu_Theory")->trigger();
+    find<QAction>("Mnu_Bright")->trigger();
+    ASSERT_FALSE(tessmoor::IsSet(s().TheoryCurveFlag));
+    ASSERT_TRUE(tessmoor::IsSet(s().BrightPointFlag));
     openPanel();
     find<QPushButton>("Command_Clear")->click();
     type("Text_Height", utf8("2"));
@@ -398,6 +402,11 @@ TEST_F(ManeuverWindowTest, TheDefaultsButtonBringsTheDefaultFlightBack) {
     EXPECT_EQ(rows().size(), 4);
     EXPECT_EQ(find<QLineEdit>("Text_Height")->text(), utf8("1.00"));
     EXPECT_DOUBLE_EQ(s().InitialHeight, 1);
+    // The defaults turn the theoretical trajectory on and the bright point off: the marks say so.
+    EXPECT_TRUE(tessmoor::IsSet(s().TheoryCurveFlag));
+    EXPECT_FALSE(tessmoor::IsSet(s().BrightPointFlag));
+    EXPECT_TRUE(find<QAction>("Mnu_Theory")->isChecked());
+    EXPECT_FALSE(find<QAction>("Mnu_Bright")->isChecked());
 }
 
 TEST_F(ManeuverWindowTest, AfterANewHeightTheKmSImpulseBoxShowsTheImpulseAddStores) {
@@ -472,6 +481,7 @@ protected:
             if (window().running()) window().Go();
             LoadDefaultManeuvers(s());
             window().FillPanel();
+            window().SyncOptionMarks();
             openPanel();
         };
         return u;

@@ -7,6 +7,7 @@
 #include "common/ui/example_comment_editor.h"
 #include "common/ui/fonts.h"
 #include "common/ui/window_kit.h"
+#include "common/ui/window_showing.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -281,8 +282,7 @@ void ExampleManager::showManager() {
                                   setFileExists(config_.customFile) || setFileExists(setFile);
         if (!someSetThere && !askToFindBasicSet()) return;
     }
-    show();
-    raise();
+    bringToFront(*this);
     updateCommands();
 }
 

@@ -9,6 +9,7 @@
 #include "common/ui/busy_cursor.h"
 #include "common/ui/numeric_entry.h"
 #include "common/ui/picture_box.h"
+#include "common/ui/window_showing.h"
 #include "planetsystem/model/colours.h"
 #include "planetsystem/model/input_panel_rules.h"
 #include "planetsystem/model/planet_list.h"
@@ -30,9 +31,8 @@ const QString kRadiiQuestion = QStringLiteral(
 }  // namespace
 
 void InputPanel::ShowPanel() {
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-    raise();
+    // Brought back whatever the window manager did with it (minimised, or unmapped).
+    tessmoor::bringToFront(*this);
     ActivateInputPanel();
 }
 

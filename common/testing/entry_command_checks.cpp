@@ -3,9 +3,11 @@
 #include "common/core/numbers.h"
 #include "common/testing/scroll_bar_gestures.h"
 #include "common/ui/numeric_entry.h"
+#include "common/ui/print_dialog.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QWidget>
@@ -399,6 +401,28 @@ void barsRunWhatTheBoxShows(EntryCommandWindow& w) {
 }
 
 }  // namespace
+
+void expectPrintStopsAtTheBoxsWarning(TestAppContext& ctx, QWidget& window, const QString& boxName,
+                                      const QString& text, const QString& message) {
+    auto* edit = window.findChild<QLineEdit*>(boxName);
+    ASSERT_NE(edit, nullptr) << "no box " << std8(boxName);
+    auto* print = window.findChild<QAction*>(QStringLiteral("Mnu_Print"));
+    ASSERT_NE(print, nullptr) << "no print item";
+    ASSERT_TRUE(typeWithoutLeaving(*edit, text)) << "the box refuses " << std8(text);
+    ctx.scripted().clearCalls();
+    ctx.scripted().answerMessage(Dialogs::Answer::Ok);
+    print->trigger();
+    EXPECT_EQ(ctx.scripted().pendingAnswers(), 0u) << "the box's message was not shown";
+    const auto& calls = ctx.scripted().calls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(std8(calls.front().text), std8(message));
+    EXPECT_EQ(calls.size(), 1u) << "printing went on after the box's message: " << std8(calls.back().text);
+    for (QWidget* widget : QApplication::allWidgets()) {
+        // The dialog has no meta-object of its own: found by its C++ type.
+        EXPECT_FALSE(dynamic_cast<PrintDialog*>(widget) && widget->isVisible())
+            << "the print dialog was shown after the box's message";
+    }
+}
 
 const std::vector<EntryCommandCheck>& entryCommandChecks() {
     static const std::vector<EntryCommandCheck> checks{

@@ -144,6 +144,12 @@ void addBarsOverBoxes(EntryCommandWindow& w, std::initializer_list<std::pair<con
 
 using EntryCommandCheck = NamedCheck<EntryCommandWindow>;
 
+// The print menu item, whose figure starts the run afresh from the boxes' values: `text`, out of
+// range, typed into the box `boxName` of `window` without leaving it and the item triggered, brings
+// the box's `message` alone, and no print dialog is shown.
+void expectPrintStopsAtTheBoxsWarning(TestAppContext& ctx, QWidget& window, const QString& boxName,
+                                      const QString& text, const QString& message);
+
 // Every check of the table.
 const std::vector<EntryCommandCheck>& entryCommandChecks();
 

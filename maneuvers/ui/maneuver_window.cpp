@@ -208,7 +208,11 @@ void ManeuverWindow::buildMenus() {
     QMenuBar* bar = menuBar();
     using tessmoor::addNamedMenu;
     QMenu* file = addNamedMenu(*this, nullptr, bar, "Mnu_File", utf8("&Файл"));
-    connect(addNamedItem(*file, "Mnu_Print", "&Печать ..."), &QAction::triggered, this, [this] { ShowPrintDialog(); });
+    // The printed flight starts afresh from the panel's values: checked first, as its Ok checks them.
+    QAction* print = addNamedItem(*file, "Mnu_Print", "&Печать ...");
+    connect(print, &QAction::triggered, this, [this, print] {
+        if (panelTakenBy(*print)) ShowPrintDialog();
+    });
     file->addSeparator();
     kit_->bind(*addNamedItem(*file, "Mnu_Exit", "&Выход"), ContextRole::Quit);
 

@@ -145,8 +145,10 @@ private:
     void recordConic(const std::optional<ShipConic>& conic);
     // A menu item that restarts the flight takes the panel as it shows: the box being edited
     // committed, and with the panel open the Ok's check of the station's height against the
-    // atmosphere. False: the item stops, its check mark as it was.
-    bool panelTakenBy(QAction& item, std::int16_t flag);
+    // atmosphere. False: the item stops.
+    bool panelTakenBy(const QAction& item);
+    // The same for an option item, whose check mark is put back when it stops.
+    bool optionTakesPanel(QAction& item, std::int16_t flag);
     void toggleTheory();
     void toggleBrightPoint();
     void skyChanged();

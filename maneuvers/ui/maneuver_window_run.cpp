@@ -233,15 +233,18 @@ void ManeuverWindow::recordConic(const std::optional<ShipConic>& conic) {
     rescale_->setEnabled(true);
 }
 
-bool ManeuverWindow::panelTakenBy(QAction& item, std::int16_t flag) {
-    if (tessmoor::commitEditedEntries(item) && (!panel_->isVisible() || panel_->stationClearsAtmosphere()))
-        return true;
+bool ManeuverWindow::panelTakenBy(const QAction& item) {
+    return tessmoor::commitEditedEntries(item) && (!panel_->isVisible() || panel_->stationClearsAtmosphere());
+}
+
+bool ManeuverWindow::optionTakesPanel(QAction& item, std::int16_t flag) {
+    if (panelTakenBy(item)) return true;
     item.setChecked(IsSet(flag));
     return false;
 }
 
 void ManeuverWindow::toggleTheory() {
-    if (!panelTakenBy(*theory_, s_.TheoryCurveFlag)) return;
+    if (!optionTakesPanel(*theory_, s_.TheoryCurveFlag)) return;
     const bool on = !IsSet(s_.TheoryCurveFlag);
     if (on) recordConic(figure_->osculatingOrbit(s_));
     s_.TheoryCurveFlag = tessmoor::AsFlag(on);
@@ -250,7 +253,7 @@ void ManeuverWindow::toggleTheory() {
 }
 
 void ManeuverWindow::toggleBrightPoint() {
-    if (!panelTakenBy(*bright_, s_.BrightPointFlag)) return;
+    if (!optionTakesPanel(*bright_, s_.BrightPointFlag)) return;
     const bool wasRunning = running();
     if (wasRunning) Go();
     s_.BrightPointFlag = tessmoor::checkFlag(*bright_);

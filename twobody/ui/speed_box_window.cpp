@@ -3,6 +3,7 @@
 #include "common/ui/fonts.h"
 #include "common/ui/named_controls.h"
 #include "common/ui/named_menus.h"
+#include "common/ui/numeric_entry.h"
 #include "common/ui/picture_box.h"
 #include "twobody/ui/speed_box_parts.h"
 #include "twobody/ui/speed_box_printing.h"
@@ -134,7 +135,10 @@ QAction* SpeedBoxWindow::buildMenus(const SpeedBoxMenuTexts& texts, SpeedBoxPrin
     QMenuBar* bar = menuBar();
     QMenu* file = addNamedMenu(*this, nullptr, bar, "Menu_File", QStringLiteral("&Файл"));
     QAction* print = addNamedItem(*file, "Mnu_Print", texts.print);
-    connect(print, &QAction::triggered, this, [&printing] { printing.ShowPrintDialog(); });
+    // The print dialog's Start runs afresh with the speed the box shows: a box's warning stops it.
+    connect(print, &QAction::triggered, this, [&printing, print] {
+        if (tessmoor::commitEditedEntries(*print)) printing.ShowPrintDialog();
+    });
     connect(addNamedItem(*file, "Mnu_Exit", "&Выход"), &QAction::triggered, this, [this] { kit_->quitProgram(); });
 
     QMenu* optionMenu = addNamedMenu(*this, nullptr, bar, "Mnu_Options", QStringLiteral("&Опции"));

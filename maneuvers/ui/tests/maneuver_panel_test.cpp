@@ -390,6 +390,12 @@ TEST_F(ManeuverWindowTest, ThePanelListsTheFlightAndEditsIt) {
     EXPECT_EQ(rows(), QStringList{utf8("0.1121     0.1000     Вперед")});
 }
 
+TEST_F(ManeuverWindowTest, ThePrintMenuStopsAtTheWarningOfTheBoxBeingEdited) {
+    openPanel();
+    tessmoor::expectPrintStopsAtTheBoxsWarning(ctx_, window(), QStringLiteral("Text_Height"), QStringLiteral("7"),
+                                               utf8("Допустимые значения лежат в интервале от 0.01 до 5.0"));
+}
+
 TEST_F(ManeuverWindowTest, TheDefaultsButtonBringsTheDefaultFlightBackWithItsOptionsMarked) {
     find<QAction>("Mnu_Theory")->trigger();
     find<QAction>("Mnu_Bright")->trigger();

@@ -168,8 +168,9 @@ void BinaryStarWindow::buildMenus() {
     using tessmoor::addNamedMenu;
 
     QMenu* file = addNamedMenu(*this, nullptr, bar, "Mnu_File", utf8("&Файл"));
+    // The printed figure starts afresh from the panel's values: a box's warning stops it.
     connect(addNamedItem(*file, "Mnu_Print", utf8("&Печать")), &QAction::triggered, this, [this] {
-        if (printMenu_) printMenu_();
+        if (printMenu_ && tessmoor::commitEditedEntries(*this)) printMenu_();
     });
     file->addSeparator();
     kit_->bind(*addNamedItem(*file, "Mnu_Exit", utf8("&Выход")), ContextRole::Quit);

@@ -68,6 +68,24 @@ using OrbitShapeEntryCommands = SpeedBoxEntryCommands<OrbitShape>;
 TESSMOOR_ENTRY_COMMAND_CHECKS(Form1, HodographEntryCommands, entryCommandWindow());
 TESSMOOR_ENTRY_COMMAND_CHECKS(Form1, OrbitShapeEntryCommands, entryCommandWindow());
 
+// The print dialog's figure starts the run afresh with the speed the box shows: a speed out of
+// range, typed and not left, stops the print menu at the box's warning.
+template <class Traits>
+class SpeedBoxPrintMenu : public SpeedBoxTest<Traits> {
+protected:
+    void stopsAtTheSpeedBoxsWarning() {
+        const auto& warning = Traits::ellipse().Warning;
+        tessmoor::expectPrintStopsAtTheBoxsWarning(
+            this->ctx_, this->window(), QStringLiteral("Text_Velocity"), QStringLiteral("5"),
+            QString::fromUtf8(warning.data(), static_cast<qsizetype>(warning.size())));
+    }
+};
+
+using HodographPrintMenu = SpeedBoxPrintMenu<Hodograph>;
+using OrbitShapePrintMenu = SpeedBoxPrintMenu<OrbitShape>;
+TEST_F(HodographPrintMenu, StopsAtTheSpeedBoxsWarning) { stopsAtTheSpeedBoxsWarning(); }
+TEST_F(OrbitShapePrintMenu, StopsAtTheSpeedBoxsWarning) { stopsAtTheSpeedBoxsWarning(); }
+
 struct CommandLineCase {
     const char* name;
     QString argument;

@@ -241,8 +241,11 @@ void PrecessionWindow::buildMenus() {
     QMenuBar* bar = menuBar();
     using tessmoor::addNamedMenu;
     QMenu* file = addNamedMenu(*this, nullptr, bar, "Menu_File", utf8("&Файл"));
-    connect(addNamedItem(*file, "Mnu_Print", "&Печать ..."), &QAction::triggered, this,
-            [this] { print_->showPrintDialog(*this); });
+    // The printed figure starts afresh from the panel's values: with the panel open they are
+    // checked first, as its Ok checks them.
+    connect(addNamedItem(*file, "Mnu_Print", "&Печать ..."), &QAction::triggered, this, [this] {
+        if (!panelOpen() || panelAccepted()) print_->showPrintDialog(*this);
+    });
     kit_->bind(*addNamedItem(*file, "Mnu_Exit", utf8("&Выход")), ContextRole::Quit);
 
     kit_->bind(*addNamedItem(*bar, "Mnu_Input", utf8("Вво&д")), ContextRole::Input);

@@ -56,5 +56,15 @@ protected:
 
 TESSMOOR_ENTRY_COMMAND_CHECKS(Form1, HestrinEntryCommands, entryCommandWindow());
 
+TEST(HestrinPrintMenu, StopsAtTheWarningOfTheBoxBeingEdited) {
+    tessmoor::TestAppContext ctx;
+    HestrinProgram program(ctx);
+    program.Main(tessmoor::ScreenTwips{15360, 11520});
+    program.window().ShowInput();
+    tessmoor::expectPrintStopsAtTheBoxsWarning(ctx, program.window(), QStringLiteral("Text_Mass"),
+                                               QStringLiteral("150"),
+                                               QStringLiteral("Допустимые значения лежат в интервале от 0 до 100"));
+}
+
 }  // namespace
 }  // namespace hestrin

@@ -3,6 +3,7 @@
 
 #include "twobody/vaunder/ui/tests/precession_test_support.h"
 
+#include "common/testing/entry_command_checks.h"
 #include "common/ui/numeric_entry.h"
 
 #include <QCoreApplication>
@@ -37,6 +38,12 @@ protected:
     }
     const tessmoor::DialogCall& lastCall() { return ctx_.scripted().calls().back(); }
 };
+
+TEST_F(PrecessionPanelTest, ThePrintMenuStopsAtTheWarningOfTheBoxBeingEdited) {
+    tessmoor::expectPrintStopsAtTheBoxsWarning(ctx_, window(), QStringLiteral("Text_Distance"), QStringLiteral("30"),
+                                               QStringLiteral("Допустимые значения лежат в интервале от 2 до 20"));
+    EXPECT_TRUE(panelShown());
+}
 
 TEST_F(PrecessionPanelTest, ShowsTheDefaultsWithTheirSpeedsAndDistances) {
     EXPECT_TRUE(panelShown());

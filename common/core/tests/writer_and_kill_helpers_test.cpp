@@ -16,6 +16,9 @@ namespace {
 
 TEST(ForkHelpers, AChildThatCrashesInItsWorkFailsWithItsSignal) {
     EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(tessmoor::testing::KilledAfter([] {
+                                // The system's own ending, not a sanitizer's handler that
+                                // would turn the crash into an abort.
+                                ::signal(SIGSEGV, SIG_DFL);
                                 ::raise(SIGSEGV);
                                 return true;
                             })),

@@ -387,7 +387,6 @@ void NumericEntry::refuse(EntryRefusal why) {
     if (hooks_.refused) hooks_.refused(why);
 }
 
-
 namespace {
 
 // The window a command acts in: a menu item's is the window of the menu bar or the window its

@@ -74,7 +74,8 @@ void UpdateDerivedInputs(ManeuverShared& s);
 double HoursPerPeriod(double initialHeight);
 
 // The flight back to its start: RunEnded and DragInForce cleared, CurrentManeuver := entry 0,
-// time units (the km display's from the station's period at its height), SubstepsPerTick, counters, the ship on the station, the trace rings anew.
+// time units (the km display's from the station's period at its height), SubstepsPerTick,
+// counters, the ship on the station, the trace rings anew.
 void RestartSimulation(ManeuverShared& s);
 
 // The ship and the maneuver pointer back to the start, the displays left alone (print replay).

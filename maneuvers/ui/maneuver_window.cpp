@@ -186,7 +186,7 @@ void ManeuverWindow::buildControls() {
                                                          LoadDefaultManeuvers(s_);
                                                          FillPanel();
                                                          // The defaults set the options too.
-                                                        SyncOptionMarks();
+                                                         SyncOptionMarks();
                                                          selectExecuteMode(true);
                                                      }});
     panel_->move(0, 0);

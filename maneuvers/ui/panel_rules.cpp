@@ -92,7 +92,7 @@ Validation ValidateHeight(double value, bool natural, bool dc) {
                 10000, natural ? formatNumber(5, "0.0##", dc) : formatNumber(31850, "####0", dc)};
     }
     if (value < 0.01) {
-        return {natural ? PanelMessage{"Допустимые значения лежат в интервале от 0.01 and 5.0", "Начальная высота"} : si, 0,
+        return {natural ? PanelMessage{"Допустимые значения лежат в интервале от 0.01 до 5.0", "Начальная высота"} : si, 0,
                 natural ? formatNumber(0.01, "0.0##", dc) : formatNumber(63.7, "##0.0#", dc)};
     }
     return {std::nullopt, NearestPosition(value * 2000, 10000),

@@ -455,7 +455,7 @@ protected:
         };
         tessmoor::EntryCommandWindow u{.ctx = &ctx_, .window = &window(), .boxes = {}, .commands = {}, .prepare = {}};
         u.boxes = {
-            box("Text_Height", 0.01, 5, "Допустимые значения лежат в интервале от 0.01 and 5.0",
+            box("Text_Height", 0.01, 5, "Допустимые значения лежат в интервале от 0.01 до 5.0",
                 "Допустимые значения лежат в интервале от 0.01 до 5.0", m.InitialHeight, 2, 3),
             // A largest height below the station's is raised to it without a message: only its
             // upper side is declared.

@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Допустимые значения лежат в интервале от 63.7 до 31 850", "Начальная высота", 10000, "31850",
                   "31850"},
         LimitCase{"height 0.005 below the least", [](bool dc) { return ValidateHeight(0.005, kNatural, dc); },
-                  "Допустимые значения лежат в интервале от 0.01 and 5.0", "Начальная высота", 0, "0.01", "0,01"},
+                  "Допустимые значения лежат в интервале от 0.01 до 5.0", "Начальная высота", 0, "0.01", "0,01"},
         LimitCase{"height 20 km below 63.7 km", [](bool dc) { return ValidateHeight(20 / kEarthRadiusKm, kSI, dc); },
                   "Допустимые значения лежат в интервале от 63.7 до 31 850", "Начальная высота", 0, "63.7", "63,7"},
         LimitCase{"height 1.25 kept, bar 2500", [](bool dc) { return ValidateHeight(1.25, kNatural, dc); }, "", "",

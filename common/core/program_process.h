@@ -1,6 +1,6 @@
 #pragma once
-// What every program's process sets before anything else (common/ui/program_main.h calls it
-// first, and so does every live timing tool that starts a program).
+// What every program's process sets before anything else (openProgramApplication in
+// common/ui/program_application.h calls it first, for every program and live timing tool).
 
 #include <signal.h>
 

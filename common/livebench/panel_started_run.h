@@ -4,14 +4,12 @@
 // the shown view window goes to its fastest and Go is pressed; whenever the run has ended (Go
 // disabled) Restart and Go are pressed again. Everything is found by the controls' names.
 
-#include <QApplication>
-
 #include <cstdint>
 #include <functional>
 #include <utility>
 
-#include "common/core/program_process.h"
 #include "common/ui/app_context.h"
+#include "common/ui/program_application.h"
 
 namespace tessmoor {
 
@@ -23,8 +21,7 @@ void measurePanelStartedRun(const char* what, std::function<std::int64_t()> tick
 // own main() starts it; the ticks counted are its simulation's tick count.
 template <class Program, class... Args>
 int measurePanelStartedProgram(int argc, char* argv[], const char* what, Args&&... args) {
-    prepareProgramProcess();
-    QApplication app(argc, argv);
+    const auto app = openProgramApplication(argc, argv);
     QtAppContext ctx;
     Program program(ctx, std::forward<Args>(args)...);
     program.Main();

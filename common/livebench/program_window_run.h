@@ -5,19 +5,16 @@
 // program to program: which window runs, and its tick, Go and running flag.
 //   Xvfb :90 & DISPLAY=:90 RUN_SECONDS=20 <program>_live_tick_rate
 
-#include <QApplication>
-
 #include "common/livebench/fastest_window_run.h"
-#include "common/core/program_process.h"
 #include "common/ui/app_context.h"
+#include "common/ui/program_application.h"
 
 namespace tessmoor {
 
 // `describe(program)` gives the run of the started program's window.
 template <class Program, class Describe>
 int measureProgramWindow(int argc, char* argv[], const char* what, Describe describe) {
-    prepareProgramProcess();
-    QApplication app(argc, argv);
+    const auto app = openProgramApplication(argc, argv);
     QtAppContext ctx;
     Program program(ctx);
     program.Main();

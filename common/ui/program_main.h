@@ -1,17 +1,16 @@
 #pragma once
-// The main of every program: the application, the real context, the program made over that
+// The main of every program: the application (program_application.h: a start without a display
+// is told in one line and ends with status 1), the real context, the program made over that
 // context and started, then the event loop until the program ends. A program's main.cpp names
 // only its program:
 //
 //     int main(int argc, char* argv[]) { return tessmoor::runProgram<MyProgram>(argc, argv); }
 
-#include <QApplication>
-
 #include <memory>
 #include <utility>
 
-#include "common/core/program_process.h"
 #include "common/ui/app_context.h"
+#include "common/ui/program_application.h"
 
 namespace tessmoor {
 
@@ -19,8 +18,7 @@ namespace tessmoor {
 // event loop ends, so the program's windows live as long as the program runs.
 template <class Start>
 int runProgramStartedBy(int argc, char* argv[], Start start) {
-    prepareProgramProcess();
-    QApplication app(argc, argv);
+    const auto app = openProgramApplication(argc, argv);
     QtAppContext ctx;
     const auto program = start(static_cast<AppContext&>(ctx));
     return ctx.exec();

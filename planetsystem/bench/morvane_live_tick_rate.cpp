@@ -5,13 +5,11 @@
 // live run meter measured.
 //   Xvfb :90 & DISPLAY=:90 RUN_SECONDS=20 morvane_live_tick_rate
 
-#include <QApplication>
-
 #include <memory>
 
 #include "common/livebench/fastest_window_run.h"
-#include "common/core/program_process.h"
 #include "common/ui/app_context.h"
+#include "common/ui/program_application.h"
 #include "planetsystem/model/colours.h"
 #include "planetsystem/model/simulation.h"
 #include "planetsystem/ui/morvane_panels.h"
@@ -20,8 +18,7 @@
 
 int main(int argc, char* argv[]) {
     using namespace planetsystem;
-    tessmoor::prepareProgramProcess();
-    QApplication app(argc, argv);
+    const auto app = tessmoor::openProgramApplication(argc, argv);
     tessmoor::QtAppContext ctx;
     MorvaneProgram program(ctx, [](MorvaneHost& host) { return std::make_unique<MorvanePanels>(host); });
     program.StartProgram();

@@ -5,17 +5,14 @@
 // whenever it stops) and prints what the live run meter measured.
 //   Xvfb :90 & DISPLAY=:90 RUN_SECONDS=20 sarnith_live_tick_rate
 
-#include <QApplication>
-
 #include "common/livebench/fastest_window_run.h"
-#include "common/core/program_process.h"
 #include "common/ui/app_context.h"
+#include "common/ui/program_application.h"
 #include "thirdlaw/ui/orbit_set_window.h"
 #include "thirdlaw/ui/period_law_program.h"
 
 int main(int argc, char* argv[]) {
-    tessmoor::prepareProgramProcess();
-    QApplication app(argc, argv);
+    const auto app = tessmoor::openProgramApplication(argc, argv);
     tessmoor::QtAppContext ctx;
     thirdlaw::PeriodLawProgram program(ctx);
     program.Main();

@@ -1,17 +1,23 @@
 #include "common/core/example_set.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <limits>
 #include <locale>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -560,13 +566,51 @@ TEST_F(ExampleSetFileTest, WhatStandsWhereTheSetShouldBeIsNamed) {
     }
 }
 
+// While it stands, a process of the superuser (who searches every folder, as the test command
+// runs) acts as the ordinary user nobody, whom the folders' permissions bind; an ordinary user
+// stays who they are. Only the effective ids change, so the superuser's come back at its end.
+class ActingAsAnOrdinaryUser {
+public:
+    ActingAsAnOrdinaryUser() {
+        if (::geteuid() != 0) return;
+        superuser_ = true;
+        const passwd* nobody = ::getpwnam("nobody");
+        // 65534: nobody's ids on Linux where the user database does not name it.
+        const uid_t uid = nobody ? nobody->pw_uid : 65534;
+        const gid_t gid = nobody ? nobody->pw_gid : 65534;
+        if (::setegid(gid) != 0 || ::seteuid(uid) != 0) {
+            failure_ = std::string("the superuser could not act as nobody: ") + std::strerror(errno);
+        }
+    }
+    ~ActingAsAnOrdinaryUser() {
+        // The saved user id is still the superuser's; a test process left acting as nobody would
+        // fail every test after this one, so one that cannot come back ends at once.
+        if (superuser_ && (::seteuid(0) != 0 || ::setegid(gid_) != 0)) std::abort();
+    }
+    ActingAsAnOrdinaryUser(const ActingAsAnOrdinaryUser&) = delete;
+    ActingAsAnOrdinaryUser& operator=(const ActingAsAnOrdinaryUser&) = delete;
+
+    // Empty when the process acts as an ordinary user.
+    const std::string& failure() const { return failure_; }
+
+private:
+    bool superuser_ = false;
+    gid_t gid_ = ::getegid();
+    std::string failure_;
+};
+
 TEST_F(ExampleSetFileTest, AFolderThatMayNotBeSearchedIsToldAsSuch) {
-    if (::geteuid() == 0) GTEST_SKIP() << "the superuser searches every folder";
     writeFile("quessa3.dat", smallSetBytes);
     fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_write);
-    const ExampleSetLoad load = loadExampleSet(folder_ / "quessa3.dat", flagsFormat);
-    const auto saved = saveExampleSet(folder_ / "quessa3.dat", smallSet(), flagsFormat);
-    const auto savedBelow = saveExampleSet(folder_ / "inner" / "x.dat", smallSet(), flagsFormat);
+    ExampleSetLoad load;
+    std::optional<FileError> saved, savedBelow;
+    {
+        const ActingAsAnOrdinaryUser ordinary;
+        ASSERT_EQ(ordinary.failure(), "");
+        load = loadExampleSet(folder_ / "quessa3.dat", flagsFormat);
+        saved = saveExampleSet(folder_ / "quessa3.dat", smallSet(), flagsFormat);
+        savedBelow = saveExampleSet(folder_ / "inner" / "x.dat", smallSet(), flagsFormat);
+    }
     fs::permissions(folder_, fs::perms::owner_all);
     ASSERT_TRUE(std::holds_alternative<ExampleSetLoadError>(load));
     EXPECT_EQ(std::get<ExampleSetLoadError>(load).error, folderNotSearchable());

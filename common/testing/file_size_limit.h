@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "common/core/program_process.h"
+#include "common/testing/child_status.h"
 
 namespace tessmoor::testing {
 
@@ -63,8 +64,9 @@ inline ChildEnd RunAsAProgramUnderAFileSizeLimit(std::size_t bytes, const std::f
         prepareProgramProcess();
         ::_exit(work() ? 0 : 1);
     }
-    int status = 0;
-    if (::waitpid(child, &status, 0) != child) return {};
+    // A child that hangs is killed after the bound: its end then tells SIGKILL.
+    const int status = ReapChild(child);
+    if (status == -1) return {};
     ChildEnd end;
     end.exited = WIFEXITED(status);
     if (end.exited) end.status = WEXITSTATUS(status);

@@ -16,8 +16,9 @@
 
 namespace tessmoor::testing {
 
-// True when `work` succeeded in the child and the child then died of the kill.
-inline bool KilledAfter(const std::function<bool()>& work) {
+// True when `work` succeeded in the child and the child then died of the kill. Work that has not
+// ended after `boundMs` fails the test, its child killed.
+inline bool KilledAfter(const std::function<bool()>& work, int boundMs = kPatientWaitMs) {
     int ready[2];
     if (::pipe(ready) != 0) return false;
     const pid_t child = ::fork();
@@ -35,12 +36,15 @@ inline bool KilledAfter(const std::function<bool()>& work) {
     // Only the child holds the write end: its end, however it comes, ends the read.
     ::close(ready[1]);
     char done = 0;
-    const bool told = ::read(ready[0], &done, 1) == 1;
+    const ChildWord word = ReadChildWord(ready[0], done, boundMs);
     ::close(ready[0]);
-    if (told) ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!told) {
+    if (word != ChildWord::closed) ::kill(child, SIGKILL);
+    const int status = ReapChild(child, boundMs);
+    if (word == ChildWord::silent) {
+        ADD_FAILURE() << "The child's work had not ended after " << boundMs << " ms";
+        return false;
+    }
+    if (word == ChildWord::closed) {
         ADD_FAILURE() << "The child " << ChildStatusText(status) << " before its work was done";
         return false;
     }

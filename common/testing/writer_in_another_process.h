@@ -41,10 +41,10 @@ public:
         }
         channel_ = ends[0];
         char c = 0;
-        const ssize_t got = ::read(channel_, &c, 1);
-        holding_ = got == 1 && c == 'h';
-        // Nothing came: the child ended (only it held the other end) without a word.
-        if (got != 1) reap("before it held the file");
+        const ChildWord word = ReadChildWord(channel_, c);
+        holding_ = word == ChildWord::said && c == 'h';
+        // Nothing came: the child ended (only it held the other end) without a word, or hung.
+        if (word != ChildWord::said) reap("before it held the file");
     }
     ~WriterInAnotherProcess() { finish(); }
     WriterInAnotherProcess(const WriterInAnotherProcess&) = delete;
@@ -76,16 +76,19 @@ private:
     }
 
     // Waits for the child's end and closes the channel; a child that did not exit with 0 fails
-    // the test, saying how it ended and when.
+    // the test, saying how it ended and when (one that hung is killed after the bound).
     int reap(const char* when) {
-        int status = 0;
-        ::waitpid(child_, &status, 0);
+        bool hung = false;
+        const int status = ReapChild(child_, kPatientWaitMs, &hung);
         child_ = -1;
         ::close(channel_);
         channel_ = -1;
         holding_ = false;
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        if (hung) {
+            ADD_FAILURE() << "The writing child had not ended " << when << " after " << kPatientWaitMs << " ms";
+        } else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             ADD_FAILURE() << "The writing child " << ChildStatusText(status) << " " << when;
+        }
         return status;
     }
 

@@ -1,5 +1,6 @@
 // The fork-based helpers of the tests: a child that dies before it has said its word fails the
-// test at once with how it ended, where the parent would otherwise wait on the pipe for ever.
+// test at once with how it ended, and one that hangs fails it after the bound, where the parent
+// would otherwise wait on the pipe for ever.
 
 #include "common/testing/killed_after.h"
 #include "common/testing/writer_in_another_process.h"
@@ -28,6 +29,16 @@ TEST(ForkHelpers, AChildThatCrashesInItsWorkFailsWithItsSignal) {
 TEST(ForkHelpers, AChildThatExitsInItsWorkFailsWithItsStatus) {
     EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(tessmoor::testing::KilledAfter([]() -> bool { ::_exit(3); })),
                             "exited with status 3");
+}
+
+TEST(ForkHelpers, AChildWhoseWorkHangsFailsOnceTheBoundHasPassed) {
+    EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(tessmoor::testing::KilledAfter(
+                                [] {
+                                    for (;;) ::pause();
+                                    return true;
+                                },
+                                200)),
+                            "had not ended after 200 ms");
 }
 
 // The writer killed by the system at its first byte (a file size limit of nothing, its signal

@@ -1,5 +1,6 @@
 #include "common/ui/help.h"
 
+#include "common/testing/patient_wait.h"
 #include "common/testing/test_app_context.h"
 
 #include <QDir>
@@ -58,7 +59,8 @@ protected:
             });
         });
         // Only a wait for the process, however long the machine takes to start it.
-        ASSERT_TRUE(QTest::qWaitFor([&ended] { return ended; }, 120000));
+        ASSERT_TRUE(testing::waitPatientlyFor([&ended] { return ended; })) << "the viewer " << program.toStdString()
+                                                                             << " was started but never ended";
     }
 
     struct Launch {

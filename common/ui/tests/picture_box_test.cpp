@@ -1,6 +1,7 @@
 #include "common/ui/picture_box.h"
 
 #include "common/testing/paint_log.h"
+#include "common/testing/patient_wait.h"
 
 #include <gtest/gtest.h>
 
@@ -254,14 +255,18 @@ protected:
         picture.resize(kWidth, kHeight);
         picture.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&picture));
-        QTRY_VERIFY(!picture.painted.isEmpty());
-        // Whatever the first paint left to present goes before the test starts.
-        QTest::qWait(2 * kFrame);
+        // Whatever the first paint left to present is presented and painted before the test starts.
+        const auto settled = [this] {
+            QRegion presented;
+            for (const QRegion& r : picture.presented) presented += r;
+            return !picture.painted.isEmpty() && picture.requested.subtracted(presented).isEmpty() &&
+                   presented.subtracted(picture.painted).isEmpty();
+        };
+        ASSERT_TRUE(testing::waitPatientlyFor(settled)) << "the shown picture never presented its first drawing";
         picture.painted = QRegion();
         picture.requested = QRegion();
         picture.presented.clear();
     }
-    static constexpr int kFrame = 16;
     WatchedPicture picture;
 };
 
@@ -271,7 +276,7 @@ TEST_F(PictureRepaint, QtRepaintsOnlyTheDrawnRectangles) {
     picture.circle(50, 50, 4, colors::white);
     picture.line(150, 100, 160, 104, colors::white);
 
-    QTRY_VERIFY(!picture.painted.isEmpty());
+    ASSERT_TRUE(testing::waitPatientlyFor([this] { return !picture.painted.isEmpty(); })) << "nothing was repainted";
     ASSERT_EQ(picture.presented.size(), 1u) << "one region for both drawings";
     EXPECT_EQ(picture.presented[0], picture.requested) << "the two lie far apart";
     EXPECT_EQ(picture.painted.subtracted(picture.requested), QRegion());

@@ -7,11 +7,13 @@
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "common/testing/patient_wait.h"
 #include "common/ui/picture_box.h"
 
 // A namespace of its own: the tests are also compiled together with their neighbours in one unit.
@@ -219,15 +221,17 @@ TEST(PictureCircle, RepaintsEveryDrawingOnceControlReturnsToTheEventLoop) {
     picture.resize(400, 300);
     picture.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&picture));
-    QTRY_VERIFY(!picture.painted.isEmpty());
+    ASSERT_TRUE(testing::waitPatientlyFor([&] { return !picture.painted.isEmpty(); })) << "the shown picture never painted";
     picture.painted = QRegion();
 
     std::vector<QPoint> centres;
     for (int i = 0; i < 100; ++i) centres.emplace_back(10 + (i % 10) * 40, 10 + (i / 10) * 30);
     for (const QPoint c : centres) picture.circle(c.x(), c.y(), 3, colors::white);
 
-    QTRY_VERIFY(!picture.painted.isEmpty());
-    QTest::qWait(20);
+    const auto everyCirclePainted = [&] {
+        return std::all_of(centres.begin(), centres.end(), [&](QPoint c) { return picture.painted.contains(c); });
+    };
+    EXPECT_TRUE(testing::waitPatientlyFor(everyCirclePainted)) << "some circles were never repainted";
     for (const QPoint c : centres) {
         EXPECT_TRUE(picture.painted.contains(c)) << c.x() << ", " << c.y();
         EXPECT_FALSE(picture.painted.contains(c + QPoint(15, 0))) << "between " << c.x() << ", " << c.y();

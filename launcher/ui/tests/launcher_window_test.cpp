@@ -3,6 +3,7 @@
 
 #include "common/testing/help_key_checks.h"
 #include "common/testing/named_child.h"
+#include "common/testing/patient_wait.h"
 #include "common/testing/test_app_context.h"
 #include "common/ui/picture_box.h"
 #include "launcher/model/launcher_texts.h"
@@ -13,7 +14,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QThread>
 #include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -182,7 +182,9 @@ TEST(ProgramStart, RunsTheFileDetachedWithNoArgumentsInTheLaunchersFolder) {
     // No failure was reported, so the program was started: its report comes, however long a busy
     // machine takes to run it.
     ASSERT_TRUE(ctx.scripted().calls().empty()) << ctx.scripted().calls().front().text.toStdString();
-    while (!QFile::exists(report)) QThread::msleep(20);
+    ASSERT_TRUE(tessmoor::testing::waitPatientlyFor([&report] { return QFile::exists(report); }))
+        << "the started program wrote no " << report.toStdString() << " in " << tessmoor::testing::kPatientWaitMs
+        << " ms: it was not run, or not in the launcher's folder";
     QFile written(report);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(written.readAll()).trimmed(), QStringLiteral("0 ") + QDir(ctx.programFolder()).canonicalPath());

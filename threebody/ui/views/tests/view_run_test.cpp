@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include <QTest>
+#include "common/testing/patient_wait.h"
 
 #include "threebody/ui/views/tests/quessel_views_fixture.h"
 
@@ -265,18 +265,26 @@ TEST_F(ViewTickTest, RestartWhileRunningDrawsTheStartAndGoesOn) {
 
 // The presented region covers only the rectangles the tick drew into, each of them small.
 TEST_F(ViewTickTest, TickPresentsOnlyTheRectanglesItDrewInto) {
-    constexpr int kFrame = 16;
     for (const int v : {view::Helio, view::HelGeo}) {
         Accept(v);
         ViewWindow& w = win(v);
         Ticks(w, 3);
-        // What earlier ticks drew is presented before the tick watched.
-        QTest::qWait(2 * kFrame);
-        for (int i = 0; i < w.paneCount(); ++i) static_cast<RecordingPicture&>(w.picture(i)).forget();
+        std::vector<RecordingPicture*> pictures;
+        for (int i = 0; i < w.paneCount(); ++i) pictures.push_back(&static_cast<RecordingPicture&>(w.picture(i)));
         auto& geo = static_cast<RecordingPicture&>(aux(AuxStar::Light).picture());
+        const auto allPresented = [&pictures] {
+            return std::all_of(pictures.begin(), pictures.end(), [](const RecordingPicture* p) {
+                QRegion drawn;
+                for (const QRect& r : p->repaints) drawn += r;
+                return drawn.subtracted(p->presented).isEmpty();
+            });
+        };
+        // What earlier ticks drew is presented before the tick watched.
+        ASSERT_TRUE(tessmoor::testing::waitPatientlyFor(allPresented)) << "earlier ticks were never presented";
+        for (RecordingPicture* p : pictures) p->forget();
         geo.forget();
         w.SimulationTick();
-        QTest::qWait(2 * kFrame);
+        EXPECT_TRUE(tessmoor::testing::waitPatientlyFor(allPresented)) << "the tick was never presented";
         for (int i = 0; i < w.paneCount(); ++i) {
             SCOPED_TRACE(w.picture(i).objectName().toStdString() + " of " + w.objectName().toStdString());
             const auto& picture = static_cast<RecordingPicture&>(w.picture(i));

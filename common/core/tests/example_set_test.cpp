@@ -13,7 +13,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <limits>
 #include <locale>
 #include <optional>
@@ -623,17 +622,28 @@ struct CommaDecimals : std::numpunct<char> {
     char do_decimal_point() const override { return ','; }
 };
 
-TEST_F(ExampleSetFileTest, ACommaLocaleStillWritesPoints) {
-    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
-    std::string cLocaleBefore = std::setlocale(LC_NUMERIC, nullptr);
-    bool cCommaLocale = false;
-    for (const char* name : {"ru_RU.UTF-8", "de_DE.UTF-8", "ru_RU.CP1251"}) {
-        if (std::setlocale(LC_NUMERIC, name)) {
-            cCommaLocale = true;
-            break;
+// Where decimals are written with a comma: iostreams' global locale, and with it the C library's
+// numbers where a comma locale is installed for it.
+struct CommaLocaleCase {
+    const char* name;
+    bool cLibraryToo;
+};
+
+class CommaLocaleTest : public testing::TestWithParam<CommaLocaleCase> {};
+
+TEST_P(CommaLocaleTest, StillWritesPoints) {
+    const std::string cLocaleBefore = std::setlocale(LC_NUMERIC, nullptr);
+    if (GetParam().cLibraryToo) {
+        bool cCommaLocale = false;
+        for (const char* name : {"ru_RU.UTF-8", "de_DE.UTF-8", "ru_RU.CP1251"}) {
+            if (std::setlocale(LC_NUMERIC, name)) {
+                cCommaLocale = true;
+                break;
+            }
         }
+        if (!cCommaLocale) GTEST_SKIP() << "no comma locale (ru_RU.UTF-8, de_DE.UTF-8, ru_RU.CP1251) is installed for the C library";
     }
-    if (!cCommaLocale) std::cout << "[ INFO     ] no comma locale installed for the C library; iostreams only\n";
+    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
 
     const auto encoded = encodeExampleSet(smallSet(), flagsFormat);
     const ExampleSetLoad load = encoded.ok() ? parseExampleSet(encoded.value(), flagsFormat) : ExampleSetLoad{};
@@ -645,6 +655,10 @@ TEST_F(ExampleSetFileTest, ACommaLocaleStillWritesPoints) {
     EXPECT_EQ(encoded.value(), smallSetBytes);
     expectSameExamples(loadedSet(load), smallSet());
 }
+
+INSTANTIATE_TEST_SUITE_P(Locales, CommaLocaleTest,
+                         testing::Values(CommaLocaleCase{"Iostreams", false}, CommaLocaleCase{"IostreamsAndTheCLibrary", true}),
+                         [](const testing::TestParamInfo<CommaLocaleCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tessmoor

@@ -110,7 +110,10 @@ public:
     // an option that restarts, an example): a stretch being recorded ends as Restart ends it, or,
     // where nothing has flown since "Начать", the frame waits for the new flight's first press.
     void endStretchBeforeRestart();
+    // The frame's Cancel: the recording and the figure begun for it given up, the dialog reset.
     void CancelRecording();
+    // The dialog closed (Закрыть, its close box, minimised): the recording given up, the frame gone.
+    void RecordingCancelledByDialog();
     std::int32_t printStartStep() const { return printStartStep_; }
 
     ManeuverShared& shared() { return s_; }

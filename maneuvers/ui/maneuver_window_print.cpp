@@ -138,7 +138,11 @@ void ManeuverWindow::closeRecordingFrame() {
 
 void ManeuverWindow::CancelRecording() {
     closeRecordingFrame();
-    if (printDialog_ && printDialog_->isVisible()) printDialog_->ringReset();
+    if (!printDialog_) return;
+    printDialog_->cancelFigure();
+    if (printDialog_->isVisible()) printDialog_->ringReset();
 }
+
+void ManeuverWindow::RecordingCancelledByDialog() { closeRecordingFrame(); }
 
 }  // namespace maneuvers

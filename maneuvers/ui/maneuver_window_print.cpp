@@ -32,6 +32,9 @@ void ManeuverWindow::ShowPrintDialog() {
     // A stretch being recorded goes onto the page first, as the second press puts it there; the
     // dialog's own finish would leave its figure empty, the flight being drawn only by the replay.
     finishRecordedStretch();
+    // A frame still waiting for its first press is given up: the header and legend its Start put
+    // on the sheet go with it.
+    if (frameShown) printDialog_->cancelFigure();
     if (panel_->isVisible()) {
         panel_->hide();
         DefaultScale();

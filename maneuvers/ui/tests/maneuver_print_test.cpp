@@ -267,14 +267,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every way the teacher gives up a stretch being recorded: the dialog's Закрыть, its close box,
-// minimising it, and the frame's Отмена. The recording ends there: the frame goes, nothing of the
-// figure is drawn or sent later (leaving the program sends no sheet), and the next "Начать рисунок"
-// starts a figure on a clean sheet, its header at the top again.
-enum class GiveUp { CloseItem, CloseBox, Minimise, FrameCancel };
+// minimising it, and the frame's Отмена; and the Print menu while the frame still waits for its
+// first press. The recording ends there: the frame goes, nothing of the figure is drawn or sent
+// later (leaving the program sends no sheet), and the next "Начать рисунок" starts a figure on a
+// clean sheet, its header at the top again.
+enum class GiveUp { CloseItem, CloseBox, Minimise, FrameCancel, PrintMenuBeforeTheFirstPress };
 enum class Afterwards { Quit, NextFigure };
 
 std::string giveUpName(const ::testing::TestParamInfo<std::tuple<GiveUp, Afterwards>>& info) {
-    static const char* const routes[] = {"CloseItem", "CloseBox", "Minimise", "FrameCancel"};
+    static const char* const routes[] = {"CloseItem", "CloseBox", "Minimise", "FrameCancel",
+                                         "PrintMenuBeforeTheFirstPress"};
     return std::string(routes[static_cast<int>(std::get<0>(info.param))]) +
            (std::get<1>(info.param) == Afterwards::Quit ? "ThenQuit" : "ThenNextFigure");
 }
@@ -288,15 +290,18 @@ TEST_P(AStretchGivenUp, EndsTheRecordingAndNothingOfItIsSentLater) {
     const int firstFigureTop = program_->printDialog().hostFigure().PrintFigTop;
     dialogChild<QPushButton>("Command_Print").click();
     const int recordedFigureTop = program_->printDialog().hostFigure().PrintFigTop;
-    QTest::mouseClick(find<QPushButton>("Command_Begin"), Qt::LeftButton);
-    QTest::mouseClick(find<QPushButton>("Command_Go"), Qt::LeftButton);
-    runTicks(120);
-    ASSERT_EQ(find<QPushButton>("Command_Begin")->text(), utf8("Закончить"));
+    if (giveUp != GiveUp::PrintMenuBeforeTheFirstPress) {
+        QTest::mouseClick(find<QPushButton>("Command_Begin"), Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>("Command_Go"), Qt::LeftButton);
+        runTicks(120);
+        ASSERT_EQ(find<QPushButton>("Command_Begin")->text(), utf8("Закончить"));
+    }
     switch (giveUp) {
     case GiveUp::CloseItem: dialogChild<QAction>("Mnu_Close").trigger(); break;
     case GiveUp::CloseBox: dialog.close(); break;
     case GiveUp::Minimise: dialog.setWindowState(Qt::WindowMinimized); break;
     case GiveUp::FrameCancel: QTest::mouseClick(find<QPushButton>("Command_Cancel"), Qt::LeftButton); break;
+    case GiveUp::PrintMenuBeforeTheFirstPress: find<QAction>("Mnu_Print")->trigger(); break;
     }
     EXPECT_FALSE(IsSet(s().PrintActive));
     EXPECT_FALSE(find<QGroupBox>("Frame_Printing")->isVisible());
@@ -327,7 +332,7 @@ TEST_P(AStretchGivenUp, EndsTheRecordingAndNothingOfItIsSentLater) {
 
 INSTANTIATE_TEST_SUITE_P(Routes, AStretchGivenUp,
                          ::testing::Combine(::testing::Values(GiveUp::CloseItem, GiveUp::CloseBox, GiveUp::Minimise,
-                                                              GiveUp::FrameCancel),
+                                                              GiveUp::FrameCancel, GiveUp::PrintMenuBeforeTheFirstPress),
                                             ::testing::Values(Afterwards::Quit, Afterwards::NextFigure)),
                          giveUpName);
 

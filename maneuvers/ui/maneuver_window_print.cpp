@@ -31,10 +31,7 @@ void ManeuverWindow::ShowPrintDialog() {
     const bool frameShown = printFrame_->isVisible();
     // A stretch being recorded goes onto the page first, as the second press puts it there; the
     // dialog's own finish would leave its figure empty, the flight being drawn only by the replay.
-    finishRecordedStretch();
-    // A frame still waiting for its first press is given up: the header and legend its Start put
-    // on the sheet go with it.
-    if (frameShown) printDialog_->cancelFigure();
+    finishStretchOrGiveUpFrame();
     if (panel_->isVisible()) {
         panel_->hide();
         DefaultScale();
@@ -102,6 +99,13 @@ void ManeuverWindow::finishRecordedStretch() {
     printDialog_->ringFinish();
     setPrintActive(false);
     printDialog_->enableEject();
+}
+
+void ManeuverWindow::finishStretchOrGiveUpFrame() {
+    finishRecordedStretch();
+    // A frame still waiting for its first press has nothing to print: the figure begun for it is
+    // given up, the header and legend its Start put on the sheet with it.
+    if (printDialog_ && printFrame_->isVisible()) printDialog_->cancelFigure();
 }
 
 void ManeuverWindow::endStretchBeforeRestart() {

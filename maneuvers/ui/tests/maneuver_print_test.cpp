@@ -336,6 +336,17 @@ INSTANTIATE_TEST_SUITE_P(Routes, AStretchGivenUp,
                                             ::testing::Values(Afterwards::Quit, Afterwards::NextFigure)),
                          giveUpName);
 
+// The frame waiting for its first press holds no flight: leaving the program sends no sheet of a
+// header and legend alone.
+TEST_F(ManeuverPrintTest, LeavingWithTheFrameWaitingForItsFirstPressSendsNoSheet) {
+    dialogChild<QPushButton>("Command_Print").click();
+    ASSERT_TRUE(find<QGroupBox>("Frame_Printing")->isVisible());
+    find<QAction>("Mnu_Close")->trigger();
+    ASSERT_TRUE(ctx_.quitRequested());
+    program_.reset();
+    EXPECT_FALSE(QFile::exists(pdfPath));
+}
+
 // An example applied before anything flew since "Начать": the frame waits for the first press of
 // the new flight, whose stretch is marked and printed as any other.
 TEST_F(ManeuverPrintTest, AnExampleAppliedBeforeTheStretchFlewArmsTheFrameAfresh) {

@@ -155,6 +155,10 @@ public:
     // is closed too, keeping the rows written so far; a host whose finish does more than close
     // the file says what Close leaves out.
     virtual void abandonDataFile() { closeDataFile(); }
+    // The dialog's Close (its item, its close box, minimising it) gave up the figure being drawn
+    // or recorded: a host that keeps printing state of its own lets go of it, so that nothing of
+    // the figure is drawn, finished or sent later.
+    virtual void printingCancelled() {}
 };
 
 }  // namespace tessmoor

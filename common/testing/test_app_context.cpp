@@ -1,5 +1,7 @@
 #include "common/testing/test_app_context.h"
 
+#include "common/ui/printer_probe.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -38,6 +40,10 @@ void TestAppContext::showHelp(int topic) {
 void TestAppContext::processEvents() {
     ++processEventsCalls_;
     if (processEventsHook_) processEventsHook_();
+}
+
+bool TestAppContext::printerTakesFigures(const QPrinter& printer) const {
+    return printerInstalled_ || namedFilePrinter(printer);
 }
 
 void TestAppContext::quit(int exitCode) {

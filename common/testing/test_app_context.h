@@ -59,6 +59,12 @@ public:
     bool decimalComma() const override { return decimalComma_; }
     void setDecimalComma(bool comma) { decimalComma_ = comma; }
 
+    // The test machine's printing system counts as having no printer: a named file printer
+    // (setUpPdfPrinter) takes figures, Qt's default printer does not. A test may say that a
+    // printer is installed, which takes figures whatever the printer object holds.
+    bool printerTakesFigures(const QPrinter& printer) const override;
+    void setPrinterInstalled(bool installed) { printerInstalled_ = installed; }
+
 private:
     QTemporaryDir folder_;
     QString currentFolder_;
@@ -71,6 +77,7 @@ private:
     std::function<void()> processEventsHook_;
     std::optional<int> exitCode_;
     bool decimalComma_ = false;
+    bool printerInstalled_ = false;
 };
 
 #ifdef TESSMOOR_BIN_DIR

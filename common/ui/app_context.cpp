@@ -2,6 +2,7 @@
 
 #include "common/ui/help.h"
 #include "common/ui/locale_probe.h"
+#include "common/ui/printer_probe.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,6 +17,10 @@ QString AppContext::pathInProgramFolder(const QString& fileName) const {
 
 QString AppContext::pathInCurrentFolder(const QString& fileName) const {
     return QDir(currentFolder()).filePath(fileName);
+}
+
+bool AppContext::printerTakesFigures(const QPrinter& printer) const {
+    return tessmoor::printerTakesFigures(printer);
 }
 
 bool installQtRussianTexts(QTranslator& translator) {

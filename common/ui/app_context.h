@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QTranslator>
 
+class QPrinter;
+
 namespace tessmoor {
 
 class AppContext {
@@ -52,6 +54,10 @@ public:
 
     // The locale probe's answer: the user's locale writes decimals with a comma.
     virtual bool decimalComma() const = 0;
+
+    // The printing system's answer: `printer` can take a figure (printerTakesFigures,
+    // printer_probe.h).
+    virtual bool printerTakesFigures(const QPrinter& printer) const;
 };
 
 // Makes Qt's own dialogs and buttons speak Russian ("Да", "Нет", "Отмена") while `translator`

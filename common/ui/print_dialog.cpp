@@ -173,7 +173,10 @@ Canvas* PrintDialog::activePage() { return loaded_ && state_.PrintActive ? sheet
 
 bool PrintDialog::load() {
     BusyCursor busy;
-    if (config_.choosePrinterAtLoad && !ctx_.dialogs().choosePrinter(printer())) {
+    // Nothing is drawn for a printer that could not take it: the teacher chooses one first (where
+    // no printer is installed, the file printer the choice offers).
+    const bool choose = config_.choosePrinterAtLoad || !ctx_.printerTakesFigures(printer());
+    if (choose && !ctx_.dialogs().choosePrinter(printer())) {
         cancelPrinting();
         return false;
     }

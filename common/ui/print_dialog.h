@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -122,6 +123,8 @@ struct PrintDialogConfig {
     bool closeBoxUnloads = true;
     EjectAfterSend ejectAfterSend = EjectAfterSend::StaysEnabled;
     EjectErrorOrder ejectErrorOrder = EjectErrorOrder::ProblemFirst;
+    // The printer choice at every load. Without it, the choice still comes at a load whose printer
+    // cannot take a figure (Qt's default where no printer is installed), before anything is drawn.
     bool choosePrinterAtLoad = true;
     // Close drops everything not yet sent, earlier figures of the sheet included.
     bool closeAbandonsSheet = false;
@@ -202,6 +205,9 @@ public:
     void enableEject(bool enabled = true);
     // Eject, as its button does: the sheet is sent (an open data file is only closed).
     void ejectSheet();
+    // The figure being drawn or recorded is given up from the host's side (pellizo's recording
+    // frame's Cancel): PrintActive cleared and the figure taken off the sheet, as Close does.
+    void cancelFigure();
 
     // The sheet the host draws its figure on while PrintActive is set, in printer pixels. Null
     // before the dialog is loaded.
@@ -258,7 +264,14 @@ private:
     void printHeaderIfChecked();
     void printLegendIfChecked();
     void finishReplayFigure();
-    void dropStoppedFigure(const PageLayout::SheetPosition& before, bool headerWasChecked);
+    void dropStoppedFigure();
+    // A figure begun by Start: its drawing goes onto the sheet apart from the figures kept, until
+    // its finish keeps it or a cancel takes it off again.
+    void beginOpenFigure();
+    void keepOpenFigure();
+    // The sheet, its cursor and the header box as they were before Start; nothing of the figure
+    // will be sent.
+    void takeOpenFigureOff();
     void advanceProgress();
     void endClicked();
     void confirmEarlyEnd();
@@ -286,6 +299,13 @@ private:
     std::unique_ptr<PrinterSheet> printerSheet_;
     std::unique_ptr<DeferredSheet> sheet_;
     std::unique_ptr<PageLayout> layout_;
+
+    // Where the sheet stood when the open figure began.
+    struct OpenFigure {
+        PageLayout::SheetPosition before;
+        bool headerWasChecked = false;
+    };
+    std::optional<OpenFigure> openFigure_;
 
     bool loaded_ = false;
     bool running_ = false;    // a replay or an export inside Start

@@ -16,6 +16,9 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include <optional>
+#include <utility>
+
 namespace tessmoor {
 
 namespace {
@@ -107,9 +110,7 @@ void PrintDialog::replayStart() {
     state_.PrintActive = true;
     state_.PrintPageDirty = true;
 
-    const PageLayout::SheetPosition before = layout_->sheetPosition();
-    const bool headerWasChecked = checkHeader_->isChecked();
-    sheet_->beginFigure();
+    beginOpenFigure();
     printHeaderIfChecked();
     layout_->setSheetFresh(false);
     layoutFigure();
@@ -136,7 +137,7 @@ void PrintDialog::replayStart() {
     }
     running_ = false;
     if (stopped_) {
-        dropStoppedFigure(before, headerWasChecked);
+        dropStoppedFigure();
         return;
     }
     finishReplayFigure();
@@ -151,7 +152,7 @@ void PrintDialog::finishReplayFigure() {
     composer.printCaption(textCaption_->toPlainText().toStdString(), checkCaption_->isChecked(),
                           isChecked(checkValues_), config_.captionLimit);
     if (isChecked(checkValues_)) composer.printValuesLine(host_.valuesLine(), true, config_.valuesFont);
-    sheet_->keepFigure();
+    keepOpenFigure();
     pictureGo_->clearProgress();
     setStatus(kBlue, config_.doneStatus);
     commandEject_->setEnabled(true);
@@ -161,18 +162,36 @@ void PrintDialog::finishReplayFigure() {
     replayHost_->resetSimulationState();
 }
 
-// A figure stopped with Close is taken off the sheet: the sheet, its cursor and the header box
-// are as they were before Start, and nothing of it will be sent.
-void PrintDialog::dropStoppedFigure(const PageLayout::SheetPosition& before, bool headerWasChecked) {
+// A replay stopped with Close leaves nothing of its figure on the sheet.
+void PrintDialog::dropStoppedFigure() {
+    takeOpenFigureOff();
+    setIdleAppearance();
+}
+
+void PrintDialog::beginOpenFigure() {
+    openFigure_ = OpenFigure{layout_->sheetPosition(), checkHeader_->isChecked()};
+    sheet_->beginFigure();
+}
+
+void PrintDialog::keepOpenFigure() {
+    sheet_->keepFigure();
+    openFigure_.reset();
+}
+
+void PrintDialog::takeOpenFigureOff() {
+    const std::optional<OpenFigure> figure = std::exchange(openFigure_, std::nullopt);
+    // A sheet sent or cleared since Start holds nothing of the figure any more.
+    if (!figure || !sheet_->figureOpen()) return;
     sheet_->dropFigure();
-    layout_->restoreSheetPosition(before);
+    layout_->restoreSheetPosition(figure->before);
     state_.PrintPageDirty = !sheet_->empty();
-    if (headerWasChecked) {
+    if (figure->headerWasChecked) {
         checkHeader_->setChecked(true);
         headerChecked(true);
     }
     layoutFigure();
-    setIdleAppearance();
+    // Start of a recorded stretch disabled Eject; the figures kept before it may still be sent.
+    if (config_.flow == PrintFlow::RecordedStretch && state_.PrintPageDirty) commandEject_->setEnabled(true);
 }
 
 // Every tenth of the run: the bar grows, the percentage turns white past a half, and pending
@@ -199,6 +218,7 @@ void PrintDialog::liveStart() {
     if (commandEnd_) commandEnd_->setEnabled(true);
     setStatus(kBlue, QString());
     if (dataFile) return;
+    beginOpenFigure();
     printHeaderIfChecked();
     layout_->setSheetFresh(false);
     layoutFigure();
@@ -258,6 +278,7 @@ void PrintDialog::finishLiveFigure() {
         composer.printCaption(textCaption_->toPlainText().toStdString(), checkCaption_->isChecked(),
                               isChecked(checkValues_), config_.captionLimit, config_.captionPlacing);
         if (isChecked(checkValues_)) composer.printValuesLine(host_.valuesLine(), true, config_.valuesFont);
+        keepOpenFigure();
         state_.PrintPageDirty = true;
         setStatus(kBlue, config_.doneStatus);
         commandEject_->setEnabled(true);
@@ -275,6 +296,7 @@ void PrintDialog::finishRecordedFigure() {
         PageComposer(*layout_, *sheet_)
             .printCaption(textCaption_->toPlainText().toStdString(), checkCaption_->isChecked(), false,
                           config_.captionLimit);
+        keepOpenFigure();
         setStatus(kBlue, config_.doneStatus);
         commandPrint_->setEnabled(true);
         commandEject_->setEnabled(true);
@@ -285,9 +307,12 @@ void PrintDialog::finishRecordedFigure() {
 
 // ---- Close.
 
+// Close, the close box and minimising the dialog. In the live flows it gives up the figure being
+// drawn or recorded: nothing of it is drawn or sent later, and the host lets go of its own part.
 void PrintDialog::cancelPrinting() {
     if (config_.flow != PrintFlow::Replay) {
         state_.PrintActive = false;
+        takeOpenFigureOff();
         // A data file being written keeps the rows written so far; where Close does not end it,
         // the data mode stays as it is and the rows go on.
         if (state_.PrintWriteData && config_.closeEndsDataFile) {
@@ -309,6 +334,7 @@ void PrintDialog::cancelPrinting() {
             }
         }
         hide();
+        liveHost_->printingCancelled();
         return;
     }
     if (state_.PrintActive || state_.PrintWriteData) {
@@ -337,6 +363,12 @@ void PrintDialog::cancelPrinting() {
         replayHost_->showHostWindow();
     }
     hide();
+}
+
+void PrintDialog::cancelFigure() {
+    if (!loaded_ || running_) return;
+    state_.PrintActive = false;
+    takeOpenFigureOff();
 }
 
 // ---- The reset doorbell.

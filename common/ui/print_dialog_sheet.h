@@ -34,6 +34,8 @@ public:
     void beginFigure();
     void keepFigure();
     void dropFigure();
+    // A figure begun and neither kept nor dropped (nor cleared with the whole sheet).
+    bool figureOpen() const { return figureStart_.has_value(); }
     // Nothing kept or drawn on the sheet.
     bool empty() const { return ops_.empty(); }
     std::size_t callCount() const { return ops_.size(); }

@@ -29,7 +29,8 @@ ManeuverProgram::ManeuverProgram(tessmoor::AppContext& ctx) : WindowProgram(ctx)
     relative_->useContextMenuOf(main.kit());
     main.setRelativeWindow(relative_.get());
     main.setExamplesOpener([this] { showExamples(); });
-    printHost_ = std::make_unique<PellizoPrintHost>([this] { window().StartPrintRecording(); });
+    printHost_ = std::make_unique<PellizoPrintHost>([this] { window().StartPrintRecording(); },
+                                                    [this] { window().RecordingCancelledByDialog(); });
     tessmoor::PrintDialogConfig printConfig = PellizoPrintConfig();
     // The dialog stands under the relative window's left edge, level with the main window's top.
     printConfig.placeAtLoad = [this] {

@@ -127,7 +127,7 @@ ManeuverWindow::ManeuverWindow(tessmoor::AppContext& ctx, ManeuverShared& s, tes
     roles.quit = [this] {
         if (beforeQuit_ && !beforeQuit_()) return;
         // A stretch being recorded goes onto the page, which the program sends as it ends.
-        finishRecordedStretch();
+        finishStretchOrGiveUpFrame();
         ctx_.quit(0);
     };
     roles.stateChanged = [this] { windowStateChanged(); };

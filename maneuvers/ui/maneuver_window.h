@@ -106,11 +106,17 @@ public:
     // A stretch being recorded ends as the second press ends it, however short: replayed onto the
     // page and finished (Restart, leaving the program, the Print menu).
     void finishRecordedStretch();
+    // Leaving the program and the Print menu: a stretch being recorded is finished so; a frame
+    // still waiting for its first press is given up with the figure begun for it.
+    void finishStretchOrGiveUpFrame();
     // Every other restart of the flight (Go after an ended flight, the panel's Ok and "Предуст.",
     // an option that restarts, an example): a stretch being recorded ends as Restart ends it, or,
     // where nothing has flown since "Начать", the frame waits for the new flight's first press.
     void endStretchBeforeRestart();
+    // The frame's Cancel: the recording and the figure begun for it given up, the dialog reset.
     void CancelRecording();
+    // The dialog closed (Закрыть, its close box, minimised): the recording given up, the frame gone.
+    void RecordingCancelledByDialog();
     std::int32_t printStartStep() const { return printStartStep_; }
 
     ManeuverShared& shared() { return s_; }

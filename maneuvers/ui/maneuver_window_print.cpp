@@ -31,7 +31,7 @@ void ManeuverWindow::ShowPrintDialog() {
     const bool frameShown = printFrame_->isVisible();
     // A stretch being recorded goes onto the page first, as the second press puts it there; the
     // dialog's own finish would leave its figure empty, the flight being drawn only by the replay.
-    finishRecordedStretch();
+    finishStretchOrGiveUpFrame();
     if (panel_->isVisible()) {
         panel_->hide();
         DefaultScale();
@@ -101,6 +101,13 @@ void ManeuverWindow::finishRecordedStretch() {
     printDialog_->enableEject();
 }
 
+void ManeuverWindow::finishStretchOrGiveUpFrame() {
+    finishRecordedStretch();
+    // A frame still waiting for its first press has nothing to print: the figure begun for it is
+    // given up, the header and legend its Start put on the sheet with it.
+    if (printDialog_ && printFrame_->isVisible()) printDialog_->cancelFigure();
+}
+
 void ManeuverWindow::endStretchBeforeRestart() {
     if (!IsSet(s_.PrintActive)) return;
     if (s_.StepCount > printStartStep_) {
@@ -138,7 +145,11 @@ void ManeuverWindow::closeRecordingFrame() {
 
 void ManeuverWindow::CancelRecording() {
     closeRecordingFrame();
-    if (printDialog_ && printDialog_->isVisible()) printDialog_->ringReset();
+    if (!printDialog_) return;
+    printDialog_->cancelFigure();
+    if (printDialog_->isVisible()) printDialog_->ringReset();
 }
+
+void ManeuverWindow::RecordingCancelledByDialog() { closeRecordingFrame(); }
 
 }  // namespace maneuvers

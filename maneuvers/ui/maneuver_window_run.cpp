@@ -249,6 +249,9 @@ void ManeuverWindow::toggleTheory() {
     if (on) recordConic(figure_->osculatingOrbit(s_));
     s_.TheoryCurveFlag = tessmoor::AsFlag(on);
     theory_->setChecked(on);
+    // As every option that restarts the flight: with nothing flown since "Начать" the frame waits
+    // for the new flight, where Restart would print the empty stretch.
+    endStretchBeforeRestart();
     Restart();
 }
 

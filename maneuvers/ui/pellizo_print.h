@@ -15,19 +15,23 @@ tessmoor::PrintDialogConfig PellizoPrintConfig();
 class PellizoPrintHost final : public tessmoor::LivePrintHost {
 public:
     // `ringStart` is the main window's doorbell: the flight restarted and the recording frame shown.
-    explicit PellizoPrintHost(std::function<void()> ringStart) : ringStart_(std::move(ringStart)) {}
+    // `cancelled`: the dialog was closed, and the recording with it: the frame goes.
+    PellizoPrintHost(std::function<void()> ringStart, std::function<void()> cancelled)
+        : ringStart_(std::move(ringStart)), cancelled_(std::move(cancelled)) {}
 
     tessmoor::PrintHostState& printState() override { return state_; }
     tessmoor::PrintFigureBox& printFigure() override { return state_; }
     tessmoor::LegendText legendText() const override;
     std::string valuesLine() const override { return {}; }
     void ringStart() override { ringStart_(); }
+    void printingCancelled() override { cancelled_(); }
     // pellizo writes no data file.
     bool openDataFile() override { return false; }
     void closeDataFile() override {}
 
 private:
     std::function<void()> ringStart_;
+    std::function<void()> cancelled_;
     tessmoor::PrintHostState state_;
 };
 

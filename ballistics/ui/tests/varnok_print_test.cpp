@@ -24,6 +24,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include "common/testing/printer_choice_checks.h"
 #include <QImage>
 #include <QTest>
 
@@ -59,6 +60,22 @@ protected:
     tessmoor::PrintDialog* dialog = nullptr;
     QString pdfPath;
 };
+
+TEST_F(VarnokWindowTest, WithoutAPrinterInstalledThePrinterIsChosenBeforeAnyFigure) {
+    tessmoor::expectAPrinterIsChosenBeforeAnyFigure(ctx_, window(), ctx_.programFolder() + QStringLiteral("/varnok.pdf"));
+}
+
+// Close gives the figure up: leaving the program then sends nothing of it.
+TEST_F(VarnokPrintTest, AFigureClosedInTheMiddleIsNotSentWhenTheProgramEnds) {
+    dialogChild<QPushButton>("Command_Print")->click();
+    ASSERT_TRUE(printState().PrintActive);
+    dialogChild<QAction>("Mnu_Close")->trigger();
+    EXPECT_FALSE(printState().PrintActive);
+    window().kit().quitProgram();
+    EXPECT_TRUE(ctx_.quitRequested());
+    program_.reset();
+    EXPECT_FALSE(QFile::exists(pdfPath));
+}
 
 TEST_F(VarnokPrintTest, TheDialogOpensWithTheProgramsDefaults) {
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral(" Печать траекторий varnok "));

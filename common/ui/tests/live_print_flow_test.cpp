@@ -16,6 +16,7 @@
 #include "common/ui/tests/print_dialog_fakes.h"
 #include "common/ui/tests/printed_sheet.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -28,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -49,6 +51,7 @@ public:
     LiveDataFile dataFile;
     int step = 0;
     int starts = 0;
+    int cancels = 0;
 
     PrintHostState& printState() override { return state; }
     PrintFigureBox& printFigure() override { return state; }
@@ -63,6 +66,7 @@ public:
     }
     bool openDataFile() override { return dataFile.open(); }
     void closeDataFile() override { dataFile.close(); }
+    void printingCancelled() override { ++cancels; }
 
     // One step of the host's run: the next segment on the page while printing, the row of the
     // step while the file is open.
@@ -319,6 +323,59 @@ TEST_F(LivePrintFlowTest, CloseDropsTheWholeSheetAndTheNextFigureStartsAtTheTopM
     child<QPushButton>("Command_Eject")->click();
     EXPECT_FALSE(QFile::exists(pdfPath));
 }
+
+// Where Close keeps the sheet (hestrin, vaunder, varnok), Close, the close box or minimising the
+// dialog in the middle of a figure gives that figure up: the sheet holds the figures finished
+// before it and nothing of it, drawn or sent later; the host is told; the next figure stands where
+// the one given up stood.
+enum class CloseRoute { Item, Box, Minimise };
+
+class AFigureGivenUp : public LivePrintFlowTest, public ::testing::WithParamInterface<CloseRoute> {};
+
+TEST_P(AFigureGivenUp, LeavesNothingOfItOnTheSheet) {
+    host.dialog = nullptr;
+    dialog.reset();
+    PrintDialogConfig config = liveConfig();
+    config.closeAbandonsSheet = false;
+    ctx.scripted().answerPrinter(true, [this](QPrinter& p) { testing::setUpPdfPrinter(p, pdfPath); });
+    dialog = std::make_unique<PrintDialog>(ctx, host, config);
+    host.dialog = dialog.get();
+    ASSERT_EQ(printMenu(), LivePrintEntryOutcome::DialogShown);
+    child<QPushButton>("Command_Print")->click();
+    run(kSteps);
+    child<QPushButton>("Command_End")->click();
+    const std::size_t finished = dialog->sheet()->callCount();
+    const std::int32_t nextTop = host.state.PrintFigTop;
+    child<QPushButton>("Command_Print")->click();
+    run(4);
+    ASSERT_GT(dialog->sheet()->callCount(), finished);
+    switch (GetParam()) {
+    case CloseRoute::Item: dialog->findChild<QAction*>(QStringLiteral("Mnu_Close"))->trigger(); break;
+    case CloseRoute::Box: dialog->close(); break;
+    case CloseRoute::Minimise: dialog->setWindowState(Qt::WindowMinimized); break;
+    }
+    EXPECT_FALSE(host.state.PrintActive);
+    EXPECT_EQ(host.cancels, 1);
+    run(10);
+    EXPECT_EQ(dialog->sheet()->callCount(), finished) << "the figure given up is off the sheet";
+    ASSERT_EQ(printMenu(), LivePrintEntryOutcome::DialogShown);
+    EXPECT_EQ(host.state.PrintFigTop, nextTop);
+    host.dialog = nullptr;
+    dialog.reset();  // the program ends and sends the finished figure alone
+    const std::vector<PdfWord> words = testing::PdfWordsOf(pdfPath);
+    EXPECT_EQ(std::count_if(words.begin(), words.end(), [](const PdfWord& w) { return w.text == "Рис."; }), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, AFigureGivenUp,
+                         ::testing::Values(CloseRoute::Item, CloseRoute::Box, CloseRoute::Minimise),
+                         [](const auto& info) {
+                             switch (info.param) {
+                             case CloseRoute::Item: return std::string("CloseItem");
+                             case CloseRoute::Box: return std::string("CloseBox");
+                             case CloseRoute::Minimise: return std::string("Minimise");
+                             }
+                             return std::string();
+                         });
 
 TEST_F(LivePrintFlowTest, CloseWhileWritingKeepsTheRowsWrittenInTheReplacedFile) {
     {

@@ -10,6 +10,7 @@
 
 #include "common/testing/pdf_page.h"
 #include "common/testing/pdf_words.h"
+#include "common/testing/printer_choice_checks.h"
 #include "common/ui/example_manager.h"
 #include "common/ui/print_dialog.h"
 #include "common/ui/tests/print_dialog_fakes.h"
@@ -261,8 +262,90 @@ INSTANTIATE_TEST_SUITE_P(
                       StretchCase{"PrintMenu", StretchEnd::PrintMenu, true},
                       StretchCase{"PanelOkNothingFlown", StretchEnd::PanelOk, false},
                       StretchCase{"BrightPointNothingFlown", StretchEnd::BrightPoint, false},
+                      StretchCase{"TheoryOptionNothingFlown", StretchEnd::TheoryOption, false},
                       StretchCase{"ExampleNothingFlown", StretchEnd::Example, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Every way the teacher gives up a stretch being recorded: the dialog's Закрыть, its close box,
+// minimising it, and the frame's Отмена; and the Print menu while the frame still waits for its
+// first press. The recording ends there: the frame goes, nothing of the figure is drawn or sent
+// later (leaving the program sends no sheet), and the next "Начать рисунок" starts a figure on a
+// clean sheet, its header at the top again.
+enum class GiveUp { CloseItem, CloseBox, Minimise, FrameCancel, PrintMenuBeforeTheFirstPress };
+enum class Afterwards { Quit, NextFigure };
+
+std::string giveUpName(const ::testing::TestParamInfo<std::tuple<GiveUp, Afterwards>>& info) {
+    static const char* const routes[] = {"CloseItem", "CloseBox", "Minimise", "FrameCancel",
+                                         "PrintMenuBeforeTheFirstPress"};
+    return std::string(routes[static_cast<int>(std::get<0>(info.param))]) +
+           (std::get<1>(info.param) == Afterwards::Quit ? "ThenQuit" : "ThenNextFigure");
+}
+
+class AStretchGivenUp : public ManeuverPrintTest,
+                        public ::testing::WithParamInterface<std::tuple<GiveUp, Afterwards>> {};
+
+TEST_P(AStretchGivenUp, EndsTheRecordingAndNothingOfItIsSentLater) {
+    const auto [giveUp, afterwards] = GetParam();
+    QWidget& dialog = program_->printDialog();
+    const int firstFigureTop = program_->printDialog().hostFigure().PrintFigTop;
+    dialogChild<QPushButton>("Command_Print").click();
+    const int recordedFigureTop = program_->printDialog().hostFigure().PrintFigTop;
+    if (giveUp != GiveUp::PrintMenuBeforeTheFirstPress) {
+        QTest::mouseClick(find<QPushButton>("Command_Begin"), Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>("Command_Go"), Qt::LeftButton);
+        runTicks(120);
+        ASSERT_EQ(find<QPushButton>("Command_Begin")->text(), utf8("Закончить"));
+    }
+    switch (giveUp) {
+    case GiveUp::CloseItem: dialogChild<QAction>("Mnu_Close").trigger(); break;
+    case GiveUp::CloseBox: dialog.close(); break;
+    case GiveUp::Minimise: dialog.setWindowState(Qt::WindowMinimized); break;
+    case GiveUp::FrameCancel: QTest::mouseClick(find<QPushButton>("Command_Cancel"), Qt::LeftButton); break;
+    case GiveUp::PrintMenuBeforeTheFirstPress: find<QAction>("Mnu_Print")->trigger(); break;
+    }
+    EXPECT_FALSE(IsSet(s().PrintActive));
+    EXPECT_FALSE(find<QGroupBox>("Frame_Printing")->isVisible());
+    EXPECT_EQ(find<QPushButton>("Command_Begin")->text(), utf8("&Начать"));
+    runTicks(60);
+    if (afterwards == Afterwards::Quit) {
+        find<QAction>("Mnu_Close")->trigger();
+        ASSERT_TRUE(ctx_.quitRequested());
+        program_.reset();
+        EXPECT_FALSE(QFile::exists(pdfPath)) << "no sheet is sent";
+        return;
+    }
+    find<QAction>("Mnu_Print")->trigger();
+    ASSERT_TRUE(dialog.isVisible());
+    EXPECT_EQ(program_->printDialog().hostFigure().PrintFigTop, firstFigureTop) << "the sheet is as before";
+    dialogChild<QPushButton>("Command_Print").click();
+    EXPECT_EQ(program_->printDialog().hostFigure().PrintFigTop, recordedFigureTop) << "below the header again";
+    find<QPushButton>("Command_Begin")->click();
+    runTicks(40);
+    find<QPushButton>("Command_Begin")->click();
+    EXPECT_EQ(status(), utf8("Готово"));
+    dialogChild<QPushButton>("Command_Eject").click();
+    ASSERT_TRUE(QFile::exists(pdfPath));
+    const QStringList words = pdfWords();
+    EXPECT_EQ(words.count(utf8("pellizo")), 1) << "one header";
+    EXPECT_EQ(words.count(utf8("Траектория")), 1) << "one captioned figure";
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, AStretchGivenUp,
+                         ::testing::Combine(::testing::Values(GiveUp::CloseItem, GiveUp::CloseBox, GiveUp::Minimise,
+                                                              GiveUp::FrameCancel, GiveUp::PrintMenuBeforeTheFirstPress),
+                                            ::testing::Values(Afterwards::Quit, Afterwards::NextFigure)),
+                         giveUpName);
+
+// The frame waiting for its first press holds no flight: leaving the program sends no sheet of a
+// header and legend alone.
+TEST_F(ManeuverPrintTest, LeavingWithTheFrameWaitingForItsFirstPressSendsNoSheet) {
+    dialogChild<QPushButton>("Command_Print").click();
+    ASSERT_TRUE(find<QGroupBox>("Frame_Printing")->isVisible());
+    find<QAction>("Mnu_Close")->trigger();
+    ASSERT_TRUE(ctx_.quitRequested());
+    program_.reset();
+    EXPECT_FALSE(QFile::exists(pdfPath));
+}
 
 // An example applied before anything flew since "Начать": the frame waits for the first press of
 // the new flight, whose stretch is marked and printed as any other.
@@ -326,8 +409,14 @@ TEST_F(ManeuverPrintTest, ThePrintMenuWhileRecordingFinishesTheFigureAndPutsTheF
     EXPECT_TRUE(find<QGroupBox>("Frame_Printing")->isVisible());
 }
 
+// With no printer installed, the stretch is recorded only for the printer the teacher chose.
+TEST_F(ManeuverWindowTest, WithoutAPrinterInstalledThePrinterIsChosenBeforeAnyFigure) {
+    tessmoor::expectAPrinterIsChosenBeforeAnyFigure(ctx_, window(), ctx_.programFolder() + QStringLiteral("/pellizo.pdf"));
+}
+
 TEST_F(ManeuverWindowTest, ThePrintDialogStandsAtTheRelativeWindowsLeftEdgeAndTheMainWindowsTop) {
     program_->setPrinterProbe([] { return true; });
+    tessmoor::testing::setUpPdfPrinter(program_->printDialog().printer(), ctx_.programFolder() + "/pellizo.pdf");
     window().move(10, 60);
     relative().move(150, 90);
     find<QAction>("Mnu_Print")->trigger();
@@ -342,6 +431,7 @@ TEST_F(ManeuverWindowTest, EveryWindowKeepsItsTitleBarOnTheScreen) {
     const int title = tessmoor::kWindowFrame.height() - tessmoor::kWindowFrame.width() / 2;
     EXPECT_GE(window().geometry().top(), area.top() + title) << "the main window";
     program_->setPrinterProbe([] { return true; });
+    tessmoor::testing::setUpPdfPrinter(program_->printDialog().printer(), ctx_.programFolder() + "/pellizo.pdf");
     window().move(10, area.top());
     relative().move(area.right() - 200, area.bottom() - 100);
     find<QAction>("Mnu_Print")->trigger();

@@ -5,6 +5,7 @@
 #include "twobody/ui/tests/speed_box_programs.h"
 
 #include "common/testing/entry_command_checks.h"
+#include "common/testing/printer_choice_checks.h"
 
 #include <QWindow>
 
@@ -137,6 +138,16 @@ TYPED_TEST(SpeedBoxOptions, TheTheoryOptionSwitchesTheCurveAndResets) {
         EXPECT_EQ(TypeParam::theoryShown(w), shown);
         EXPECT_GT(w.resetCount(), resets);
     }
+}
+
+template <class Traits>
+using SpeedBoxPrintItem = SpeedBoxTest<Traits>;
+TYPED_TEST_SUITE(SpeedBoxPrintItem, Programs, ProgramName);
+
+// With no printer installed, the figure is drawn only for the printer the teacher chose.
+TYPED_TEST(SpeedBoxPrintItem, WithoutAPrinterInstalledThePrinterIsChosenBeforeAnyFigure) {
+    tessmoor::expectAPrinterIsChosenBeforeAnyFigure(this->ctx_, this->window(),
+                                                    this->ctx_.programFolder() + TypeParam::pdfName);
 }
 
 template <class Traits>

@@ -11,6 +11,7 @@
 #include "common/ui/example_manager.h"
 #include "common/ui/print_dialog.h"
 #include "common/ui/picture_box.h"
+#include "common/ui/tests/print_dialog_fakes.h"
 #include "maneuvers/ui/maneuver_program.h"
 #include "maneuvers/ui/maneuver_window.h"
 #include "maneuvers/ui/relative_window.h"
@@ -39,6 +40,7 @@ TEST_F(PellizoTexts, FitOnASmallScreen) {
     EXPECT_LE(main.panel().height(), main.picture().height());
 
     program_->setPrinterProbe([] { return true; });
+    tessmoor::testing::setUpPdfPrinter(program_->printDialog().printer(), ctx_.programFolder() + "/pellizo.pdf");
     main.findChild<QAction*>(QStringLiteral("Mnu_Print"))->trigger();
     ASSERT_TRUE(program_->printDialog().isVisible());
     main.StartPrintRecording();

@@ -7,6 +7,7 @@
 #include "common/testing/file_contents.h"
 #include "common/testing/pdf_page.h"
 #include "common/testing/pdf_words.h"
+#include "common/testing/printer_choice_checks.h"
 #include "common/testing/test_app_context.h"
 
 #include <QAction>
@@ -72,6 +73,13 @@ protected:
     std::unique_ptr<HestrinProgram> program;
     QString pdfPath;
 };
+
+TEST(HestrinPrintItem, WithoutAPrinterInstalledThePrinterIsChosenBeforeAnyFigure) {
+    tessmoor::TestAppContext ctx;
+    HestrinProgram program(ctx);
+    program.Main(tessmoor::ScreenTwips{15360, 11520});
+    tessmoor::expectAPrinterIsChosenBeforeAnyFigure(ctx, program.window(), ctx.programFolder() + QStringLiteral("/hestrin.pdf"));
+}
 
 TEST_F(HestrinPrintTest, DataFileStartLeftWithCancelLeavesTheDialogAsBefore) {
     tessmoor::expectDataFileStartLeftWithCancelLeavesTheDialogAsBefore(ctx, program->printDialog(), ctx.currentFolder());

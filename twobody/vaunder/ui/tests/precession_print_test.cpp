@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QFile>
+#include "common/testing/printer_choice_checks.h"
 #include <QScrollBar>
 #include <QTextEdit>
 
@@ -231,6 +232,25 @@ TEST_F(PrecessionPrintTest, QuitWithAFigureInProgressSendsTheSheet) {
     const std::vector<PdfWord> words = tessmoor::testing::PdfWordsOf(pdfPath);
     EXPECT_TRUE(tessmoor::testing::FindPdfWord(words, QStringLiteral("vaunder")));
     EXPECT_TRUE(tessmoor::testing::FindPdfWord(words, QString::fromUtf8("Рис.")));
+}
+
+TEST_F(PrecessionWindowTest, WithoutAPrinterInstalledThePrinterIsChosenBeforeAnyFigure) {
+    start();
+    tessmoor::expectAPrinterIsChosenBeforeAnyFigure(ctx_, window(), ctx_.programFolder() + QStringLiteral("/vaunder.pdf"));
+}
+
+// Close gives the figure up: leaving the program then sends nothing of it.
+TEST_F(PrecessionPrintTest, AFigureClosedInTheMiddleIsNotSentWhenTheProgramEnds) {
+    child<QPushButton>("Command_Print")->click();
+    window().Go();
+    ticks(5);
+    child<QAction>("Mnu_Close")->trigger();
+    EXPECT_FALSE(shared().Print.PrintActive);
+    ticks(5);
+    find<QAction>("Menu_Quit")->trigger();
+    EXPECT_TRUE(ctx_.quitRequested());
+    program_.reset();
+    EXPECT_FALSE(QFile::exists(pdfPath));
 }
 
 TEST_F(PrecessionPrintTest, InputFinishesAFigureWhoseDialogIsHidden) {

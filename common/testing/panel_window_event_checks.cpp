@@ -1,0 +1,124 @@
+#include "common/testing/panel_window_event_checks.h"
+
+#include "common/core/numbers.h"
+#include "common/ui/numeric_entry.h"
+#include "common/ui/panel_accepted_values.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QWidget>
+#include <QtTest/QTest>
+
+#include <cmath>
+#include <optional>
+#include <utility>
+
+namespace tessmoor {
+namespace {
+
+std::string latin(const QString& text) { return text.toStdString(); }
+
+// The panel's boxes, by object name, with the number each shows (none for a text that is no number).
+struct ShownBox {
+    QString name;
+    QString text;
+};
+
+std::vector<ShownBox> shownBoxes(const PanelWindowEventWindow& w) {
+    std::vector<ShownBox> shown;
+    for (const QLineEdit* box : w.panel->findChildren<QLineEdit*>())
+        if (!box->objectName().isEmpty()) shown.push_back({box->objectName(), box->text()});
+    return shown;
+}
+
+bool sameNumber(const PanelWindowEventWindow& w, const QString& a, const QString& b) {
+    const std::optional<double> x = parseLocaleNumber(latin(a), w.ctx->decimalComma());
+    const std::optional<double> y = parseLocaleNumber(latin(b), w.ctx->decimalComma());
+    if (!x || !y) return a == b;
+    return std::abs(*x - *y) <= 1e-9 * std::max(1.0, std::abs(*y));
+}
+
+// The teacher's hand: the window brought to the front, a click into the box, its text deleted with
+// Backspace and `text` typed key by key. The focus stays in the box; nothing checks the value.
+void typeAsTeacher(QWidget& window, QLineEdit& box, const QString& text) {
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window)) << "the window is not active";
+    QTest::mouseClick(&box, Qt::LeftButton);
+    box.setCursorPosition(static_cast<int>(box.text().size()));
+    for (qsizetype i = box.text().size(); i > 0; --i) QTest::keyClick(&box, Qt::Key_Backspace);
+    QTest::keyClicks(&box, text);
+    ASSERT_EQ(latin(box.text()), latin(text)) << "the box " << latin(box.objectName()) << " refused the keys";
+    ASSERT_TRUE(box.hasFocus());
+}
+
+void settle() { QApplication::processEvents(); }
+
+// Types each case into the prepared window, runs `event` and holds the window to the rule.
+void checkEachTyped(PanelWindowEventWindow& w, const std::function<void(QWidget&)>& event) {
+    ASSERT_FALSE(w.typed.empty()) << "the window declares no box";
+    ASSERT_TRUE(w.runState) << "the window declares no run state";
+    for (const TypedIntoPanel& typed : w.typed) {
+        SCOPED_TRACE(typed.name + ": " + latin(typed.text) + " typed into " + latin(typed.box));
+        const QSize size = w.window->size();
+        if (w.prepare) w.prepare();
+        ASSERT_FALSE(w.panel->isHidden()) << "the panel is not open";
+        auto* box = w.panel->findChild<QLineEdit*>(typed.box);
+        ASSERT_NE(box, nullptr) << "no box " << latin(typed.box) << " in the panel";
+        const QString accepted = w.runState();
+        const std::vector<ShownBox> before = shownBoxes(w);
+        typeAsTeacher(*w.window, *box, typed.text);
+        if (::testing::Test::HasFatalFailure()) return;
+
+        event(*w.window);
+        settle();
+
+        EXPECT_EQ(latin(w.runState()), latin(accepted)) << "the run is not the one the panel's Ok took";
+        if (w.panel->isHidden()) {
+            for (const ShownBox& b : before) {
+                const auto* now = w.panel->findChild<QLineEdit*>(b.name);
+                EXPECT_TRUE(now && sameNumber(w, now->text(), b.text))
+                    << "the closed panel's " << latin(b.name) << " shows " << (now ? latin(now->text()) : "nothing")
+                    << ", not what runs: " << latin(b.text);
+            }
+            for (NumericEntry* entry : entriesIn(*w.panel))
+                EXPECT_FALSE(entry->edited()) << "the closed panel's box " << latin(entry->box().objectName())
+                                              << " keeps typed text for the next command";
+        } else {
+            EXPECT_EQ(latin(box->text()), latin(typed.text)) << "the open panel lost the typed text before its checks";
+        }
+        // The window back at its size for the next case.
+        w.window->showNormal();
+        w.window->resize(size);
+        settle();
+    }
+}
+
+}  // namespace
+
+const std::vector<PanelWindowEventCheck>& panelWindowEventChecks() {
+    static const std::vector<PanelWindowEventCheck> checks{
+        {"AResizeRunsTheValuesThePanelTook",
+         [](PanelWindowEventWindow& w) {
+             checkEachTyped(w, [](QWidget& window) { window.resize(window.width() + 60, window.height() + 40); });
+         }},
+        {"AMinimiseAndRestoreRunsTheValuesThePanelTook",
+         [](PanelWindowEventWindow& w) {
+             checkEachTyped(w, [](QWidget& window) {
+                 window.setWindowState(window.windowState() | Qt::WindowMinimized);
+                 settle();
+                 window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+             });
+         }},
+        {"AMaximiseAndRestoreRunsTheValuesThePanelTook",
+         [](PanelWindowEventWindow& w) {
+             checkEachTyped(w, [](QWidget& window) {
+                 window.setWindowState(window.windowState() | Qt::WindowMaximized);
+                 settle();
+                 window.setWindowState(window.windowState() & ~Qt::WindowMaximized);
+             });
+         }},
+    };
+    return checks;
+}
+
+}  // namespace tessmoor

@@ -104,6 +104,7 @@ BinaryStarWindow::BinaryStarWindow(tessmoor::AppContext& ctx, BinaryStarShared& 
     // closes without its values.
     tessmoor::onActivation(*this, [this] {
         kit_->setHelpTopic(kHelpTopic);
+        accepted_->dropTypedValues();
         hidePanel();
     });
 }
@@ -232,6 +233,8 @@ void BinaryStarWindow::windowStateChanged() {
 }
 
 void BinaryStarWindow::restartAfterResize() {
+    // The panel closes without its checks: the run starts again with what it took last.
+    accepted_->dropTypedValues();
     if (running()) {
         run_.Running = tessmoor::kFalse;
         kit_->setGoCaption(utf8("Пуск"));

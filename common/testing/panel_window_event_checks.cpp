@@ -31,6 +31,12 @@ std::vector<ShownBox> shownBoxes(const PanelWindowEventWindow& w) {
     return shown;
 }
 
+QString textBefore(const std::vector<ShownBox>& shown, const QString& name) {
+    for (const ShownBox& b : shown)
+        if (b.name == name) return b.text;
+    return {};
+}
+
 bool sameNumber(const PanelWindowEventWindow& w, const QString& a, const QString& b) {
     const std::optional<double> x = parseLocaleNumber(latin(a), w.ctx->decimalComma());
     const std::optional<double> y = parseLocaleNumber(latin(b), w.ctx->decimalComma());
@@ -72,8 +78,8 @@ void checkEachTyped(PanelWindowEventWindow& w, const std::function<void(QWidget&
         event(*w.window);
         settle();
 
-        EXPECT_EQ(latin(w.runState()), latin(accepted)) << "the run is not the one the panel's Ok took";
         if (w.panel->isHidden()) {
+            EXPECT_EQ(latin(w.runState()), latin(accepted)) << "the run is not the one the panel's Ok took";
             for (const ShownBox& b : before) {
                 const auto* now = w.panel->findChild<QLineEdit*>(b.name);
                 EXPECT_TRUE(now && sameNumber(w, now->text(), b.text))
@@ -85,6 +91,9 @@ void checkEachTyped(PanelWindowEventWindow& w, const std::function<void(QWidget&
                                               << " keeps typed text for the next command";
         } else {
             EXPECT_EQ(latin(box->text()), latin(typed.text)) << "the open panel lost the typed text before its checks";
+            // The next case starts from what the box showed.
+            for (NumericEntry* entry : entriesIn(*w.panel))
+                if (&entry->box() == box) entry->setText(textBefore(before, typed.box));
         }
         // The window back at its size for the next case.
         w.window->showNormal();

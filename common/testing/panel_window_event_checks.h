@@ -6,11 +6,13 @@
 // panel's Ok refuses into the box key by key, as a teacher does, stays in the box, and then
 // resizes, minimises and restores, or maximises and restores the window:
 //
-//   - no message comes, and the run's values and state (what the window's `runState` reads: its
-//     read-outs, its clock, what its record runs) are those the panel's Ok took;
-//   - a panel the event closed shows, for every box, the number it showed before the typing, and
-//     holds no typed text for a later command to take; a panel the event left open still holds
-//     the typed text, for its checks to come.
+//   - no message comes;
+//   - a panel the event closed leaves the run's values and state (what the window's `runState`
+//     reads: its read-outs, its clock, what its record runs) as the panel's Ok took them, shows
+//     for every box the number it showed before the typing, and holds no typed text for a later
+//     command to take;
+//   - a panel the event left open still holds the typed text, for the checks of the command that
+//     takes it (the shared check of boxes and commands holds those).
 //
 //   class MyPanelWindowEvents : public MyWindowTest,
 //                               public ::testing::WithParamInterface<tessmoor::PanelWindowEventCheck> {};

@@ -1,0 +1,54 @@
+// A resize closes pellizo's panel without its checks (the picture is drawn again over it): the
+// flight keeps the heights and air the panel found, never a height under the atmosphere that Ok
+// refuses, under the shared check of window events. A minimise leaves the panel open with what was
+// typed, for its checks to come.
+
+#include "maneuvers/ui/tests/maneuver_window_fixture.h"
+
+#include "common/testing/panel_window_event_checks.h"
+
+namespace maneuvers {
+namespace {
+
+class ManeuverWindowEvents : public ManeuverWindowTest,
+                             public ::testing::WithParamInterface<tessmoor::PanelWindowEventCheck> {
+protected:
+    tessmoor::PanelWindowEventWindow panelWindowEvents() {
+        ManeuverWindow& w = window();
+        const ManeuverShared& flight = s();
+        return {.ctx = &ctx_,
+                .window = &w,
+                .panel = &w.panel(),
+                // An atmosphere of 0.05 with resistance 1 taken by Ok, then the panel open again.
+                .prepare =
+                    [this, &w] {
+                        openPanel();
+                        type("Text_Atmosphere", QStringLiteral("0.05"));
+                        type("Text_Resistance", QStringLiteral("1"));
+                        w.AcceptPanel();
+                        openPanel();
+                    },
+                .typed = {{"a station under twice the atmosphere", QStringLiteral("Text_Height"), QStringLiteral("0.02")},
+                          {"a height past its range", QStringLiteral("Text_Height"), QStringLiteral("9")},
+                          {"an atmosphere past its range", QStringLiteral("Text_Atmosphere"), QStringLiteral("0.5")},
+                          {"a resistance past its range", QStringLiteral("Text_Resistance"), QStringLiteral("50")}},
+                .runState = [&w, &flight] {
+                    return QStringLiteral("running %1 ended %2 t %3 ship (%4, %5) v (%6, %7) earth %8 air %9 drag %10")
+                        .arg(w.running())
+                        .arg(flight.RunEnded)
+                        .arg(flight.ElapsedTime)
+                        .arg(flight.ShipX)
+                        .arg(flight.ShipY)
+                        .arg(flight.ShipVX)
+                        .arg(flight.ShipVY)
+                        .arg(flight.EarthRadius)
+                        .arg(flight.DragZoneRadius)
+                        .arg(flight.DragActiveFlag);
+                }};
+    }
+};
+
+TESSMOOR_PANEL_WINDOW_EVENT_CHECKS(Form_Mnv, ManeuverWindowEvents, panelWindowEvents());
+
+}  // namespace
+}  // namespace maneuvers

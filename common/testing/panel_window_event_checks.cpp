@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QStringList>
 #include <QWidget>
 #include <QtTest/QTest>
 
@@ -103,6 +104,12 @@ void checkEachTyped(PanelWindowEventWindow& w, const std::function<void(QWidget&
 }
 
 }  // namespace
+
+QString namedValues(std::initializer_list<std::pair<const char*, double>> values) {
+    QStringList words;
+    for (const auto& [name, value] : values) words << QString::fromUtf8(name) << QString::number(value, 'g', 12);
+    return words.join(QLatin1Char(' '));
+}
 
 const std::vector<PanelWindowEventCheck>& panelWindowEventChecks() {
     static const std::vector<PanelWindowEventCheck> checks{

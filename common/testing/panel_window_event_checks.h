@@ -24,7 +24,9 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -52,6 +54,9 @@ struct PanelWindowEventWindow {
 };
 
 using PanelWindowEventCheck = NamedCheck<PanelWindowEventWindow>;
+
+// A run state written as its named values, "running 0 t 0 r0 8": a failure shows what differs.
+QString namedValues(std::initializer_list<std::pair<const char*, double>> values);
 
 const std::vector<PanelWindowEventCheck>& panelWindowEventChecks();
 

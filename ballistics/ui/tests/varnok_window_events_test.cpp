@@ -31,16 +31,14 @@ protected:
                           {"a launch height past its range", QStringLiteral("Text_Height"), QStringLiteral("25")},
                           {"a resistance past its range", QStringLiteral("Text_Resistance"), QStringLiteral("20")}},
                 .runState = [&w, &m] {
-                    const BallisticRun& r = m.run;
-                    return QStringLiteral("running %1 clock %2 launch %3 of %4 air to %5 escape %6 periods %7..%8")
-                        .arg(w.running())
-                        .arg(r.FlightClock)
-                        .arg(m.shared.CurrentLaunch)
-                        .arg(m.shared.LaunchCount())
-                        .arg(r.DragCeiling)
-                        .arg(r.EscapeRadius)
-                        .arg(r.ShortestPeriod)
-                        .arg(r.LongestPeriod);
+                    return tessmoor::namedValues({{"running", w.running()},
+                                                  {"clock", m.run.FlightClock},
+                                                  {"launch", m.shared.CurrentLaunch},
+                                                  {"launches", m.shared.LaunchCount()},
+                                                  {"air_to", m.run.DragCeiling},
+                                                  {"escape", m.run.EscapeRadius},
+                                                  {"shortest", m.run.ShortestPeriod},
+                                                  {"longest", m.run.LongestPeriod}});
                 }};
     }
 };

@@ -33,17 +33,16 @@ protected:
                           {"an atmosphere past its range", QStringLiteral("Text_Atmosphere"), QStringLiteral("0.5")},
                           {"a resistance past its range", QStringLiteral("Text_Resistance"), QStringLiteral("50")}},
                 .runState = [&w, &flight] {
-                    return QStringLiteral("running %1 ended %2 t %3 ship (%4, %5) v (%6, %7) earth %8 air %9 drag %10")
-                        .arg(w.running())
-                        .arg(flight.RunEnded)
-                        .arg(flight.ElapsedTime)
-                        .arg(flight.ShipX)
-                        .arg(flight.ShipY)
-                        .arg(flight.ShipVX)
-                        .arg(flight.ShipVY)
-                        .arg(flight.EarthRadius)
-                        .arg(flight.DragZoneRadius)
-                        .arg(flight.DragActiveFlag);
+                    return tessmoor::namedValues({{"running", w.running()},
+                                                  {"ended", flight.RunEnded},
+                                                  {"t", flight.ElapsedTime},
+                                                  {"x", flight.ShipX},
+                                                  {"y", flight.ShipY},
+                                                  {"vx", flight.ShipVX},
+                                                  {"vy", flight.ShipVY},
+                                                  {"earth", flight.EarthRadius},
+                                                  {"air", flight.DragZoneRadius},
+                                                  {"drag", flight.DragActiveFlag}});
                 }};
     }
 };

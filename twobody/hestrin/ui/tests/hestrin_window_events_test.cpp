@@ -51,17 +51,16 @@ protected:
                           {"a centre's speed past its range", QStringLiteral("Text_Velcen"), QStringLiteral("3")}},
                 .runState = [&w] {
                     const BinaryStarRun& r = w.run();
-                    return QStringLiteral("running %1 t %2 r (%3, %4) v (%5, %6) period %7 shares %8 drift (%9, %10)")
-                        .arg(w.running())
-                        .arg(r.Elapsed)
-                        .arg(r.rel.x)
-                        .arg(r.rel.y)
-                        .arg(r.rel.vx)
-                        .arg(r.rel.vy)
-                        .arg(r.Period)
-                        .arg(r.Share1)
-                        .arg(r.DriftVX)
-                        .arg(r.DriftVY);
+                    return tessmoor::namedValues({{"running", w.running()},
+                                                  {"t", r.Elapsed},
+                                                  {"x", r.rel.x},
+                                                  {"y", r.rel.y},
+                                                  {"vx", r.rel.vx},
+                                                  {"vy", r.rel.vy},
+                                                  {"period", r.Period},
+                                                  {"share", r.Share1},
+                                                  {"drift_x", r.DriftVX},
+                                                  {"drift_y", r.DriftVY}});
                 }};
     }
 };

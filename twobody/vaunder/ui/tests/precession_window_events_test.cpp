@@ -34,17 +34,16 @@ protected:
                           {"a deformation past its range", QStringLiteral("Text_Oblat"), QStringLiteral("1.5")}},
                 .runState = [&w, &s] {
                     const PrecessionRun& r = w.run();
-                    return QStringLiteral("running %1 t %2 at (%3, %4) v (%5, %6) period %7 a %8 r %9..%10")
-                        .arg(w.running())
-                        .arg(r.Time)
-                        .arg(r.satellite.x)
-                        .arg(r.satellite.y)
-                        .arg(r.satellite.vx)
-                        .arg(r.satellite.vy)
-                        .arg(r.Period)
-                        .arg(r.SemiMajorAxis)
-                        .arg(s.MinDistance)
-                        .arg(s.MaxDistance);
+                    return tessmoor::namedValues({{"running", w.running()},
+                                                  {"t", r.Time},
+                                                  {"x", r.satellite.x},
+                                                  {"y", r.satellite.y},
+                                                  {"vx", r.satellite.vx},
+                                                  {"vy", r.satellite.vy},
+                                                  {"period", r.Period},
+                                                  {"a", r.SemiMajorAxis},
+                                                  {"r_min", s.MinDistance},
+                                                  {"r_max", s.MaxDistance}});
                 }};
     }
 };

@@ -45,19 +45,6 @@ bool sameNumber(const PanelWindowEventWindow& w, const QString& a, const QString
     return std::abs(*x - *y) <= 1e-9 * std::max(1.0, std::abs(*y));
 }
 
-// The teacher's hand: the window brought to the front, a click into the box, its text deleted with
-// Backspace and `text` typed key by key. The focus stays in the box; nothing checks the value.
-void typeAsTeacher(QWidget& window, QLineEdit& box, const QString& text) {
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window)) << "the window is not active";
-    QTest::mouseClick(&box, Qt::LeftButton);
-    box.setCursorPosition(static_cast<int>(box.text().size()));
-    for (qsizetype i = box.text().size(); i > 0; --i) QTest::keyClick(&box, Qt::Key_Backspace);
-    QTest::keyClicks(&box, text);
-    ASSERT_EQ(latin(box.text()), latin(text)) << "the box " << latin(box.objectName()) << " refused the keys";
-    ASSERT_TRUE(box.hasFocus());
-}
-
 void settle() { QApplication::processEvents(); }
 
 // Types each case into the prepared window, runs `event` and holds the window to the rule.
@@ -73,7 +60,7 @@ void checkEachTyped(PanelWindowEventWindow& w, const std::function<void(QWidget&
         ASSERT_NE(box, nullptr) << "no box " << latin(typed.box) << " in the panel";
         const QString accepted = w.runState();
         const std::vector<ShownBox> before = shownBoxes(w);
-        typeAsTeacher(*w.window, *box, typed.text);
+        typeAsTeacher(*box, typed.text);
         if (::testing::Test::HasFatalFailure()) return;
 
         event(*w.window);
@@ -104,6 +91,18 @@ void checkEachTyped(PanelWindowEventWindow& w, const std::function<void(QWidget&
 }
 
 }  // namespace
+
+void typeAsTeacher(QLineEdit& box, const QString& text) {
+    QWidget& window = *box.window();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window)) << "the window of " << latin(box.objectName()) << " is not active";
+    QTest::mouseClick(&box, Qt::LeftButton);
+    box.setCursorPosition(static_cast<int>(box.text().size()));
+    for (qsizetype i = box.text().size(); i > 0; --i) QTest::keyClick(&box, Qt::Key_Backspace);
+    QTest::keyClicks(&box, text);
+    ASSERT_EQ(latin(box.text()), latin(text)) << "the box " << latin(box.objectName()) << " refused the keys";
+    ASSERT_TRUE(box.hasFocus());
+}
 
 QString namedValues(std::initializer_list<std::pair<const char*, double>> values) {
     QStringList words;

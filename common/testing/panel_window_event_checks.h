@@ -29,6 +29,7 @@
 #include <utility>
 #include <vector>
 
+class QLineEdit;
 class QWidget;
 
 namespace tessmoor {
@@ -54,6 +55,11 @@ struct PanelWindowEventWindow {
 };
 
 using PanelWindowEventCheck = NamedCheck<PanelWindowEventWindow>;
+
+// The teacher's hand on a box: its window brought to the front, a click into the box, its text
+// deleted with Backspace and `text` typed key by key. The focus stays in the box: nothing checks
+// the value.
+void typeAsTeacher(QLineEdit& box, const QString& text);
 
 // A run state written as its named values, "running 0 t 0 r0 8": a failure shows what differs.
 QString namedValues(std::initializer_list<std::pair<const char*, double>> values);

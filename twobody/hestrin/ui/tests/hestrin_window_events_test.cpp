@@ -73,12 +73,7 @@ TEST_F(HestrinStarted, TurningBackFromTheRelativeWindowDropsTheTypedValues) {
     BinaryStarWindow& w = program->window();
     w.ShowInput();
     auto* mass = w.findChild<QLineEdit*>(QStringLiteral("Text_Mass"));
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    QTest::mouseClick(mass, Qt::LeftButton);
-    mass->setCursorPosition(static_cast<int>(mass->text().size()));
-    for (qsizetype i = mass->text().size(); i > 0; --i) QTest::keyClick(mass, Qt::Key_Backspace);
-    QTest::keyClicks(mass, QStringLiteral("150"));
+    tessmoor::typeAsTeacher(*mass, QStringLiteral("150"));
     w.relativeWindow().show();
     w.relativeWindow().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w.relativeWindow()));

@@ -62,6 +62,7 @@ void checkEachTyped(PanelWindowEventWindow& w, const std::function<void(QWidget&
         const std::vector<ShownBox> before = shownBoxes(w);
         typeAsTeacher(*box, typed.text);
         if (::testing::Test::HasFatalFailure()) return;
+        const QString typedIn = w.runState();
 
         event(*w.window);
         settle();
@@ -79,6 +80,7 @@ void checkEachTyped(PanelWindowEventWindow& w, const std::function<void(QWidget&
                                               << " keeps typed text for the next command";
         } else {
             EXPECT_EQ(latin(box->text()), latin(typed.text)) << "the open panel lost the typed text before its checks";
+            EXPECT_EQ(latin(w.runState()), latin(typedIn)) << "the event changed the run while the panel holds typed text";
             // The next case starts from what the box showed.
             for (NumericEntry* entry : entriesIn(*w.panel))
                 if (&entry->box() == box) entry->setText(textBefore(before, typed.box));

@@ -12,7 +12,8 @@
 //     for every box the number it showed before the typing, and holds no typed text for a later
 //     command to take;
 //   - a panel the event left open still holds the typed text, for the checks of the command that
-//     takes it (the shared check of boxes and commands holds those).
+//     takes it (the shared check of boxes and commands holds those), and the run is as the typing
+//     left it: the event restarted nothing with the typed value.
 //
 //   class MyPanelWindowEvents : public MyWindowTest,
 //                               public ::testing::WithParamInterface<tessmoor::PanelWindowEventCheck> {};

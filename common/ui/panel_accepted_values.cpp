@@ -20,12 +20,12 @@ std::vector<NumericEntry*> entriesIn(QWidget& panel) {
 void dropTypedPanelValues(QWidget& panel, const std::function<void()>& writeAccepted,
                           const std::function<void()>& showValues) {
     if (panel.isHidden()) return;
-    writeAccepted();
-    showValues();
+    if (writeAccepted) writeAccepted();
+    if (showValues) showValues();
     for (NumericEntry* entry : entriesIn(panel))
         if (entry->edited()) entry->setText(entry->lastValidText());
     // The boxes' change hooks ran on every text written: the record gets the exact values again.
-    writeAccepted();
+    if (writeAccepted) writeAccepted();
 }
 
 }  // namespace tessmoor

@@ -32,9 +32,11 @@ std::vector<NumericEntry*> entriesIn(QWidget& panel);
 // a box the user edited that the showing left as typed gets the text last written into it (no
 // hidden box waits with a typed value for the next command's commit); then `writeAccepted` runs
 // once more, so that no box's change hook leaves its rounded text in the record. A closed panel
-// is left alone: its values are the ones the run took.
-void dropTypedPanelValues(QWidget& panel, const std::function<void()>& writeAccepted,
-                          const std::function<void()>& showValues);
+// is left alone: its values are the ones the run took. A panel whose boxes write nothing into the
+// run's record before its own commands take them gives neither function: its boxes only get their
+// texts back.
+void dropTypedPanelValues(QWidget& panel, const std::function<void()>& writeAccepted = {},
+                          const std::function<void()>& showValues = {});
 
 template <class Values>
 class PanelAcceptedValues {

@@ -99,8 +99,9 @@ void typeAsTeacher(QLineEdit& box, const QString& text) {
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window)) << "the window of " << latin(box.objectName()) << " is not active";
     QTest::mouseClick(&box, Qt::LeftButton);
-    box.setCursorPosition(static_cast<int>(box.text().size()));
-    for (qsizetype i = box.text().size(); i > 0; --i) QTest::keyClick(&box, Qt::Key_Backspace);
+    // The whole text selected from its end, and typed over.
+    QTest::keyClick(&box, Qt::Key_End);
+    QTest::keyClick(&box, Qt::Key_Home, Qt::ShiftModifier);
     QTest::keyClicks(&box, text);
     ASSERT_EQ(latin(box.text()), latin(text)) << "the box " << latin(box.objectName()) << " refused the keys";
     ASSERT_TRUE(box.hasFocus());

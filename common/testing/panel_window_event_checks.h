@@ -57,8 +57,8 @@ struct PanelWindowEventWindow {
 
 using PanelWindowEventCheck = NamedCheck<PanelWindowEventWindow>;
 
-// The teacher's hand on a box: its window brought to the front, a click into the box, its text
-// deleted with Backspace and `text` typed key by key. The focus stays in the box: nothing checks
+// The teacher's hand on a box: its window brought to the front, a click into the box, its whole
+// text selected with End and Shift+Home and `text` typed over it key by key. The focus stays in the box: nothing checks
 // the value.
 void typeAsTeacher(QLineEdit& box, const QString& text);
 

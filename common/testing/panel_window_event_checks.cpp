@@ -55,6 +55,7 @@ void checkEachTyped(PanelWindowEventWindow& w, const std::function<void(QWidget&
         SCOPED_TRACE(typed.name + ": " + latin(typed.text) + " typed into " + latin(typed.box));
         const QSize size = w.window->size();
         if (w.prepare) w.prepare();
+        ASSERT_TRUE(w.window->isVisible()) << "the window whose events are tried is not shown";
         ASSERT_FALSE(w.panel->isHidden()) << "the panel is not open";
         auto* box = w.panel->findChild<QLineEdit*>(typed.box);
         ASSERT_NE(box, nullptr) << "no box " << latin(typed.box) << " in the panel";

@@ -1,7 +1,7 @@
 // A resize closes pellizo's panel without its checks (the picture is drawn again over it): the
 // flight keeps the heights and air the panel found, never a height under the atmosphere that Ok
 // refuses, under the shared check of window events. A minimise leaves the panel open with what was
-// typed, for its checks to come.
+// typed, for its checks to come, and so does every event of the relative window.
 
 #include "maneuvers/ui/tests/maneuver_window_fixture.h"
 
@@ -13,11 +13,12 @@ namespace {
 class ManeuverWindowEvents : public ManeuverWindowTest,
                              public ::testing::WithParamInterface<tessmoor::PanelWindowEventCheck> {
 protected:
-    tessmoor::PanelWindowEventWindow panelWindowEvents() {
+    // `events` resized, minimised and maximised: the main window, or the relative window.
+    tessmoor::PanelWindowEventWindow panelWindowEvents(QWidget& events) {
         ManeuverWindow& w = window();
         const ManeuverShared& flight = s();
         return {.ctx = &ctx_,
-                .window = &w,
+                .window = &events,
                 .panel = &w.panel(),
                 // An atmosphere of 0.05 with resistance 1 taken by Ok, then the panel open again.
                 .prepare =
@@ -47,7 +48,11 @@ protected:
     }
 };
 
-TESSMOOR_PANEL_WINDOW_EVENT_CHECKS(Form_Mnv, ManeuverWindowEvents, panelWindowEvents());
+TESSMOOR_PANEL_WINDOW_EVENT_CHECKS(Form_Mnv, ManeuverWindowEvents, panelWindowEvents(window()));
+
+class RelativeWindowEvents : public ManeuverWindowEvents {};
+
+TESSMOOR_PANEL_WINDOW_EVENT_CHECKS(Form_Rel, RelativeWindowEvents, panelWindowEvents(relative()));
 
 }  // namespace
 }  // namespace maneuvers

@@ -54,6 +54,9 @@ void checkEachTyped(PanelWindowEventWindow& w, const std::function<void(QWidget&
     for (const TypedIntoPanel& typed : w.typed) {
         SCOPED_TRACE(typed.name + ": " + latin(typed.text) + " typed into " + latin(typed.box));
         const QSize size = w.window->size();
+        // The teacher works in the panel's window: turning to it comes before the panel opens.
+        w.panel->window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.panel->window())) << "the panel's window is not active";
         if (w.prepare) w.prepare();
         ASSERT_TRUE(w.window->isVisible()) << "the window whose events are tried is not shown";
         ASSERT_FALSE(w.panel->isHidden()) << "the panel is not open";
@@ -63,6 +66,7 @@ void checkEachTyped(PanelWindowEventWindow& w, const std::function<void(QWidget&
         const std::vector<ShownBox> before = shownBoxes(w);
         typeAsTeacher(*box, typed.text);
         if (::testing::Test::HasFatalFailure()) return;
+        ASSERT_FALSE(w.panel->isHidden()) << "the panel closed as the teacher typed";
         const QString typedIn = w.runState();
 
         event(*w.window);

@@ -91,9 +91,14 @@ BinaryStarWindow::BinaryStarWindow(tessmoor::AppContext& ctx, BinaryStarShared& 
     buildControls();
     // The timer runs on; an idle tick does nothing, and only a working tick lets events run.
     kit_->bindTimerWork(tessmoor::TimerVariant::IdleTickDoesNothingYieldsWhenRunning, [this] { Tick(); });
+    const auto ring = [this] {
+        if (isVisible()) StartPrintRun();
+    };
     rel_ = std::make_unique<BinaryRelativeWindow>(
-        [this] {
-            if (isVisible()) StartPrintRun();
+        ring,
+        [this, ring] {
+            accepted_->dropTypedValues();
+            ring();
         },
         [this] { relativeClosed(); });
     kit_->addContextTargets({centralWidget(), picture_, rel_.get(), &rel_->picture()});

@@ -32,10 +32,12 @@ protected:
 class HestrinWindowEvents : public HestrinStarted,
                             public ::testing::WithParamInterface<tessmoor::PanelWindowEventCheck> {
 protected:
-    tessmoor::PanelWindowEventWindow panelWindowEvents() {
+    // `events` resized, minimised and maximised: the main window, or the relative window, whose
+    // resize starts the run afresh and lets it go (so only the values it starts with are held).
+    tessmoor::PanelWindowEventWindow panelWindowEvents(QWidget& events, bool startsTheRun = false) {
         BinaryStarWindow& w = program->window();
         return {.ctx = &ctx,
-                .window = &w,
+                .window = &events,
                 .panel = w.findChild<QGroupBox*>(QStringLiteral("Panel_Settings")),
                 // The defaults taken by Ok (q 0.5, v 1.22, V 0.2), then the panel open again.
                 .prepare =
@@ -49,23 +51,31 @@ protected:
                           {"a speed past its range", QStringLiteral("Text_Velocity"), QStringLiteral("1.5")},
                           {"a speed under its range", QStringLiteral("Text_Velocity"), QStringLiteral("0.2")},
                           {"a centre's speed past its range", QStringLiteral("Text_Velcen"), QStringLiteral("3")}},
-                .runState = [&w] {
+                .runState = [&w, startsTheRun] {
                     const BinaryStarRun& r = w.run();
-                    return tessmoor::namedValues({{"running", w.running()},
-                                                  {"t", r.Elapsed},
-                                                  {"x", r.rel.x},
-                                                  {"y", r.rel.y},
-                                                  {"vx", r.rel.vx},
-                                                  {"vy", r.rel.vy},
-                                                  {"period", r.Period},
-                                                  {"share", r.Share1},
-                                                  {"drift_x", r.DriftVX},
-                                                  {"drift_y", r.DriftVY}});
+                    const std::initializer_list<std::pair<const char*, double>> values = {
+                        {"period", r.Period}, {"share", r.Share1}, {"drift_x", r.DriftVX}, {"drift_y", r.DriftVY}};
+                    if (startsTheRun) return tessmoor::namedValues(values);
+                    return tessmoor::namedValues({{"running", w.running()}, {"t", r.Elapsed}, {"x", r.rel.x},
+                                                  {"y", r.rel.y}, {"vx", r.rel.vx}, {"vy", r.rel.vy}}) +
+                           QLatin1Char(' ') + tessmoor::namedValues(values);
                 }};
     }
 };
 
-TESSMOOR_PANEL_WINDOW_EVENT_CHECKS(Form1, HestrinWindowEvents, panelWindowEvents());
+TESSMOOR_PANEL_WINDOW_EVENT_CHECKS(Form1, HestrinWindowEvents, panelWindowEvents(program->window()));
+
+// The relative window shown beside the main window, in the frame of star m.
+class RelativeWindowEvents : public HestrinWindowEvents {
+protected:
+    void SetUp() override {
+        HestrinWindowEvents::SetUp();
+        program->window().ShowRelativeFrame(true);
+    }
+};
+
+TESSMOOR_PANEL_WINDOW_EVENT_CHECKS(Form_Rel, RelativeWindowEvents,
+                                   panelWindowEvents(program->window().relativeWindow(), true));
 
 // Turned to from the relative window, the main window closes its panel without its values: the
 // mass ratio typed past its range is dropped, and Restart runs the ratio Ok took, with no message.

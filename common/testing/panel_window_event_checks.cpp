@@ -19,7 +19,7 @@ namespace {
 
 std::string latin(const QString& text) { return text.toStdString(); }
 
-// The panel's boxes, by object name, with the number each shows (none for a text that is no number).
+// The panel's boxes by object name, with the text each shows.
 struct ShownBox {
     QString name;
     QString text;
@@ -85,7 +85,8 @@ void checkEachTyped(PanelWindowEventWindow& w, const std::function<void(QWidget&
                                               << " keeps typed text for the next command";
         } else {
             EXPECT_EQ(latin(box->text()), latin(typed.text)) << "the open panel lost the typed text before its checks";
-            EXPECT_EQ(latin(w.runState()), latin(typedIn)) << "the event changed the run while the panel holds typed text";
+            EXPECT_EQ(latin(w.runState()), latin(typedIn))
+                << "the event changed the run while the panel holds typed text";
             // The next case starts from what the box showed.
             for (NumericEntry* entry : entriesIn(*w.panel))
                 if (&entry->box() == box) entry->setText(textBefore(before, typed.box));
@@ -102,7 +103,8 @@ void checkEachTyped(PanelWindowEventWindow& w, const std::function<void(QWidget&
 void typeAsTeacher(QLineEdit& box, const QString& text) {
     QWidget& window = *box.window();
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window)) << "the window of " << latin(box.objectName()) << " is not active";
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window))
+        << "the window of " << latin(box.objectName()) << " is not active";
     QTest::mouseClick(&box, Qt::LeftButton);
     // The whole text selected from its end, and typed over.
     QTest::keyClick(&box, Qt::Key_End);

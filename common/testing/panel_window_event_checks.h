@@ -58,8 +58,8 @@ struct PanelWindowEventWindow {
 using PanelWindowEventCheck = NamedCheck<PanelWindowEventWindow>;
 
 // The teacher's hand on a box: its window brought to the front, a click into the box, its whole
-// text selected with End and Shift+Home and `text` typed over it key by key. The focus stays in the box: nothing checks
-// the value.
+// text selected with End and Shift+Home and `text` typed over it key by key. The focus stays in
+// the box: nothing checks the value.
 void typeAsTeacher(QLineEdit& box, const QString& text);
 
 // A run state written as its named values, "running 0 t 0 r0 8": a failure shows what differs.

@@ -29,7 +29,8 @@ protected:
                         w.AcceptPanel();
                         openPanel();
                     },
-                .typed = {{"a station under twice the atmosphere", QStringLiteral("Text_Height"), QStringLiteral("0.02")},
+                .typed = {{"a station under twice the atmosphere", QStringLiteral("Text_Height"),
+                           QStringLiteral("0.02")},
                           {"a height past its range", QStringLiteral("Text_Height"), QStringLiteral("9")},
                           {"an atmosphere past its range", QStringLiteral("Text_Atmosphere"), QStringLiteral("0.5")},
                           {"a resistance past its range", QStringLiteral("Text_Resistance"), QStringLiteral("50")}},

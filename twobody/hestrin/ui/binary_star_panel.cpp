@@ -131,7 +131,8 @@ void BinaryStarWindow::buildPanel(QWidget& client) {
     connect(defaults, &QPushButton::clicked, this, [this] { SetDefaultInputs(); });
     panel->hide();
     accepted_ = std::make_unique<tessmoor::PanelAcceptedValues<PanelValues>>(
-        *panel, [this] { return PanelValues{shared_.MassRatio, shared_.RelativeSpeed, shared_.CentreSpeed, run_.AngleDeg}; },
+        *panel,
+        [this] { return PanelValues{shared_.MassRatio, shared_.RelativeSpeed, shared_.CentreSpeed, run_.AngleDeg}; },
         [this](const PanelValues& v) {
             shared_.MassRatio = v.massRatio;
             SetRelativeSpeed(shared_, run_, v.relativeSpeed);

@@ -58,7 +58,8 @@ protected:
 };
 
 TESSMOOR_PANEL_WINDOW_EVENT_CHECKS(Form_Helio, QuesselViewWindowEvents,
-                                   panelWindowEvents(shownViews_->window(view::Helio), shownViews_->window(view::Helio)));
+                                   panelWindowEvents(shownViews_->window(view::Helio),
+                                                     shownViews_->window(view::Helio)));
 
 class QuesselMagnifiedWindowEvents : public QuesselViewWindowEvents {};
 
@@ -81,7 +82,8 @@ protected:
 };
 
 TESSMOOR_PANEL_WINDOW_EVENT_CHECKS(Form_Helio, LindaroViewWindowEvents,
-                                   panelWindowEvents(shownViews_->window(view::Helio), shownViews_->window(view::Helio)));
+                                   panelWindowEvents(shownViews_->window(view::Helio),
+                                                     shownViews_->window(view::Helio)));
 
 }  // namespace
 }  // namespace threebody::testing

@@ -1,6 +1,7 @@
 #include "ballistics/ui/ballistic_window.h"
 
 #include "ballistics/draw/magnifier_view.h"
+#include "ballistics/model/launch_list.h"
 #include "ballistics/ui/launch_input_panel.h"
 #include "ballistics/ui/magnifier_window.h"
 #include "ballistics/ui/varnok_examples.h"
@@ -124,6 +125,14 @@ void BallisticWindow::buildControls() {
     host.timeMarksChanged = [this] { mnuMarks_->setChecked(IsSet(model_.shared.TimeMarksFlag)); };
     host.helpTopic = [this](int topic) { kit_->setHelpTopic(topic); };
     panel_ = new LaunchInputPanel(ctx_, model_, std::move(host), *client);
+    accepted_ = std::make_unique<tessmoor::PanelAcceptedValues<PanelValues>>(
+        *panel_, [this] { return PanelValues{model_.shared.EnteredLaunch, model_.shared.AtmosphereHeight}; },
+        [this](const PanelValues& v) {
+            model_.shared.EnteredLaunch = v.enteredLaunch;
+            model_.shared.AtmosphereHeight = v.atmosphereHeight;
+            UpdateDragCeiling(model_);
+        },
+        [this] { panel_->RefillLaunchList(); });
     setMinimumForPanel(false);
 }
 

@@ -244,6 +244,7 @@ void BallisticWindow::ShowInputPanel() {
     CloseMagnifier();
     setMinimumForPanel(true);
     layoutPicture();
+    accepted_->take();
     panel_->show();
     panel_->raise();
     panel_->RefillLaunchList();
@@ -313,6 +314,8 @@ void BallisticWindow::afterResize() {
     // A running launch pauses first, so that Restart draws the scene again at the new scale
     // instead of flying the next launch over traces of the old one.
     if (running()) Go();
+    // Restart closes the panel without its checks: the run keeps what it had.
+    accepted_->dropTypedValues();
     Restart();
 }
 

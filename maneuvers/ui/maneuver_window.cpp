@@ -190,6 +190,21 @@ void ManeuverWindow::buildControls() {
                                                          selectExecuteMode(true);
                                                      }});
     panel_->move(0, 0);
+    accepted_ = std::make_unique<tessmoor::PanelAcceptedValues<PanelValues>>(
+        *panel_,
+        [this] {
+            return PanelValues{s_.InitialHeight,   s_.MaxHeight,         s_.AtmosphereHeight,
+                               s_.DragCoefficient, s_.CurrentManeuver, s_.InputsChanged};
+        },
+        [this](const PanelValues& v) {
+            s_.InitialHeight = v.initialHeight;
+            s_.MaxHeight = v.maxHeight;
+            s_.AtmosphereHeight = v.atmosphereHeight;
+            s_.DragCoefficient = v.dragCoefficient;
+            s_.CurrentManeuver = v.currentManeuver;
+            s_.InputsChanged = v.inputsChanged;
+        },
+        [this] { panel_->fill(); });
 
     // The recording frame of printing, hidden until the print dialog's Start.
     printFrame_ = tessmoor::placeNamed(new QGroupBox(utf8("Печать траектории:"), picture_), "Frame_Printing", 60, 700,

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "common/core/uniform_random.h"
+#include "common/ui/panel_accepted_values.h"
 #include "common/ui/run_window_kit.h"
 #include "maneuvers/draw/maneuver_picture.h"
 #include "maneuvers/model/maneuver_run.h"
@@ -168,6 +169,17 @@ private:
     tessmoor::PictureBox* picture_ = nullptr;
     std::unique_ptr<ManeuverPicture> figure_;
     ManeuverPanel* panel_ = nullptr;
+    // The panel's heights, air and maneuver being entered as the flight had them when the panel
+    // opened: a resize closes the panel without its checks, and the flight keeps them.
+    struct PanelValues {
+        double initialHeight;
+        double maxHeight;
+        double atmosphereHeight;
+        double dragCoefficient;
+        CurrentManeuverState currentManeuver;
+        tessmoor::Flag inputsChanged;
+    };
+    std::unique_ptr<tessmoor::PanelAcceptedValues<PanelValues>> accepted_;
     RelativeWindow* relative_ = nullptr;
     std::function<void()> openExamples_;
     std::function<bool()> beforeQuit_;

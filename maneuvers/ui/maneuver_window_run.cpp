@@ -207,6 +207,7 @@ void ManeuverWindow::AcceptPanel() {
 void ManeuverWindow::OpenInput() {
     if (running()) Go();
     flightAtInput_ = s_;
+    accepted_->take();
     panel_->open();
 }
 
@@ -342,6 +343,8 @@ void ManeuverWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     layoutPicture();
     if (!loaded_) return;
+    // The redraw closes the panel without its checks: the flight keeps what it had.
+    accepted_->dropTypedValues();
     if (IsSet(s_.ScaleFromExtentsFlag)) {
         RescaleFromExtents();
     } else {

@@ -15,8 +15,9 @@ constexpr double kRelativeLeastOuterHeight = 3000;
 constexpr double kRelativeMargin = 120;
 }  // namespace
 
-BinaryRelativeWindow::BinaryRelativeWindow(std::function<void()> ringDoorbell, std::function<void()> closed)
-    : ringDoorbell_(std::move(ringDoorbell)), closed_(std::move(closed)) {
+BinaryRelativeWindow::BinaryRelativeWindow(std::function<void()> ringDoorbell, std::function<void()> resized,
+                                           std::function<void()> closed)
+    : ringDoorbell_(std::move(ringDoorbell)), resized_(std::move(resized)), closed_(std::move(closed)) {
     setObjectName(QStringLiteral("Form_Rel"));
     setWindowTitle(QStringLiteral("hestrin - относительное движение"));
     tessmoor::setFrameWithoutMaximise(*this, tessmoor::MinimiseButton::Shown);
@@ -50,7 +51,7 @@ void BinaryRelativeWindow::showNormalAndRing(bool mainShown) {
 void BinaryRelativeWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     layoutPicture();
-    if (!showing_ && isVisible() && windowState() == Qt::WindowNoState) ringDoorbell_();
+    if (!showing_ && isVisible() && windowState() == Qt::WindowNoState) resized_();
 }
 
 }  // namespace hestrin

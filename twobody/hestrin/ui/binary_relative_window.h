@@ -14,9 +14,11 @@ namespace hestrin {
 
 class BinaryRelativeWindow : public QMainWindow {
 public:
-    // `ringDoorbell` restarts the main window's run and starts it; `closed` is the main window's
-    // side of the close.
-    BinaryRelativeWindow(std::function<void()> ringDoorbell, std::function<void()> closed);
+    // `ringDoorbell` restarts the main window's run and starts it; `resized` does it for this
+    // window's own resize, a window event that closes the main window's panel without its checks;
+    // `closed` is the main window's side of the close.
+    BinaryRelativeWindow(std::function<void()> ringDoorbell, std::function<void()> resized,
+                         std::function<void()> closed);
 
     tessmoor::PictureBox& picture() { return *picture_; }
     // Shows the window in the normal state; the first showing rings the doorbell once, as the
@@ -31,6 +33,7 @@ private:
 
     tessmoor::PictureBox* picture_ = nullptr;
     std::function<void()> ringDoorbell_;
+    std::function<void()> resized_;
     std::function<void()> closed_;
     bool showing_ = false;
 };

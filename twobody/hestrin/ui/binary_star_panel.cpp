@@ -19,6 +19,7 @@
 #include <QRadioButton>
 
 #include <functional>
+#include <tuple>
 #include <utility>
 
 namespace hestrin {
@@ -129,6 +130,28 @@ void BinaryStarWindow::buildPanel(QWidget& client) {
     defaults->setToolTip(utf8(" Предустановленные значения  "));
     connect(defaults, &QPushButton::clicked, this, [this] { SetDefaultInputs(); });
     panel->hide();
+    accepted_ = std::make_unique<tessmoor::PanelAcceptedValues<PanelValues>>(
+        *panel,
+        [this] { return PanelValues{shared_.MassRatio, shared_.RelativeSpeed, shared_.CentreSpeed, run_.AngleDeg}; },
+        [this](const PanelValues& v) {
+            shared_.MassRatio = v.massRatio;
+            SetRelativeSpeed(shared_, run_, v.relativeSpeed);
+            shared_.CentreSpeed = v.centreSpeed;
+            SetAngle(run_, v.angleDeg);
+        },
+        [this] { showPanelValues(); });
+}
+
+void BinaryStarWindow::showPanelValues() {
+    const std::tuple<NumericEntry*, double, QString> rows[] = {
+        {massEntry_, shared_.MassRatio, QStringLiteral("0.0#####")},
+        {velocityEntry_, shared_.RelativeSpeed, QStringLiteral("0.0######")},
+        {velcenEntry_, shared_.CentreSpeed, QStringLiteral("0.0#####")},
+        {angleEntry_, run_.AngleDeg, QStringLiteral("##0.0###")}};
+    for (const auto& [entry, value, pattern] : rows) {
+        entry->setBarToValue(value);
+        entry->writeValue(value, pattern);
+    }
 }
 
 void BinaryStarWindow::validateAngle(NumericEntry& entry) {

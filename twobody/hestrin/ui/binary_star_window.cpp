@@ -91,9 +91,14 @@ BinaryStarWindow::BinaryStarWindow(tessmoor::AppContext& ctx, BinaryStarShared& 
     buildControls();
     // The timer runs on; an idle tick does nothing, and only a working tick lets events run.
     kit_->bindTimerWork(tessmoor::TimerVariant::IdleTickDoesNothingYieldsWhenRunning, [this] { Tick(); });
+    const auto ring = [this] {
+        if (isVisible()) StartPrintRun();
+    };
     rel_ = std::make_unique<BinaryRelativeWindow>(
-        [this] {
-            if (isVisible()) StartPrintRun();
+        ring,
+        [this, ring] {
+            accepted_->dropTypedValues();
+            ring();
         },
         [this] { relativeClosed(); });
     kit_->addContextTargets({centralWidget(), picture_, rel_.get(), &rel_->picture()});
@@ -104,6 +109,7 @@ BinaryStarWindow::BinaryStarWindow(tessmoor::AppContext& ctx, BinaryStarShared& 
     // closes without its values.
     tessmoor::onActivation(*this, [this] {
         kit_->setHelpTopic(kHelpTopic);
+        accepted_->dropTypedValues();
         hidePanel();
     });
 }
@@ -232,6 +238,8 @@ void BinaryStarWindow::windowStateChanged() {
 }
 
 void BinaryStarWindow::restartAfterResize() {
+    // The panel closes without its checks: the run starts again with what it took last.
+    accepted_->dropTypedValues();
     if (running()) {
         run_.Running = tessmoor::kFalse;
         kit_->setGoCaption(utf8("Пуск"));

@@ -4,6 +4,7 @@
 // picture is drawn by BinaryStarFigure; the run is the model's timer work.
 
 #include "common/core/uniform_random.h"
+#include "common/ui/panel_accepted_values.h"
 #include "common/ui/run_window_kit.h"
 #include "common/ui/window_kit.h"
 #include "twobody/hestrin/draw/binary_star_figure.h"
@@ -105,6 +106,8 @@ private:
     void showTime();
     void hidePanel();
     void applyPanel();
+    // The panel's boxes and bars written from q, v, V and the angle.
+    void showPanelValues();
     void setFrame(bool centre);
     void validateAngle(tessmoor::NumericEntry& entry);
     void relativeClosed();
@@ -130,6 +133,14 @@ private:
     QLabel* labelCenter_ = nullptr;
     QLabel* labelAngle_ = nullptr;
     QGroupBox* panel_ = nullptr;
+    // q, v, V and the angle as the run last took them.
+    struct PanelValues {
+        double massRatio;
+        double relativeSpeed;
+        double centreSpeed;
+        double angleDeg;
+    };
+    std::unique_ptr<tessmoor::PanelAcceptedValues<PanelValues>> accepted_;
     tessmoor::NumericEntry* massEntry_ = nullptr;
     tessmoor::NumericEntry* velocityEntry_ = nullptr;
     tessmoor::NumericEntry* velcenEntry_ = nullptr;

@@ -124,6 +124,7 @@ void BinaryStarWindow::RestartAndRedraw() {
                            scale.toTwipsX(picture_->width()), scale.toTwipsY(picture_->height())});
     figure_->drawInitialScene();
     StartVelocity(shared_, run_);
+    accepted_->take();
     updateInfoLabels();
     if (wasRunning) ToggleRun();
 }

@@ -143,6 +143,14 @@ void PrecessionWindow::OpenPanel() {
     run_.PanelHiddenFlag = tessmoor::kFalse;
     panel_->show();
     panel_->raise();
+    shared_.Oblateness = b;
+    shared_.StartDistance = r0;
+    shared_.StartSpeed = v0;
+    showPanelValues();
+}
+
+void PrecessionWindow::showPanelValues() {
+    const double b = shared_.Oblateness, r0 = shared_.StartDistance, v0 = shared_.StartSpeed;
     setBarAndText(*oblatEntry_, b);
     setBarAndText(*distanceEntry_, r0);
     setBarAndText(*velocityEntry_, v0);

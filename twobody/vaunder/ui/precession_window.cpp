@@ -115,13 +115,17 @@ PrecessionWindow::PrecessionWindow(tessmoor::AppContext& ctx, PrecessionShared& 
     roles.erase = [this] { RedrawScene(); };
     roles.quit = [this] { quit(); };
     // Minimised (the kit's pause first), restored or maximised, the run starts again.
-    roles.stateChanged = [this] {
-        if (!loaded_) return;
-        hidePanel();
-        Restart();
-    };
+    roles.stateChanged = [this] { restartOnWindowEvent(); };
     kit_ = new tessmoor::RunWindowKit(ctx_, *this, precessionBehaviourConfig(), std::move(roles));
     buildControls();
+    accepted_ = std::make_unique<tessmoor::PanelAcceptedValues<PanelValues>>(
+        *panel_, [this] { return PanelValues{shared_.Oblateness, shared_.StartDistance, shared_.StartSpeed}; },
+        [this](const PanelValues& v) {
+            shared_.Oblateness = v.oblateness;
+            shared_.StartDistance = v.startDistance;
+            shared_.StartSpeed = v.startSpeed;
+        },
+        [this] { showPanelValues(); });
     kit_->bindTimerWork(tessmoor::TimerVariant::IdleTickDoesNothingYieldsWhenRunning, [this] { PrecessionTick(); });
     kit_->addContextTargets({centralWidget(), picture_});
     buildMenus();

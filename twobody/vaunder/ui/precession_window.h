@@ -4,6 +4,7 @@
 // picture for b, r0 and v0 with their characteristic speeds and distances.
 
 #include "common/core/uniform_random.h"
+#include "common/ui/panel_accepted_values.h"
 #include "common/ui/run_window_kit.h"
 #include "common/ui/window_kit.h"
 #include "twobody/vaunder/draw/precession_picture.h"
@@ -83,6 +84,11 @@ private:
     void buildMenus();
     void layoutControls();
     void hidePanel();
+    // The panel's boxes and bars written from b, r0 and v0, with the speeds and distances they give.
+    void showPanelValues();
+    // A resize and every change of the window's state: an open panel closes with the values the
+    // run took last (what was typed into it is dropped), and the run starts again.
+    void restartOnWindowEvent();
     // Every way the panel's values are taken runs the boxes' checks and the panel's, so no reset
     // ever sees a value outside its range or an orbit the checks refuse. False: the panel stays.
     bool panelAccepted();
@@ -107,6 +113,13 @@ private:
     std::unique_ptr<PrecessionPicture> figure_;
     std::unique_ptr<PrecessionPrintHost> print_;
     QFrame* panel_ = nullptr;
+    // b, r0 and v0 as the run last took them.
+    struct PanelValues {
+        double oblateness;
+        double startDistance;
+        double startSpeed;
+    };
+    std::unique_ptr<tessmoor::PanelAcceptedValues<PanelValues>> accepted_;
     tessmoor::NumericEntry* oblatEntry_ = nullptr;
     tessmoor::NumericEntry* distanceEntry_ = nullptr;
     tessmoor::NumericEntry* velocityEntry_ = nullptr;

@@ -99,6 +99,7 @@ void PrecessionWindow::showReadOuts() {
 void PrecessionWindow::ResetPrecession() {
     const tessmoor::BusyCursor busy;
     vaunder::ResetPrecession(shared_, run_);
+    accepted_->take();
     print_->writeRow(run_.satellite);
     figure_->FitScale();
     fallen_ = false;
@@ -196,7 +197,13 @@ void PrecessionWindow::quit() {
 void PrecessionWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     layoutControls();
+    restartOnWindowEvent();
+}
+
+void PrecessionWindow::restartOnWindowEvent() {
     if (!loaded_) return;
+    // The panel closes without its checks: the run starts again with what it took last.
+    accepted_->dropTypedValues();
     hidePanel();
     Restart();
 }

@@ -75,7 +75,9 @@ void expectASheetThatCannotBeWrittenWholeIsToldAndKept(TestAppContext& ctx, Prin
     });
     EXPECT_TRUE(end.exited) << "the program was ended by signal " << end.signal;
     EXPECT_EQ(end.status, 0) << end.said;
-    EXPECT_EQ(bytesOf(pdf), older) << "the older PDF changed";
+    const QByteArray kept = bytesOf(pdf);
+    EXPECT_TRUE(kept == older) << "the older PDF changed: " << kept.size() << " bytes, beginning "
+                               << kept.left(40).toStdString();
     EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden, QDir::Name), filesBefore);
 }
 

@@ -67,6 +67,7 @@ AtomicSave::AtomicSave(AtomicSave&& other) noexcept
     : target_(std::move(other.target_)),
       temporary_(std::exchange(other.temporary_, {})),
       descriptor_(std::exchange(other.descriptor_, -1)),
+      written_(other.written_),
       failure_(std::move(other.failure_)) {}
 
 AtomicSave& AtomicSave::operator=(AtomicSave&& other) noexcept {
@@ -75,6 +76,7 @@ AtomicSave& AtomicSave::operator=(AtomicSave&& other) noexcept {
         target_ = std::move(other.target_);
         temporary_ = std::exchange(other.temporary_, {});
         descriptor_ = std::exchange(other.descriptor_, -1);
+        written_ = other.written_;
         failure_ = std::move(other.failure_);
     }
     return *this;
@@ -127,6 +129,7 @@ std::optional<FileError> AtomicSave::write(std::string_view bytes) {
             return fail(fileErrorOf(errno));
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
+        written_ += static_cast<std::uintmax_t>(written);
     }
     return std::nullopt;
 }
@@ -135,6 +138,10 @@ std::optional<FileError> AtomicSave::commit() {
     if (failure_) return failure_;
     if (descriptor_ < 0) return fail(classicError(errors::pathFileAccess));
     if (::fsync(descriptor_) != 0) return fail(fileErrorOf(errno));
+    // A file shorter than what was written (cut by someone else meanwhile) is not put in place.
+    struct stat status {};
+    if (::fstat(descriptor_, &status) != 0) return fail(fileErrorOf(errno));
+    if (static_cast<std::uintmax_t>(status.st_size) != written_) return fail(classicError(errors::pathFileAccess));
     const int descriptor = std::exchange(descriptor_, -1);
     if (::close(descriptor) != 0) return fail(fileErrorOf(errno));
     if (::rename(temporary_.c_str(), target_.c_str()) != 0) return fail(fileErrorOf(errno));

@@ -6,6 +6,7 @@
 // that is a symbolic link is saved through: the file the link points to is replaced, in its own
 // folder, and the link stays.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -34,9 +35,10 @@ public:
     // can only be dropped.
     std::optional<FileError> write(std::string_view bytes);
 
-    // Flushes the temporary file to the disk and renames it over the target, keeping the
-    // permissions of the file it replaces. On failure the target is as it was and the
-    // temporary file is gone.
+    // Flushes the temporary file to the disk, sees that it holds every byte written, and renames
+    // it over the target, keeping the permissions of the file it replaces (a new file has those
+    // the umask leaves of 0666). On failure the target is as it was and the temporary file is
+    // gone.
     std::optional<FileError> commit();
 
 private:
@@ -47,6 +49,7 @@ private:
     std::filesystem::path target_;
     std::filesystem::path temporary_;
     int descriptor_ = -1;
+    std::uintmax_t written_ = 0;  // bytes the writes handed to the system
     std::optional<FileError> failure_;
 };
 

@@ -1,7 +1,8 @@
 #pragma once
-// How a child process of a fork-based test helper ended, for the test's failure message, and
-// the parent's bounded waits for the child's word and its end: a child that hangs fails the test
-// with its reason instead of hanging it until ctest's timeout.
+// Work in a forked child process, for tests whose work must not touch the test's own process (a
+// limit on file size, a mount namespace): how the child ended, for the test's checks and failure
+// messages, what it said of its work, and the parent's bounded waits for the child's word and its
+// end: a child that hangs fails the test with its reason instead of hanging it until ctest's timeout.
 
 #include <poll.h>
 #include <signal.h>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <functional>
 #include <string>
 
 #include "common/testing/patient_wait_bound.h"
@@ -54,6 +56,53 @@ inline int ReapChild(pid_t child, int boundMs = kPatientWaitMs, bool* hung = nul
         }
         ::usleep(10'000);
     }
+}
+
+// How a child process ended: its exit status, or the signal that ended it, and what its work
+// said (why it failed, for the test's message).
+struct ChildEnd {
+    bool exited = false;
+    int status = -1;
+    int signal = 0;
+    std::string said;
+};
+
+// The child's work: its exit status, with what it has to say written into `said`.
+using ChildWork = std::function<int(std::string& said)>;
+
+// `work` in a forked child, which then ends at once (no handlers of the test's process run). A
+// child that says nothing more, or does not end, within the bound is killed: its end then tells
+// SIGKILL.
+inline ChildEnd RunInAChildProcess(const ChildWork& work, int boundMs = kPatientWaitMs) {
+    int channel[2];
+    if (::pipe(channel) != 0) return {};
+    const pid_t child = ::fork();
+    if (child < 0) {
+        ::close(channel[0]);
+        ::close(channel[1]);
+        return {};
+    }
+    if (child == 0) {
+        ::close(channel[0]);
+        std::string said;
+        const int status = work(said);
+        for (std::size_t sent = 0; sent < said.size();) {
+            const ssize_t n = ::write(channel[1], said.data() + sent, said.size() - sent);
+            if (n <= 0) break;
+            sent += static_cast<std::size_t>(n);
+        }
+        ::_exit(status);
+    }
+    ::close(channel[1]);
+    ChildEnd end;
+    for (char c = 0; ReadChildWord(channel[0], c, boundMs) == ChildWord::said;) end.said.push_back(c);
+    ::close(channel[0]);
+    const int status = ReapChild(child, boundMs);
+    if (status == -1) return end;
+    end.exited = WIFEXITED(status);
+    if (end.exited) end.status = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) end.signal = WTERMSIG(status);
+    return end;
 }
 
 }  // namespace tessmoor::testing

@@ -10,11 +10,10 @@
 
 #include <signal.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstddef>
 #include <functional>
+#include <string>
 
 #include "common/core/program_process.h"
 #include "common/testing/child_status.h"
@@ -42,36 +41,24 @@ private:
     sighandler_t previous_ = SIG_DFL;
 };
 
-// How a child process ended: its exit status, or the signal that ended it.
-struct ChildEnd {
-    bool exited = false;
-    int status = -1;
-    int signal = 0;
-};
-
 // `work` in a child process whose files may not grow past `bytes` and which begins as a
 // program's process does: SIGXFSZ at the system's default, then prepareProgramProcess(). The
-// child ends with status 0 when `work` returns true and 1 when it returns false.
-inline ChildEnd RunAsAProgramUnderAFileSizeLimit(std::size_t bytes, const std::function<bool()>& work) {
-    const pid_t child = ::fork();
-    if (child < 0) return {};
-    if (child == 0) {
+// child ends with status 0 when `work` returns true and 1 when it returns false; what the work
+// writes into `said` comes back in the ChildEnd.
+inline ChildEnd RunAsAProgramUnderAFileSizeLimit(std::size_t bytes, const std::function<bool(std::string& said)>& work) {
+    return RunInAChildProcess([&](std::string& said) {
         ::signal(SIGXFSZ, SIG_DFL);
         rlimit limit{};
         ::getrlimit(RLIMIT_FSIZE, &limit);
         limit.rlim_cur = bytes;
-        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(2);
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 2;
         prepareProgramProcess();
-        ::_exit(work() ? 0 : 1);
-    }
-    // A child that hangs is killed after the bound: its end then tells SIGKILL.
-    const int status = ReapChild(child);
-    if (status == -1) return {};
-    ChildEnd end;
-    end.exited = WIFEXITED(status);
-    if (end.exited) end.status = WEXITSTATUS(status);
-    if (WIFSIGNALED(status)) end.signal = WTERMSIG(status);
-    return end;
+        return work(said) ? 0 : 1;
+    });
+}
+
+inline ChildEnd RunAsAProgramUnderAFileSizeLimit(std::size_t bytes, const std::function<bool()>& work) {
+    return RunAsAProgramUnderAFileSizeLimit(bytes, [&](std::string&) { return work(); });
 }
 
 }  // namespace tessmoor::testing

@@ -122,10 +122,12 @@ PrintDialog::~PrintDialog() {
 bool PrintDialog::printSheet() {
     sheet_->drawOnto(*printerSheet_);
     printerSheet_->newPage();
-    const bool sent = printerSheet_->endDocument();
-    if (!sent) reportPrinterProblem(QString::fromStdString(printerSheet_->error().value_or(std::string())));
+    if (!printerSheet_->endDocument()) {
+        reportPrinterProblem(QString::fromStdString(printerSheet_->error().value_or(std::string())));
+        return false;
+    }
     sheet_->clearAll();
-    return sent;
+    return true;
 }
 
 // Made when printing is first asked for: a printer loads the print-support plugin and the

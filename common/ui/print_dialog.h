@@ -280,9 +280,11 @@ private:
     void cancelPrinting();
     void resetPrintDialog();
     bool sendSheet();
-    // Draws the sheet on the printer, ends the document and empties the sheet; a failure is
-    // told. True when the document went out whole.
+    // Draws the sheet on the printer, ends the document and empties the sheet. A failure is told
+    // and keeps the sheet as it was, to be sent again. True when the document went out whole.
     bool printSheet();
+    // After a failed send: the dialog as before it, the figures waiting and Eject enabled.
+    void keepUnsentSheet(Color back, const QString& status);
     void reportPrinterProblem(const QString& description);
     friend class DialogReplayProgress;
 

@@ -417,9 +417,14 @@ void PrintDialog::ejectSheet() {
 
 bool PrintDialog::sendSheet() {
     BusyCursor busy;
+    const Color backBefore = pictureGo_->backColor();
+    const QString statusBefore = pictureGo_->label()->text();
     setStatus(kBlue, QStringLiteral("Подождите ..."));
     ctx_.processEvents();
-    const bool sent = printSheet();
+    if (!printSheet()) {
+        keepUnsentSheet(backBefore, statusBefore);
+        return false;
+    }
     setStatus(kStatusGrey, QString());
     commandPrint_->setEnabled(true);
     layout_->setSheetFresh(true);
@@ -433,7 +438,15 @@ bool PrintDialog::sendSheet() {
     case EjectAfterSend::Disabled: commandEject_->setEnabled(false); break;
     case EjectAfterSend::Untouched: break;
     }
-    return sent;
+    return true;
+}
+
+// A sheet that could not be written whole (a full disk, a printer that failed) is not lost: its
+// figures wait for the next Eject, to the same printer or another one chosen meanwhile.
+void PrintDialog::keepUnsentSheet(Color back, const QString& status) {
+    setStatus(back, status);
+    state_.PrintPageDirty = true;
+    commandEject_->setEnabled(true);
 }
 
 void PrintDialog::reportPrinterProblem(const QString& description) {

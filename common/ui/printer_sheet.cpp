@@ -2,12 +2,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
+#include <QPdfWriter>
 #include <QPrinter>
-#include <QTemporaryFile>
 #include <filesystem>
-#include <system_error>
 
+#include "common/ui/atomic_save_device.h"
 #include "common/ui/window_kit.h"
 
 namespace tessmoor {
@@ -16,16 +15,8 @@ namespace {
 
 constexpr double kTwipsPerPoint = 20.0;
 
-// A name beside the target, hidden, with the target's suffix so that the printer keeps its
-// output format: "figure.pdf" -> ".figure.pdf.AbC123.pdf".
-QString temporaryTemplateFor(const QString& target) {
-    const QFileInfo info(target);
-    const QString suffix = info.suffix().isEmpty() ? QString() : "." + info.suffix();
-    return info.dir().filePath("." + info.fileName() + ".XXXXXX" + suffix);
-}
-
-std::string describe(const QString& file, const QString& reason) {
-    return ("Cannot write " + QDir::toNativeSeparators(file) + ": " + reason).toStdString();
+std::string describe(const QString& file, const std::string& reason) {
+    return "Cannot write " + QDir::toNativeSeparators(file).toStdString() + ": " + reason;
 }
 
 }  // namespace
@@ -60,20 +51,9 @@ bool PrinterSheet::startDocument() {
     pageDrawn_ = false;
     pageBreakPending_ = false;
     targetFile_ = printer_.outputFileName();
-    temporaryFile_.clear();
     started_ = true;
-    if (!targetFile_.isEmpty()) {
-        QTemporaryFile reserve(temporaryTemplateFor(targetFile_));
-        if (!reserve.open()) {
-            fail(describe(targetFile_, reserve.errorString()));
-            return false;
-        }
-        reserve.setAutoRemove(false);
-        temporaryFile_ = reserve.fileName();
-        reserve.close();
-        printer_.setOutputFileName(temporaryFile_);
-    }
-    if (!painter_.begin(&printer_)) {
+    if (!targetFile_.isEmpty() && !startFile()) return false;
+    if (!painter_.begin(&device())) {
         fail(targetFile_.isEmpty() ? std::string("The printer could not start the document")
                                    : describe(targetFile_, "the file could not be opened"));
         return false;
@@ -81,12 +61,35 @@ bool PrinterSheet::startDocument() {
     return true;
 }
 
+// The PDF writer takes the printer's page, margins, resolution and title, so that the sheet
+// measures on it what it measures on the printer.
+bool PrinterSheet::startFile() {
+    Result<AtomicSave> save = AtomicSave::begin(std::filesystem::path(QFile::encodeName(targetFile_).toStdString()));
+    if (!save) {
+        fail(describe(targetFile_, save.error().description));
+        return false;
+    }
+    file_ = std::make_unique<AtomicSaveDevice>(std::move(save).value());
+    writer_ = std::make_unique<QPdfWriter>(file_.get());
+    writer_->setPdfVersion(printer_.pdfVersion());
+    writer_->setTitle(printer_.docName());
+    writer_->setCreator(printer_.creator());
+    writer_->setResolution(printer_.resolution());
+    writer_->setPageLayout(printer_.pageLayout());
+    return true;
+}
+
+QPagedPaintDevice& PrinterSheet::device() {
+    if (writer_) return *writer_;
+    return printer_;
+}
+
 QPainter* PrinterSheet::beginDrawing() {
     if (!started_ && !startDocument()) return nullptr;
     if (failed_) return nullptr;
     if (pageBreakPending_) {
         pageBreakPending_ = false;
-        if (!printer_.newPage()) {
+        if (!device().newPage()) {
             fail("The printer could not start a new page");
             return nullptr;
         }
@@ -104,34 +107,25 @@ void PrinterSheet::newPage() {
 
 void PrinterSheet::closeDocument() {
     if (painter_.isActive() && !painter_.end() && !failed_) fail("The printer could not finish the document");
-    if (!temporaryFile_.isEmpty()) printer_.setOutputFileName(targetFile_);
+    writer_.reset();
     started_ = false;
 }
 
 bool PrinterSheet::endDocument() {
     if (!started_) return true;
     closeDocument();
-    if (!temporaryFile_.isEmpty()) {
-        std::error_code code;
-        if (!failed_) {
-            std::filesystem::rename(QFile::encodeName(temporaryFile_).toStdString(),
-                                    QFile::encodeName(targetFile_).toStdString(), code);
-            if (code) fail(describe(targetFile_, QString::fromStdString(code.message())));
-        }
-        if (failed_) QFile::remove(temporaryFile_);
-        temporaryFile_.clear();
+    if (file_ && !failed_) {
+        if (const std::optional<FileError> error = file_->commit()) fail(describe(targetFile_, error->description));
     }
+    file_.reset();  // an uncommitted save removes its temporary file
     return !failed_;
 }
 
 void PrinterSheet::abandon() {
     if (!started_) return;
-    if (painter_.isActive()) printer_.abort();
+    if (painter_.isActive() && !writer_) printer_.abort();
     closeDocument();
-    if (!temporaryFile_.isEmpty()) {
-        QFile::remove(temporaryFile_);
-        temporaryFile_.clear();
-    }
+    file_.reset();
     error_.reset();
     failed_ = false;
 }

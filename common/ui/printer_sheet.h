@@ -7,24 +7,35 @@
 // The document starts with the first call that draws something on the page. newPage() ends
 // the page; the next drawing starts a new one, so a new page right before the end of the
 // document adds no blank sheet, and two in a row add one. endDocument() sends the document;
-// abandon() drops it. Output to a file (a PDF) is written to a temporary file beside the
-// target and renamed over it at the end, so an abandoned or failed document leaves no file
-// and an older file of that name untouched. A system printer is asked to abort; Qt's own
-// print engines cannot withdraw a job once it has started, and then what was drawn is sent.
+// abandon() drops it. Output to a file (a PDF, the printer's output file name) is written
+// through an AtomicSave (common/core/atomic_save.h): into a temporary file beside the target,
+// every write checked, flushed to the disk and renamed over the target only when whole, so an
+// abandoned or failed document (a full disk, a limit on file size) leaves no file and an older
+// file of that name as it was; the file put in place has the older file's permissions, or those
+// the umask gives a new file. Qt's PDF engine of the printer itself cannot be used for this: its
+// painter's end() reports success when its writes failed. A system printer is asked to abort;
+// Qt's own print engines cannot withdraw a job once it has started, and then what was drawn is
+// sent.
 //
-// A failure (the file or printer cannot be opened, a new page fails) is kept as error() and
-// the rest of that document draws nothing. Destroying a sheet with a document open abandons it.
+// A failure (the file or printer cannot be opened, a write or a new page fails) is kept as
+// error() and the rest of that document draws nothing. Destroying a sheet with a document open
+// abandons it.
 
 #include <QPainter>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "common/ui/qt_canvas_painter.h"
 
+class QPagedPaintDevice;
+class QPdfWriter;
 class QPrinter;
 
 namespace tessmoor {
+
+class AtomicSaveDevice;
 
 class PrinterSheet final : public QtCanvasPainter {
 public:
@@ -59,8 +70,10 @@ protected:
 
 private:
     bool startDocument();
+    bool startFile();
     void fail(std::string message);
-    void closeDocument();  // ends painting and restores the printer's own file name
+    void closeDocument();  // ends painting; the file's writer is dropped, its save not yet
+    QPagedPaintDevice& device();  // what the document is painted on
 
     QPrinter& printer_;
     QPainter painter_;
@@ -68,8 +81,10 @@ private:
     bool pageDrawn_ = false;
     bool pageBreakPending_ = false;
     bool failed_ = false;
-    QString targetFile_;     // the printer's output file, empty for a system printer
-    QString temporaryFile_;  // where the document is written until it ends
+    QString targetFile_;  // the printer's output file, empty for a system printer
+    // A file's document: the PDF writer, laid out as the printer, and the save it writes into.
+    std::unique_ptr<AtomicSaveDevice> file_;
+    std::unique_ptr<QPdfWriter> writer_;
     std::optional<std::string> error_;
 };
 

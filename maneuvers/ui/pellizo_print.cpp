@@ -20,6 +20,7 @@ tessmoor::PrintDialogConfig PellizoPrintConfig() {
     config.legendNeedsWideLines = true;
     config.choosePrinterAtLoad = false;
     config.closeBoxUnloads = false;
+    config.ejectErrorOrder = tessmoor::EjectErrorOrder::DescriptionFirst;
     config.helpTitle = QStringLiteral("Печать траекторий");
     config.helpText = tessmoor::printHelpText(
         QStringLiteral("Чтобы вывести на печать траектории станции и зонда, "),

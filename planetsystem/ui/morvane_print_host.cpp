@@ -54,6 +54,7 @@ tessmoor::PrintDialogConfig MorvanePrintDialogConfig(std::int16_t frameMode) {
     c.captionLimit.boxWidthFactor = 1.3;
     c.closeBoxUnloads = false;
     c.ejectAfterSend = tessmoor::EjectAfterSend::Disabled;
+    c.ejectErrorOrder = tessmoor::EjectErrorOrder::DescriptionFirst;
     c.noRoomTitle = QStringLiteral("Настройка печати");
     c.stopQuestion = QStringLiteral("Вы действительно хотите прекратить печатать траекторию?");
     return c;

@@ -143,7 +143,7 @@ bool ThreeBodyPrintHost::exportTrajectoryFile() {
                               QString::fromUtf8(kDefaultDataFileName.data(),
                                                 static_cast<qsizetype>(kDefaultDataFileName.size())));
         if (!name || name->isEmpty()) return false;
-        const QString path = ctx_.pathInProgramFolder(*name);
+        const QString path = ctx_.pathInCurrentFolder(*name);
         const tessmoor::DataFileNameCheck check = tessmoor::CheckDataFileName(
             dialogs, std::filesystem::path(QFile::encodeName(path).toStdString()), *name, QStringLiteral("Print Job"));
         if (check == tessmoor::DataFileNameCheck::AskAgain) continue;
@@ -159,7 +159,7 @@ bool ThreeBodyPrintHost::exportTrajectoryFile() {
 // full disk the whole rows before it; Close deletes it.
 bool ThreeBodyPrintHost::ExportTo(const QString& name) {
     tessmoor::PrintRunState& print = state_.Print;
-    const QString path = ctx_.pathInProgramFolder(name);
+    const QString path = ctx_.pathInCurrentFolder(name);
     const auto warn = [&](const tessmoor::FileError& error) {
         ctx_.dialogs().message(tessmoor::DataFileErrorText(error, name), QStringLiteral("Print Job"),
                                Dialogs::Icon::Warning);

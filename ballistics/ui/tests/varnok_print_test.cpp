@@ -14,6 +14,7 @@
 #include "common/ui/example_manager.h"
 #include "common/core/trajectory_data_file.h"
 #include "common/testing/data_file_start_checks.h"
+#include "common/testing/failed_sheet_write_checks.h"
 #include "common/testing/file_contents.h"
 #include "common/testing/file_size_limit.h"
 #include "common/testing/pdf_page.h"
@@ -350,6 +351,16 @@ TEST_F(VarnokPrintTest, AFileSizeLimitIsToldAsAFullDiskAndTheProgramGoesOn) {
 
 TEST_F(VarnokPrintTest, DataFileStartLeftWithCancelLeavesTheDialogAsBefore) {
     tessmoor::expectDataFileStartLeftWithCancelLeavesTheDialogAsBefore(ctx_, *dialog, ctx_.currentFolder());
+}
+
+// Начать, Старт, one launch flown, Закончить and Послать на принтер, under a limit on file size.
+TEST_F(VarnokPrintTest, ASheetThatCannotBeWrittenWholeIsToldAndTheOlderPdfStays) {
+    tessmoor::expectASheetThatCannotBeWrittenWholeIsToldAndKept(ctx_, *dialog, [this] {
+        QTest::mouseClick(dialogChild<QPushButton>("Command_Print"), Qt::LeftButton);
+        window().Go();
+        runToStop();
+        QTest::mouseClick(dialogChild<QPushButton>("Command_End"), Qt::LeftButton);
+    });
 }
 
 // Закрыть only hides the dialog: the data file stays open and the flights go on writing rows

@@ -108,6 +108,23 @@ TEST_F(AtomicSaveTest, WritesInPiecesAndShowsNothingUnderTheTargetNameBeforeTheC
     EXPECT_EQ(folderEntries(), std::vector<std::string>{"quessa3.dat"});
 }
 
+// A temporary file cut short before the commit (by another process, or a file system that dropped
+// bytes) holds less than was written: it is not put in place.
+TEST_F(AtomicSaveTest, ATemporaryFileShorterThanWhatWasWrittenIsNotPutInPlace) {
+    writeOldFile();
+    auto save = AtomicSave::begin(target_);
+    ASSERT_TRUE(save.ok());
+    ASSERT_EQ(save.value().write("a whole new set"), std::nullopt);
+    const std::vector<std::string> names = folderEntries();
+    const auto temporary = std::find_if(names.begin(), names.end(), [](const std::string& n) { return n != "quessa3.dat"; });
+    ASSERT_NE(temporary, names.end());
+    fs::resize_file(folder_ / *temporary, 5);
+    const std::optional<FileError> error = save.value().commit();
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->number, errors::pathFileAccess);
+    expectOldFileUntouched();
+}
+
 TEST_F(AtomicSaveTest, KeepsThePermissionsOfTheFileItReplaces) {
     writeOldFile();
     fs::permissions(target_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -583,16 +584,33 @@ TEST_F(PrintDialogTest, EjectSendsOnlyASheetThatHoldsAFigure) {
     EXPECT_FALSE(QFile::exists(pdfPath));
 }
 
-TEST_F(PrintDialogTest, SendingFailureIsReportedAndTheSheetIsFreshAgain) {
+// A sheet that could not be sent is told and kept as it was, with its status: the next Eject, to
+// another file chosen meanwhile, sends it whole.
+TEST_F(PrintDialogTest, SendingFailureIsReportedAndTheSheetWaitsForTheNextSend) {
     load();
     dialog->printer().setOutputFileName(ctx.programFolder() + QStringLiteral("/missing/folder/sheet.pdf"));
     startReplay(10);
+    const QString statusBefore = ready()->text();
     ctx.scripted().answerMessage(Dialogs::Answer::Ok);
     button("Command_Eject")->click();
     ASSERT_EQ(ctx.scripted().calls().size(), 1u);
     EXPECT_EQ(ctx.scripted().calls()[0].title, "Print Job");
     EXPECT_EQ(ctx.scripted().calls()[0].icon, Dialogs::Icon::Warning);
-    EXPECT_TRUE(ctx.scripted().calls()[0].text.startsWith("There was a problem printing to your system printer!\n"));
+    EXPECT_EQ(ctx.scripted().calls()[0].text,
+              "There was a problem printing to your system printer!\nCannot write " +
+                  QDir::toNativeSeparators(ctx.programFolder() + QStringLiteral("/missing/folder/sheet.pdf")) +
+                  ": Path not found");
+    EXPECT_FALSE(dialog->sheet()->empty());
+    EXPECT_FALSE(dialog->layout()->sheetFresh());
+    EXPECT_TRUE(host.state.PrintPageDirty);
+    EXPECT_TRUE(button("Command_Eject")->isEnabled());
+    EXPECT_EQ(ready()->text(), statusBefore);
+
+    dialog->printer().setOutputFileName(pdfPath);
+    button("Command_Eject")->click();
+    EXPECT_EQ(ctx.scripted().calls().size(), 1u);
+    EXPECT_TRUE(QFile::exists(pdfPath));
+    EXPECT_TRUE(dialog->sheet()->empty());
     EXPECT_TRUE(dialog->layout()->sheetFresh());
     EXPECT_TRUE(button("Command_Print")->isEnabled());
 }
@@ -739,6 +757,14 @@ TEST_F(LivePrintDialogTest, RecordedStretchStoresThePictureBoxesAndFinishesWithI
     child<QPushButton>("Command_Eject")->click();
     ASSERT_EQ(ctx.scripted().calls().size(), 1u);
     EXPECT_TRUE(ctx.scripted().calls()[0].text.endsWith("\nThere was a problem printing to your system printer!"));
+    // The stretch waits on the sheet for another Eject.
+    EXPECT_EQ(child<QLabel>("Label_Ready")->text(), "Готово");
+    EXPECT_TRUE(host.state.PrintPageDirty);
+    ASSERT_TRUE(child<QPushButton>("Command_Eject")->isEnabled());
+    dialog->printer().setOutputFileName(pdfPath);
+    child<QPushButton>("Command_Eject")->click();
+    EXPECT_EQ(ctx.scripted().calls().size(), 1u);
+    EXPECT_TRUE(QFile::exists(pdfPath));
 }
 
 }  // namespace

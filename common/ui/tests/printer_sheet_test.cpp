@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <optional>
 
+#include <sys/stat.h>
+
 // A namespace of its own: the tests are also compiled together with their neighbours in one unit.
 namespace tessmoor::printer_sheet_test {
 namespace {
@@ -204,6 +206,44 @@ TEST_F(PrinterSheetTest, UnwritableTargetIsAnErrorAndNothingElse) {
     EXPECT_FALSE(sheet.endDocument());
     EXPECT_TRUE(filesInFolder().isEmpty());
 }
+
+
+// The PDF put in place has the permissions of the file it replaces, or those the umask gives a new
+// file, as every other file the programs write: never the 0600 of a temporary file.
+struct ModeCase {
+    const char* name;
+    std::optional<mode_t> older;  // the file the document replaces, if any
+    mode_t umask;
+    mode_t expected;
+};
+
+class PrinterSheetFileMode : public PrinterSheetTest, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(PrinterSheetFileMode, FollowsTheOlderFileOrTheUmask) {
+    const ModeCase& c = GetParam();
+    const QByteArray path = QFile::encodeName(pdf);
+    if (c.older) {
+        QFile older(pdf);
+        ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+        older.close();
+        ASSERT_EQ(::chmod(path.constData(), *c.older), 0);
+    }
+    const mode_t umaskBefore = ::umask(c.umask);
+    PrinterSheet sheet(printer);
+    sheet.print("a figure");
+    const bool sent = sheet.endDocument();
+    ::umask(umaskBefore);
+    ASSERT_TRUE(sent) << sheet.error().value_or("");
+    struct stat status {};
+    ASSERT_EQ(::stat(path.constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, PrinterSheetFileMode,
+                         ::testing::Values(ModeCase{"NewUnderUmask027", std::nullopt, 027, 0640},
+                                           ModeCase{"NewUnderUmask022", std::nullopt, 022, 0644},
+                                           ModeCase{"ReplacedKeepsItsMode", 0664, 077, 0664}),
+                         [](const ::testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tessmoor::printer_sheet_test

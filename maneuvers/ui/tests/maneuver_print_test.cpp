@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QtTest/QTest>
 
+#include "common/testing/failed_sheet_write_checks.h"
 #include "common/testing/pdf_page.h"
 #include "common/testing/pdf_words.h"
 #include "common/testing/printer_choice_checks.h"
@@ -72,6 +73,18 @@ TEST_F(ManeuverPrintTest, AMarkedStretchIsReplayedOntoTheSheetAndEjectSendsIt) {
     const QStringList words = pdfWords();
     EXPECT_TRUE(words.contains(utf8("pellizo")));
     EXPECT_TRUE(words.contains(utf8("Траектория")));
+}
+
+// Начать рисунок, a stretch marked with Начать and Закончить in the flight, and Послать на принтер,
+// under a limit on file size.
+TEST_F(ManeuverPrintTest, ASheetThatCannotBeWrittenWholeIsToldAndTheOlderPdfStays) {
+    tessmoor::expectASheetThatCannotBeWrittenWholeIsToldAndKept(ctx_, program_->printDialog(), [this] {
+        QTest::mouseClick(&dialogChild<QPushButton>("Command_Print"), Qt::LeftButton);
+        runTicks(30);
+        QTest::mouseClick(find<QPushButton>("Command_Begin"), Qt::LeftButton);
+        runTicks(100);
+        QTest::mouseClick(find<QPushButton>("Command_Begin"), Qt::LeftButton);
+    });
 }
 
 TEST_F(ManeuverPrintTest, TheSecondPressPrintsTheStretchAndTheFlightGoesOnFromWhereItStood) {

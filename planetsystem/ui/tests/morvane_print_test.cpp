@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/testing/failed_sheet_write_checks.h"
 #include "common/ui/print_dialog.h"
 #include "common/ui/tests/print_dialog_fakes.h"
 #include "planetsystem/examples/morvane_sets.h"
@@ -179,6 +180,15 @@ INSTANTIATE_TEST_SUITE_P(
                       PrintedCaptionCase{"GeoThenHelio", frame::Geo, frame::Helio, kHelioWord, kGeoWord},
                       PrintedCaptionCase{"GeoThenCenter", frame::Geo, frame::Center, kCenterWord, kGeoWord}),
     [](const ::testing::TestParamInfo<PrintedCaptionCase>& info) { return std::string(info.param.name); });
+
+// A run, Файл > Печать, Начать (the replay) and Послать на принтер, under a limit on file size.
+TEST_F(MorvanePrintTest, ASheetThatCannotBeWrittenWholeIsToldAndTheOlderPdfStays) {
+    RunScreen(100, frame::Helio);
+    OpenDialog(frame::Helio);
+    tessmoor::expectASheetThatCannotBeWrittenWholeIsToldAndKept(host.ctx, *print->dialog(), [this] {
+        QTest::mouseClick(&DialogButton("Command_Print"), Qt::LeftButton);
+    });
+}
 
 TEST_F(MorvanePrintTest, ACaptionTheUserWroteStaysWhenAnotherWindowPrints) {
     RunScreen(100, frame::Helio);

@@ -3,24 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "threebody/lindaro/model/lindaro_sim.h"
-#include "threebody/lindaro/ui/lindaro_print_host.h"
-#include "threebody/model/tests/model_test_support.h"
-#include "threebody/quessel/model/quessel_sim.h"
-#include "threebody/quessel/ui/quessel_print_host.h"
-#include "threebody/ui/tests/print_test_support.h"
+#include "threebody/ui/tests/print_programs.h"
 
 namespace threebody::testing {
 namespace {
 
 using tessmoor::Dialogs;
 
-constexpr char kReversedRussian[] = "Программа не выводит на печать траектории обращенного во времени движения.";
 constexpr char kTwoPaneHint[] =
     "Чтобы распечатать траектории, в меню <Вид> выберите какую-либо одну систему отсчета (которая будет "
     "отображена на рисунке), затем выполните моделирование в течение желаемого промежутка времени, и затем "
@@ -29,61 +21,8 @@ constexpr char kInstallPrinter[] =
     "Перед тем, как производить печать, требуется установить принтер. Для этого используйте команды "
     "'Настройка', 'Принтеры' в меню 'Пуск'. ";
 
-struct RefusalText {
-    int viewIndex;
-    const char* text;
-    const char* title;
-};
-
-// The run the user declines to print: its window and counts.
-struct DeclinedRun {
-    int viewIndex;
-    std::int32_t marks;
-    std::int64_t ticks;
-};
-
-using HostFactory = std::function<std::unique_ptr<ThreeBodyPrintHost>(tessmoor::AppContext&, ThreeBodySim&,
-                                                                      ThreeBodyPrintWindows)>;
-
-struct PrintProgram {
-    const char* name;
-    std::function<std::unique_ptr<ThreeBodySim>()> sim;
-    HostFactory host;
-    std::vector<RefusalText> reversedTime;
-    DeclinedRun declined;
-};
-
-const PrintProgram kPrintPrograms[] = {
-    {"quessel", [] { return std::make_unique<QuesselSim>(); },
-     [](tessmoor::AppContext& ctx, ThreeBodySim& sim, ThreeBodyPrintWindows windows) {
-         return std::make_unique<QuesselPrintHost>(ctx, sim.state(), std::move(windows));
-     },
-     {{view::Cen, kReversedRussian, "Печать траекторий"},
-      {view::Planet, kReversedRussian, "Печать траекторий"},
-      {view::Helio, "For the reversed motion, the program does not print out the trajectories.", "Warning"}},
-     {view::Helio, 0, 500}},
-    {"lindaro", [] { return std::make_unique<LindaroSim>(); },
-     [](tessmoor::AppContext& ctx, ThreeBodySim& sim, ThreeBodyPrintWindows windows) {
-         return std::make_unique<LindaroPrintHost>(ctx, static_cast<LindaroSim&>(sim), std::move(windows));
-     },
-     {{view::Helio, kReversedRussian, "Печать траекторий"},
-      {view::Planet, kReversedRussian, "Печать траекторий"},
-      {view::Cen, kReversedRussian, "Печать траекторий"}},
-     {view::Planet, 3, 320}},
-};
-
-// The program as it starts, its run at time zero, with its print host.
-class PrintEntryRefusals : public PrintHostTest, public ::testing::WithParamInterface<PrintProgram> {
+class PrintEntryRefusals : public BothProgramsPrintTest {
 protected:
-    void SetUp() override {
-        sim_ = GetParam().sim();
-        RunStartUp(*sim_);
-        ResetSimulationState(state());
-        host = GetParam().host(ctx, *sim_, RecordingWindows());
-    }
-
-    ThreeBodyState& state() override { return sim_->state(); }
-
     // File > Print in the window of `viewIndex` with the one message box answered `answer`.
     void PrintClicked(int viewIndex, Dialogs::Answer answer) {
         SelectView(viewIndex);
@@ -92,8 +31,6 @@ protected:
         ctx.scripted().answerMessage(answer);
         host->PrintMenuClicked(viewIndex);
     }
-
-    std::unique_ptr<ThreeBodySim> sim_;
 };
 
 TEST_P(PrintEntryRefusals, ReversedTimeIsRefusedInEachWindowsOwnWords) {
@@ -145,8 +82,7 @@ TEST_P(PrintEntryRefusals, NoPrinterGivesTheInstallMessageOnly) {
     EXPECT_FALSE(host->dialog().isLoaded());
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, PrintEntryRefusals, ::testing::ValuesIn(kPrintPrograms),
-                         [](const ::testing::TestParamInfo<PrintProgram>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Programs, PrintEntryRefusals, ::testing::ValuesIn(kPrintPrograms), ProgramName);
 
 }  // namespace
 }  // namespace threebody::testing

@@ -18,6 +18,7 @@ tessmoor::PrintDialogConfig hestrinPrintConfig() {
     config.closeEndsDataFile = false;
     config.closeAbandonsSheet = true;
     config.ejectAfterSend = tessmoor::EjectAfterSend::Disabled;
+    config.ejectErrorOrder = tessmoor::EjectErrorOrder::DescriptionFirst;
     config.noRoomTitle = QStringLiteral("Настройка печати");
     config.helpTitle = QStringLiteral("Печать траекторий");
     config.helpText =

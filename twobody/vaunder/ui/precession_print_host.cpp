@@ -32,6 +32,7 @@ tessmoor::PrintDialogConfig precessionPrintConfig() {
     config.closeEndsDataFile = false;
     config.closeAbandonsSheet = false;
     config.ejectAfterSend = tessmoor::EjectAfterSend::Disabled;
+    config.ejectErrorOrder = tessmoor::EjectErrorOrder::DescriptionFirst;
     config.noRoomTitle = QStringLiteral("Настройка печати");
     config.helpText = tessmoor::printHelpText(QStringLiteral("Чтобы вывести на печать траекторию, "),
                                               QStringLiteral("можно послать весь лист на принтер, нажав кнопку 'Печать'. "));

@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LindaroPrintTest, DataFileStartLeftWithCancelLeavesTheDialogAsBefore) {
     OpenDialog(view::Cen, 250);
-    tessmoor::expectDataFileStartLeftWithCancelLeavesTheDialogAsBefore(ctx, host->dialog(), ctx.programFolder());
+    tessmoor::expectDataFileStartLeftWithCancelLeavesTheDialogAsBefore(ctx, host->dialog(), ctx.currentFolder());
 }
 
 TEST_F(LindaroPrintTest, DialogLoadsWithLindarosCaptionHeaderAndFigureCaption) {

@@ -389,7 +389,7 @@ TEST_F(QuesselPrintTest, AFoldersNameIsRefusedWithNoOverwriteQuestion) {
 
 TEST_F(QuesselPrintTest, DataFileStartLeftWithCancelLeavesTheDialogAsBefore) {
     OpenDialog(view::Cen, 300);
-    tessmoor::expectDataFileStartLeftWithCancelLeavesTheDialogAsBefore(ctx, host->dialog(), ctx.programFolder());
+    tessmoor::expectDataFileStartLeftWithCancelLeavesTheDialogAsBefore(ctx, host->dialog(), ctx.currentFolder());
 }
 
 // Under a login's limit on file size the export fails as on a full disk: told, the file ends at

@@ -6,6 +6,7 @@
 #include "twobody/ui/tests/speed_box_printing_fixture.h"
 
 #include "common/testing/data_file_start_checks.h"
+#include "common/testing/failed_sheet_write_checks.h"
 #include "common/testing/pdf_page.h"
 #include "common/testing/pdf_words.h"
 #include "common/ui/print_dialog.h"
@@ -35,6 +36,15 @@ using OrbitShapePrintingTest = twobody::testing::SpeedBoxPrintingTest<twobody::t
 
 TEST_F(OrbitShapePrintingTest, DataFileStartLeftWithCancelLeavesTheDialogAsBefore) {
     tessmoor::expectDataFileStartLeftWithCancelLeavesTheDialogAsBefore(ctx_, *dialog, ctx_.currentFolder());
+}
+
+// Начать, the run to its end (which finishes the figure) and Послать на принтер, under a limit on
+// file size.
+TEST_F(OrbitShapePrintingTest, ASheetThatCannotBeWrittenWholeIsToldAndTheOlderPdfStays) {
+    tessmoor::expectASheetThatCannotBeWrittenWholeIsToldAndKept(ctx_, *dialog, [this] {
+        QTest::mouseClick(dialogChild<QPushButton>("Command_Print"), Qt::LeftButton);
+        runToStop();
+    });
 }
 
 TEST_F(OrbitShapePrintingTest, PrintedRunReadsBackWithHeaderLegendCaptionValuesAndTheEllipse) {

@@ -5,6 +5,7 @@
 
 #include "common/testing/data_file_start_checks.h"
 #include "common/testing/file_contents.h"
+#include "common/testing/failed_sheet_write_checks.h"
 #include "common/testing/pdf_page.h"
 #include "common/testing/pdf_words.h"
 #include "common/testing/printer_choice_checks.h"
@@ -261,6 +262,16 @@ TEST_F(HestrinPrintTest, CloseDropsThePrintedSheetAndTheWindowStopsDrawingOnIt) 
     for (int i = 0; i < 10; ++i) program->window().Tick();
     EXPECT_EQ(program->window().figure().page(), nullptr);
     EXPECT_TRUE(program->printDialog().layout()->sheetFresh());
+}
+
+
+// Начать, Старт, the run to its end, Закончить and Послать на принтер, under a limit on file size.
+TEST_F(HestrinPrintTest, ASheetThatCannotBeWrittenWholeIsToldAndTheOlderPdfStays) {
+    tessmoor::expectASheetThatCannotBeWrittenWholeIsToldAndKept(ctx, program->printDialog(), [this] {
+        QTest::mouseClick(dialogChild<QPushButton>("Command_Print"), Qt::LeftButton);
+        runToItsEnd();
+        QTest::mouseClick(dialogChild<QPushButton>("Command_End"), Qt::LeftButton);
+    });
 }
 
 }  // namespace

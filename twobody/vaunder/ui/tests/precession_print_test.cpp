@@ -4,8 +4,10 @@
 #include "twobody/vaunder/ui/tests/precession_test_support.h"
 
 #include "common/testing/data_file_start_checks.h"
+#include "common/testing/failed_sheet_write_checks.h"
 #include "common/testing/pdf_page.h"
 #include "common/testing/pdf_words.h"
+#include "common/testing/printer_choice_checks.h"
 #include "common/ui/print_dialog.h"
 #include "common/ui/tests/print_dialog_fakes.h"
 
@@ -14,7 +16,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QFile>
-#include "common/testing/printer_choice_checks.h"
+#include <QTest>
 #include <QScrollBar>
 #include <QTextEdit>
 
@@ -52,6 +54,16 @@ protected:
 
 TEST_F(PrecessionPrintTest, DataFileStartLeftWithCancelLeavesTheDialogAsBefore) {
     tessmoor::expectDataFileStartLeftWithCancelLeavesTheDialogAsBefore(ctx_, dialog(), ctx_.currentFolder());
+}
+
+// Начать, Старт, a stretch of the run, Закончить and Послать на принтер, under a limit on file size.
+TEST_F(PrecessionPrintTest, ASheetThatCannotBeWrittenWholeIsToldAndTheOlderPdfStays) {
+    tessmoor::expectASheetThatCannotBeWrittenWholeIsToldAndKept(ctx_, dialog(), [this] {
+        QTest::mouseClick(child<QPushButton>("Command_Print"), Qt::LeftButton);
+        window().Go();
+        ticks(50);
+        QTest::mouseClick(child<QPushButton>("Command_End"), Qt::LeftButton);
+    });
 }
 
 TEST_F(PrecessionPrintTest, TheDialogLoadsWithVaundersTexts) {

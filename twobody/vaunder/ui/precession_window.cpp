@@ -285,6 +285,8 @@ void PrecessionWindow::buildMenus() {
     QMenu* examples = addNamedMenu(*this, nullptr, bar, "Mnu_Examp", utf8("Пр&имеры"));
     connect(examples, &QMenu::aboutToShow, this, [this] {
         print_->finishArmedFigure();
+        // The menu closes the panel without its checks: the run keeps the values it took.
+        accepted_->dropTypedValues();
         hidePanel();
     });
     for (const PrecessionExample& example : kExamples) {

@@ -6,6 +6,9 @@
 
 #include "common/testing/panel_window_event_checks.h"
 
+#include <QLineEdit>
+#include <QMenu>
+
 namespace vaunder {
 namespace {
 
@@ -49,6 +52,26 @@ protected:
 };
 
 TESSMOOR_PANEL_WINDOW_EVENT_CHECKS(Form1, PrecessionWindowEvents, panelWindowEvents());
+
+// The Examples menu closes the panel as it opens, without the panel's checks: a speed typed and
+// never checked does not run when the menu is left without an example, nor at the next restart.
+TEST_F(PrecessionWindowTest, TheExamplesMenuClosingThePanelKeepsTheValuesTheRunTook) {
+    PrecessionWindow& w = window();
+    w.OpenPanel();
+    w.SetDefaultInputs();
+    w.AcceptPanel();
+    w.OpenPanel();
+    const double maxDistance = shared().MaxDistance;
+    tessmoor::typeAsTeacher(*find<QLineEdit>("Text_Velocity"), QStringLiteral("1.3"));
+
+    emit find<QMenu>("Mnu_Examp")->aboutToShow();
+    ASSERT_FALSE(panelShown());
+    w.Restart();
+
+    EXPECT_DOUBLE_EQ(shared().MaxDistance, maxDistance);
+    w.OpenPanel();
+    EXPECT_EQ(boxText("Text_Velocity"), QStringLiteral("0.55"));
+}
 
 }  // namespace
 }  // namespace vaunder

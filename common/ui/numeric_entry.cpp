@@ -4,6 +4,7 @@
 #include "common/ui/app_context.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -16,6 +17,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 #include <utility>
 
 namespace tessmoor {
@@ -389,28 +391,98 @@ void NumericEntry::refuse(EntryRefusal why) {
 
 namespace {
 
-// The window a command acts in: a menu item's is the window of the menu bar or the window its
+// The widget a command acts from: a menu item's is the window of the menu bar or the widget its
 // context menu belongs to, not the pop-up menu.
-QWidget* commandWindow(const QObject* command) {
+QWidget* commandWidget(const QObject* command) {
     for (const QObject* o = command; o; o = o->parent()) {
-        const auto* widget = qobject_cast<const QWidget*>(o);
-        if (widget && !qobject_cast<const QMenu*>(widget)) return widget->window();
+        auto* widget = qobject_cast<QWidget*>(const_cast<QObject*>(o));
+        if (widget && !qobject_cast<QMenu*>(widget)) return widget;
     }
     return nullptr;
+}
+
+// A panel's check of its values together, as its Ok makes it (see declareValuesTogetherCheck).
+class ValuesTogetherCheck final : public QObject {
+public:
+    ValuesTogetherCheck(QWidget& panel, ValuesCheckReach reach, std::function<bool()> check)
+        : QObject(&panel), panel_(panel), reach_(reach), check_(std::move(check)) {}
+    // The panel shown, in `window` (a panel that is a window of its own is not its parent's),
+    // for a command from outside it: the panel's own buttons make its checks themselves.
+    bool appliesIn(const QWidget& window, const QWidget& command) const {
+        if (!panel_.isVisible() || panel_.window() != &window) return false;
+        if (reach_ == ValuesCheckReach::OtherWindows) return command.window() != &window;
+        return &panel_ != &command && !panel_.isAncestorOf(&command);
+    }
+    bool pass() const { return check_(); }
+
+private:
+    QWidget& panel_;
+    ValuesCheckReach reach_;
+    std::function<bool()> check_;
+};
+
+// The program's shown windows other than `window`: the panels, view windows and dialogs whose
+// boxes a command of `window` runs with. Pop-up menus and tips hold no values.
+std::vector<QWidget*> otherShownWindows(const QWidget& window) {
+    std::vector<QWidget*> windows;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top == &window || !top->isVisible() || top->windowType() == Qt::Popup || top->windowType() == Qt::ToolTip)
+            continue;
+        windows.push_back(top);
+    }
+    return windows;
+}
+
+// The entry is a plain QObject (no meta-object of its own): found among the window's objects by
+// its C++ type, as are the panels' checks.
+template <class T>
+std::vector<T*> objectsOfWindow(QWidget& window) {
+    std::vector<T*> found;
+    for (QObject* object : window.findChildren<QObject*>())
+        if (auto* t = dynamic_cast<T*>(object)) found.push_back(t);
+    return found;
+}
+
+// Commits the edited boxes of `window`; false at the first that warned.
+bool commitEntriesOfWindow(QWidget& window) {
+    for (NumericEntry* entry : objectsOfWindow<NumericEntry>(window))
+        if (entry->box().window() == &window && !entry->commit()) return false;
+    return true;
+}
+
+// A box of another window warned: that window comes to the front, the box's focus in it, for
+// the teacher to correct what the warning names.
+bool broughtToFront(QWidget& window) {
+    window.raise();
+    window.activateWindow();
+    return false;
 }
 
 }  // namespace
 
 bool commitEditedEntries(const QObject& command) {
-    QWidget* window = commandWindow(&command);
-    if (!window) return true;
-    // The entry is a plain QObject (no meta-object of its own): found among the window's objects
-    // by its C++ type. One box's warning is enough: the others wait for the next command.
-    for (QObject* object : window->findChildren<QObject*>()) {
-        auto* entry = dynamic_cast<NumericEntry*>(object);
-        if (entry && entry->box().window() == window && !entry->commit()) return false;
+    QWidget* widget = commandWidget(&command);
+    if (!widget) return true;
+    QWidget* window = widget->window();
+    // The command's own window first, one box's warning at a time: the others wait for the next
+    // command. Then every other shown window's, since a value typed in a panel and not yet
+    // left is what its window shows, and so what a command of another window runs with; and
+    // last the checks the shown panels' Ok makes of their values together.
+    if (!commitEntriesOfWindow(*window)) return false;
+    const std::vector<QWidget*> others = otherShownWindows(*window);
+    for (QWidget* other : others)
+        if (!commitEntriesOfWindow(*other)) return broughtToFront(*other);
+    for (ValuesTogetherCheck* check : objectsOfWindow<ValuesTogetherCheck>(*window))
+        if (check->appliesIn(*window, *widget) && !check->pass()) return false;
+    for (QWidget* other : others) {
+        for (ValuesTogetherCheck* check : objectsOfWindow<ValuesTogetherCheck>(*other))
+            if (check->appliesIn(*other, *widget) && !check->pass()) return broughtToFront(*other);
     }
     return true;
+}
+
+void declareValuesTogetherCheck(QWidget& panel, ValuesCheckReach reach, std::function<bool()> check) {
+    new ValuesTogetherCheck(panel, reach, std::move(check));
 }
 
 void commitEditedEntriesOnPress(QAbstractButton& button, std::function<void()> action) {
@@ -423,6 +495,12 @@ void commitEditedEntriesOnPress(QAbstractButton& button, std::function<void()> a
     });
     QObject::connect(&button, &QAbstractButton::clicked, &button, [refused, action = std::move(action)] {
         if (!*refused) action();
+    });
+}
+
+void commitEditedEntriesOnTrigger(QAction& item, std::function<void()> action) {
+    QObject::connect(&item, &QAction::triggered, &item, [&item, action = std::move(action)] {
+        if (commitEditedEntries(item)) action();
     });
 }
 

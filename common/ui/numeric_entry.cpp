@@ -458,27 +458,34 @@ bool broughtToFront(QWidget& window) {
     return false;
 }
 
+// The edited boxes of the command's window first, one box's warning at a time: the others wait
+// for the next command. Then every other shown window's, since a value typed in a panel and not
+// yet left is what its window shows, and so what a command of another window runs with.
+bool commitEntriesFor(QWidget& command) {
+    QWidget* window = command.window();
+    if (!commitEntriesOfWindow(*window)) return false;
+    for (QWidget* other : otherShownWindows(*window))
+        if (!commitEntriesOfWindow(*other)) return broughtToFront(*other);
+    return true;
+}
+
+// The checks the shown panels' Ok makes of their values together, for a command from outside.
+bool passValuesTogetherChecksFor(QWidget& command) {
+    QWidget* window = command.window();
+    for (ValuesTogetherCheck* check : objectsOfWindow<ValuesTogetherCheck>(*window))
+        if (check->appliesIn(*window, command) && !check->pass()) return false;
+    for (QWidget* other : otherShownWindows(*window)) {
+        for (ValuesTogetherCheck* check : objectsOfWindow<ValuesTogetherCheck>(*other))
+            if (check->appliesIn(*other, command) && !check->pass()) return broughtToFront(*other);
+    }
+    return true;
+}
+
 }  // namespace
 
 bool commitEditedEntries(const QObject& command) {
     QWidget* widget = commandWidget(&command);
-    if (!widget) return true;
-    QWidget* window = widget->window();
-    // The command's own window first, one box's warning at a time: the others wait for the next
-    // command. Then every other shown window's, since a value typed in a panel and not yet
-    // left is what its window shows, and so what a command of another window runs with; and
-    // last the checks the shown panels' Ok makes of their values together.
-    if (!commitEntriesOfWindow(*window)) return false;
-    const std::vector<QWidget*> others = otherShownWindows(*window);
-    for (QWidget* other : others)
-        if (!commitEntriesOfWindow(*other)) return broughtToFront(*other);
-    for (ValuesTogetherCheck* check : objectsOfWindow<ValuesTogetherCheck>(*window))
-        if (check->appliesIn(*window, *widget) && !check->pass()) return false;
-    for (QWidget* other : others) {
-        for (ValuesTogetherCheck* check : objectsOfWindow<ValuesTogetherCheck>(*other))
-            if (check->appliesIn(*other, *widget) && !check->pass()) return broughtToFront(*other);
-    }
-    return true;
+    return !widget || (commitEntriesFor(*widget) && passValuesTogetherChecksFor(*widget));
 }
 
 void declareValuesTogetherCheck(QWidget& panel, ValuesCheckReach reach, std::function<bool()> check) {
@@ -490,11 +497,13 @@ void commitEditedEntriesOnPress(QAbstractButton& button, std::function<void()> a
     // outcome decides the click.
     auto refused = std::make_shared<bool>(false);
     QObject::connect(&button, &QAbstractButton::pressed, &button, [&button, refused] {
-        *refused = !commitEditedEntries(button);
+        *refused = !commitEntriesFor(button);
         if (*refused) button.setDown(false);
     });
-    QObject::connect(&button, &QAbstractButton::clicked, &button, [refused, action = std::move(action)] {
-        if (!*refused) action();
+    // The panels' checks of their values together come with the click: a question they ask
+    // (answered to go on) opened on the press would take the release, and the click with it.
+    QObject::connect(&button, &QAbstractButton::clicked, &button, [&button, refused, action = std::move(action)] {
+        if (!*refused && passValuesTogetherChecksFor(button)) action();
     });
 }
 

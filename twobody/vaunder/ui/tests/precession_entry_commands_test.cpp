@@ -4,9 +4,14 @@
 #include "twobody/vaunder/ui/tests/precession_test_support.h"
 
 #include "common/testing/entry_command_checks.h"
+#include "common/ui/tests/print_dialog_fakes.h"
 #include "twobody/vaunder/model/precession_inputs.h"
 
+#include <QAction>
+#include <QTest>
+
 #include <cmath>
+#include <optional>
 
 namespace vaunder {
 namespace {
@@ -56,6 +61,32 @@ protected:
             w.OpenPanel();
             w.SetDefaultInputs();
         };
+        // The print dialog's Start, whose figure starts the run afresh from the panel's values.
+        u.commandsElsewhere = {{.window = [&w]() -> QWidget* { return &w.printHost().dialog(); },
+                                .command = {.name = QStringLiteral("Command_Print")},
+                                .show = [this, &w] {
+                                    ctx_.scripted().answerPrinter(true, [this](QPrinter& p) {
+                                        tessmoor::testing::setUpPdfPrinter(p, ctx_.programFolder() + QStringLiteral("/v.pdf"));
+                                    });
+                                    ctx_.scripted().answerEveryFurtherMessage(tessmoor::Dialogs::Answer::Ok);
+                                    find<QAction>("Mnu_Print")->trigger();
+                                    ctx_.scripted().answerEveryFurtherMessage(std::nullopt);
+                                    ASSERT_TRUE(w.printHost().dialog().isVisible());
+                                }}};
+        // A speed of 1.3 at the default distance 8 makes an orbit too large for the screen: each
+        // box takes its value, Ok refuses them together.
+        u.refusedTogether = tessmoor::RefusedTogether{
+            .enter = [this] {
+                QLineEdit& speed = *find<QLineEdit>("Text_Velocity");
+                speed.setFocus(Qt::MouseFocusReason);
+                speed.selectAll();
+                QTest::keyClicks(&speed, QStringLiteral("1.3"));
+                QTest::keyClick(&speed, Qt::Key_Tab);
+                ASSERT_DOUBLE_EQ(shared().StartSpeed, 1.3);
+            },
+            .message = QString::fromUtf8(PanelMessage(PanelVerdict::orbitTooLarge).data(),
+                                         static_cast<qsizetype>(PanelMessage(PanelVerdict::orbitTooLarge).size())),
+            .commands = {QStringLiteral("Command_Print"), QStringLiteral("Command_Go")}};
         return u;
     }
 };

@@ -4,6 +4,7 @@
 #include "common/testing/scroll_bar_gestures.h"
 #include "common/ui/numeric_entry.h"
 #include "common/ui/print_dialog.h"
+#include "common/ui/tests/print_dialog_fakes.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -560,6 +561,41 @@ void expectPrintStopsAtTheBoxsWarning(TestAppContext& ctx, QWidget& window, cons
         EXPECT_FALSE(dynamic_cast<PrintDialog*>(widget) && widget->isVisible())
             << "the print dialog was shown after the box's message";
     }
+}
+
+namespace {
+
+// The program's print dialog, once made; the shown one when `shown`.
+PrintDialog* printDialog(bool shown) {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        // The dialog has no meta-object of its own: found by its C++ type.
+        if (auto* dialog = dynamic_cast<PrintDialog*>(widget); dialog && (!shown || dialog->isVisible())) return dialog;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+ElsewhereCommand printDialogStart(TestAppContext& ctx, QWidget& window, bool asksForAPrinter) {
+    return {.window = [] { return static_cast<QWidget*>(printDialog(true)); },
+            .command = {.name = QStringLiteral("Command_Print")},
+            .show = [&ctx, &window, asksForAPrinter] {
+                if (printDialog(true)) return;
+                // The printer is chosen as the dialog first loads.
+                const PrintDialog* made = printDialog(false);
+                const QString pdf = ctx.programFolder() + QStringLiteral("/entry-commands.pdf");
+                if (asksForAPrinter && (!made || !made->isLoaded()))
+                    ctx.scripted().answerPrinter(true, [pdf](QPrinter& p) { testing::setUpPdfPrinter(p, pdf); });
+                ctx.scripted().answerEveryFurtherMessage(Dialogs::Answer::Ok);
+                auto* print = window.findChild<QAction*>(QStringLiteral("Mnu_Print"));
+                ASSERT_NE(print, nullptr) << "no print item";
+                print->trigger();
+                ctx.scripted().answerEveryFurtherMessage(std::nullopt);
+                PrintDialog* shown = printDialog(true);
+                ASSERT_NE(shown, nullptr) << "the print dialog is not shown";
+                // A dialog that asks for no printer prints on the system's: the PDF file instead.
+                testing::setUpPdfPrinter(shown->printer(), pdf);
+            }};
 }
 
 const std::vector<EntryCommandCheck>& entryCommandChecks() {

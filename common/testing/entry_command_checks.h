@@ -185,6 +185,11 @@ using EntryCommandCheck = NamedCheck<EntryCommandWindow>;
 void expectPrintStopsAtTheBoxsWarning(TestAppContext& ctx, QWidget& window, const QString& boxName,
                                       const QString& text, const QString& message);
 
+// The print dialog's Start (Начать) as a command of another window than the boxes': the dialog
+// opened by `window`'s Печать item (its further messages answered Ok) on a 600 dpi PDF printer,
+// which the teacher chooses as it first loads when it `asksForAPrinter`.
+ElsewhereCommand printDialogStart(TestAppContext& ctx, QWidget& window, bool asksForAPrinter = true);
+
 // Every check of the table.
 const std::vector<EntryCommandCheck>& entryCommandChecks();
 

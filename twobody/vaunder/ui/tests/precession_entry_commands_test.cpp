@@ -4,7 +4,6 @@
 #include "twobody/vaunder/ui/tests/precession_test_support.h"
 
 #include "common/testing/entry_command_checks.h"
-#include "common/ui/tests/print_dialog_fakes.h"
 #include "twobody/vaunder/model/precession_inputs.h"
 
 #include <QAction>
@@ -62,17 +61,7 @@ protected:
             w.SetDefaultInputs();
         };
         // The print dialog's Start, whose figure starts the run afresh from the panel's values.
-        u.commandsElsewhere = {{.window = [&w]() -> QWidget* { return &w.printHost().dialog(); },
-                                .command = {.name = QStringLiteral("Command_Print")},
-                                .show = [this, &w] {
-                                    ctx_.scripted().answerPrinter(true, [this](QPrinter& p) {
-                                        tessmoor::testing::setUpPdfPrinter(p, ctx_.programFolder() + QStringLiteral("/v.pdf"));
-                                    });
-                                    ctx_.scripted().answerEveryFurtherMessage(tessmoor::Dialogs::Answer::Ok);
-                                    find<QAction>("Mnu_Print")->trigger();
-                                    ctx_.scripted().answerEveryFurtherMessage(std::nullopt);
-                                    ASSERT_TRUE(w.printHost().dialog().isVisible());
-                                }}};
+        u.commandsElsewhere = {tessmoor::printDialogStart(ctx_, w)};
         // A speed of 1.3 at the default distance 8 makes an orbit too large for the screen: each
         // box takes its value, Ok refuses them together.
         u.refusedTogether = tessmoor::RefusedTogether{

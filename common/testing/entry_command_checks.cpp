@@ -211,6 +211,17 @@ QString stateAfterTheBoxAlone(EntryCommandWindow& w, QLineEdit& edit, const QStr
     return state;
 }
 
+// The command stopped at `message` (`whose`: the box's, the panel's): that message alone was
+// shown, and the window's state is still `before`.
+void expectStoppedAt(const EntryCommandWindow& w, const QString& message, const QString& before, const char* whose) {
+    EXPECT_EQ(w.ctx->scripted().pendingAnswers(), 0u) << whose << " message was not shown";
+    const auto& calls = w.ctx->scripted().calls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(std8(calls.front().text), std8(message));
+    EXPECT_EQ(calls.size(), 1u) << "the command went on after " << whose << " message: " << std8(calls.back().text);
+    EXPECT_EQ(std8(windowState(w)), std8(before)) << "the command went on after " << whose << " message";
+}
+
 // Types `text`, out of range, and invokes the command: the box's message alone, the command
 // stopped (the window's state as it was, the focus in the box); the command once more then runs
 // `bound`.
@@ -223,14 +234,8 @@ void expectHeldToBound(EntryCommandWindow& w, const EntryBox& box, const EntryCo
     w.ctx->scripted().clearCalls();
     w.ctx->scripted().answerMessage(Dialogs::Answer::Ok);
     invokeCommand(w, command);
-    EXPECT_EQ(w.ctx->scripted().pendingAnswers(), 0u) << "the box's message was not shown";
-    {
-        const auto& calls = w.ctx->scripted().calls();
-        ASSERT_FALSE(calls.empty());
-        EXPECT_EQ(std8(calls.front().text), std8(message));
-        EXPECT_EQ(calls.size(), 1u) << "the command went on after the box's message: " << std8(calls.back().text);
-    }
-    EXPECT_EQ(std8(windowState(w)), std8(before)) << "the command went on after the box's message";
+    expectStoppedAt(w, message, before, "the box's");
+    if (::testing::Test::HasFatalFailure()) return;
     // The box is where the window's focus is (the window itself may not be the active one).
     if (box.takesFocusBack) EXPECT_EQ(edit.window()->focusWidget(), &edit) << "the box has not the focus back";
     w.ctx->scripted().clearCalls();
@@ -280,12 +285,8 @@ void expectTooLargeRefused(EntryCommandWindow& w, const EntryBox& box, const Ent
     } else {
         w.ctx->scripted().answerMessage(Dialogs::Answer::Ok);
         invokeCommand(w, command);
-        EXPECT_EQ(w.ctx->scripted().pendingAnswers(), 0u) << "the box's message was not shown";
-        const auto& calls = w.ctx->scripted().calls();
-        ASSERT_FALSE(calls.empty());
-        EXPECT_EQ(std8(calls.front().text), std8(box.aboveMessage));
-        EXPECT_EQ(calls.size(), 1u) << "the command went on after the box's message";
-        EXPECT_EQ(std8(windowState(w)), std8(stateBefore)) << "the command went on after the box's message";
+        expectStoppedAt(w, box.aboveMessage, stateBefore, "the box's");
+        if (::testing::Test::HasFatalFailure()) return;
     }
     EXPECT_TRUE(nearEnough(box.model(), before, box.tolerance)) << "the model holds " << box.model() << ", not "
                                                                 << before;
@@ -471,14 +472,8 @@ void boxInAnotherWindowStopsTheCommand(EntryCommandWindow& w) {
         w.ctx->scripted().answerMessage(Dialogs::Answer::Ok);
         invokeElsewhere(w, c);
         if (::testing::Test::HasFatalFailure()) return;
-        EXPECT_EQ(w.ctx->scripted().pendingAnswers(), 0u) << "the box's message was not shown";
-        {
-            const auto& calls = w.ctx->scripted().calls();
-            ASSERT_FALSE(calls.empty());
-            EXPECT_EQ(std8(calls.front().text), std8(box.aboveMessage));
-            EXPECT_EQ(calls.size(), 1u) << "the command went on after the box's message: " << std8(calls.back().text);
-        }
-        EXPECT_EQ(std8(windowState(w)), std8(before)) << "the command went on after the box's message";
+        expectStoppedAt(w, box.aboveMessage, before, "the box's");
+        if (::testing::Test::HasFatalFailure()) return;
         if (box.takesFocusBack) {
             EXPECT_EQ(edit->window()->focusWidget(), edit) << "the box has not the focus back";
             EXPECT_TRUE(QTest::qWaitForWindowActive(edit->window())) << "the box's window is not in front";
@@ -529,12 +524,8 @@ void valuesRefusedTogetherStopTheCommands(EntryCommandWindow& w) {
             invokeElsewhere(w, *elsewhere);
         }
         if (::testing::Test::HasFatalFailure()) return;
-        EXPECT_EQ(w.ctx->scripted().pendingAnswers(), 0u) << "the panel's message was not shown";
-        const auto& calls = w.ctx->scripted().calls();
-        ASSERT_FALSE(calls.empty());
-        EXPECT_EQ(std8(calls.front().text), std8(refused.message));
-        EXPECT_EQ(calls.size(), 1u) << "the command went on after the panel's message: " << std8(calls.back().text);
-        EXPECT_EQ(std8(windowState(w)), std8(before)) << "the command went on after the panel's message";
+        expectStoppedAt(w, refused.message, before, "the panel's");
+        if (::testing::Test::HasFatalFailure()) return;
         w.ctx->scripted().clearCalls();
     }
 }

@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "threebody/quessel/ui/quessel_panel_profile.h"
-#include "threebody/quessel/ui/quessel_views_profile.h"
 #include "threebody/quessel/ui/tests/quessel_test_support.h"
 #include "threebody/ui/settings_panel.h"
 
@@ -100,12 +99,7 @@ INSTANTIATE_TEST_SUITE_P(EntryRows, PanelLimits, ::testing::ValuesIn(kLimitCases
 // The panel's boxes under its Ok, and under the commands of the view windows that run with them.
 class QuesselEntryCommands : public QuesselBeforeStart, public ::testing::WithParamInterface<tessmoor::EntryCommandCheck> {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(tessmoor::copyShippedFiles(ctx_, {QStringLiteral("quessa1.dat"), QStringLiteral("quessa2.dat")}));
-        startWithViews([](tessmoor::AppContext& ctx,
-                          ThreeBodyProgram::ViewsFactory views) { return std::make_unique<QuesselProgram>(ctx, std::move(views)); },
-                       [](ViewsHost& host) { return std::make_unique<ThreeBodyViews>(host, QuesselViewsProfile()); });
-    }
+    void SetUp() override { startWithItsViews(); }
     tessmoor::EntryCommandWindow quesselEntryCommands() {
         tessmoor::EntryCommandWindow u = entryCommandWindow(QuesselPanelProfile());
         addViewWindowCommands(u, "Mnu_m6");

@@ -16,7 +16,6 @@
 #include "common/ui/tests/print_dialog_fakes.h"
 #include "threebody/quessel/model/quessel_example.h"
 #include "threebody/quessel/ui/quessel_panel_profile.h"
-#include "threebody/quessel/ui/quessel_views_profile.h"
 #include "threebody/quessel/ui/tests/quessel_test_support.h"
 #include "threebody/ui/tests/print_test_support.h"
 
@@ -25,12 +24,7 @@ namespace {
 
 class QuesselFilesWithAMassTyped : public QuesselBeforeStart {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(tessmoor::copyShippedFiles(ctx_, {QStringLiteral("quessa1.dat"), QStringLiteral("quessa2.dat")}));
-        startWithViews([](tessmoor::AppContext& ctx,
-                          ThreeBodyProgram::ViewsFactory views) { return std::make_unique<QuesselProgram>(ctx, std::move(views)); },
-                       [](ViewsHost& host) { return std::make_unique<ThreeBodyViews>(host, QuesselViewsProfile()); });
-    }
+    void SetUp() override { startWithItsViews(); }
 
     static QString massMessage() {
         return QuesselPanelProfile().rows[static_cast<int>(PanelField::Mass)].entry.aboveMessage->text;

@@ -110,12 +110,8 @@ protected:
 TESSMOOR_ENTRY_COMMAND_CHECKS(Form_Settings, QuesselEntryCommands, quesselEntryCommands());
 
 TEST_F(StartedQuessel, LeavingABoxForAnotherControlValidatesIt) {
-    panel().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel()));
+    typeInThePanel("Text_Mass", QStringLiteral("1.5"));
     QLineEdit& mass = box("Text_Mass");
-    mass.setFocus(Qt::MouseFocusReason);
-    mass.selectAll();
-    QTest::keyClicks(&mass, QStringLiteral("1.5"));
     answerOk();
     box("Text_Velpl").setFocus(Qt::MouseFocusReason);
     expectMessage(QString::fromUtf8(kMassText), QStringLiteral("Масса второй звезды"),

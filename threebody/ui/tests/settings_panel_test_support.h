@@ -114,6 +114,17 @@ protected:
     QScrollBar& bar(const char* name) { return find<QScrollBar>(name); }
     QAction& item(const char* name) { return find<QAction>(name); }
 
+    // The panel active and the box `name` clicked into, its text replaced by typing `keys`; the
+    // box not left.
+    void typeInThePanel(const char* name, const QString& keys) {
+        panel().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&panel()));
+        QLineEdit& b = box(name);
+        b.setFocus(Qt::MouseFocusReason);
+        b.selectAll();
+        QTest::keyClicks(&b, keys);
+    }
+
     // Replaces the box's text by typing `keys` and presses Enter, which validates it.
     void typeAndEnter(const char* name, const QString& keys) {
         QLineEdit& b = box(name);

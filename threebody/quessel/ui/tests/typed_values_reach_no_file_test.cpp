@@ -32,13 +32,8 @@ protected:
 
     // 1.5 typed into the panel's m/M (range 0 to 1) as the teacher types it, the box not left.
     void typeMassOfOneAndAHalf() {
-        panel().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&panel()));
-        QLineEdit& mass = box("Text_Mass");
-        mass.setFocus(Qt::MouseFocusReason);
-        mass.selectAll();
-        QTest::keyClicks(&mass, QStringLiteral("1.5"));
-        ASSERT_EQ(mass.text(), QStringLiteral("1.5"));
+        typeInThePanel("Text_Mass", QStringLiteral("1.5"));
+        ASSERT_EQ(box("Text_Mass").text(), QStringLiteral("1.5"));
     }
 
     // The command ran no further than the box's warning: its message alone.

@@ -17,8 +17,8 @@
 
 #include <cmath>
 #include <memory>
-#include <vector>
 #include <utility>
+#include <vector>
 
 namespace tessmoor {
 

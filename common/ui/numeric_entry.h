@@ -19,8 +19,9 @@
 // same operations (warn, setBarToValue, writeValue, returnFocus).
 //
 // A command that acts on the window's values (Go, Restart, a menu item that resets, Ok, Add)
-// commits the boxes the user edited and has not left first (commitEditedEntries): the same
-// validation, message and bound as leaving the box. A window whose run takes its value from a
+// commits the boxes the user edited and has not left first, in its own window and in the
+// program's other shown windows (commitEditedEntries): the same validation, message and bound
+// as leaving the box. A window whose run takes its value from a
 // box at a reset asks changedSinceUsed() at Go and marks the value used at every reset.
 
 #include <QObject>
@@ -229,7 +230,7 @@ enum class ValuesCheckReach {
     // with no check of their own.
     OutsideThePanel,
     // The commands of the program's other windows (a dialog's Start): the panel's own window
-    // checks it in its commands already, and a question asked twice would be asked twice.
+    // checks it in its commands already, and the check's question would come twice.
     OtherWindows
 };
 // The check `panel`'s Ok makes of its values together (a speed too low for the distance, an
@@ -237,8 +238,9 @@ enum class ValuesCheckReach {
 // true when the values pass; false after the check's own message. Declared once, as the panel
 // is built; it lives as long as the panel.
 void declareValuesTogetherCheck(QWidget& panel, ValuesCheckReach reach, std::function<bool()> check);
-// `button`'s press commits the edited boxes of its window; its click then runs `action`, unless
-// that commit warned. A warning spends the press: the button comes back up at once (the modal
+// `button`'s press commits the edited boxes of the program's shown windows, its own first; its
+// click then runs the shown panels' values-together checks and `action`, unless the commit or a
+// check warned. A box's warning spends the press: the button comes back up at once (the modal
 // box took the release) and no click follows, whether the press came from the mouse, a key or
 // click().
 void commitEditedEntriesOnPress(QAbstractButton& button, std::function<void()> action);

@@ -495,7 +495,8 @@ void boxInAnotherWindowStopsTheCommand(EntryCommandWindow& w) {
 // the panel declared for it stops at the panel's message, the state as it was.
 void valuesRefusedTogetherStopTheCommands(EntryCommandWindow& w) {
     if (!w.refusedTogether) {
-        EXPECT_FALSE(w.noRefusedTogether.empty()) << "the window declares no values refused together, and does not say why";
+        EXPECT_FALSE(w.noRefusedTogether.empty())
+            << "the window declares no values refused together, and does not say why";
         return;
     }
     const RefusedTogether& refused = *w.refusedTogether;

@@ -76,7 +76,8 @@ ManeuverPanel::ManeuverPanel(tessmoor::AppContext& ctx, ManeuverShared& s, QWidg
     : ListPanel(ctx, parent), s_(s), actions_(std::move(actions)) {
     build();
     // A restart from the window while the panel is open takes its values as Ok does.
-    tessmoor::declareValuesTogetherCheck(*this, tessmoor::ValuesCheckReach::OutsideThePanel, [this] { return stationClearsAtmosphere(); });
+    tessmoor::declareValuesTogetherCheck(*this, tessmoor::ValuesCheckReach::OutsideThePanel,
+                                         [this] { return stationClearsAtmosphere(); });
 }
 
 bool ManeuverPanel::natural() const { return IsSet(s_.NaturalUnitsFlag); }

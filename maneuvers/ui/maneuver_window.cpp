@@ -216,7 +216,8 @@ void ManeuverWindow::buildMenus() {
     kit_->bind(*addNamedItem(*file, "Mnu_Exit", "&Выход"), ContextRole::Quit);
 
     // A new example is made of the panel's values: taken as its Ok takes them.
-    tessmoor::commitEditedEntriesOnTrigger(*addNamedItem(*bar, "Mnu_Examples", utf8("&Примеры")), [this] { Examples(); });
+    tessmoor::commitEditedEntriesOnTrigger(*addNamedItem(*bar, "Mnu_Examples", utf8("&Примеры")),
+                                           [this] { Examples(); });
 
     QMenu* scale = addNamedMenu(*this, nullptr, bar, "Mnu_Scale", utf8("Масштаб"));
     rescale_ = addNamedItem(*scale, "Mnu_Rescale", "Пересчитать");

@@ -97,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(EntryRows, PanelLimits, ::testing::ValuesIn(kLimitCases
                          [](const ::testing::TestParamInfo<LimitCase>& info) { return info.param.name; });
 
 // The panel's boxes under its Ok, and under the commands of the view windows that run with them.
-class QuesselEntryCommands : public QuesselBeforeStart, public ::testing::WithParamInterface<tessmoor::EntryCommandCheck> {
+class QuesselEntryCommands : public QuesselBeforeStart,
+                             public ::testing::WithParamInterface<tessmoor::EntryCommandCheck> {
 protected:
     void SetUp() override { startWithItsViews(); }
     tessmoor::EntryCommandWindow quesselEntryCommands() {

@@ -150,7 +150,8 @@ void ViewWindow::buildMenus() {
     const auto runs = [](QAction* item, std::function<void()> action) {
         tessmoor::commitEditedEntriesOnTrigger(*item, std::move(action));
     };
-    runs(addNamedItem(*file, "Mnu_Print", QStringLiteral("&Печать")), [this] { views_.host().PrintCurrentView(viewIndex()); });
+    runs(addNamedItem(*file, "Mnu_Print", QStringLiteral("&Печать")),
+         [this] { views_.host().PrintCurrentView(viewIndex()); });
     kit_->bind(*addNamedItem(*file, "Mnu_Exit", QStringLiteral("&Выход")), tessmoor::ContextRole::Quit);
     runs(barItem("Mnu_Examples", profile_.examplesText), [this] { OpenExamples(); });
     connect(barItem("Mnu_Settings", QStringLiteral("Вво&д")), &QAction::triggered, this, [this] { OpenSettings(); });

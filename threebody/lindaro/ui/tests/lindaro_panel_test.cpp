@@ -74,9 +74,11 @@ const LimitCase kLimitCases[] = {
 class LindaroEntryCommands : public StartedLindaro, public ::testing::WithParamInterface<tessmoor::EntryCommandCheck> {
 protected:
     void SetUp() override {
-        startWithViews([](tessmoor::AppContext& ctx,
-                          ThreeBodyProgram::ViewsFactory views) { return std::make_unique<LindaroProgram>(ctx, std::move(views)); },
-                       [](ViewsHost& host) { return std::make_unique<LindaroViews>(host, static_cast<LindaroSim&>(host.sim())); });
+        startWithViews(
+            [](tessmoor::AppContext& ctx, ThreeBodyProgram::ViewsFactory views) {
+                return std::make_unique<LindaroProgram>(ctx, std::move(views));
+            },
+            [](ViewsHost& host) { return std::make_unique<LindaroViews>(host, static_cast<LindaroSim&>(host.sim())); });
     }
     tessmoor::EntryCommandWindow lindaroEntryCommands() {
         tessmoor::EntryCommandWindow u = entryCommandWindow(LindaroPanelProfile());

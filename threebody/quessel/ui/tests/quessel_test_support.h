@@ -24,9 +24,11 @@ protected:
     // The start-up with quessel's own view windows, its shipped sets beside it.
     void startWithItsViews() {
         ASSERT_TRUE(tessmoor::copyShippedFiles(ctx_, {QStringLiteral("quessa1.dat"), QStringLiteral("quessa2.dat")}));
-        startWithViews([](tessmoor::AppContext& ctx,
-                          ThreeBodyProgram::ViewsFactory views) { return std::make_unique<QuesselProgram>(ctx, std::move(views)); },
-                       [](ViewsHost& host) { return std::make_unique<ThreeBodyViews>(host, QuesselViewsProfile()); });
+        startWithViews(
+            [](tessmoor::AppContext& ctx, ThreeBodyProgram::ViewsFactory views) {
+                return std::make_unique<QuesselProgram>(ctx, std::move(views));
+            },
+            [](ViewsHost& host) { return std::make_unique<ThreeBodyViews>(host, QuesselViewsProfile()); });
     }
 
     void SetUp() override { start(); }

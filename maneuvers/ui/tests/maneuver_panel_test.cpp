@@ -517,8 +517,9 @@ protected:
             window().SyncOptionMarks();
             openPanel();
         };
-        u.noCommandsElsewhere = "the panel lies in the main window; the relative window's own items redraw its "
-                                "picture only, and its context menu is the main window's";
+        // The print dialog's Start; the relative window's own items redraw its picture only, and its
+        // context menu is the main window's.
+        u.commandsElsewhere = {tessmoor::printDialogStart(ctx_, window(), false)};
         // A station at 0.06 with an atmosphere of 0.1 and a resistance of 1: each box takes its value,
         // Ok refuses them together (the station's height must be twice the atmosphere's at least).
         u.refusedTogether = tessmoor::RefusedTogether{
@@ -533,7 +534,7 @@ protected:
             .message = utf8(kAtmosphereHalfStation),
             .commands = {QStringLiteral("Command_Go"), QStringLiteral("Command_Restart"),
                          QStringLiteral("Option_Reproduce"), QStringLiteral("Mnu_Out"), QStringLiteral("Mnu_Dark"),
-                         QStringLiteral("Mnu_Theory")}};
+                         QStringLiteral("Mnu_Theory"), QStringLiteral("Command_Print")}};
         return u;
     }
 };
@@ -562,6 +563,8 @@ protected:
         // the panel's other bars are checked with its other boxes.
         u.bars.clear();
         u.noBars = "the impulse's value runs only through Add";
+        u.commandsElsewhere.clear();
+        u.noCommandsElsewhere = "the impulse's value runs only through Add, in the panel";
         u.refusedTogether.reset();
         u.noRefusedTogether = "Add takes the impulse into the list; the panel's values together are Ok's";
         return u;

@@ -144,9 +144,7 @@ void BallisticWindow::buildMenus() {
     QMenu* file = tessmoor::addNamedMenu(*this, nullptr, bar, "Mnu_File", utf8("&Файл"));
     // Printing and the launch mode prepare the launches anew: with the panel's boxes as they show.
     QAction* print = addNamedItem(*file, "Mnu_Print", utf8("&Печать ..."));
-    connect(print, &QAction::triggered, this, [this, print] {
-        if (tessmoor::commitEditedEntries(*print)) ShowPrintDialog();
-    });
+    tessmoor::commitEditedEntriesOnTrigger(*print, [this] { ShowPrintDialog(); });
     file->addSeparator();
     kit_->bind(*addNamedItem(*file, "Mnu_Exit", utf8("&Выход")), ContextRole::Quit);
 

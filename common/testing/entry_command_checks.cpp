@@ -4,11 +4,13 @@
 #include "common/testing/scroll_bar_gestures.h"
 #include "common/ui/numeric_entry.h"
 #include "common/ui/print_dialog.h"
+#include "common/ui/tests/print_dialog_fakes.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScrollBar>
 #include <QWidget>
 #include <QtTest/QTest>
@@ -209,6 +211,17 @@ QString stateAfterTheBoxAlone(EntryCommandWindow& w, QLineEdit& edit, const QStr
     return state;
 }
 
+// The command stopped at `message` (`whose`: the box's, the panel's): that message alone was
+// shown, and the window's state is still `before`.
+void expectStoppedAt(const EntryCommandWindow& w, const QString& message, const QString& before, const char* whose) {
+    EXPECT_EQ(w.ctx->scripted().pendingAnswers(), 0u) << whose << " message was not shown";
+    const auto& calls = w.ctx->scripted().calls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(std8(calls.front().text), std8(message));
+    EXPECT_EQ(calls.size(), 1u) << "the command went on after " << whose << " message: " << std8(calls.back().text);
+    EXPECT_EQ(std8(windowState(w)), std8(before)) << "the command went on after " << whose << " message";
+}
+
 // Types `text`, out of range, and invokes the command: the box's message alone, the command
 // stopped (the window's state as it was, the focus in the box); the command once more then runs
 // `bound`.
@@ -221,14 +234,8 @@ void expectHeldToBound(EntryCommandWindow& w, const EntryBox& box, const EntryCo
     w.ctx->scripted().clearCalls();
     w.ctx->scripted().answerMessage(Dialogs::Answer::Ok);
     invokeCommand(w, command);
-    EXPECT_EQ(w.ctx->scripted().pendingAnswers(), 0u) << "the box's message was not shown";
-    {
-        const auto& calls = w.ctx->scripted().calls();
-        ASSERT_FALSE(calls.empty());
-        EXPECT_EQ(std8(calls.front().text), std8(message));
-        EXPECT_EQ(calls.size(), 1u) << "the command went on after the box's message: " << std8(calls.back().text);
-    }
-    EXPECT_EQ(std8(windowState(w)), std8(before)) << "the command went on after the box's message";
+    expectStoppedAt(w, message, before, "the box's");
+    if (::testing::Test::HasFatalFailure()) return;
     // The box is where the window's focus is (the window itself may not be the active one).
     if (box.takesFocusBack) EXPECT_EQ(edit.window()->focusWidget(), &edit) << "the box has not the focus back";
     w.ctx->scripted().clearCalls();
@@ -278,12 +285,8 @@ void expectTooLargeRefused(EntryCommandWindow& w, const EntryBox& box, const Ent
     } else {
         w.ctx->scripted().answerMessage(Dialogs::Answer::Ok);
         invokeCommand(w, command);
-        EXPECT_EQ(w.ctx->scripted().pendingAnswers(), 0u) << "the box's message was not shown";
-        const auto& calls = w.ctx->scripted().calls();
-        ASSERT_FALSE(calls.empty());
-        EXPECT_EQ(std8(calls.front().text), std8(box.aboveMessage));
-        EXPECT_EQ(calls.size(), 1u) << "the command went on after the box's message";
-        EXPECT_EQ(std8(windowState(w)), std8(stateBefore)) << "the command went on after the box's message";
+        expectStoppedAt(w, box.aboveMessage, stateBefore, "the box's");
+        if (::testing::Test::HasFatalFailure()) return;
     }
     EXPECT_TRUE(nearEnough(box.model(), before, box.tolerance)) << "the model holds " << box.model() << ", not "
                                                                 << before;
@@ -400,6 +403,134 @@ void barsRunWhatTheBoxShows(EntryCommandWindow& w) {
     }
 }
 
+// The command named `name` of `window` itself: a control of the window, or an item of its menu
+// bar or context menu (not one of a window it holds, a magnified window with the same names).
+template <class T>
+T* commandOfWindow(QWidget& window, const QString& name) {
+    for (T* found : window.findChildren<T*>(name)) {
+        const QObject* o = found;
+        while (o && (!o->isWidgetType() || qobject_cast<const QMenu*>(o))) o = o->parent();
+        if (o && static_cast<const QWidget*>(o)->window() == &window) return found;
+    }
+    return nullptr;
+}
+
+// The teacher leaves the box for the other window, which takes the focus as a window does (no
+// check of the box), and clicks the command there.
+void invokeElsewhere(EntryCommandWindow& w, const ElsewhereCommand& c) {
+    QWidget* window = c.window();
+    ASSERT_NE(window, nullptr) << "no window of " << std8(c.command.name);
+    if (auto* button = commandOfWindow<QAbstractButton>(*window, c.command.name); button && !c.command.invoke) {
+        teacherClick(w, *button);
+        return;
+    }
+    activate(*window);
+    if (::testing::Test::HasFatalFailure()) return;
+    if (c.command.invoke) {
+        c.command.invoke();
+    } else if (auto* item = commandOfWindow<QAction>(*window, c.command.name)) {
+        item->trigger();
+    } else {
+        ADD_FAILURE() << "no command " << std8(c.command.name) << " in " << std8(window->objectName());
+    }
+}
+
+void prepareForElsewhere(EntryCommandWindow& w, const ElsewhereCommand& c) {
+    if (w.prepare) w.prepare();
+    if (!c.show) return;
+    c.show();
+    if (w.prepare) w.prepare();
+}
+
+// A box typed in above its range and not left, and a command of another window: the box's
+// message alone, the command stopped, the box's window in front with the focus in the box; the
+// command once more runs the bound. The commands take the boxes in turn (an angle box folds
+// instead, and is left out).
+void boxInAnotherWindowStopsTheCommand(EntryCommandWindow& w) {
+    if (w.commandsElsewhere.empty()) {
+        EXPECT_FALSE(w.noCommandsElsewhere.empty())
+            << "the window declares no command of another window, and does not say why";
+        return;
+    }
+    ASSERT_TRUE(w.runState) << "the window declares no run state";
+    std::vector<const EntryBox*> boxes;
+    for (const EntryBox& box : w.boxes)
+        if (!box.turn && !declaredNotApplicable(box, EntryCase::AboveRange)) boxes.push_back(&box);
+    ASSERT_FALSE(boxes.empty()) << "no box that warns above its range";
+    for (std::size_t i = 0; i < w.commandsElsewhere.size(); ++i) {
+        const ElsewhereCommand& c = w.commandsElsewhere[i];
+        const EntryBox& box = *boxes[i % boxes.size()];
+        SCOPED_TRACE(std8(box.name + QStringLiteral(" then ") + c.command.name + QStringLiteral(" of another window")));
+        prepareForElsewhere(w, c);
+        QLineEdit* edit = entryBoxOf(w, box.name);
+        ASSERT_NE(edit, nullptr);
+        const QString text = typedText(w, box.maximum + 1);
+        ASSERT_TRUE(typeWithoutLeaving(*edit, text));
+        const QString before = stateAfterTheBoxAlone(w, *edit, text);
+        if (::testing::Test::HasFatalFailure()) return;
+        w.ctx->scripted().clearCalls();
+        w.ctx->scripted().answerMessage(Dialogs::Answer::Ok);
+        invokeElsewhere(w, c);
+        if (::testing::Test::HasFatalFailure()) return;
+        expectStoppedAt(w, box.aboveMessage, before, "the box's");
+        if (::testing::Test::HasFatalFailure()) return;
+        if (box.takesFocusBack) {
+            EXPECT_EQ(edit->window()->focusWidget(), edit) << "the box has not the focus back";
+            EXPECT_TRUE(QTest::qWaitForWindowActive(edit->window())) << "the box's window is not in front";
+        }
+        w.ctx->scripted().clearCalls();
+        if (c.command.answerDialogs) c.command.answerDialogs();
+        if (w.commandsCheckFurther) w.ctx->scripted().answerEveryFurtherMessage(Dialogs::Answer::Ok);
+        invokeElsewhere(w, c);
+        w.ctx->scripted().answerEveryFurtherMessage(std::nullopt);
+        for (const DialogCall& call : w.ctx->scripted().calls())
+            EXPECT_NE(std8(call.text), std8(box.aboveMessage)) << "the bound the box shows was refused";
+        const double expected = expectedAfterCommand(w, box, box.maximum);
+        EXPECT_TRUE(nearEnough(box.model(), expected, box.tolerance)) << "the model holds " << box.model() << ", not "
+                                                                      << expected;
+    }
+}
+
+// Values each box took alone that the panel's Ok refuses together: every command from outside
+// the panel declared for it stops at the panel's message, the state as it was.
+void valuesRefusedTogetherStopTheCommands(EntryCommandWindow& w) {
+    if (!w.refusedTogether) {
+        EXPECT_FALSE(w.noRefusedTogether.empty())
+            << "the window declares no values refused together, and does not say why";
+        return;
+    }
+    const RefusedTogether& refused = *w.refusedTogether;
+    ASSERT_FALSE(refused.commands.empty());
+    ASSERT_TRUE(w.runState) << "the window declares no run state";
+    for (const QString& name : refused.commands) {
+        SCOPED_TRACE(std8(name));
+        const auto own = std::find_if(w.commands.begin(), w.commands.end(),
+                                      [&](const EntryCommand& c) { return c.name == name; });
+        const auto elsewhere = std::find_if(w.commandsElsewhere.begin(), w.commandsElsewhere.end(),
+                                            [&](const ElsewhereCommand& c) { return c.command.name == name; });
+        ASSERT_TRUE(own != w.commands.end() || elsewhere != w.commandsElsewhere.end()) << "not a declared command";
+        if (own != w.commands.end()) {
+            if (w.prepare) w.prepare();
+        } else {
+            prepareForElsewhere(w, *elsewhere);
+        }
+        refused.enter();
+        if (::testing::Test::HasFatalFailure()) return;
+        w.ctx->scripted().clearCalls();
+        const QString before = windowState(w);
+        w.ctx->scripted().answerMessage(Dialogs::Answer::Ok);
+        if (own != w.commands.end()) {
+            invokeCommand(w, *own);
+        } else {
+            invokeElsewhere(w, *elsewhere);
+        }
+        if (::testing::Test::HasFatalFailure()) return;
+        expectStoppedAt(w, refused.message, before, "the panel's");
+        if (::testing::Test::HasFatalFailure()) return;
+        w.ctx->scripted().clearCalls();
+    }
+}
+
 }  // namespace
 
 void expectPrintStopsAtTheBoxsWarning(TestAppContext& ctx, QWidget& window, const QString& boxName,
@@ -424,6 +555,41 @@ void expectPrintStopsAtTheBoxsWarning(TestAppContext& ctx, QWidget& window, cons
     }
 }
 
+namespace {
+
+// The program's print dialog, once made; the shown one when `shown`.
+PrintDialog* printDialog(bool shown) {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        // The dialog has no meta-object of its own: found by its C++ type.
+        if (auto* dialog = dynamic_cast<PrintDialog*>(widget); dialog && (!shown || dialog->isVisible())) return dialog;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+ElsewhereCommand printDialogStart(TestAppContext& ctx, QWidget& window, bool asksForAPrinter) {
+    return {.window = [] { return static_cast<QWidget*>(printDialog(true)); },
+            .command = {.name = QStringLiteral("Command_Print")},
+            .show = [&ctx, &window, asksForAPrinter] {
+                if (printDialog(true)) return;
+                // The printer is chosen as the dialog first loads.
+                const PrintDialog* made = printDialog(false);
+                const QString pdf = ctx.programFolder() + QStringLiteral("/entry-commands.pdf");
+                if (asksForAPrinter && (!made || !made->isLoaded()))
+                    ctx.scripted().answerPrinter(true, [pdf](QPrinter& p) { testing::setUpPdfPrinter(p, pdf); });
+                ctx.scripted().answerEveryFurtherMessage(Dialogs::Answer::Ok);
+                auto* print = window.findChild<QAction*>(QStringLiteral("Mnu_Print"));
+                ASSERT_NE(print, nullptr) << "no print item";
+                print->trigger();
+                ctx.scripted().answerEveryFurtherMessage(std::nullopt);
+                PrintDialog* shown = printDialog(true);
+                ASSERT_NE(shown, nullptr) << "the print dialog is not shown";
+                // A dialog that asks for no printer prints on the system's: the PDF file instead.
+                testing::setUpPdfPrinter(shown->printer(), pdf);
+            }};
+}
+
 const std::vector<EntryCommandCheck>& entryCommandChecks() {
     static const std::vector<EntryCommandCheck> checks{
         {"ATypedValueIsWhatTheCommandRuns", typedValueIsWhatTheCommandRuns},
@@ -431,6 +597,8 @@ const std::vector<EntryCommandCheck>& entryCommandChecks() {
         {"ANumberTooLargeToHoldIsHeldToTheBound", numberTooLargeToHoldIsHeldToTheBound},
         {"AnEmptiedBoxGivesWhatItsRuleGives", emptiedBoxGivesWhatItsRuleGives},
         {"ABarRunsWhatItsBoxShowsAndAClickOnItsThumbChangesNothing", barsRunWhatTheBoxShows},
+        {"ABoxTypedInStopsACommandOfAnotherWindowAtItsWarning", boxInAnotherWindowStopsTheCommand},
+        {"ValuesThePanelRefusesTogetherStopEveryCommandFromOutsideIt", valuesRefusedTogetherStopTheCommands},
     };
     return checks;
 }

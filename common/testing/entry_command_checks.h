@@ -15,8 +15,14 @@
 //   - an angle box folds a value beyond its range by whole turns instead (see EntryBox::turn);
 //   - an emptied box gives what the box's rule gives, with no message;
 //   - a click on a bar's thumb changes nothing; an arrow, the trough and the wheel run what the
-//     box then shows.
-// A case a box cannot be typed into fails unless the box declares it not applicable.
+//     box then shows;
+//   - a box typed in and not left, and a command of another window clicked (a view window's
+//     Restart, a print dialog's Start): the box's message alone, the command stopped, the box's
+//     window in front with the focus in the box; the command once more runs the bound;
+//   - values each box takes alone and its panel's Ok refuses together stop every command from
+//     outside the panel at the panel's message.
+// A case a box cannot be typed into fails unless the box declares it not applicable; a window
+// that declares no command of another window, or no values refused together, says why.
 //
 //   class MyWindowEntryCommands : public MyWindowTest,
 //                                 public ::testing::WithParamInterface<tessmoor::EntryCommandCheck> {};
@@ -111,6 +117,27 @@ struct EntryBar {
     double tolerance = 1e-9;
 };
 
+// A command of another top-level window than the boxes' (a view window's, a dialog's): the
+// teacher types in a box, does not leave it, and clicks there.
+struct ElsewhereCommand {
+    // The window that holds the command, shown by `prepare` (or `show`) before each case.
+    std::function<QWidget*()> window;
+    EntryCommand command;
+    // Shows the command's window where a case needs it (a dialog the command's own window opens);
+    // the box's window is then prepared anew, as the teacher comes back to the panel.
+    std::function<void()> show{};
+};
+
+// Values each box of a panel takes alone (typed, and the box left) that the panel's Ok refuses
+// together, with the message its check gives.
+struct RefusedTogether {
+    std::function<void()> enter;
+    QString message;
+    // The declared commands (of `commands` or `commandsElsewhere`, by name) from outside the
+    // panel, which the panel's check must stop.
+    std::vector<QString> commands;
+};
+
 // A window under the checks.
 struct EntryCommandWindow {
     TestAppContext* ctx = nullptr;
@@ -136,6 +163,14 @@ struct EntryCommandWindow {
     std::function<void()> runAWhile{};
     // Why the window declares no bar, when it declares none.
     std::string noBars{};
+    // The commands of the program's other windows that run with these boxes' values, or why
+    // there are none here.
+    std::vector<ElsewhereCommand> commandsElsewhere{};
+    std::string noCommandsElsewhere{};
+    // The values the panel refuses together, or why it has no such check (or where it is
+    // declared).
+    std::optional<RefusedTogether> refusedTogether{};
+    std::string noRefusedTogether{};
 };
 
 // Declares the bars named `bars[i].first` over the declared boxes named `bars[i].second`: what the
@@ -149,6 +184,11 @@ using EntryCommandCheck = NamedCheck<EntryCommandWindow>;
 // the box's `message` alone, and no print dialog is shown.
 void expectPrintStopsAtTheBoxsWarning(TestAppContext& ctx, QWidget& window, const QString& boxName,
                                       const QString& text, const QString& message);
+
+// The print dialog's Start (Начать) as a command of another window than the boxes': the dialog
+// opened by `window`'s Печать item (its further messages answered Ok) on a 600 dpi PDF printer,
+// which the teacher chooses as it first loads when it `asksForAPrinter`.
+ElsewhereCommand printDialogStart(TestAppContext& ctx, QWidget& window, bool asksForAPrinter = true);
 
 // Every check of the table.
 const std::vector<EntryCommandCheck>& entryCommandChecks();

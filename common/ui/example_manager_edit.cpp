@@ -3,6 +3,7 @@
 #include "common/ui/example_manager.h"
 
 #include "common/ui/app_context.h"
+#include "common/ui/numeric_entry.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -141,6 +142,9 @@ void ExampleManager::removeExample() {
 void ExampleManager::createExample() {
     finishEditIfOpen();
     if (!customSetActive_) return;
+    // The new example is made of the program's values: a box being typed in a window left open
+    // (the input panel) is checked first, so that no value it refuses reaches the set file.
+    if (!commitEditedEntries(*this)) return;
     const auto answer = ctx_.dialogs().inputText(config_.texts.createPrompt, config_.texts.createTitle,
                                                  config_.texts.createProposedName);
     if (!answer) return;

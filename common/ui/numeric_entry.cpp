@@ -4,6 +4,7 @@
 #include "common/ui/app_context.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -17,6 +18,7 @@
 #include <cmath>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace tessmoor {
 
@@ -389,28 +391,105 @@ void NumericEntry::refuse(EntryRefusal why) {
 
 namespace {
 
-// The window a command acts in: a menu item's is the window of the menu bar or the window its
+// The widget a command acts from: a menu item's is the window of the menu bar or the widget its
 // context menu belongs to, not the pop-up menu.
-QWidget* commandWindow(const QObject* command) {
+QWidget* commandWidget(const QObject* command) {
     for (const QObject* o = command; o; o = o->parent()) {
-        const auto* widget = qobject_cast<const QWidget*>(o);
-        if (widget && !qobject_cast<const QMenu*>(widget)) return widget->window();
+        auto* widget = qobject_cast<QWidget*>(const_cast<QObject*>(o));
+        if (widget && !qobject_cast<QMenu*>(widget)) return widget;
     }
     return nullptr;
+}
+
+// A panel's check of its values together, as its Ok makes it (see declareValuesTogetherCheck).
+class ValuesTogetherCheck final : public QObject {
+public:
+    ValuesTogetherCheck(QWidget& panel, ValuesCheckReach reach, std::function<bool()> check)
+        : QObject(&panel), panel_(panel), reach_(reach), check_(std::move(check)) {}
+    // The panel shown, in `window` (a panel that is a window of its own is not its parent's),
+    // for a command from outside it: the panel's own buttons make its checks themselves.
+    bool appliesIn(const QWidget& window, const QWidget& command) const {
+        if (!panel_.isVisible() || panel_.window() != &window) return false;
+        if (reach_ == ValuesCheckReach::OtherWindows) return command.window() != &window;
+        return &panel_ != &command && !panel_.isAncestorOf(&command);
+    }
+    bool pass() const { return check_(); }
+
+private:
+    QWidget& panel_;
+    ValuesCheckReach reach_;
+    std::function<bool()> check_;
+};
+
+// The program's shown windows other than `window`: the panels, view windows and dialogs whose
+// boxes a command of `window` runs with. Pop-up menus and tips hold no values.
+std::vector<QWidget*> otherShownWindows(const QWidget& window) {
+    std::vector<QWidget*> windows;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top == &window || !top->isVisible() || top->windowType() == Qt::Popup || top->windowType() == Qt::ToolTip)
+            continue;
+        windows.push_back(top);
+    }
+    return windows;
+}
+
+// The entry is a plain QObject (no meta-object of its own): found among the window's objects by
+// its C++ type, as are the panels' checks.
+template <class T>
+std::vector<T*> objectsOfWindow(QWidget& window) {
+    std::vector<T*> found;
+    for (QObject* object : window.findChildren<QObject*>())
+        if (auto* t = dynamic_cast<T*>(object)) found.push_back(t);
+    return found;
+}
+
+// Commits the edited boxes of `window`; false at the first that warned.
+bool commitEntriesOfWindow(QWidget& window) {
+    for (NumericEntry* entry : objectsOfWindow<NumericEntry>(window))
+        if (entry->box().window() == &window && !entry->commit()) return false;
+    return true;
+}
+
+// A box of another window warned: that window comes to the front, the box's focus in it, for
+// the teacher to correct what the warning names.
+bool broughtToFront(QWidget& window) {
+    window.raise();
+    window.activateWindow();
+    return false;
+}
+
+// The edited boxes of the command's window first, one box's warning at a time: the others wait
+// for the next command. Then every other shown window's, since a value typed in a panel and not
+// yet left is what its window shows, and so what a command of another window runs with.
+bool commitEntriesFor(QWidget& command) {
+    QWidget* window = command.window();
+    if (!commitEntriesOfWindow(*window)) return false;
+    for (QWidget* other : otherShownWindows(*window))
+        if (!commitEntriesOfWindow(*other)) return broughtToFront(*other);
+    return true;
+}
+
+// The checks the shown panels' Ok makes of their values together, for a command from outside.
+bool passValuesTogetherChecksFor(QWidget& command) {
+    QWidget* window = command.window();
+    for (ValuesTogetherCheck* check : objectsOfWindow<ValuesTogetherCheck>(*window))
+        if (check->appliesIn(*window, command) && !check->pass()) return false;
+    for (QWidget* other : otherShownWindows(*window)) {
+        for (ValuesTogetherCheck* check : objectsOfWindow<ValuesTogetherCheck>(*other))
+            if (check->appliesIn(*other, command) && !check->pass()) return broughtToFront(*other);
+    }
+    return true;
 }
 
 }  // namespace
 
 bool commitEditedEntries(const QObject& command) {
-    QWidget* window = commandWindow(&command);
-    if (!window) return true;
-    // The entry is a plain QObject (no meta-object of its own): found among the window's objects
-    // by its C++ type. One box's warning is enough: the others wait for the next command.
-    for (QObject* object : window->findChildren<QObject*>()) {
-        auto* entry = dynamic_cast<NumericEntry*>(object);
-        if (entry && entry->box().window() == window && !entry->commit()) return false;
-    }
-    return true;
+    QWidget* widget = commandWidget(&command);
+    return !widget || (commitEntriesFor(*widget) && passValuesTogetherChecksFor(*widget));
+}
+
+void declareValuesTogetherCheck(QWidget& panel, ValuesCheckReach reach, std::function<bool()> check) {
+    new ValuesTogetherCheck(panel, reach, std::move(check));
 }
 
 void commitEditedEntriesOnPress(QAbstractButton& button, std::function<void()> action) {
@@ -418,11 +497,19 @@ void commitEditedEntriesOnPress(QAbstractButton& button, std::function<void()> a
     // outcome decides the click.
     auto refused = std::make_shared<bool>(false);
     QObject::connect(&button, &QAbstractButton::pressed, &button, [&button, refused] {
-        *refused = !commitEditedEntries(button);
+        *refused = !commitEntriesFor(button);
         if (*refused) button.setDown(false);
     });
-    QObject::connect(&button, &QAbstractButton::clicked, &button, [refused, action = std::move(action)] {
-        if (!*refused) action();
+    // The panels' checks of their values together come with the click: a question they ask
+    // (answered to go on) opened on the press would take the release, and the click with it.
+    QObject::connect(&button, &QAbstractButton::clicked, &button, [&button, refused, action = std::move(action)] {
+        if (!*refused && passValuesTogetherChecksFor(button)) action();
+    });
+}
+
+void commitEditedEntriesOnTrigger(QAction& item, std::function<void()> action) {
+    QObject::connect(&item, &QAction::triggered, &item, [&item, action = std::move(action)] {
+        if (commitEditedEntries(item)) action();
     });
 }
 

@@ -19,8 +19,9 @@
 // same operations (warn, setBarToValue, writeValue, returnFocus).
 //
 // A command that acts on the window's values (Go, Restart, a menu item that resets, Ok, Add)
-// commits the boxes the user edited and has not left first (commitEditedEntries): the same
-// validation, message and bound as leaving the box. A window whose run takes its value from a
+// commits the boxes the user edited and has not left first, in its own window and in the
+// program's other shown windows (commitEditedEntries): the same validation, message and bound
+// as leaving the box. A window whose run takes its value from a
 // box at a reset asks changedSinceUsed() at Go and marks the value used at every reset.
 
 #include <QObject>
@@ -30,8 +31,10 @@
 #include <optional>
 
 class QAbstractButton;
+class QAction;
 class QLineEdit;
 class QScrollBar;
+class QWidget;
 
 namespace tessmoor {
 
@@ -214,16 +217,37 @@ private:
     EntryRefusal lastRejection_ = EntryRefusal::Key;
 };
 
-// Commits every numeric box of the window `command` belongs to (a button, a menu item of its
-// menu bar or context menu, a control, the window itself) that the user edited: what a command
-// acting on the window's values runs before it acts. False when a box warned: the command
-// stops there, as its button does, and the box has the focus back for correcting.
+// Commits every numeric box the user edited of the window `command` belongs to (a button, a
+// menu item of its menu bar or context menu, a control, the window itself), then of every other
+// shown window of the program (a panel, a view window, a dialog), and runs the values-together
+// checks of the shown panels it is not a part of: what a command acting on the program's values
+// runs before it acts. False when a box or a check warned: the command stops there, as
+// its button does, and the box has the focus back for correcting, its window in front.
 [[nodiscard]] bool commitEditedEntries(const QObject& command);
-// `button`'s press commits the edited boxes of its window; its click then runs `action`, unless
-// that commit warned. A warning spends the press: the button comes back up at once (the modal
+// Which commands run a panel's values-together check for it.
+enum class ValuesCheckReach {
+    // Every command from outside the panel: its window's commands take the panel's values
+    // with no check of their own.
+    OutsideThePanel,
+    // The commands of the program's other windows (a dialog's Start): the panel's own window
+    // checks it in its commands already, and the check's question would come twice.
+    OtherWindows
+};
+// The check `panel`'s Ok makes of its values together (a speed too low for the distance, an
+// orbit inside the atmosphere), which the commands of `reach` run while the panel is shown:
+// true when the values pass; false after the check's own message. Declared once, as the panel
+// is built; it lives as long as the panel.
+void declareValuesTogetherCheck(QWidget& panel, ValuesCheckReach reach, std::function<bool()> check);
+// `button`'s press commits the edited boxes of the program's shown windows, its own first; its
+// click then runs the shown panels' values-together checks and `action`, unless the commit or a
+// check warned. A box's warning spends the press: the button comes back up at once (the modal
 // box took the release) and no click follows, whether the press came from the mouse, a key or
 // click().
 void commitEditedEntriesOnPress(QAbstractButton& button, std::function<void()> action);
+
+// `item` runs `action` when triggered, after commitEditedEntries(item) and only when no box or
+// check warned: a menu item that runs or restarts with the program's values.
+void commitEditedEntriesOnTrigger(QAction& item, std::function<void()> action);
 
 // The bar position for a scaled value held between the bar's ends: `maximum` when the value is
 // not below it, `minimum` when not above it, else the value rounded half to even. No value

@@ -211,7 +211,9 @@ void PrintDialog::connectControls() {
     connect(spinThickness_, &SpinButton::upClicked, this, [this] { spinUp(); });
     connect(spinThickness_, &SpinButton::downClicked, this, [this] { spinDown(); });
     connect(commandPrinter_, &QPushButton::clicked, this, [this] { choosePrinter(); });
-    connect(commandPrint_, &QPushButton::clicked, this, [this] { printStart(); });
+    // Start runs the host's figure from the program's values: a box being edited in any of its
+    // windows (an input panel left open) is checked first, and its warning stops Start there.
+    commitEditedEntriesOnPress(*commandPrint_, [this] { printStart(); });
     if (commandEnd_) connect(commandEnd_, &QPushButton::clicked, this, [this] { endClicked(); });
     connect(commandEject_, &QPushButton::clicked, this, [this] { ejectSheet(); });
     connect(commandCancel_, &QPushButton::clicked, this, [this] { cancelPrinting(); });

@@ -121,6 +121,9 @@ double HoursPerPeriod(double initialHeight) {
 }
 
 void RestartSimulation(ManeuverShared& s) {
+    // A restart flies every value derived from the inputs it starts from (the Earth's radius in
+    // station orbit radii), whatever route changed them.
+    UpdateDerivedInputs(s);
     s.RunEnded = tessmoor::kFalse;
     s.DragInForce = 0;
     if (s.ManeuverList.empty()) s.ManeuverList.push_back({});

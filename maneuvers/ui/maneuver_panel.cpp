@@ -75,6 +75,9 @@ constexpr PanelInput kBarred[] = {PanelInput::height, PanelInput::maxHeight, Pan
 ManeuverPanel::ManeuverPanel(tessmoor::AppContext& ctx, ManeuverShared& s, QWidget& parent, PanelActions actions)
     : ListPanel(ctx, parent), s_(s), actions_(std::move(actions)) {
     build();
+    // A restart from the window while the panel is open takes its values as Ok does.
+    tessmoor::declareValuesTogetherCheck(*this, tessmoor::ValuesCheckReach::OutsideThePanel,
+                                         [this] { return stationClearsAtmosphere(); });
 }
 
 bool ManeuverPanel::natural() const { return IsSet(s_.NaturalUnitsFlag); }
@@ -212,6 +215,9 @@ void ManeuverPanel::textChanged(PanelInput input, const QString& text) {
         s_.InitialHeight = r.value;
         in.row.units->setText(utf8(r.label));
         velocityLabel_->setText(utf8(r.deltaVLabel));
+        // The Earth's radius in station orbit radii follows the height at once: a restart with
+        // the panel open flies and draws the Earth of the height the box shows.
+        UpdateDerivedInputs(s_);
         atmosphereFollowsHeight();
         if (!natural()) deltaVFollowsHeight();
         break;

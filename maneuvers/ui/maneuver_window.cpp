@@ -153,7 +153,8 @@ void ManeuverWindow::buildControls() {
     store_ = tessmoor::placeNamed(new QRadioButton(utf8("&Запомнить"), modes), "Option_Store", 100, 300, 1350, 300);
     reproduce_ = tessmoor::placeNamed(new QRadioButton(utf8("&Выполнить"), modes), "Option_Reproduce", 100, 700, 1350, 300);
     connect(store_, &QRadioButton::clicked, this, [this] { storeClicked(); });
-    connect(reproduce_, &QRadioButton::clicked, this, [this] { reproduceClicked(); });
+    // Reproducing restarts the flight with the panel open: its values are taken first.
+    tessmoor::commitEditedEntriesOnPress(*reproduce_, [this] { reproduceClicked(); });
 
     auto* orient = tessmoor::placeNamed(new QGroupBox(utf8("Ориентация по:"), client), "Frame_Orientation", 1680, 520,
                                         1760, 1200);
@@ -225,23 +226,25 @@ void ManeuverWindow::buildMenus() {
     QMenu* file = addNamedMenu(*this, nullptr, bar, "Mnu_File", utf8("&Файл"));
     // The printed flight starts afresh from the panel's values: checked first, as its Ok checks them.
     QAction* print = addNamedItem(*file, "Mnu_Print", "&Печать ...");
-    connect(print, &QAction::triggered, this, [this, print] {
-        if (panelTakenBy(*print)) ShowPrintDialog();
-    });
+    tessmoor::commitEditedEntriesOnTrigger(*print, [this] { ShowPrintDialog(); });
     file->addSeparator();
     kit_->bind(*addNamedItem(*file, "Mnu_Exit", "&Выход"), ContextRole::Quit);
 
-    connect(addNamedItem(*bar, "Mnu_Examples", utf8("&Примеры")), &QAction::triggered, this, [this] { Examples(); });
+    // A new example is made of the panel's values: taken as its Ok takes them.
+    tessmoor::commitEditedEntriesOnTrigger(*addNamedItem(*bar, "Mnu_Examples", utf8("&Примеры")),
+                                           [this] { Examples(); });
 
     QMenu* scale = addNamedMenu(*this, nullptr, bar, "Mnu_Scale", utf8("Масштаб"));
     rescale_ = addNamedItem(*scale, "Mnu_Rescale", "Пересчитать");
-    connect(rescale_, &QAction::triggered, this, [this] {
+    // A new scale redraws the picture, which closes the panel: its values are taken first, as
+    // its Ok takes them.
+    tessmoor::commitEditedEntriesOnTrigger(*rescale_, [this] {
         s_.ScaleFromExtentsFlag = tessmoor::kTrue;
         RescaleFromExtents();
         RedrawMainPicture();
     });
-    connect(addNamedItem(*scale, "Mnu_Out", "Уменьшить"), &QAction::triggered, this, [this] { Zoom(1.25); });
-    connect(addNamedItem(*scale, "Mnu_In", "Увеличить"), &QAction::triggered, this, [this] { Zoom(0.8); });
+    tessmoor::commitEditedEntriesOnTrigger(*addNamedItem(*scale, "Mnu_Out", "Уменьшить"), [this] { Zoom(1.25); });
+    tessmoor::commitEditedEntriesOnTrigger(*addNamedItem(*scale, "Mnu_In", "Увеличить"), [this] { Zoom(0.8); });
     scale->addSeparator();
     QMenu* relative = addNamedMenu(*this, scale, nullptr, "Mnu_Relative", utf8("&Относит. движение"));
     connect(addNamedItem(*relative, "Mnu_Global", "&Глобально"), &QAction::triggered, this,

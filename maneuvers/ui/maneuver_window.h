@@ -150,11 +150,9 @@ private:
     // escape leaves the caption as it was.
     void runEnded(const char* message, bool restartCaption);
     void recordConic(const std::optional<ShipConic>& conic);
-    // A menu item that restarts the flight takes the panel as it shows: the box being edited
-    // committed, and with the panel open the Ok's check of the station's height against the
-    // atmosphere. False: the item stops.
-    bool panelTakenBy(const QAction& item);
-    // The same for an option item, whose check mark is put back when it stops.
+    // An option item that restarts the flight takes the panel as it shows (commitEditedEntries:
+    // the box being edited, and with the panel open the Ok's check of the station's height
+    // against the atmosphere); when that stops it, its check mark is put back. False: it stops.
     bool optionTakesPanel(QAction& item, std::int16_t flag);
     void toggleTheory();
     void toggleBrightPoint();

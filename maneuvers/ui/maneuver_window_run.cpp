@@ -234,12 +234,8 @@ void ManeuverWindow::recordConic(const std::optional<ShipConic>& conic) {
     rescale_->setEnabled(true);
 }
 
-bool ManeuverWindow::panelTakenBy(const QAction& item) {
-    return tessmoor::commitEditedEntries(item) && (!panel_->isVisible() || panel_->stationClearsAtmosphere());
-}
-
 bool ManeuverWindow::optionTakesPanel(QAction& item, std::int16_t flag) {
-    if (panelTakenBy(item)) return true;
+    if (tessmoor::commitEditedEntries(item)) return true;
     item.setChecked(IsSet(flag));
     return false;
 }

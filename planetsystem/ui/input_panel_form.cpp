@@ -194,8 +194,10 @@ void InputPanel::BuildMenus() {
     file->setObjectName(QStringLiteral("Mnu_File"));
     connect(AddItem(*file, "Mnu_Exit", QStringLiteral("&Выход")), &QAction::triggered, this,
             [this] { host_.QuitProgram(); });
-    connect(AddTopItem(*menuBar_, "Mnu_Examples", QStringLiteral("При&меры")), &QAction::triggered, this,
-            [this] { showExamples_(); });
+    // A new example in the manager is made of the panel's values: the box being typed in is
+    // checked first, so that no value the panel refuses reaches the set file.
+    tessmoor::commitEditedEntriesOnTrigger(*AddTopItem(*menuBar_, "Mnu_Examples", QStringLiteral("При&меры")),
+                                           [this] { showExamples_(); });
     // The help item opens the panel's own topic; F1 opens the program's physics topic, which the
     // panel carries otherwise.
     connect(AddTopItem(*menuBar_, "Mnu_Help", QStringLiteral("&Помощь")), &QAction::triggered, this,
@@ -205,9 +207,7 @@ void InputPanel::BuildMenus() {
     // Leaving checks the box being typed in first, as OK and Add do: an unchecked star radius
     // would start a run with every planet inside the star.
     QAction* close = AddTopItem(*menuBar_, "Mnu_Close", QStringLiteral("&Выход"));
-    connect(close, &QAction::triggered, this, [this, close] {
-        if (tessmoor::commitEditedEntries(*close)) CloseClicked();
-    });
+    tessmoor::commitEditedEntriesOnTrigger(*close, [this] { CloseClicked(); });
 }
 
 void InputPanel::closeEvent(QCloseEvent* event) {

@@ -11,6 +11,7 @@
 #include "common/ui/app_context.h"
 #include "common/ui/fonts.h"
 #include "common/ui/named_menus.h"
+#include "common/ui/numeric_entry.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/run_window_kit.h"
 #include "common/ui/window_frame.h"
@@ -169,18 +170,20 @@ void PlanetViewWindow::buildMenus() {
     PlanetarySim& s = sim();
     QMenuBar* bar = menuBar();
 
+    // The items that run or restart take the values as the program's windows show them: a box
+    // being typed in the input panel is checked first, and its warning stops the item.
+    const auto runs = &tessmoor::commitEditedEntriesOnTrigger;
     QMenu* file = bar->addMenu("&Файл");
     file->setObjectName("Mnu_File");
     if (t.print) {
-        connect(addNamedItem(*file, "Mnu_Print", t.print), &QAction::triggered, this,
-                [this] { host_.panel().PrintCurrentView(traits_.frameMode); });
+        runs(*addNamedItem(*file, "Mnu_Print", t.print), [this] { host_.panel().PrintCurrentView(traits_.frameMode); });
         file->addSeparator()->setObjectName("Mnu_Sep");
     }
     kit_->bind(*addNamedItem(*file, "Mnu_Exit", "&Выход"), tessmoor::ContextRole::Quit);
 
     QAction* examples = bar->addAction(t.examples);
     examples->setObjectName("Mnu_Examples");
-    connect(examples, &QAction::triggered, this, [this] { OpenExamplesFromView(); });
+    runs(*examples, [this] { OpenExamplesFromView(); });
     QAction* input = bar->addAction("&Ввод");
     input->setObjectName("Mnu_Input");
     connect(input, &QAction::triggered, this, [this] { OpenInputFromView(); });
@@ -209,23 +212,22 @@ void PlanetViewWindow::buildMenus() {
     tessmoor::bindOptionToggle(*oscul_, s.OsculOrbitsFlag);
     QMenu* marks = options->addMenu(t.marks);
     marks->menuAction()->setObjectName("Mnu_Marks");
-    connect(addNamedItem(*marks, "Mnu_No", "&Нет меток"), &QAction::triggered, this, [this] { SelectTimeMarks(0); });
-    connect(addNamedItem(*marks, "Mnu_Year", "&Каждый год"), &QAction::triggered, this, [this] { SelectTimeMarks(1); });
-    connect(addNamedItem(*marks, "Mnu_Half", "&Полгода"), &QAction::triggered, this, [this] { SelectTimeMarks(2); });
-    connect(addNamedItem(*marks, "Mnu_Month", "Каждый &месяц"), &QAction::triggered, this,
-            [this] { SelectTimeMarks(12); });
+    runs(*addNamedItem(*marks, "Mnu_No", "&Нет меток"), [this] { SelectTimeMarks(0); });
+    runs(*addNamedItem(*marks, "Mnu_Year", "&Каждый год"), [this] { SelectTimeMarks(1); });
+    runs(*addNamedItem(*marks, "Mnu_Half", "&Полгода"), [this] { SelectTimeMarks(2); });
+    runs(*addNamedItem(*marks, "Mnu_Month", "Каждый &месяц"), [this] { SelectTimeMarks(12); });
     if (t.sounds) {
         sounds_ = addNamedItem(*options, "Mnu_Sounds", t.sounds);
         tessmoor::bindOptionToggle(*sounds_, s.SoundsFlag);
     }
     options->addSeparator()->setObjectName("Mnu_Sep4");
-    connect(addNamedItem(*options, "Mnu_Reverse", t.reverse), &QAction::triggered, this, [this] { ReverseTime(); });
+    runs(*addNamedItem(*options, "Mnu_Reverse", t.reverse), [this] { ReverseTime(); });
     QMenu* change = options->addMenu("&Шаг интегрирования ...");
     change->menuAction()->setObjectName("Mnu_Change");
     decrease_ = addNamedItem(*change, "Mnu_Decrease", "&Уменьшить");
-    connect(decrease_, &QAction::triggered, this, [this] { DecreaseStep(); });
+    runs(*decrease_, [this] { DecreaseStep(); });
     increase_ = addNamedItem(*change, "Mnu_Increase", t.increase);
-    connect(increase_, &QAction::triggered, this, [this] { IncreaseStep(); });
+    runs(*increase_, [this] { IncreaseStep(); });
 
     frameMenu_ = bar->addMenu("&Система");
     frameMenu_->setObjectName("Mnu_View");
@@ -242,16 +244,15 @@ void PlanetViewWindow::buildMenus() {
         if (name == "Mnu_HelCen") code = frame::HelCen;
         if (name == "Mnu_HelGeo") code = frame::HelGeo;
         if (name == "Mnu_CenGeo") code = frame::CenGeo;
-        connect(addNamedItem(*frameMenu_, item.name, item.text), &QAction::triggered, this,
-                [this, code] { SwitchView(code); });
+        runs(*addNamedItem(*frameMenu_, item.name, item.text), [this, code] { SwitchView(code); });
     }
 
     QMenu* zoom = bar->addMenu("&Масштаб");
     zoom->setObjectName("Mnu_Zoom");
-    connect(addNamedItem(*zoom, "Mnu_In", "&Увеличить"), &QAction::triggered, this, [this] { ZoomIn(); });
-    connect(addNamedItem(*zoom, "Mnu_Out", "У&меньшить"), &QAction::triggered, this, [this] { ZoomOut(); });
+    runs(*addNamedItem(*zoom, "Mnu_In", "&Увеличить"), [this] { ZoomIn(); });
+    runs(*addNamedItem(*zoom, "Mnu_Out", "У&меньшить"), [this] { ZoomOut(); });
     zoom->addSeparator()->setObjectName("Mnu_Sep2");
-    connect(addNamedItem(*zoom, "Mnu_Rescale", "&Авто"), &QAction::triggered, this, [this] { AutoScale(); });
+    runs(*addNamedItem(*zoom, "Mnu_Rescale", "&Авто"), [this] { AutoScale(); });
 
     QMenu* help = bar->addMenu("&Помощь");
     help->setObjectName("Mnu_Help");

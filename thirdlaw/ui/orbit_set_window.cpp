@@ -10,6 +10,7 @@
 
 #include "common/core/numbers.h"
 #include "common/ui/app_context.h"
+#include "common/ui/numeric_entry.h"
 #include "common/ui/busy_cursor.h"
 #include "common/ui/fonts.h"
 #include "common/ui/paced_label.h"
@@ -236,6 +237,12 @@ void OrbitSetForm::buildMenus() {
         autoItem_ = addNamedItem(*options, "Mnu_Auto", "Автозапуск");
         autoItem_->setCheckable(true);
         connect(autoItem_, &QAction::triggered, this, [this](bool on) {
+            // Turned on, it starts the run with the panel's values: a box's warning stops it,
+            // the mark off.
+            if (on && !tessmoor::commitEditedEntries(*autoItem_)) {
+                autoItem_->setChecked(false);
+                return;
+            }
             run_.AutostartFlag = tessmoor::AsFlag(on);
             if (on && !isRunning()) go();
         });

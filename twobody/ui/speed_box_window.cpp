@@ -136,9 +136,7 @@ QAction* SpeedBoxWindow::buildMenus(const SpeedBoxMenuTexts& texts, SpeedBoxPrin
     QMenu* file = addNamedMenu(*this, nullptr, bar, "Menu_File", QStringLiteral("&Файл"));
     QAction* print = addNamedItem(*file, "Mnu_Print", texts.print);
     // The print dialog's Start runs afresh with the speed the box shows: a box's warning stops it.
-    connect(print, &QAction::triggered, this, [&printing, print] {
-        if (tessmoor::commitEditedEntries(*print)) printing.ShowPrintDialog();
-    });
+    tessmoor::commitEditedEntriesOnTrigger(*print, [&printing] { printing.ShowPrintDialog(); });
     connect(addNamedItem(*file, "Mnu_Exit", "&Выход"), &QAction::triggered, this, [this] { kit_->quitProgram(); });
 
     QMenu* optionMenu = addNamedMenu(*this, nullptr, bar, "Mnu_Options", QStringLiteral("&Опции"));

@@ -70,6 +70,10 @@ protected:
             if (window().running()) window().Go();
             if (!window().panel().isVisible()) window().ShowInputPanel();
         };
+        // The magnifier's items only rescale and close it; the print dialog's Start prepares the
+        // launches anew.
+        u.commandsElsewhere = {tessmoor::printDialogStart(ctx_, window())};
+        u.noRefusedTogether = "the panel's Ok refuses only a full list, which no box's value makes";
         return u;
     }
 };

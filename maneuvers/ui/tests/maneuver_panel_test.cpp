@@ -6,6 +6,7 @@
 #include "common/testing/entry_command_checks.h"
 #include "common/testing/scroll_bar_gestures.h"
 #include "maneuvers/model/maneuver_list.h"
+#include "maneuvers/ui/panel_rules.h"
 #include "maneuvers/ui/tests/maneuver_window_fixture.h"
 
 namespace maneuvers {
@@ -439,6 +440,31 @@ TEST_F(ManeuverWindowTest, AfterANewHeightTheKmSImpulseBoxShowsTheImpulseAddStor
     EXPECT_DOUBLE_EQ(s().ManeuverList[static_cast<std::size_t>(row)].DeltaV, 2 / 7.905 * std::sqrt(2.0));
 }
 
+// A back push of 0.4 at 0.2 periods from a station at height 3, flown by Restart with the panel
+// open: the Earth of radius 1/4 station radii (not the 1/2 of the height before), and a perigee
+// near 0.35 that stays above it for a whole period.
+TEST_F(ManeuverWindowTest, ARestartWithThePanelOpenFliesTheEarthOfTheHeightItShows) {
+    window().show();
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    openPanel();
+    find<QPushButton>("Command_Clear")->click();
+    type("Text_Velocity", QStringLiteral("0.4"));
+    find<QRadioButton>("Option_Direction3")->click();
+    type("Text_Time", QStringLiteral("0.2"));
+    QTest::mouseClick(find<QPushButton>("Command_Add"), Qt::LeftButton);
+    type("Text_Height", QStringLiteral("3"));
+    ASSERT_TRUE(ctx_.scripted().calls().empty());
+    tessmoor::clickAsTeacher(ctx_.scripted(), *find<QPushButton>("Command_Restart"));
+    EXPECT_DOUBLE_EQ(s().EarthRadius, 0.25) << "the Earth drawn and flown is not that of height 3";
+    tessmoor::clickAsTeacher(ctx_.scripted(), *find<QPushButton>("Command_Go"));
+    ASSERT_TRUE(window().running());
+    for (int ticks = 0; ticks < 20000 && window().running() && s().ElapsedTime < 1; ++ticks) window().timer().tick();
+    EXPECT_GE(s().ElapsedTime, 1);
+    EXPECT_FALSE(IsSet(s().RunEnded)) << window().figure().statusText();
+    EXPECT_DOUBLE_EQ(s().EarthRadius, 0.25);
+}
+
 // The panel's five barred boxes (in natural units) with the commands that take them: Ok, Add, and
 // Start, Erase and a push of the window, which accept an open panel, and the option items that
 // restart the flight from it. Each case starts from the default flight with the panel open.
@@ -473,7 +499,8 @@ protected:
                 b.notApplicable = {{tessmoor::EntryCase::BelowRange, "the box takes no minus and its range starts at 0"}};
         }
         for (const char* name : {"Command_OK", "Command_Add", "Command_Go", "Command_Erase", "Command_Push0",
-                                 "Mnu_Theory", "Mnu_Bright"})
+                                 "Mnu_Theory", "Mnu_Bright", "Command_Restart", "Option_Reproduce", "Mnu_Out",
+                                 "Mnu_Dark"})
             u.commands.push_back({.name = QString::fromLatin1(name)});
         u.commandsCheckFurther = true;
         tessmoor::addBarsOverBoxes(u, {{"Scroll_Height", "Text_Height"},
@@ -490,6 +517,24 @@ protected:
             window().SyncOptionMarks();
             openPanel();
         };
+        // The print dialog's Start; the relative window's own items redraw its picture only, and its
+        // context menu is the main window's.
+        u.commandsElsewhere = {tessmoor::printDialogStart(ctx_, window(), false)};
+        // A station at 0.06 with an atmosphere of 0.1 and a resistance of 1: each box takes its value,
+        // Ok refuses them together (the station's height must be twice the atmosphere's at least).
+        u.refusedTogether = tessmoor::RefusedTogether{
+            .enter = [this] {
+                type("Text_Height", QStringLiteral("0.06"));
+                type("Text_Resistance", QStringLiteral("1"));
+                type("Text_Atmosphere", QStringLiteral("0.1"));
+                ASSERT_TRUE(ctx_.scripted().calls().empty()) << "a box refused its own value";
+                ASSERT_DOUBLE_EQ(s().InitialHeight, 0.06);
+                ASSERT_DOUBLE_EQ(s().AtmosphereHeight, 0.1);
+            },
+            .message = utf8(kAtmosphereHalfStation),
+            .commands = {QStringLiteral("Command_Go"), QStringLiteral("Command_Restart"),
+                         QStringLiteral("Option_Reproduce"), QStringLiteral("Mnu_Out"), QStringLiteral("Mnu_Dark"),
+                         QStringLiteral("Mnu_Theory"), QStringLiteral("Command_Print")}};
         return u;
     }
 };
@@ -518,6 +563,10 @@ protected:
         // the panel's other bars are checked with its other boxes.
         u.bars.clear();
         u.noBars = "the impulse's value runs only through Add";
+        u.commandsElsewhere.clear();
+        u.noCommandsElsewhere = "the impulse's value runs only through Add, in the panel";
+        u.refusedTogether.reset();
+        u.noRefusedTogether = "Add takes the impulse into the list; the panel's values together are Ok's";
         return u;
     }
 };

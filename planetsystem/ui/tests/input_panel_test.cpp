@@ -444,7 +444,8 @@ TEST_F(InputPanelTest, ATwentiethPlanetIsRefused) {
     EXPECT_EQ(host.s.PlanetCount, kMaxPlanets);
 }
 
-// The seven rows with the commands that take them: OK, Add and the Close item. Each case starts
+// The seven rows with the commands that take them: OK, Add, the Close item and Примеры (whose
+// manager saves new examples of the panel's values). Each case starts
 // from the default system with the entered planet moved clear of the others, so that Add has
 // no near duplicate to refuse.
 class MorvaneEntryCommands : public InputPanelTest, public ::testing::WithParamInterface<tessmoor::EntryCommandCheck> {
@@ -479,7 +480,7 @@ protected:
                 {tessmoor::EntryCase::BelowRange, "the box takes no minus and its range starts at 0"}};
         // The planet's radius lets the focus go where the click sent it after its warning.
         u.boxes[5].takesFocusBack = false;
-        for (const char* name : {"Command_Ok", "Command_Add", "Mnu_Close"})
+        for (const char* name : {"Command_Ok", "Command_Add", "Mnu_Close", "Mnu_Examples"})
             u.commands.push_back({.name = QString::fromLatin1(name)});
         u.prepare = [this] {
             LoadDefaultSystem(host.s);
@@ -487,7 +488,12 @@ protected:
             panel->ShowPanel();
         };
         u.noBars = "the input panel's rows have no bars";
-        u.runState = [this] { return QStringLiteral("planets %1").arg(host.s.PlanetCount); };
+        u.runState = [this] {
+            return QStringLiteral("planets %1 manager shown %2 times").arg(host.s.PlanetCount).arg(examplesShown);
+        };
+        u.noCommandsElsewhere = "the example manager's new example is declared with the program's windows "
+                                "(MorvaneManagerCommands); a view window is hidden while the panel is open";
+        u.noRefusedTogether = "the panel's Ok checks its planet list, not the boxes' values together";
         return u;
     }
 };

@@ -2,6 +2,8 @@
 // command line and its end.
 
 #include <QAction>
+#include <QLineEdit>
+#include <QTest>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -12,6 +14,7 @@
 #include <variant>
 
 #include "common/core/example_set.h"
+#include "common/testing/entry_command_checks.h"
 #include "common/testing/test_app_context.h"
 #include "common/testing/unsaved_set_quit_checks.h"
 #include "planetsystem/model/morvane_example.h"
@@ -108,6 +111,100 @@ TEST_F(MorvaneProgramTest, OtherCommandLinesLeaveTheWindowUnmaximised) {
     EXPECT_TRUE(ctx.scripted().calls().empty());
     EXPECT_FALSE(program->window(frame::Helio)->windowState() & Qt::WindowMaximized);
 }
+
+// A star radius of 0.9 typed in the panel (its range 0.01 to 0.05) and not left: the panel's
+// Примеры stops at the box's warning, and the example made next of the panel's values holds the
+// bound, so the custom set written reads back whole with it.
+TEST_F(MorvaneProgramTest, TheExamplesItemOfThePanelSavesNoStarRadiusThePanelRefuses) {
+    Start({});
+    Child<QAction>(*program->shownWindow(), "Mnu_Input").trigger();
+    InputPanel& panel = panels->panel();
+    ASSERT_TRUE(panel.isVisible());
+    panel.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+    QLineEdit& radius = Child<QLineEdit>(panel, "Text_SunRadius");
+    radius.setFocus(Qt::MouseFocusReason);
+    radius.selectAll();
+    QTest::keyClicks(&radius, QStringLiteral("0.9"));
+    ctx.scripted().clearCalls();
+    ctx.scripted().answerMessage(Dialogs::Answer::Ok);
+    Child<QAction>(panel, "Mnu_Examples").trigger();
+    ASSERT_EQ(ctx.scripted().calls().size(), 1u);
+    EXPECT_EQ(ctx.scripted().calls()[0].text,
+              QString::fromUtf8("Допустимые значения радиуса звезды лежат в интервале от 0.01 до 0.05 астрономических единиц."));
+    tessmoor::ExampleManager& manager = panels->examples();
+    EXPECT_FALSE(manager.isVisible()) << "the manager opened after the box's warning";
+
+    Child<QAction>(panel, "Mnu_Examples").trigger();
+    ASSERT_TRUE(manager.isVisible());
+    Child<QRadioButton>(manager, "Option_Custom").click();
+    ctx.scripted().clearCalls();
+    ctx.scripted().answerInput(QStringLiteral("Большая звезда"));
+    Child<QAction>(manager, "Mnu_Create").trigger();
+    Child<QPushButton>(manager, "Command_OK").click();
+    ctx.scripted().answerMessage(Dialogs::Answer::Yes);  // into the custom set's own file
+    ctx.scripted().answerInput(QStringLiteral("Мои примеры"));
+    Child<QAction>(manager, "Mnu_Save").trigger();
+
+    const tessmoor::ExampleSetLoad saved =
+        tessmoor::loadExampleSet(ctx.pathInProgramFolder(kSetFiles.custom).toStdString(), ExampleFormat());
+    const auto* set = std::get_if<tessmoor::ExampleSet>(&saved);
+    ASSERT_NE(set, nullptr) << "the custom set does not read back";
+    ASSERT_FALSE(set->examples.empty());
+    EXPECT_EQ(set->examples.back().name, " Большая звезда");
+    const auto* record = tessmoor::exampleValues<ExampleRecord>(set->examples.back());
+    ASSERT_NE(record, nullptr);
+    EXPECT_DOUBLE_EQ(record->StarRadius, 0.05);
+}
+
+// The panel's boxes typed in and not left under the example manager's new example, which is
+// made of the panel's values (a view window is hidden while the panel is open): it stops at the
+// box's warning, and makes the example of the bound when given again.
+class MorvaneManagerCommands : public MorvaneProgramTest,
+                               public ::testing::WithParamInterface<tessmoor::EntryCommandCheck> {
+protected:
+    tessmoor::EntryCommandWindow entryCommandWindow() {
+        Start({});
+        Child<QAction>(*program->shownWindow(), "Mnu_Input").trigger();
+        InputPanel& panel = panels->panel();
+        tessmoor::ExampleManager& manager = panels->examples();
+        PlanetEntry& in = program->sim().PlanetInputs;
+        tessmoor::EntryCommandWindow u{.ctx = &ctx, .window = &panel, .boxes = {}, .commands = {}, .prepare = {}};
+        u.boxes = {
+            tessmoor::rangeBox(QStringLiteral("Text_SunRadius"), 0.01, 0.05,
+                               QString::fromUtf8("Допустимые значения радиуса звезды лежат в интервале от 0.01 до 0.05 "
+                                                 "астрономических единиц."),
+                               [&in] { return in.StarRadius; }, 0.02, 0.04),
+            tessmoor::rangeBox(QStringLiteral("Text_Distance"), 0.2, 40,
+                               QString::fromUtf8("Допустимые значения лежат в интервале от  0.2 до 40 астрономических единиц."),
+                               [&in] { return in.Distance; }, 2.5, 3.5),
+        };
+        u.commands = {{.name = QStringLiteral("Mnu_Examples")}};
+        u.noBars = "the input panel's rows have no bars";
+        u.prepare = [this, &panel] {
+            if (!panel.isVisible()) panels->ShowInputPanel();
+        };
+        u.commandsElsewhere = {
+            {.window = [&manager]() -> QWidget* { return &manager; },
+             .command = {.name = QStringLiteral("Mnu_Create"),
+                         .answerDialogs = [this] { ctx.scripted().answerInput(QStringLiteral("Пример")); }},
+             .show = [&manager] {
+                 if (manager.isVisible()) return;
+                 manager.showManager();
+                 Child<QRadioButton>(manager, "Option_Custom").click();
+             }}};
+        u.runState = [this, &manager] {
+            return QStringLiteral("planets %1 examples %2 manager %3")
+                .arg(program->sim().PlanetCount)
+                .arg(manager.exampleSet().examples.size())
+                .arg(manager.isVisible());
+        };
+        u.noRefusedTogether = "the panel's Ok checks its planet list, not the boxes' values together";
+        return u;
+    }
+};
+
+TESSMOOR_ENTRY_COMMAND_CHECKS(Morvane, MorvaneManagerCommands, entryCommandWindow());
 
 }  // namespace
 }  // namespace planetsystem

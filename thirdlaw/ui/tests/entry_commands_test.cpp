@@ -32,6 +32,8 @@ protected:
         };
         tessmoor::addBarsOverBoxes(u, {{"Scroll_Velocity", "Text_Velocity"}});
         u.runState = [&w] { return QStringLiteral("running %1").arg(w.running()); };
+        u.noCommandsElsewhere = "the orbit-set windows run orbits of their own panels, not this box's axis";
+        u.noRefusedTogether = "the window has one box";
         return u;
     }
 };
@@ -75,6 +77,8 @@ protected:
             h.action("Mnu_major").trigger();
             *before = h.window->orbitList().Orbits;
         };
+        u.noCommandsElsewhere = "the panel lies in its orbit-set window, whose orbits no other window runs";
+        u.noRefusedTogether = "the panel's Ok takes any values its boxes take";
         return u;
     }
 
@@ -83,6 +87,42 @@ protected:
 };
 
 TESSMOOR_ENTRY_COMMAND_CHECKS(Form_ARsim, OrbitSetEntryCommands, entryCommandWindow());
+
+// The orbits with a common point started one after another: the speed box of Изменить орбиты
+// under Ok and under Автозапуск, which starts the run with the panel's orbit.
+class SequentialOrbitSetEntryCommands : public ::testing::TestWithParam<tessmoor::EntryCommandCheck> {
+protected:
+    tessmoor::EntryCommandWindow entryCommandWindow() {
+        OrbitSetPanel& panel = h.window->panel();
+        tessmoor::EntryCommandWindow u{.ctx = &h.ctx, .window = &panel, .boxes = {}, .commands = {}, .prepare = {}};
+        u.boxes = {tessmoor::rangeBox(QStringLiteral("Text_Velocity"), 0.35, 1.35,
+                                      QStringLiteral("Допустимые значения лежат в интервале от 0.35 до 1.35"),
+                                      [&panel] { return panel.editedOrbit().Speed; }, 0.8, 1.1, 1e-6)};
+        QAction& autostart = h.action("Mnu_Auto");
+        u.commands = {{.name = QStringLiteral("Command_Ok")},
+                      {.name = QStringLiteral("Mnu_Auto"), .invoke = [&autostart] { autostart.trigger(); }}};
+        u.noBars = "the panel's bars are checked with Form_ARsim's";
+        u.runState = [this, &autostart] {
+            return QStringLiteral("running %1 orbits %2 autostart %3")
+                .arg(h.window->isRunning())
+                .arg(h.window->orbitList().Orbits.size())
+                .arg(autostart.isChecked());
+        };
+        // The run stopped and Автозапуск off, the panel open on the orbits to change.
+        u.prepare = [this, &autostart] {
+            if (autostart.isChecked()) autostart.trigger();
+            if (h.window->isRunning()) h.button("Command_Go").click();
+            h.action("Mnu_Change").trigger();
+        };
+        u.noCommandsElsewhere = "the panel lies in its orbit-set window, whose orbits no other window runs";
+        u.noRefusedTogether = "the panel's Ok takes any values its boxes take";
+        return u;
+    }
+
+    OrbitSetHarness h{OrbitSetKind::CPseq};
+};
+
+TESSMOOR_ENTRY_COMMAND_CHECKS(Form_CPseq, SequentialOrbitSetEntryCommands, entryCommandWindow());
 
 }  // namespace
 }  // namespace thirdlaw

@@ -96,17 +96,23 @@ TEST_P(PanelLimits, ClampsWithItsMessageAndMovesTheBar) {
 INSTANTIATE_TEST_SUITE_P(EntryRows, PanelLimits, ::testing::ValuesIn(kLimitCases),
                          [](const ::testing::TestParamInfo<LimitCase>& info) { return info.param.name; });
 
-class QuesselEntryCommands : public StartedQuessel, public ::testing::WithParamInterface<tessmoor::EntryCommandCheck> {};
+// The panel's boxes under its Ok, and under the commands of the view windows that run with them.
+class QuesselEntryCommands : public QuesselBeforeStart,
+                             public ::testing::WithParamInterface<tessmoor::EntryCommandCheck> {
+protected:
+    void SetUp() override { startWithItsViews(); }
+    tessmoor::EntryCommandWindow quesselEntryCommands() {
+        tessmoor::EntryCommandWindow u = entryCommandWindow(QuesselPanelProfile());
+        addViewWindowCommands(u, "Mnu_m6");
+        return u;
+    }
+};
 
-TESSMOOR_ENTRY_COMMAND_CHECKS(Form_Settings, QuesselEntryCommands, entryCommandWindow(QuesselPanelProfile()));
+TESSMOOR_ENTRY_COMMAND_CHECKS(Form_Settings, QuesselEntryCommands, quesselEntryCommands());
 
 TEST_F(StartedQuessel, LeavingABoxForAnotherControlValidatesIt) {
-    panel().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel()));
+    typeInThePanel("Text_Mass", QStringLiteral("1.5"));
     QLineEdit& mass = box("Text_Mass");
-    mass.setFocus(Qt::MouseFocusReason);
-    mass.selectAll();
-    QTest::keyClicks(&mass, QStringLiteral("1.5"));
     answerOk();
     box("Text_Velpl").setFocus(Qt::MouseFocusReason);
     expectMessage(QString::fromUtf8(kMassText), QStringLiteral("Масса второй звезды"),

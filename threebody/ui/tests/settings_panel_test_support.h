@@ -27,6 +27,8 @@
 #include "threebody/ui/program.h"
 #include "threebody/ui/settings_panel.h"
 #include "threebody/ui/tests/recording_views_port.h"
+#include "threebody/ui/views/three_body_views.h"
+#include "threebody/ui/views/view_window.h"
 
 namespace threebody::testing {
 
@@ -50,6 +52,57 @@ protected:
         program_->Main();
     }
 
+    // Runs the start-up with the program's real view windows, which `makeViews` makes.
+    using RealViewsFactory = std::function<std::unique_ptr<ThreeBodyViews>(ViewsHost&)>;
+    void startWithViews(const ProgramFactory& make, RealViewsFactory makeViews) {
+        ThreeBodyProgram::ViewsFactory views = [this, makeViews = std::move(makeViews)](ViewsHost& host) {
+            std::unique_ptr<ThreeBodyViews> made = makeViews(host);
+            realViews_ = made.get();
+            return made;
+        };
+        program_ = make(ctx_, std::move(views));
+        program_->Main();
+    }
+
+    // The view window the teacher works in: the heavy star's, shown, stopped, with the panel
+    // shown over it.
+    ViewWindow& heavyStarViewWithThePanel() {
+        ViewWindow* shown = realViews_->shownWindow();
+        if (!shown) {
+            realViews_->ShowMainWindow(view::Helio, true);
+        } else if (shown->objectName() != realViews_->window(view::Helio).objectName()) {
+            realViews_->SwitchView(*shown, view::Helio);
+        }
+        ViewWindow& helio = realViews_->window(view::Helio);
+        if (helio.running()) helio.ToggleRun();
+        if (!panel().isVisible()) panel().ShowPanel();
+        return helio;
+    }
+
+    // The commands of the view windows that run or restart with the panel's values, for the
+    // box-and-command check of the panel: the tool row's, the scale's, the step's, a dark sky, a
+    // two-frame view; `marksItem` the time-marks item that restarts, when the program has one.
+    void addViewWindowCommands(tessmoor::EntryCommandWindow& u, const char* marksItem) {
+        std::vector<const char*> names{"Command_Go", "Command_Restart", "Mnu_Out",      "Mnu_In",
+                                       "Mnu_Rescale", "Mnu_InScale",    "Mnu_Decrease", "Mnu_Dark",
+                                       "Mnu_Reverse", "Mnu_HelioGeo"};
+        if (marksItem) names.push_back(marksItem);
+        for (const char* name : names)
+            u.commandsElsewhere.push_back({.window = [this]() -> QWidget* { return realViews_->shownWindow(); },
+                                           .command = {.name = QString::fromLatin1(name)}});
+        u.prepare = [this] { heavyStarViewWithThePanel(); };
+        u.runState = [this] {
+            const ViewWindow* shown = realViews_->shownWindow();
+            return QStringLiteral("view %1 running %2 ticks %3 step %4 dark %5")
+                .arg(shown ? shown->objectName() : QStringLiteral("none"))
+                .arg(shown && shown->running())
+                .arg(state().TickCount)
+                .arg(state().TimeStep)
+                .arg(state().DarkSkyFlag);
+        };
+        u.noRefusedTogether = "the panel's Ok refuses together only values its boxes' ranges refuse already";
+    }
+
     SettingsPanel& panel() { return program_->settingsPanel(); }
     ThreeBodyState& state() { return program_->sim().state(); }
 
@@ -60,6 +113,17 @@ protected:
     QLineEdit& box(const char* name) { return find<QLineEdit>(name); }
     QScrollBar& bar(const char* name) { return find<QScrollBar>(name); }
     QAction& item(const char* name) { return find<QAction>(name); }
+
+    // The panel active and the box `name` clicked into, its text replaced by typing `keys`; the
+    // box not left.
+    void typeInThePanel(const char* name, const QString& keys) {
+        panel().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&panel()));
+        QLineEdit& b = box(name);
+        b.setFocus(Qt::MouseFocusReason);
+        b.selectAll();
+        QTest::keyClicks(&b, keys);
+    }
 
     // Replaces the box's text by typing `keys` and presses Enter, which validates it.
     void typeAndEnter(const char* name, const QString& keys) {
@@ -164,6 +228,7 @@ protected:
     tessmoor::TestAppContext ctx_;
     std::unique_ptr<ThreeBodyProgram> program_;
     RecordingViewsPort* views_ = nullptr;
+    ThreeBodyViews* realViews_ = nullptr;
 };
 
 }  // namespace threebody::testing

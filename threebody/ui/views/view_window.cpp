@@ -15,6 +15,7 @@
 #include "common/ui/fonts.h"
 #include "common/ui/named_controls.h"
 #include "common/ui/named_menus.h"
+#include "common/ui/numeric_entry.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/run_window_kit.h"
 #include "common/ui/window_kit.h"
@@ -144,24 +145,25 @@ void ViewWindow::buildMenus() {
     const auto barItem = [bar](const char* name, const QString& text) { return addNamedItem(*bar, name, text); };
 
     QMenu* file = addNamedMenu(*this, nullptr, bar, "Mnu_File", QStringLiteral("&Файл"));
-    connect(addNamedItem(*file, "Mnu_Print", QStringLiteral("&Печать")), &QAction::triggered, this,
-            [this] { views_.host().PrintCurrentView(viewIndex()); });
+    // The items that run or restart take the program's values as its windows show them: a box
+    // being typed in the parameter panel is checked first, and its warning stops the item.
+    const auto runs = [](QAction* item, std::function<void()> action) {
+        tessmoor::commitEditedEntriesOnTrigger(*item, std::move(action));
+    };
+    runs(addNamedItem(*file, "Mnu_Print", QStringLiteral("&Печать")),
+         [this] { views_.host().PrintCurrentView(viewIndex()); });
     kit_->bind(*addNamedItem(*file, "Mnu_Exit", QStringLiteral("&Выход")), tessmoor::ContextRole::Quit);
-    connect(barItem("Mnu_Examples", profile_.examplesText), &QAction::triggered, this, [this] { OpenExamples(); });
+    runs(barItem("Mnu_Examples", profile_.examplesText), [this] { OpenExamples(); });
     connect(barItem("Mnu_Settings", QStringLiteral("Вво&д")), &QAction::triggered, this, [this] { OpenSettings(); });
     buildOptionsMenu(*addNamedMenu(*this, nullptr, bar, "Mnu_Options", QStringLiteral("&Опции")));
     buildViewMenu(*addNamedMenu(*this, nullptr, bar, "Mnu_View", profile_.viewMenuText));
 
     QMenu* zoom = addNamedMenu(*this, nullptr, bar, "Mnu_Zoom", QStringLiteral("&Масштаб"));
-    connect(addNamedItem(*zoom, "Mnu_Out", QStringLiteral("Уменьшить")), &QAction::triggered, this,
-            [this] { ZoomStep(ZoomDirection::Out); });
-    connect(addNamedItem(*zoom, "Mnu_In", QStringLiteral("Увеличить")), &QAction::triggered, this,
-            [this] { ZoomStep(ZoomDirection::In); });
+    runs(addNamedItem(*zoom, "Mnu_Out", QStringLiteral("Уменьшить")), [this] { ZoomStep(ZoomDirection::Out); });
+    runs(addNamedItem(*zoom, "Mnu_In", QStringLiteral("Увеличить")), [this] { ZoomStep(ZoomDirection::In); });
     zoom->addSeparator();
-    connect(addNamedItem(*zoom, "Mnu_Rescale", QStringLiteral("Пересчитать")), &QAction::triggered, this,
-            [this] { RescaleFromExtents(); });
-    connect(addNamedItem(*zoom, "Mnu_InScale", QStringLiteral("Исходный")), &QAction::triggered, this,
-            [this] { RestoreOriginalScale(); });
+    runs(addNamedItem(*zoom, "Mnu_Rescale", QStringLiteral("Пересчитать")), [this] { RescaleFromExtents(); });
+    runs(addNamedItem(*zoom, "Mnu_InScale", QStringLiteral("Исходный")), [this] { RestoreOriginalScale(); });
 
     kit_->bind(*barItem("Mnu_Close", QStringLiteral("&Выход")), tessmoor::ContextRole::Quit);
 
@@ -214,13 +216,13 @@ void ViewWindow::buildOptionsMenu(QMenu& options) {
         options_[static_cast<std::size_t>(option)] = item;
     }
     options.addSeparator();
-    connect(addNamedItem(options, "Mnu_Reverse", profile_.reverseText), &QAction::triggered, this,
-            [this] { ReverseMotion(); });
+    tessmoor::commitEditedEntriesOnTrigger(*addNamedItem(options, "Mnu_Reverse", profile_.reverseText),
+                                           [this] { ReverseMotion(); });
     QMenu* change = addNamedMenu(*this, &options, nullptr, "Mnu_Change", profile_.changeText);
     increase_ = addNamedItem(*change, "Mnu_Increase", profile_.increaseText);
     decrease_ = addNamedItem(*change, "Mnu_Decrease", profile_.decreaseText);
-    connect(increase_, &QAction::triggered, this, [this] { IncreaseStep(); });
-    connect(decrease_, &QAction::triggered, this, [this] { DecreaseStep(); });
+    tessmoor::commitEditedEntriesOnTrigger(*increase_, [this] { IncreaseStep(); });
+    tessmoor::commitEditedEntriesOnTrigger(*decrease_, [this] { DecreaseStep(); });
 }
 
 void ViewWindow::buildMarksSubmenu(QMenu& options) {
@@ -236,7 +238,7 @@ void ViewWindow::buildMarksSubmenu(QMenu& options) {
                   {"Mnu_m12", QStringLiteral("1/12 оборот&а"), 12}};
     for (const auto& m : kMarks) {
         const int n = m.marks;
-        connect(addNamedItem(*marks, m.name, m.text), &QAction::triggered, this, [this, n] { SelectTimeMarks(n); });
+        tessmoor::commitEditedEntriesOnTrigger(*addNamedItem(*marks, m.name, m.text), [this, n] { SelectTimeMarks(n); });
     }
 }
 
@@ -260,8 +262,8 @@ void ViewWindow::buildViewMenu(QMenu& viewMenu) {
             continue;
         }
         const int to = ViewOfMenuItem(entry.name);
-        connect(addNamedItem(*frames, entry.name, entry.text), &QAction::triggered, this,
-                [this, to] { views_.SwitchView(*this, to); });
+        tessmoor::commitEditedEntriesOnTrigger(*addNamedItem(*frames, entry.name, entry.text),
+                                               [this, to] { views_.SwitchView(*this, to); });
     }
 }
 

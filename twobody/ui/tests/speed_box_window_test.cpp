@@ -60,6 +60,8 @@ protected:
             if (!w.running()) Traits::go(w);
             this->ticks(30);
         };
+        u.commandsElsewhere = {tessmoor::printDialogStart(this->ctx_, w, Traits::printDialogAsksForAPrinter)};
+        u.noRefusedTogether = "the speed is the window's only value";
         return u;
     }
 };

@@ -187,6 +187,10 @@ void PrecessionWindow::buildPanel(QWidget& client) {
     };
     QPushButton* ok = button("Command_Ok", "O&k", " Принять значения и закрыть панель ", 1920);
     tessmoor::commitEditedEntriesOnPress(*ok, [this] { AcceptPanel(); });
+    // The print dialog's Start runs with the panel's values: checked as Ok checks them. The
+    // window's own commands check them already (panelAccepted).
+    tessmoor::declareValuesTogetherCheck(*panel_, tessmoor::ValuesCheckReach::OtherWindows,
+                                         [this] { return checkPanel(); });
     connect(button("Command_Default", "Предуст.", " Значения по умолчанию ", 2520), &QPushButton::clicked, this,
             [this] { SetDefaultInputs(); });
     connect(button("Command_Help", "Справка", nullptr, 3120), &QPushButton::clicked, this,

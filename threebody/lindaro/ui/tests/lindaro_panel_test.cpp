@@ -11,6 +11,7 @@
 #include "threebody/draw/settings_preview.h"
 #include "threebody/lindaro/ui/lindaro_panel_profile.h"
 #include "threebody/lindaro/ui/tests/lindaro_test_support.h"
+#include "threebody/lindaro/ui/views/lindaro_views.h"
 
 namespace threebody::testing {
 namespace {
@@ -68,11 +69,21 @@ const LimitCase kLimitCases[] = {
      nullptr, "3.2", 30000},
 };
 
-// The eight rows with Ok; the distance about the planet is held between its radius and 3.5.
+// The eight rows with Ok, and with the commands of the view windows that run with them; the
+// distance about the planet is held between its radius and 3.5.
 class LindaroEntryCommands : public StartedLindaro, public ::testing::WithParamInterface<tessmoor::EntryCommandCheck> {
 protected:
+    void SetUp() override {
+        startWithViews(
+            [](tessmoor::AppContext& ctx, ThreeBodyProgram::ViewsFactory views) {
+                return std::make_unique<LindaroProgram>(ctx, std::move(views));
+            },
+            [](ViewsHost& host) { return std::make_unique<LindaroViews>(host, static_cast<LindaroSim&>(host.sim())); });
+    }
     tessmoor::EntryCommandWindow lindaroEntryCommands() {
         tessmoor::EntryCommandWindow u = entryCommandWindow(LindaroPanelProfile());
+        // lindaro's time marks are an option that restarts nothing.
+        addViewWindowCommands(u, nullptr);
         tessmoor::EntryBox& distance = u.boxes[static_cast<int>(PanelField::Distance)];
         distance.minimum = 0.015;
         distance.belowMessage = QString::fromUtf8(

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "threebody/quessel/ui/quessel_program.h"
+#include "threebody/quessel/ui/quessel_views_profile.h"
 #include "threebody/ui/tests/settings_panel_test_support.h"
 
 namespace threebody::testing {
@@ -19,6 +20,16 @@ protected:
         });
     }
     using StartedProgram::start;
+
+    // The start-up with quessel's own view windows, its shipped sets beside it.
+    void startWithItsViews() {
+        ASSERT_TRUE(tessmoor::copyShippedFiles(ctx_, {QStringLiteral("quessa1.dat"), QStringLiteral("quessa2.dat")}));
+        startWithViews(
+            [](tessmoor::AppContext& ctx, ThreeBodyProgram::ViewsFactory views) {
+                return std::make_unique<QuesselProgram>(ctx, std::move(views));
+            },
+            [](ViewsHost& host) { return std::make_unique<ThreeBodyViews>(host, QuesselViewsProfile()); });
+    }
 
     void SetUp() override { start(); }
 };

@@ -72,6 +72,8 @@ protected:
             if (!w.running()) w.ToggleRun();
             ticks(30);
         };
+        u.noCommandsElsewhere = "calmoth has one window, and no print dialog";
+        u.noRefusedTogether = "the speed is the window's only value";
         return u;
     }
 };

@@ -22,6 +22,8 @@ struct OrbitShape {
     static inline const QString pdfName = QStringLiteral("/druvane.pdf");
     // The print dialog's Close only hides the dialog: the rows go on until the finish.
     static constexpr bool closeEndsDataFile = false;
+    // The print dialog prints on the system's printer until the teacher chooses another.
+    static constexpr bool printDialogAsksForAPrinter = false;
     static tessmoor::WindowItems items() {
         return {.helpItems = {QStringLiteral("Mnu_Physics"), QStringLiteral("Mnu_How")},
                 .optionItems = {QStringLiteral("Mnu_Stars"), QStringLiteral("Mnu_Theor"), QStringLiteral("Mnu_Dark")},

@@ -22,6 +22,8 @@ struct Hodograph {
     static inline const QString pdfName = QStringLiteral("/fiskell.pdf");
     // The print dialog's Close ends a data file being written.
     static constexpr bool closeEndsDataFile = true;
+    // The print dialog asks for its printer as it first loads.
+    static constexpr bool printDialogAsksForAPrinter = true;
     static tessmoor::WindowItems items() {
         return {.helpItems = {QStringLiteral("Mnu_Physics"), QStringLiteral("Mnu_How")},
                 .optionItems = {QStringLiteral("Mnu_Stars"), QStringLiteral("Mnu_Theor"), QStringLiteral("Mnu_Dark")},

@@ -47,6 +47,10 @@ protected:
             u, {{"Scroll_Mass", "Text_Mass"}, {"Scroll_Velocity", "Text_Velocity"}, {"Scroll_Velcen", "Text_Velcen"}});
         u.runState = [&w] { return QStringLiteral("running %1").arg(w.running()); };
         u.prepare = [&w] { w.ShowInput(); };
+        u.noCommandsElsewhere = "the window turned to from another closes its panel without its values, so no "
+                                "box stays typed in under another window's command (the relative window holds "
+                                "only its close item)";
+        u.noRefusedTogether = "the panel's Ok takes any values its boxes take";
         return u;
     }
 

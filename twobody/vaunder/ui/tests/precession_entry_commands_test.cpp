@@ -6,7 +6,11 @@
 #include "common/testing/entry_command_checks.h"
 #include "twobody/vaunder/model/precession_inputs.h"
 
+#include <QAction>
+#include <QTest>
+
 #include <cmath>
+#include <optional>
 
 namespace vaunder {
 namespace {
@@ -56,6 +60,22 @@ protected:
             w.OpenPanel();
             w.SetDefaultInputs();
         };
+        // The print dialog's Start, whose figure starts the run afresh from the panel's values.
+        u.commandsElsewhere = {tessmoor::printDialogStart(ctx_, w)};
+        // A speed of 1.3 at the default distance 8 makes an orbit too large for the screen: each
+        // box takes its value, Ok refuses them together.
+        u.refusedTogether = tessmoor::RefusedTogether{
+            .enter = [this] {
+                QLineEdit& speed = *find<QLineEdit>("Text_Velocity");
+                speed.setFocus(Qt::MouseFocusReason);
+                speed.selectAll();
+                QTest::keyClicks(&speed, QStringLiteral("1.3"));
+                QTest::keyClick(&speed, Qt::Key_Tab);
+                ASSERT_DOUBLE_EQ(shared().StartSpeed, 1.3);
+            },
+            .message = QString::fromUtf8(PanelMessage(PanelVerdict::orbitTooLarge).data(),
+                                         static_cast<qsizetype>(PanelMessage(PanelVerdict::orbitTooLarge).size())),
+            .commands = {QStringLiteral("Command_Print"), QStringLiteral("Command_Go")}};
         return u;
     }
 };

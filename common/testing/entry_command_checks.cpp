@@ -514,6 +514,8 @@ void valuesRefusedTogetherStopTheCommands(EntryCommandWindow& w) {
         } else {
             prepareForElsewhere(w, *elsewhere);
         }
+        // What the preparing asked (a printer chosen as a dialog first loads) is no box's answer.
+        w.ctx->scripted().clearCalls();
         refused.enter();
         if (::testing::Test::HasFatalFailure()) return;
         w.ctx->scripted().clearCalls();
@@ -573,10 +575,11 @@ ElsewhereCommand printDialogStart(TestAppContext& ctx, QWidget& window, bool ask
             .command = {.name = QStringLiteral("Command_Print")},
             .show = [&ctx, &window, asksForAPrinter] {
                 if (printDialog(true)) return;
-                // The printer is chosen as the dialog first loads.
+                // The printer is chosen as the dialog first loads: by every dialog where no
+                // printer is installed, which takes no figure on Qt's default printer.
                 const PrintDialog* made = printDialog(false);
                 const QString pdf = ctx.programFolder() + QStringLiteral("/entry-commands.pdf");
-                if (asksForAPrinter && (!made || !made->isLoaded()))
+                if ((asksForAPrinter || !ctx.printerInstalled()) && (!made || !made->isLoaded()))
                     ctx.scripted().answerPrinter(true, [pdf](QPrinter& p) { testing::setUpPdfPrinter(p, pdf); });
                 ctx.scripted().answerEveryFurtherMessage(Dialogs::Answer::Ok);
                 auto* print = window.findChild<QAction*>(QStringLiteral("Mnu_Print"));

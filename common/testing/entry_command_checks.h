@@ -187,7 +187,8 @@ void expectPrintStopsAtTheBoxsWarning(TestAppContext& ctx, QWidget& window, cons
 
 // The print dialog's Start (Начать) as a command of another window than the boxes': the dialog
 // opened by `window`'s Печать item (its further messages answered Ok) on a 600 dpi PDF printer,
-// which the teacher chooses as it first loads when it `asksForAPrinter`.
+// which the teacher chooses as it first loads when it `asksForAPrinter`, or when the test context
+// has no printer installed.
 ElsewhereCommand printDialogStart(TestAppContext& ctx, QWidget& window, bool asksForAPrinter = true);
 
 // Every check of the table.

@@ -64,6 +64,7 @@ public:
     // printer is installed, which takes figures whatever the printer object holds.
     bool printerTakesFigures(const QPrinter& printer) const override;
     void setPrinterInstalled(bool installed) { printerInstalled_ = installed; }
+    bool printerInstalled() const { return printerInstalled_; }
 
 private:
     QTemporaryDir folder_;

@@ -120,6 +120,19 @@ QString namedValues(std::initializer_list<std::pair<const char*, double>> values
     return words.join(QLatin1Char(' '));
 }
 
+namespace {
+
+// The window put into `state` and back, as the title bar's button and the taskbar do.
+std::function<void(QWidget&)> toStateAndBack(Qt::WindowState state) {
+    return [state](QWidget& window) {
+        window.setWindowState(window.windowState() | state);
+        settle();
+        window.setWindowState(window.windowState() & ~state);
+    };
+}
+
+}  // namespace
+
 const std::vector<PanelWindowEventCheck>& panelWindowEventChecks() {
     static const std::vector<PanelWindowEventCheck> checks{
         {"AResizeRunsTheValuesThePanelTook",
@@ -127,21 +140,9 @@ const std::vector<PanelWindowEventCheck>& panelWindowEventChecks() {
              checkEachTyped(w, [](QWidget& window) { window.resize(window.width() + 60, window.height() + 40); });
          }},
         {"AMinimiseAndRestoreRunsTheValuesThePanelTook",
-         [](PanelWindowEventWindow& w) {
-             checkEachTyped(w, [](QWidget& window) {
-                 window.setWindowState(window.windowState() | Qt::WindowMinimized);
-                 settle();
-                 window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
-             });
-         }},
+         [](PanelWindowEventWindow& w) { checkEachTyped(w, toStateAndBack(Qt::WindowMinimized)); }},
         {"AMaximiseAndRestoreRunsTheValuesThePanelTook",
-         [](PanelWindowEventWindow& w) {
-             checkEachTyped(w, [](QWidget& window) {
-                 window.setWindowState(window.windowState() | Qt::WindowMaximized);
-                 settle();
-                 window.setWindowState(window.windowState() & ~Qt::WindowMaximized);
-             });
-         }},
+         [](PanelWindowEventWindow& w) { checkEachTyped(w, toStateAndBack(Qt::WindowMaximized)); }},
     };
     return checks;
 }

@@ -15,6 +15,7 @@
 
 #include "common/core/example_set.h"
 #include "common/testing/entry_command_checks.h"
+#include "common/testing/printer_choice_checks.h"
 #include "common/testing/test_app_context.h"
 #include "common/testing/unsaved_set_quit_checks.h"
 #include "planetsystem/model/morvane_example.h"
@@ -110,6 +111,16 @@ TEST_F(MorvaneProgramTest, OtherCommandLinesLeaveTheWindowUnmaximised) {
     Start({QStringLiteral("2")});
     EXPECT_TRUE(ctx.scripted().calls().empty());
     EXPECT_FALSE(program->window(frame::Helio)->windowState() & Qt::WindowMaximized);
+}
+
+// Файл > Печать of the view window shown at the start: where no printer is installed, the printer
+// is chosen before the print dialog shows and anything is drawn.
+TEST_F(MorvaneProgramTest, WithoutAPrinterInstalledThePrinterIsChosenBeforeAnyFigure) {
+    Start({});
+    tessmoor::expectAPrinterIsChosenBeforeAnyFigure(ctx, *program->shownWindow(),
+                                                    ctx.programFolder() + QStringLiteral("/morvane.pdf"),
+                                                    // The interval run so far is the one to print.
+                                                    [this] { ctx.scripted().answerMessage(Dialogs::Answer::Yes); });
 }
 
 // A star radius of 0.9 typed in the panel (its range 0.01 to 0.05) and not left: the panel's

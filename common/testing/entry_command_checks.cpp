@@ -1,6 +1,7 @@
 #include "common/testing/entry_command_checks.h"
 
 #include "common/core/numbers.h"
+#include "common/testing/print_dialog_lookup.h"
 #include "common/testing/scroll_bar_gestures.h"
 #include "common/ui/numeric_entry.h"
 #include "common/ui/print_dialog.h"
@@ -550,34 +551,17 @@ void expectPrintStopsAtTheBoxsWarning(TestAppContext& ctx, QWidget& window, cons
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(std8(calls.front().text), std8(message));
     EXPECT_EQ(calls.size(), 1u) << "printing went on after the box's message: " << std8(calls.back().text);
-    for (QWidget* widget : QApplication::allWidgets()) {
-        // The dialog has no meta-object of its own: found by its C++ type.
-        EXPECT_FALSE(dynamic_cast<PrintDialog*>(widget) && widget->isVisible())
-            << "the print dialog was shown after the box's message";
-    }
+    EXPECT_EQ(programPrintDialog(true), nullptr) << "the print dialog was shown after the box's message";
 }
-
-namespace {
-
-// The program's print dialog, once made; the shown one when `shown`.
-PrintDialog* printDialog(bool shown) {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        // The dialog has no meta-object of its own: found by its C++ type.
-        if (auto* dialog = dynamic_cast<PrintDialog*>(widget); dialog && (!shown || dialog->isVisible())) return dialog;
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 ElsewhereCommand printDialogStart(TestAppContext& ctx, QWidget& window, bool asksForAPrinter) {
-    return {.window = [] { return static_cast<QWidget*>(printDialog(true)); },
+    return {.window = [] { return static_cast<QWidget*>(programPrintDialog(true)); },
             .command = {.name = QStringLiteral("Command_Print")},
             .show = [&ctx, &window, asksForAPrinter] {
-                if (printDialog(true)) return;
+                if (programPrintDialog(true)) return;
                 // The printer is chosen as the dialog first loads: by every dialog where no
                 // printer is installed, which takes no figure on Qt's default printer.
-                const PrintDialog* made = printDialog(false);
+                const PrintDialog* made = programPrintDialog(false);
                 const QString pdf = ctx.programFolder() + QStringLiteral("/entry-commands.pdf");
                 if ((asksForAPrinter || !ctx.printerInstalled()) && (!made || !made->isLoaded()))
                     ctx.scripted().answerPrinter(true, [pdf](QPrinter& p) { testing::setUpPdfPrinter(p, pdf); });
@@ -586,7 +570,7 @@ ElsewhereCommand printDialogStart(TestAppContext& ctx, QWidget& window, bool ask
                 ASSERT_NE(print, nullptr) << "no print item";
                 print->trigger();
                 ctx.scripted().answerEveryFurtherMessage(std::nullopt);
-                PrintDialog* shown = printDialog(true);
+                PrintDialog* shown = programPrintDialog(true);
                 ASSERT_NE(shown, nullptr) << "the print dialog is not shown";
                 // A dialog that asks for no printer prints on the system's: the PDF file instead.
                 testing::setUpPdfPrinter(shown->printer(), pdf);

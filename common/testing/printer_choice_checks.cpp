@@ -1,5 +1,6 @@
 #include "common/testing/printer_choice_checks.h"
 
+#include "common/testing/print_dialog_lookup.h"
 #include "common/testing/test_app_context.h"
 #include "common/ui/print_dialog.h"
 
@@ -13,14 +14,6 @@
 namespace tessmoor {
 
 namespace {
-
-PrintDialog* printDialogOnScreen() {
-    for (QWidget* widget : QApplication::allWidgets()) {
-        // The dialog has no meta-object of its own: found by its C++ type.
-        if (auto* dialog = dynamic_cast<PrintDialog*>(widget); dialog && dialog->isVisible()) return dialog;
-    }
-    return nullptr;
-}
 
 // The Print item triggered with the printer choice answered: true when the choice was the first
 // dialog the teacher met.
@@ -48,16 +41,14 @@ void expectAPrinterIsChosenBeforeAnyFigure(TestAppContext& ctx, QWidget& window,
 
     EXPECT_TRUE(printWithChoiceAnswered(ctx, *print, false, pdfPath, answerFirst))
         << "the print dialog came before the printer choice";
-    for (QWidget* widget : QApplication::allWidgets()) {
-        if (auto* dialog = dynamic_cast<PrintDialog*>(widget)) {
-            EXPECT_FALSE(dialog->isVisible()) << "the print dialog shows for a printer that cannot print";
-            EXPECT_FALSE(dialog->isLoaded()) << "the print dialog was loaded for a printer that cannot print";
-        }
+    if (const PrintDialog* dialog = programPrintDialog(false)) {
+        EXPECT_FALSE(dialog->isVisible()) << "the print dialog shows for a printer that cannot print";
+        EXPECT_FALSE(dialog->isLoaded()) << "the print dialog was loaded for a printer that cannot print";
     }
 
     EXPECT_TRUE(printWithChoiceAnswered(ctx, *print, true, pdfPath, answerFirst))
         << "the print dialog came before the printer choice";
-    PrintDialog* dialog = printDialogOnScreen();
+    PrintDialog* dialog = programPrintDialog(true);
     ASSERT_NE(dialog, nullptr) << "no print dialog after a printer was chosen";
     EXPECT_EQ(dialog->printer().outputFileName(), pdfPath);
 }

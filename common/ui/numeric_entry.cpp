@@ -445,8 +445,8 @@ std::vector<T*> objectsOfWindow(QWidget& window) {
 
 // Commits the edited boxes of `window`; false at the first that warned.
 bool commitEntriesOfWindow(QWidget& window) {
-    for (NumericEntry* entry : objectsOfWindow<NumericEntry>(window))
-        if (entry->box().window() == &window && !entry->commit()) return false;
+    for (NumericEntry* entry : entriesIn(window))
+        if (!entry->commit()) return false;
     return true;
 }
 
@@ -482,6 +482,13 @@ bool passValuesTogetherChecksFor(QWidget& command) {
 }
 
 }  // namespace
+
+std::vector<NumericEntry*> entriesIn(QWidget& area) {
+    std::vector<NumericEntry*> entries;
+    for (NumericEntry* entry : objectsOfWindow<NumericEntry>(*area.window()))
+        if (&entry->box() == &area || area.isAncestorOf(&entry->box())) entries.push_back(entry);
+    return entries;
+}
 
 bool commitEditedEntries(const QObject& command) {
     QWidget* widget = commandWidget(&command);

@@ -29,6 +29,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QAbstractButton;
 class QAction;
@@ -224,6 +225,8 @@ private:
 // runs before it acts. False when a box or a check warned: the command stops there, as
 // its button does, and the box has the focus back for correcting, its window in front.
 [[nodiscard]] bool commitEditedEntries(const QObject& command);
+// The numeric entries whose boxes lie in `area` (a panel, or a whole window).
+std::vector<NumericEntry*> entriesIn(QWidget& area);
 // Which commands run a panel's values-together check for it.
 enum class ValuesCheckReach {
     // Every command from outside the panel: its window's commands take the panel's values

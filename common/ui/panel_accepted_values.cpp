@@ -7,16 +7,6 @@
 
 namespace tessmoor {
 
-std::vector<NumericEntry*> entriesIn(QWidget& panel) {
-    // The entries are plain QObjects of the panel's window, found by their C++ type.
-    std::vector<NumericEntry*> entries;
-    for (QObject* object : panel.window()->findChildren<QObject*>()) {
-        auto* entry = dynamic_cast<NumericEntry*>(object);
-        if (entry && panel.isAncestorOf(&entry->box())) entries.push_back(entry);
-    }
-    return entries;
-}
-
 void dropTypedPanelValues(QWidget& panel, const std::function<void()>& writeAccepted,
                           const std::function<void()>& showValues) {
     if (panel.isHidden()) return;

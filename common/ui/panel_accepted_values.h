@@ -16,16 +16,10 @@
 #include <functional>
 #include <optional>
 #include <utility>
-#include <vector>
 
 class QWidget;
 
 namespace tessmoor {
-
-class NumericEntry;
-
-// The numeric entries whose boxes lie in `panel`.
-std::vector<NumericEntry*> entriesIn(QWidget& panel);
 
 // The panel open: `writeAccepted` writes the values taken last into the record, `showValues`
 // writes the panel's boxes (and their bars and labels) from the record, as its opening does, and

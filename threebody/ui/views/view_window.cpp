@@ -147,23 +147,21 @@ void ViewWindow::buildMenus() {
     QMenu* file = addNamedMenu(*this, nullptr, bar, "Mnu_File", QStringLiteral("&Файл"));
     // The items that run or restart take the program's values as its windows show them: a box
     // being typed in the parameter panel is checked first, and its warning stops the item.
-    const auto runs = [](QAction* item, std::function<void()> action) {
-        tessmoor::commitEditedEntriesOnTrigger(*item, std::move(action));
-    };
-    runs(addNamedItem(*file, "Mnu_Print", QStringLiteral("&Печать")),
+    const auto runs = &tessmoor::commitEditedEntriesOnTrigger;
+    runs(*addNamedItem(*file, "Mnu_Print", QStringLiteral("&Печать")),
          [this] { views_.host().PrintCurrentView(viewIndex()); });
     kit_->bind(*addNamedItem(*file, "Mnu_Exit", QStringLiteral("&Выход")), tessmoor::ContextRole::Quit);
-    runs(barItem("Mnu_Examples", profile_.examplesText), [this] { OpenExamples(); });
+    runs(*barItem("Mnu_Examples", profile_.examplesText), [this] { OpenExamples(); });
     connect(barItem("Mnu_Settings", QStringLiteral("Вво&д")), &QAction::triggered, this, [this] { OpenSettings(); });
     buildOptionsMenu(*addNamedMenu(*this, nullptr, bar, "Mnu_Options", QStringLiteral("&Опции")));
     buildViewMenu(*addNamedMenu(*this, nullptr, bar, "Mnu_View", profile_.viewMenuText));
 
     QMenu* zoom = addNamedMenu(*this, nullptr, bar, "Mnu_Zoom", QStringLiteral("&Масштаб"));
-    runs(addNamedItem(*zoom, "Mnu_Out", QStringLiteral("Уменьшить")), [this] { ZoomStep(ZoomDirection::Out); });
-    runs(addNamedItem(*zoom, "Mnu_In", QStringLiteral("Увеличить")), [this] { ZoomStep(ZoomDirection::In); });
+    runs(*addNamedItem(*zoom, "Mnu_Out", QStringLiteral("Уменьшить")), [this] { ZoomStep(ZoomDirection::Out); });
+    runs(*addNamedItem(*zoom, "Mnu_In", QStringLiteral("Увеличить")), [this] { ZoomStep(ZoomDirection::In); });
     zoom->addSeparator();
-    runs(addNamedItem(*zoom, "Mnu_Rescale", QStringLiteral("Пересчитать")), [this] { RescaleFromExtents(); });
-    runs(addNamedItem(*zoom, "Mnu_InScale", QStringLiteral("Исходный")), [this] { RestoreOriginalScale(); });
+    runs(*addNamedItem(*zoom, "Mnu_Rescale", QStringLiteral("Пересчитать")), [this] { RescaleFromExtents(); });
+    runs(*addNamedItem(*zoom, "Mnu_InScale", QStringLiteral("Исходный")), [this] { RestoreOriginalScale(); });
 
     kit_->bind(*barItem("Mnu_Close", QStringLiteral("&Выход")), tessmoor::ContextRole::Quit);
 

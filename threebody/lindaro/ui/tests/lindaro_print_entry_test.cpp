@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/testing/data_file_start_checks.h"
+#include "common/testing/print_dialog_lookup.h"
 #include "common/ui/print_dialog_widgets.h"
 #include "threebody/lindaro/ui/tests/lindaro_test_support.h"
 #include "threebody/lindaro/ui/tests/lindaro_print_test_support.h"
@@ -174,10 +175,7 @@ TEST_F(StartedLindaro, PrintItemOfAViewAsksLindarosQuestionAndOpensLindarosDialo
     const std::vector<RecordingViewsPort::Call> expected{{RecordingViewsPort::Op::PauseRun, view::Helio},
                                                          {RecordingViewsPort::Op::HideMainWindows}};
     EXPECT_EQ(views_->calls(), expected);
-    tessmoor::PrintDialog* dialog = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* found = dynamic_cast<tessmoor::PrintDialog*>(w)) dialog = found;
-    }
+    tessmoor::PrintDialog* dialog = tessmoor::programPrintDialog(false);
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral(" Печать рисунков (lindaro)"));

@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "common/core/example_set.h"
+#include "common/testing/print_dialog_lookup.h"
 #include "common/testing/scripted_dialogs.h"
 #include "common/ui/example_manager.h"
 #include "common/ui/print_dialog.h"
@@ -51,12 +52,6 @@ protected:
         tessmoor::clickAsTeacher(ctx_.scripted(), control);
     }
 
-    static tessmoor::PrintDialog* shownPrintDialog() {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* dialog = dynamic_cast<tessmoor::PrintDialog*>(w); dialog && dialog->isVisible()) return dialog;
-        return nullptr;
-    }
-
     static tessmoor::ExampleManager* manager() {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* found = dynamic_cast<tessmoor::ExampleManager*>(w)) return found;
@@ -75,7 +70,7 @@ TEST_F(QuesselFilesWithAMassTyped, PrintAndItsDataFileTakeTheMassThePanelShows) 
     ctx_.scripted().answerMessage(tessmoor::Dialogs::Answer::Ok);
     view.findChild<QAction*>(QStringLiteral("Mnu_Print"))->trigger();
     expectTheMassWarningAlone();
-    EXPECT_EQ(shownPrintDialog(), nullptr) << "the print dialog opened after the box's warning";
+    EXPECT_EQ(tessmoor::programPrintDialog(true), nullptr) << "the print dialog opened after the box's warning";
 
     // The dialog opened with m/M 0.5 again, its data file ticked; then 1.5 typed in the panel.
     QLineEdit& mass = box("Text_Mass");
@@ -86,7 +81,7 @@ TEST_F(QuesselFilesWithAMassTyped, PrintAndItsDataFileTakeTheMassThePanelShows) 
     ctx_.scripted().answerMessage(tessmoor::Dialogs::Answer::Yes);  // the interval printed
     ctx_.scripted().answerPrinter(true, [pdf](QPrinter& p) { tessmoor::testing::setUpPdfPrinter(p, pdf); });
     view.findChild<QAction*>(QStringLiteral("Mnu_Print"))->trigger();
-    tessmoor::PrintDialog* dialog = shownPrintDialog();
+    tessmoor::PrintDialog* dialog = tessmoor::programPrintDialog(true);
     ASSERT_NE(dialog, nullptr);
     dialog->findChild<QCheckBox*>(QStringLiteral("Check_Write"))->click();
     dialog->findChild<QCheckBox*>(QStringLiteral("Check_Values"))->click();

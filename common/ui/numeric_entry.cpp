@@ -5,11 +5,13 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QButtonGroup>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -499,18 +501,50 @@ void declareValuesTogetherCheck(QWidget& panel, ValuesCheckReach reach, std::fun
     new ValuesTogetherCheck(panel, reach, std::move(check));
 }
 
+namespace {
+
+// The button of `button`'s exclusive group (its button group, or its auto-exclusive siblings)
+// that is checked, if any.
+QAbstractButton* checkedOfGroup(QAbstractButton& button) {
+    if (button.group()) return button.group()->checkedButton();
+    if (!button.autoExclusive() || !button.parentWidget()) return button.isChecked() ? &button : nullptr;
+    for (auto* sibling : button.parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+        if (sibling->autoExclusive() && sibling->isCheckable() && sibling->isChecked()) return sibling;
+    return nullptr;
+}
+
+}  // namespace
+
 void commitEditedEntriesOnPress(QAbstractButton& button, std::function<void()> action) {
     // Every click follows a press (the mouse's, Space's, click()'s, a shortcut's): the press's
     // outcome decides the click.
-    auto refused = std::make_shared<bool>(false);
-    QObject::connect(&button, &QAbstractButton::pressed, &button, [&button, refused] {
-        *refused = !commitEntriesFor(button);
-        if (*refused) button.setDown(false);
+    struct Press {
+        bool refused = false;
+        // A checkable button's mark (a mode's radio button) as the press found it.
+        QPointer<QAbstractButton> checked;
+        bool wasChecked = false;
+    };
+    auto press = std::make_shared<Press>();
+    QObject::connect(&button, &QAbstractButton::pressed, &button, [&button, press] {
+        press->checked = checkedOfGroup(button);
+        press->wasChecked = button.isChecked();
+        press->refused = !commitEntriesFor(button);
+        if (press->refused) button.setDown(false);
     });
     // The panels' checks of their values together come with the click: a question they ask
-    // (answered to go on) opened on the press would take the release, and the click with it.
-    QObject::connect(&button, &QAbstractButton::clicked, &button, [&button, refused, action = std::move(action)] {
-        if (!*refused && passValuesTogetherChecksFor(button)) action();
+    // (answered to go on) opened on the press would take the release, and the click with it. A
+    // check that stops the click puts back the mark the click gave.
+    QObject::connect(&button, &QAbstractButton::clicked, &button, [&button, press, action = std::move(action)] {
+        if (press->refused) return;
+        if (passValuesTogetherChecksFor(button)) {
+            action();
+        } else if (button.isCheckable()) {
+            if (press->checked && press->checked != &button) {
+                press->checked->setChecked(true);
+            } else {
+                button.setChecked(press->wasChecked);
+            }
+        }
     });
 }
 

@@ -1,9 +1,13 @@
 #include <QTest>
 
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "common/core/numbers.h"
 #include "common/testing/entry_command_checks.h"
+#include "common/testing/panel_window_event_checks.h"
+#include "common/testing/scripted_dialogs.h"
 #include "common/testing/scroll_bar_gestures.h"
 #include "maneuvers/model/maneuver_list.h"
 #include "maneuvers/ui/panel_rules.h"
@@ -540,6 +544,59 @@ protected:
 };
 
 TESSMOOR_ENTRY_COMMAND_CHECKS(Form1, PellizoEntryCommands, entryCommandWindow());
+
+// "Выполнить" chosen with the real mouse while "Запомнить" is marked and the panel holds what its
+// Ok refuses: a box's own warning (on the press) or the panel's check of its values together (on
+// the click) stops the mode's change, and the marks still show "Запомнить", the mode the flight
+// keeps.
+class ReproduceStopped;
+
+struct ReproduceStopCase {
+    const char* name;
+    std::function<void(ReproduceStopped&)> enter;
+    const char* message;
+};
+
+class ReproduceStopped : public ManeuverWindowTest, public ::testing::WithParamInterface<ReproduceStopCase> {
+public:
+    // Typed and left: the box's own check takes it.
+    void typeLeaving(const char* box, const QString& text) { type(box, text); }
+    // Typed key by key, the focus left in the box.
+    void typeStaying(const char* box, const QString& text) { tessmoor::typeAsTeacher(*find<QLineEdit>(box), text); }
+};
+
+TEST_P(ReproduceStopped, LeavesTheModeAndItsMarksAsTheyWere) {
+    openPanel();
+    find<QRadioButton>("Option_Store")->click();
+    ASSERT_FALSE(IsSet(s().ExecuteMode));
+    GetParam().enter(*this);
+    ctx_.scripted().clearCalls();
+    ctx_.scripted().answerMessage(tessmoor::Dialogs::Answer::Ok);
+    auto& reproduce = *find<QRadioButton>("Option_Reproduce");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(reproduce.window()));
+    tessmoor::clickAsTeacher(ctx_.scripted(), reproduce);
+
+    ASSERT_EQ(ctx_.scripted().calls().size(), 1u);
+    EXPECT_EQ(ctx_.scripted().calls()[0].text, utf8(GetParam().message));
+    EXPECT_FALSE(IsSet(s().ExecuteMode));
+    EXPECT_TRUE(find<QRadioButton>("Option_Store")->isChecked());
+    EXPECT_FALSE(reproduce.isChecked());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Panel, ReproduceStopped,
+    ::testing::Values(
+        ReproduceStopCase{"ABoxsWarning",
+                          [](ReproduceStopped& t) { t.typeStaying("Text_Height", QStringLiteral("9")); },
+                          "Допустимые значения лежат в интервале от 0.01 до 5.0"},
+        ReproduceStopCase{"ThePanelsCheckOfItsValuesTogether",
+                          [](ReproduceStopped& t) {
+                              t.typeLeaving("Text_Height", QStringLiteral("0.06"));
+                              t.typeLeaving("Text_Resistance", QStringLiteral("1"));
+                              t.typeLeaving("Text_Atmosphere", QStringLiteral("0.1"));
+                          },
+                          kAtmosphereHalfStation}),
+    [](const ::testing::TestParamInfo<ReproduceStopCase>& info) { return std::string(info.param.name); });
 
 // The impulse's box feeds the maneuver Add puts into the list (a restart takes the current
 // maneuver from the list again): what Add stores is what the box shows.

@@ -116,7 +116,7 @@ PrintDialog::PrintDialog(AppContext& ctx, PrintHost& host, PrintDialogConfig con
 // A program that ends with figures on the sheet sends them, as Eject would: what the teacher
 // drew is never dropped without a word. A figure still being drawn goes as far as it came.
 PrintDialog::~PrintDialog() {
-    if (loaded_ && !running_ && sheet_ && !sheet_->empty()) printSheet();
+    if (loaded_ && !running_ && !sentAtProgramEnd_ && sheet_ && !sheet_->empty()) printSheet();
 }
 
 bool PrintDialog::printSheet() {

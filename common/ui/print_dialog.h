@@ -205,6 +205,9 @@ public:
     void enableEject(bool enabled = true);
     // Eject, as its button does: the sheet is sent (an open data file is only closed).
     void ejectSheet();
+    // Eject as the host's own end of the program (vaunder's Выход): the dialog's end sends
+    // nothing after it, so a send that fails there is told once, not again as the program ends.
+    void ejectSheetAsTheProgramEnds();
     // The figure being drawn or recorded is given up from the host's side (pellizo's recording
     // frame's Cancel): PrintActive cleared and the figure taken off the sheet, as Close does.
     void cancelFigure();
@@ -311,6 +314,7 @@ private:
 
     bool loaded_ = false;
     bool running_ = false;    // a replay or an export inside Start
+    bool sentAtProgramEnd_ = false;  // the host's end of the program has sent the sheet
     bool stopped_ = false;    // Close confirmed during the run
     int progressSpan_ = 0;  // the status strip's inner width, in twips
     int progressStep_ = 0;

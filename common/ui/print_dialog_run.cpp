@@ -415,6 +415,11 @@ void PrintDialog::ejectSheet() {
     sendSheet();
 }
 
+void PrintDialog::ejectSheetAsTheProgramEnds() {
+    ejectSheet();
+    sentAtProgramEnd_ = true;
+}
+
 bool PrintDialog::sendSheet() {
     BusyCursor busy;
     const Color backBefore = pictureGo_->backColor();

@@ -95,7 +95,7 @@ void PrecessionPrintHost::finishAndSend() {
     dialog_->ringFinish();
     dialog_->setStatus(kBlue, QStringLiteral("Wait, please ..."));
     ctx_.processEvents();
-    dialog_->ejectSheet();
+    dialog_->ejectSheetAsTheProgramEnds();
 }
 
 }  // namespace vaunder

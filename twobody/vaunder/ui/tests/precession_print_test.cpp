@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
 #include <QKeyEvent>
 #include <QFile>
 #include <QTest>
@@ -244,6 +245,22 @@ TEST_F(PrecessionPrintTest, QuitWithAFigureInProgressSendsTheSheet) {
     const std::vector<PdfWord> words = tessmoor::testing::PdfWordsOf(pdfPath);
     EXPECT_TRUE(tessmoor::testing::FindPdfWord(words, QStringLiteral("vaunder")));
     EXPECT_TRUE(tessmoor::testing::FindPdfWord(words, QString::fromUtf8("Рис.")));
+}
+
+// Выход sends the sheet itself: a send that fails there is told once, and the program's end
+// does not try the same sheet again (a second box would find no answer queued and fail).
+TEST_F(PrecessionPrintTest, QuitWhoseSendFailsTellsTheFailureOnce) {
+    ASSERT_TRUE(QDir().mkdir(pdfPath));  // the printer's file is a folder: no sheet can be written there
+    child<QPushButton>("Command_Print")->click();
+    window().Go();
+    ticks(5);
+    ctx_.scripted().clearCalls();
+    ctx_.scripted().answerMessage(tessmoor::Dialogs::Answer::Ok);
+    find<QAction>("Menu_Quit")->trigger();
+    EXPECT_TRUE(ctx_.quitRequested());
+    program_.reset();
+    ASSERT_EQ(ctx_.scripted().calls().size(), 1u);
+    EXPECT_EQ(ctx_.scripted().calls().front().title, QStringLiteral("Print Job"));
 }
 
 TEST_F(PrecessionWindowTest, WithoutAPrinterInstalledThePrinterIsChosenBeforeAnyFigure) {

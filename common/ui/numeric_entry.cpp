@@ -460,27 +460,29 @@ bool broughtToFront(QWidget& window) {
     return false;
 }
 
-// The edited boxes of the command's window first, one box's warning at a time: the others wait
-// for the next command. Then every other shown window's, since a value typed in a panel and not
-// yet left is what its window shows, and so what a command of another window runs with.
-bool commitEntriesFor(QWidget& command) {
+// `passes(window)` for the command's window first, then for every other shown window; false at
+// the first window where it warned, that window brought to the front when it is another.
+template <class Passes>
+bool passesInEveryWindow(QWidget& command, Passes passes) {
     QWidget* window = command.window();
-    if (!commitEntriesOfWindow(*window)) return false;
+    if (!passes(*window)) return false;
     for (QWidget* other : otherShownWindows(*window))
-        if (!commitEntriesOfWindow(*other)) return broughtToFront(*other);
+        if (!passes(*other)) return broughtToFront(*other);
     return true;
 }
 
+// The edited boxes, one box's warning at a time: the others wait for the next command. Every
+// shown window's, since a value typed in a panel and not yet left is what its window shows, and
+// so what a command of another window runs with.
+bool commitEntriesFor(QWidget& command) { return passesInEveryWindow(command, commitEntriesOfWindow); }
+
 // The checks the shown panels' Ok makes of their values together, for a command from outside.
 bool passValuesTogetherChecksFor(QWidget& command) {
-    QWidget* window = command.window();
-    for (ValuesTogetherCheck* check : objectsOfWindow<ValuesTogetherCheck>(*window))
-        if (check->appliesIn(*window, command) && !check->pass()) return false;
-    for (QWidget* other : otherShownWindows(*window)) {
-        for (ValuesTogetherCheck* check : objectsOfWindow<ValuesTogetherCheck>(*other))
-            if (check->appliesIn(*other, command) && !check->pass()) return broughtToFront(*other);
-    }
-    return true;
+    return passesInEveryWindow(command, [&command](QWidget& window) {
+        for (ValuesTogetherCheck* check : objectsOfWindow<ValuesTogetherCheck>(window))
+            if (check->appliesIn(window, command) && !check->pass()) return false;
+        return true;
+    });
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <QScrollBar>
 #include <QTextEdit>
@@ -254,6 +255,8 @@ TEST_F(PrecessionPrintTest, QuitWhoseSendFailsTellsTheFailureOnce) {
     child<QPushButton>("Command_Print")->click();
     window().Go();
     ticks(5);
+    const QDir folder = QFileInfo(pdfPath).dir();
+    const QStringList filesBefore = folder.entryList(QDir::Files | QDir::Hidden, QDir::Name);
     ctx_.scripted().clearCalls();
     ctx_.scripted().answerMessage(tessmoor::Dialogs::Answer::Ok);
     find<QAction>("Menu_Quit")->trigger();
@@ -261,6 +264,9 @@ TEST_F(PrecessionPrintTest, QuitWhoseSendFailsTellsTheFailureOnce) {
     program_.reset();
     ASSERT_EQ(ctx_.scripted().calls().size(), 1u);
     EXPECT_EQ(ctx_.scripted().calls().front().title, QStringLiteral("Print Job"));
+    // On the disk: the folder in the file's place as it was, and no half-written sheet beside it.
+    EXPECT_TRUE(QFileInfo(pdfPath).isDir());
+    EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden, QDir::Name), filesBefore);
 }
 
 TEST_F(PrecessionWindowTest, WithoutAPrinterInstalledThePrinterIsChosenBeforeAnyFigure) {

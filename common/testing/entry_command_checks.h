@@ -171,6 +171,20 @@ struct EntryCommandWindow {
     // declared).
     std::optional<RefusedTogether> refusedTogether{};
     std::string noRefusedTogether{};
+    // A value typed and not left is the panel's draft: with a value out of range typed into each
+    // box, a running tick and a redraw of every window leave the run's record and the pictures as
+    // they were, and the box still shows the typed text.
+    // `record` writes out every field of the run's record that the model and the pictures read,
+    // save what the run's time moves (its clock, the bodies' places and speeds): the accepted
+    // values and what derives from them.
+    std::function<QString()> record{};
+    // Runs the run a few ticks (starting it where it is stopped), as its timer does.
+    std::function<void()> tick{};
+    // Redraws every picture of the program's windows from the record, as a restored or uncovered
+    // window does (a repaint of the top-level windows when not given).
+    std::function<void()> redraw{};
+    // Why the window declares no record, when it declares none.
+    std::string noRecord{};
 };
 
 // Declares the bars named `bars[i].first` over the declared boxes named `bars[i].second`: what the

@@ -2,6 +2,8 @@
 
 #include "common/core/numbers.h"
 #include "common/ui/app_context.h"
+#include "common/ui/panel_draft.h"
+#include "common/ui/window_showing.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -234,6 +236,8 @@ bool NumericEntry::tooLargeToHold() const {
 
 void NumericEntry::warn(const EntryMessage& message) {
     if (validating_) warnedInValidation_ = true;
+    // The teacher is told to correct a box that is on the screen: a minimised window comes back.
+    if (box_.window()->isMinimized()) bringToFront(*box_.window());
     ctx_.dialogs().message(message.text, message.title, Dialogs::Icon::Warning);
 }
 
@@ -445,18 +449,18 @@ std::vector<T*> objectsOfWindow(QWidget& window) {
     return found;
 }
 
-// Commits the edited boxes of `window`; false at the first that warned.
+// Commits the edited boxes of `window` that are shown; false at the first that warned. A hidden
+// box (a closed panel's) holds no value of the run: its draft was dropped as it was hidden.
 bool commitEntriesOfWindow(QWidget& window) {
     for (NumericEntry* entry : entriesIn(window))
-        if (!entry->commit()) return false;
+        if (entry->box().isVisible() && !entry->commit()) return false;
     return true;
 }
 
 // A box of another window warned: that window comes to the front, the box's focus in it, for
 // the teacher to correct what the warning names.
 bool broughtToFront(QWidget& window) {
-    window.raise();
-    window.activateWindow();
+    bringToFront(window);
     return false;
 }
 
@@ -485,6 +489,13 @@ bool passValuesTogetherChecksFor(QWidget& command) {
     });
 }
 
+// Every check passed: the drafts of the shown panels the command is outside of go into the record.
+void takePanelDraftsOfEveryWindowFor(QWidget& command) {
+    QWidget* window = command.window();
+    takePanelDraftsFor(*window, command);
+    for (QWidget* other : otherShownWindows(*window)) takePanelDraftsFor(*other, command);
+}
+
 }  // namespace
 
 std::vector<NumericEntry*> entriesIn(QWidget& area) {
@@ -496,7 +507,10 @@ std::vector<NumericEntry*> entriesIn(QWidget& area) {
 
 bool commitEditedEntries(const QObject& command) {
     QWidget* widget = commandWidget(&command);
-    return !widget || (commitEntriesFor(*widget) && passValuesTogetherChecksFor(*widget));
+    if (!widget) return true;
+    if (!commitEntriesFor(*widget) || !passValuesTogetherChecksFor(*widget)) return false;
+    takePanelDraftsOfEveryWindowFor(*widget);
+    return true;
 }
 
 void declareValuesTogetherCheck(QWidget& panel, ValuesCheckReach reach, std::function<bool()> check) {
@@ -539,6 +553,7 @@ void commitEditedEntriesOnPress(QAbstractButton& button, std::function<void()> a
     QObject::connect(&button, &QAbstractButton::clicked, &button, [&button, press, action = std::move(action)] {
         if (press->refused) return;
         if (passValuesTogetherChecksFor(button)) {
+            takePanelDraftsOfEveryWindowFor(button);
             action();
         } else if (button.isCheckable()) {
             if (press->checked && press->checked != &button) {

@@ -1,0 +1,42 @@
+#pragma once
+// A panel's typed values are its own draft until a commit passes every check: the run's record,
+// its pictures and every other window read accepted values only. A box's change hook writes the
+// panel's draft, never the record; the record takes the draft in one place, the commit.
+//
+//   - A command from outside the panel (a view window's Restart, a menu item, a print dialog's
+//     Start) takes the draft of every shown panel once every edited box and every
+//     values-together check has passed (commitEditedEntries and its press and trigger forms).
+//   - The panel's own commands (Ok, Add) take it themselves after their own checks
+//     (takePanelDraft), so that a value their check refuses never reaches the record.
+//   - A panel hidden by the program (its Ok, a window event, a menu item that closes it, its
+//     window closed) drops its draft: shown again, it first shows the record's values, and no
+//     hidden box ever warns or runs. A minimised window keeps its panel's draft: the warning of
+//     its box restores it.
+//
+//   declarePanelDraft(*panel_, [this] { takeDraft(); }, [this] { showRecord(); });
+
+#include <functional>
+
+class QWidget;
+
+namespace tessmoor {
+
+// `take` copies the panel's draft into the run's record, with what the record derives from it;
+// `drop` brings the draft back to the record's values and writes the boxes (texts, bars, labels)
+// from them, as the panel's opening does. Declared once, as the panel is built; it lives as long
+// as the panel.
+void declarePanelDraft(QWidget& panel, std::function<void()> take, std::function<void()> drop);
+
+// The panel's own command took its values: the draft goes into the record. Nothing for a panel
+// that declares no draft.
+void takePanelDraft(QWidget& panel);
+
+// The draft of every shown panel of `window` that `command` is not a part of goes into the
+// record: the end of a commit that passed every check.
+void takePanelDraftsFor(QWidget& window, const QWidget& command);
+
+// Whether `panel`'s draft waits to be dropped: it was hidden by the program and has not been
+// shown since.
+bool panelDraftDropPending(const QWidget& panel);
+
+}  // namespace tessmoor

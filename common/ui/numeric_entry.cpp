@@ -449,11 +449,11 @@ std::vector<T*> objectsOfWindow(QWidget& window) {
     return found;
 }
 
-// Commits the edited boxes of `window` that are shown; false at the first that warned. A hidden
-// box (a closed panel's) holds no value of the run: its draft was dropped as it was hidden.
+// Commits the edited boxes of `window` that it shows; false at the first that warned. A box
+// hidden in its window (a closed panel's) holds no value of the run: its draft is dropped.
 bool commitEntriesOfWindow(QWidget& window) {
     for (NumericEntry* entry : entriesIn(window))
-        if (entry->box().isVisible() && !entry->commit()) return false;
+        if (entry->box().isVisibleTo(&window) && !entry->commit()) return false;
     return true;
 }
 

@@ -104,7 +104,10 @@ protected:
     }
 
     SettingsPanel& panel() { return program_->settingsPanel(); }
+    // The run's record.
     ThreeBodyState& state() { return program_->sim().state(); }
+    // What the panel's boxes and origin options enter: its draft, which the run takes at a commit.
+    const ThreeBodyState& entered() { return panel().Draft().state(); }
 
     template <class T>
     T& find(const char* name) {
@@ -209,8 +212,10 @@ protected:
             if (field == PanelField::StarSpeed && profile.emptyStarSpeedShowsZero)
                 box.notApplicable.push_back({tessmoor::EntryCase::Emptied, "the emptied box shows 0 at once"});
             if (!row.barName.isEmpty())
+                // A bar enters its value into the panel's draft, as its box does; nothing runs it
+                // before a command takes it.
                 u.bars.push_back({.name = row.barName, .box = row.boxName,
-                                  .model = [this, field] { return PanelFieldValue(state(), field); },
+                                  .model = [this, field] { return PanelFieldValue(panel().Draft().state(), field); },
                                   .tolerance = 1e-5});
             box.inRange = box.minimum + 0.3 * (box.maximum - box.minimum);
             box.otherInRange = box.minimum + 0.6 * (box.maximum - box.minimum);

@@ -25,6 +25,8 @@ protected:
 
     LindaroProgram& lindaro() { return static_cast<LindaroProgram&>(*program_); }
     LindaroState& own() { return lindaro().lindaroSim().lindaro(); }
+    // lindaro's fields of the panel's draft.
+    const LindaroState& enteredOwn() { return static_cast<const LindaroSim&>(panel().Draft()).lindaro(); }
 
     // The panel active with the focus in the control `name`, as when the user clicks it.
     void focus(const char* name) {

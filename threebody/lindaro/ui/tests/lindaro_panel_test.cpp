@@ -83,7 +83,7 @@ protected:
     tessmoor::EntryCommandWindow lindaroEntryCommands() {
         tessmoor::EntryCommandWindow u = entryCommandWindow(LindaroPanelProfile());
         // lindaro's time marks are an option that restarts nothing.
-        addViewWindowCommands(u, nullptr);
+        addViewWindowCommands(u, nullptr, [this] { return LindaroRecordFields(own()); });
         tessmoor::EntryBox& distance = u.boxes[static_cast<int>(PanelField::Distance)];
         distance.minimum = 0.015;
         distance.belowMessage = QString::fromUtf8(

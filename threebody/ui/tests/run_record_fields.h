@@ -5,8 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <string>
 
 #include "threebody/model/three_body_state.h"
 
@@ -110,6 +112,18 @@ inline QString RunRecordFields(const ThreeBodyState& s) {
         .add("HalfStep", s.HalfStep)
         .add("HalfStepSquared", s.HalfStepSquared);
     return r.text();
+}
+
+// The lines of `now` that differ from those of `before`, each with the value it had: empty when
+// the record is as it was.
+inline std::string ChangedRecordLines(const QString& before, const QString& now) {
+    const QStringList was = before.split(QLatin1Char('\n')), is = now.split(QLatin1Char('\n'));
+    QStringList changed;
+    for (qsizetype i = 0; i < std::max(was.size(), is.size()); ++i) {
+        const QString a = i < was.size() ? was[i] : QString(), b = i < is.size() ? is[i] : QString();
+        if (a != b) changed << QStringLiteral("%1 (was %2)").arg(b, a);
+    }
+    return changed.join(QStringLiteral("; ")).toStdString();
 }
 
 }  // namespace threebody::testing

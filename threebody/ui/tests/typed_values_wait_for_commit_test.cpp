@@ -109,7 +109,7 @@ TEST_P(TypedPanelValues, RunningTicksReadOnlyWhatACommitTook) {
             ctx_.scripted().clearCalls();
             typeInThePanel(name, typed);
             ticks(view, 30);
-            EXPECT_EQ(record().toStdString(), before.toStdString()) << "the run read the typed value";
+            EXPECT_EQ(ChangedRecordLines(before, record()), "") << "the run read the typed value";
             EXPECT_TRUE(ctx_.scripted().calls().empty()) << "a message while typing";
             EXPECT_TRUE(view.running()) << "the run ended";
             EXPECT_EQ(box(name).text(), typed);
@@ -117,7 +117,7 @@ TEST_P(TypedPanelValues, RunningTicksReadOnlyWhatACommitTook) {
             answerOk();
             press(ok);
             expectMessage(values.refusal.text, values.refusal.title, tessmoor::Dialogs::Icon::Warning);
-            EXPECT_EQ(record().toStdString(), before.toStdString()) << "Ok took a refused value";
+            EXPECT_EQ(ChangedRecordLines(before, record()), "") << "Ok took a refused value";
             EXPECT_TRUE(panel().isVisible());
         }
     }
@@ -150,7 +150,7 @@ TEST_P(TypedPanelValues, AWarningForAMinimisedPanelsBoxBringsThePanelBack) {
     EXPECT_FALSE(panel().isMinimized()) << "the box warned about is not on the screen";
     EXPECT_TRUE(panel().isVisible());
     EXPECT_EQ(state().TickCount, tick) << "the run restarted";
-    EXPECT_EQ(record().toStdString(), before.toStdString());
+    EXPECT_EQ(ChangedRecordLines(before, record()), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, TypedPanelValues, ::testing::Values(Program::Quessel, Program::Lindaro),

@@ -236,6 +236,30 @@ TEST_F(PanelOrigin, RefusedLightOriginFallsBackToTheCentre) {
     EXPECT_EQ(find<QLabel>("Label_Distance").text(), QStringLiteral("Расст. планета - центр м.:"));
 }
 
+// A value typed and the panel hidden by the program before anything took it: shown again, the
+// panel shows what the run holds, and its Ok takes that without a word.
+TEST_F(StartedQuessel, APanelHiddenByTheProgramShowsTheRunsValuesAgain) {
+    typeInThePanel("Text_StarRadius", QStringLiteral("0.5"));
+    panel().hide();
+    program_->ShowSettingsPanel();
+    EXPECT_EQ(box("Text_StarRadius").text(), QStringLiteral("0.015"));
+    EXPECT_EQ(bar("Scroll_StarRadius").value(), 1500);
+    EXPECT_DOUBLE_EQ(entered().HeavyRadius, 0.015);
+    find<QPushButton>("Command_Ok").click();
+    EXPECT_TRUE(ctx_.scripted().calls().empty());
+    EXPECT_DOUBLE_EQ(state().HeavyRadius, 0.015);
+}
+
+// Cancel goes back to what the run took, not to what was typed when the panel was opened again.
+TEST_F(StartedQuessel, CancelAfterTheViewsInputItemGoesBackToTheRunsValues) {
+    typeInThePanel("Text_Mass", QStringLiteral("0.25"));
+    program_->ShowSettingsPanel();
+    EXPECT_EQ(box("Text_Mass").text(), QStringLiteral("0.25")) << "the typed text stays in its box";
+    find<QPushButton>("Command_Cancel").click();
+    EXPECT_DOUBLE_EQ(state().MassRatio, 0.5);
+    EXPECT_EQ(box("Text_Mass").text(), QStringLiteral("0.5"));
+}
+
 TEST_F(StartedQuessel, CancelRestoresTheInputsOfTheActivationAndAccepts) {
     typeAndEnter("Text_StarRadius", QStringLiteral("0.05"));
     typeAndEnter("Text_PlanetRadius", QStringLiteral("0.02"));

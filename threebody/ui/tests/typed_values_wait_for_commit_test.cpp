@@ -67,7 +67,8 @@ protected:
         if (field == PanelField::Distance)
             return {QStringLiteral("0.5"), QString::number(profile().maxDistance + 1), profile().distanceTooFar};
         if (row.entry.allowMinus) return {QStringLiteral("45"), {}, {}};
-        const double low = *row.entry.minimum, high = *row.entry.maximum;
+        // A box that takes no minus may have no lower bound of its own.
+        const double low = row.entry.minimum.value_or(0), high = row.entry.maximum.value();
         return {QString::number(low + 0.37 * (high - low), 'g', 4), QString::number(high + 1),
                 *row.entry.aboveMessage};
     }

@@ -29,7 +29,37 @@ void SetPanelDefaults(ThreeBodyState& s, const PanelDefaults& d) {
     s.LightRadius = d.lightRadius;
 }
 
+void CopyPanelInputs(ThreeBodyState& to, const ThreeBodyState& from) {
+    to.MassRatio = from.MassRatio;
+    to.StarSpeed = from.StarSpeed;
+    to.InputDistance = from.InputDistance;
+    to.InputAngle = from.InputAngle;
+    to.InputSpeed = from.InputSpeed;
+    to.InputDirection = from.InputDirection;
+    to.HeavyRadius = from.HeavyRadius;
+    to.LightRadius = from.LightRadius;
+    to.OriginLightFlag = from.OriginLightFlag;
+    to.OriginHeavyFlag = from.OriginHeavyFlag;
+    to.OriginCentreFlag = from.OriginCentreFlag;
+    to.InputAngleRad = from.InputAngleRad;
+    to.InputDirectionRad = from.InputDirectionRad;
+    to.HeavyShare = from.HeavyShare;
+    to.LightShare = from.LightShare;
+    to.MassScale = from.MassScale;
+    to.BinarySemiMajor = from.BinarySemiMajor;
+    to.BinarySemiMinor = from.BinarySemiMinor;
+    to.BinaryPeriod = from.BinaryPeriod;
+    to.TestBodyStart = from.TestBodyStart;
+    to.LightFrameStart = from.LightFrameStart;
+    to.CentreFrameStart = from.CentreFrameStart;
+    to.HeavyFrameStart = from.HeavyFrameStart;
+}
+
 ThreeBodySim::ThreeBodySim(ThreeBodyState initial) : state_(std::move(initial)) {}
+
+void ThreeBodySim::CopyRecordFrom(const ThreeBodySim& other) { state_ = other.state_; }
+
+void ThreeBodySim::TakePanelInputs(const ThreeBodySim& draft) { CopyPanelInputs(state_, draft.state_); }
 
 bool ThreeBodySim::InitialStateFromInputs() { return threebody::InitialStateFromInputs(state_); }
 

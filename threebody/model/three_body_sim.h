@@ -9,6 +9,7 @@
 // record in its derived class and overrides the other members as well.
 
 #include <cstdint>
+#include <memory>
 
 #include "threebody/model/extents.h"
 #include "threebody/model/initial_state.h"
@@ -41,6 +42,11 @@ struct PanelDefaults {
 // Stores the defaults in the panel's inputs; what follows from them is the program's.
 void SetPanelDefaults(ThreeBodyState& s, const PanelDefaults& d);
 
+// What the parameter panel enters into `to` from `from`: the eight inputs, the origin they are
+// entered about, and what derives from them (the angles in radians, the mass shares and
+// MassScale, the binary's a, b and T, the planet's start and the three frame starts).
+void CopyPanelInputs(ThreeBodyState& to, const ThreeBodyState& from);
+
 class ThreeBodySim {
 public:
     explicit ThreeBodySim(ThreeBodyState initial = {});
@@ -50,6 +56,15 @@ public:
 
     ThreeBodyState& state() { return state_; }
     const ThreeBodyState& state() const { return state_; }
+
+    // A sim of the same kind holding a copy of this one's record: the parameter panel's draft,
+    // on which the panel's operations run on typed values while the run goes on with this one.
+    virtual std::unique_ptr<ThreeBodySim> NewDraft() const = 0;
+    // The whole record of `other`, a sim of the same kind, copied into this one.
+    virtual void CopyRecordFrom(const ThreeBodySim& other);
+    // The panel's inputs and what derives from them taken from `draft`, a sim of the same kind
+    // (CopyPanelInputs, and what the program keeps of them beside the record).
+    virtual void TakePanelInputs(const ThreeBodySim& draft);
 
     // The start-up's option and step defaults: each program states its own.
     virtual void SetStartOptions() = 0;

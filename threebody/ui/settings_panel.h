@@ -7,11 +7,18 @@
 // snapshot for Cancel, the star field and the preview) runs when the program shows it, never
 // from a Qt activation event. A program built on this one derives from the panel and replaces
 // the operations it has its own versions of; its texts and limits are its profile.
+//
+// What the boxes and the origin options hold is the panel's draft, a sim of the program's kind
+// beside the run's: the boxes' changes, the origin's conversion and the preview work on it while
+// the run goes on with accepted values. The run's record takes it at Ok, Cancel and the doorbell,
+// and when a command of another window has passed every check; a panel hidden by the program
+// shows the record's values again at its next showing.
 
 #include <QWidget>
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "threebody/model/three_body_sim.h"
@@ -36,6 +43,7 @@ class SettingsPreviewPicture;
 
 // The stored value of `state` that a field's box shows.
 double& PanelFieldValue(ThreeBodyState& state, PanelField field);
+double PanelFieldValue(const ThreeBodyState& state, PanelField field);
 
 class SettingsPanel : public QWidget {
 public:
@@ -68,14 +76,23 @@ public:
     virtual void ReadOriginOptions();
     virtual void ValidateDistanceInput();
 
+    // The panel's draft: what its boxes and origin options enter, which the run has not taken yet.
+    const ThreeBodySim& Draft() const { return *draft_; }
+
     using Snapshot = std::array<double, kPanelFieldCount>;
     const Snapshot& PanelSnapshot() const { return snapshot_; }
 
 protected:
-    // The Change of a box: the stored value follows the text, with what depends on it.
+    // The Change of a box: the draft's value follows the text, with what depends on it.
     virtual void OnBoxChanged(PanelField field, const QString& text);
 
-    // The stored value a field's box shows.
+    // The run's record takes the draft.
+    void TakeDraft();
+    // The draft brought back to the record's values, and the boxes, the origin options and the
+    // preview written from it.
+    virtual void ShowRecord();
+
+    // The draft's value a field's box shows.
     double& FieldValue(PanelField field);
     tessmoor::NumericEntry& Entry(PanelField field) { return *entries_[static_cast<int>(field)]; }
     // Bar and box from `value` as the refresh does: the bar held within its range, the value
@@ -91,8 +108,12 @@ protected:
     void ShowDistanceCaption();
     void SetOriginOption(int origin);
 
+    // The run's record.
     ThreeBodyState& state() { return host_.sim().state(); }
     ThreeBodySim& sim() { return host_.sim(); }
+    // The panel's draft.
+    ThreeBodyState& draftState() { return draft_->state(); }
+    ThreeBodySim& draftSim() { return *draft_; }
 
     void closeEvent(QCloseEvent* event) override;
 
@@ -126,6 +147,10 @@ private:
                        std::function<void(bool)> apply);
     void ToggleDarkSky();
 
+    std::unique_ptr<ThreeBodySim> draft_;
+    // A distance typed beyond the profile's pre-run limit clears the run's PreRunFlag when the
+    // draft is taken.
+    bool draftClearsPreRun_ = false;
     Snapshot snapshot_{};
     bool panelActive_ = false;
     int helpTopic_ = 0;  // the topic F1 opens

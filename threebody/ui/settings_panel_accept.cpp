@@ -52,6 +52,7 @@ void SettingsPanel::Load() {
     DecodeViewSelection(s);
     unitsCaption_->setText(profile_.unitsCaption);
     sim().SetDefaultInputs();
+    draftSim().CopyRecordFrom(sim());
     ShowPanel();
     RefreshSettingsPanel();
 }
@@ -65,9 +66,10 @@ void SettingsPanel::ShowPanel() {
 void SettingsPanel::Activate() {
     tessmoor::BusyCursor busy;
     panelActive_ = false;
-    for (int i = 0; i < kPanelFieldCount; ++i) snapshot_[i] = FieldValue(static_cast<PanelField>(i));
+    // Cancel goes back to the values the run has accepted, whatever is typed in the boxes.
+    for (int i = 0; i < kPanelFieldCount; ++i) snapshot_[i] = PanelFieldValue(state(), static_cast<PanelField>(i));
     RedrawPreviewBackground();
-    sim().InitialStateFromInputs();
+    draftSim().InitialStateFromInputs();
     SyncFrameControls();
     DrawSettingsPreview();
     panelActive_ = true;
@@ -89,18 +91,26 @@ void SettingsPanel::DrawSettingsStarField() { threebody::DrawSettingsStarField(*
 void SettingsPanel::DrawSettingsPreview() {
     preview_->clearToBackground();
     ChoosePlanetColor(state());
-    threebody::DrawSettingsPreview(*preview_, state(), profile_.previewLightBodyRays);
+    // The run's colours and options with the start the boxes enter.
+    ThreeBodyState shown = state();
+    CopyPanelInputs(shown, draftState());
+    threebody::DrawSettingsPreview(*preview_, shown, profile_.previewLightBodyRays);
 }
 
 void SettingsPanel::RefreshSettingsPanel() {
     tessmoor::BusyCursor busy;
+    draftSim().CopyRecordFrom(sim());
+    draftClearsPreRun_ = false;
     SyncFrameControls();
     panelActive_ = false;
     for (const PanelField field : kRefreshOrder) {
         ShowField(field, FieldValue(field), profile_.rows[static_cast<int>(field)].refreshFormat);
     }
     panelActive_ = true;
-    sim().InitialStateFromInputs();
+    draftSim().InitialStateFromInputs();
+    // The run holds what the boxes now show.
+    TakeDraft();
+    DrawSettingsPreview();
     if (state().AutoOkFlag != kTrue) {
         ApplyParameters();
         state().AutoOkFlag = kTrue;
@@ -109,6 +119,7 @@ void SettingsPanel::RefreshSettingsPanel() {
 
 void SettingsPanel::ApplyParameters() {
     tessmoor::BusyCursor busy;
+    TakeDraft();
     if (!sim().ApplyParameters()) {
         host_.context().dialogs().message(profile_.inputsUnusable.text, profile_.inputsUnusable.title,
                                           tessmoor::Dialogs::Icon::Critical);
@@ -160,11 +171,11 @@ void SettingsPanel::ReadFrameChecks() {
 }
 
 void SettingsPanel::SyncFrameControls() {
-    const ThreeBodyState& s = state();
-    const FrameChecks checks = FrameChecksFromViews(s);
+    const FrameChecks checks = FrameChecksFromViews(state());
     checkHelio_->setChecked(checks.Helio);
     checkGeo_->setChecked(checks.Geo);
     checkCenter_->setChecked(checks.Center);
+    const ThreeBodyState& s = draftState();
     if (IsSet(s.OriginLightFlag)) {
         SetOriginOption(origin::Light);
     } else if (IsSet(s.OriginCentreFlag)) {
@@ -184,7 +195,7 @@ void SettingsPanel::SetOriginOption(int originCode) {
 }
 
 void SettingsPanel::ShowDistanceCaption() {
-    const ThreeBodyState& s = state();
+    const ThreeBodyState& s = draftState();
     distanceCaption_->setText(IsSet(s.OriginLightFlag)    ? profile_.distanceCaptionLight
                               : IsSet(s.OriginCentreFlag) ? profile_.distanceCaptionCentre
                                                           : profile_.distanceCaptionStar);

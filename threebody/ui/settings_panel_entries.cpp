@@ -1,4 +1,5 @@
-// The eight entry rows: what a change of a box stores, and the distance box's validation.
+// The eight entry rows: what a change of a box stores in the panel's draft, and the distance
+// box's validation.
 
 #include <QLineEdit>
 
@@ -35,7 +36,11 @@ double& PanelFieldValue(ThreeBodyState& s, PanelField field) {
     return s.MassRatio;
 }
 
-double& SettingsPanel::FieldValue(PanelField field) { return PanelFieldValue(state(), field); }
+double PanelFieldValue(const ThreeBodyState& s, PanelField field) {
+    return PanelFieldValue(const_cast<ThreeBodyState&>(s), field);
+}
+
+double& SettingsPanel::FieldValue(PanelField field) { return PanelFieldValue(draftState(), field); }
 
 std::optional<double> SettingsPanel::ReadNumber(const QString& text) const {
     const std::optional<double> value =
@@ -52,7 +57,7 @@ void SettingsPanel::ShowField(PanelField field, double value, const QString& for
 }
 
 void SettingsPanel::OnBoxChanged(PanelField field, const QString& text) {
-    ThreeBodyState& s = state();
+    ThreeBodyState& s = draftState();
     if (field == PanelField::StarSpeed && text.isEmpty()) {
         if (profile_.emptyStarSpeedShowsZero) Entry(field).writeValue(0, QStringLiteral("0.00"));
         return;
@@ -67,37 +72,37 @@ void SettingsPanel::OnBoxChanged(PanelField field, const QString& text) {
     case PanelField::Mass:
         s.MassRatio = *value;
         ComputeMassShares(s);
-        sim().InitialStateFromInputs();
+        draftSim().InitialStateFromInputs();
         redraw();
         return;
     case PanelField::StarSpeed:
         s.StarSpeed = *value;
         if (*value < kLargestRecomputedStarSpeed) {
             ComputeBinaryElements(s);
-            sim().InitialStateFromInputs();
+            draftSim().InitialStateFromInputs();
             redraw();
         }
         return;
     case PanelField::Distance:
         s.InputDistance = *value;
-        if (profile_.noPreRunBeyond && *value > *profile_.noPreRunBeyond) s.PreRunFlag = 0;
+        if (profile_.noPreRunBeyond && *value > *profile_.noPreRunBeyond) draftClearsPreRun_ = true;
         if (!IsSet(s.OriginCentreFlag) && *value < profile_.minStarDistance) return;
-        sim().InitialStateFromInputs();
+        draftSim().InitialStateFromInputs();
         redraw();
         return;
     case PanelField::Angle:
         s.InputAngle = *value;
-        sim().InitialStateFromInputs();
+        draftSim().InitialStateFromInputs();
         redraw();
         return;
     case PanelField::Direction:
         s.InputDirection = WrapDegrees(*value);
-        sim().InitialStateFromInputs();
+        draftSim().InitialStateFromInputs();
         redraw();
         return;
     case PanelField::PlanetSpeed:
         s.InputSpeed = *value;
-        sim().InitialStateFromInputs();
+        draftSim().InitialStateFromInputs();
         redraw();
         return;
     case PanelField::HeavyRadius:
@@ -110,7 +115,7 @@ void SettingsPanel::OnBoxChanged(PanelField field, const QString& text) {
 }
 
 void SettingsPanel::ValidateDistanceInput() {
-    ThreeBodyState& s = state();
+    ThreeBodyState& s = draftState();
     tessmoor::NumericEntry& entry = Entry(PanelField::Distance);
     // A number too large to hold, which the change left unstored, is beyond the largest distance.
     const double d = *entry.testedValue();

@@ -13,6 +13,7 @@
 #include "common/ui/named_controls.h"
 #include "common/ui/numeric_entry.h"
 #include "common/ui/palette_colour.h"
+#include "common/ui/panel_draft.h"
 #include "common/ui/window_kit.h"
 #include "threebody/ui/settings_panel.h"
 #include "threebody/ui/settings_preview_widget.h"
@@ -46,6 +47,7 @@ SettingsPanel::SettingsPanel(ViewsHost& host, ViewsPort& views, const SettingsPa
     setObjectName(QStringLiteral("Form_Settings"));
     setWindowTitle(profile_.windowCaption);
     setFont(tessmoor::programFont("MS Sans Serif", 7.8, true));
+    draft_ = host_.sim().NewDraft();
     BuildForm();
     BuildEntryRows();
     BuildMenus();
@@ -58,6 +60,7 @@ SettingsPanel::SettingsPanel(ViewsHost& host, ViewsPort& views, const SettingsPa
     setFixedSize(clientArea.width(), clientArea.height() + menuHeight);
     const QRect place = scale.toPixels(profile_.leftTwips, profile_.topTwips, 1, 1);
     move(place.topLeft());
+    tessmoor::declarePanelDraft(*this, [this] { TakeDraft(); }, [this] { ShowRecord(); });
 }
 
 SettingsPanel::~SettingsPanel() = default;

@@ -17,7 +17,7 @@ constexpr std::array<PanelField, 4> kOriginRows{PanelField::Distance, PanelField
 }  // namespace
 
 void SettingsPanel::ConvertInputOrigin(int clickedOrigin) {
-    ThreeBodyState& s = state();
+    ThreeBodyState& s = draftState();
     if (clickedOrigin == origin::Light && s.MassRatio < profile_.minLightOriginRatio) {
         host_.context().dialogs().message(profile_.lightOriginRefused.text, profile_.lightOriginRefused.title,
                                           tessmoor::Dialogs::Icon::Critical);
@@ -28,7 +28,7 @@ void SettingsPanel::ConvertInputOrigin(int clickedOrigin) {
     }
     panelActive_ = false;
     ReadOriginOptions();
-    sim().ConvertInputOrigin();
+    draftSim().ConvertInputOrigin();
     for (const PanelField field : kOriginRows) {
         ShowField(field, FieldValue(field), profile_.rows[static_cast<int>(field)].originFormat);
     }
@@ -37,7 +37,7 @@ void SettingsPanel::ConvertInputOrigin(int clickedOrigin) {
 }
 
 void SettingsPanel::ReadOriginOptions() {
-    ThreeBodyState& s = state();
+    ThreeBodyState& s = draftState();
     s.OriginLightFlag = AsFlag(optionGeo_->isChecked());
     s.OriginHeavyFlag = AsFlag(optionHelio_->isChecked());
     s.OriginCentreFlag = AsFlag(optionCenter_->isChecked());

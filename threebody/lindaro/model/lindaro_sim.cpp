@@ -23,6 +23,24 @@ double SatelliteSpeedUnit(const ThreeBodyState& s, bool satelliteUnits, double d
 
 LindaroSim::LindaroSim() = default;
 
+std::unique_ptr<ThreeBodySim> LindaroSim::NewDraft() const {
+    auto draft = std::make_unique<LindaroSim>();
+    draft->CopyRecordFrom(*this);
+    return draft;
+}
+
+void LindaroSim::CopyRecordFrom(const ThreeBodySim& other) {
+    ThreeBodySim::CopyRecordFrom(other);
+    lindaro_ = static_cast<const LindaroSim&>(other).lindaro_;
+}
+
+void LindaroSim::TakePanelInputs(const ThreeBodySim& draft) {
+    ThreeBodySim::TakePanelInputs(draft);
+    const LindaroState& entered = static_cast<const LindaroSim&>(draft).lindaro_;
+    lindaro_.SatelliteUnitsFlag = entered.SatelliteUnitsFlag;
+    lindaro_.UnitsChoiceFlag = entered.UnitsChoiceFlag;
+}
+
 void LindaroSim::SetStartOptions() {
     ThreeBodyState& s = state();
     SetSharedStartOptions(s, {.ticksPerMark = lindaro::kTicksPerMonth,

@@ -65,6 +65,13 @@ public:
     LindaroState& lindaro() { return lindaro_; }
     const LindaroState& lindaro() const { return lindaro_; }
 
+    std::unique_ptr<ThreeBodySim> NewDraft() const override;
+    // The record and lindaro's fields.
+    void CopyRecordFrom(const ThreeBodySim& other) override;
+    // The shared inputs, and the units the satellite's speed is entered in with the offer of
+    // their choice.
+    void TakePanelInputs(const ThreeBodySim& draft) override;
+
     // Stars, dark sky, traces, osculating orbits, time marks and sounds on; no side window
     // wanted yet; the planet as origin; trace width 1; help topic 8; 100 ticks a month, 12
     // months a year, 100 substeps a tick.

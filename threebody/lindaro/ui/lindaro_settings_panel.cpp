@@ -66,14 +66,14 @@ void LindaroSettingsPanel::BuildMarksItem() {
     auto* marks = new QAction(texts_.marksText, optionsMenu_);
     marks->setObjectName(QStringLiteral("Mnu_Marks"));
     marks->setCheckable(true);
-    marks->setChecked(IsSet(own().TimeMarksFlag));
+    marks->setChecked(IsSet(recordOwn().TimeMarksFlag));
     // In the Options menu after the bright point, before the osculating orbit.
     optionsMenu_->insertAction(findChild<QAction*>(QStringLiteral("Mnu_Oscul")), marks);
     connect(marks, &QAction::triggered, this, [this](bool on) { ToggleTimeMarks(on); });
 }
 
 void LindaroSettingsPanel::Activate() {
-    unitsSnapshot_ = own();
+    unitsSnapshot_ = recordOwn();
     SettingsPanel::Activate();
     ShowUnitsOptions();
 }
@@ -99,12 +99,12 @@ void LindaroSettingsPanel::ReadOriginOptions() {
 }
 
 void LindaroSettingsPanel::ShowOriginUnits() {
-    const bool satelliteUnits = IsSet(state().OriginLightFlag) && IsSet(own().SatelliteUnitsFlag);
+    const bool satelliteUnits = IsSet(draftState().OriginLightFlag) && IsSet(own().SatelliteUnitsFlag);
     unitsCaption_->setText(satelliteUnits ? texts_.originSatelliteUnits : texts_.originPlanetUnits);
 }
 
 void LindaroSettingsPanel::ValidateDistanceInput() {
-    ThreeBodyState& s = state();
+    ThreeBodyState& s = draftState();
     tessmoor::NumericEntry& entry = Entry(PanelField::Distance);
     // A number too large to hold, which the change left unstored, is beyond the largest distance.
     const double d = *entry.testedValue();
@@ -136,7 +136,7 @@ void LindaroSettingsPanel::SelectVelocityUnits(bool satelliteUnits) {
     unitsCaption_->setText(satelliteUnits ? texts_.chosenSatelliteUnits : texts_.chosenPlanetUnits);
 }
 
-void LindaroSettingsPanel::ToggleTimeMarks(bool on) { own().TimeMarksFlag = AsFlag(on); }
+void LindaroSettingsPanel::ToggleTimeMarks(bool on) { recordOwn().TimeMarksFlag = AsFlag(on); }
 
 void LindaroSettingsPanel::OnBoxChanged(PanelField field, const QString& text) {
     const Flag unitsBefore = own().SatelliteUnitsFlag;
@@ -147,6 +147,12 @@ void LindaroSettingsPanel::OnBoxChanged(PanelField field, const QString& text) {
         ShowUnitsOptions();
         ShowOriginUnits();
     }
+}
+
+void LindaroSettingsPanel::ShowRecord() {
+    SettingsPanel::ShowRecord();
+    ShowUnitsOptions();
+    ShowOriginUnits();
 }
 
 bool LindaroSettingsPanel::eventFilter(QObject* watched, QEvent* event) {
@@ -163,7 +169,7 @@ void LindaroSettingsPanel::ShowVelocityUnitsChoice(PanelField focused) {
         unitsFrame_->hide();
         return;
     }
-    if (IsSet(state().OriginLightFlag) && IsSet(own().UnitsChoiceFlag)) {
+    if (IsSet(draftState().OriginLightFlag) && IsSet(own().UnitsChoiceFlag)) {
         unitsFrame_->raise();
         unitsFrame_->show();
     }

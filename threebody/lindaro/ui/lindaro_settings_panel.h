@@ -38,6 +38,8 @@ public:
 
 protected:
     void OnBoxChanged(PanelField field, const QString& text) override;
+    // The shared showing, and the units options and Label_Units from the record.
+    void ShowRecord() override;
     // The focus entering one of the twelve entry controls of the speed, mass, planet speed,
     // distance, angle and direction rows shows or hides Frame_Units.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -53,7 +55,9 @@ private:
     // Label_Units as an origin change writes it: the satellite's units only about the planet.
     void ShowOriginUnits();
 
-    LindaroState& own() { return sim_.lindaro(); }
+    // lindaro's fields of the panel's draft, and of the run's record.
+    LindaroState& own() { return static_cast<LindaroSim&>(draftSim()).lindaro(); }
+    LindaroState& recordOwn() { return sim_.lindaro(); }
 
     LindaroSim& sim_;
     const LindaroPanelTexts& texts_;

@@ -99,6 +99,7 @@ TEST(ApplyParameters, InputsThatCannotStartARunChangeNothing) {
 // of mass) and its own pre-run.
 class FixedStartSim : public ThreeBodySim {
 public:
+    std::unique_ptr<ThreeBodySim> NewDraft() const override { return std::make_unique<FixedStartSim>(); }
     void SetStartOptions() override {}
     void SetDefaultInputs() override {}
     bool InitialStateFromInputs() override {

@@ -24,6 +24,8 @@ void SetDefaultInputs(ThreeBodyState& s) {
 
 }  // namespace quessel
 
+std::unique_ptr<ThreeBodySim> QuesselSim::NewDraft() const { return std::make_unique<QuesselSim>(state()); }
+
 void QuesselSim::SetStartOptions() { quessel::SetStartOptions(state()); }
 
 void QuesselSim::SetDefaultInputs() { quessel::SetDefaultInputs(state()); }

@@ -38,6 +38,8 @@ class QuesselSim final : public ThreeBodySim {
 public:
     using ThreeBodySim::ThreeBodySim;
 
+    std::unique_ptr<ThreeBodySim> NewDraft() const override;
+
     // quessel::SetStartOptions.
     void SetStartOptions() override;
     // quessel::SetDefaultInputs.

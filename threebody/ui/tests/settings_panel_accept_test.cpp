@@ -158,22 +158,22 @@ protected:
 };
 
 TEST_F(PanelOrigin, ConversionToTheCentreAndBackKeepsThePlanetsStart) {
-    const PhasePoint start = state().TestBodyStart;
+    const PhasePoint start = entered().TestBodyStart;
     choose("Option_Center");
     EXPECT_EQ(shown("Text_Distance"), QStringLiteral("0.906667"));
     EXPECT_EQ(shown("Text_Angle"), QStringLiteral("0.0"));
     EXPECT_EQ(shown("Text_Velsat"), QStringLiteral("1.845178"));
     EXPECT_EQ(shown("Text_Angvel"), QStringLiteral("90.0"));
     EXPECT_EQ(find<QLabel>("Label_Distance").text(), QStringLiteral("Расст. планета - центр м.:"));
-    EXPECT_EQ(state().OriginCentreFlag, kTrue);
-    EXPECT_EQ(state().OriginLightFlag, kFalse);
+    EXPECT_EQ(entered().OriginCentreFlag, kTrue);
+    EXPECT_EQ(entered().OriginLightFlag, kFalse);
     EXPECT_EQ(bar("Scroll_Distance").value(), 907);
     EXPECT_EQ(bar("Scroll_Velsat").value(), 15000);
 
     choose("Option_Geo");
     EXPECT_EQ(shown("Text_Distance"), QStringLiteral("0.24"));
     EXPECT_EQ(find<QLabel>("Label_Distance").text(), QStringLiteral("Расст. планета -- звезда:"));
-    const PhasePoint back = state().TestBodyStart;
+    const PhasePoint back = entered().TestBodyStart;
     // The boxes hold six decimals, so the start comes back to about that.
     EXPECT_NEAR(back.x, start.x, 1e-6);
     EXPECT_NEAR(back.y, start.y, 1e-6);
@@ -201,7 +201,7 @@ TEST_F(PanelOrigin, ConversionToTheHeavyStar) {
     EXPECT_EQ(shown("Text_Distance"), QStringLiteral("1.24"));
     EXPECT_EQ(shown("Text_Velsat"), QStringLiteral("2.971093"));
     EXPECT_EQ(shown("Text_Angvel"), QStringLiteral("90.0"));
-    EXPECT_EQ(state().OriginHeavyFlag, kTrue);
+    EXPECT_EQ(entered().OriginHeavyFlag, kTrue);
 }
 
 TEST_F(PanelOrigin, LightStarOriginNeedsAMassRatioAboveOneHundredth) {
@@ -215,15 +215,15 @@ TEST_F(PanelOrigin, LightStarOriginNeedsAMassRatioAboveOneHundredth) {
         SCOPED_TRACE(c.name);
         choose(c.before);
         typeAndEnter("Text_Mass", QStringLiteral("0.005"));
-        const double distance = state().InputDistance;
+        const double distance = entered().InputDistance;
         answerOk();
         choose("Option_Geo");
         expectMessage(QStringLiteral("You can use this frame of reference if the ratio of masses exceeds 0.01."),
                       QStringLiteral("Reference Frame"), tessmoor::Dialogs::Icon::Critical);
         EXPECT_FALSE(find<QRadioButton>("Option_Geo").isChecked());
         EXPECT_TRUE(find<QRadioButton>(c.fallback).isChecked());
-        EXPECT_EQ(state().OriginLightFlag, kFalse);
-        EXPECT_NEAR(state().InputDistance, distance, 1e-6);
+        EXPECT_EQ(entered().OriginLightFlag, kFalse);
+        EXPECT_NEAR(entered().InputDistance, distance, 1e-6);
     }
 }
 
@@ -232,8 +232,32 @@ TEST_F(PanelOrigin, RefusedLightOriginFallsBackToTheCentre) {
     answerOk();
     choose("Option_Geo");
     EXPECT_TRUE(find<QRadioButton>("Option_Center").isChecked());
-    EXPECT_EQ(state().OriginCentreFlag, kTrue);
+    EXPECT_EQ(entered().OriginCentreFlag, kTrue);
     EXPECT_EQ(find<QLabel>("Label_Distance").text(), QStringLiteral("Расст. планета - центр м.:"));
+}
+
+// A value typed and the panel hidden by the program before anything took it: shown again, the
+// panel shows what the run holds, and its Ok takes that without a word.
+TEST_F(StartedQuessel, APanelHiddenByTheProgramShowsTheRunsValuesAgain) {
+    typeInThePanel("Text_StarRadius", QStringLiteral("0.5"));
+    panel().hide();
+    program_->ShowSettingsPanel();
+    EXPECT_EQ(box("Text_StarRadius").text(), QStringLiteral("0.015"));
+    EXPECT_EQ(bar("Scroll_StarRadius").value(), 1500);
+    EXPECT_DOUBLE_EQ(entered().HeavyRadius, 0.015);
+    find<QPushButton>("Command_Ok").click();
+    EXPECT_TRUE(ctx_.scripted().calls().empty());
+    EXPECT_DOUBLE_EQ(state().HeavyRadius, 0.015);
+}
+
+// Cancel goes back to what the run took, not to what was typed when the panel was opened again.
+TEST_F(StartedQuessel, CancelAfterTheViewsInputItemGoesBackToTheRunsValues) {
+    typeInThePanel("Text_Mass", QStringLiteral("0.25"));
+    program_->ShowSettingsPanel();
+    EXPECT_EQ(box("Text_Mass").text(), QStringLiteral("0.25")) << "the typed text stays in its box";
+    find<QPushButton>("Command_Cancel").click();
+    EXPECT_DOUBLE_EQ(state().MassRatio, 0.5);
+    EXPECT_EQ(box("Text_Mass").text(), QStringLiteral("0.5"));
 }
 
 TEST_F(StartedQuessel, CancelRestoresTheInputsOfTheActivationAndAccepts) {
@@ -274,6 +298,7 @@ TEST_F(StartedQuessel, CancelHoldsBarsWithinTheirRangeForValuesBeyondThem) {
 TEST_F(StartedQuessel, InputsThatCannotStartARunAreRefusedWithAMessage) {
     // A stars' speed past sqrt(2) (no bound binary), as only an example could bring it.
     state().StarSpeed = 1.5;
+    panel().RefreshSettingsPanel();
     views_->clear();
     answerOk();
     find<QPushButton>("Command_Ok").click();

@@ -90,7 +90,7 @@ TEST_P(PanelLimits, ClampsWithItsMessageAndMovesTheBar) {
     }
     EXPECT_EQ(box(c.box).text(), QString::fromUtf8(c.shown));
     EXPECT_EQ(bar(c.bar).value(), c.position);
-    EXPECT_DOUBLE_EQ(PanelFieldValue(state(), c.field), c.stored);
+    EXPECT_DOUBLE_EQ(PanelFieldValue(entered(), c.field), c.stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(EntryRows, PanelLimits, ::testing::ValuesIn(kLimitCases),
@@ -124,11 +124,11 @@ TEST_F(StartedQuessel, LeavingABoxForAnotherControlValidatesIt) {
 TEST_F(StartedQuessel, DraggingABarWritesItsBoxAndTheStoredValue) {
     bar("Scroll_Distance").setValue(30000);
     EXPECT_EQ(box("Text_Distance").text(), QStringLiteral("30.0"));
-    EXPECT_DOUBLE_EQ(state().InputDistance, 30);
+    EXPECT_DOUBLE_EQ(entered().InputDistance, 30);
     EXPECT_EQ(state().PreRunFlag, 0) << "a distance beyond 3 gets no pre-run";
     bar("Scroll_Velsat").setValue(15000);
     EXPECT_EQ(box("Text_Velsat").text(), QStringLiteral("1.5"));
-    EXPECT_DOUBLE_EQ(state().InputSpeed, 1.5);
+    EXPECT_DOUBLE_EQ(entered().InputSpeed, 1.5);
 }
 
 TEST_F(StartedQuessel, TypingChangesTheStartAtOnce) {
@@ -136,22 +136,22 @@ TEST_F(StartedQuessel, TypingChangesTheStartAtOnce) {
     QLineEdit& angle = box("Text_Angle");
     angle.selectAll();
     QTest::keyClicks(&angle, QStringLiteral("90"));
-    EXPECT_DOUBLE_EQ(state().InputAngle, 90);
+    EXPECT_DOUBLE_EQ(entered().InputAngle, 90);
     // A quarter turn about the light star at (0, 2/3): the planet moves from above it to its right.
-    EXPECT_NEAR(state().TestBodyStart.x, before.x + 0.24, 1e-12);
-    EXPECT_NEAR(state().TestBodyStart.y, before.y - 0.24, 1e-12);
+    EXPECT_NEAR(entered().TestBodyStart.x, before.x + 0.24, 1e-12);
+    EXPECT_NEAR(entered().TestBodyStart.y, before.y - 0.24, 1e-12);
 }
 
 TEST_F(StartedQuessel, FastStarsAreStoredButNotRecomputedUntilValidated) {
     QLineEdit& starSpeed = box("Text_Velpl");
     starSpeed.selectAll();
     QTest::keyClicks(&starSpeed, QStringLiteral("1.4"));
-    EXPECT_DOUBLE_EQ(state().StarSpeed, 1.4);
-    EXPECT_DOUBLE_EQ(state().BinarySemiMajor, 1) << "from 1.35 on nothing is recomputed";
+    EXPECT_DOUBLE_EQ(entered().StarSpeed, 1.4);
+    EXPECT_DOUBLE_EQ(entered().BinarySemiMajor, 1) << "from 1.35 on nothing is recomputed";
     answerOk();
     QTest::keyClick(&starSpeed, Qt::Key_Return);
     // Clamped to 1.3: a = 1/(2 - 1.69).
-    EXPECT_NEAR(state().BinarySemiMajor, 1 / (2 - 1.69), 1e-12);
+    EXPECT_NEAR(entered().BinarySemiMajor, 1 / (2 - 1.69), 1e-12);
 }
 
 TEST_F(StartedQuessel, EmptiedBoxesKeepTheStoredValue) {
@@ -159,7 +159,7 @@ TEST_F(StartedQuessel, EmptiedBoxesKeepTheStoredValue) {
     mass.selectAll();
     QTest::keyClick(&mass, Qt::Key_Backspace);
     EXPECT_EQ(mass.text(), QString());
-    EXPECT_DOUBLE_EQ(state().MassRatio, 0.5);
+    EXPECT_DOUBLE_EQ(entered().MassRatio, 0.5);
     QTest::keyClick(&mass, Qt::Key_Return);
     EXPECT_EQ(mass.text(), QStringLiteral("0.5"));
 
@@ -167,7 +167,7 @@ TEST_F(StartedQuessel, EmptiedBoxesKeepTheStoredValue) {
     angle.selectAll();
     QTest::keyClicks(&angle, QStringLiteral("-"));
     EXPECT_EQ(angle.text(), QStringLiteral("-"));
-    EXPECT_DOUBLE_EQ(state().InputAngle, 0);
+    EXPECT_DOUBLE_EQ(entered().InputAngle, 0);
     QTest::keyClick(&angle, Qt::Key_Return);
     EXPECT_EQ(angle.text(), QStringLiteral("0.0"));
 
@@ -175,7 +175,7 @@ TEST_F(StartedQuessel, EmptiedBoxesKeepTheStoredValue) {
     starSpeed.selectAll();
     QTest::keyClick(&starSpeed, Qt::Key_Backspace);
     EXPECT_EQ(starSpeed.text(), QStringLiteral("0.00")) << "an emptied stars' speed reads as 0";
-    EXPECT_DOUBLE_EQ(state().StarSpeed, 0);
+    EXPECT_DOUBLE_EQ(entered().StarSpeed, 0);
 }
 
 TEST_F(StartedQuessel, LoneSeparatorIsSkippedAndRestoredOnEnter) {
@@ -184,7 +184,7 @@ TEST_F(StartedQuessel, LoneSeparatorIsSkippedAndRestoredOnEnter) {
     QTest::keyClick(&speed, Qt::Key_Backspace);
     QTest::keyClicks(&speed, QStringLiteral("."));
     EXPECT_EQ(speed.text(), QStringLiteral("."));
-    EXPECT_DOUBLE_EQ(state().InputSpeed, 1);
+    EXPECT_DOUBLE_EQ(entered().InputSpeed, 1);
     QTest::keyClick(&speed, Qt::Key_Return);
     EXPECT_EQ(speed.text(), QStringLiteral("1.0"));
 }
@@ -239,7 +239,7 @@ TEST_F(StartedQuessel, PastedTextIsTakenOnlyWhenItCouldHaveBeenTyped) {
     mass.selectAll();
     mass.paste();
     EXPECT_EQ(mass.text(), QStringLiteral("0.3"));
-    EXPECT_DOUBLE_EQ(state().MassRatio, 0.3);
+    EXPECT_DOUBLE_EQ(entered().MassRatio, 0.3);
 }
 
 TEST_F(QuesselBeforeStart, CommaLocaleTakesACommaAndRefusesAPoint) {
@@ -251,7 +251,7 @@ TEST_F(QuesselBeforeStart, CommaLocaleTakesACommaAndRefusesAPoint) {
     EXPECT_EQ(distance.text(), QStringLiteral("03"));
     distance.selectAll();
     QTest::keyClicks(&distance, QStringLiteral("0,3"));
-    EXPECT_DOUBLE_EQ(state().InputDistance, 0.3);
+    EXPECT_DOUBLE_EQ(entered().InputDistance, 0.3);
     QTest::keyClick(&distance, Qt::Key_Return);
     EXPECT_EQ(distance.text(), QStringLiteral("0,3"));
     EXPECT_EQ(bar("Scroll_Distance").value(), 300);

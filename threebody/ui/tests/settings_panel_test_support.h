@@ -27,6 +27,7 @@
 #include "threebody/ui/program.h"
 #include "threebody/ui/settings_panel.h"
 #include "threebody/ui/tests/recording_views_port.h"
+#include "threebody/ui/tests/run_record_fields.h"
 #include "threebody/ui/views/three_body_views.h"
 #include "threebody/ui/views/view_window.h"
 
@@ -82,7 +83,10 @@ protected:
     // The commands of the view windows that run or restart with the panel's values, for the
     // box-and-command check of the panel: the tool row's, the scale's, the step's, a dark sky, a
     // two-frame view; `marksItem` the time-marks item that restarts, when the program has one.
-    void addViewWindowCommands(tessmoor::EntryCommandWindow& u, const char* marksItem) {
+    // With them the run's record, which `ownRecord` adds the program's own fields to, a few ticks
+    // of the shown view and a redraw of the panel's preview and every shown window.
+    void addViewWindowCommands(tessmoor::EntryCommandWindow& u, const char* marksItem,
+                               std::function<QString()> ownRecord = {}) {
         std::vector<const char*> names{"Command_Go", "Command_Restart", "Mnu_Out",      "Mnu_In",
                                        "Mnu_Rescale", "Mnu_InScale",    "Mnu_Decrease", "Mnu_Dark",
                                        "Mnu_Reverse", "Mnu_HelioGeo"};
@@ -101,10 +105,28 @@ protected:
                 .arg(state().DarkSkyFlag);
         };
         u.noRefusedTogether = "the panel's Ok refuses together only values its boxes' ranges refuse already";
+        u.record = [this, ownRecord] {
+            return ownRecord ? RunRecordFields(state()) + QLatin1Char('\n') + ownRecord() : RunRecordFields(state());
+        };
+        u.tick = [this] {
+            ViewWindow* shown = realViews_->shownWindow();
+            if (!shown) return;
+            if (!shown->running()) shown->ToggleRun();
+            for (int i = 0; i < 5; ++i) shown->SimulationTick();
+        };
+        u.redraw = [this] {
+            panel().DrawSettingsPreview();
+            for (QWidget* window : realViews_->Windows())
+                if (window->isVisible()) window->repaint();
+            panel().repaint();
+        };
     }
 
     SettingsPanel& panel() { return program_->settingsPanel(); }
+    // The run's record.
     ThreeBodyState& state() { return program_->sim().state(); }
+    // What the panel's boxes and origin options enter: its draft, which the run takes at a commit.
+    const ThreeBodyState& entered() { return panel().Draft().state(); }
 
     template <class T>
     T& find(const char* name) {
@@ -209,8 +231,10 @@ protected:
             if (field == PanelField::StarSpeed && profile.emptyStarSpeedShowsZero)
                 box.notApplicable.push_back({tessmoor::EntryCase::Emptied, "the emptied box shows 0 at once"});
             if (!row.barName.isEmpty())
+                // A bar enters its value into the panel's draft, as its box does; nothing runs it
+                // before a command takes it.
                 u.bars.push_back({.name = row.barName, .box = row.boxName,
-                                  .model = [this, field] { return PanelFieldValue(state(), field); },
+                                  .model = [this, field] { return PanelFieldValue(panel().Draft().state(), field); },
                                   .tolerance = 1e-5});
             box.inRange = box.minimum + 0.3 * (box.maximum - box.minimum);
             box.otherInRange = box.minimum + 0.6 * (box.maximum - box.minimum);

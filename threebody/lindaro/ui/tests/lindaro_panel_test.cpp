@@ -83,7 +83,7 @@ protected:
     tessmoor::EntryCommandWindow lindaroEntryCommands() {
         tessmoor::EntryCommandWindow u = entryCommandWindow(LindaroPanelProfile());
         // lindaro's time marks are an option that restarts nothing.
-        addViewWindowCommands(u, nullptr);
+        addViewWindowCommands(u, nullptr, [this] { return LindaroRecordFields(own()); });
         tessmoor::EntryBox& distance = u.boxes[static_cast<int>(PanelField::Distance)];
         distance.minimum = 0.015;
         distance.belowMessage = QString::fromUtf8(
@@ -127,7 +127,7 @@ TEST_F(StartedLindaro, DistanceMessageShowsTheRadiusWithTheLocalesSeparator) {
                       QString::fromUtf8(kDistanceUnits),
                   QStringLiteral("Расстояние до спутника"), Icon::Warning);
     EXPECT_EQ(box("Text_Distance").text(), QStringLiteral("0,015"));
-    EXPECT_EQ(state().InputDistance, 0.015);
+    EXPECT_EQ(entered().InputDistance, 0.015);
 }
 
 TEST_F(StartedLindaro, UnitsChoiceAppearsWithTheSatellitesSpeedNearThePlanet) {
@@ -156,7 +156,7 @@ TEST_F(StartedLindaro, UnitsChoiceAppearsWithTheSatellitesSpeedNearThePlanet) {
 TEST_F(StartedLindaro, PlanetUnitsChangeTheLabelNotTheBoxAndTheNextStart) {
     focus("Text_Velsat");
     find<QRadioButton>("Option_Velhelio").click();
-    EXPECT_EQ(own().SatelliteUnitsFlag, kFalse);
+    EXPECT_EQ(enteredOwn().SatelliteUnitsFlag, kFalse);
     EXPECT_EQ(find<QLabel>("Label_Units").text(), QStringLiteral("(в един. круговой скор. планеты)"));
     EXPECT_EQ(box("Text_Velsat").text(), QStringLiteral("1.0"));
 
@@ -168,7 +168,7 @@ TEST_F(StartedLindaro, PlanetUnitsChangeTheLabelNotTheBoxAndTheNextStart) {
 
     panel().ShowPanel();
     find<QRadioButton>("Option_Velgeo").click();
-    EXPECT_EQ(own().SatelliteUnitsFlag, kTrue);
+    EXPECT_EQ(enteredOwn().SatelliteUnitsFlag, kTrue);
     EXPECT_EQ(find<QLabel>("Label_Units").text(), QStringLiteral("(в един. круговой скор. спутника)"));
 }
 
@@ -194,7 +194,7 @@ TEST_F(StartedLindaro, OriginsNameTheDistanceAndTheUnits) {
     // Back about the planet the boxes give the satellite's start again, up to their formats.
     EXPECT_EQ(box("Text_Distance").text(), QStringLiteral("0.3"));
     EXPECT_EQ(box("Text_Velsat").text(), QStringLiteral("1.0"));
-    ExpectNear(state().TestBodyStart, start, 1e-9);
+    ExpectNear(entered().TestBodyStart, start, 1e-9);
 }
 
 TEST_F(StartedLindaro, AMasslessPlanetAsOriginTakesThePlanetsUnitsWithoutRefusal) {
@@ -203,16 +203,16 @@ TEST_F(StartedLindaro, AMasslessPlanetAsOriginTakesThePlanetsUnitsWithoutRefusal
     find<QRadioButton>("Option_Geo").click();
     EXPECT_TRUE(ctx_.scripted().calls().empty());
     EXPECT_TRUE(find<QRadioButton>("Option_Geo").isChecked());
-    EXPECT_EQ(own().SatelliteUnitsFlag, kFalse);
+    EXPECT_EQ(enteredOwn().SatelliteUnitsFlag, kFalse);
     EXPECT_TRUE(find<QRadioButton>("Option_Velhelio").isChecked());
     EXPECT_EQ(find<QLabel>("Label_Units").text(), QStringLiteral("(в ед. круговой скор. планеты)"));
-    EXPECT_TRUE(std::isfinite(state().InputSpeed));
-    EXPECT_TRUE(std::isfinite(state().TestBodyStart.vx));
+    EXPECT_TRUE(std::isfinite(entered().InputSpeed));
+    EXPECT_TRUE(std::isfinite(entered().TestBodyStart.vx));
 }
 
 TEST_F(StartedLindaro, APlanetMadeTooLightForSatelliteUnitsSaysSoAtOnce) {
     typeAndEnter("Text_Mass", QStringLiteral("0.0005"));
-    EXPECT_EQ(own().SatelliteUnitsFlag, kFalse);
+    EXPECT_EQ(enteredOwn().SatelliteUnitsFlag, kFalse);
     EXPECT_TRUE(find<QRadioButton>("Option_Velhelio").isChecked());
     EXPECT_EQ(find<QLabel>("Label_Units").text(), QStringLiteral("(в ед. круговой скор. планеты)"));
 }

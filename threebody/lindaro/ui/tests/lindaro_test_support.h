@@ -8,9 +8,20 @@
 #include "common/ui/example_manager.h"
 #include "threebody/model/tests/model_test_support.h"
 #include "threebody/lindaro/ui/lindaro_program.h"
+#include "threebody/ui/tests/run_record_fields.h"
 #include "threebody/ui/tests/settings_panel_test_support.h"
 
 namespace threebody::testing {
+
+// lindaro's fields beside the run's record, written out as RunRecordFields writes the record.
+inline QString LindaroRecordFields(const LindaroState& s) {
+    return RecordLines()
+        .add("TimeMarksFlag", s.TimeMarksFlag)
+        .add("CurrentHelpContext", s.CurrentHelpContext)
+        .add("SatelliteUnitsFlag", s.SatelliteUnitsFlag)
+        .add("UnitsChoiceFlag", s.UnitsChoiceFlag)
+        .text();
+}
 
 class StartedLindaro : public StartedProgram {
 protected:
@@ -25,6 +36,8 @@ protected:
 
     LindaroProgram& lindaro() { return static_cast<LindaroProgram&>(*program_); }
     LindaroState& own() { return lindaro().lindaroSim().lindaro(); }
+    // lindaro's fields of the panel's draft.
+    const LindaroState& enteredOwn() { return static_cast<const LindaroSim&>(panel().Draft()).lindaro(); }
 
     // The panel active with the focus in the control `name`, as when the user clicks it.
     void focus(const char* name) {

@@ -70,20 +70,23 @@ std::int32_t AreaLawWindow::starPairs() const {
 void AreaLawWindow::ResetAreaLaw() {
     // The run takes the box's speed once its check passed. A speed typed and not yet checked (the
     // box not yet left) stays the box's own: the run keeps the speed it took last.
-    if (!speedEntry_->edited() && draftSpeed_ >= kLowestSpeed && draftSpeed_ <= kHighestSpeed) {
+    const bool taken = !speedEntry_->edited() && draftSpeed_ >= kLowestSpeed && draftSpeed_ <= kHighestSpeed;
+    if (taken) {
         initialSpeed_ = draftSpeed_;
         speedSq_ = draftSpeedSq_;
     }
     ++resets_;
     ResetAreaLawRun(run_, initialSpeed_, speedSq_, picture_->width() > picture_->height(), IsSet(decimalComma_));
-    // The parabola's speed is sqrt 2 as the box shows it; the box's change then takes it.
-    if (run_.Kind == OrbitKind::parabola) {
+    // The parabola's speed is sqrt 2 as the box shows it; the box's change then takes it. A box
+    // still holding the user's typing keeps it.
+    if (run_.Kind == OrbitKind::parabola && taken) {
         speedEntry_->writeValue(std::sqrt(2.0), kSpeedPattern);
         initialSpeed_ = draftSpeed_;
         speedSq_ = draftSpeedSq_;
     }
     figure_->DrawStart(options_.Stars ? &random_ : nullptr, starPairs());
-    speedEntry_->markUsed();
+    // A speed still waiting for its check is not yet used: the next Go takes it.
+    if (taken) speedEntry_->markUsed();
 }
 
 void AreaLawWindow::ToggleRun() {

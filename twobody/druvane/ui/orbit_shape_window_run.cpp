@@ -64,9 +64,10 @@ void OrbitShapeWindow::ResetOrbitShape() {
     ++resets_;
     // The run takes the box's speed once its check passed. A speed typed and not yet checked (the
     // box not yet left) stays the box's own: the run keeps the speed it took last.
-    if (const std::optional<double> v = checkedSpeed();
-        v && twobody::SpeedVerdictIn(SettingsOf(run_.Mode), static_cast<float>(*v)) == twobody::SpeedVerdict::accepted)
-        shared_.InitialSpeed = static_cast<float>(*v);
+    const std::optional<double> v = checkedSpeed();
+    const bool taken =
+        v && twobody::SpeedVerdictIn(SettingsOf(run_.Mode), static_cast<float>(*v)) == twobody::SpeedVerdict::accepted;
+    if (taken) shared_.InitialSpeed = static_cast<float>(*v);
     secondLabel().setText(utf8(SettingsOf(run_.Mode).ChartLabel));
     secondLabel().adjustSize();
     keepSecondLabelOverPicture();
@@ -83,7 +84,8 @@ void OrbitShapeWindow::ResetOrbitShape() {
     // A hyperbola too slow for its shape runs at 1.44, and its box says so.
     if (run_.Mode == OrbitMode::hyperbola && run_.Speed != typed) speedEntry_->writeValue(run_.Speed, QStringLiteral("0.00#"));
     figure_->DrawStart(IsSet(starsFlag_) ? &random_ : nullptr, starPairs());
-    speedEntry_->markUsed();
+    // A speed still waiting for its check is not yet used: the next Go takes it.
+    if (taken) speedEntry_->markUsed();
 }
 
 void OrbitShapeWindow::ToggleRun() {

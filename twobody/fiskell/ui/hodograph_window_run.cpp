@@ -59,9 +59,9 @@ std::int32_t HodographWindow::starPairs() const {
 void HodographWindow::ResetHodograph() {
     // The run takes the box's speed once its check passed. A speed typed and not yet checked (the
     // box not yet left) stays the box's own: the run keeps the speed it took last.
-    if (const std::optional<double> v = checkedSpeed();
-        v && twobody::SpeedVerdictIn(SettingsOf(run_.Mode), *v) == twobody::SpeedVerdict::accepted)
-        shared_.InitialSpeed = *v;
+    const std::optional<double> v = checkedSpeed();
+    const bool taken = v && twobody::SpeedVerdictIn(SettingsOf(run_.Mode), *v) == twobody::SpeedVerdict::accepted;
+    if (taken) shared_.InitialSpeed = *v;
     ++resets_;
     doneLabel_->hide();
     tessmoor::Canvas* page = print_->activePage();
@@ -75,7 +75,8 @@ void HodographWindow::ResetHodograph() {
     ResetHodographRun(run_, run_.Mode, shared_.InitialSpeed, page != nullptr);
     if (run_.Mode == HodographMode::parabola) shared_.InitialSpeed = run_.StartSpeed;
     figure_->DrawStart(IsSet(starsFlag_) ? &random_ : nullptr, starPairs());
-    speedEntry_->markUsed();
+    // A speed still waiting for its check is not yet used: the next Go takes it.
+    if (taken) speedEntry_->markUsed();
 }
 
 void HodographWindow::Go() {

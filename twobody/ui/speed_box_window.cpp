@@ -175,6 +175,11 @@ void SpeedBoxWindow::layoutPictures() {
 
 bool SpeedBoxWindow::speedNotYetUsed() const { return speedEntry_->changedSinceUsed(); }
 
+std::optional<double> SpeedBoxWindow::checkedSpeed() const {
+    if (speedEntry_->edited()) return std::nullopt;
+    return speedDraft_;
+}
+
 void SpeedBoxWindow::keepSecondLabelOverPicture() { secondLabel_->move(secondPicture_->x(), secondLabel_->y()); }
 
 void SpeedBoxWindow::resizeEvent(QResizeEvent* event) {

@@ -176,6 +176,13 @@ protected:
     tessmoor::Flag theoryFlag_ = tessmoor::kTrue;
     tessmoor::ScreenTwips screen_;
 
+    // The speed the box holds, typed, written by the bar or by code: the box's own draft. The
+    // run's record takes it at a reset only once the box's check passed (checkedSpeed).
+    double speedDraft_ = 0;
+    // The draft when the box is as it was last checked or written: no value while the user's
+    // typing waits for its check, when the run keeps the speed it took last.
+    std::optional<double> checkedSpeed() const;
+
     tessmoor::RunWindowKit* kit_ = nullptr;
     tessmoor::NumericEntry* speedEntry_ = nullptr;
     QComboBox* combo_ = nullptr;

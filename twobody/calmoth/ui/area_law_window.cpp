@@ -121,7 +121,7 @@ void AreaLawWindow::buildControls() {
     speedEntry_ = new tessmoor::NumericEntry(
         ctx_, *speedText_, speedBar_, entry,
         {.changed = [this](tessmoor::NumericEntry&, const QString& text) { speedTyped(text); },
-         .storedValue = [this] { return initialSpeed_; },
+         .storedValue = [this] { return draftSpeed_; },
          .validate = [this](tessmoor::NumericEntry& e) { validateSpeed(e); },
          .enterPressed = {},
          .refused = {},

@@ -87,8 +87,13 @@ private:
     tessmoor::UniformRandom random_;
     AreaLawState run_;
     AreaLawOptions options_;
+    // The speed and its square as the run last took them from the box.
     double initialSpeed_ = 1.36;
     double speedSq_ = 1.36 * 1.36;
+    // The speed and its square as the box holds them, typed or written: the box's own draft,
+    // which the run takes at a reset only once the box's check passed (the box not edited since).
+    double draftSpeed_ = 1.36;
+    double draftSpeedSq_ = 1.36 * 1.36;
     Flag decimalComma_ = tessmoor::kFalse;
     Flag darkFlag_ = tessmoor::kTrue;
     Flag starsFlag_ = tessmoor::kTrue;

@@ -68,14 +68,25 @@ std::int32_t AreaLawWindow::starPairs() const {
 }
 
 void AreaLawWindow::ResetAreaLaw() {
-    // A speed typed but not yet checked (the box not yet left) is held in the range here.
-    holdSpeedInRange();
+    // The run takes the box's speed once its check passed. A speed typed and not yet checked (the
+    // box not yet left) stays the box's own: the run keeps the speed it took last.
+    const bool taken = !speedEntry_->edited() && draftSpeed_ >= kLowestSpeed && draftSpeed_ <= kHighestSpeed;
+    if (taken) {
+        initialSpeed_ = draftSpeed_;
+        speedSq_ = draftSpeedSq_;
+    }
     ++resets_;
     ResetAreaLawRun(run_, initialSpeed_, speedSq_, picture_->width() > picture_->height(), IsSet(decimalComma_));
-    // The parabola's speed is sqrt 2 as the box shows it; the box's change then takes it.
-    if (run_.Kind == OrbitKind::parabola) speedEntry_->writeValue(std::sqrt(2.0), kSpeedPattern);
+    // The parabola's speed is sqrt 2 as the box shows it; the box's change then takes it. A box
+    // still holding the user's typing keeps it.
+    if (run_.Kind == OrbitKind::parabola && taken) {
+        speedEntry_->writeValue(std::sqrt(2.0), kSpeedPattern);
+        initialSpeed_ = draftSpeed_;
+        speedSq_ = draftSpeedSq_;
+    }
     figure_->DrawStart(options_.Stars ? &random_ : nullptr, starPairs());
-    speedEntry_->markUsed();
+    // A speed still waiting for its check is not yet used: the next Go takes it.
+    if (taken) speedEntry_->markUsed();
 }
 
 void AreaLawWindow::ToggleRun() {
@@ -115,18 +126,18 @@ void AreaLawWindow::ChooseExample(AreaLawExample example) {
 void AreaLawWindow::speedTyped(const QString& text) {
     // A text that is no number yet (empty, a lone separator) keeps the last speed.
     if (const std::optional<double> v = tessmoor::parseLocaleNumber(text.toStdString(), IsSet(decimalComma_))) {
-        initialSpeed_ = *v;
-        speedSq_ = *v * *v;
+        draftSpeed_ = *v;
+        draftSpeedSq_ = *v * *v;
     }
 }
 
 void AreaLawWindow::validateSpeed(tessmoor::NumericEntry& entry) {
-    const double v = initialSpeed_;
+    const double v = draftSpeed_;
     const bool inRange = v >= kLowestSpeed && v <= kHighestSpeed;
-    // An emptied box shows the speed the run keeps; one that kept a speed out of range typed
+    // An emptied box shows the speed it held last; one that kept a speed out of range typed
     // before is held like a typed one.
     if (!tessmoor::parseLocaleNumber(entry.text().toStdString(), IsSet(decimalComma_)) && inRange) {
-        entry.writeValue(initialSpeed_, kSpeedPattern);
+        entry.writeValue(draftSpeed_, kSpeedPattern);
         return;
     }
     if (holdSpeedInRange()) {
@@ -135,7 +146,7 @@ void AreaLawWindow::validateSpeed(tessmoor::NumericEntry& entry) {
         // The speed stays as typed; its square is that of the four-decimal text.
         entry.setBarPosition(static_cast<int>(tessmoor::nearestInteger(v * 1000)));
         entry.writeValue(v, kSpeedPattern);
-        initialSpeed_ = v;
+        draftSpeed_ = v;
     }
     ResetAreaLaw();
 }
@@ -145,7 +156,7 @@ bool AreaLawWindow::holdSpeedInRange() {
     return twobody::holdStartSpeed(*speedEntry_,
                                    {kLowestSpeed, kHighestSpeed, true, 0,
                                     {QString::fromUtf8(kSpeedRangeMessage), QString::fromUtf8(kSpeedRangeTitle)}},
-                                   initialSpeed_);
+                                   draftSpeed_);
 }
 
 void AreaLawWindow::applySky() {

@@ -21,7 +21,7 @@ tessmoor::RunWindowConfig orbitShapeBehaviourConfig();
 // What the program keeps for its window and its print dialog.
 struct OrbitShapeShared {
     Flag DecimalCommaFlag = tessmoor::kFalse;
-    float InitialSpeed = 1.2f;  // the speed box's value, single precision
+    float InitialSpeed = 1.2f;  // the speed the run last took from the box, single precision
 };
 
 class OrbitShapeWindow : public twobody::SpeedBoxWindow {
@@ -61,7 +61,7 @@ private:
     void resized() override { RestartRun(); }
     void validateSpeed(tessmoor::NumericEntry& entry) override;
     void speedTyped(const QString& text) override;
-    double storedSpeed() const override { return shared_.InitialSpeed; }
+    double storedSpeed() const override { return speedDraft_; }
     // A speed outside the shape's range is told and replaced by the nearest one the shape takes.
     bool holdSpeedInRange();
     void applySky() override;

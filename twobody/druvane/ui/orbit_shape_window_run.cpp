@@ -62,11 +62,12 @@ std::int32_t OrbitShapeWindow::starPairs() const {
 
 void OrbitShapeWindow::ResetOrbitShape() {
     ++resets_;
-    if (const std::optional<double> v =
-            tessmoor::parseLocaleNumber(speedText_->text().toStdString(), IsSet(shared_.DecimalCommaFlag)))
-        shared_.InitialSpeed = static_cast<float>(*v);
-    // A speed typed but not yet checked (the box not yet left) is held in the shape's range here.
-    holdSpeedInRange();
+    // The run takes the box's speed once its check passed. A speed typed and not yet checked (the
+    // box not yet left) stays the box's own: the run keeps the speed it took last.
+    const std::optional<double> v = checkedSpeed();
+    const bool taken =
+        v && twobody::SpeedVerdictIn(SettingsOf(run_.Mode), static_cast<float>(*v)) == twobody::SpeedVerdict::accepted;
+    if (taken) shared_.InitialSpeed = static_cast<float>(*v);
     secondLabel().setText(utf8(SettingsOf(run_.Mode).ChartLabel));
     secondLabel().adjustSize();
     keepSecondLabelOverPicture();
@@ -83,7 +84,8 @@ void OrbitShapeWindow::ResetOrbitShape() {
     // A hyperbola too slow for its shape runs at 1.44, and its box says so.
     if (run_.Mode == OrbitMode::hyperbola && run_.Speed != typed) speedEntry_->writeValue(run_.Speed, QStringLiteral("0.00#"));
     figure_->DrawStart(IsSet(starsFlag_) ? &random_ : nullptr, starPairs());
-    speedEntry_->markUsed();
+    // A speed still waiting for its check is not yet used: the next Go takes it.
+    if (taken) speedEntry_->markUsed();
 }
 
 void OrbitShapeWindow::ToggleRun() {
@@ -168,21 +170,21 @@ void OrbitShapeWindow::EraseFigure() { figure_->Erase(IsSet(starsFlag_) ? &rando
 void OrbitShapeWindow::speedTyped(const QString& text) {
     // A text that is no number yet (empty, a lone separator) keeps the last speed.
     if (const std::optional<double> v = tessmoor::parseLocaleNumber(text.toStdString(), IsSet(shared_.DecimalCommaFlag)))
-        shared_.InitialSpeed = static_cast<float>(*v);
+        speedDraft_ = static_cast<float>(*v);
 }
 
 void OrbitShapeWindow::validateSpeed(tessmoor::NumericEntry& entry) {
     // An empty box, or one that reads as no number, shows the speed it had.
     if (!tessmoor::parseLocaleNumber(speedText_->text().toStdString(), IsSet(shared_.DecimalCommaFlag)))
-        entry.setText(utf8(tessmoor::formatNumber(shared_.InitialSpeed, "0.0######", IsSet(shared_.DecimalCommaFlag))));
-    const float v = shared_.InitialSpeed;
+        entry.setText(utf8(tessmoor::formatNumber(speedDraft_, "0.0######", IsSet(shared_.DecimalCommaFlag))));
+    const auto v = static_cast<float>(speedDraft_);
     const ShapeSettings& s = SettingsOf(run_.Mode);
     if (holdSpeedInRange()) {
         if (run_.Mode != OrbitMode::parabola) entry.returnFocus();
         return;
     }
     if (s.BarEnabled) entry.setBarPosition(tessmoor::roundToInt16(static_cast<double>(v) * 1000));
-    shared_.InitialSpeed = v;
+    speedDraft_ = v;
     RestartRun();
 }
 
@@ -192,7 +194,7 @@ bool OrbitShapeWindow::holdSpeedInRange() {
     return twobody::holdStartSpeed(*speedEntry_,
                                     {s.Lowest, s.Highest, s.BarEnabled, kEscapeSpeed,
                                      {utf8(s.Warning), utf8(twobody::kSpeedWarningTitle)}},
-                                    shared_.InitialSpeed);
+                                    static_cast<float>(speedDraft_));
 }
 
 void OrbitShapeWindow::applySky() {

@@ -27,7 +27,7 @@ tessmoor::RunWindowConfig hodographBehaviourConfig();
 // What the program keeps for every window and its print dialog.
 struct HodographShared {
     Flag DecimalCommaFlag = tessmoor::kFalse;
-    double InitialSpeed = 1.2;  // v0 as the speed box holds it
+    double InitialSpeed = 1.2;  // v0 as the run last took it from the speed box
 };
 
 class HodographWindow : public twobody::SpeedBoxWindow {
@@ -62,7 +62,7 @@ private:
     void resized() override { ResetHodograph(); }
     void validateSpeed(tessmoor::NumericEntry& entry) override;
     void speedTyped(const QString& text) override;
-    double storedSpeed() const override { return shared_.InitialSpeed; }
+    double storedSpeed() const override { return speedDraft_; }
     // A speed outside the mode's range is told and replaced by the nearest one the mode takes.
     bool holdSpeedInRange();
     // Help and minimising stop a running run where it is, printed or not.

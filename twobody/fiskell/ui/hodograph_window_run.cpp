@@ -57,8 +57,11 @@ std::int32_t HodographWindow::starPairs() const {
 }
 
 void HodographWindow::ResetHodograph() {
-    // A speed typed but not yet checked (the box not yet left) is held in the mode's range here.
-    holdSpeedInRange();
+    // The run takes the box's speed once its check passed. A speed typed and not yet checked (the
+    // box not yet left) stays the box's own: the run keeps the speed it took last.
+    const std::optional<double> v = checkedSpeed();
+    const bool taken = v && twobody::SpeedVerdictIn(SettingsOf(run_.Mode), *v) == twobody::SpeedVerdict::accepted;
+    if (taken) shared_.InitialSpeed = *v;
     ++resets_;
     doneLabel_->hide();
     tessmoor::Canvas* page = print_->activePage();
@@ -72,7 +75,8 @@ void HodographWindow::ResetHodograph() {
     ResetHodographRun(run_, run_.Mode, shared_.InitialSpeed, page != nullptr);
     if (run_.Mode == HodographMode::parabola) shared_.InitialSpeed = run_.StartSpeed;
     figure_->DrawStart(IsSet(starsFlag_) ? &random_ : nullptr, starPairs());
-    speedEntry_->markUsed();
+    // A speed still waiting for its check is not yet used: the next Go takes it.
+    if (taken) speedEntry_->markUsed();
 }
 
 void HodographWindow::Go() {
@@ -159,19 +163,19 @@ void HodographWindow::speedTyped(const QString& text) {
     // A text that is no number yet (empty, a lone separator) keeps the last speed.
     if (const std::optional<double> v =
             tessmoor::parseLocaleNumber(text.toStdString(), IsSet(shared_.DecimalCommaFlag)))
-        shared_.InitialSpeed = *v;
+        speedDraft_ = *v;
 }
 
 void HodographWindow::validateSpeed(tessmoor::NumericEntry& entry) {
     const ModeSettings& m = SettingsOf(run_.Mode);
-    const bool inRange = twobody::SpeedVerdictIn(m, shared_.InitialSpeed) == twobody::SpeedVerdict::accepted;
-    // A box left empty or holding no number shows again the speed the run keeps using.
+    const bool inRange = twobody::SpeedVerdictIn(m, speedDraft_) == twobody::SpeedVerdict::accepted;
+    // A box left empty or holding no number shows again the speed it held last.
     if (!entry.value() && inRange) {
-        entry.showValueAgain(shared_.InitialSpeed, QStringLiteral("0.00####"));
+        entry.showValueAgain(speedDraft_, QStringLiteral("0.00####"));
         return;
     }
     if (inRange) {
-        if (m.BarEnabled) entry.setBarPosition(static_cast<int>(tessmoor::roundToInt16(shared_.InitialSpeed * 1000)));
+        if (m.BarEnabled) entry.setBarPosition(static_cast<int>(tessmoor::roundToInt16(speedDraft_ * 1000)));
         return;
     }
     holdSpeedInRange();
@@ -184,7 +188,7 @@ bool HodographWindow::holdSpeedInRange() {
     return twobody::holdStartSpeed(*speedEntry_,
                                     {m.Lowest, m.Highest, m.BarEnabled, m.ChosenSpeed,
                                      {utf8(m.Warning), utf8(twobody::kSpeedWarningTitle)}},
-                                    shared_.InitialSpeed);
+                                    speedDraft_);
 }
 
 void HodographWindow::applySky() {

@@ -21,13 +21,19 @@ void SetRelativeSpeed(BinaryStarShared& s, BinaryStarRun& run, double v) {
     run.Period = 2 * kPi * std::sqrt(s.SemiMajorAxis * s.SemiMajorAxis * s.SemiMajorAxis);
 }
 
-void SetAngle(BinaryStarRun& run, double degrees) {
-    if (!std::isfinite(degrees)) return;
+std::optional<double> AngleInHalfTurns(double degrees) {
+    if (!std::isfinite(degrees)) return std::nullopt;
     double a = std::fmod(degrees, 360.0);
     if (a > 180) a -= 360;
     if (a < -180) a += 360;
-    run.AngleDeg = a;
-    run.AngleRad = a * kPi / 180;
+    return a;
+}
+
+void SetAngle(BinaryStarRun& run, double degrees) {
+    const std::optional<double> a = AngleInHalfTurns(degrees);
+    if (!a) return;
+    run.AngleDeg = *a;
+    run.AngleRad = *a * kPi / 180;
 }
 
 bool ClampInputs(BinaryStarShared& s, BinaryStarRun& run) {

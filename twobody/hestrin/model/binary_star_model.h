@@ -5,12 +5,15 @@
 #include "twobody/hestrin/model/binary_star_state.h"
 
 #include <array>
+#include <optional>
 
 namespace hestrin {
 
 // The relative speed typed: v is stored; a, e, b and T follow only while v^2 < 2.
 void SetRelativeSpeed(BinaryStarShared& s, BinaryStarRun& run, double v);
-// The angle of the centre's velocity in degrees, brought into -180..180 by whole turns.
+// The angle of the centre's velocity in degrees, brought into -180..180 by whole turns; no value
+// for an angle that is no finite number.
+std::optional<double> AngleInHalfTurns(double degrees);
 void SetAngle(BinaryStarRun& run, double degrees);
 
 // The inputs as a run may take them: every value within its range, whatever path applied the

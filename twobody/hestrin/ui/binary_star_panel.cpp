@@ -9,6 +9,7 @@
 #include "common/ui/fonts.h"
 #include "common/ui/named_controls.h"
 #include "common/ui/numeric_entry.h"
+#include "common/ui/panel_draft.h"
 #include "common/ui/palette_colour.h"
 #include "common/ui/utf8_text.h"
 
@@ -70,7 +71,7 @@ void BinaryStarWindow::buildPanel(QWidget& client) {
                                           .box = {240, 240, 660, 285},
                                           .bar = {960, 240, 1800, 285}};
     const bool comma = ctx_.decimalComma();
-    // The box stores each number typed into it; leaving it runs `validate`.
+    // The box stores each number typed into it in the panel's draft; leaving it runs `validate`.
     auto place = [&](const tessmoor::EntryRow& row, std::function<void(double)> store,
                      std::function<void(NumericEntry&)> validate) {
         tessmoor::NumericEntryHooks hooks;
@@ -108,15 +109,20 @@ void BinaryStarWindow::buildPanel(QWidget& client) {
                                    .caption = utf8("Направление (-180, 180)"),
                                    .entry = tessmoor::barEntry(-18000, 18000, 100, utf8("##0.0####"))};
 
-    massEntry_ = place(mass, [this](double v) { shared_.MassRatio = v; },
-                       [this](NumericEntry& e) { validateBox(e, shared_.MassRatio); });
+    massEntry_ = place(mass, [this](double v) { draft_.massRatio = v; },
+                       [this](NumericEntry& e) { validateBox(e, draft_.massRatio); });
     label("Label_Relative", "Относительное движ.", {240, 960, 2600, 240}, true);
-    velocityEntry_ = place(velocity, [this](double v) { SetRelativeSpeed(shared_, run_, v); },
-                           [this](NumericEntry& e) { validateBox(e, shared_.RelativeSpeed); });
+    velocityEntry_ = place(velocity, [this](double v) { draft_.relativeSpeed = v; },
+                           [this](NumericEntry& e) { validateBox(e, draft_.relativeSpeed); });
     label("Label_CentreMotion", "Движение центра масс", {240, 2040, 2600, 240}, true);
-    velcenEntry_ = place(velcen, [this](double v) { shared_.CentreSpeed = v; },
-                         [this](NumericEntry& e) { validateBox(e, shared_.CentreSpeed); });
-    angleEntry_ = place(angle, [this](double v) { SetAngle(run_, v); }, [this](NumericEntry& e) { validateAngle(e); });
+    velcenEntry_ = place(velcen, [this](double v) { draft_.centreSpeed = v; },
+                         [this](NumericEntry& e) { validateBox(e, draft_.centreSpeed); });
+    angleEntry_ = place(
+        angle,
+        [this](double v) {
+            if (const std::optional<double> a = AngleInHalfTurns(v)) draft_.angleDeg = *a;
+        },
+        [this](NumericEntry& e) { validateAngle(e); });
 
     label("Label_Frame", "Система отсчета", {2900, 360, 1400, 240}, true);
     optionCenter_ = tessmoor::addNamedControl<QRadioButton>(*panel, "Option_Center", utf8("Центр масс"), {2900, 600, 1400, 285});
@@ -130,16 +136,25 @@ void BinaryStarWindow::buildPanel(QWidget& client) {
     defaults->setToolTip(utf8(" Предустановленные значения  "));
     connect(defaults, &QPushButton::clicked, this, [this] { SetDefaultInputs(); });
     panel->hide();
-    accepted_ = std::make_unique<tessmoor::PanelAcceptedValues<PanelValues>>(
-        *panel,
-        [this] { return PanelValues{shared_.MassRatio, shared_.RelativeSpeed, shared_.CentreSpeed, run_.AngleDeg}; },
-        [this](const PanelValues& v) {
-            shared_.MassRatio = v.massRatio;
-            SetRelativeSpeed(shared_, run_, v.relativeSpeed);
-            shared_.CentreSpeed = v.centreSpeed;
-            SetAngle(run_, v.angleDeg);
-        },
-        [this] { showPanelValues(); });
+    draft_ = recordValues();
+    tessmoor::declarePanelDraft(*panel, [this] { takeDraft(); }, [this] { showRecord(); });
+}
+
+BinaryStarWindow::PanelValues BinaryStarWindow::recordValues() const {
+    return {shared_.MassRatio, shared_.RelativeSpeed, shared_.CentreSpeed, run_.AngleDeg};
+}
+
+void BinaryStarWindow::takeDraft() {
+    shared_.MassRatio = draft_.massRatio;
+    SetRelativeSpeed(shared_, run_, draft_.relativeSpeed);
+    shared_.CentreSpeed = draft_.centreSpeed;
+    SetAngle(run_, draft_.angleDeg);
+}
+
+void BinaryStarWindow::showRecord() {
+    showPanelValues();
+    // The boxes' rounded texts are what they show; the draft keeps the record's exact values.
+    draft_ = recordValues();
 }
 
 void BinaryStarWindow::showPanelValues() {
@@ -156,10 +171,10 @@ void BinaryStarWindow::showPanelValues() {
 
 void BinaryStarWindow::validateAngle(NumericEntry& entry) {
     if (!entry.value()) {
-        entry.showValueAgain(run_.AngleDeg, QStringLiteral("##0.0###"));
+        entry.showValueAgain(draft_.angleDeg, QStringLiteral("##0.0###"));
         return;
     }
-    const double stored = run_.AngleDeg;
+    const double stored = draft_.angleDeg;
     entry.setBarToValue(stored);
     entry.writeValue(stored, QStringLiteral("##0.0###"));
 }
@@ -168,7 +183,8 @@ void BinaryStarWindow::SetDefaultInputs() {
     setFrame(true);
     mnuHead_->setChecked(false);
     run_.BrightPointFlag = tessmoor::kFalse;
-    // Each bar writes its box and each box stores its value: q 0.5, v 1.22, V 0.2, angle -30.
+    // Each bar writes its box and each box stores its value in the draft: q 0.5, v 1.22, V 0.2,
+    // angle -30.
     massEntry_->setBarPosition(500);
     velocityEntry_->setBarPosition(12200);
     velcenEntry_->setBarPosition(2000);
@@ -180,11 +196,20 @@ void BinaryStarWindow::ShowInput() {
     kit_->setGoCaption(utf8("Пуск"));
     panel_->show();
     panel_->raise();
+    showRecord();
 }
 
-void BinaryStarWindow::hidePanel() { panel_->hide(); }
+// The panel closed by anything but its commit drops its draft there and then: its boxes show the
+// record's values again, and no typed text waits for a later command. The boxes are written
+// first, so that the box losing the focus as the panel hides has nothing to warn about.
+void BinaryStarWindow::hidePanel() {
+    if (panel_->isHidden()) return;
+    showRecord();
+    panel_->hide();
+}
 
 void BinaryStarWindow::AcceptInput() {
+    takeDraft();
     hidePanel();
     kit_->showRunCaption(false);
     RestartAndRedraw();

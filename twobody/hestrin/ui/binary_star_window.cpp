@@ -95,21 +95,15 @@ BinaryStarWindow::BinaryStarWindow(tessmoor::AppContext& ctx, BinaryStarShared& 
         if (isVisible()) StartPrintRun();
     };
     rel_ = std::make_unique<BinaryRelativeWindow>(
-        ring,
-        [this, ring] {
-            accepted_->dropTypedValues();
-            ring();
-        },
-        [this] { relativeClosed(); });
+        ring, ring, [this] { relativeClosed(); });
     kit_->addContextTargets({centralWidget(), picture_, rel_.get(), &rel_->picture()});
     buildMenus();
     figure_ = std::make_unique<BinaryStarFigure>(*picture_, shared_, run_);
     figure_->setRelativePicture(&rel_->picture());
     // Turned to from another window: the window's own help topic again, and an open panel
-    // closes without its values.
+    // closes without its values (its draft is dropped).
     tessmoor::onActivation(*this, [this] {
         kit_->setHelpTopic(kHelpTopic);
-        accepted_->dropTypedValues();
         hidePanel();
     });
 }
@@ -238,8 +232,8 @@ void BinaryStarWindow::windowStateChanged() {
 }
 
 void BinaryStarWindow::restartAfterResize() {
-    // The panel closes without its checks: the run starts again with what it took last.
-    accepted_->dropTypedValues();
+    // The panel closes without its checks, dropping its draft: the run starts again from the
+    // record.
     if (running()) {
         run_.Running = tessmoor::kFalse;
         kit_->setGoCaption(utf8("Пуск"));

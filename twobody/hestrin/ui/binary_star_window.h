@@ -4,7 +4,6 @@
 // picture is drawn by BinaryStarFigure; the run is the model's timer work.
 
 #include "common/core/uniform_random.h"
-#include "common/ui/panel_accepted_values.h"
 #include "common/ui/run_window_kit.h"
 #include "common/ui/window_kit.h"
 #include "twobody/hestrin/draw/binary_star_figure.h"
@@ -79,6 +78,16 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // q, v, V and the angle (brought into -180..180) as the panel's boxes hold them: the panel's
+    // draft, which the run's record takes only at a commit (the panel's Ok, or a command whose
+    // checks of the boxes all passed).
+    struct PanelValues {
+        double massRatio;
+        double relativeSpeed;
+        double centreSpeed;
+        double angleDeg;
+    };
+
     // The picture is the sink of the timer work; a drawing step also writes the data row while
     // the file is open.
     class TickSink final : public BinaryStarSink {
@@ -108,6 +117,11 @@ private:
     void applyPanel();
     // The panel's boxes and bars written from q, v, V and the angle.
     void showPanelValues();
+    PanelValues recordValues() const;
+    // The draft into the record, with what the record derives from it.
+    void takeDraft();
+    // The draft back to the record's values, and the boxes written from them.
+    void showRecord();
     void setFrame(bool centre);
     void validateAngle(tessmoor::NumericEntry& entry);
     void relativeClosed();
@@ -133,14 +147,7 @@ private:
     QLabel* labelCenter_ = nullptr;
     QLabel* labelAngle_ = nullptr;
     QGroupBox* panel_ = nullptr;
-    // q, v, V and the angle as the run last took them.
-    struct PanelValues {
-        double massRatio;
-        double relativeSpeed;
-        double centreSpeed;
-        double angleDeg;
-    };
-    std::unique_ptr<tessmoor::PanelAcceptedValues<PanelValues>> accepted_;
+    PanelValues draft_{};
     tessmoor::NumericEntry* massEntry_ = nullptr;
     tessmoor::NumericEntry* velocityEntry_ = nullptr;
     tessmoor::NumericEntry* velcenEntry_ = nullptr;

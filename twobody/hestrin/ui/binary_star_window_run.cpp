@@ -51,6 +51,7 @@ void BinaryStarWindow::Load(const tessmoor::ScreenTwips& screen) {
     tessmoor::markNamedItems(*this, {"Mnu_Marks", "Mnu_Dark", "Mnu_Stars", "Mnu_Theor", "Mnu_Traces"}, true);
     tessmoor::markNamedItems(*this, {"Mnu_Thick"}, false);
     SetDefaultInputs();
+    takeDraft();
     screen_ = screen;
     tessmoor::placeByScreenFraction(*this, 0.05, 0.05, 0.45, 0.85, screen);
     tessmoor::placeInTwips(*rel_, 0.5 * static_cast<double>(screen.width), 0.05 * static_cast<double>(screen.height) + 950,
@@ -100,6 +101,7 @@ void BinaryStarWindow::applyPanel() {
     massEntry_->writeValue(shared_.MassRatio, QStringLiteral("0.0#####"));
     velocityEntry_->writeValue(shared_.RelativeSpeed, QStringLiteral("0.0######"));
     velcenEntry_->writeValue(shared_.CentreSpeed, QStringLiteral("0.0#####"));
+    draft_ = recordValues();
 }
 
 void BinaryStarWindow::RestartAndRedraw() {
@@ -124,7 +126,6 @@ void BinaryStarWindow::RestartAndRedraw() {
                            scale.toTwipsX(picture_->width()), scale.toTwipsY(picture_->height())});
     figure_->drawInitialScene();
     StartVelocity(shared_, run_);
-    accepted_->take();
     updateInfoLabels();
     if (wasRunning) ToggleRun();
 }

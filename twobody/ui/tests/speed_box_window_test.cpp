@@ -7,6 +7,7 @@
 #include "common/testing/entry_command_checks.h"
 #include "common/testing/printer_choice_checks.h"
 
+#include <QApplication>
 #include <QWindow>
 
 namespace twobody::testing {
@@ -62,6 +63,11 @@ protected:
         };
         u.commandsElsewhere = {tessmoor::printDialogStart(this->ctx_, w, Traits::printDialogAsksForAPrinter)};
         u.noRefusedTogether = "the speed is the window's only value";
+        u.record = [&w] { return Traits::record(w); };
+        u.tick = [this, &w] {
+            if (!w.running()) Traits::go(w);
+            this->ticks(5);
+        };
         return u;
     }
 };
@@ -139,6 +145,35 @@ TYPED_TEST(SpeedBoxOptions, TheTheoryOptionSwitchesTheCurveAndResets) {
         EXPECT_EQ(theory->isChecked(), shown);
         EXPECT_EQ(TypeParam::theoryShown(w), shown);
         EXPECT_GT(w.resetCount(), resets);
+    }
+}
+
+// A speed typed and not yet checked (the box not left) is the box's own: a running run's ticks,
+// a repaint and a resize, which starts the run afresh, leave every field of the run's record as
+// it was, with no message, and the box keeps the typed text for the command that checks it.
+template <class Traits>
+using SpeedBoxTypedDraft = SpeedBoxTest<Traits>;
+TYPED_TEST_SUITE(SpeedBoxTypedDraft, Programs, ProgramName);
+
+TYPED_TEST(SpeedBoxTypedDraft, TicksARepaintAndAResizeLeaveTheRecordAsItWas) {
+    auto& w = this->window();
+    // Above and below the ellipse's range, and a speed in range.
+    for (const char* typed : {"1.5", "0.1", "9999", "1.3"}) {
+        SCOPED_TRACE(std::string(typed) + " typed");
+        if (!w.running()) TypeParam::go(w);
+        this->ticks(5);
+        const QString record = TypeParam::record(w);
+        tessmoor::typeAsTeacher(this->box(), QString::fromLatin1(typed));
+        this->ticks(5);
+        w.repaint();
+        w.resize(w.width() + 40, w.height() + 30);
+        QApplication::processEvents();
+        this->ticks(5);
+        EXPECT_EQ(TypeParam::record(w).toStdString(), record.toStdString());
+        EXPECT_EQ(this->box().text().toStdString(), typed);
+        EXPECT_TRUE(this->ctx_.scripted().calls().empty()) << "a message with nothing committed";
+        // The box back at the speed the run took, for the next case.
+        w.speedEntry().setText(QStringLiteral("1.20"));
     }
 }
 

@@ -18,9 +18,14 @@ using tessmoor::utf8;
 using tessmoor::IsSet;
 
 
+// The panel closed by anything but its commit drops its draft there and then: its boxes show the
+// record's values again, and no typed text waits for a later command. The boxes are written
+// first, so that the box losing the focus as the panel hides has nothing to warn about.
 void PrecessionWindow::hidePanel() {
-    panel_->hide();
     run_.PanelHiddenFlag = tessmoor::kTrue;
+    if (panel_->isHidden()) return;
+    showPanelValues();
+    panel_->hide();
 }
 
 void PrecessionWindow::setBarAndText(tessmoor::NumericEntry& entry, double value) {
@@ -35,23 +40,31 @@ void PrecessionWindow::SetDefaultInputs() {
     setBarAndText(*velocityEntry_, 0.55);
 }
 
+PrecessionRun PrecessionWindow::draftSpeeds() const {
+    PrecessionRun speeds;
+    UpdateCharacteristicSpeeds(speeds, draft_.oblateness, draft_.startDistance);
+    return speeds;
+}
+
+// The panel's read-outs follow its draft; the run and its read-outs keep the record's values.
 void PrecessionWindow::updateCharacteristicSpeeds() {
-    UpdateCharacteristicSpeeds(run_, shared_.Oblateness, shared_.StartDistance);
-    const bool minimum = shared_.Oblateness > 0;
+    const PrecessionRun speeds = draftSpeeds();
+    const bool minimum = draft_.oblateness > 0;
     labelM_->setVisible(minimum);
     labelMin_->setVisible(minimum);
-    if (minimum) labelMin_->setText(formatted(run_.MinimumSpeed, "0.0000"));
-    labelCirc_->setText(formatted(run_.CircularSpeed, "0.0000"));
-    labelEsc_->setText(formatted(run_.EscapeSpeed, "0.0000"));
+    if (minimum) labelMin_->setText(formatted(speeds.MinimumSpeed, "0.0000"));
+    labelCirc_->setText(formatted(speeds.CircularSpeed, "0.0000"));
+    labelEsc_->setText(formatted(speeds.EscapeSpeed, "0.0000"));
     showDistances();
 }
 
 void PrecessionWindow::showDistances() {
-    const double r0 = shared_.StartDistance;
-    const double v0 = shared_.StartSpeed;
-    const std::optional<double> r1 =
-        (run_.MinimumSpeed < v0 && v0 < run_.EscapeSpeed) ? OtherApsisOf(shared_.Oblateness, r0, v0, run_.MinimumSpeed)
-                                                          : std::nullopt;
+    const PrecessionRun speeds = draftSpeeds();
+    const double r0 = draft_.startDistance;
+    const double v0 = draft_.startSpeed;
+    const std::optional<double> r1 = (speeds.MinimumSpeed < v0 && v0 < speeds.EscapeSpeed)
+                                         ? OtherApsisOf(draft_.oblateness, r0, v0, speeds.MinimumSpeed)
+                                         : std::nullopt;
     labelMaxDist_->setVisible(r1.has_value());
     labelMinDist_->setVisible(r1.has_value());
     if (!r1) return;
@@ -67,7 +80,7 @@ void PrecessionWindow::showDistances() {
 void PrecessionWindow::validateBox(tessmoor::NumericEntry& entry) {
     const bool speed = &entry == velocityEntry_;
     const bool distance = &entry == distanceEntry_;
-    double& value = speed ? shared_.StartSpeed : distance ? shared_.StartDistance : shared_.Oblateness;
+    double& value = speed ? draft_.startSpeed : distance ? draft_.startDistance : draft_.oblateness;
     const tessmoor::NumericEntryConfig& config = entry.config();
     const std::optional<double> typed = entry.value();
     if (!typed) {
@@ -89,11 +102,12 @@ void PrecessionWindow::validateBox(tessmoor::NumericEntry& entry) {
 }
 
 bool PrecessionWindow::checkPanel() {
-    const PanelCheck check = CheckPanel(shared_.Oblateness, shared_.StartDistance, shared_.StartSpeed);
+    const PanelValues checked = draft_;
+    const PanelCheck check = CheckPanel(checked.oblateness, checked.startDistance, checked.startSpeed);
     const QString title = utf8(kPanelTitle);
     tessmoor::Dialogs& dialogs = ctx_.dialogs();
     switch (check.verdict) {
-        case PanelVerdict::accepted: return true;
+        case PanelVerdict::accepted: checkedDraft_ = checked; return true;
         case PanelVerdict::repulsive:
         case PanelVerdict::orbitTooLarge:
             dialogs.message(utf8(PanelMessage(check.verdict)), title, tessmoor::Dialogs::Icon::Critical);
@@ -109,8 +123,11 @@ bool PrecessionWindow::checkPanel() {
             return false;
         }
         case PanelVerdict::fallsOnPlanet:
-            return dialogs.message(utf8(PanelMessage(check.verdict)), title, tessmoor::Dialogs::Icon::Information,
-                                   tessmoor::Dialogs::Buttons::OkCancel) == tessmoor::Dialogs::Answer::Ok;
+            if (dialogs.message(utf8(PanelMessage(check.verdict)), title, tessmoor::Dialogs::Icon::Information,
+                                tessmoor::Dialogs::Buttons::OkCancel) != tessmoor::Dialogs::Answer::Ok)
+                return false;
+            checkedDraft_ = checked;
+            return true;
     }
     return false;
 }
@@ -119,7 +136,23 @@ bool PrecessionWindow::panelAccepted() {
     // A box's warning stops the command there, the box holding the focus for correcting.
     for (tessmoor::NumericEntry* entry : {oblatEntry_, distanceEntry_, velocityEntry_})
         if (!entry->validate()) return false;
-    return checkPanel();
+    if (!checkPanel()) return false;
+    takeCheckedDraft();
+    return true;
+}
+
+PrecessionWindow::PanelValues PrecessionWindow::recordValues() const {
+    return {shared_.Oblateness, shared_.StartDistance, shared_.StartSpeed};
+}
+
+void PrecessionWindow::writeRecord(const PanelValues& values) {
+    shared_.Oblateness = values.oblateness;
+    shared_.StartDistance = values.startDistance;
+    shared_.StartSpeed = values.startSpeed;
+}
+
+void PrecessionWindow::takeCheckedDraft() {
+    if (checkedDraft_ && *checkedDraft_ == draft_) writeRecord(draft_);
 }
 
 void PrecessionWindow::AcceptPanel() {
@@ -134,7 +167,6 @@ void PrecessionWindow::Rescale() {
 }
 
 void PrecessionWindow::OpenPanel() {
-    const double b = shared_.Oblateness, r0 = shared_.StartDistance, v0 = shared_.StartSpeed;
     print_->finishArmedFigure();
     if (running()) {
         run_.RunningFlag = tessmoor::kFalse;
@@ -143,20 +175,18 @@ void PrecessionWindow::OpenPanel() {
     run_.PanelHiddenFlag = tessmoor::kFalse;
     panel_->show();
     panel_->raise();
-    shared_.Oblateness = b;
-    shared_.StartDistance = r0;
-    shared_.StartSpeed = v0;
     showPanelValues();
 }
 
 void PrecessionWindow::showPanelValues() {
-    const double b = shared_.Oblateness, r0 = shared_.StartDistance, v0 = shared_.StartSpeed;
-    setBarAndText(*oblatEntry_, b);
-    setBarAndText(*distanceEntry_, r0);
-    setBarAndText(*velocityEntry_, v0);
-    shared_.Oblateness = b;
-    shared_.StartDistance = r0;
-    shared_.StartSpeed = v0;
+    const PanelValues record = recordValues();
+    setBarAndText(*oblatEntry_, record.oblateness);
+    setBarAndText(*distanceEntry_, record.startDistance);
+    setBarAndText(*velocityEntry_, record.startSpeed);
+    // The boxes show the bars' rounded texts; the draft keeps the record's exact values, which
+    // passed the checks when the record took them.
+    draft_ = record;
+    checkedDraft_ = record;
     updateCharacteristicSpeeds();
 }
 

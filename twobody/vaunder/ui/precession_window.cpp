@@ -7,6 +7,7 @@
 #include "common/ui/fonts.h"
 #include "common/ui/named_controls.h"
 #include "common/ui/numeric_entry.h"
+#include "common/ui/panel_draft.h"
 #include "common/ui/named_menus.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/window_activation.h"
@@ -74,8 +75,8 @@ tessmoor::NumericEntryConfig rangeEntry(const InputRange& range, int barMinimum,
                                range.maximum, {utf8(range.message), utf8(range.title)}, {});
 }
 
-bool distanceInRange(const PrecessionShared& shared) {
-    return shared.StartDistance >= kDistanceRange.minimum && shared.StartDistance <= kDistanceRange.maximum;
+bool distanceInRange(double distance) {
+    return distance >= kDistanceRange.minimum && distance <= kDistanceRange.maximum;
 }
 
 QLabel* panelLabel(QWidget& panel, const char* name, const char* text, tessmoor::TwipsRect at) {
@@ -118,14 +119,7 @@ PrecessionWindow::PrecessionWindow(tessmoor::AppContext& ctx, PrecessionShared& 
     roles.stateChanged = [this] { restartOnWindowEvent(); };
     kit_ = new tessmoor::RunWindowKit(ctx_, *this, precessionBehaviourConfig(), std::move(roles));
     buildControls();
-    accepted_ = std::make_unique<tessmoor::PanelAcceptedValues<PanelValues>>(
-        *panel_, [this] { return PanelValues{shared_.Oblateness, shared_.StartDistance, shared_.StartSpeed}; },
-        [this](const PanelValues& v) {
-            shared_.Oblateness = v.oblateness;
-            shared_.StartDistance = v.startDistance;
-            shared_.StartSpeed = v.startSpeed;
-        },
-        [this] { showPanelValues(); });
+    tessmoor::declarePanelDraft(*panel_, [this] { takeCheckedDraft(); }, [this] { showPanelValues(); });
     kit_->bindTimerWork(tessmoor::TimerVariant::IdleTickDoesNothingYieldsWhenRunning, [this] { PrecessionTick(); });
     kit_->addContextTargets({centralWidget(), picture_});
     buildMenus();
@@ -201,40 +195,40 @@ void PrecessionWindow::buildPanel(QWidget& client) {
         .caption = {240, -240, 2100, 240}, .box = {240, 0, 615, 285}, .bar = {840, 0, 1335, 285}};
     struct Row {
         tessmoor::EntryRow row;
-        double PrecessionShared::*stored;
+        double PanelValues::*stored;
         tessmoor::NumericEntry*& entry;
     };
     const Row rows[] = {
         {{.captionName = utf8("Label3"), .boxName = utf8("Text_Oblat"), .barName = utf8("Scroll_Oblat"), .top = 720,
           .caption = utf8("Сжатие планеты b:"), .entry = rangeEntry(kOblatenessRange, -20000, 20000, 20000, "0.0#####")},
-         &PrecessionShared::Oblateness, oblatEntry_},
+         &PanelValues::oblateness, oblatEntry_},
         {{.captionName = utf8("Label5"), .boxName = utf8("Text_Distance"), .barName = utf8("Scroll_Distance"),
           .top = 1320, .caption = utf8("Начальн. расстояние:"),
           .entry = rangeEntry(kDistanceRange, 2000, 20000, 1000, "#0.0####")},
-         &PrecessionShared::StartDistance, distanceEntry_},
+         &PanelValues::startDistance, distanceEntry_},
         {{.captionName = utf8("Label_Input"), .boxName = utf8("Text_Velocity"), .barName = utf8("Scroll_Velocity"),
           .top = 2760, .caption = utf8("Начальн. скорость:"),
           .entry = rangeEntry(kSpeedRange, 3500, 13500, 10000, "0.0#####")},
-         &PrecessionShared::StartSpeed, velocityEntry_},
+         &PanelValues::startSpeed, velocityEntry_},
     };
     for (const Row& row : rows) {
         tessmoor::NumericEntryHooks hooks;
-        const bool speed = row.stored == &PrecessionShared::StartSpeed;
-        const bool distance = row.stored == &PrecessionShared::StartDistance;
+        const bool speed = row.stored == &PanelValues::startSpeed;
+        const bool distance = row.stored == &PanelValues::startDistance;
         hooks.changed = [this, stored = row.stored, speed, distance](tessmoor::NumericEntry& e, const QString&) {
-            if (const std::optional<double> v = e.value()) shared_.*stored = *v;
+            if (const std::optional<double> v = e.value()) draft_.*stored = *v;
             if (speed) {
                 showDistances();
-            } else if (!distance || distanceInRange(shared_)) {
+            } else if (!distance || distanceInRange(draft_.startDistance)) {
                 updateCharacteristicSpeeds();
             }
         };
-        hooks.storedValue = [this, stored = row.stored] { return shared_.*stored; };
+        hooks.storedValue = [this, stored = row.stored] { return draft_.*stored; };
         hooks.validate = [this](tessmoor::NumericEntry& e) { validateBox(e); };
         hooks.enterPressed = [this, distance](tessmoor::NumericEntry& e) {
             // Enter starts from the panel's values (through the panel's checks); a distance out of
             // its range only gets the box's own check.
-            if (distance && !distanceInRange(shared_)) {
+            if (distance && !distanceInRange(draft_.startDistance)) {
                 e.validate();
                 return;
             }
@@ -289,8 +283,8 @@ void PrecessionWindow::buildMenus() {
     QMenu* examples = addNamedMenu(*this, nullptr, bar, "Mnu_Examp", utf8("Пр&имеры"));
     connect(examples, &QMenu::aboutToShow, this, [this] {
         print_->finishArmedFigure();
-        // The menu closes the panel without its checks: the run keeps the values it took.
-        accepted_->dropTypedValues();
+        // The menu closes the panel without its checks: its draft is dropped, the run keeps the
+        // record.
         hidePanel();
     });
     for (const PrecessionExample& example : kExamples) {

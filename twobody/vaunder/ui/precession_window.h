@@ -4,7 +4,6 @@
 // picture for b, r0 and v0 with their characteristic speeds and distances.
 
 #include "common/core/uniform_random.h"
-#include "common/ui/panel_accepted_values.h"
 #include "common/ui/run_window_kit.h"
 #include "common/ui/window_kit.h"
 #include "twobody/vaunder/draw/precession_picture.h"
@@ -15,6 +14,7 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 
 class QAction;
 class QFrame;
@@ -66,6 +66,17 @@ public:
 
     bool running() const { return tessmoor::IsSet(run_.RunningFlag); }
     bool panelOpen() const;
+    // b, r0 and v0 as the panel's boxes hold them: the panel's draft. The record takes it only
+    // once the panel's checks passed on these very values (checkedDraft_): the window's own
+    // commands check the panel themselves after the shared commit, which must not take a draft
+    // that their check then refuses.
+    struct PanelValues {
+        double oblateness;
+        double startDistance;
+        double startSpeed;
+        bool operator==(const PanelValues&) const = default;
+    };
+    const PanelValues& panelDraft() const { return draft_; }
     PrecessionRun& run() { return run_; }
     const PrecessionRun& run() const { return run_; }
     PrecessionShared& shared() { return shared_; }
@@ -79,13 +90,21 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+
     void buildControls();
     void buildPanel(QWidget& client);
     void buildMenus();
     void layoutControls();
     void hidePanel();
-    // The panel's boxes and bars written from b, r0 and v0, with the speeds and distances they give.
+    // The panel's boxes and bars written from b, r0 and v0 of the record, with the speeds and
+    // distances they give; the draft is the record's again.
     void showPanelValues();
+    PanelValues recordValues() const;
+    void writeRecord(const PanelValues& values);
+    // The commit's take: the draft into the record when it passed the panel's checks.
+    void takeCheckedDraft();
+    // The characteristic speeds of the draft's b and r0, for the panel's read-outs.
+    PrecessionRun draftSpeeds() const;
     // A resize and every change of the window's state: an open panel closes with the values the
     // run took last (what was typed into it is dropped), and the run starts again.
     void restartOnWindowEvent();
@@ -113,13 +132,8 @@ private:
     std::unique_ptr<PrecessionPicture> figure_;
     std::unique_ptr<PrecessionPrintHost> print_;
     QFrame* panel_ = nullptr;
-    // b, r0 and v0 as the run last took them.
-    struct PanelValues {
-        double oblateness;
-        double startDistance;
-        double startSpeed;
-    };
-    std::unique_ptr<tessmoor::PanelAcceptedValues<PanelValues>> accepted_;
+    PanelValues draft_{};
+    std::optional<PanelValues> checkedDraft_;
     tessmoor::NumericEntry* oblatEntry_ = nullptr;
     tessmoor::NumericEntry* distanceEntry_ = nullptr;
     tessmoor::NumericEntry* velocityEntry_ = nullptr;

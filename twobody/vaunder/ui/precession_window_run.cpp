@@ -73,6 +73,9 @@ void PrecessionWindow::Load(const tessmoor::ScreenTwips& screen) {
     run_.TraceWidth = 1;
     tessmoor::markNamedItems(*this, {"Mnu_Thick"}, false);
     SetDefaultInputs();
+    // The defaults pass every check: they are the record's first values.
+    writeRecord(draft_);
+    checkedDraft_ = draft_;
     screen_ = screen;
     tessmoor::placeByScreenFraction(*this, 0.02, 0.02, 0.55, 0.90, screen);
     // The place is the outer window's: the title bar stands on the screen, 2 % below its top.
@@ -99,7 +102,6 @@ void PrecessionWindow::showReadOuts() {
 void PrecessionWindow::ResetPrecession() {
     const tessmoor::BusyCursor busy;
     vaunder::ResetPrecession(shared_, run_);
-    accepted_->take();
     print_->writeRow(run_.satellite);
     figure_->FitScale();
     fallen_ = false;
@@ -181,6 +183,9 @@ void PrecessionWindow::ChooseExample(const PrecessionExample& example) {
     distanceEntry_->setText(formatted(example.startDistance, "0.0##"));
     velocityEntry_->setText(formatted(example.startSpeed, std::string(example.speedPattern).c_str()));
     oblatEntry_->setText(formatted(example.oblateness, "0.0####"));
+    // An example's values pass every check: the record takes them as the boxes show them.
+    writeRecord(draft_);
+    checkedDraft_ = draft_;
     ResetPrecession();
 }
 
@@ -202,8 +207,8 @@ void PrecessionWindow::resizeEvent(QResizeEvent* event) {
 
 void PrecessionWindow::restartOnWindowEvent() {
     if (!loaded_) return;
-    // The panel closes without its checks: the run starts again with what it took last.
-    accepted_->dropTypedValues();
+    // The panel closes without its checks, dropping its draft: the run starts again from the
+    // record, which holds accepted values only.
     hidePanel();
     Restart();
 }

@@ -3,6 +3,7 @@
 // minimised window, the row of figures and the command line.
 
 #include "common/testing/entry_command_checks.h"
+#include "common/testing/panel_window_event_checks.h"
 #include "common/testing/scroll_bar_gestures.h"
 #include "common/testing/speed_window_fixture.h"
 #include "common/testing/window_behaviour_checks.h"
@@ -42,6 +43,30 @@ TESSMOOR_BEHAVIOUR_CHECKS(Form1, AreaLawBehaviours, kAreaLawItems,
                           underTheChecks(kAreaLawItems, {&window().picture()}, [this] { window().ToggleRun(); },
                                          [this] { return window().options().TraceWidth; }));
 
+// Every field of the run's record that the run and its pictures read, save what the run's time
+// moves: the speed taken and what the reset derives from it.
+QString recordOf(const AreaLawWindow& w) {
+    const AreaLawState& r = w.run();
+    return tessmoor::namedValues({{"v_taken", w.initialSpeed()},
+                                  {"v", r.InitialSpeed},
+                                  {"q", r.SpeedSq},
+                                  {"kind", static_cast<double>(r.Kind)},
+                                  {"p", r.conic.SemiLatus},
+                                  {"a", r.conic.SemiMajor},
+                                  {"b", r.conic.SemiMinor},
+                                  {"e", r.conic.EccSigned},
+                                  {"r2", r.conic.OtherApsis},
+                                  {"area", r.TheoryArea},
+                                  {"area_factor", r.AreaFactor},
+                                  {"span", r.TimeSpan},
+                                  {"sectors", r.SectorCount},
+                                  {"ticks", r.TicksPerSector},
+                                  {"steps", r.StepsPerTick},
+                                  {"substeps", r.SubstepsPerStep},
+                                  {"on_its_side", r.LyingOnItsSide},
+                                  {"h", r.step.h}});
+}
+
 // The speed box and every command that starts or resets the run: what the box shows is what runs.
 class AreaLawEntryCommands : public AreaLawWindowTest,
                              public ::testing::WithParamInterface<tessmoor::EntryCommandCheck> {
@@ -74,6 +99,11 @@ protected:
         };
         u.noCommandsElsewhere = "calmoth has one window, and no print dialog";
         u.noRefusedTogether = "the speed is the window's only value";
+        u.record = [&w] { return recordOf(w); };
+        u.tick = [this, &w] {
+            if (!w.running()) w.ToggleRun();
+            ticks(5);
+        };
         return u;
     }
 };
@@ -190,6 +220,7 @@ TEST_F(AreaLawWindowTest, CommaLocaleTakesOneCommaAndRefusesThePoint) {
         QApplication::sendEvent(&box(), &press);
     }
     EXPECT_EQ(box().text(), QStringLiteral("1,52"));
+    window().speedEntry().validate();
     EXPECT_DOUBLE_EQ(window().initialSpeed(), 1.52);
 }
 
@@ -368,6 +399,30 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandLineCase{"MinusOne", "-1", "1.36", 1350, OrbitKind::ellipse},
                       CommandLineCase{"MinusTwo", "-2", "1.36", 1350, OrbitKind::ellipse}),
     [](const auto& info) { return info.param.name; });
+
+// A speed typed and not yet checked (the box not left) is the box's own: a running run's ticks,
+// a repaint and a resize, which starts the run afresh, leave every field of the run's record as
+// it was, with no message, and the box keeps the typed text for the command that checks it.
+TEST_F(AreaLawWindowTest, TicksARepaintAndAResizeLeaveTheRecordOfATypedSpeedAsItWas) {
+    // Above and below the range, and a speed in range.
+    for (const char* typed : {"1.7", "0.1", "9999", "1.2"}) {
+        SCOPED_TRACE(std::string(typed) + " typed");
+        if (!window().running()) window().ToggleRun();
+        ticks(5);
+        const QString record = recordOf(window());
+        tessmoor::typeAsTeacher(box(), QString::fromLatin1(typed));
+        ticks(5);
+        window().repaint();
+        window().resize(window().width() + 40, window().height() + 30);
+        QApplication::processEvents();
+        ticks(5);
+        EXPECT_EQ(recordOf(window()).toStdString(), record.toStdString());
+        EXPECT_EQ(box().text().toStdString(), typed);
+        EXPECT_TRUE(ctx_.scripted().calls().empty()) << "a message with nothing committed";
+        // The box back at the speed the run took, for the next case.
+        window().speedEntry().setText(QStringLiteral("1.36"));
+    }
+}
 
 }  // namespace
 }  // namespace calmoth

@@ -2,6 +2,7 @@
 // A started first-law program on a test context, and the program as the speed-box tests and
 // their printing fixture name it.
 
+#include "common/testing/panel_window_event_checks.h"
 #include "common/testing/window_behaviour_checks.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/tests/print_dialog_fakes.h"
@@ -34,6 +35,25 @@ struct OrbitShape {
                 .restartKeepsRunning = false};
     }
     static void go(Window& w) { w.ToggleRun(); }
+    // Every field of the run's record that the run and its pictures read, save what the run's
+    // time moves: the speed taken, the kind of motion and what the reset derives from them.
+    static QString record(const Window& w) {
+        const druvane::OrbitShapeRun& r = w.run();
+        return tessmoor::namedValues({{"v_taken", w.shared().InitialSpeed},
+                                      {"v", r.Speed},
+                                      {"mode", static_cast<double>(r.Mode)},
+                                      {"p", r.conic.SemiLatus},
+                                      {"a", r.conic.SemiMajor},
+                                      {"b", r.conic.SemiMinor},
+                                      {"e", r.conic.EccSigned},
+                                      {"r2", r.conic.OtherApsis},
+                                      {"span", r.TimeSpan},
+                                      {"marks", r.MarksPerRun},
+                                      {"ticks", r.TicksPerMark},
+                                      {"calls", r.CallsPerTick},
+                                      {"substeps", r.SubstepsPerCall},
+                                      {"h", r.step.h}});
+    }
     // The speed the run goes at, and the ellipse's speeds and warning, which the window starts on.
     static double runSpeed(const Window& w) { return w.run().Speed; }
     static const twobody::SpeedBoxMode<float>& ellipse() { return druvane::SettingsOf(druvane::OrbitMode::ellipse); }

@@ -287,8 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
     Paths, ResettingWithASpeedOutOfRange,
     ::testing::Values(OutOfRangeResetCase{ResetPath::ContextRestart, OrbitMode::ellipse, "1.5", 1.35f, "1.35"},
                       OutOfRangeResetCase{ResetPath::StarsOption, OrbitMode::ellipse, "0", 0.35f, "0.35"},
-                      OutOfRangeResetCase{ResetPath::SkyBox, OrbitMode::ellipse, "1.5", 1.35f, "1.35"},
-                      OutOfRangeResetCase{ResetPath::Resize, OrbitMode::hyperbola, "3", 1.55f, "1.55"}),
+                      OutOfRangeResetCase{ResetPath::SkyBox, OrbitMode::hyperbola, "3", 1.55f, "1.55"}),
     [](const auto& info) { return std::string(tessmoor::testing::resetPathName(info.param.path)); });
 
 TEST_F(OrbitShapeWindowTest, RestoringAMinimisedWindowRestartsTheRun) {

@@ -2,6 +2,7 @@
 // A started hodograph program on a test context, and the program as the speed-box tests and
 // their printing fixture name it.
 
+#include "common/testing/panel_window_event_checks.h"
 #include "common/testing/window_behaviour_checks.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/tests/print_dialog_fakes.h"
@@ -34,6 +35,28 @@ struct Hodograph {
                 .restartKeepsRunning = true};
     }
     static void go(Window& w) { w.Go(); }
+    // Every field of the run's record that the run and its pictures read, save what the run's
+    // time moves: the speed taken, the kind of motion and what the reset derives from them.
+    static QString record(const Window& w) {
+        const fiskell::HodographRun& r = w.run();
+        return tessmoor::namedValues({{"v0_taken", w.shared().InitialSpeed},
+                                      {"v0", r.StartSpeed},
+                                      {"mode", static_cast<double>(r.Mode)},
+                                      {"p", r.conic.SemiLatus},
+                                      {"a", r.conic.SemiMajor},
+                                      {"b", r.conic.SemiMinor},
+                                      {"e", r.conic.EccSigned},
+                                      {"r2", r.conic.OtherApsis},
+                                      {"v_far", r.conic.FarSpeed},
+                                      {"v_inf", r.conic.SpeedAtInfinity},
+                                      {"R", r.conic.HodographRadius},
+                                      {"span", r.RunSpan},
+                                      {"segments", r.SegmentCount},
+                                      {"frames", r.FramesPerSegment},
+                                      {"calls", r.CallsPerFrame},
+                                      {"substeps", r.SubstepsPerCall},
+                                      {"h", r.step.h}});
+    }
     // The speed the run goes at, and the ellipse's speeds and warning, which the window starts on.
     static double runSpeed(const Window& w) { return w.run().StartSpeed; }
     static const twobody::SpeedBoxMode<double>& ellipse() { return fiskell::SettingsOf(fiskell::HodographMode::ellipse); }

@@ -2,13 +2,53 @@
 // commands, through Ok, Go, Restart and every menu item that restarts the run, with the panel open.
 
 #include "twobody/hestrin/ui/hestrin_program.h"
+#include "twobody/hestrin/ui/binary_relative_window.h"
 
 #include "common/testing/entry_command_checks.h"
+#include "common/testing/panel_window_event_checks.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
 
 #include <memory>
 
 namespace hestrin {
 namespace {
+
+// Every field of the run's record that the run and its pictures read, save what the run's time
+// moves: q, v, V, the angle and what the reset derives from them.
+QString recordOf(BinaryStarWindow& w) {
+    const BinaryStarShared& s = w.shared();
+    const BinaryStarRun& r = w.run();
+    return tessmoor::namedValues({{"q", s.MassRatio},
+                                  {"v", s.RelativeSpeed},
+                                  {"V", s.CentreSpeed},
+                                  {"drift", s.DriftSpeed},
+                                  {"a", s.SemiMajorAxis},
+                                  {"b", s.SemiMinorAxis},
+                                  {"e", s.Eccentricity},
+                                  {"angle", r.AngleDeg},
+                                  {"angle_rad", r.AngleRad},
+                                  {"share1", r.Share1},
+                                  {"share2", r.Share2},
+                                  {"drift_x", r.DriftVX},
+                                  {"drift_y", r.DriftVY},
+                                  {"T", r.Period},
+                                  {"v2", r.SpeedSquared},
+                                  {"centre_frame", tessmoor::IsSet(r.CentreFrameFlag)},
+                                  {"steps", static_cast<double>(r.StepLimit)},
+                                  {"K", r.StepsPerDraw},
+                                  {"marks", r.MarksPerPeriod},
+                                  {"steps_per_mark", r.StepsPerMark}});
+}
+
+// Runs the run `count` ticks where it stands, as its timer does while it goes.
+void runTicks(BinaryStarWindow& w, int count) {
+    const tessmoor::Flag was = w.run().Running;
+    w.run().Running = tessmoor::kTrue;
+    for (int i = 0; i < count; ++i) w.Tick();
+    w.run().Running = was;
+}
 
 class HestrinEntryCommands : public ::testing::TestWithParam<tessmoor::EntryCommandCheck> {
 protected:
@@ -43,8 +83,10 @@ protected:
         u.boxes[2].notApplicable = {{tessmoor::EntryCase::BelowRange, "the centre's speed takes no minus and starts at 0"}};
         // The centre's speed lets the focus go where the click sent it after its warning.
         u.boxes[2].takesFocusBack = false;
-        tessmoor::addBarsOverBoxes(
-            u, {{"Scroll_Mass", "Text_Mass"}, {"Scroll_Velocity", "Text_Velocity"}, {"Scroll_Velcen", "Text_Velcen"}});
+        u.noBars = "the panel's bars write its draft, which the run takes only through Ok or a command from "
+                   "outside the panel; the boxes' commands hold that";
+        u.record = [&w] { return recordOf(w); };
+        u.tick = [&w] { runTicks(w, 5); };
         u.runState = [&w] { return QStringLiteral("running %1").arg(w.running()); };
         u.prepare = [&w] { w.ShowInput(); };
         u.noCommandsElsewhere = "the window turned to from another closes its panel without its values, so no "
@@ -68,6 +110,38 @@ TEST(HestrinPrintMenu, StopsAtTheWarningOfTheBoxBeingEdited) {
     tessmoor::expectPrintStopsAtTheBoxsWarning(ctx, program.window(), QStringLiteral("Text_Mass"),
                                                QStringLiteral("150"),
                                                QStringLiteral("Допустимые значения лежат в интервале от 0 до 100"));
+}
+
+// A value typed into a box of the open panel and not committed is the panel's draft: running
+// ticks and a repaint of both windows leave every field of the run's record as Ok took it, and the
+// box keeps the typed text.
+TEST(HestrinTypedDraft, TicksAndARepaintLeaveTheRecordAsOkTookIt) {
+    tessmoor::TestAppContext ctx;
+    HestrinProgram program(ctx);
+    program.Main(tessmoor::ScreenTwips{15360, 11520});
+    BinaryStarWindow& w = program.window();
+    w.ShowRelativeFrame(true);
+    struct Typed {
+        const char* box;
+        const char* text;
+    };
+    // Out of each box's range, then values each box takes: none is committed.
+    for (const Typed& t : {Typed{"Text_Mass", "150"}, Typed{"Text_Velocity", "1.5"}, Typed{"Text_Velocity", "0.2"},
+                           Typed{"Text_Velcen", "3"}, Typed{"Text_Mass", "2"}, Typed{"Text_Angle", "95"}}) {
+        SCOPED_TRACE(std::string(t.text) + " typed into " + t.box);
+        w.ShowInput();
+        const QString record = recordOf(w);
+        auto* box = w.findChild<QLineEdit*>(QString::fromUtf8(t.box));
+        ASSERT_NE(box, nullptr);
+        tessmoor::typeAsTeacher(*box, QString::fromUtf8(t.text));
+        runTicks(w, 5);
+        w.repaint();
+        w.relativeWindow().repaint();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(recordOf(w).toStdString(), record.toStdString());
+        EXPECT_EQ(box->text().toStdString(), t.text);
+        EXPECT_TRUE(ctx.scripted().calls().empty()) << "a message with nothing committed";
+    }
 }
 
 }  // namespace

@@ -198,7 +198,9 @@ TEST_F(HestrinWindowTest, UncheckedPanelValuesAreHeldToTheirBoundsWithTheirMessa
     program->window().ShowInput();
     type("Text_Velocity", "0");
     type("Text_Mass", "150");
-    ASSERT_EQ(program->shared().RelativeSpeed, 0.0);
+    // Typed and not committed, the values are the panel's own: the run keeps what it took.
+    ASSERT_EQ(program->shared().RelativeSpeed, 1.22);
+    ASSERT_EQ(program->shared().MassRatio, 0.5);
     QStringList messages;
     for (int i = 0; i < 2; ++i) {
         ctx.scripted().clearCalls();

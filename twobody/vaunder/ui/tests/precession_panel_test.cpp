@@ -61,7 +61,8 @@ TEST_F(PrecessionPanelTest, WithoutDeformationTheMinimumSpeedIsHidden) {
     type("Text_Oblat", QStringLiteral("0"));
     EXPECT_TRUE(find<QLabel>("Label_min")->isHidden());
     EXPECT_TRUE(find<QLabel>("Label_M")->isHidden());
-    EXPECT_EQ(run().MinimumSpeed, 0);
+    // The read-outs are the panel's own: the run keeps the deformed planet's minimum speed.
+    EXPECT_GT(run().MinimumSpeed, 0);
 }
 
 struct LimitCase {
@@ -93,11 +94,16 @@ TEST_P(PanelLimits, ClampWithTheirMessageOrKeepTheExactValue) {
         EXPECT_TRUE(ctx_.scripted().calls().empty());
     }
     EXPECT_EQ(find<QScrollBar>(c.bar)->value(), c.barValue);
-    const double stored = std::string(c.box) == "Text_Oblat"      ? shared().Oblateness
-                          : std::string(c.box) == "Text_Distance" ? shared().StartDistance
-                                                                  : shared().StartSpeed;
+    const PrecessionWindow::PanelValues& draft = window().panelDraft();
+    const double stored = std::string(c.box) == "Text_Oblat"      ? draft.oblateness
+                          : std::string(c.box) == "Text_Distance" ? draft.startDistance
+                                                                  : draft.startSpeed;
     EXPECT_DOUBLE_EQ(stored, c.value);
     EXPECT_EQ(boxText(c.box), QString::fromUtf8(c.shown));
+    // Left, the box holds the panel's draft; the run's record waits for the panel's checks.
+    EXPECT_EQ(shared().Oblateness, 0.5);
+    EXPECT_EQ(shared().StartDistance, 8);
+    EXPECT_EQ(shared().StartSpeed, 0.55);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -147,7 +153,13 @@ TEST_P(PanelChecksOnOk, RefuseCorrectOrAsk) {
     EXPECT_EQ(panelShown(), c.panelStays);
     if (c.speedBar) {
         EXPECT_EQ(find<QScrollBar>("Scroll_Velocity")->value(), c.speedBar);
-        EXPECT_DOUBLE_EQ(shared().StartSpeed, c.speedBar / 10000.0);
+        EXPECT_DOUBLE_EQ(window().panelDraft().startSpeed, c.speedBar / 10000.0);
+    }
+    if (c.panelStays) {
+        // Refused together, the values never reach the run's record.
+        EXPECT_EQ(shared().Oblateness, 0.5);
+        EXPECT_EQ(shared().StartDistance, 8);
+        EXPECT_EQ(shared().StartSpeed, 0.55);
     }
     if (!c.panelStays) {
         EXPECT_DOUBLE_EQ(run().satellite.vx,
@@ -206,7 +218,8 @@ TEST_P(PanelPaths, TakeTheValuesOnlyThroughTheChecks) {
     EXPECT_TRUE(ctx_.scripted().calls()[1].text.startsWith(QString::fromUtf8("Если начальная скорость меньше значения 0.866")));
     EXPECT_TRUE(panelShown());
     EXPECT_FALSE(window().running());
-    EXPECT_EQ(shared().StartDistance, 2);
+    EXPECT_EQ(window().panelDraft().startDistance, 2);
+    EXPECT_EQ(shared().StartDistance, 8) << "the distance the panel refused reached the run's record";
     EXPECT_EQ(run().Period, before.Period);
     EXPECT_TRUE(std::isfinite(run().satellite.x) && std::isfinite(run().satellite.y));
 }
@@ -233,13 +246,14 @@ TEST_F(PrecessionPanelTest, ASpeedOfFiveTakenByEnterIsClampedAndTheOrbitRefused)
     ctx_.scripted().answerMessage(Answer::Ok);
     window().Restart();
     ASSERT_EQ(ctx_.scripted().calls().size(), 1u);
-    EXPECT_EQ(shared().StartSpeed, 1.35);
+    EXPECT_EQ(window().panelDraft().startSpeed, 1.35);
     ctx_.scripted().answerMessage(Answer::Ok);
     window().Restart();
     ASSERT_EQ(ctx_.scripted().calls().size(), 2u);
     EXPECT_TRUE(ctx_.scripted().calls()[1].text.startsWith(QString::fromUtf8("При заданном значении начальной скорости орбита")));
     EXPECT_TRUE(panelShown());
     EXPECT_TRUE(std::isfinite(run().Period));
+    EXPECT_EQ(shared().StartSpeed, 0.55);
 }
 
 // Масштаб > Пересчитать with the panel open, as the teacher reaches it: a speed of 3 typed into
@@ -277,7 +291,8 @@ TEST_F(PrecessionPanelTest, RescaleStopsAtTheTypedSpeedsWarningThenAtThePanelsCh
     ASSERT_EQ(ctx_.scripted().calls().size(), 1u);
     EXPECT_EQ(lastCall().text, QString::fromUtf8("Допустимые значения лежат в интервале от 0.35 до 1.35"));
     EXPECT_EQ(boxText("Text_Velocity"), QStringLiteral("1.35"));
-    EXPECT_EQ(shared().StartSpeed, 1.35);
+    EXPECT_EQ(window().panelDraft().startSpeed, 1.35);
+    EXPECT_EQ(shared().StartSpeed, 0.55);
     expectRunKept();
 
     ctx_.scripted().answerMessage(Answer::Ok);
@@ -285,6 +300,7 @@ TEST_F(PrecessionPanelTest, RescaleStopsAtTheTypedSpeedsWarningThenAtThePanelsCh
     ASSERT_EQ(ctx_.scripted().calls().size(), 2u);
     EXPECT_EQ(lastCall().title, QString::fromUtf8("Ввод параметров"));
     EXPECT_EQ(lastCall().text.toStdString(), PanelMessage(PanelVerdict::orbitTooLarge));
+    EXPECT_EQ(shared().StartSpeed, 0.55) << "the speed the panel refused reached the run's record";
     expectRunKept();
 
     // A speed the checks take: the run starts again from it.
@@ -322,7 +338,7 @@ TEST_F(PrecessionPanelTest, DefaultsComeBackFromThePresetButton) {
     EXPECT_EQ(boxText("Text_Oblat"), QStringLiteral("0.5"));
     EXPECT_EQ(boxText("Text_Distance"), QStringLiteral("8.0"));
     EXPECT_EQ(boxText("Text_Velocity"), QStringLiteral("0.55"));
-    EXPECT_EQ(shared().StartDistance, 8);
+    EXPECT_EQ(window().panelDraft().startDistance, 8);
 }
 
 }  // namespace

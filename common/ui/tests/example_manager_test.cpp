@@ -246,6 +246,17 @@ protected:
         makeCustomSetWithNewExample(QStringLiteral("c"));
     }
 
+    // The shipped sets on disk, the manager shown, and the comment editor of a new example of the
+    // custom set open.
+    QPlainTextEdit* editorOfANewExample() {
+        writeShippedSets();
+        shown();
+        click("Option_Custom");
+        ctx.scripted().answerInput(QStringLiteral("Новый пример"));
+        trigger("Mnu_Create");
+        return child<QPlainTextEdit>("Text_Comment");
+    }
+
     // Yes to saving the modified set, No to "another file?", and no set name typed.
     void answerSaveOverItsOwnFile() {
         ctx.scripted().answerMessage(Answer::Yes);
@@ -676,6 +687,7 @@ TEST_F(ExampleManagerTest, AFailedSaveKeepsTheOldFileAndOffersAnotherOne) {
     click("Option_Custom");
     ctx.scripted().answerInput(QStringLiteral("Новый"));
     trigger("Mnu_Create");
+    // Put in by code, past the editor's refusal of what the set file cannot hold: a write that fails.
     child<QPlainTextEdit>("Text_Comment")->setPlainText(QStringLiteral("漢字"));
     click("Command_OK");
 
@@ -872,12 +884,7 @@ TEST_F(ExampleManagerTest, ACustomSetWithALongCyrillicCommentOpensAgainAfterItsS
 // The comment editor takes no more characters than a set keeps: a key or a paste that would go
 // past the limit is refused whole, with a word, and the text stays as it was.
 TEST_F(ExampleManagerTest, TheCommentEditorTakesNoMoreCharactersThanASetKeeps) {
-    writeShippedSets();
-    shown();
-    click("Option_Custom");
-    ctx.scripted().answerInput(QStringLiteral("Новый пример"));
-    trigger("Mnu_Create");
-    auto* editor = child<QPlainTextEdit>("Text_Comment");
+    QPlainTextEdit* editor = editorOfANewExample();
     const QString almostFull(static_cast<qsizetype>(maxExampleTextLength) - 1, QChar(0x0436));
     editor->setPlainText(almostFull);
     editor->moveCursor(QTextCursor::End);
@@ -982,12 +989,7 @@ private:
 // The comment editor takes no character the set file's code page lacks, by a key, a paste or an
 // input method: the text stays as it was, and the character is named.
 TEST_F(ExampleManagerTest, TheCommentEditorTakesNoCharacterTheSetFileCannotHold) {
-    writeShippedSets();
-    shown();
-    click("Option_Custom");
-    ctx.scripted().answerInput(QStringLiteral("Новый пример"));
-    trigger("Mnu_Create");
-    auto* editor = child<QPlainTextEdit>("Text_Comment");
+    QPlainTextEdit* editor = editorOfANewExample();
     editor->setPlainText(QStringLiteral("Орбита v"));
     editor->moveCursor(QTextCursor::End);
 
@@ -1019,12 +1021,7 @@ TEST_F(ExampleManagerTest, TheCommentEditorTakesNoCharacterTheSetFileCannotHold)
 // The clipboard's owner serves one request and leaves, five times over: each paste takes the text
 // it was served, over the selection, and asks nothing more of data that is gone.
 TEST_F(ExampleManagerTest, APasteFromAClipboardOwnerThatServesOneRequestTakesItsText) {
-    writeShippedSets();
-    shown();
-    click("Option_Custom");
-    ctx.scripted().answerInput(QStringLiteral("Новый пример"));
-    trigger("Mnu_Create");
-    auto* editor = child<QPlainTextEdit>("Text_Comment");
+    QPlainTextEdit* editor = editorOfANewExample();
     for (int paste = 0; paste < 5; ++paste) {
         SCOPED_TRACE(paste);
         editor->selectAll();

@@ -200,4 +200,38 @@ function(tessmoor_shipped_sets program)
       COMMENT "Writing the example sets of ${program}")
   add_custom_target(${program}_example_files ALL DEPENDS ${outs})
   add_dependencies(programs ${program}_example_files)
+  set_property(GLOBAL APPEND PROPERTY TESSMOOR_SHIPPED_SET_FILES ${S_FILES})
 endfunction()
+
+# The names of every program's shipped sets, for the example manager, which refuses to save over
+# any of them (they all lie in the one programs' folder): written once every folder has declared
+# its sets, into a source of tessmoor_core that defines everyShippedSetFile()
+# (common/core/shipped_set_files.h).
+function(tessmoor_write_shipped_set_files)
+  get_property(files GLOBAL PROPERTY TESSMOOR_SHIPPED_SET_FILES)
+  set(entries "")
+  foreach(f ${files})
+    string(APPEND entries "    \"${f}\",\n")
+  endforeach()
+  list(LENGTH files count)
+  set(source ${CMAKE_BINARY_DIR}/generated/shipped_set_files.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT
+"// Written by the build from the sets each program declares.
+#include \"common/core/shipped_set_files.h\"
+
+#include <array>
+
+namespace tessmoor {
+
+namespace {
+constexpr std::array<std::string_view, ${count}> files{{
+${entries}}};
+}  // namespace
+
+std::span<const std::string_view> everyShippedSetFile() { return files; }
+
+}  // namespace tessmoor
+" @ONLY)
+  target_sources(tessmoor_core PRIVATE ${source})
+endfunction()
+cmake_language(DEFER CALL tessmoor_write_shipped_set_files)

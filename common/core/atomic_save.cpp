@@ -51,11 +51,27 @@ Result<std::filesystem::path> followLinks(std::filesystem::path target) {
 }
 
 // A name in the target's folder that no other save of this or another process uses; the
-// leading dot keeps it out of the file dialogs while it exists.
-std::filesystem::path temporaryName(const std::filesystem::path& folder, const std::filesystem::path& target) {
+// leading dot keeps it out of the file dialogs while it exists. It does not hold the target's
+// name: a target whose name is near the file system's limit of 255 bytes must still be savable,
+// so the temporary name stays a few dozen bytes whatever the target is called.
+std::filesystem::path temporaryName(const std::filesystem::path& folder) {
     static std::atomic<unsigned> counter{0};
-    return folder / ("." + target.filename().string() + ".saving-" + std::to_string(::getpid()) + "-" +
-                     std::to_string(counter++));
+    return folder / (".saving-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+}
+
+// Makes the rename that put the file in place last through a power cut: a rename lives in the
+// folder, so the folder is flushed to the disk too. A folder that may be written but not read
+// cannot be opened to flush it, and a file system that cannot flush a folder (EINVAL) has nothing
+// more to flush: the save stands then, as it did before. A failed flush itself is told, as the
+// new name may be lost.
+std::optional<FileError> syncFolder(const std::filesystem::path& folder) {
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return std::nullopt;
+    const bool synced = ::fsync(descriptor) == 0 || errno == EINVAL || errno == EROFS;
+    const int syncError = errno;
+    ::close(descriptor);
+    if (!synced) return fileErrorOf(syncError);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -106,7 +122,7 @@ Result<AtomicSave> AtomicSave::begin(const std::filesystem::path& named) {
     }
 
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::filesystem::path temporary = temporaryName(folder, target);
+        std::filesystem::path temporary = temporaryName(folder);
         const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (descriptor < 0) {
             if (errno == EEXIST) continue;
@@ -146,7 +162,7 @@ std::optional<FileError> AtomicSave::commit() {
     if (::close(descriptor) != 0) return fail(fileErrorOf(errno));
     if (::rename(temporary_.c_str(), target_.c_str()) != 0) return fail(fileErrorOf(errno));
     temporary_.clear();
-    return std::nullopt;
+    return syncFolder(target_.has_parent_path() ? target_.parent_path() : std::filesystem::path("."));
 }
 
 std::optional<FileError> AtomicSave::fail(FileError error) {

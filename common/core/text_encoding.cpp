@@ -115,6 +115,17 @@ std::optional<std::string> utf8ToWindows1251(std::string_view utf8) {
     return out;
 }
 
+std::optional<std::string> firstCharacterWindows1251Lacks(std::string_view utf8) {
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        const std::size_t start = pos;
+        const auto c = nextCharacter(utf8, pos);
+        if (!c) return std::string(utf8.substr(start, 1));
+        if (!byteOfCharacter(*c)) return std::string(utf8.substr(start, pos - start));
+    }
+    return std::nullopt;
+}
+
 namespace {
 
 bool isCyrillicLetter(char32_t c) { return c >= 0x0400 && c <= 0x04FF; }

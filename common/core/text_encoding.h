@@ -20,6 +20,10 @@ std::string windows1251ToUtf8(std::string_view bytes);
 // No value when `utf8` is not well-formed or holds a character the code page lacks.
 std::optional<std::string> utf8ToWindows1251(std::string_view utf8);
 
+// The first character of `utf8` that the code page lacks, as UTF-8 (a malformed sequence counts as
+// one such character, its bytes as they stand); none when the code page has every character.
+std::optional<std::string> firstCharacterWindows1251Lacks(std::string_view utf8);
+
 // The text of a file that may have been saved in either encoding, as UTF-8. The programs
 // write Windows-1251, so a file is read as UTF-8 only where it cannot be taken for their own:
 // - it begins with a UTF-8 byte-order mark (dropped) and is well-formed UTF-8 after it; a

@@ -5,6 +5,8 @@
 #include <QMimeData>
 #include <QTextCursor>
 
+#include "common/core/text_encoding.h"
+
 #include <utility>
 
 namespace tessmoor {
@@ -25,8 +27,9 @@ QString typedText(const QKeyEvent& event) {
 
 }  // namespace
 
-ExampleCommentEditor::ExampleCommentEditor(std::size_t maxCharacters, std::function<void()> refused, QWidget* parent)
-    : QPlainTextEdit(parent), maxCharacters_(maxCharacters), refused_(std::move(refused)) {}
+ExampleCommentEditor::ExampleCommentEditor(std::size_t maxCharacters, std::function<void()> tooLong,
+                                           std::function<void(const QString& character)> lacking, QWidget* parent)
+    : QPlainTextEdit(parent), maxCharacters_(maxCharacters), tooLong_(std::move(tooLong)), lacking_(std::move(lacking)) {}
 
 std::size_t ExampleCommentEditor::characterCount(const QString& text) {
     std::size_t count = 0;
@@ -39,18 +42,22 @@ std::size_t ExampleCommentEditor::characterCount(const QString& text) {
     return count;
 }
 
-bool ExampleCommentEditor::fitsOrSaid(const QString& inserted) {
+bool ExampleCommentEditor::acceptedOrSaid(const QString& inserted) {
     const std::size_t added = characterCount(inserted);
     if (added == 0) return true;
+    if (const auto character = firstCharacterWindows1251Lacks(inserted.toStdString())) {
+        if (lacking_) lacking_(QString::fromStdString(*character));
+        return false;
+    }
     const std::size_t length = characterCount(toPlainText());
     const std::size_t replaced = characterCount(textCursor().selectedText());
     if (length - replaced + added <= maxCharacters_) return true;
-    if (refused_) refused_();
+    if (tooLong_) tooLong_();
     return false;
 }
 
 void ExampleCommentEditor::keyPressEvent(QKeyEvent* event) {
-    if (isReadOnly() || fitsOrSaid(typedText(*event))) {
+    if (isReadOnly() || acceptedOrSaid(typedText(*event))) {
         QPlainTextEdit::keyPressEvent(event);
     } else {
         event->accept();
@@ -58,16 +65,23 @@ void ExampleCommentEditor::keyPressEvent(QKeyEvent* event) {
 }
 
 void ExampleCommentEditor::inputMethodEvent(QInputMethodEvent* event) {
-    if (fitsOrSaid(event->commitString())) {
+    if (acceptedOrSaid(event->commitString())) {
         QPlainTextEdit::inputMethodEvent(event);
     } else {
         event->accept();
     }
 }
 
+// The source is asked once for its text and then let go: a clipboard's data may go while it is
+// read (its owner serves one request and leaves, and the clipboard drops what it had), so the
+// editor inserts the text it was given itself instead of handing the source on to be read again.
+// Only plain text is taken, as the editor shows nothing else; a source without text gives none.
 void ExampleCommentEditor::insertFromMimeData(const QMimeData* source) {
-    if (source && source->hasText() && !fitsOrSaid(source->text())) return;
-    QPlainTextEdit::insertFromMimeData(source);
+    if (!source || isReadOnly()) return;
+    const QString text = source->text();
+    if (text.isEmpty() || !acceptedOrSaid(text)) return;
+    insertPlainText(text);
+    ensureCursorVisible();
 }
 
 }  // namespace tessmoor

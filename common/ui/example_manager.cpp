@@ -177,7 +177,7 @@ void ExampleManager::buildWindow() {
                                           {{"limit", QString::number(maxExampleTextLength)}}),
                                    config_.texts.commentTooLongTitle, Dialogs::Icon::Warning, Dialogs::Buttons::Ok);
         },
-        client);
+        [this](const QString& character) { tellLackingCharacter(character); }, client);
     textComment_->setObjectName(QStringLiteral("Text_Comment"));
     textComment_->setFrameShape(QFrame::NoFrame);
     textComment_->setFont(windowFont(10));

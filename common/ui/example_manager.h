@@ -86,6 +86,10 @@ struct ExampleManagerTexts {
     // A key or a paste that would make the comment longer than a set file keeps one; "{limit}" is
     // the most characters a comment holds.
     QString commentTooLong, commentTooLongTitle;
+    // A name, comment or set name holding a character the set files' code page lacks;
+    // "{character}" is the character, "{code}" its number (U+00B2), which names it where the
+    // character itself shows nothing.
+    QString lackingCharacter, lackingCharacterTitle;
 };
 
 // The name of the first text of `texts` that is empty, if any.
@@ -291,6 +295,12 @@ private:
     void swapWithRow(int row, int other);
     void removeExample();
     void createExample();
+    // Says that a set file cannot hold `character`.
+    void tellLackingCharacter(const QString& character);
+    // Asks for a text that a set file is to hold (a name, a set name) until the answer is one it
+    // can: an answer with a character the code page lacks is told and offered again to be
+    // mended. None when the user cancels.
+    std::optional<QString> askStorableText(const QString& prompt, const QString& title, QString proposed);
 
     AppContext& ctx_;
     const ExampleManagerConfig config_;

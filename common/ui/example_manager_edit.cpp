@@ -2,6 +2,7 @@
 
 #include "common/ui/example_manager.h"
 
+#include "common/core/text_encoding.h"
 #include "common/ui/app_context.h"
 #include "common/ui/numeric_entry.h"
 
@@ -30,6 +31,25 @@ QString storedName(const QString& answer, bool blankAfter) {
 }
 
 }  // namespace
+
+void ExampleManager::tellLackingCharacter(const QString& character) {
+    const auto codes = character.toUcs4();
+    const QString code = codes.isEmpty() ? QString()
+                                         : QStringLiteral("U+%1").arg(codes.front(), 4, 16, QLatin1Char('0')).toUpper();
+    ctx_.dialogs().message(fillIn(config_.texts.lackingCharacter, {{"character", character}, {"code", code}}),
+                           config_.texts.lackingCharacterTitle, Dialogs::Icon::Warning, Dialogs::Buttons::Ok);
+}
+
+std::optional<QString> ExampleManager::askStorableText(const QString& prompt, const QString& title, QString proposed) {
+    for (;;) {
+        const auto answer = ctx_.dialogs().inputText(prompt, title, proposed);
+        if (!answer) return std::nullopt;
+        const auto lacking = firstCharacterWindows1251Lacks(answer->toStdString());
+        if (!lacking) return answer;
+        tellLackingCharacter(QString::fromStdString(*lacking));
+        proposed = *answer;
+    }
+}
 
 void ExampleManager::openCommentEditor(const QString& text, bool selectAll) {
     commentBeforeEdit_ = labelComment_->text();
@@ -87,7 +107,7 @@ void ExampleManager::renameExample() {
     const int row = list_->currentRow();
     if (!customSetActive_ || row < 0) return;
     const QString oldName = QString::fromStdString(set_.examples[row].name);
-    const auto answer = ctx_.dialogs().inputText(config_.texts.renamePrompt, config_.texts.renameTitle, oldName);
+    const auto answer = askStorableText(config_.texts.renamePrompt, config_.texts.renameTitle, oldName);
     if (!answer) return;
     const QString newName = storedName(*answer, config_.behaviour.blankAfterName);
     if (!newName.isEmpty() && newName != oldName) {
@@ -145,8 +165,8 @@ void ExampleManager::createExample() {
     // The new example is made of the program's values: a box being typed in a window left open
     // (the input panel) is checked first, so that no value it refuses reaches the set file.
     if (!commitEditedEntries(*this)) return;
-    const auto answer = ctx_.dialogs().inputText(config_.texts.createPrompt, config_.texts.createTitle,
-                                                 config_.texts.createProposedName);
+    const auto answer =
+        askStorableText(config_.texts.createPrompt, config_.texts.createTitle, config_.texts.createProposedName);
     if (!answer) return;
     const QString name = storedName(*answer, config_.behaviour.blankAfterName);
     if (name.isEmpty()) return;

@@ -3,6 +3,7 @@
 
 #include "common/ui/example_manager.h"
 
+#include "common/core/shipped_set_files.h"
 #include "common/ui/app_context.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QRadioButton>
 
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 namespace tessmoor {
@@ -35,11 +37,18 @@ bool ExampleManager::setFileExists(const QString& fileName) const {
     return std::filesystem::status(pathOf(fileName), ec).type() != std::filesystem::file_type::not_found;
 }
 
+// The program's own shipped sets and every other program's beside it.
 bool ExampleManager::isShippedSet(const QString& fileName) const {
     if (fileName.isEmpty()) return false;
     const QString target = fileIdentity(ctx_.pathInProgramFolder(fileName));
-    return target == fileIdentity(ctx_.pathInProgramFolder(config_.basicFile)) ||
-           target == fileIdentity(ctx_.pathInProgramFolder(config_.extendedFile));
+    const auto isTarget = [&](const QString& shipped) {
+        return target == fileIdentity(ctx_.pathInProgramFolder(shipped));
+    };
+    if (isTarget(config_.basicFile) || isTarget(config_.extendedFile)) return true;
+    for (const std::string_view shipped : everyShippedSetFile()) {
+        if (isTarget(QString::fromUtf8(shipped.data(), static_cast<qsizetype>(shipped.size())))) return true;
+    }
+    return false;
 }
 
 ExampleManager::LoadOutcome ExampleManager::loadSet(const QString& fileName) {
@@ -276,8 +285,8 @@ std::optional<bool> ExampleManager::finished(WriteOutcome outcome) {
 }
 
 ExampleManager::WriteOutcome ExampleManager::writeSet(const QString& fileName) {
-    const auto answer = ctx_.dialogs().inputText(config_.texts.setNamePrompt, config_.texts.setNameTitle,
-                                                  QString::fromStdString(set_.SetName));
+    const auto answer =
+        askStorableText(config_.texts.setNamePrompt, config_.texts.setNameTitle, QString::fromStdString(set_.SetName));
     if (!answer) return WriteOutcome::cancelled;
     if (!answer->isEmpty()) {
         std::string name = answer->toStdString();

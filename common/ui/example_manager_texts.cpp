@@ -89,7 +89,11 @@ ExampleManagerTexts::ExampleManagerTexts()
       noSuchExample(QStringLiteral("Пример с номером {number} в наборе не найден. Число примеров в наборе: {count}. ")),
       noSuchExampleTitle(QStringLiteral("Примеры")),
       commentTooLong(QStringLiteral("Комментарий к примеру не может быть длиннее {limit} знаков. ")),
-      commentTooLongTitle(QStringLiteral("Примеры")) {}
+      commentTooLongTitle(QStringLiteral("Примеры")),
+      lackingCharacter(QStringLiteral(
+          "Знак «{character}» ({code}) нельзя сохранить в файле примеров: в кодировке файла (Windows-1251) такого "
+          "знака нет. Замените его другим. ")),
+      lackingCharacterTitle(QStringLiteral("Примеры")) {}
 
 std::optional<QString> firstMissingText(const ExampleManagerTexts& texts) {
     using Text = QString ExampleManagerTexts::*;

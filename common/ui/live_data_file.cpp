@@ -11,23 +11,34 @@ namespace tessmoor {
 
 LiveDataFile::LiveDataFile(AppContext& ctx, DataFileSettings desc) : ctx_(ctx), desc_(std::move(desc)) {}
 
-QString DataFileInUseText(const QString& name) {
-    return QStringLiteral("Файл ") + name +
-           QStringLiteral(" сейчас записывает другая программа.  Введите другое имя файла.");
+namespace {
+
+bool holdsCyrillic(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
 }
 
-QString DataFileErrorText(const FileError& error, const QString& name) {
-    return error == dataFileInUse() ? DataFileInUseText(name) : QString::fromStdString(error.description);
+}  // namespace
+
+QString DataFileInUseText(const QString& name, const QString& title) {
+    if (holdsCyrillic(title)) {
+        return QStringLiteral("Файл ") + name +
+               QStringLiteral(" сейчас записывает другая программа.  Введите другое имя файла.");
+    }
+    return QStringLiteral("File ") + name + QStringLiteral(" is being written by another program now.  Type another name.");
+}
+
+QString DataFileErrorText(const FileError& error, const QString& name, const QString& title) {
+    return error == dataFileInUse() ? DataFileInUseText(name, title) : QString::fromStdString(error.description);
 }
 
 DataFileNameCheck CheckDataFileName(Dialogs& dialogs, const std::filesystem::path& path, const QString& name,
                                     const QString& title) {
     if (DataFileHeldByAnotherWriter(path)) {
-        dialogs.message(DataFileInUseText(name), title, Dialogs::Icon::Warning);
+        dialogs.message(DataFileInUseText(name, title), title, Dialogs::Icon::Warning);
         return DataFileNameCheck::AskAgain;
     }
     if (const std::optional<FileError> unusable = DataFileTargetUnusable(path)) {
-        dialogs.message(DataFileErrorText(*unusable, name), title, Dialogs::Icon::Warning);
+        dialogs.message(DataFileErrorText(*unusable, name, title), title, Dialogs::Icon::Warning);
         return DataFileNameCheck::AskAgain;
     }
     std::error_code unseen;
@@ -59,7 +70,7 @@ bool LiveDataFile::open() {
             name_ = *name;
             return true;
         }
-        dialogs.message(DataFileErrorText(*error, *name), desc_.errorTitle, Dialogs::Icon::Warning);
+        dialogs.message(DataFileErrorText(*error, *name, desc_.errorTitle), desc_.errorTitle, Dialogs::Icon::Warning);
     }
 }
 
@@ -67,18 +78,17 @@ void LiveDataFile::writeRow(std::span<const double> values) { reportWriteFailure
 
 void LiveDataFile::writeLine(std::string_view line) { reportWriteFailure(file_.writeLine(line)); }
 
-// The error's description, then what became of the file, in the language of the name prompt
-// the user answered.
+// The error's description, then what became of the file, in the language of the description it
+// follows ("Disk full" is followed by an English note, whatever language the name was asked in).
 void LiveDataFile::reportWriteFailure(const std::optional<FileError>& error) {
     if (!error) return;
-    const bool russian = std::any_of(desc_.prompt.begin(), desc_.prompt.end(),
-                                     [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
-    const QString note = russian ? QStringLiteral("Файл данных ") + name_ +
-                                       QStringLiteral(" сохраняет строки, записанные до сих пор; дальше строки не пишутся.")
-                                 : QStringLiteral("The data file ") + name_ +
-                                       QStringLiteral(" keeps the rows written so far; no further rows are written.");
-    ctx_.dialogs().message(QString::fromStdString(error->description) + QStringLiteral("\n\n") + note,
-                           desc_.errorTitle, Dialogs::Icon::Warning);
+    const QString description = QString::fromStdString(error->description);
+    const QString note = holdsCyrillic(description)
+                             ? QStringLiteral("Файл данных ") + name_ +
+                                   QStringLiteral(" сохраняет строки, записанные до сих пор; дальше строки не пишутся.")
+                             : QStringLiteral("The data file ") + name_ +
+                                   QStringLiteral(" keeps the rows written so far; no further rows are written.");
+    ctx_.dialogs().message(description + QStringLiteral("\n\n") + note, desc_.errorTitle, Dialogs::Icon::Warning);
 }
 
 void LiveDataFile::close() {

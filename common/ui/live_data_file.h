@@ -10,8 +10,8 @@
 // that exists; the input box's Cancel and the overwrite question's Cancel leave the data mode. A
 // name that cannot be written (a folder's, told before any question) shows the error's
 // description and asks again; a file that could not be begun (a disk already full) is not left. A row that cannot
-// be written (a full disk) is told at once; the file keeps the whole rows before it and no more
-// are written. A name whose file another program of the package is writing now is refused with
+// be written (a full disk) is told at once, with a note in the description's language that the
+// file keeps the whole rows before it and no more are written. A name whose file another program of the package is writing now is refused with
 // DataFileInUseText and asked again: the file is not replaced under that program.
 
 #include "common/core/trajectory_data_file.h"
@@ -30,10 +30,11 @@ namespace tessmoor {
 class AppContext;
 class Dialogs;
 
-// The refusal of a data file that another program is writing now.
-QString DataFileInUseText(const QString& name);
+// The refusal of a data file that another program is writing now, in the language of the title of
+// the box it is shown in (Russian under a Russian title, English under "Print Job").
+QString DataFileInUseText(const QString& name, const QString& title = QStringLiteral("Print Job"));
 // What a data file's error says to the user: its description, or the refusal above.
-QString DataFileErrorText(const FileError& error, const QString& name);
+QString DataFileErrorText(const FileError& error, const QString& name, const QString& title = QStringLiteral("Print Job"));
 // What the checks of a typed name decided.
 enum class DataFileNameCheck { Write, AskAgain, Leave };
 

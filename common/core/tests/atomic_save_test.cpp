@@ -108,6 +108,24 @@ TEST_F(AtomicSaveTest, WritesInPiecesAndShowsNothingUnderTheTargetNameBeforeTheC
     EXPECT_EQ(folderEntries(), std::vector<std::string>{"quessa3.dat"});
 }
 
+// A name as long as the file system takes (255 bytes), or nearly, in Latin or Cyrillic letters: it
+// is saved, replaced and read back, and nothing is left beside it.
+TEST_F(AtomicSaveTest, ANameUpToTheFileSystemsLimitIsSavedAndReplaced) {
+    std::string cyrillic;
+    for (int i = 0; i < 123; ++i) cyrillic += "\xD0\xB6";  // "ж", two bytes each
+    for (const std::string& name : {std::string(251, 'a') + ".dat", std::string(246, 'b') + ".dat",
+                                    cyrillic + ".dat"}) {
+        SCOPED_TRACE(name.size());
+        const fs::path target = folder_ / name;
+        ASSERT_EQ(saveAtomically(target, "first\r\n"), std::nullopt);
+        ASSERT_EQ(saveAtomically(target, "second\r\n"), std::nullopt);
+        std::ifstream in(target, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "second\r\n");
+        EXPECT_EQ(folderEntries(), std::vector<std::string>{name});
+        fs::remove(target);
+    }
+}
+
 // A temporary file cut short before the commit (by another process, or a file system that dropped
 // bytes) holds less than was written: it is not put in place.
 TEST_F(AtomicSaveTest, ATemporaryFileShorterThanWhatWasWrittenIsNotPutInPlace) {

@@ -598,8 +598,22 @@ private:
     std::string failure_;
 };
 
+// The folder's own mode is what stands in the way: the same user reads the set while the folder
+// may be searched, so a folder above it that the user may not search (a test folder inside one of
+// mode 0700) cannot make the test pass.
 TEST_F(ExampleSetFileTest, AFolderThatMayNotBeSearchedIsToldAsSuch) {
-    writeFile("quessa3.dat", smallSetBytes);
+    fs::permissions(writeFile("quessa3.dat", smallSetBytes), fs::perms::owner_read | fs::perms::owner_write |
+                                                                  fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(folder_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                 fs::perms::others_read | fs::perms::others_exec);
+    {
+        const ActingAsAnOrdinaryUser ordinary;
+        ASSERT_EQ(ordinary.failure(), "");
+        if (!std::holds_alternative<ExampleSet>(loadExampleSet(folder_ / "quessa3.dat", flagsFormat))) {
+            GTEST_SKIP() << "the ordinary user cannot reach " << folder_.string()
+                         << ": a folder above it may not be searched (set TMPDIR to a folder every user may search)";
+        }
+    }
     fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_write);
     ExampleSetLoad load;
     std::optional<FileError> saved, savedBelow;

@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "common/core/text_encoding.h"
@@ -408,6 +411,22 @@ TEST(TextEncoding, TellsUtf8FromWindows1251) {
         SCOPED_TRACE(bytes);
         EXPECT_FALSE(isValidUtf8(bytes));
         EXPECT_FALSE(utf8ToWindows1251(bytes).has_value());
+    }
+}
+
+// The first character a set file cannot hold is found, whatever stands before it; a text the code
+// page holds whole has none.
+TEST(TextEncoding, FindsTheFirstCharacterTheCodePageLacks) {
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {"Орбита v²", "²"},       {"за 2π", "π"},       {"≈ α", "≈"},
+        {"Пример «один» №1 — ёЁ", std::nullopt}, {"", std::nullopt}, {"a 漢字", "漢"},
+        {"x \xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},  // beyond the 16-bit range: one character
+        {"ab \xC3", "\xC3"},                               // malformed: its byte
+    };
+    for (const auto& [text, lacking] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(firstCharacterWindows1251Lacks(text), lacking);
+        EXPECT_EQ(utf8ToWindows1251(text).has_value(), !lacking.has_value());
     }
 }
 

@@ -1,5 +1,7 @@
 #include "common/ui/example_manager.h"
 
+#include "common/core/shipped_set_files.h"
+
 #include "common/testing/named_child.h"
 #include "common/testing/test_app_context.h"
 
@@ -8,9 +10,11 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,9 +23,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tessmoor {
@@ -236,6 +244,17 @@ protected:
         writeShippedSets();
         shown();
         makeCustomSetWithNewExample(QStringLiteral("c"));
+    }
+
+    // The shipped sets on disk, the manager shown, and the comment editor of a new example of the
+    // custom set open.
+    QPlainTextEdit* editorOfANewExample() {
+        writeShippedSets();
+        shown();
+        click("Option_Custom");
+        ctx.scripted().answerInput(QStringLiteral("Новый пример"));
+        trigger("Mnu_Create");
+        return child<QPlainTextEdit>("Text_Comment");
     }
 
     // Yes to saving the modified set, No to "another file?", and no set name typed.
@@ -668,6 +687,7 @@ TEST_F(ExampleManagerTest, AFailedSaveKeepsTheOldFileAndOffersAnotherOne) {
     click("Option_Custom");
     ctx.scripted().answerInput(QStringLiteral("Новый"));
     trigger("Mnu_Create");
+    // Put in by code, past the editor's refusal of what the set file cannot hold: a write that fails.
     child<QPlainTextEdit>("Text_Comment")->setPlainText(QStringLiteral("漢字"));
     click("Command_OK");
 
@@ -864,12 +884,7 @@ TEST_F(ExampleManagerTest, ACustomSetWithALongCyrillicCommentOpensAgainAfterItsS
 // The comment editor takes no more characters than a set keeps: a key or a paste that would go
 // past the limit is refused whole, with a word, and the text stays as it was.
 TEST_F(ExampleManagerTest, TheCommentEditorTakesNoMoreCharactersThanASetKeeps) {
-    writeShippedSets();
-    shown();
-    click("Option_Custom");
-    ctx.scripted().answerInput(QStringLiteral("Новый пример"));
-    trigger("Mnu_Create");
-    auto* editor = child<QPlainTextEdit>("Text_Comment");
+    QPlainTextEdit* editor = editorOfANewExample();
     const QString almostFull(static_cast<qsizetype>(maxExampleTextLength) - 1, QChar(0x0436));
     editor->setPlainText(almostFull);
     editor->moveCursor(QTextCursor::End);
@@ -896,6 +911,154 @@ TEST_F(ExampleManagerTest, TheCommentEditorTakesNoMoreCharactersThanASetKeeps) {
 
     click("Command_OK");
     EXPECT_EQ(QString::fromStdString(manager->exampleSet().examples.back().comment), almostFull + QLatin1Char('c'));
+}
+
+const QString lackingSquare = QStringLiteral(
+    "Знак «²» (U+00B2) нельзя сохранить в файле примеров: в кодировке файла (Windows-1251) такого знака нет. "
+    "Замените его другим. ");
+
+// A name, a set name or a comment with a character the set file's code page lacks is refused
+// where it is typed, naming the character, and the name is asked again with what was typed: no
+// text the set could never be saved with is taken.
+TEST_F(ExampleManagerTest, ANameOrSetNameTheSetFileCannotHoldIsRefusedAndAskedAgain) {
+    writeShippedSets();
+    shown();
+    click("Option_Custom");
+    ctx.scripted().answerInput(QStringLiteral("Орбита v²"));
+    ctx.scripted().answerMessage(Answer::Ok);
+    ctx.scripted().answerInput(QStringLiteral("Орбита v2"));
+    trigger("Mnu_Create");
+    const auto& calls = ctx.scripted().calls();
+    ASSERT_GE(calls.size(), 3u);
+    EXPECT_EQ(calls[calls.size() - 2].text, lackingSquare);
+    EXPECT_EQ(calls[calls.size() - 2].icon, Icon::Warning);
+    EXPECT_EQ(lastCall().defaultText, QStringLiteral("Орбита v²")) << "what was typed, to be mended";
+    EXPECT_EQ(rows().last(), QStringLiteral(" Орбита v2"));
+    click("Command_OK");
+
+    selectRow(5);
+    ctx.scripted().answerInput(QStringLiteral("за 2π"));
+    ctx.scripted().answerMessage(Answer::Ok);
+    ctx.scripted().answerInput(std::nullopt);
+    trigger("Mnu_Edit_Name");
+    EXPECT_TRUE(calls[calls.size() - 2].text.startsWith(QStringLiteral("Знак «π» (U+03C0)")));
+    EXPECT_EQ(rows().last(), QStringLiteral(" Орбита v2")) << "a cancel after the refusal keeps the name";
+
+    ctx.scripted().answerMessage(Answer::Yes);
+    ctx.scripted().answerInput(QStringLiteral("Набор ≈ α"));
+    ctx.scripted().answerMessage(Answer::Ok);
+    ctx.scripted().answerInput(QStringLiteral("Набор"));
+    trigger("Mnu_Save");
+    EXPECT_TRUE(calls[calls.size() - 2].text.startsWith(QStringLiteral("Знак «≈» (U+2248)")));
+    EXPECT_FALSE(manager->exampleSet().SetModified);
+    const ExampleSet back = readBack(QStringLiteral("quessa3.dat"));
+    EXPECT_EQ(back.SetName, "Набор");
+    EXPECT_EQ(back.examples.back().name, " Орбита v2");
+}
+
+// A clipboard's data whose owner serves one request for the text and leaves: every question put
+// to it after that (its formats, its text again) finds nothing and is counted, as a program that
+// read it again would read data the clipboard has dropped.
+class OneRequestMime final : public QMimeData {
+public:
+    explicit OneRequestMime(const QString& text) { setText(text); }
+
+    int askedAfterLeaving() const { return askedAfterLeaving_; }
+
+    bool hasFormat(const QString& mimeType) const override { return !leftOrCounted() && QMimeData::hasFormat(mimeType); }
+    QStringList formats() const override { return leftOrCounted() ? QStringList() : QMimeData::formats(); }
+
+protected:
+    QVariant retrieveData(const QString& mimeType, QMetaType type) const override {
+        if (leftOrCounted()) return {};
+        QVariant data = QMimeData::retrieveData(mimeType, type);
+        if (data.isValid()) left_ = true;
+        return data;
+    }
+
+private:
+    bool leftOrCounted() const {
+        if (left_) ++askedAfterLeaving_;
+        return left_;
+    }
+
+    mutable bool left_ = false;
+    mutable int askedAfterLeaving_ = 0;
+};
+
+// The comment editor takes no character the set file's code page lacks, by a key, a paste or an
+// input method: the text stays as it was, and the character is named.
+TEST_F(ExampleManagerTest, TheCommentEditorTakesNoCharacterTheSetFileCannotHold) {
+    QPlainTextEdit* editor = editorOfANewExample();
+    editor->setPlainText(QStringLiteral("Орбита v"));
+    editor->moveCursor(QTextCursor::End);
+
+    const std::pair<const char*, std::function<void()>> entries[] = {
+        {"key", [&] { QTest::keyClick(editor, Qt::Key_twosuperior, {}); }},
+        {"paste", [&] {
+             QGuiApplication::clipboard()->setText(QStringLiteral("²"));
+             editor->paste();
+         }},
+        {"input method", [&] {
+             QInputMethodEvent event;
+             event.setCommitString(QStringLiteral("²"));
+             QCoreApplication::sendEvent(editor, &event);
+         }},
+    };
+    for (const auto& [route, enter] : entries) {
+        SCOPED_TRACE(route);
+        ctx.scripted().answerMessage(Answer::Ok);
+        enter();
+        EXPECT_EQ(lastCall().text, lackingSquare);
+        EXPECT_EQ(editor->toPlainText(), QStringLiteral("Орбита v"));
+    }
+    QGuiApplication::clipboard()->setText(QStringLiteral("2 «в» №1"));
+    editor->paste();
+    click("Command_OK");
+    EXPECT_EQ(manager->exampleSet().examples.back().comment, "Орбита v2 «в» №1");
+}
+
+// The clipboard's owner serves one request and leaves, five times over: each paste takes the text
+// it was served, over the selection, and asks nothing more of data that is gone.
+TEST_F(ExampleManagerTest, APasteFromAClipboardOwnerThatServesOneRequestTakesItsText) {
+    QPlainTextEdit* editor = editorOfANewExample();
+    for (int paste = 0; paste < 5; ++paste) {
+        SCOPED_TRACE(paste);
+        editor->selectAll();
+        auto* owner = new OneRequestMime(QStringLiteral("вставка %1\r\nвторая строка").arg(paste));
+        QGuiApplication::clipboard()->setMimeData(owner);
+        editor->paste();
+        EXPECT_EQ(editor->toPlainText(), QStringLiteral("вставка %1\nвторая строка").arg(paste));
+        EXPECT_EQ(owner->askedAfterLeaving(), 0);
+    }
+    click("Command_OK");
+    EXPECT_EQ(manager->exampleSet().examples.back().comment, "вставка 4\nвторая строка");
+}
+
+// Every program's shipped sets lie in the one folder: Save As onto one of another program is
+// refused as the program's own are, and the file stays byte for byte.
+TEST_F(ExampleManagerTest, SaveAsOntoAnotherProgramsShippedSetIsRefused) {
+    const auto shipped = everyShippedSetFile();
+    const auto other = std::find_if(shipped.begin(), shipped.end(), [](std::string_view file) {
+        return file != "quessa1.dat" && file != "quessa2.dat";
+    });
+    ASSERT_NE(other, shipped.end()) << "the build declares the shipped sets of every program";
+    const QString otherFile = QString::fromUtf8(other->data(), static_cast<qsizetype>(other->size()));
+    ASSERT_TRUE(writeBytes(otherFile, "\"$2\"\r\n\"Other program\"\r\n-1 \r\n"));
+    const QByteArray otherBytes = bytes(otherFile);
+    showCustomSetWithANewExample();
+
+    ctx.scripted().answerSaveFile(path(otherFile));
+    ctx.scripted().answerMessage(Answer::Ok);
+    ctx.scripted().answerSaveFile(std::nullopt);
+    trigger("Mnu_SaveAs");
+    const auto& calls = ctx.scripted().calls();
+    EXPECT_EQ(calls[calls.size() - 2].text,
+              QStringLiteral("Файл <") + path(otherFile) +
+                  QStringLiteral("> содержит набор примеров, поставляемый с программой, и не может быть изменен. "
+                                 "Сохраните Ваш набор примеров в другом файле. "));
+    EXPECT_EQ(bytes(otherFile), otherBytes);
+    EXPECT_TRUE(manager->exampleSet().SetModified);
 }
 
 // A folder where the custom set's file should be is not a missing set to start afresh: the

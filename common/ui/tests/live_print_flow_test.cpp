@@ -522,5 +522,39 @@ TEST_F(LivePrintFlowTest, PrintMenuWithoutAPrinterSaysHowToInstallOne) {
     hostWindow.hide();
 }
 
+// Each box speaks one language: a host that asks the file's name in Russian still shows "Disk full"
+// under "Print Job", and the note that follows it is English; the refusal of a file another program
+// writes follows the title of its box.
+TEST(DataFileBoxes, TheNoteAndTheRefusalSpeakTheLanguageOfTheirBox) {
+    TestAppContext ctx;
+    LiveDataFile file(ctx, DataFileSettings{{"X", "Y"}, QStringLiteral("rows.dat"), QStringLiteral("Print Job"),
+                                            QStringLiteral("Введите имя для файла данных:")});
+    ctx.scripted().answerInput(QStringLiteral("rows.dat"));
+    ASSERT_TRUE(file.open());
+    const std::array<double, 2> row{1.0, 2.0};
+    ctx.scripted().answerMessage(Dialogs::Answer::Ok);
+    {
+        const testing::FileSizeLimit diskFull(
+            static_cast<std::size_t>(QFileInfo(ctx.currentFolder() + QStringLiteral("/rows.dat")).size()));
+        file.writeRow(row);
+    }
+    EXPECT_EQ(ctx.scripted().calls().back().title, QStringLiteral("Print Job"));
+    EXPECT_EQ(ctx.scripted().calls().back().text,
+              QStringLiteral("Disk full\n\nThe data file rows.dat keeps the rows written so far; no further rows are "
+                             "written."));
+
+    const std::pair<QString, QString> refusals[] = {
+        {QStringLiteral("Print Job"),
+         QStringLiteral("File rows.dat is being written by another program now.  Type another name.")},
+        {QStringLiteral("Печать рисунков"),
+         QStringLiteral("Файл rows.dat сейчас записывает другая программа.  Введите другое имя файла.")},
+    };
+    for (const auto& [title, text] : refusals) {
+        SCOPED_TRACE(title.toStdString());
+        EXPECT_EQ(DataFileInUseText(QStringLiteral("rows.dat"), title), text);
+        EXPECT_EQ(DataFileErrorText(dataFileInUse(), QStringLiteral("rows.dat"), title), text);
+    }
+}
+
 }  // namespace
 }  // namespace tessmoor

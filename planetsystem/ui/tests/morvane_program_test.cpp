@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -168,6 +169,112 @@ TEST_F(MorvaneProgramTest, TheExamplesItemOfThePanelSavesNoStarRadiusThePanelRef
     EXPECT_DOUBLE_EQ(record->StarRadius, 0.05);
 }
 
+// Types `text` into the box `name` of `panel` in place of its content, and leaves the focus there.
+void TypeWithoutLeaving(QWidget& panel, const char* name, const QString& text) {
+    QLineEdit& box = Child<QLineEdit>(panel, name);
+    box.setFocus(Qt::MouseFocusReason);
+    box.selectAll();
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    QTest::keyClicks(&box, text);
+}
+
+// An example double-clicked in the manager runs in its view window while the panel stays open
+// beside it. Whatever is typed into the panel and not taken, the running view's ticks and
+// redraws read the record it had: the star's radius that sizes the discs, the entered planet.
+TEST_F(MorvaneProgramTest, TypedValuesBesideARunningExampleReachNeitherTheRunNorItsPictures) {
+    Start({});
+    Child<QAction>(*program->shownWindow(), "Mnu_Input").trigger();
+    InputPanel& panel = panels->panel();
+    Child<QAction>(panel, "Mnu_Examples").trigger();
+    tessmoor::ExampleManager& manager = panels->examples();
+    ASSERT_TRUE(manager.isVisible());
+    QListWidget& examples = Child<QListWidget>(manager, "List1");
+    examples.setCurrentRow(0);
+    emit examples.itemDoubleClicked(examples.item(0));
+    PlanetViewWindow* view = program->shownWindow();
+    ASSERT_NE(view, nullptr) << "the example runs in no view window";
+    ASSERT_TRUE(panel.isVisible());
+    panel.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+    ctx.scripted().clearCalls();
+
+    struct Typed {
+        const char* box;
+        const char* text;
+    };
+    // Refused values, and angles beyond half a turn that leaving the box would fold.
+    const Typed typed[] = {{"Text_Mass", "1.5"},     {"Text_Distance", "45"}, {"Text_Position", "540"},
+                           {"Text_Velocity", "4"},   {"Text_Angle", "-400"},  {"Text_Radius", "2"},
+                           {"Text_SunRadius", "0.9"}};
+    for (const Typed& t : typed) {
+        SCOPED_TRACE(t.box);
+        QLineEdit& box = Child<QLineEdit>(panel, t.box);
+        const QString shown = box.text();
+        const QString record = testing::RecordOfTheRun(program->sim());
+        TypeWithoutLeaving(panel, t.box, QString::fromLatin1(t.text));
+        for (int tick = 0; tick < 3; ++tick) view->SimulationTick();
+        view->RedrawWindow();
+        panel.RedrawPreview();
+        EXPECT_EQ(testing::RecordOfTheRun(program->sim()), record);
+        EXPECT_EQ(box.text(), QString::fromLatin1(t.text));
+        // What the box showed, typed back before the next box is entered: leaving it warns of nothing.
+        TypeWithoutLeaving(panel, t.box, shown);
+    }
+    EXPECT_TRUE(ctx.scripted().calls().empty());
+}
+
+// The star's radius changed (0.03 to 0.05) and the list cleared: a planet typed with a radius of
+// 0.1 star radii is entered against the new star, so Ok does not scale it again. It flies, shows
+// when loaded back into the rows and is saved with 0.1 x 0.05 AU.
+TEST_F(MorvaneProgramTest, APlanetTypedAfterTheStarRadiusChangedKeepsTheRadiusTyped) {
+    Start({});
+    Child<QAction>(*program->shownWindow(), "Mnu_Input").trigger();
+    InputPanel& panel = panels->panel();
+    panel.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+    ASSERT_EQ(program->sim().PlanetInputs.StarRadius, 0.03);
+    TypeWithoutLeaving(panel, "Text_SunRadius", QStringLiteral("0.05"));
+    QTest::keyClick(&Child<QLineEdit>(panel, "Text_SunRadius"), Qt::Key_Tab);
+    Child<QPushButton>(panel, "Command_Clear").click();
+    TypeWithoutLeaving(panel, "Text_Radius", QStringLiteral("0.1"));
+    ctx.scripted().clearCalls();
+    QTest::mouseClick(&Child<QPushButton>(panel, "Command_Add"), Qt::LeftButton);
+    QTest::mouseClick(&Child<QPushButton>(panel, "Command_Ok"), Qt::LeftButton);
+    ASSERT_TRUE(ctx.scripted().calls().empty());
+    ASSERT_FALSE(panel.isVisible());
+    const PlanetarySim& s = program->sim();
+    ASSERT_EQ(s.PlanetCount, 1);
+    EXPECT_DOUBLE_EQ(s.BodyRadius[0], 0.05);
+    EXPECT_DOUBLE_EQ(s.BodyRadius[1], 0.1 * 0.05);
+
+    Child<QAction>(*program->shownWindow(), "Mnu_Input").trigger();
+    QListWidget& list = Child<QListWidget>(panel, "List1");
+    list.setCurrentRow(0);
+    emit list.itemDoubleClicked(list.item(0));
+    EXPECT_EQ(Child<QLineEdit>(panel, "Text_Radius").text(), "0.1");
+
+    Child<QAction>(panel, "Mnu_Examples").trigger();
+    tessmoor::ExampleManager& manager = panels->examples();
+    ASSERT_TRUE(manager.isVisible());
+    Child<QRadioButton>(manager, "Option_Custom").click();
+    ctx.scripted().answerInput(QStringLiteral("Новая звезда"));
+    Child<QAction>(manager, "Mnu_Create").trigger();
+    Child<QPushButton>(manager, "Command_OK").click();
+    ctx.scripted().answerMessage(Dialogs::Answer::Yes);  // into the custom set's own file
+    ctx.scripted().answerInput(QStringLiteral("Мои примеры"));
+    Child<QAction>(manager, "Mnu_Save").trigger();
+    const tessmoor::ExampleSetLoad saved =
+        tessmoor::loadExampleSet(ctx.pathInProgramFolder(kSetFiles.custom).toStdString(), ExampleFormat());
+    const auto* set = std::get_if<tessmoor::ExampleSet>(&saved);
+    ASSERT_NE(set, nullptr) << "the custom set does not read back";
+    ASSERT_FALSE(set->examples.empty());
+    const auto* record = tessmoor::exampleValues<ExampleRecord>(set->examples.back());
+    ASSERT_NE(record, nullptr);
+    EXPECT_DOUBLE_EQ(record->StarRadius, 0.05);
+    ASSERT_EQ(record->Planets.size(), 1u);
+    EXPECT_DOUBLE_EQ(record->Planets[0].Radius, 0.1 * 0.05);
+}
+
 // The panel's boxes typed in and not left under the example manager's new example, which is
 // made of the panel's values (a view window is hidden while the panel is open): it stops at the
 // box's warning, and makes the example of the bound when given again.
@@ -211,6 +318,17 @@ protected:
                 .arg(manager.isVisible());
         };
         u.noRefusedTogether = "the panel's Ok checks its planet list, not the boxes' values together";
+        u.record = [this] { return testing::RecordOfTheRun(program->sim()); };
+        // The view window of the frames chosen is hidden while the panel is open; it ticks and
+        // draws from the record as its timer and a restored window would.
+        u.tick = [this] {
+            PlanetViewWindow* view = program->window(program->sim().FrameMode);
+            for (int tick = 0; tick < 3; ++tick) view->SimulationTick();
+        };
+        u.redraw = [this, &panel] {
+            program->window(program->sim().FrameMode)->RedrawWindow();
+            panel.RedrawPreview();
+        };
         return u;
     }
 };

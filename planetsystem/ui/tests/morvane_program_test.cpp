@@ -2,6 +2,10 @@
 // command line and its end.
 
 #include <QAction>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QImage>
+#include <QPrinter>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -11,11 +15,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <tuple>
 #include <variant>
 
 #include "common/core/example_set.h"
+#include "common/core/model_basics.h"
 #include "common/testing/entry_command_checks.h"
+#include "common/ui/print_dialog.h"
+#include "common/ui/tests/print_dialog_fakes.h"
 #include "common/testing/printer_choice_checks.h"
 #include "common/testing/test_app_context.h"
 #include "common/testing/unsaved_set_quit_checks.h"
@@ -23,6 +32,7 @@
 #include "planetsystem/ui/morvane_panels.h"
 #include "planetsystem/ui/program.h"
 #include "planetsystem/ui/tests/panel_test_support.h"
+#include "planetsystem/ui/tests/print_test_support.h"
 #include "planetsystem/ui/view_window.h"
 
 namespace planetsystem {
@@ -215,7 +225,7 @@ TEST_F(MorvaneProgramTest, TypedValuesBesideARunningExampleReachNeitherTheRunNor
         for (int tick = 0; tick < 3; ++tick) view->SimulationTick();
         view->RedrawWindow();
         panel.RedrawPreview();
-        EXPECT_EQ(testing::RecordOfTheRun(program->sim()), record);
+        EXPECT_EQ(testing::RecordOfTheRun(program->sim()).toStdString(), record.toStdString());
         EXPECT_EQ(box.text(), QString::fromLatin1(t.text));
         // What the box showed, typed back before the next box is entered: leaving it warns of nothing.
         TypeWithoutLeaving(panel, t.box, shown);
@@ -273,6 +283,116 @@ TEST_F(MorvaneProgramTest, APlanetTypedAfterTheStarRadiusChangedKeepsTheRadiusTy
     EXPECT_DOUBLE_EQ(record->StarRadius, 0.05);
     ASSERT_EQ(record->Planets.size(), 1u);
     EXPECT_DOUBLE_EQ(record->Planets[0].Radius, 0.1 * 0.05);
+}
+
+// The row and the column of the page that hold the longest dark runs within `area`: the
+// figure's axes, which cross at the frame's origin.
+QPoint AxesCrossing(const QImage& page, const QRect& area) {
+    int bestRow = -1, bestColumn = -1, rowDark = 0, columnDark = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        int dark = 0;
+        for (int x = area.left(); x <= area.right(); ++x) dark += qGray(page.pixel(x, y)) < 128;
+        if (dark > rowDark) std::tie(rowDark, bestRow) = std::pair(dark, y);
+    }
+    for (int x = area.left(); x <= area.right(); ++x) {
+        const int dark = testing::DarkInColumn(page, x, area.top(), area.bottom());
+        if (dark > columnDark) std::tie(columnDark, bestColumn) = std::pair(dark, x);
+    }
+    return {bestColumn, bestRow};
+}
+
+// How many of 16 points on the circle of `radius` about `centre` lie within a pixel of a dark one.
+int DarkOnCircle(const QImage& page, QPointF centre, double radius) {
+    int dark = 0;
+    for (int k = 0; k < 16; ++k) {
+        const double a = k * 2 * tessmoor::kPi / 16;
+        const int cx = static_cast<int>(std::lround(centre.x() + radius * std::cos(a)));
+        const int cy = static_cast<int>(std::lround(centre.y() + radius * std::sin(a)));
+        bool found = false;
+        for (int dy = -1; dy <= 1 && !found; ++dy)
+            for (int dx = -1; dx <= 1 && !found; ++dx)
+                found = page.valid(cx + dx, cy + dy) && qGray(page.pixel(cx + dx, cy + dy)) < 128;
+        dark += found;
+    }
+    return dark;
+}
+
+// The teacher's way to a planet falling into the star in the geocentric window: the panel
+// cleared, planet 1 slow at 1 AU, planet 2 on a circle at 2 AU, Гео alone, Ok and Пуск until the
+// fall ends the run. The printed final scene is the one the screen shows: planet 2's ring where
+// its marker stands on the screen, and nothing where the star would stand were planet 2 the
+// origin.
+TEST_F(MorvaneProgramTest, ThePrintedGeocentricSceneAfterPlanetOneFallsIsTheScreens) {
+    Start({});
+    Child<QAction>(*program->shownWindow(), "Mnu_Input").trigger();
+    InputPanel& panel = panels->panel();
+    panel.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+    const auto enter = [&panel](const char* name, const char* text) {
+        TypeWithoutLeaving(panel, name, QString::fromLatin1(text));
+        QTest::keyClick(&Child<QLineEdit>(panel, name), Qt::Key_Return);
+    };
+    ctx.scripted().clearCalls();
+    Child<QPushButton>(panel, "Command_Clear").click();
+    enter("Text_Mass", "0.001");
+    enter("Text_Distance", "1");
+    enter("Text_Position", "0");
+    enter("Text_Velocity", "0.05");
+    enter("Text_Angle", "-90");
+    QTest::mouseClick(&Child<QPushButton>(panel, "Command_Add"), Qt::LeftButton);
+    enter("Text_Distance", "2");
+    enter("Text_Velocity", "1");
+    QTest::mouseClick(&Child<QPushButton>(panel, "Command_Add"), Qt::LeftButton);
+    Child<QCheckBox>(panel, "Check_Helio").click();
+    Child<QCheckBox>(panel, "Check_Geo").click();
+    QTest::mouseClick(&Child<QPushButton>(panel, "Command_Ok"), Qt::LeftButton);
+    ASSERT_TRUE(ctx.scripted().calls().empty());
+    PlanetViewWindow* view = program->shownWindow();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->traits().frameMode, frame::Geo);
+    const PlanetarySim& s = program->sim();
+    ASSERT_EQ(s.PlanetCount, 2);
+
+    Child<QPushButton>(*view, "Command_Go").click();
+    for (int tick = 0; tick < 200000 && view->running(); ++tick) view->SimulationTick();
+    ASSERT_FALSE(view->running());
+    ASSERT_EQ(s.PlanetCount, 1) << "planet 1 did not fall";
+    EXPECT_NE(view->messageLine().find("звездой"), std::string::npos) << view->messageLine();
+    // What the screen draws last: the star and planet 2 about planet 1 as it touched the star.
+    const FramePoint starOnScreen = s.GeoPosition[0];
+    const FramePoint planetOnScreen = s.GeoPosition[1];
+    ASSERT_GT(std::hypot(planetOnScreen.x, planetOnScreen.y), 1.0);
+
+    const QString pdf = ctx.programFolder() + QStringLiteral("/geo.pdf");
+    ctx.scripted().answerMessage(Dialogs::Answer::Yes);  // the interval run so far
+    ctx.scripted().answerPrinter(true, [pdf](QPrinter& p) { tessmoor::testing::setUpPdfPrinter(p, pdf); });
+    Child<QAction>(*view, "Mnu_Print").trigger();
+    tessmoor::PrintDialog* dialog = panels->printing().dialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->isVisible());
+    Child<QPushButton>(*dialog, "Command_Print").click();
+    Child<QPushButton>(*dialog, "Command_Eject").click();
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+
+    constexpr int kDpi = 300;
+    const QImage page = tessmoor::testing::PdfPageImage(pdf, kDpi);
+    ASSERT_FALSE(page.isNull());
+    const ReplayGeometry& g = panels->printing().figure().Geometry();
+    const double pagePixels = kDpi / 600.0;  // page pixels a printer pixel
+    const double scale = g.ReplayScale * pagePixels;
+    const QRect figure((g.ClipLeft + 2) * pagePixels, 0, (g.ClipRight - g.ClipLeft - 4) * pagePixels, page.height());
+    const QPoint origin = AxesCrossing(page, figure.intersected(page.rect()));
+    const auto onPage = [&](FramePoint p) { return QPointF(origin.x() + p.x * scale, origin.y() - p.y * scale); };
+
+    ASSERT_GE(g.ReplayMarkerRadius.size(), 2u);
+    const double ring = g.ReplayMarkerRadius[1] * pagePixels;
+    EXPECT_GE(DarkOnCircle(page, onPage(planetOnScreen), ring), 12) << "planet 2's ring is not where the screen ends it";
+    // The star's ring stands where the screen leaves the star (about planet 1 as it touched it),
+    // not where it would stand about planet 2, where it never was.
+    const double starRing = g.ReplayMarkerRadius[0] * pagePixels;
+    EXPECT_GE(DarkOnCircle(page, onPage(starOnScreen), starRing), 12) << "the star is not where the screen ends it";
+    EXPECT_LE(DarkOnCircle(page, onPage({-planetOnScreen.x, -planetOnScreen.y}), starRing), 4)
+        << "a star is printed at minus planet 2's offset";
 }
 
 // The panel's boxes typed in and not left under the example manager's new example, which is

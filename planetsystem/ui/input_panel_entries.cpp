@@ -1,6 +1,5 @@
 // The seven entry rows: what a change of a box stores in the panel's draft, what the record takes
-// of it, the validations with their limits and
-// messages, and the unperturbed orbit labels.
+// of it, the validations with their limits and messages, and the unperturbed orbit labels.
 
 #include <QLabel>
 #include <QLineEdit>

@@ -17,6 +17,9 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 #include <tuple>
 #include <variant>
 
@@ -53,6 +56,27 @@ protected:
             return made;
         });
         program->StartProgram();
+    }
+
+    // The manager's new example of the run's values, named `name` in the custom set, which is saved
+    // into its own file and read back from the disk: the last example's name and values.
+    std::optional<std::pair<std::string, ExampleRecord>> SaveNewCustomExample(const QString& name) {
+        tessmoor::ExampleManager& manager = panels->examples();
+        Child<QRadioButton>(manager, "Option_Custom").click();
+        ctx.scripted().clearCalls();
+        ctx.scripted().answerInput(name);
+        Child<QAction>(manager, "Mnu_Create").trigger();
+        Child<QPushButton>(manager, "Command_OK").click();
+        ctx.scripted().answerMessage(Dialogs::Answer::Yes);  // into the custom set's own file
+        ctx.scripted().answerInput(QStringLiteral("Мои примеры"));
+        Child<QAction>(manager, "Mnu_Save").trigger();
+        const tessmoor::ExampleSetLoad saved =
+            tessmoor::loadExampleSet(ctx.pathInProgramFolder(kSetFiles.custom).toStdString(), ExampleFormat());
+        const auto* set = std::get_if<tessmoor::ExampleSet>(&saved);
+        if (!set || set->examples.empty()) return std::nullopt;
+        const auto* record = tessmoor::exampleValues<ExampleRecord>(set->examples.back());
+        if (!record) return std::nullopt;
+        return std::pair(set->examples.back().name, *record);
     }
 
     tessmoor::TestAppContext ctx;
@@ -159,24 +183,10 @@ TEST_F(MorvaneProgramTest, TheExamplesItemOfThePanelSavesNoStarRadiusThePanelRef
 
     Child<QAction>(panel, "Mnu_Examples").trigger();
     ASSERT_TRUE(manager.isVisible());
-    Child<QRadioButton>(manager, "Option_Custom").click();
-    ctx.scripted().clearCalls();
-    ctx.scripted().answerInput(QStringLiteral("Большая звезда"));
-    Child<QAction>(manager, "Mnu_Create").trigger();
-    Child<QPushButton>(manager, "Command_OK").click();
-    ctx.scripted().answerMessage(Dialogs::Answer::Yes);  // into the custom set's own file
-    ctx.scripted().answerInput(QStringLiteral("Мои примеры"));
-    Child<QAction>(manager, "Mnu_Save").trigger();
-
-    const tessmoor::ExampleSetLoad saved =
-        tessmoor::loadExampleSet(ctx.pathInProgramFolder(kSetFiles.custom).toStdString(), ExampleFormat());
-    const auto* set = std::get_if<tessmoor::ExampleSet>(&saved);
-    ASSERT_NE(set, nullptr) << "the custom set does not read back";
-    ASSERT_FALSE(set->examples.empty());
-    EXPECT_EQ(set->examples.back().name, " Большая звезда");
-    const auto* record = tessmoor::exampleValues<ExampleRecord>(set->examples.back());
-    ASSERT_NE(record, nullptr);
-    EXPECT_DOUBLE_EQ(record->StarRadius, 0.05);
+    const auto saved = SaveNewCustomExample(QStringLiteral("Большая звезда"));
+    ASSERT_TRUE(saved.has_value()) << "the custom set does not read back with the example";
+    EXPECT_EQ(saved->first, " Большая звезда");
+    EXPECT_DOUBLE_EQ(saved->second.StarRadius, 0.05);
 }
 
 // Types `text` into the box `name` of `panel` in place of its content, and leaves the focus there.
@@ -266,23 +276,11 @@ TEST_F(MorvaneProgramTest, APlanetTypedAfterTheStarRadiusChangedKeepsTheRadiusTy
     Child<QAction>(panel, "Mnu_Examples").trigger();
     tessmoor::ExampleManager& manager = panels->examples();
     ASSERT_TRUE(manager.isVisible());
-    Child<QRadioButton>(manager, "Option_Custom").click();
-    ctx.scripted().answerInput(QStringLiteral("Новая звезда"));
-    Child<QAction>(manager, "Mnu_Create").trigger();
-    Child<QPushButton>(manager, "Command_OK").click();
-    ctx.scripted().answerMessage(Dialogs::Answer::Yes);  // into the custom set's own file
-    ctx.scripted().answerInput(QStringLiteral("Мои примеры"));
-    Child<QAction>(manager, "Mnu_Save").trigger();
-    const tessmoor::ExampleSetLoad saved =
-        tessmoor::loadExampleSet(ctx.pathInProgramFolder(kSetFiles.custom).toStdString(), ExampleFormat());
-    const auto* set = std::get_if<tessmoor::ExampleSet>(&saved);
-    ASSERT_NE(set, nullptr) << "the custom set does not read back";
-    ASSERT_FALSE(set->examples.empty());
-    const auto* record = tessmoor::exampleValues<ExampleRecord>(set->examples.back());
-    ASSERT_NE(record, nullptr);
-    EXPECT_DOUBLE_EQ(record->StarRadius, 0.05);
-    ASSERT_EQ(record->Planets.size(), 1u);
-    EXPECT_DOUBLE_EQ(record->Planets[0].Radius, 0.1 * 0.05);
+    const auto saved = SaveNewCustomExample(QStringLiteral("Новая звезда"));
+    ASSERT_TRUE(saved.has_value()) << "the custom set does not read back with the example";
+    EXPECT_DOUBLE_EQ(saved->second.StarRadius, 0.05);
+    ASSERT_EQ(saved->second.Planets.size(), 1u);
+    EXPECT_DOUBLE_EQ(saved->second.Planets[0].Radius, 0.1 * 0.05);
 }
 
 // The row and the column of the page that hold the longest dark runs within `area`: the

@@ -36,6 +36,7 @@ void ReplayFigure::FitScaleAndOrigin(const FigureBox& box) {
 }
 
 void ReplayFigure::StartAtTimeZero() {
+    geoOriginFell_ = false;
     pendingTrace_.clear();
     pendingWidth_.clear();
     pendingTail_.clear();
@@ -51,14 +52,15 @@ PagePoint ReplayFigure::FramePoint(int i) const {
     if (frameMode_ == frame::Helio) {
         x -= s_.BodyState[0].x;
         y -= s_.BodyState[0].y;
-    } else if (frameMode_ == frame::Geo && s_.PlanetCount >= 1) {
-        x -= s_.BodyState[1].x;
-        y -= s_.BodyState[1].y;
+    } else if (frameMode_ == frame::Geo) {
+        x -= geoOrigin_.x;
+        y -= geoOrigin_.y;
     }
     return {geometry_.ReplayOriginX + x * geometry_.ReplayScale, geometry_.ReplayOriginY - y * geometry_.ReplayScale};
 }
 
 void ReplayFigure::MapBodiesToPage() {
+    if (!geoOriginFell_) geoOrigin_ = s_.PlanetCount >= 1 ? s_.BodyState[1] : tessmoor::PhasePoint{};
     const std::size_t n = static_cast<std::size_t>(s_.PlanetCount) + 1;
     current_.resize(n);
     previous_.resize(n);
@@ -214,7 +216,10 @@ void ReplayFigure::PageSink::Touched() {
     figure_.DrawMergeStart(*page);
 }
 
-void ReplayFigure::PageSink::Merged(const MergeOutcome& outcome) { figure_.RemoveBody(outcome.high); }
+void ReplayFigure::PageSink::Merged(const MergeOutcome& outcome) {
+    if (outcome.high == 1) figure_.geoOriginFell_ = true;
+    figure_.RemoveBody(outcome.high);
+}
 
 void ReplayFigure::PageSink::TimeMark() {
     if (figure_.s_.MarksStyle != 0) figure_.PrintMarks(*page);

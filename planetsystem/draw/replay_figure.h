@@ -72,6 +72,11 @@ private:
 
     const PlanetarySim& s_;
     std::int16_t frameMode_ = frame::Helio;
+    // The geocentric frame's origin: planet 1 as last mapped. Once planet 1 has fallen into the
+    // star the run is over, and the final scene keeps the frame it ended in, as the screen does:
+    // the planet that took its index is no origin.
+    tessmoor::PhasePoint geoOrigin_{};
+    bool geoOriginFell_ = false;
     ReplayGeometry geometry_;
     std::vector<PagePoint> current_, previous_;
     // Per body the trace not yet drawn: consecutive segments joined into one polyline, which a

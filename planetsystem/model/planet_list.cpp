@@ -39,11 +39,13 @@ bool IsListRow(const PlanetarySim& s, int row) { return row >= 0 && row < s.Plan
 }  // namespace
 
 bool EnteredPlanetIsDuplicate(const PlanetarySim& s) {
+    return IsDuplicateOfListed(s, s.PlanetInputs.Distance, s.PlanetInputs.Position);
+}
+
+bool IsDuplicateOfListed(const PlanetarySim& s, double distance, double position) {
     for (int i = 1; i <= s.PlanetCount; ++i) {
         const PlanetStart& p = s.PlanetInitialConditions[i];
-        if (IsNearDuplicate(p.Distance, p.PositionDegrees, s.PlanetInputs.Distance, s.PlanetInputs.Position)) {
-            return true;
-        }
+        if (IsNearDuplicate(p.Distance, p.PositionDegrees, distance, position)) return true;
     }
     return false;
 }

@@ -12,6 +12,8 @@ namespace planetsystem {
 
 // The entered planet (PlanetInputs) lies within 0.001 AU and 1 degree of a listed one.
 bool EnteredPlanetIsDuplicate(const PlanetarySim& s);
+// A planet entered at `distance` AU and `position` degrees would be such a duplicate.
+bool IsDuplicateOfListed(const PlanetarySim& s, double distance, double position);
 
 enum class AddPlanetOutcome { Added, Duplicate, TooManyPlanets };
 

@@ -135,18 +135,23 @@ void ReverseTime(PlanetarySim& s) {
     s.TimeDirection = -s.TimeDirection;
 }
 
-void UpdateHelioPositions(PlanetarySim& s) {
-    const PhasePoint& star = s.BodyState[0];
+namespace {
+
+// The positions of bodies 0..PlanetCount relative to `origin`, written through a plain pointer
+// into `out`: GCC 12 at -O1, seeing a caller in the same translation unit, took the stores
+// through std::array's subscript (a const_cast of its const element array) for stores to
+// read-only memory and dropped the whole call, so that the frames never moved.
+void PositionsRelativeTo(const PlanetarySim& s, PhasePoint origin, FramePoint* out) {
     for (int i = 0; i <= s.PlanetCount; ++i)
-        s.HelioPosition[i] = {static_cast<float>(s.BodyState[i].x - star.x),
-                              static_cast<float>(s.BodyState[i].y - star.y)};
+        out[i] = {static_cast<float>(s.BodyState[i].x - origin.x), static_cast<float>(s.BodyState[i].y - origin.y)};
 }
 
+}  // namespace
+
+void UpdateHelioPositions(PlanetarySim& s) { PositionsRelativeTo(s, s.BodyState[0], &s.HelioPosition.front()); }
+
 void UpdateGeoPositions(PlanetarySim& s) {
-    const PhasePoint origin = s.PlanetCount >= 1 ? s.BodyState[1] : PhasePoint{};
-    for (int i = 0; i <= s.PlanetCount; ++i)
-        s.GeoPosition[i] = {static_cast<float>(s.BodyState[i].x - origin.x),
-                            static_cast<float>(s.BodyState[i].y - origin.y)};
+    PositionsRelativeTo(s, s.PlanetCount >= 1 ? s.BodyState[1] : PhasePoint{}, &s.GeoPosition.front());
 }
 
 }  // namespace planetsystem

@@ -3,9 +3,12 @@
 // be added (and the star's radius), the planet list with Add, Remove, Up and Clear, the preview
 // of the configuration, the frame check boxes, and OK, which starts the chosen view window.
 //
-// The panel is a view of the simulation record: it keeps no planet of its own. It is loaded once
-// and then shown and hidden by the program; its activation runs when the program shows it
-// (ShowPanel), never from a Qt activation event.
+// The panel is a view of the simulation record: it keeps no planet of its own. The seven rows are
+// its draft: what is typed stays in the panel until a command takes it (OK, Add, Close, Примеры,
+// or a command of another window whose check passed); hidden by the program, the panel drops
+// what was typed and shows the record again. It is loaded once and then shown and hidden by the
+// program; its activation runs when the program shows it (ShowPanel), never from a Qt
+// activation event.
 
 #include <QWidget>
 
@@ -78,6 +81,11 @@ private:
 
     // Entry rows (input_panel_entries.cpp).
     double& FieldValue(InputField field);
+    // The record takes the rows typed since the record was last shown; the listed planets keep
+    // their size relative to the star when its radius changes.
+    void TakeDraft();
+    // The rows show the record's values again, and nothing typed is left to take.
+    void DropDraft();
     tessmoor::NumericEntry& Entry(InputField field) { return *entries_[static_cast<int>(field)]; }
     void OnBoxChanged(InputField field, const QString& text);
     void ValidateField(InputField field);
@@ -103,10 +111,14 @@ private:
     std::function<void()> showExamples_;
     PreviewLayout layout_;
 
+    // The rows' values as typed, and which of them were typed since the record was shown: a
+    // take writes only those, so that a record changed meanwhile (an example applied while the
+    // panel stays open) keeps what nobody typed.
+    PlanetEntry draft_{};
+    std::array<bool, kInputFieldCount> typed_{};
+
     bool addArmed_ = false;
     bool listReordered_ = false;
-    bool starRadiusEdited_ = false;
-    double starRadiusAtActivation_ = 0;
 
     QMenuBar* menuBar_ = nullptr;
     QWidget* client_ = nullptr;

@@ -1,5 +1,5 @@
-// The seven entry rows: what a change of a box stores, the validations with their limits and
-// messages, and the unperturbed orbit labels.
+// The seven entry rows: what a change of a box stores in the panel's draft, what the record takes
+// of it, the validations with their limits and messages, and the unperturbed orbit labels.
 
 #include <QLabel>
 #include <QLineEdit>
@@ -11,12 +11,14 @@
 #include "common/ui/app_context.h"
 #include "common/ui/numeric_entry.h"
 #include "planetsystem/model/input_panel_rules.h"
+#include "planetsystem/model/planet_list.h"
 #include "planetsystem/ui/input_panel.h"
 
 namespace planetsystem {
 
-double& InputPanel::FieldValue(InputField field) {
-    PlanetEntry& in = sim().PlanetInputs;
+namespace {
+
+double& ValueOf(PlanetEntry& in, InputField field) {
     switch (field) {
     case InputField::Mass: return in.Mass;
     case InputField::Distance: return in.Distance;
@@ -29,10 +31,34 @@ double& InputPanel::FieldValue(InputField field) {
     return in.Mass;
 }
 
+}  // namespace
+
+double& InputPanel::FieldValue(InputField field) { return ValueOf(draft_, field); }
+
+void InputPanel::TakeDraft() {
+    PlanetarySim& s = sim();
+    const double starRadiusBefore = s.PlanetInputs.StarRadius;
+    for (int i = 0; i < kInputFieldCount; ++i) {
+        const auto field = static_cast<InputField>(i);
+        if (typed_[i]) ValueOf(s.PlanetInputs, field) = ValueOf(draft_, field);
+    }
+    typed_ = {};
+    // The planets listed so far were entered against the old star: they keep their size
+    // relative to it. A planet added from now on is entered against the new one.
+    if (s.PlanetInputs.StarRadius != starRadiusBefore) RescalePlanetRadii(s, starRadiusBefore);
+}
+
+void InputPanel::DropDraft() {
+    draft_ = sim().PlanetInputs;
+    ShowAllFields();
+    typed_ = {};
+}
+
 void InputPanel::ShowField(InputField field, double value, const QString& format) {
     tessmoor::NumericEntry& entry = Entry(field);
     entry.setBarToValue(value);
     FieldValue(field) = value;
+    typed_[static_cast<int>(field)] = true;
     entry.writeValue(value, format);
 }
 
@@ -48,10 +74,11 @@ void InputPanel::OnBoxChanged(InputField field, const QString& text) {
         tessmoor::parseLocaleNumber(text.toStdString(), host_.context().decimalComma());
     if (!value || !std::isfinite(*value)) return;
     FieldValue(field) = *value;
+    typed_[static_cast<int>(field)] = true;
     switch (field) {
     case InputField::Mass:
-    case InputField::Radius: return;
-    case InputField::SunRadius: starRadiusEdited_ = true; return;
+    case InputField::Radius:
+    case InputField::SunRadius: return;
     case InputField::Velocity:
     case InputField::Angle:
     case InputField::Distance: ShowUnperturbedOrbit(); return;
@@ -60,7 +87,7 @@ void InputPanel::OnBoxChanged(InputField field, const QString& text) {
 }
 
 void InputPanel::ShowUnperturbedOrbit() {
-    const PlanetEntry& in = sim().PlanetInputs;
+    const PlanetEntry& in = draft_;
     const std::optional<UnperturbedOrbit> orbit = ComputeUnperturbedOrbit(in.Distance, in.Speed, in.Direction);
     const bool comma = host_.context().decimalComma();
     const auto show = [comma](QLabel* label, std::optional<float> value) {
@@ -98,6 +125,7 @@ void InputPanel::ValidateField(InputField field) {
     if (field == InputField::SunRadius) {
         entry.writeValue(value, rule.acceptedFormat);
         FieldValue(field) = value;
+        typed_[static_cast<int>(field)] = true;
         return;
     }
     ShowField(field, value, rule.acceptedFormat);

@@ -14,6 +14,7 @@
 #include "common/ui/help.h"
 #include "common/ui/named_controls.h"
 #include "common/ui/numeric_entry.h"
+#include "common/ui/panel_draft.h"
 #include "common/ui/palette_colour.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/window_kit.h"
@@ -72,6 +73,7 @@ InputPanel::InputPanel(MorvaneHost& host, std::function<void()> showExamples, QW
     BuildForm();
     BuildEntryRows();
     BuildMenus();
+    tessmoor::declarePanelDraft(*this, [this] { TakeDraft(); }, [this] { DropDraft(); });
 
     const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
     const int menuHeight = menuBar_->sizeHint().height();
@@ -197,7 +199,10 @@ void InputPanel::BuildMenus() {
     // A new example in the manager is made of the panel's values: the box being typed in is
     // checked first, so that no value the panel refuses reaches the set file.
     tessmoor::commitEditedEntriesOnTrigger(*AddTopItem(*menuBar_, "Mnu_Examples", QStringLiteral("При&меры")),
-                                           [this] { showExamples_(); });
+                                           [this] {
+                                               TakeDraft();
+                                               showExamples_();
+                                           });
     // The help item opens the panel's own topic; F1 opens the program's physics topic, which the
     // panel carries otherwise.
     connect(AddTopItem(*menuBar_, "Mnu_Help", QStringLiteral("&Помощь")), &QAction::triggered, this,

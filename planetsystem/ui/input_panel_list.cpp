@@ -44,9 +44,8 @@ void InputPanel::ActivateInputPanel() {
     // Remove acts on a selected row only; the refilled list has none.
     commandRemove_->setEnabled(false);
     listReordered_ = false;
-    starRadiusAtActivation_ = s.PlanetInputs.StarRadius;
     FillPlanetList();
-    ShowAllFields();
+    DropDraft();
     ScalePreview();
     RedrawPreview();
     host_.HideViewWindows();
@@ -61,12 +60,12 @@ void InputPanel::ActivateInputPanel() {
 
 void InputPanel::ShowAllFields() {
     // The bars' own writes change the values: they are kept and put back before the texts.
-    const PlanetEntry kept = sim().PlanetInputs;
+    const PlanetEntry kept = draft_;
     for (int i = 0; i < kInputFieldCount; ++i) {
         const auto field = static_cast<InputField>(i);
         Entry(field).setBarPosition(ActivationBarPosition(RowOf(field), FieldValue(field)));
     }
-    sim().PlanetInputs = kept;
+    draft_ = kept;
     for (int i = 0; i < kInputFieldCount; ++i) {
         const auto field = static_cast<InputField>(i);
         const double value = FieldValue(field);
@@ -123,17 +122,21 @@ void InputPanel::LoadPlanetIntoFields() {
     if (row < 0 || row >= s.PlanetCount) return;
     const int k = row + 1;
     const PlanetStart& p = s.PlanetInitialConditions[k];
-    PlanetEntry loaded = s.PlanetInputs;
+    PlanetEntry loaded = draft_;
     loaded.Mass = s.BodyMass[k];
     loaded.Distance = p.Distance;
     loaded.Position = p.PositionDegrees;
     loaded.Speed = p.Speed;
     loaded.Direction = p.DirectionDegrees;
-    // The ratio to the star radius the planet was stored with: an edited but not yet accepted
-    // star radius would change it.
-    loaded.RadiusRatio = s.BodyRadius[k] / s.BodyRadius[0];
-    s.PlanetInputs = loaded;
+    // The ratio to the star radius the listed planets are held against, the record's: a star
+    // radius typed and not yet taken would change it.
+    loaded.RadiusRatio = s.BodyRadius[k] / s.PlanetInputs.StarRadius;
+    draft_ = loaded;
+    // The rows now hold the planet as if typed; the star's row stays as it was.
+    const bool starTyped = typed_[static_cast<int>(InputField::SunRadius)];
     ShowAllFields();
+    typed_.fill(true);
+    typed_[static_cast<int>(InputField::SunRadius)] = starTyped;
 }
 
 void InputPanel::InfoBox(const QString& text, const QString& title) {
@@ -142,6 +145,7 @@ void InputPanel::InfoBox(const QString& text, const QString& title) {
 
 void InputPanel::AddClicked() {
     PlanetarySim& s = sim();
+    TakeDraft();
     if (EnteredPlanetIsDuplicate(s)) {
         addArmed_ = false;
         commandAdd_->setEnabled(false);
@@ -174,7 +178,7 @@ void InputPanel::RemoveClicked() {
     RedrawPreview();
     commandRemove_->setEnabled(false);
     commandMoveUp_->setEnabled(false);
-    addArmed_ = !EnteredPlanetIsDuplicate(s);
+    addArmed_ = !IsDuplicateOfListed(s, draft_.Distance, draft_.Position);
     commandAdd_->setEnabled(addArmed_);
 }
 
@@ -199,11 +203,9 @@ void InputPanel::ClearClicked() {
 void InputPanel::AcceptConfiguration() {
     PlanetarySim& s = sim();
     tessmoor::Dialogs& dialogs = host_.context().dialogs();
-    if (starRadiusEdited_ && s.PlanetInputs.StarRadius != starRadiusAtActivation_) {
-        RescalePlanetRadii(s, starRadiusAtActivation_);
-        // Scaled once for each change: a second OK, or a planet added after, is not scaled again.
-        starRadiusAtActivation_ = s.PlanetInputs.StarRadius;
-    }
+    // The rows passed their checks: the record takes them, the listed planets scaled to a new
+    // star radius once, as it is taken.
+    TakeDraft();
     if (HasPlanetsTooSmallForTheirMass(s) &&
         dialogs.message(kRadiiQuestion, kRadiiTitle, Dialogs::Icon::Warning, Dialogs::Buttons::YesNo) ==
             Dialogs::Answer::Yes) {
@@ -242,6 +244,7 @@ void InputPanel::AcceptConfiguration() {
 
 void InputPanel::CloseClicked() {
     PlanetarySim& s = sim();
+    TakeDraft();
     ReadFrameChecks();
     if (s.FrameMode == 0 || s.FrameMode >= 9) {
         // Leaving without a window to show would leave the program running unseen.

@@ -52,6 +52,10 @@ protected:
         QTest::keyClick(&box, Qt::Key_Return);
     }
 
+    // The rows go into the record through a command of the panel: Примеры takes them and only
+    // shows the manager.
+    void TakeRows() { Child<QAction>(*panel, "Mnu_Examples").trigger(); }
+
     void ClickRow(int row) {
         QListWidget& list = List();
         list.setCurrentRow(row);
@@ -121,6 +125,7 @@ TEST_P(InputPanelLimits, RefuseOrTakeTheTypedValue) {
     }
     EXPECT_EQ(Box(c.key).text(), QString::fromUtf8(c.shown));
     EXPECT_EQ(Bar(c.key).value(), c.bar);
+    TakeRows();
     const double values[] = {host.s.PlanetInputs.Mass,     host.s.PlanetInputs.Distance,    host.s.PlanetInputs.Position,
                              host.s.PlanetInputs.Speed,    host.s.PlanetInputs.Direction,   host.s.PlanetInputs.RadiusRatio,
                              host.s.PlanetInputs.StarRadius};
@@ -193,6 +198,7 @@ TEST_F(InputPanelTest, CommaLocaleTakesACommaAndNoPoint) {
     host.ctx.setDecimalComma(true);
     Enter("Mass", "0,2.5,");
     EXPECT_EQ(Box("Mass").text(), "0,25");
+    TakeRows();
     EXPECT_DOUBLE_EQ(host.s.PlanetInputs.Mass, 0.25);
 }
 
@@ -353,12 +359,12 @@ TEST_F(InputPanelTest, CloseChecksATypedValueFirstAndStopsAtItsWarningAsOkAndAdd
     box.selectAll();
     QTest::keyClick(&box, Qt::Key_Backspace);
     QTest::keyClicks(&box, "5");
-    ASSERT_EQ(host.s.PlanetInputs.StarRadius, 5);
     host.ctx.scripted().answerMessage(Dialogs::Answer::Ok);
     Child<QAction>(*panel, "Mnu_Close").trigger();
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].title, "Радиус звезды");
-    EXPECT_EQ(host.s.PlanetInputs.StarRadius, 0.05);
+    EXPECT_EQ(Box("SunRadius").text(), "0.050");
+    EXPECT_EQ(host.s.PlanetInputs.StarRadius, 0.03) << "the stopped Close took the rows";
     EXPECT_TRUE(host.shownFrames.empty()) << "Close went on after the warning";
     // Close once more takes the bound the box shows.
     Child<QAction>(*panel, "Mnu_Close").trigger();
@@ -494,6 +500,12 @@ protected:
         u.noCommandsElsewhere = "the example manager's new example is declared with the program's windows "
                                 "(MorvaneManagerCommands); a view window is hidden while the panel is open";
         u.noRefusedTogether = "the panel's Ok checks its planet list, not the boxes' values together";
+        u.record = [this] { return testing::RecordOfTheRun(host.s); };
+        // No view window stands in for the program here: the model's substeps run as a tick does.
+        u.tick = [this] {
+            for (int tick = 0; tick < 3; ++tick) AdvanceSubsteps(host.s);
+        };
+        u.redraw = [this] { panel->RedrawPreview(); };
         return u;
     }
 };

@@ -2,7 +2,12 @@
 // command line and its end.
 
 #include <QAction>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QImage>
+#include <QPrinter>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -10,11 +15,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <tuple>
 #include <variant>
 
 #include "common/core/example_set.h"
+#include "common/core/model_basics.h"
 #include "common/testing/entry_command_checks.h"
+#include "common/ui/print_dialog.h"
+#include "common/ui/tests/print_dialog_fakes.h"
 #include "common/testing/printer_choice_checks.h"
 #include "common/testing/test_app_context.h"
 #include "common/testing/unsaved_set_quit_checks.h"
@@ -22,6 +35,7 @@
 #include "planetsystem/ui/morvane_panels.h"
 #include "planetsystem/ui/program.h"
 #include "planetsystem/ui/tests/panel_test_support.h"
+#include "planetsystem/ui/tests/print_test_support.h"
 #include "planetsystem/ui/view_window.h"
 
 namespace planetsystem {
@@ -42,6 +56,27 @@ protected:
             return made;
         });
         program->StartProgram();
+    }
+
+    // The manager's new example of the run's values, named `name` in the custom set, which is saved
+    // into its own file and read back from the disk: the last example's name and values.
+    std::optional<std::pair<std::string, ExampleRecord>> SaveNewCustomExample(const QString& name) {
+        tessmoor::ExampleManager& manager = panels->examples();
+        Child<QRadioButton>(manager, "Option_Custom").click();
+        ctx.scripted().clearCalls();
+        ctx.scripted().answerInput(name);
+        Child<QAction>(manager, "Mnu_Create").trigger();
+        Child<QPushButton>(manager, "Command_OK").click();
+        ctx.scripted().answerMessage(Dialogs::Answer::Yes);  // into the custom set's own file
+        ctx.scripted().answerInput(QStringLiteral("Мои примеры"));
+        Child<QAction>(manager, "Mnu_Save").trigger();
+        const tessmoor::ExampleSetLoad saved =
+            tessmoor::loadExampleSet(ctx.pathInProgramFolder(kSetFiles.custom).toStdString(), ExampleFormat());
+        const auto* set = std::get_if<tessmoor::ExampleSet>(&saved);
+        if (!set || set->examples.empty()) return std::nullopt;
+        const auto* record = tessmoor::exampleValues<ExampleRecord>(set->examples.back());
+        if (!record) return std::nullopt;
+        return std::pair(set->examples.back().name, *record);
     }
 
     tessmoor::TestAppContext ctx;
@@ -148,24 +183,214 @@ TEST_F(MorvaneProgramTest, TheExamplesItemOfThePanelSavesNoStarRadiusThePanelRef
 
     Child<QAction>(panel, "Mnu_Examples").trigger();
     ASSERT_TRUE(manager.isVisible());
-    Child<QRadioButton>(manager, "Option_Custom").click();
-    ctx.scripted().clearCalls();
-    ctx.scripted().answerInput(QStringLiteral("Большая звезда"));
-    Child<QAction>(manager, "Mnu_Create").trigger();
-    Child<QPushButton>(manager, "Command_OK").click();
-    ctx.scripted().answerMessage(Dialogs::Answer::Yes);  // into the custom set's own file
-    ctx.scripted().answerInput(QStringLiteral("Мои примеры"));
-    Child<QAction>(manager, "Mnu_Save").trigger();
+    const auto saved = SaveNewCustomExample(QStringLiteral("Большая звезда"));
+    ASSERT_TRUE(saved.has_value()) << "the custom set does not read back with the example";
+    EXPECT_EQ(saved->first, " Большая звезда");
+    EXPECT_DOUBLE_EQ(saved->second.StarRadius, 0.05);
+}
 
-    const tessmoor::ExampleSetLoad saved =
-        tessmoor::loadExampleSet(ctx.pathInProgramFolder(kSetFiles.custom).toStdString(), ExampleFormat());
-    const auto* set = std::get_if<tessmoor::ExampleSet>(&saved);
-    ASSERT_NE(set, nullptr) << "the custom set does not read back";
-    ASSERT_FALSE(set->examples.empty());
-    EXPECT_EQ(set->examples.back().name, " Большая звезда");
-    const auto* record = tessmoor::exampleValues<ExampleRecord>(set->examples.back());
-    ASSERT_NE(record, nullptr);
-    EXPECT_DOUBLE_EQ(record->StarRadius, 0.05);
+// Types `text` into the box `name` of `panel` in place of its content, and leaves the focus there.
+void TypeWithoutLeaving(QWidget& panel, const char* name, const QString& text) {
+    QLineEdit& box = Child<QLineEdit>(panel, name);
+    box.setFocus(Qt::MouseFocusReason);
+    box.selectAll();
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    QTest::keyClicks(&box, text);
+}
+
+// An example double-clicked in the manager runs in its view window while the panel stays open
+// beside it. Whatever is typed into the panel and not taken, the running view's ticks and
+// redraws read the record it had: the star's radius that sizes the discs, the entered planet.
+TEST_F(MorvaneProgramTest, TypedValuesBesideARunningExampleReachNeitherTheRunNorItsPictures) {
+    Start({});
+    Child<QAction>(*program->shownWindow(), "Mnu_Input").trigger();
+    InputPanel& panel = panels->panel();
+    Child<QAction>(panel, "Mnu_Examples").trigger();
+    tessmoor::ExampleManager& manager = panels->examples();
+    ASSERT_TRUE(manager.isVisible());
+    QListWidget& examples = Child<QListWidget>(manager, "List1");
+    examples.setCurrentRow(0);
+    emit examples.itemDoubleClicked(examples.item(0));
+    PlanetViewWindow* view = program->shownWindow();
+    ASSERT_NE(view, nullptr) << "the example runs in no view window";
+    ASSERT_TRUE(panel.isVisible());
+    panel.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+    ctx.scripted().clearCalls();
+
+    struct Typed {
+        const char* box;
+        const char* text;
+    };
+    // Refused values, and angles beyond half a turn that leaving the box would fold.
+    const Typed typed[] = {{"Text_Mass", "1.5"},     {"Text_Distance", "45"}, {"Text_Position", "540"},
+                           {"Text_Velocity", "4"},   {"Text_Angle", "-400"},  {"Text_Radius", "2"},
+                           {"Text_SunRadius", "0.9"}};
+    for (const Typed& t : typed) {
+        SCOPED_TRACE(t.box);
+        QLineEdit& box = Child<QLineEdit>(panel, t.box);
+        const QString shown = box.text();
+        const QString record = testing::RecordOfTheRun(program->sim());
+        TypeWithoutLeaving(panel, t.box, QString::fromLatin1(t.text));
+        for (int tick = 0; tick < 3; ++tick) view->SimulationTick();
+        view->RedrawWindow();
+        panel.RedrawPreview();
+        EXPECT_EQ(testing::RecordOfTheRun(program->sim()).toStdString(), record.toStdString());
+        EXPECT_EQ(box.text(), QString::fromLatin1(t.text));
+        // What the box showed, typed back before the next box is entered: leaving it warns of nothing.
+        TypeWithoutLeaving(panel, t.box, shown);
+    }
+    EXPECT_TRUE(ctx.scripted().calls().empty());
+}
+
+// The star's radius changed (0.03 to 0.05) and the list cleared: a planet typed with a radius of
+// 0.1 star radii is entered against the new star, so Ok does not scale it again. It flies, shows
+// when loaded back into the rows and is saved with 0.1 x 0.05 AU.
+TEST_F(MorvaneProgramTest, APlanetTypedAfterTheStarRadiusChangedKeepsTheRadiusTyped) {
+    Start({});
+    Child<QAction>(*program->shownWindow(), "Mnu_Input").trigger();
+    InputPanel& panel = panels->panel();
+    panel.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+    ASSERT_EQ(program->sim().PlanetInputs.StarRadius, 0.03);
+    TypeWithoutLeaving(panel, "Text_SunRadius", QStringLiteral("0.05"));
+    QTest::keyClick(&Child<QLineEdit>(panel, "Text_SunRadius"), Qt::Key_Tab);
+    Child<QPushButton>(panel, "Command_Clear").click();
+    TypeWithoutLeaving(panel, "Text_Radius", QStringLiteral("0.1"));
+    ctx.scripted().clearCalls();
+    QTest::mouseClick(&Child<QPushButton>(panel, "Command_Add"), Qt::LeftButton);
+    QTest::mouseClick(&Child<QPushButton>(panel, "Command_Ok"), Qt::LeftButton);
+    ASSERT_TRUE(ctx.scripted().calls().empty());
+    ASSERT_FALSE(panel.isVisible());
+    const PlanetarySim& s = program->sim();
+    ASSERT_EQ(s.PlanetCount, 1);
+    EXPECT_DOUBLE_EQ(s.BodyRadius[0], 0.05);
+    EXPECT_DOUBLE_EQ(s.BodyRadius[1], 0.1 * 0.05);
+
+    Child<QAction>(*program->shownWindow(), "Mnu_Input").trigger();
+    QListWidget& list = Child<QListWidget>(panel, "List1");
+    list.setCurrentRow(0);
+    emit list.itemDoubleClicked(list.item(0));
+    EXPECT_EQ(Child<QLineEdit>(panel, "Text_Radius").text(), "0.1");
+
+    Child<QAction>(panel, "Mnu_Examples").trigger();
+    tessmoor::ExampleManager& manager = panels->examples();
+    ASSERT_TRUE(manager.isVisible());
+    const auto saved = SaveNewCustomExample(QStringLiteral("Новая звезда"));
+    ASSERT_TRUE(saved.has_value()) << "the custom set does not read back with the example";
+    EXPECT_DOUBLE_EQ(saved->second.StarRadius, 0.05);
+    ASSERT_EQ(saved->second.Planets.size(), 1u);
+    EXPECT_DOUBLE_EQ(saved->second.Planets[0].Radius, 0.1 * 0.05);
+}
+
+// The row and the column of the page that hold the longest dark runs within `area`: the
+// figure's axes, which cross at the frame's origin.
+QPoint AxesCrossing(const QImage& page, const QRect& area) {
+    int bestRow = -1, bestColumn = -1, rowDark = 0, columnDark = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        int dark = 0;
+        for (int x = area.left(); x <= area.right(); ++x) dark += qGray(page.pixel(x, y)) < 128;
+        if (dark > rowDark) std::tie(rowDark, bestRow) = std::pair(dark, y);
+    }
+    for (int x = area.left(); x <= area.right(); ++x) {
+        const int dark = testing::DarkInColumn(page, x, area.top(), area.bottom());
+        if (dark > columnDark) std::tie(columnDark, bestColumn) = std::pair(dark, x);
+    }
+    return {bestColumn, bestRow};
+}
+
+// How many of 16 points on the circle of `radius` about `centre` lie within a pixel of a dark one.
+int DarkOnCircle(const QImage& page, QPointF centre, double radius) {
+    int dark = 0;
+    for (int k = 0; k < 16; ++k) {
+        const double a = k * 2 * tessmoor::kPi / 16;
+        const int cx = static_cast<int>(std::lround(centre.x() + radius * std::cos(a)));
+        const int cy = static_cast<int>(std::lround(centre.y() + radius * std::sin(a)));
+        bool found = false;
+        for (int dy = -1; dy <= 1 && !found; ++dy)
+            for (int dx = -1; dx <= 1 && !found; ++dx)
+                found = page.valid(cx + dx, cy + dy) && qGray(page.pixel(cx + dx, cy + dy)) < 128;
+        dark += found;
+    }
+    return dark;
+}
+
+// The teacher's way to a planet falling into the star in the geocentric window: the panel
+// cleared, planet 1 slow at 1 AU, planet 2 on a circle at 2 AU, Гео alone, Ok and Пуск until the
+// fall ends the run. The printed final scene is the one the screen shows: planet 2's ring where
+// its marker stands on the screen, and nothing where the star would stand were planet 2 the
+// origin.
+TEST_F(MorvaneProgramTest, ThePrintedGeocentricSceneAfterPlanetOneFallsIsTheScreens) {
+    Start({});
+    Child<QAction>(*program->shownWindow(), "Mnu_Input").trigger();
+    InputPanel& panel = panels->panel();
+    panel.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+    const auto enter = [&panel](const char* name, const char* text) {
+        TypeWithoutLeaving(panel, name, QString::fromLatin1(text));
+        QTest::keyClick(&Child<QLineEdit>(panel, name), Qt::Key_Return);
+    };
+    ctx.scripted().clearCalls();
+    Child<QPushButton>(panel, "Command_Clear").click();
+    enter("Text_Mass", "0.001");
+    enter("Text_Distance", "1");
+    enter("Text_Position", "0");
+    enter("Text_Velocity", "0.05");
+    enter("Text_Angle", "-90");
+    QTest::mouseClick(&Child<QPushButton>(panel, "Command_Add"), Qt::LeftButton);
+    enter("Text_Distance", "2");
+    enter("Text_Velocity", "1");
+    QTest::mouseClick(&Child<QPushButton>(panel, "Command_Add"), Qt::LeftButton);
+    Child<QCheckBox>(panel, "Check_Helio").click();
+    Child<QCheckBox>(panel, "Check_Geo").click();
+    QTest::mouseClick(&Child<QPushButton>(panel, "Command_Ok"), Qt::LeftButton);
+    ASSERT_TRUE(ctx.scripted().calls().empty());
+    PlanetViewWindow* view = program->shownWindow();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->traits().frameMode, frame::Geo);
+    const PlanetarySim& s = program->sim();
+    ASSERT_EQ(s.PlanetCount, 2);
+
+    Child<QPushButton>(*view, "Command_Go").click();
+    for (int tick = 0; tick < 200000 && view->running(); ++tick) view->SimulationTick();
+    ASSERT_FALSE(view->running());
+    ASSERT_EQ(s.PlanetCount, 1) << "planet 1 did not fall";
+    EXPECT_NE(view->messageLine().find("звездой"), std::string::npos) << view->messageLine();
+    // What the screen draws last: the star and planet 2 about planet 1 as it touched the star.
+    const FramePoint starOnScreen = s.GeoPosition[0];
+    const FramePoint planetOnScreen = s.GeoPosition[1];
+    ASSERT_GT(std::hypot(planetOnScreen.x, planetOnScreen.y), 1.0);
+
+    const QString pdf = ctx.programFolder() + QStringLiteral("/geo.pdf");
+    ctx.scripted().answerMessage(Dialogs::Answer::Yes);  // the interval run so far
+    ctx.scripted().answerPrinter(true, [pdf](QPrinter& p) { tessmoor::testing::setUpPdfPrinter(p, pdf); });
+    Child<QAction>(*view, "Mnu_Print").trigger();
+    tessmoor::PrintDialog* dialog = panels->printing().dialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->isVisible());
+    Child<QPushButton>(*dialog, "Command_Print").click();
+    Child<QPushButton>(*dialog, "Command_Eject").click();
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+
+    constexpr int kDpi = 300;
+    const QImage page = tessmoor::testing::PdfPageImage(pdf, kDpi);
+    ASSERT_FALSE(page.isNull());
+    const ReplayGeometry& g = panels->printing().figure().Geometry();
+    const double pagePixels = kDpi / 600.0;  // page pixels a printer pixel
+    const double scale = g.ReplayScale * pagePixels;
+    const QRect figure((g.ClipLeft + 2) * pagePixels, 0, (g.ClipRight - g.ClipLeft - 4) * pagePixels, page.height());
+    const QPoint origin = AxesCrossing(page, figure.intersected(page.rect()));
+    const auto onPage = [&](FramePoint p) { return QPointF(origin.x() + p.x * scale, origin.y() - p.y * scale); };
+
+    ASSERT_GE(g.ReplayMarkerRadius.size(), 2u);
+    const double ring = g.ReplayMarkerRadius[1] * pagePixels;
+    EXPECT_GE(DarkOnCircle(page, onPage(planetOnScreen), ring), 12) << "planet 2's ring is not where the screen ends it";
+    // The star's ring stands where the screen leaves the star (about planet 1 as it touched it),
+    // not where it would stand about planet 2, where it never was.
+    const double starRing = g.ReplayMarkerRadius[0] * pagePixels;
+    EXPECT_GE(DarkOnCircle(page, onPage(starOnScreen), starRing), 12) << "the star is not where the screen ends it";
+    EXPECT_LE(DarkOnCircle(page, onPage({-planetOnScreen.x, -planetOnScreen.y}), starRing), 4)
+        << "a star is printed at minus planet 2's offset";
 }
 
 // The panel's boxes typed in and not left under the example manager's new example, which is
@@ -211,6 +436,17 @@ protected:
                 .arg(manager.isVisible());
         };
         u.noRefusedTogether = "the panel's Ok checks its planet list, not the boxes' values together";
+        u.record = [this] { return testing::RecordOfTheRun(program->sim()); };
+        // The view window of the frames chosen is hidden while the panel is open; it ticks and
+        // draws from the record as its timer and a restored window would.
+        u.tick = [this] {
+            PlanetViewWindow* view = program->window(program->sim().FrameMode);
+            for (int tick = 0; tick < 3; ++tick) view->SimulationTick();
+        };
+        u.redraw = [this, &panel] {
+            program->window(program->sim().FrameMode)->RedrawWindow();
+            panel.RedrawPreview();
+        };
         return u;
     }
 };

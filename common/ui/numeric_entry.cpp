@@ -372,6 +372,9 @@ void NumericEntry::focusLost(Qt::FocusReason reason) {
     hasFocus_ = false;
     // Another window taking the focus, or a menu popping up, is no leaving of the box.
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
+    // Nor is the box hidden with its panel, which the focus leaves for the next control: a hidden
+    // box never warns, and its panel drops what was typed.
+    if (!box_.isVisible()) return;
     const QWidget* next = QApplication::focusWidget();
     if (!next || next == &box_ || next->window() != box_.window()) return;
     // A press that took the focus to a control comes to that control once the focus has moved:

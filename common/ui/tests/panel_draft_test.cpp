@@ -131,6 +131,13 @@ TEST_F(PanelDraftTest, APanelHiddenByTheProgramDropsItsDraft) {
     };
     const Route routes[] = {
         {"the panel hidden", [this] { panel_->hide(); }, [this] { panel_->show(); }},
+        {"the panel hidden with the focus in its box",
+         [this] {
+             activate(panelWindow_);
+             box_->setFocus(Qt::MouseFocusReason);
+             panel_->hide();
+         },
+         [this] { panel_->show(); }},
         {"its window closed", [this] { panelWindow_.close(); }, [this] { panelWindow_.show(); }},
     };
     showBoth();

@@ -574,10 +574,12 @@ struct PictureImage {
 };
 
 // The images of the shown pictures that read the run's record: every picture of the program's
-// shown windows but those of the box's own panel, which may show its draft, and the declared
-// previews of the draft.
+// shown windows but the declared previews of the draft and those of the box's own panel, which
+// may show it. A panel that is a whole window may hold the run's pictures too: its previews are
+// declared.
 std::vector<PictureImage> recordPictures(const EntryCommandWindow& w, QLineEdit& edit) {
     const QWidget* panel = draftPanelOf(edit);
+    if (panel && panel->isWindow()) panel = nullptr;
     std::vector<PictureImage> images;
     for (QWidget* window : shownWindows()) {
         for (PictureBox* picture : window->findChildren<PictureBox*>()) {

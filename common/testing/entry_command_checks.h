@@ -179,9 +179,9 @@ struct EntryCommandWindow {
     std::string noRefusedTogether{};
     // A value typed and not left is the panel's draft: with a value out of range typed into each
     // box (an angle box: one it would fold), a redraw of every window leaves every picture as it
-    // was (its image, save the pictures inside the box's own panel and `draftPictures`), a
-    // running tick leaves the run's record as it was, no message comes, and the box still shows
-    // the typed text.
+    // was (its image; save `draftPictures`, and the pictures of the box's own panel where the
+    // panel is a part of a window), a running tick leaves the run's record as it was, no message
+    // comes, and the box still shows the typed text.
     // `record` writes out every field of the run's record that the model and the pictures read,
     // save what the run's time moves (its clock, the bodies' places and speeds) and whether it
     // goes: the accepted values and what derives from them.
@@ -195,8 +195,9 @@ struct EntryCommandWindow {
     // of time), when it declares a record and no tick.
     std::string noRecord{};
     std::string noTick{};
-    // The object names of the pictures outside the box's panel that show its draft as it is
-    // typed, where the program's rule draws one there (a preview of the starting configuration).
+    // The object names of the pictures that show the draft as it is typed, where the program's
+    // rule draws one (a preview of the starting configuration) outside a panel that is a part of
+    // a window.
     std::vector<QString> draftPictures{};
     // Hides the boxes' panel by a route that does not commit it (its window's close box, a
     // window event, a menu item that closes it); with a value out of range typed into each box

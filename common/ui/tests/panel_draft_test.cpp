@@ -31,10 +31,14 @@ protected:
         box_->setObjectName(QStringLiteral("Text_Speed"));
         ok_ = new QPushButton(QStringLiteral("Ok"), panel_);
         ok_->setObjectName(QStringLiteral("Command_Ok"));
+        // A control of the window outside the panel, where the focus goes when the panel hides.
+        auto* help = new QPushButton(QStringLiteral("Справка"), &panelWindow_);
+        help->setObjectName(QStringLiteral("Command_Help"));
+        help->setGeometry(0, 85, 80, 25);
         panel_->setGeometry(0, 0, 200, 80);
         box_->setGeometry(0, 0, 80, 20);
         ok_->setGeometry(0, 30, 60, 25);
-        panelWindow_.resize(220, 100);
+        panelWindow_.resize(220, 120);
 
         NumericEntryConfig config;
         config.minimum = 0.35;
@@ -109,11 +113,13 @@ TEST_F(PanelDraftTest, ABoxOfAMinimisedWindowWarnsWithItsWindowRestoredAndInFron
     typeAndGoToTheView(QStringLiteral("9"));
     panelWindow_.showMinimized();
     ASSERT_TRUE(panelWindow_.isMinimized());
-    ctx_.scripted().answerMessage(Dialogs::Answer::Ok);
+    bool minimisedWhileTold = true;
+    ctx_.scripted().answerMessage(Dialogs::Answer::Ok, [&] { minimisedWhileTold = panelWindow_.isMinimized(); });
     EXPECT_FALSE(commitEditedEntries(*restart_));
     ASSERT_EQ(ctx_.scripted().calls().size(), 1u);
     EXPECT_EQ(ctx_.scripted().calls()[0].text, kSpeedMessage);
-    EXPECT_FALSE(panelWindow_.isMinimized()) << "the box that warned is nowhere on the screen";
+    EXPECT_FALSE(minimisedWhileTold) << "the box the warning names was nowhere on the screen";
+    EXPECT_FALSE(panelWindow_.isMinimized());
     EXPECT_TRUE(QTest::qWaitForWindowActive(&panelWindow_)) << "the panel's window is not in front";
     EXPECT_EQ(panelWindow_.focusWidget(), box_);
     EXPECT_DOUBLE_EQ(record_, 0.5);

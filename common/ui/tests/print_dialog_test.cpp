@@ -89,14 +89,14 @@ protected:
 TEST_F(PrintDialogTest, LoadShowsTheStatedTextsTheDefaultsIdleAndTheFirstLayout) {
     load();
     EXPECT_EQ(dialog->objectName(), "PrintSet");
-    EXPECT_EQ(dialog->windowTitle(), " Печать рисунков (quessel)");
+    EXPECT_EQ(dialog->windowTitle(), " Печать рисунков (program)");
     EXPECT_EQ(testing::frameButtons(*dialog), (QStringList{"minimise", "close"}));
     EXPECT_EQ(box("Text_Width")->text(), "12.0");
     EXPECT_EQ(box("Text_Height")->text(), "10.0");
     EXPECT_EQ(box("Text_Margin")->text(), "2.5");
     EXPECT_EQ(box("Text_MarginB")->text(), "2.5");
     EXPECT_EQ(child<QLabel>("Label_Thickness")->text(), "2");
-    EXPECT_EQ(child<QTextEdit>("Text_Header")->toPlainText(), "quessel");
+    EXPECT_EQ(child<QTextEdit>("Text_Header")->toPlainText(), "program");
     EXPECT_EQ(child<QTextEdit>("Text_Caption")->toPlainText(),
               "Рис. 1.  Траектория планеты, обращающейся вокруг двойной звезды");
     EXPECT_TRUE(check("Check_Header")->isChecked());

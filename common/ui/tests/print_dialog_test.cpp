@@ -3,6 +3,7 @@
 #include "common/testing/help_key_checks.h"
 #include "common/testing/frame_buttons.h"
 #include "common/testing/named_child.h"
+#include "common/testing/scripted_dialogs.h"
 #include "common/testing/test_app_context.h"
 #include "common/ui/numeric_entry.h"
 #include "common/ui/print_dialog_sheet.h"
@@ -281,6 +282,27 @@ TEST_F(PrintDialogTest, ItsBoxesQuestionStopsACommandOfAnotherWindowUnlessAnswer
         // What stays typed goes back to the accepted width for the next case.
         if (c.answer == Dialogs::Answer::No) width->setText(QStringLiteral("12.0"));
     }
+}
+
+// The teacher's click on Начать with a width beyond the page typed: the press moves the focus out
+// of the box, whose question comes; No spends the press, and nothing starts.
+TEST_F(PrintDialogTest, ItsBoxesQuestionAnsweredNoStopsTheClickOnStart) {
+    load();
+    activate();
+    QLineEdit* width = box("Text_Width");
+    width->setFocus(Qt::MouseFocusReason);
+    width->selectAll();
+    QTest::keyClicks(width, QStringLiteral("99"));
+    const std::vector<std::string> calls = host.calls;
+    ctx.scripted().answerMessage(Dialogs::Answer::No);
+    QPushButton* start = button("Command_Print");
+    clickAsTeacher(ctx.scripted(), *start);
+    ASSERT_EQ(ctx.scripted().calls().size(), 1u);
+    EXPECT_EQ(ctx.scripted().calls()[0].text, "This value is beyond the limit.  Proceed anyhow?");
+    EXPECT_EQ(host.calls, calls) << "Start ran after No";
+    EXPECT_FALSE(start->isDown());
+    EXPECT_EQ(width->text(), "99");
+    EXPECT_TRUE(width->hasFocus());
 }
 
 TEST_F(PrintDialogTest, BoxesTakeOneSeparatorOfTheLocaleAndAtMostSixCharacters) {

@@ -538,6 +538,20 @@ void valuesRefusedTogetherStopTheCommands(EntryCommandWindow& w) {
     }
 }
 
+// Each box in turn, the window prepared before each.
+template <class Case>
+void forEachBox(EntryCommandWindow& w, Case&& run) {
+    ASSERT_FALSE(w.boxes.empty());
+    for (const EntryBox& box : w.boxes) {
+        SCOPED_TRACE(std8(box.name));
+        if (w.prepare) w.prepare();
+        QLineEdit* edit = entryBoxOf(w, box.name);
+        if (!edit) return;
+        run(box, *edit);
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+}
+
 // A value the box refuses, as the teacher types it: above its range, else below it; an angle box
 // folds what it is given, and takes the value beyond its maximum. A box that takes neither (a
 // length limit, no minus) gets a value in range other than the model's: typed, it is a draft all
@@ -624,33 +638,28 @@ void typedValueStaysThePanelsDraft(EntryCommandWindow& w) {
         return;
     }
     if (!w.tick) EXPECT_FALSE(w.noTick.empty()) << "the window declares no tick, and does not say why";
-    ASSERT_FALSE(w.boxes.empty());
-    for (const EntryBox& box : w.boxes) {
-        SCOPED_TRACE(std8(box.name));
-        if (w.prepare) w.prepare();
-        QLineEdit* edit = entryBoxOf(w, box.name);
-        if (!edit) return;
-        activate(*edit);
+    forEachBox(w, [&w](const EntryBox& box, QLineEdit& edit) {
+        activate(edit);
         if (::testing::Test::HasFatalFailure()) return;
-        const QString accepted = edit->text();
+        const QString accepted = edit.text();
         const QString text = draftText(w, box);
         w.ctx->scripted().clearCalls();
         const QString record = w.record();
         redrawEveryWindow(w);
-        const std::vector<PictureImage> pictures = recordPictures(w, *edit);
-        ASSERT_TRUE(typeWithoutLeaving(*edit, text)) << "the box refuses " << std8(text);
+        const std::vector<PictureImage> pictures = recordPictures(w, edit);
+        ASSERT_TRUE(typeWithoutLeaving(edit, text)) << "the box refuses " << std8(text);
         EXPECT_EQ(std8(w.record()), std8(record)) << "the typing reached the run's record";
         redrawEveryWindow(w);
-        expectPicturesAsBefore(w, *edit, pictures);
+        expectPicturesAsBefore(w, edit, pictures);
         if (w.tick) {
             w.tick();
             EXPECT_EQ(std8(w.record()), std8(record)) << "a running tick took the typed value";
         }
-        EXPECT_EQ(std8(edit->text()), std8(text)) << "the box no longer shows the typed text";
+        EXPECT_EQ(std8(edit.text()), std8(text)) << "the box no longer shows the typed text";
         for (const DialogCall& call : w.ctx->scripted().calls())
             ADD_FAILURE() << "a message while nothing was committed: " << std8(call.text);
-        retypeTheAcceptedText(w, *edit, accepted);
-    }
+        retypeTheAcceptedText(w, edit, accepted);
+    });
 }
 
 // The first declared command that is still to be reached once the panel is hidden: a shown button
@@ -687,18 +696,13 @@ void hiddenPanelDropsItsDraft(EntryCommandWindow& w) {
         EXPECT_FALSE(w.noHidePanel.empty()) << "the window declares no route that hides its panel, and does not say why";
         return;
     }
-    ASSERT_FALSE(w.boxes.empty());
-    for (const EntryBox& box : w.boxes) {
-        SCOPED_TRACE(std8(box.name));
-        if (w.prepare) w.prepare();
-        QLineEdit* edit = entryBoxOf(w, box.name);
-        if (!edit) return;
+    forEachBox(w, [&w](const EntryBox& box, QLineEdit& edit) {
         const double model = box.model();
         const QString record = w.record ? w.record() : QString();
-        ASSERT_TRUE(typeWithoutLeaving(*edit, draftText(w, box)));
+        ASSERT_TRUE(typeWithoutLeaving(edit, draftText(w, box)));
         w.ctx->scripted().clearCalls();
         w.hidePanel();
-        ASSERT_FALSE(edit->isVisible()) << "the route left the box shown";
+        ASSERT_FALSE(edit.isVisible()) << "the route left the box shown";
         const std::optional<std::function<void()>> command = commandLeftShown(w);
         ASSERT_TRUE(command) << "no declared command is left to run once the panel is hidden";
         (*command)();
@@ -712,7 +716,7 @@ void hiddenPanelDropsItsDraft(EntryCommandWindow& w) {
         EXPECT_TRUE(nearEnough(box.model(), model, box.tolerance))
             << "the model holds " << box.model() << ", not the accepted " << model;
         if (w.record) EXPECT_EQ(std8(w.record()), std8(record)) << "the hidden panel's typed value reached the record";
-    }
+    });
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "common/testing/print_dialog_lookup.h"
 #include "common/testing/scroll_bar_gestures.h"
 #include "common/ui/numeric_entry.h"
+#include "common/ui/panel_draft.h"
+#include "common/ui/picture_box.h"
 #include "common/ui/print_dialog.h"
 #include "common/ui/tests/print_dialog_fakes.h"
 
@@ -11,7 +13,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QImage>
 #include <QMenu>
+#include <QPointer>
 #include <QScrollBar>
 #include <QWidget>
 #include <QtTest/QTest>
@@ -534,6 +538,187 @@ void valuesRefusedTogetherStopTheCommands(EntryCommandWindow& w) {
     }
 }
 
+// Each box in turn, the window prepared before each.
+template <class Case>
+void forEachBox(EntryCommandWindow& w, Case&& run) {
+    ASSERT_FALSE(w.boxes.empty());
+    for (const EntryBox& box : w.boxes) {
+        SCOPED_TRACE(std8(box.name));
+        if (w.prepare) w.prepare();
+        QLineEdit* edit = entryBoxOf(w, box.name);
+        if (!edit) return;
+        run(box, *edit);
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+}
+
+// A value the box refuses, as the teacher types it: above its range, else below it; an angle box
+// folds what it is given, and takes the value beyond its maximum. A box that takes neither (a
+// length limit, no minus) gets a value in range other than the model's: typed, it is a draft all
+// the same.
+QString draftText(const EntryCommandWindow& w, const EntryBox& box) {
+    if (!declaredNotApplicable(box, EntryCase::AboveRange)) return typedText(w, box.maximum + 1);
+    if (!declaredNotApplicable(box, EntryCase::BelowRange))
+        return typedText(w, box.minimum > 0 ? 0 : box.minimum - 1);
+    return typedText(w, nearEnough(box.model(), box.inRange, box.tolerance) ? box.otherInRange : box.inRange);
+}
+
+// The program's shown windows: where its pictures are.
+std::vector<QWidget*> shownWindows() {
+    std::vector<QWidget*> windows;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible() || top->windowType() == Qt::Popup || top->windowType() == Qt::ToolTip) continue;
+        windows.push_back(top);
+    }
+    return windows;
+}
+
+void redrawEveryWindow(const EntryCommandWindow& w) {
+    if (w.redraw) {
+        w.redraw();
+        return;
+    }
+    for (QWidget* window : shownWindows()) window->repaint();
+}
+
+struct PictureImage {
+    QPointer<PictureBox> picture;
+    QString name;
+    QImage image;
+};
+
+// The images of the shown pictures that read the run's record: every picture of the program's
+// shown windows but the declared previews of the draft and those of the box's own panel, which
+// may show it. A panel that is a whole window may hold the run's pictures too: its previews are
+// declared.
+std::vector<PictureImage> recordPictures(const EntryCommandWindow& w, QLineEdit& edit) {
+    const QWidget* panel = draftPanelOf(edit);
+    if (panel && panel->isWindow()) panel = nullptr;
+    std::vector<PictureImage> images;
+    for (QWidget* window : shownWindows()) {
+        for (PictureBox* picture : window->findChildren<PictureBox*>()) {
+            if (!picture->isVisible() || (panel && panel->isAncestorOf(picture))) continue;
+            if (std::find(w.draftPictures.begin(), w.draftPictures.end(), picture->objectName()) != w.draftPictures.end())
+                continue;
+            const QString name = window->objectName() + QLatin1Char('/') + picture->objectName();
+            images.push_back({picture, name, picture->snapshot()});
+        }
+    }
+    return images;
+}
+
+void expectPicturesAsBefore(const EntryCommandWindow& w, QLineEdit& edit, const std::vector<PictureImage>& before) {
+    for (const PictureImage& now : recordPictures(w, edit)) {
+        const auto was = std::find_if(before.begin(), before.end(),
+                                      [&](const PictureImage& b) { return b.picture == now.picture; });
+        if (was == before.end()) {
+            ADD_FAILURE() << "the picture " << std8(now.name) << " was shown by the typing alone";
+            continue;
+        }
+        EXPECT_TRUE(was->image == now.image) << "the picture " << std8(now.name) << " drew the typed value";
+    }
+}
+
+// The window's back to the accepted value, for the next box: the text it showed before,
+// typed and committed from the box itself, whose panel's draft then holds it and the record
+// stays.
+void retypeTheAcceptedText(EntryCommandWindow& w, QLineEdit& edit, const QString& accepted) {
+    w.ctx->scripted().clearCalls();
+    if (!typeWithoutLeaving(edit, accepted)) return;
+    EXPECT_TRUE(commitEditedEntries(edit)) << "the box refused the text it showed before";
+    EXPECT_TRUE(w.ctx->scripted().calls().empty()) << "a message for the text the box showed before";
+}
+
+// A value out of range typed into each box and not left: the box's panel holds it as its draft.
+// A redraw of every window leaves every picture outside the panel as it was, a running tick
+// leaves the run's record as it was, nothing is told, and the box still shows the typed text.
+void typedValueStaysThePanelsDraft(EntryCommandWindow& w) {
+    if (!w.record) {
+        EXPECT_FALSE(w.noRecord.empty()) << "the window declares no record, and does not say why";
+        return;
+    }
+    if (!w.tick) EXPECT_FALSE(w.noTick.empty()) << "the window declares no tick, and does not say why";
+    forEachBox(w, [&w](const EntryBox& box, QLineEdit& edit) {
+        activate(edit);
+        if (::testing::Test::HasFatalFailure()) return;
+        const QString accepted = edit.text();
+        const QString text = draftText(w, box);
+        w.ctx->scripted().clearCalls();
+        const QString record = w.record();
+        redrawEveryWindow(w);
+        const std::vector<PictureImage> pictures = recordPictures(w, edit);
+        ASSERT_TRUE(typeWithoutLeaving(edit, text)) << "the box refuses " << std8(text);
+        EXPECT_EQ(std8(w.record()), std8(record)) << "the typing reached the run's record";
+        redrawEveryWindow(w);
+        expectPicturesAsBefore(w, edit, pictures);
+        if (w.tick) {
+            w.tick();
+            EXPECT_EQ(std8(w.record()), std8(record)) << "a running tick took the typed value";
+        }
+        EXPECT_EQ(std8(edit.text()), std8(text)) << "the box no longer shows the typed text";
+        for (const DialogCall& call : w.ctx->scripted().calls())
+            ADD_FAILURE() << "a message while nothing was committed: " << std8(call.text);
+        retypeTheAcceptedText(w, edit, accepted);
+    });
+}
+
+// The first declared command that is still to be reached once the panel is hidden: a shown button
+// or an enabled item of a shown window, then a command of another shown window, then a command
+// the program invokes its own way.
+std::optional<std::function<void()>> commandLeftShown(EntryCommandWindow& w) {
+    for (const EntryCommand& command : w.commands) {
+        if (command.invoke) continue;
+        if (auto* button = w.window->findChild<QAbstractButton*>(command.name); button && button->isVisible())
+            return [&w, &command] { invokeActing(w, command); };
+        if (auto* item = commandOfWindow<QAction>(*w.window, command.name); item && item->isEnabled())
+            if (w.window->isVisible()) return [&w, &command] { invokeActing(w, command); };
+    }
+    for (const ElsewhereCommand& c : w.commandsElsewhere) {
+        QWidget* window = c.window();
+        if (!window || !window->isVisible()) continue;
+        return [&w, &c] {
+            if (c.command.answerDialogs) c.command.answerDialogs();
+            if (w.commandsCheckFurther) w.ctx->scripted().answerEveryFurtherMessage(Dialogs::Answer::Ok);
+            invokeElsewhere(w, c);
+            w.ctx->scripted().answerEveryFurtherMessage(std::nullopt);
+        };
+    }
+    for (const EntryCommand& command : w.commands)
+        if (command.invoke) return [&w, &command] { invokeActing(w, command); };
+    return std::nullopt;
+}
+
+// A value out of range typed into a box, and its panel hidden by a route that does not commit it:
+// the next command runs with no box's message, and the box's model and the record keep the
+// accepted values.
+void hiddenPanelDropsItsDraft(EntryCommandWindow& w) {
+    if (!w.hidePanel) {
+        EXPECT_FALSE(w.noHidePanel.empty()) << "the window declares no route that hides its panel, and does not say why";
+        return;
+    }
+    forEachBox(w, [&w](const EntryBox& box, QLineEdit& edit) {
+        const double model = box.model();
+        const QString record = w.record ? w.record() : QString();
+        ASSERT_TRUE(typeWithoutLeaving(edit, draftText(w, box)));
+        w.ctx->scripted().clearCalls();
+        w.hidePanel();
+        ASSERT_FALSE(edit.isVisible()) << "the route left the box shown";
+        const std::optional<std::function<void()>> command = commandLeftShown(w);
+        ASSERT_TRUE(command) << "no declared command is left to run once the panel is hidden";
+        (*command)();
+        if (::testing::Test::HasFatalFailure()) return;
+        for (const DialogCall& call : w.ctx->scripted().calls()) {
+            for (const EntryBox& any : w.boxes) {
+                EXPECT_NE(std8(call.text), std8(any.belowMessage)) << "a hidden box warned";
+                EXPECT_NE(std8(call.text), std8(any.aboveMessage)) << "a hidden box warned";
+            }
+        }
+        EXPECT_TRUE(nearEnough(box.model(), model, box.tolerance))
+            << "the model holds " << box.model() << ", not the accepted " << model;
+        if (w.record) EXPECT_EQ(std8(w.record()), std8(record)) << "the hidden panel's typed value reached the record";
+    });
+}
+
 }  // namespace
 
 void expectPrintStopsAtTheBoxsWarning(TestAppContext& ctx, QWidget& window, const QString& boxName,
@@ -586,6 +771,8 @@ const std::vector<EntryCommandCheck>& entryCommandChecks() {
         {"ABarRunsWhatItsBoxShowsAndAClickOnItsThumbChangesNothing", barsRunWhatTheBoxShows},
         {"ABoxTypedInStopsACommandOfAnotherWindowAtItsWarning", boxInAnotherWindowStopsTheCommand},
         {"ValuesThePanelRefusesTogetherStopEveryCommandFromOutsideIt", valuesRefusedTogetherStopTheCommands},
+        {"ATypedValueIsThePanelsDraftThatNoTickOrRedrawReads", typedValueStaysThePanelsDraft},
+        {"APanelHiddenWithATypedValueDropsIt", hiddenPanelDropsItsDraft},
     };
     return checks;
 }

@@ -21,8 +21,14 @@
 //     window in front with the focus in the box; the command once more runs the bound;
 //   - values each box takes alone and its panel's Ok refuses together stop every command from
 //     outside the panel at the panel's message.
+//   - a value out of range typed into a box and not left is its panel's draft: a redraw leaves
+//     every picture outside the panel as it was, a running tick leaves the run's record as it was,
+//     and the box still shows the typed text;
+//   - a panel hidden with such a value typed, by a route that does not commit it, drops it: the
+//     next command runs with no box's message and the record keeps the accepted values.
 // A case a box cannot be typed into fails unless the box declares it not applicable; a window
-// that declares no command of another window, or no values refused together, says why.
+// that declares no command of another window, no values refused together, no record or no
+// route that hides its panel says why.
 //
 //   class MyWindowEntryCommands : public MyWindowTest,
 //                                 public ::testing::WithParamInterface<tessmoor::EntryCommandCheck> {};
@@ -172,19 +178,34 @@ struct EntryCommandWindow {
     std::optional<RefusedTogether> refusedTogether{};
     std::string noRefusedTogether{};
     // A value typed and not left is the panel's draft: with a value out of range typed into each
-    // box, a running tick and a redraw of every window leave the run's record and the pictures as
-    // they were, and the box still shows the typed text.
+    // box (an angle box: one it would fold), a redraw of every window leaves every picture as it
+    // was (its image; save `draftPictures`, and the pictures of the box's own panel where the
+    // panel is a part of a window), a running tick leaves the run's record as it was, no message
+    // comes, and the box still shows the typed text.
     // `record` writes out every field of the run's record that the model and the pictures read,
-    // save what the run's time moves (its clock, the bodies' places and speeds): the accepted
-    // values and what derives from them.
+    // save what the run's time moves (its clock, the bodies' places and speeds) and whether it
+    // goes: the accepted values and what derives from them.
     std::function<QString()> record{};
     // Runs the run a few ticks (starting it where it is stopped), as its timer does.
     std::function<void()> tick{};
     // Redraws every picture of the program's windows from the record, as a restored or uncovered
     // window does (a repaint of the top-level windows when not given).
     std::function<void()> redraw{};
-    // Why the window declares no record, when it declares none.
+    // Why the window declares no record, when it declares none; why it declares no tick (no run
+    // of time), when it declares a record and no tick.
     std::string noRecord{};
+    std::string noTick{};
+    // The object names of the pictures that show the draft as it is typed, where the program's
+    // rule draws one (a preview of the starting configuration) outside a panel that is a part of
+    // a window.
+    std::vector<QString> draftPictures{};
+    // Hides the boxes' panel by a route that does not commit it (its window's close box, a
+    // window event, a menu item that closes it); with a value out of range typed into each box
+    // first, the next declared command that is still shown then runs with no box's message, and
+    // the box's model and the record keep the accepted values. Or why the boxes have no such
+    // route (they lie in the window itself).
+    std::function<void()> hidePanel{};
+    std::string noHidePanel{};
 };
 
 // Declares the bars named `bars[i].first` over the declared boxes named `bars[i].second`: what the

@@ -6,8 +6,8 @@
 // the smallest screen. On failure the message names `what` (the state the windows are in) and
 // lists the problems.
 //
-//   using HestrinTexts = SmallScreenTest<HestrinProgram>;
-//   TEST_F(HestrinTexts, FitOnASmallScreen) {
+//   using MyProgramTexts = SmallScreenTest<MyProgram>;
+//   TEST_F(MyProgramTexts, FitOnASmallScreen) {
 //       window().ShowInput();
 //       EXPECT_TRUE(textsFit({&window()}, "with its input panel open"));
 //   }

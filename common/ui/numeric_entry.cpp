@@ -234,11 +234,24 @@ bool NumericEntry::tooLargeToHold() const {
     return typed && std::isinf(*typed);
 }
 
-void NumericEntry::warn(const EntryMessage& message) {
+void NumericEntry::warn(const EntryMessage& message, Dialogs::Icon icon) {
     if (validating_) warnedInValidation_ = true;
-    // The teacher is told to correct a box that is on the screen: a minimised window comes back.
-    if (box_.window()->isMinimized()) bringToFront(*box_.window());
-    ctx_.dialogs().message(message.text, message.title, Dialogs::Icon::Warning);
+    showMessage(message, icon, Dialogs::Buttons::Ok);
+}
+
+Dialogs::Answer NumericEntry::ask(const EntryMessage& message, Dialogs::Icon icon, Dialogs::Buttons buttons,
+                                  Dialogs::Answer proceed) {
+    const Dialogs::Answer answer = showMessage(message, icon, buttons);
+    if (validating_ && answer != proceed) warnedInValidation_ = true;
+    return answer;
+}
+
+Dialogs::Answer NumericEntry::showMessage(const EntryMessage& message, Dialogs::Icon icon, Dialogs::Buttons buttons) {
+    // The teacher is told to correct a box that is on the screen: a minimised window comes back,
+    // and a window behind the one a command came from comes to the front before its message.
+    QWidget* window = box_.window();
+    if (window->isVisible() && (window->isMinimized() || !window->isActiveWindow())) bringToFront(*window);
+    return ctx_.dialogs().message(message.text, message.title, icon, buttons);
 }
 
 void NumericEntry::returnFocus() { box_.setFocus(Qt::OtherFocusReason); }
@@ -359,6 +372,9 @@ void NumericEntry::focusLost(Qt::FocusReason reason) {
     hasFocus_ = false;
     // Another window taking the focus, or a menu popping up, is no leaving of the box.
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
+    // Nor is the box hidden with its panel, which the focus leaves for the next control: a hidden
+    // box never warns, and its panel drops what was typed.
+    if (!box_.isVisible()) return;
     const QWidget* next = QApplication::focusWidget();
     if (!next || next == &box_ || next->window() != box_.window()) return;
     // A press that took the focus to a control comes to that control once the focus has moved:

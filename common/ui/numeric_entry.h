@@ -24,6 +24,8 @@
 // as leaving the box. A window whose run takes its value from a
 // box at a reset asks changedSinceUsed() at Go and marks the value used at every reset.
 
+#include "common/ui/dialogs.h"
+
 #include <QObject>
 #include <QString>
 
@@ -175,8 +177,14 @@ public:
     // The config's rule, for a validation hook that adds to it.
     void standardValidation();
 
-    // Pieces of a validation.
-    void warn(const EntryMessage& message);
+    // Pieces of a validation. Every message of a box goes through warn or ask, which show it with
+    // the box's window restored and in front (the box it names is on the screen). Within the
+    // validation a warning is a refusal: validate() and commit() give false, and a command waiting
+    // on them stops. A question (a value beyond a limit, to be taken anyhow?) is a refusal unless
+    // answered `proceed`.
+    void warn(const EntryMessage& message, Dialogs::Icon icon = Dialogs::Icon::Warning);
+    Dialogs::Answer ask(const EntryMessage& message, Dialogs::Icon icon, Dialogs::Buttons buttons,
+                        Dialogs::Answer proceed);
     void returnFocus();
     void restoreLastValidText();
 
@@ -197,6 +205,7 @@ private:
     void barActed(int action);
     void thumbReleased();
     void refuse(EntryRefusal why);
+    Dialogs::Answer showMessage(const EntryMessage& message, Dialogs::Icon icon, Dialogs::Buttons buttons);
 
     AppContext& ctx_;
     QLineEdit& box_;

@@ -71,6 +71,12 @@ void takePanelDraftsFor(QWidget& window, const QWidget& command) {
     }
 }
 
+QWidget* draftPanelOf(QWidget& widget) {
+    for (QWidget* w = &widget; w; w = w->isWindow() ? nullptr : w->parentWidget())
+        if (draftOf(*w)) return w;
+    return nullptr;
+}
+
 bool panelDraftDropPending(const QWidget& panel) {
     const PanelDraft* draft = draftOf(panel);
     return draft && draft->dropPending();

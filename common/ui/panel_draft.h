@@ -35,6 +35,10 @@ void takePanelDraft(QWidget& panel);
 // record: the end of a commit that passed every check.
 void takePanelDraftsFor(QWidget& window, const QWidget& command);
 
+// The panel whose draft `widget` (a box) types into: its nearest ancestor, itself included, that
+// declares a draft; null when none does.
+QWidget* draftPanelOf(QWidget& widget);
+
 // Whether `panel`'s draft waits to be dropped: it was hidden by the program and has not been
 // shown since.
 bool panelDraftDropPending(const QWidget& panel);

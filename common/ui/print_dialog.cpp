@@ -292,19 +292,19 @@ void PrintDialog::validateBox(SizeBox box, NumericEntry& entry) {
     if (!loaded_) return;
     const QString text = entry.text();
     const auto restore = [&] { entry.setText(utf8(textOf(layout_->lastAccepted(), box))); };
-    const auto message = [this](const QString& what, Dialogs::Buttons buttons = Dialogs::Buttons::Ok) {
-        return ctx_.dialogs().message(what, config_.boxesTitle, Dialogs::Icon::Critical, buttons);
+    // Through the box's own warning and question, so that a refusal here stops a command of any
+    // window waiting on the box, as every other box's does.
+    const auto refuse = [&](const QString& what) {
+        entry.warn(EntryMessage{what, config_.boxesTitle}, Dialogs::Icon::Critical);
+        restore();
+        entry.returnFocus();
     };
     switch (layout_->checkBox(box, text.toStdString())) {
     case BoxVerdict::NotANumber:
-        message(config_.notANumberText);
-        restore();
-        entry.returnFocus();
+        refuse(config_.notANumberText);
         return;
     case BoxVerdict::NotPositive:
-        message(config_.notPositiveText);
-        restore();
-        entry.returnFocus();
+        refuse(config_.notPositiveText);
         return;
     case BoxVerdict::AcceptWithoutLayout:
         layout_->storeText(box, text.toStdString());
@@ -312,7 +312,8 @@ void PrintDialog::validateBox(SizeBox box, NumericEntry& entry) {
         return;
     case BoxVerdict::OverLimit: {
         const QString question = box == SizeBox::Width ? config_.widthBeyondPageText : config_.noSpaceOnSheetText;
-        const Dialogs::Answer answer = message(question, Dialogs::Buttons::YesNoCancel);
+        const Dialogs::Answer answer = entry.ask(EntryMessage{question, config_.boxesTitle}, Dialogs::Icon::Critical,
+                                                 Dialogs::Buttons::YesNoCancel, Dialogs::Answer::Yes);
         if (answer == Dialogs::Answer::No) {
             entry.returnFocus();
             return;

@@ -205,11 +205,13 @@ public:
     void enableEject(bool enabled = true);
     // Eject, as its button does: the sheet is sent (an open data file is only closed).
     void ejectSheet();
-    // Eject as the host's own end of the program (vaunder's Выход): the dialog's end sends
-    // nothing after it, so a send that fails there is told once, not again as the program ends.
+    // Eject as the host's own end of the program (an exit command of the host that sends the
+    // sheet itself): the dialog's end sends nothing after it, so a send that fails there is told
+    // once, not again as the program ends.
     void ejectSheetAsTheProgramEnds();
-    // The figure being drawn or recorded is given up from the host's side (pellizo's recording
-    // frame's Cancel): PrintActive cleared and the figure taken off the sheet, as Close does.
+    // The figure being drawn or recorded is given up from the host's side (the Cancel of a frame
+    // of the host's own that records the figure): PrintActive cleared and the figure taken off
+    // the sheet, as Close does.
     void cancelFigure();
 
     // The sheet the host draws its figure on while PrintActive is set, in printer pixels. Null

@@ -1,7 +1,7 @@
 #pragma once
 // The two tests every program's shipped sets go through damaged at random, declared at once:
 //
-//   TESSMOOR_DAMAGED_SETS_TESTS(DamagedVarnokSets, BasicAndExtendedFiles(kSetFiles, ExampleFormat()), 20261215)
+//   TESSMOOR_DAMAGED_SETS_TESTS(DamagedProgramSets, BasicAndExtendedFiles(kSetFiles, ExampleFormat()), 20261215)
 //
 // `seed` damages the files for the save-and-read-back test, `seed + 1` for the test of what is
 // left unread; each file is damaged 800 times.

@@ -242,10 +242,10 @@ const FontChoice kHeaderFont{"Times New Roman Cyr", 15, false};
 
 TEST(PageComposerHeader, FirstHeaderStandsAtTheTopMarginCentredOnTheBox) {
     ComposedSheet s;
-    s.composer.printHeader("quessel", kHeaderFont);
+    s.composer.printHeader("program", kHeaderFont);
     const auto texts = s.texts();
     ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts[0].text, "quessel");
+    EXPECT_EQ(texts[0].text, "program");
     EXPECT_EQ(texts[0].state.font, kHeaderFont);
     EXPECT_EQ(texts[0].points[0], (CanvasPoint{1232 + (3408 - 630) / 2, 570}));  // 7 x 90 pixels wide
     EXPECT_EQ(s.layout.cursorTwips(), 2140);

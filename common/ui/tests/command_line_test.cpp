@@ -11,7 +11,7 @@ struct ExampleNumberCase {
     int example;
 };
 
-// varnok rounds a fraction to the nearest example; pellizo takes only whole numbers above 0.
+// One rule rounds a fraction to the nearest example; the other takes only whole numbers above 0.
 TEST(CommandLineExampleNumber, TheFirstArgumentNamesTheExampleByEachRule) {
     constexpr FractionalExample rounded = FractionalExample::rounded;
     constexpr FractionalExample refused = FractionalExample::refused;

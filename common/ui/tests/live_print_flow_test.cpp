@@ -92,8 +92,8 @@ PrintDialogConfig liveConfig() {
     PrintDialogConfig config;
     config.flow = PrintFlow::Live;
     config.windowCaption = QStringLiteral(" Печать орбит ");
-    config.headerText = QStringLiteral("hestrin");
-    config.captionText = QStringLiteral("Рис. 1.  Траектории компонент hestrin");
+    config.headerText = QStringLiteral("program");
+    config.captionText = QStringLiteral("Рис. 1.  Траектории компонент program");
     config.headerFont = FontChoice{"Times New Roman Cyr", 16, false};
     config.legendNeedsWideLines = true;
     config.legendShrinks = false;
@@ -170,8 +170,8 @@ TEST_F(LivePrintFlowTest, PrintedRunReadsBackWithItsHeaderLegendTraceCaptionAndV
     ASSERT_TRUE(QFile::exists(pdfPath));
 
     const std::vector<PdfWord> words = testing::PdfWordsOf(pdfPath);
-    ASSERT_NO_FATAL_FAILURE(testing::ExpectFirstFigureLines(words, "hestrin", 3.0));
-    const PdfWord header = *testing::FindPdfWord(words, QStringLiteral("hestrin"));
+    ASSERT_NO_FATAL_FAILURE(testing::ExpectFirstFigureLines(words, "program", 3.0));
+    const PdfWord header = *testing::FindPdfWord(words, QStringLiteral("program"));
     EXPECT_NEAR(header.yMax - header.yMin, 16 * 1.15, 2.5);  // 16 points
     const PdfWord values = *testing::FindPdfWord(words, QStringLiteral("(отношение"));
     EXPECT_NEAR(values.yMax - values.yMin, 10 * 1.15, 1.5);  // 10 points: it fits the box
@@ -196,7 +196,7 @@ TEST_F(LivePrintFlowTest, AFinishedFigureWaitingOnTheSheetIsSentWhenTheProgramEn
     dialog.reset();  // the program ends
     ASSERT_TRUE(QFile::exists(pdfPath));
     const std::vector<PdfWord> words = testing::PdfWordsOf(pdfPath);
-    EXPECT_TRUE(testing::FindPdfWord(words, QStringLiteral("hestrin")));
+    EXPECT_TRUE(testing::FindPdfWord(words, QStringLiteral("program")));
     EXPECT_TRUE(testing::FindPdfWord(words, QStringLiteral("Рис.")));
     EXPECT_TRUE(ctx.scripted().calls().empty());
 }
@@ -324,7 +324,7 @@ TEST_F(LivePrintFlowTest, CloseDropsTheWholeSheetAndTheNextFigureStartsAtTheTopM
     EXPECT_FALSE(QFile::exists(pdfPath));
 }
 
-// Where Close keeps the sheet (hestrin, vaunder, varnok), Close, the close box or minimising the
+// Where Close keeps the sheet (a host that says so), Close, the close box or minimising the
 // dialog in the middle of a figure gives that figure up: the sheet holds the figures finished
 // before it and nothing of it, drawn or sent later; the host is told; the next figure stands where
 // the one given up stood.

@@ -347,6 +347,8 @@ TEST_F(RatioBox, ACommandChecksTheEditedBoxFirstAndStopsAtItsWarning) {
         ++clicks;
         EXPECT_DOUBLE_EQ(stored_, 1.0) << "the command sees the bound, not the typed 1.5";
     });
+    // A shown box: a hidden one holds no value a command runs with.
+    focusBox();
     box_->selectAll();
     type(QStringLiteral("1.5"));
     ASSERT_TRUE(entry_->edited());

@@ -46,8 +46,8 @@ PrintDialog* ShowPdfPrintDialog(TestAppContext& ctx, Host& host, const QString& 
 inline PrintDialogConfig configWithTexts(PrintFlow flow = PrintFlow::Replay) {
     PrintDialogConfig config;
     config.flow = flow;
-    config.windowCaption = QStringLiteral(" Печать рисунков (quessel)");
-    config.headerText = QStringLiteral("quessel");
+    config.windowCaption = QStringLiteral(" Печать рисунков (program)");
+    config.headerText = QStringLiteral("program");
     config.captionText = QStringLiteral("Рис. 1.  Траектория планеты, обращающейся вокруг двойной звезды");
     config.noViewText = QStringLiteral("Чтобы распечатать траектории, выберите одну систему отсчета.");
     return config;

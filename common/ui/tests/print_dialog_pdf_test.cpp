@@ -57,9 +57,9 @@ TEST_F(PrintDialogPdfTest, ElementsLandWhereThePageCompositionPutsThemAt600Dpi) 
     ASSERT_TRUE(QFile::exists(pdfPath));
 
     const std::vector<PdfWord> words = testing::PdfWordsOf(pdfPath);
-    ASSERT_NO_FATAL_FAILURE(testing::ExpectFirstFigureLines(words, "quessel", 1.0));
+    ASSERT_NO_FATAL_FAILURE(testing::ExpectFirstFigureLines(words, "program", 1.0));
     const double boxCentre = PrinterPixelToPagePoints(host.state.PrintFigLeft + host.state.PrintFigWidth / 2.0);
-    const PdfWord header = *testing::FindPdfWord(words, QStringLiteral("quessel"));
+    const PdfWord header = *testing::FindPdfWord(words, QStringLiteral("program"));
     EXPECT_NEAR((header.xMin + header.xMax) / 2, boxCentre, 1.0);
 
     // The frame: line width 4 gives a 3-pixel rectangle around the box. Printer pixels, 600 / 72

@@ -3,7 +3,9 @@
 #include "common/testing/help_key_checks.h"
 #include "common/testing/frame_buttons.h"
 #include "common/testing/named_child.h"
+#include "common/testing/scripted_dialogs.h"
 #include "common/testing/test_app_context.h"
+#include "common/ui/numeric_entry.h"
 #include "common/ui/print_dialog_sheet.h"
 #include "common/ui/print_dialog_widgets.h"
 #include "common/ui/window_kit.h"
@@ -88,14 +90,14 @@ protected:
 TEST_F(PrintDialogTest, LoadShowsTheStatedTextsTheDefaultsIdleAndTheFirstLayout) {
     load();
     EXPECT_EQ(dialog->objectName(), "PrintSet");
-    EXPECT_EQ(dialog->windowTitle(), " Печать рисунков (quessel)");
+    EXPECT_EQ(dialog->windowTitle(), " Печать рисунков (program)");
     EXPECT_EQ(testing::frameButtons(*dialog), (QStringList{"minimise", "close"}));
     EXPECT_EQ(box("Text_Width")->text(), "12.0");
     EXPECT_EQ(box("Text_Height")->text(), "10.0");
     EXPECT_EQ(box("Text_Margin")->text(), "2.5");
     EXPECT_EQ(box("Text_MarginB")->text(), "2.5");
     EXPECT_EQ(child<QLabel>("Label_Thickness")->text(), "2");
-    EXPECT_EQ(child<QTextEdit>("Text_Header")->toPlainText(), "quessel");
+    EXPECT_EQ(child<QTextEdit>("Text_Header")->toPlainText(), "program");
     EXPECT_EQ(child<QTextEdit>("Text_Caption")->toPlainText(),
               "Рис. 1.  Траектория планеты, обращающейся вокруг двойной звезды");
     EXPECT_TRUE(check("Check_Header")->isChecked());
@@ -238,6 +240,69 @@ TEST_F(PrintDialogTest, OverLimitWidthAsksAndOnlyYesLaysItOut) {
             box("Text_Width")->setFocus();
         }
     }
+}
+
+// A width beyond the page typed and not left, and a command of another window (a view's
+// Restart): the dialog's question is the box's refusal, which the command waits on. No and
+// Cancel stop the command and bring the dialog to the front; Yes lets it go on with the width.
+TEST_F(PrintDialogTest, ItsBoxesQuestionStopsACommandOfAnotherWindowUnlessAnsweredYes) {
+    load();
+    QWidget view;
+    view.setObjectName(QStringLiteral("Form_View"));
+    auto* restart = new QPushButton(QStringLiteral("Рестарт"), &view);
+    restart->setObjectName(QStringLiteral("Command_Restart"));
+    view.resize(200, 100);
+    view.show();
+    struct Case {
+        Dialogs::Answer answer;
+        bool goesOn;
+        const char* shown;
+    };
+    for (const Case c : {Case{Dialogs::Answer::No, false, "99"}, Case{Dialogs::Answer::Cancel, false, "12.0"},
+                         Case{Dialogs::Answer::Yes, true, "99.0"}}) {
+        SCOPED_TRACE(c.shown);
+        activate();
+        QLineEdit* width = box("Text_Width");
+        width->setFocus(Qt::MouseFocusReason);
+        width->selectAll();
+        QTest::keyClicks(width, QStringLiteral("99"));
+        ASSERT_EQ(width->text(), "99");
+        view.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+        ctx.scripted().clearCalls();
+        ctx.scripted().answerMessage(c.answer);
+        EXPECT_EQ(commitEditedEntries(*restart), c.goesOn);
+        ASSERT_EQ(ctx.scripted().calls().size(), 1u);
+        EXPECT_EQ(ctx.scripted().calls()[0].text, "This value is beyond the limit.  Proceed anyhow?");
+        EXPECT_EQ(width->text(), c.shown);
+        if (!c.goesOn) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get())) << "the dialog stays behind the view";
+            EXPECT_EQ(dialog->focusWidget(), width);
+        }
+        // What stays typed goes back to the accepted width for the next case.
+        if (c.answer == Dialogs::Answer::No) width->setText(QStringLiteral("12.0"));
+    }
+}
+
+// The teacher's click on Начать with a width beyond the page typed: the press moves the focus out
+// of the box, whose question comes; No spends the press, and nothing starts.
+TEST_F(PrintDialogTest, ItsBoxesQuestionAnsweredNoStopsTheClickOnStart) {
+    load();
+    activate();
+    QLineEdit* width = box("Text_Width");
+    width->setFocus(Qt::MouseFocusReason);
+    width->selectAll();
+    QTest::keyClicks(width, QStringLiteral("99"));
+    const std::vector<std::string> calls = host.calls;
+    ctx.scripted().answerMessage(Dialogs::Answer::No);
+    QPushButton* start = button("Command_Print");
+    clickAsTeacher(ctx.scripted(), *start);
+    ASSERT_EQ(ctx.scripted().calls().size(), 1u);
+    EXPECT_EQ(ctx.scripted().calls()[0].text, "This value is beyond the limit.  Proceed anyhow?");
+    EXPECT_EQ(host.calls, calls) << "Start ran after No";
+    EXPECT_FALSE(start->isDown());
+    EXPECT_EQ(width->text(), "99");
+    EXPECT_TRUE(width->hasFocus());
 }
 
 TEST_F(PrintDialogTest, BoxesTakeOneSeparatorOfTheLocaleAndAtMostSixCharacters) {

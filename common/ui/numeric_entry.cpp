@@ -357,9 +357,6 @@ void NumericEntry::enter() {
 void NumericEntry::focusLost(Qt::FocusReason reason) {
     if (!hasFocus_) return;
     hasFocus_ = false;
-    // A box hidden with its panel loses the focus to the window's next control: a hidden box
-    // never warns (its panel drops what was typed).
-    if (!box_.isVisible()) return;
     // Another window taking the focus, or a menu popping up, is no leaving of the box.
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
     const QWidget* next = QApplication::focusWidget();

@@ -87,9 +87,9 @@ BallisticWindow::BallisticWindow(tessmoor::AppContext& ctx, BallisticModel& mode
                                                      &BallisticWindow::running);
     roles.input = [this] { ShowInputPanel(); };
     roles.examples = [this] { ShowExamples(); };
-    // The context menu's magnifier acts only on sequential launches.
+    // The context menu's magnifier acts only where the menu bar's item is offered.
     roles.magnifier = [this] {
-        if (IsSet(model_.shared.SequentialFlag)) OpenMagnifier();
+        if (magnifierOffered()) OpenMagnifier();
     };
     roles.quit = [this] {
         if (!examples_->prepareToQuit()) return;
@@ -120,19 +120,15 @@ void BallisticWindow::buildControls() {
 
     LaunchPanelHost host;
     host.accept = [this] { AcceptPanel(); };
-    host.launchModeChanged = [this] { mirrorLaunchMode(); };
+    host.launchModeChanged = [this] {
+        if (!IsSet(model_.shared.SequentialFlag)) CloseMagnifier();
+        mirrorLaunchMode();
+    };
     host.autoscaleChanged = [this] { mnuAutoscaling_->setChecked(IsSet(model_.shared.AutoscaleFlag)); };
     host.timeMarksChanged = [this] { mnuMarks_->setChecked(IsSet(model_.shared.TimeMarksFlag)); };
     host.helpTopic = [this](int topic) { kit_->setHelpTopic(topic); };
+    host.shownOrHidden = [this] { updateZoomItem(); };
     panel_ = new LaunchInputPanel(ctx_, model_, std::move(host), *client);
-    accepted_ = std::make_unique<tessmoor::PanelAcceptedValues<PanelValues>>(
-        *panel_, [this] { return PanelValues{model_.shared.EnteredLaunch, model_.shared.AtmosphereHeight}; },
-        [this](const PanelValues& v) {
-            model_.shared.EnteredLaunch = v.enteredLaunch;
-            model_.shared.AtmosphereHeight = v.atmosphereHeight;
-            UpdateDragCeiling(model_);
-        },
-        [this] { panel_->RefillLaunchList(); });
     setMinimumForPanel(false);
 }
 

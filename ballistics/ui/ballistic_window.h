@@ -8,7 +8,6 @@
 #include "ballistics/model/ballistic_state.h"
 #include "ballistics/model/scene_extent.h"
 #include "common/core/uniform_random.h"
-#include "common/ui/panel_accepted_values.h"
 #include "common/ui/run_window_kit.h"
 #include "common/ui/window_kit.h"
 
@@ -122,6 +121,9 @@ private:
     // The osculating conic of the sequential body, in the main picture and the open magnifier.
     void drawOsculatingConic();
     void updateZoomItem();
+    // The magnifier is offered in sequential mode, in a window neither maximised nor showing the
+    // input panel (whose opening closes it).
+    bool magnifierOffered() const;
     void buildMagnifier();
     // Printing (ballistic_window_print.cpp).
     void buildPrinting();
@@ -146,13 +148,6 @@ private:
     tessmoor::PictureBox* picture_ = nullptr;
     std::unique_ptr<LaunchScenePicture> figure_;
     LaunchInputPanel* panel_ = nullptr;
-    // The launch being entered and the atmosphere's height as the run had them when the panel
-    // opened: a resize closes the panel without its checks, and the run keeps them.
-    struct PanelValues {
-        EnteredLaunchRecord enteredLaunch;
-        double atmosphereHeight;
-    };
-    std::unique_ptr<tessmoor::PanelAcceptedValues<PanelValues>> accepted_;
     std::unique_ptr<VarnokPrintHost> print_;
     LaunchPagePicture page_{model_};
     QAction* mnuAutoscaling_ = nullptr;

@@ -244,7 +244,8 @@ void BallisticWindow::ShowInputPanel() {
     CloseMagnifier();
     setMinimumForPanel(true);
     layoutPicture();
-    accepted_->take();
+    // A closed panel opens on what the run has; an open one keeps its draft.
+    if (!panel_->isVisibleTo(this)) panel_->ShowRecord();
     panel_->show();
     panel_->raise();
     panel_->RefillLaunchList();
@@ -312,10 +313,9 @@ void BallisticWindow::afterResize() {
         return;
     }
     // A running launch pauses first, so that Restart draws the scene again at the new scale
-    // instead of flying the next launch over traces of the old one.
+    // instead of flying the next launch over traces of the old one. Restart closes the panel
+    // without its checks: its draft is dropped, and the run keeps what it had.
     if (running()) Go();
-    // Restart closes the panel without its checks: the run keeps what it had.
-    accepted_->dropTypedValues();
     Restart();
 }
 
@@ -333,8 +333,13 @@ void BallisticWindow::changeEvent(QEvent* event) {
 }
 
 void BallisticWindow::windowStateChanged() {
-    // Minimised, the window has paused (the kit's pause) and waits as it is.
-    if (!loaded_ || isMinimized()) return;
+    if (!loaded_) return;
+    // Minimised, the window has paused (the kit's pause) and waits as it is, its magnifier hidden
+    // with it; restored, its Restart shows the magnifier again where it was open.
+    if (isMinimized()) {
+        magnifier_->hide();
+        return;
+    }
     if (isMaximized()) CloseMagnifier();
     updateZoomItem();
     afterResize();

@@ -9,6 +9,10 @@
 #include "ballistics/ui/varnok_print.h"
 #include "common/ui/app_context.h"
 #include "common/ui/picture_box.h"
+#include "common/ui/run_window_kit.h"
+
+#include <QAction>
+#include <QMenu>
 
 namespace ballistics {
 
@@ -25,8 +29,16 @@ void BallisticWindow::buildMagnifier() {
     kit_->addContextTargets({magnifier_.get(), &magnifier_->picture()});
 }
 
+bool BallisticWindow::magnifierOffered() const {
+    return IsSet(model_.shared.SequentialFlag) && !isMaximized() && !(panel_ && panel_->isVisibleTo(this));
+}
+
 void BallisticWindow::updateZoomItem() {
-    if (mnuZoom_) mnuZoom_->setEnabled(IsSet(model_.shared.SequentialFlag) && !isMaximized());
+    if (mnuZoom_) mnuZoom_->setEnabled(magnifierOffered());
+    // The context menu's item is greyed with it: triggered, it would take the panel's values
+    // as a command does, and open nothing.
+    if (auto* item = kit_->contextMenu().findChild<QAction*>(QStringLiteral("Menu_Zoom")))
+        item->setEnabled(magnifierOffered());
 }
 
 void BallisticWindow::OpenMagnifier() {
@@ -75,6 +87,8 @@ void BallisticWindow::drawOsculatingConic() {
 }
 
 void BallisticWindow::ShowExamples() {
+    // The flight stops, its button's caption with it, whether or not the manager is shown.
+    if (running()) Go();
     CloseMagnifier();
     examples_->manager().showManager();
 }

@@ -7,9 +7,11 @@
 #include "common/ui/app_context.h"
 #include "common/ui/entry_row.h"
 #include "common/ui/named_controls.h"
+#include "common/ui/panel_draft.h"
 #include "common/ui/utf8_text.h"
 
 #include <QCheckBox>
+#include <QHideEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -49,11 +51,11 @@ struct Formats {
     const char* si;
 };
 
-// One row of the panel: its caption, box and bar, where its value is kept, and what each write of
-// the box does. The bar's position is always the natural value x factor.
+// One row of the panel: its caption, box and bar, where its value is kept in the draft, and what
+// each write of the box does. The bar's position is always the natural value x factor.
 struct LaunchRowRules {
     tessmoor::EntryRow row;  // the names, the tip, the row's top and the bar's range, steps and factor
-    double& (*value)(BallisticShared&);
+    double& (*value)(LaunchPanelDraft&);
     Unit unit;
     AfterRead after;
     // Place and direction: a minus may be typed, values are folded into -180..180 by whole
@@ -89,12 +91,12 @@ tessmoor::EntryRow entryRow(const char* caption, const char* box, const char* ba
             .entry = std::move(entry)};
 }
 
-double& placeOf(BallisticShared& s) { return s.EnteredLaunch.PlaceDegrees; }
-double& heightOf(BallisticShared& s) { return s.EnteredLaunch.Height; }
-double& directionOf(BallisticShared& s) { return s.EnteredLaunch.DirectionDegrees; }
-double& speedOf(BallisticShared& s) { return s.EnteredLaunch.Speed; }
-double& dragOf(BallisticShared& s) { return s.EnteredLaunch.DragCoefficient; }
-double& atmosphereOf(BallisticShared& s) { return s.AtmosphereHeight; }
+double& placeOf(LaunchPanelDraft& d) { return d.launch.PlaceDegrees; }
+double& heightOf(LaunchPanelDraft& d) { return d.launch.Height; }
+double& directionOf(LaunchPanelDraft& d) { return d.launch.DirectionDegrees; }
+double& speedOf(LaunchPanelDraft& d) { return d.launch.Speed; }
+double& dragOf(LaunchPanelDraft& d) { return d.launch.DragCoefficient; }
+double& atmosphereOf(LaunchPanelDraft& d) { return d.atmosphereHeight; }
 
 // In the order of PanelRow.
 const std::array<LaunchRowRules, 6>& launchRows() {
@@ -147,6 +149,7 @@ LaunchInputPanel::LaunchInputPanel(tessmoor::AppContext& ctx, BallisticModel& mo
     : ListPanel(ctx, parent), model_(model), host_(std::move(host)) {
     tessmoor::placeInTwips(*this, 0, 0, 5052, 6612);
     build();
+    tessmoor::declarePanelDraft(*this, [this] { TakeDraft(); }, [this] { ShowRecord(); });
 }
 
 LaunchInputPanel::~LaunchInputPanel() = default;
@@ -158,7 +161,7 @@ QString LaunchInputPanel::format(double value, const char* pattern) const {
 }
 
 double LaunchInputPanel::localCircularKmS() const {
-    return kSurfaceCircularSpeedKmS / std::sqrt(1 + model_.shared.EnteredLaunch.Height);
+    return kSurfaceCircularSpeedKmS / std::sqrt(1 + draft_.launch.Height);
 }
 
 void LaunchInputPanel::build() {
@@ -246,9 +249,7 @@ void LaunchInputPanel::build() {
     default_ = button("Command_Default", "Предуст.", " Предустановленный список пусков ", 6200);
     // Ok, Add and Rescale (which ends in Ok) take the boxes as they show: a box being edited is
     // checked first, as leaving it would.
-    tessmoor::commitEditedEntriesOnPress(*ok_, [this] {
-        if (host_.accept) host_.accept();
-    });
+    tessmoor::commitEditedEntriesOnPress(*ok_, [this] { accept(); });
     tessmoor::commitEditedEntriesOnPress(*add_, [this] { add(); });
     tessmoor::commitEditedEntriesOnPress(*rescale_, [this] { rescale(); });
     connect(remove_, &QPushButton::clicked, this, [this] { remove(); });
@@ -290,7 +291,7 @@ void LaunchInputPanel::changed(PanelRow row, const QString& text) {
     const std::optional<double> read =
         tessmoor::parseLocaleNumber(text.toStdString(), IsSet(model_.shared.DecimalCommaFlag));
     if (!read || !std::isfinite(*read)) return;
-    double& value = s.value(model_.shared);
+    double& value = s.value(draft_);
     value = s.folded ? foldDegrees(*read) : *read / unitScale(row);
     switch (s.after) {
     case AfterRead::Pending:
@@ -302,7 +303,6 @@ void LaunchInputPanel::changed(PanelRow row, const QString& text) {
         break;
     case AfterRead::Atmosphere:
         labelAtmosphere_->setText(natural() ? format(value * kPlanetRadiusKm, "##0.0") : format(value, "#0.0##"));
-        UpdateDragCeiling(model_);
         break;
     }
 }
@@ -336,7 +336,7 @@ void LaunchInputPanel::validate(PanelRow row) {
     NumericEntry& e = entry(row);
     const QString text = e.text();
     const bool empty = text.isEmpty() || (s.folded && text == QLatin1String("-"));
-    double& value = s.value(model_.shared);
+    double& value = s.value(draft_);
 
     // A number too large to hold is beyond every limit; no turn folds it, and the box's change
     // left the value as it was.
@@ -379,7 +379,7 @@ void LaunchInputPanel::showSpeedInKmS() {
     // The speed is kept in local circular speeds: a new height changes what it is in km/s, and
     // the box shows the speed that Add stores, not the one typed at the old height.
     refilling_ = true;
-    writeBox(PanelRow::Speed, model_.shared.EnteredLaunch.Speed, inUnits(rulesOf(PanelRow::Speed).accepted, false));
+    writeBox(PanelRow::Speed, draft_.launch.Speed, inUnits(rulesOf(PanelRow::Speed).accepted, false));
     refilling_ = false;
 }
 
@@ -401,7 +401,7 @@ void LaunchInputPanel::holdSpeedAtLimit() {
         e.setText(format(2, "0.0####"));
     } else if (belowFifteen) {
         e.setText(format(limitKmS, "#0.0####"));
-        model_.shared.EnteredLaunch.Speed = 2;
+        draft_.launch.Speed = 2;
     } else {
         e.setText(format(15, "#0.0####"));
     }
@@ -409,7 +409,7 @@ void LaunchInputPanel::holdSpeedAtLimit() {
 }
 
 void LaunchInputPanel::ShowEnteredOrbitElements() {
-    EnteredLaunchRecord& e = model_.shared.EnteredLaunch;
+    EnteredLaunchRecord& e = draft_.launch;
     ComputeEnteredElements(e);
     // The height and speed labels tell their boxes' values in the other units, escape or not.
     if (natural()) {
@@ -440,7 +440,7 @@ void LaunchInputPanel::ShowEnteredOrbitElements() {
 }
 
 void LaunchInputPanel::RefillLaunchList() {
-    EnteredLaunchRecord& e = model_.shared.EnteredLaunch;
+    const EnteredLaunchRecord& e = draft_.launch;
     // The boxes and bars are written from the values; their rounded texts are not read back,
     // so that switching units changes no value.
     refilling_ = true;
@@ -449,15 +449,15 @@ void LaunchInputPanel::RefillLaunchList() {
         list_->addItem(QString::fromStdString(
             LaunchListRow(model_.shared.Launch(i), natural(), IsSet(model_.shared.DecimalCommaFlag))));
     const std::array<LaunchRowRules, 6>& rows = launchRows();
-    for (std::size_t k = 0; k < rows.size(); ++k) rows_[k].entry->setBarToValue(rows[k].value(model_.shared));
+    for (std::size_t k = 0; k < rows.size(); ++k) rows_[k].entry->setBarToValue(rows[k].value(draft_));
     // The entered orbit's elements in the units chosen.
     ShowEnteredOrbitElements();
 
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const auto row = static_cast<PanelRow>(k);
-        writeBox(row, rows[k].value(model_.shared), inUnits(rows[k].refill, natural()));
+        writeBox(row, rows[k].value(draft_), inUnits(rows[k].refill, natural()));
     }
-    const double H = model_.shared.AtmosphereHeight;
+    const double H = draft_.atmosphereHeight;
     if (natural()) {
         labelHeight_->setText(format(e.Height * kPlanetRadiusKm, "####0"));
         labelAtmosphere_->setText(format(H * kPlanetRadiusKm, "###0"));
@@ -473,9 +473,37 @@ void LaunchInputPanel::RefillLaunchList() {
 void LaunchInputPanel::LoadDefaults() {
     LoadDefaultLaunches(model_);
     if (host_.timeMarksChanged) host_.timeMarksChanged();
-    RefillLaunchList();
-    UpdateDragCeiling(model_);
+    ShowRecord();
     model_.shared.CurrentLaunch = 1;
+}
+
+void LaunchInputPanel::TakeDraft() {
+    model_.shared.EnteredLaunch = draft_.launch;
+    model_.shared.AtmosphereHeight = draft_.atmosphereHeight;
+    UpdateDragCeiling(model_);
+}
+
+void LaunchInputPanel::ShowRecord() {
+    draft_ = {model_.shared.EnteredLaunch, model_.shared.AtmosphereHeight};
+    RefillLaunchList();
+}
+
+void LaunchInputPanel::accept() {
+    TakeDraft();
+    if (host_.accept) host_.accept();
+}
+
+void LaunchInputPanel::showEvent(QShowEvent* event) {
+    ListPanel::showEvent(event);
+    if (host_.shownOrHidden) host_.shownOrHidden();
+}
+
+void LaunchInputPanel::hideEvent(QHideEvent* event) {
+    ListPanel::hideEvent(event);
+    // Closed by the program in a window that stays, the panel drops its draft at once: no box of
+    // it keeps typed text. Hidden with its window, it drops it as it is shown again.
+    if (!event->spontaneous() && window()->isVisible()) ShowRecord();
+    if (host_.shownOrHidden) host_.shownOrHidden();
 }
 
 void LaunchInputPanel::MirrorFlags() {
@@ -502,6 +530,8 @@ void LaunchInputPanel::add() {
     model_.shared.CurrentHelpContext = 5;
     if (host_.helpTopic) host_.helpTopic(5);
     pending_ = false;
+    // The launch is added as the boxes' checks took it.
+    TakeDraft();
     if (AddLaunchSlot(model_)) {
         const int last = model_.shared.LaunchCount();
         list_->addItem(QString::fromStdString(
@@ -531,7 +561,7 @@ void LaunchInputPanel::rescale() {
             s.ScaleOrbitIndex = 0;
             s.KeepPlanetCentre = tessmoor::kFalse;
         }
-        if (host_.accept) host_.accept();
+        accept();
         return;
     }
     const int i = row + 1;
@@ -557,7 +587,7 @@ void LaunchInputPanel::rescale() {
         s.KeepPlanetCentre = tessmoor::AsFlag(ask(kKeepCentreText, Dialogs::Icon::Question, Dialogs::Buttons::YesNo) ==
                                               Dialogs::Answer::Yes);
     }
-    if (host_.accept) host_.accept();
+    accept();
 }
 
 }  // namespace ballistics

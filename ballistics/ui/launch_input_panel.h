@@ -5,6 +5,12 @@
 // with Add, Remove, Default, Rescale and Ok, the unit options and the launch-mode and
 // autoscaling check boxes. Values show in natural units (planet radius, local circular speed,
 // low-orbit period) or in km, km/s and hh:nn:ss.
+//
+// What the boxes hold is the panel's draft (the launch being entered and the atmosphere's
+// height): the run's record takes it only when a command's checks passed (Ok, Add, Rescale, or a
+// command from outside the panel), so that a running flight, the pictures and the magnifier read
+// accepted values only. Hidden by the program, the panel drops its draft: shown again, it shows
+// the record.
 
 #include "ballistics/model/ballistic_state.h"
 #include "common/ui/entry_row.h"
@@ -27,6 +33,13 @@ struct LaunchPanelHost {
     std::function<void()> autoscaleChanged;   // the check box set AutoscaleFlag
     std::function<void()> timeMarksChanged;   // the default list switched the marks off
     std::function<void(int)> helpTopic;       // the window's help topic
+    std::function<void()> shownOrHidden;      // the panel was shown or hidden
+};
+
+// The values the boxes edit, as typed and read back.
+struct LaunchPanelDraft {
+    EnteredLaunchRecord launch;
+    double atmosphereHeight = 0.02;
 };
 
 // The rows of the panel, in the order of their scroll bars' refill.
@@ -48,12 +61,25 @@ public:
     // The elements of the entered orbit in the element labels.
     void ShowEnteredOrbitElements();
 
+    // The draft into the run's record, with the drag ceiling that derives from the height.
+    void TakeDraft();
+    // The draft brought back to the record's values and the boxes rewritten from them, as the
+    // panel's opening does.
+    void ShowRecord();
+    const LaunchPanelDraft& draft() const { return draft_; }
+
     bool enteredLaunchPending() const { return pending_; }
     tessmoor::NumericEntry& entry(PanelRow row) { return *rows_[static_cast<std::size_t>(row)].entry; }
     QScrollBar& bar(PanelRow row) { return *rows_[static_cast<std::size_t>(row)].bar; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void build();
+    // Ok and Rescale's end: the draft taken, then the window's accept.
+    void accept();
     void buildRow(PanelRow row);
     void changed(PanelRow row, const QString& text);
     // The text the row's bar writes at `position`, in the chosen units.
@@ -80,6 +106,7 @@ private:
 
     BallisticModel& model_;
     LaunchPanelHost host_;
+    LaunchPanelDraft draft_;
     bool pending_ = true;
     bool refilling_ = false;  // the boxes being written from the values: nothing is read back
 

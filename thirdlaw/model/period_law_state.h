@@ -36,7 +36,6 @@ struct PeriodLawWindowState {
     float SemiMajorAxis = 4.0f;             // a
     double OrbitPeriod = 8.0;               // T, in periods of the reference body
     InputQuantity Input = InputQuantity::semiMajorAxis;
-    Flag InputChangedFlag = tessmoor::kFalse;
 
     // Taken by the reset.
     double RunPeriod = 8.0;

@@ -1,5 +1,6 @@
 #include "thirdlaw/ui/orbit_set_panel.h"
 
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,6 +16,7 @@
 #include "common/ui/fonts.h"
 #include "common/ui/named_controls.h"
 #include "common/ui/numeric_entry.h"
+#include "common/ui/panel_draft.h"
 #include "common/ui/window_kit.h"
 #include "thirdlaw/ui/orbit_set_window.h"
 
@@ -86,6 +88,9 @@ double ValueOf(const SetOrbit& o, InputQuantity q) { return OrderValue(o, q); }
 OrbitSetPanel::OrbitSetPanel(tessmoor::AppContext& ctx, OrbitSetForm& window)
     : ListPanel(ctx, window.body()), window_(window), kind_(window.kind()) {
     build();
+    // Nothing of the draft goes into the run at another window's command: the list takes an
+    // orbit only at Add.
+    tessmoor::declarePanelDraft(*this, {}, [this] { showEditedOrbit(); });
 }
 
 int OrbitSetPanel::twips(double t) const { return static_cast<int>(tessmoor::TwipsScale::ofScreen().toPixelsX(t)); }
@@ -313,6 +318,21 @@ void OrbitSetPanel::showDerived() {
     show(upValue_, quantity_ == InputQuantity::period ? edited_.SemiAxis : edited_.Period);
     show(leftValue_, edited_.StartDistance);
     show(rightValue_, edited_.Speed);
+}
+
+void OrbitSetPanel::showEditedOrbit() {
+    // CPseq's box shows the value its speed bar gives to three decimals; the others show the
+    // value their bar or check took, which has no more than six.
+    mainEntry_->writeValue(ValueOf(edited_, quantity_), kind_ == OrbitSetKind::CPseq ? "0.0##" : "0.0#####");
+    if (eccEntry_) eccEntry_->writeValue(edited_.Eccentricity, "0.0#####");
+    showDerived();
+}
+
+void OrbitSetPanel::hideEvent(QHideEvent* event) {
+    ListPanel::hideEvent(event);
+    // Closed by the program in a window that stays, the panel drops what was typed at once;
+    // hidden with its window, it drops it as it is shown again.
+    if (!event->spontaneous() && window()->isVisible()) showEditedOrbit();
 }
 
 void OrbitSetPanel::markEdited() {

@@ -2,6 +2,10 @@
 // The hidden input panel of an orbit-set window (Panel_Settings): one quantity of a new orbit
 // (with the eccentricity in the perihelion windows) with its derived values, the list of the
 // window's orbits, and Add, Remove, Default and Ok.
+//
+// The boxes' text is the panel's draft: only their checks write the edited orbit, and only Add
+// puts it into the window's list. Hidden by the program (Ok, a restart, an example, the window
+// closed), the panel drops what was typed: shown again, its boxes show the edited orbit.
 
 #include "common/ui/list_panel.h"
 #include "thirdlaw/model/orbit_set.h"
@@ -42,6 +46,9 @@ public:
     void remove();
     void loadDefaults();
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void build();
     void barChanged(int position);
@@ -50,6 +57,8 @@ private:
     void validateEccentricity(tessmoor::NumericEntry& entry);
     void followFrom(double value);
     void showDerived();
+    // The boxes written from the edited orbit, what was typed in them gone.
+    void showEditedOrbit();
     void markEdited();
     double barFactor() const;
     int twips(double t) const;

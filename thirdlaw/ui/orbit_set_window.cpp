@@ -16,7 +16,6 @@
 #include "common/ui/paced_label.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/named_controls.h"
-#include "common/ui/panel_accepted_values.h"
 #include "common/ui/run_window_kit.h"
 #include "common/ui/window_kit.h"
 #include "common/ui/named_menus.h"
@@ -127,7 +126,7 @@ void OrbitSetForm::build() {
     roles.close = [this] { closeWindow(); };
     // Minimised (after the kit's pause), a window of a common start point starts afresh.
     roles.stateChanged = [this] {
-        if (isMinimized() && StartsAtCommonPoint(run_.Kind)) restartOnWindowEvent();
+        if (isMinimized() && StartsAtCommonPoint(run_.Kind)) restart();
     };
     kit_ = new tessmoor::RunWindowKit(ctx_, *this, config, roles);
     kit_->buildToolRow(body, orbitSetToolRow());
@@ -520,13 +519,6 @@ void OrbitSetForm::layoutForSize() {
     panel_->move(picture_->pos());
 }
 
-void OrbitSetForm::restartOnWindowEvent() {
-    // The restart closes an open panel without its checks: what was typed into it is dropped, and
-    // no box warns as the focus leaves it.
-    tessmoor::dropTypedPanelValues(*panel_);
-    restart();
-}
-
 void OrbitSetForm::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     layoutForSize();
@@ -535,7 +527,7 @@ void OrbitSetForm::resizeEvent(QResizeEvent* event) {
     if (wasRunning) pause();
     switch (run_.Kind) {
     case OrbitSetKind::CPsim:
-    case OrbitSetKind::CPseq: restartOnWindowEvent(); break;
+    case OrbitSetKind::CPseq: restart(); break;
     case OrbitSetKind::ARseq:
         if (wasRunning) go();
         break;

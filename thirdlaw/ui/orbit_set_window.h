@@ -75,9 +75,6 @@ private:
     void build();
     void buildMenus();
     void load();
-    // A resize or a minimise of a window of a common start point: the run starts afresh, an open
-    // panel closing without its checks.
-    void restartOnWindowEvent();
     void pause();
     void start();
     void setUpRun();

@@ -144,9 +144,11 @@ void PeriodLawWindow::buildControls() {
 
     tessmoor::NumericEntryConfig entry;
     entry.allowMinus = false;
+    // The typed text stays the box's own until its check takes it; whether it changed since the
+    // last reset is the box's to tell (changedSinceUsed), for Go's reset.
     velocityEntry_ = new tessmoor::NumericEntry(
         ctx_, *velocityText_, nullptr, entry,
-        {.changed = [this](tessmoor::NumericEntry&, const QString&) { state_.InputChangedFlag = tessmoor::kTrue; },
+        {.changed = {},
          .storedValue = {},
          .validate = [this](tessmoor::NumericEntry& e) { validateInput(e); },
          // Enter validates and moves on to Restart, unless the value was refused.

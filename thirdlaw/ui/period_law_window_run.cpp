@@ -49,7 +49,7 @@ void PeriodLawWindow::Load(const tessmoor::ScreenTwips& screen) {
 
     inputChosen_ = false;
     ChooseInput(InputQuantity::semiMajorAxis);
-    state_.InputChangedFlag = kFalse;
+    velocityEntry_->markUsed();
     loaded_ = true;
 }
 
@@ -77,9 +77,10 @@ void PeriodLawWindow::ResetPeriodLaw() {
 }
 
 void PeriodLawWindow::Go() {
-    if (IsSet(state_.InputChangedFlag)) {
+    // The box's value changed since the last reset (Go's commit took it): the run starts afresh.
+    if (velocityEntry_->changedSinceUsed()) {
         ResetPeriodLaw();
-        state_.InputChangedFlag = kFalse;
+        velocityEntry_->markUsed();
     }
     if (IsSet(state_.RunningFlag)) {
         kit_->showRunCaption(false);
@@ -94,7 +95,7 @@ void PeriodLawWindow::Go() {
 }
 
 void PeriodLawWindow::Restart() {
-    state_.InputChangedFlag = kFalse;
+    velocityEntry_->markUsed();
     if (IsSet(state_.RunningFlag)) Go();
     ResetPeriodLaw();
     ShowInputLabels();

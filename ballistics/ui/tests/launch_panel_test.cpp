@@ -7,6 +7,8 @@
 #include "ballistics/model/launch_elements.h"
 #include "ballistics/model/launch_list.h"
 
+#include "common/testing/panel_window_event_checks.h"
+
 #include <QApplication>
 #include <QTest>
 
@@ -57,15 +59,16 @@ protected:
         QTest::keyClicks(&box, QString::fromUtf8(keys));
         QTest::keyClick(&box, Qt::Key_Tab);
     }
+    // The value the box keeps: the panel's draft, which the record takes at a command.
     double value(PanelRow row) {
-        const EnteredLaunchRecord& e = shared().EnteredLaunch;
+        const EnteredLaunchRecord& e = panel().draft().launch;
         switch (row) {
         case PanelRow::Place: return e.PlaceDegrees;
         case PanelRow::Height: return e.Height;
         case PanelRow::Direction: return e.DirectionDegrees;
         case PanelRow::Speed: return e.Speed;
         case PanelRow::Drag: return e.DragCoefficient;
-        case PanelRow::Atmosphere: return shared().AtmosphereHeight;
+        case PanelRow::Atmosphere: return panel().draft().atmosphereHeight;
         }
         return 0;
     }
@@ -206,7 +209,7 @@ TEST_F(LaunchPanelTest, AHeightBeyondTheLimitIsHeldThereAlsoWhenItsBarStandsAtTh
     ASSERT_EQ(panel().bar(PanelRow::Height).value(), 20000);
     ctx_.scripted().answerMessage(Dialogs::Answer::Ok);
     enter(PanelRow::Height, QStringLiteral("25"));
-    EXPECT_DOUBLE_EQ(shared().EnteredLaunch.Height, 20);
+    EXPECT_DOUBLE_EQ(value(PanelRow::Height), 20);
     EXPECT_EQ(panel().entry(PanelRow::Height).text(), QStringLiteral("20.000"));
 }
 
@@ -219,9 +222,9 @@ TEST_F(LaunchPanelTest, ASpeedInKmSAboveTheLimitHighUpIsHeldAtTwoLocalCircularSp
     ASSERT_EQ(ctx_.scripted().calls().size(), 1u);
     EXPECT_EQ(ctx_.scripted().calls()[0].text,
               QString::fromUtf8("Допустимые значения лежат в интервале от 0.0 до 14.432 km/s"));
-    EXPECT_DOUBLE_EQ(shared().EnteredLaunch.Speed, 2);
+    EXPECT_DOUBLE_EQ(value(PanelRow::Speed), 2);
     enter(PanelRow::Speed, panel().entry(PanelRow::Speed).text());  // leaving again: no second warning
-    EXPECT_LE(shared().EnteredLaunch.Speed, 2);
+    EXPECT_LE(value(PanelRow::Speed), 2);
 }
 
 TEST_F(LaunchPanelTest, TheElementLabelsShowTheEnteredOrbitInEitherUnits) {
@@ -250,17 +253,18 @@ TEST_F(LaunchPanelTest, SwitchingUnitsThereAndBackChangesNoValue) {
     enter(PanelRow::Speed, QStringLiteral("0.98765"));
     enter(PanelRow::Drag, QStringLiteral("0.0123"));
     enter(PanelRow::Atmosphere, QStringLiteral("0.0234"));
-    const BallisticShared before = shared();
+    const LaunchPanelDraft before = panel().draft();
+    const std::vector<LaunchRecord> launches = shared().Launches;
     const auto expectUnchanged = [&](const char* when) {
-        const EnteredLaunchRecord& e = shared().EnteredLaunch;
-        const EnteredLaunchRecord& b = before.EnteredLaunch;
+        const EnteredLaunchRecord& e = panel().draft().launch;
+        const EnteredLaunchRecord& b = before.launch;
         EXPECT_EQ(e.PlaceDegrees, b.PlaceDegrees) << when;
         EXPECT_EQ(e.DirectionDegrees, b.DirectionDegrees) << when;
         EXPECT_EQ(e.Height, b.Height) << when;
         EXPECT_EQ(e.Speed, b.Speed) << when;
         EXPECT_EQ(e.DragCoefficient, b.DragCoefficient) << when;
-        EXPECT_EQ(shared().AtmosphereHeight, before.AtmosphereHeight) << when;
-        EXPECT_EQ(shared().Launches, before.Launches) << when;
+        EXPECT_EQ(panel().draft().atmosphereHeight, before.atmosphereHeight) << when;
+        EXPECT_EQ(shared().Launches, launches) << when;
     };
     useUnits(false);
     expectUnchanged("in km and km/s");
@@ -269,6 +273,8 @@ TEST_F(LaunchPanelTest, SwitchingUnitsThereAndBackChangesNoValue) {
     // The panel opened again writes its boxes from the values, and reads nothing back.
     useUnits(false);
     find<QPushButton>("Command_Ok")->click();
+    EXPECT_EQ(shared().EnteredLaunch, before.launch) << "Ok took the values as entered";
+    EXPECT_EQ(shared().AtmosphereHeight, before.atmosphereHeight);
     window().ShowInputPanel();
     expectUnchanged("the panel opened again in km and km/s");
 }
@@ -435,10 +441,40 @@ TEST_F(LaunchPanelTest, AfterANewHeightTheKmSBoxShowsTheSpeedThatAddStores) {
     EXPECT_DOUBLE_EQ(added.Height, 1);
     // Leaving the speed box keeps that speed; the height's bar back at the surface shows 7 km/s again.
     retype(PanelRow::Speed, "");
-    EXPECT_DOUBLE_EQ(shared().EnteredLaunch.Speed, 7 / 7.905);
+    EXPECT_DOUBLE_EQ(value(PanelRow::Speed), 7 / 7.905);
     panel().bar(PanelRow::Height).setValue(0);
     EXPECT_EQ(speedBox.text(), QStringLiteral("7.0"));
-    EXPECT_DOUBLE_EQ(shared().EnteredLaunch.Speed, 7 / 7.905);
+    EXPECT_DOUBLE_EQ(value(PanelRow::Speed), 7 / 7.905);
+}
+
+// What a teacher types is the panel's until a command's checks take it: a flight ticking and the
+// scene drawn again read the record as Ok last took it, whatever the boxes hold.
+TEST_F(LaunchPanelTest, TypedValuesStayThePanelsDraftUntilACommandTakesThem) {
+    activate();
+    const QString accepted = record();
+    const struct {
+        PanelRow row;
+        const char* text;
+    } typed[] = {{PanelRow::Place, "77"},    {PanelRow::Height, "25"},     {PanelRow::Speed, "3"},
+                 {PanelRow::Direction, "-60"}, {PanelRow::Drag, "20"}, {PanelRow::Atmosphere, "5"}};
+    for (const auto& t : typed) {
+        QLineEdit& box = panel().entry(t.row).box();
+        SCOPED_TRACE(box.objectName().toStdString());
+        const QString before = box.text();
+        tessmoor::typeAsTeacher(box, QString::fromUtf8(t.text));
+        tickAFlight();
+        window().RedrawScene();
+        EXPECT_EQ(record().toStdString(), accepted.toStdString());
+        EXPECT_EQ(box.text(), QString::fromUtf8(t.text)) << "the box keeps what was typed";
+        EXPECT_TRUE(ctx_.scripted().calls().empty());
+        panel().entry(t.row).setText(before);
+    }
+    // Typed values in range go into the record at Ok, and only then.
+    tessmoor::typeAsTeacher(panel().entry(PanelRow::Atmosphere).box(), QStringLiteral("0.9"));
+    EXPECT_EQ(shared().AtmosphereHeight, 0.02);
+    QTest::mouseClick(find<QPushButton>("Command_Ok"), Qt::LeftButton);
+    EXPECT_EQ(shared().AtmosphereHeight, 0.9);
+    EXPECT_DOUBLE_EQ(model().run.DragCeiling, 10);
 }
 
 }  // namespace

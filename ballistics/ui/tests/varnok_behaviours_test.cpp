@@ -54,12 +54,18 @@ protected:
         for (const char* name : {"Command_Ok", "Command_Add", "Command_Go", "Command_Restart", "Mnu_Simultaneous",
                                  "Menu_StartPause", "Menu_Restart"})
             u.commands.push_back({.name = QString::fromUtf8(name)});
-        tessmoor::addBarsOverBoxes(u, {{"Scroll_Lattitude", "Text_Lattitude"},
-                                       {"Scroll_Height", "Text_Height"},
-                                       {"Scroll_Velocity", "Text_Velocity"},
-                                       {"Scroll_Angle", "Text_Angle"},
-                                       {"Scroll_Resistance", "Text_Resistance"},
-                                       {"Scroll_Atmosphere", "Text_Atmosphere"}});
+        // A bar writes its box, the panel's draft, which the next command takes as the box shows it.
+        const LaunchPanelDraft& draft = window().panel().draft();
+        const auto bar = [](const char* name, const char* boxName, const double& value) {
+            return tessmoor::EntryBar{.name = QString::fromUtf8(name), .box = QString::fromUtf8(boxName),
+                                      .model = [&value] { return value; }};
+        };
+        u.bars = {bar("Scroll_Lattitude", "Text_Lattitude", draft.launch.PlaceDegrees),
+                  bar("Scroll_Height", "Text_Height", draft.launch.Height),
+                  bar("Scroll_Velocity", "Text_Velocity", draft.launch.Speed),
+                  bar("Scroll_Angle", "Text_Angle", draft.launch.DirectionDegrees),
+                  bar("Scroll_Resistance", "Text_Resistance", draft.launch.DragCoefficient),
+                  bar("Scroll_Atmosphere", "Text_Atmosphere", draft.atmosphereHeight)};
         u.runState = [this] {
             return QStringLiteral("running %1 launches %2 current %3")
                 .arg(window().running())
@@ -74,6 +80,9 @@ protected:
         // launches anew.
         u.commandsElsewhere = {tessmoor::printDialogStart(ctx_, window())};
         u.noRefusedTogether = "the panel's Ok refuses only a full list, which no box's value makes";
+        u.record = [this] { return record(); };
+        u.tick = [this] { tickAFlight(); };
+        u.redraw = [this] { window().RedrawScene(); };
         return u;
     }
 };

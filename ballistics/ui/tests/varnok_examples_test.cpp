@@ -253,5 +253,23 @@ TEST_F(VarnokExamplesTest, ACommandLineNumberAppliesThatExampleAndOpensTheMagnif
     EXPECT_EQ(shared().LaunchCount(), 5) << "the default list";
 }
 
+// Примеры stops a flight and brings its button's caption back, also when the manager is on the
+// screen already (the start on an example number shows it).
+TEST_F(VarnokExamplesTest, ExamplesStopAFlightAlsoWithTheManagerShown) {
+    ctx_.setArguments({QStringLiteral("5")});
+    start();
+    ASSERT_TRUE(manager().isVisible());
+    for (const int round : {1, 2}) {
+        SCOPED_TRACE(round);
+        window().Go();
+        for (int t = 0; t < 10; ++t) window().Tick();
+        ASSERT_TRUE(window().running());
+        find<QAction>("Mnu_Examples")->trigger();
+        EXPECT_FALSE(window().running());
+        EXPECT_EQ(find<QPushButton>("Command_Go")->text().remove(QLatin1Char('&')), QString::fromUtf8("Пуск"));
+        EXPECT_TRUE(manager().isVisible());
+    }
+}
+
 }  // namespace
 }  // namespace ballistics

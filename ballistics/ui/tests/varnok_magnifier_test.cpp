@@ -4,6 +4,7 @@
 #include "ballistics/ui/tests/varnok_window_fixture.h"
 
 #include "common/testing/frame_buttons.h"
+#include "common/testing/panel_window_event_checks.h"
 
 #include "ballistics/draw/magnifier_view.h"
 #include "ballistics/ui/magnifier_window.h"
@@ -29,6 +30,22 @@ protected:
         for (int y = 0; y < p.height(); ++y)
             for (int x = 0; x < p.width(); ++x)
                 if (p.pixel(x, y) == color) ++n;
+        return n;
+    }
+    // Pixels of the atmosphere's ring of height `H` in the main picture: red, at 1 + H / ln 2
+    // planet radii from the centre, give or take a pixel and a half.
+    int ringPixels(double H) {
+        const LaunchScenePicture& figure = window().figure();
+        const Pixel centre = figure.toPixel(0, 0);
+        const Pixel edge = figure.toPixel(1, 0);
+        const double radius = std::hypot(edge.x - centre.x, edge.y - centre.y) * (1 + H / std::log(2.0));
+        int n = 0;
+        const tessmoor::PictureBox& p = window().picture();
+        for (int y = 0; y < p.height(); ++y)
+            for (int x = 0; x < p.width(); ++x)
+                if (p.pixel(x, y) == kAtmosphereColor &&
+                    std::abs(std::hypot(x - centre.x, y - centre.y) - radius) <= 1.5)
+                    ++n;
         return n;
     }
     bool insidePicture(Pixel at) {
@@ -173,6 +190,62 @@ TEST_F(VarnokMagnifierTest, TheInputAndExamplesItemsCloseIt) {
         window().Go();  // the panel closes, or the run starts
         if (window().running()) window().Go();
     }
+}
+
+// The panel's opening closes the magnifier: while the panel is open Лупа is not offered, from the
+// menu bar or the context menu, whatever is typed in the atmosphere's box; the scene drawn again
+// keeps the ring of the height the run has until Ok takes the typed one.
+TEST_F(VarnokMagnifierTest, IsNotOfferedWhileTheInputPanelIsOpen) {
+    window().show();
+    QAction& item = *find<QAction>("Mnu_Zoom");
+    QAction& contextItem = tessmoor::testing::requireChild<QAction>(window().kit().contextMenu(), "Menu_Zoom");
+    find<QAction>("Mnu_Input")->trigger();
+    EXPECT_FALSE(item.isEnabled());
+    EXPECT_FALSE(contextItem.isEnabled());
+    tessmoor::typeAsTeacher(window().panel().entry(PanelRow::Atmosphere).box(), QStringLiteral("0.9"));
+    item.trigger();
+    contextItem.trigger();
+    EXPECT_FALSE(zoom().isVisible());
+    window().RedrawScene();
+    EXPECT_GT(ringPixels(0.02), 10);
+    EXPECT_EQ(ringPixels(0.9), 0);
+    QTest::mouseClick(find<QPushButton>("Command_Ok"), Qt::LeftButton);
+    EXPECT_TRUE(item.isEnabled());
+    EXPECT_TRUE(contextItem.isEnabled());
+    EXPECT_GT(ringPixels(0.9), 10);
+    EXPECT_EQ(ringPixels(0.02), 0);
+}
+
+// Simultaneous launches have no magnifier: unchecking Последоват. on the panel hides one that is
+// shown, as the menu item does.
+TEST_F(VarnokMagnifierTest, UncheckingSequentialOnThePanelHidesIt) {
+    window().show();
+    find<QAction>("Mnu_Input")->trigger();
+    // However it came there, a magnifier beside the open panel.
+    window().OpenMagnifier();
+    ASSERT_TRUE(zoom().isVisible());
+    find<QCheckBox>("Check_Sequential")->click();
+    EXPECT_FALSE(zoom().isVisible());
+    EXPECT_EQ(shared().MagnifierOpen, kFalse);
+    EXPECT_FALSE(find<QAction>("Mnu_Zoom")->isEnabled());
+}
+
+// A minimised window pauses its flight and takes the magnifier with it; restored, it shows the
+// magnifier again over the run started afresh.
+TEST_F(VarnokMagnifierTest, AMinimisedWindowPausesAndHidesItAndTheRestoreShowsItAgain) {
+    window().show();
+    openFromMenu();
+    window().Go();
+    for (int t = 0; t < 10; ++t) window().Tick();
+    ASSERT_TRUE(window().running());
+    window().setWindowState(Qt::WindowMinimized);
+    QApplication::processEvents();
+    EXPECT_FALSE(window().running());
+    EXPECT_FALSE(zoom().isVisible());
+    window().setWindowState(Qt::WindowNoState);
+    QApplication::processEvents();
+    EXPECT_TRUE(zoom().isVisible());
+    EXPECT_EQ(shared().MagnifierOpen, kTrue);
 }
 
 }  // namespace

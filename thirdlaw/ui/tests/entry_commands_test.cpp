@@ -5,12 +5,14 @@
 #include "thirdlaw/model/period_law_inputs.h"
 #include "thirdlaw/ui/tests/orbit_set_fixture.h"
 #include "thirdlaw/ui/tests/period_law_test_support.h"
+#include "thirdlaw/ui/tests/run_records.h"
 
 #include <memory>
 #include <vector>
 
 namespace thirdlaw {
 namespace {
+
 
 class PeriodLawEntryCommands : public PeriodLawWindowTest,
                                public ::testing::WithParamInterface<tessmoor::EntryCommandCheck> {
@@ -34,6 +36,14 @@ protected:
         u.runState = [&w] { return QStringLiteral("running %1").arg(w.running()); };
         u.noCommandsElsewhere = "the orbit-set windows run orbits of their own panels, not this box's axis";
         u.noRefusedTogether = "the window has one box";
+        u.record = [this, &w] { return periodLawRecord(w.state(), program_->shared()); };
+        // The run started where it stands, as Go's click does after its commit, and a few frames.
+        u.tick = [&w] {
+            if (!w.running()) w.Go();
+            for (int t = 0; t < 5; ++t) w.PeriodLawTick();
+        };
+        // A restored or resized window draws its start state again from the record.
+        u.redraw = [&w] { w.ResetPeriodLaw(); };
         return u;
     }
 };
@@ -79,6 +89,11 @@ protected:
         };
         u.noCommandsElsewhere = "the panel lies in its orbit-set window, whose orbits no other window runs";
         u.noRefusedTogether = "the panel's Ok takes any values its boxes take";
+        u.record = [this] { return orbitSetRecord(*h.window); };
+        // The window's timer: the panel's opening paused the run, and its Start would close the panel.
+        u.tick = [this] {
+            for (int t = 0; t < 5; ++t) h.window->tick();
+        };
         return u;
     }
 
@@ -116,6 +131,10 @@ protected:
         };
         u.noCommandsElsewhere = "the panel lies in its orbit-set window, whose orbits no other window runs";
         u.noRefusedTogether = "the panel's Ok takes any values its boxes take";
+        u.record = [this] { return orbitSetRecord(*h.window); };
+        u.tick = [this] {
+            for (int t = 0; t < 5; ++t) h.window->tick();
+        };
         return u;
     }
 

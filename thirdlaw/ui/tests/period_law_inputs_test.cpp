@@ -39,7 +39,7 @@ TEST_P(PeriodLawInputs, AreTakenOrClampedToTheBarsEndWithTheirMessage) {
     }
     EXPECT_EQ(box().text(), QString::fromUtf8(c.boxAfter));
     EXPECT_EQ(find<QScrollBar>("Scroll_Velocity")->value(), c.barAfter);
-    EXPECT_TRUE(tessmoor::IsSet(state().InputChangedFlag) || !c.message);
+    EXPECT_TRUE(window().velocityEntry().changedSinceUsed() || !c.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -25,7 +25,7 @@ TEST_F(PeriodLawWindowTest, StartsReadyWithAxisFourAndPeriodEight) {
     // The first reset came with the first resize.
     EXPECT_EQ(state().StepsPerRevolution, 11312);
     EXPECT_EQ(state().StepCount, 0);
-    EXPECT_FALSE(tessmoor::IsSet(state().InputChangedFlag));
+    EXPECT_FALSE(window().velocityEntry().changedSinceUsed());
     EXPECT_EQ(window().kit().helpTopic(), 3);
 }
 

@@ -227,7 +227,7 @@ class ARecordedStretch : public ManeuverRestartTest {
 protected:
     // Dark pixels of the page's figure.
     int darkPixels(const QString& pdf) {
-        const QImage page = tessmoor::testing::PdfPageImage(pdf, 72);
+        const QImage page = tessmoor::testing::PdfPageImage(pdf, 150);
         EXPECT_FALSE(page.isNull());
         int dark = 0;
         for (int y = 0; y < page.height(); ++y)
@@ -263,7 +263,7 @@ TEST_F(ARecordedStretch, EndedByTheTheoryOptionIsPrintedWithTheOrbitItWasFlownWi
                                            [this] { find<QAction>("Mnu_Theory")->trigger(); });
     EXPECT_FALSE(IsSet(s().TheoryCurveFlag));
     ASSERT_GT(pressed, 0);
-    EXPECT_NEAR(optionEnded, pressed, 0.01 * pressed) << "the page is not the one the teacher saw recorded";
+    EXPECT_EQ(optionEnded, pressed) << "the page is not the one the teacher saw recorded";
 }
 
 // A value the panel's checks refuse, typed and not left: a running flight and a redraw of both

@@ -210,8 +210,9 @@ private:
     QPushButton* beginButton_ = nullptr;
     std::int32_t printStartStep_ = 0;
     std::int32_t printEndStep_ = 0;
-    // The record as the panel found it when it opened: the panel writes its boxes into the record
-    // at once, and a stretch ended while it stands open is the flight that was flown.
+    // The record as the panel found it when it opened: a command from outside the open panel takes
+    // its values into the record before the stretch it ends is printed, and that stretch is the
+    // flight that was flown.
     std::optional<ManeuverShared> flightAtInput_;
     bool inTick_ = false;
     bool loaded_ = false;

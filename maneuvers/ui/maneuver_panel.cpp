@@ -99,6 +99,9 @@ void ManeuverPanel::takeDraft() {
     if (draft_.changed) s_.InputsChanged = tessmoor::kTrue;
     draft_.changed = false;
     UpdateDerivedInputs(s_);
+    // Where the ship counts as gone follows the heights the flight now has, whatever scale the
+    // picture keeps.
+    s_.EscapeRadius = ComputeEscapeRadius(s_);
 }
 
 bool ManeuverPanel::draftDrags() const { return DragActive(draft_.AtmosphereHeight, draft_.DragCoefficient); }

@@ -219,13 +219,15 @@ double DeltaVFromKmS(double kmS, double initialHeight) {
     return kmS / kSurfaceCircularSpeedKmS * std::sqrt(1 + initialHeight);
 }
 
-ManeuverRowTexts FormatManeuverRow(const ManeuverShared& s, int i) {
+ManeuverRowTexts FormatManeuverRow(const ManeuverShared& s, int i) { return FormatManeuverRow(s, i, s.InitialHeight); }
+
+ManeuverRowTexts FormatManeuverRow(const ManeuverShared& s, int i, double initialHeight) {
     const ManeuverEntry& e = s.ManeuverList[static_cast<std::size_t>(i)];
     const bool comma = IsSet(s.DecimalCommaFlag);
     const bool natural = IsSet(s.NaturalUnitsFlag);
     ManeuverRowTexts t;
     t.VelocityText =
-        tessmoor::formatNumber(natural ? e.DeltaV : DeltaVToKmS(e.DeltaV, s.InitialHeight), "0.0000", comma);
+        tessmoor::formatNumber(natural ? e.DeltaV : DeltaVToKmS(e.DeltaV, initialHeight), "0.0000", comma);
     if (e.Time == kManualTime) {
         t.TimeText = "Неопред.";
         t.DirectionText = "Ручной";
@@ -233,14 +235,16 @@ ManeuverRowTexts FormatManeuverRow(const ManeuverShared& s, int i) {
     }
     const double periods = static_cast<double>(e.Time) / kStepsPerPeriod;
     t.TimeText = natural ? tessmoor::formatNumber(periods, "0.0000", comma)
-                         : tessmoor::formatNumber(periods / 24 * HoursPerPeriod(s.InitialHeight), "h:nn:ss", comma);
+                         : tessmoor::formatNumber(periods / 24 * HoursPerPeriod(initialHeight), "h:nn:ss", comma);
     static constexpr const char* kNames[] = {"Вверх", "Вниз", "Вперед", "Назад"};
     t.DirectionText = (e.Direction >= 0 && e.Direction <= 3) ? kNames[e.Direction] : "Ручной";
     return t;
 }
 
-std::string ManeuverRowText(const ManeuverShared& s, int i) {
-    const ManeuverRowTexts t = FormatManeuverRow(s, i);
+std::string ManeuverRowText(const ManeuverShared& s, int i) { return ManeuverRowText(s, i, s.InitialHeight); }
+
+std::string ManeuverRowText(const ManeuverShared& s, int i, double initialHeight) {
+    const ManeuverRowTexts t = FormatManeuverRow(s, i, initialHeight);
     return t.VelocityText + "     " + t.TimeText + "     " + t.DirectionText;
 }
 

@@ -54,8 +54,12 @@ bool ReproduceModeRestarts(const ManeuverShared& s, bool panelShown);
 struct ManeuverRowTexts {
     std::string VelocityText, TimeText, DirectionText;
 };
+// The km display counts the station's speed and period at `initialHeight` (the record's, or the
+// height the input panel shows).
+ManeuverRowTexts FormatManeuverRow(const ManeuverShared& s, int i, double initialHeight);
 ManeuverRowTexts FormatManeuverRow(const ManeuverShared& s, int i);
 // VelocityText + five blanks + TimeText + five blanks + DirectionText.
+std::string ManeuverRowText(const ManeuverShared& s, int i, double initialHeight);
 std::string ManeuverRowText(const ManeuverShared& s, int i);
 // The status line of the current maneuver.
 std::string NextManeuverLine(const ManeuverShared& s);

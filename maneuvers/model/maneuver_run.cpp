@@ -105,10 +105,14 @@ float ComputeEscapeRadius(const ManeuverShared& s) {
     return static_cast<float>(std::max(3.0, 3 * std::sqrt(2.0) * shown));
 }
 
+bool DragActive(double atmosphereHeight, double dragCoefficient) {
+    return atmosphereHeight > 0.0001 && dragCoefficient > 0;
+}
+
 void UpdateDerivedInputs(ManeuverShared& s) {
     s.EarthRadius = 1 / (1 + s.InitialHeight);
     s.DragZoneRadius = 1 + 20 * s.AtmosphereHeight;
-    s.DragActiveFlag = tessmoor::AsFlag(s.AtmosphereHeight > 0.0001 && s.DragCoefficient > 0);
+    s.DragActiveFlag = tessmoor::AsFlag(DragActive(s.AtmosphereHeight, s.DragCoefficient));
 }
 
 void LoadCurrentManeuver(ManeuverShared& s, int index) {

@@ -66,6 +66,8 @@ std::int16_t SubstepsFor(double maxHeight);
 // max(3, 3 sqrt 2 (1 + MaxHeight)/(1 + InitialHeight)), in single precision.
 float ComputeEscapeRadius(const ManeuverShared& s);
 
+// Whether the air drags: an atmosphere above 0.0001 and a resistance above 0.
+bool DragActive(double atmosphereHeight, double dragCoefficient);
 // EarthRadius, DragZoneRadius and DragActiveFlag from the inputs.
 void UpdateDerivedInputs(ManeuverShared& s);
 

@@ -15,14 +15,17 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "common/core/numbers.h"
 #include "common/ui/app_context.h"
 #include "common/ui/entry_row.h"
 #include "common/ui/fonts.h"
 #include "common/ui/named_controls.h"
+#include "common/ui/panel_draft.h"
 #include "common/ui/window_kit.h"
 #include "maneuvers/model/maneuver_list.h"
+#include "maneuvers/model/maneuver_run.h"
 
 namespace maneuvers {
 
@@ -75,10 +78,33 @@ constexpr PanelInput kBarred[] = {PanelInput::height, PanelInput::maxHeight, Pan
 ManeuverPanel::ManeuverPanel(tessmoor::AppContext& ctx, ManeuverShared& s, QWidget& parent, PanelActions actions)
     : ListPanel(ctx, parent), s_(s), actions_(std::move(actions)) {
     build();
-    // A restart from the window while the panel is open takes its values as Ok does.
+    // A restart from the window while the panel is open takes its values as Ok does: checked
+    // together first; the window then takes the draft (declarePanelDraft).
     tessmoor::declareValuesTogetherCheck(*this, tessmoor::ValuesCheckReach::OutsideThePanel,
                                          [this] { return stationClearsAtmosphere(); });
 }
+
+bool ManeuverPanel::draftChangesTheFlight() const {
+    return draft_.InitialHeight != s_.InitialHeight || draft_.MaxHeight != s_.MaxHeight ||
+           draft_.AtmosphereHeight != s_.AtmosphereHeight || draft_.DragCoefficient != s_.DragCoefficient;
+}
+
+void ManeuverPanel::takeDraft() {
+    s_.InitialHeight = draft_.InitialHeight;
+    s_.MaxHeight = draft_.MaxHeight;
+    s_.AtmosphereHeight = draft_.AtmosphereHeight;
+    s_.DragCoefficient = draft_.DragCoefficient;
+    if (draft_.deltaVChosen) s_.CurrentManeuver.DeltaV = draft_.DeltaV;
+    draft_.deltaVChosen = false;
+    if (draft_.changed) s_.InputsChanged = tessmoor::kTrue;
+    draft_.changed = false;
+    UpdateDerivedInputs(s_);
+    // Where the ship counts as gone follows the heights the flight now has, whatever scale the
+    // picture keeps.
+    s_.EscapeRadius = ComputeEscapeRadius(s_);
+}
+
+bool ManeuverPanel::draftDrags() const { return DragActive(draft_.AtmosphereHeight, draft_.DragCoefficient); }
 
 bool ManeuverPanel::natural() const { return IsSet(s_.NaturalUnitsFlag); }
 bool ManeuverPanel::comma() const { return IsSet(s_.DecimalCommaFlag); }
@@ -191,7 +217,7 @@ void ManeuverPanel::build() {
 }
 
 QString ManeuverPanel::barText(PanelInput input, int position) const {
-    return utf8(BarText(input, position, natural(), s_.InitialHeight, comma()));
+    return utf8(BarText(input, position, natural(), draft_.InitialHeight, comma()));
 }
 
 void ManeuverPanel::rewriteFromBar(PanelInput input) {
@@ -205,46 +231,40 @@ void ManeuverPanel::setBarQuietly(PanelInput input, int position) {
 }
 
 void ManeuverPanel::textChanged(PanelInput input, const QString& text) {
-    s_.InputsChanged = tessmoor::kTrue;
+    draft_.changed = true;
     const std::optional<double> typed = tessmoor::parseLocaleNumber(text.toStdString(), comma());
     if (!typed) return;
     Input& in = inputOf(input);
     switch (input) {
     case PanelInput::height: {
-        const HeightReading r = ReadHeight(*typed, natural(), s_.CurrentManeuver.DeltaV, comma());
-        s_.InitialHeight = r.value;
+        const HeightReading r = ReadHeight(*typed, natural(), draft_.DeltaV, comma());
+        draft_.InitialHeight = r.value;
         in.row.units->setText(utf8(r.label));
         velocityLabel_->setText(utf8(r.deltaVLabel));
-        // The Earth's radius in station orbit radii follows the height at once: a restart with
-        // the panel open flies and draws the Earth of the height the box shows.
-        UpdateDerivedInputs(s_);
         atmosphereFollowsHeight();
         if (!natural()) deltaVFollowsHeight();
         break;
     }
     case PanelInput::maxHeight: {
-        const TextReading r = ReadMaxHeight(*typed, natural(), s_.InitialHeight, comma());
-        s_.MaxHeight = r.value;
+        const TextReading r = ReadMaxHeight(*typed, natural(), draft_.InitialHeight, comma());
+        draft_.MaxHeight = r.value;
         in.row.units->setText(utf8(r.label));
         break;
     }
     case PanelInput::deltaV: {
-        const TextReading r = ReadDeltaV(*typed, natural(), s_.InitialHeight, comma());
-        s_.CurrentManeuver.DeltaV = r.value;
+        const TextReading r = ReadDeltaV(*typed, natural(), draft_.InitialHeight, comma());
+        draft_.DeltaV = r.value;
+        if (!writing_) draft_.deltaVChosen = true;
         in.row.units->setText(utf8(r.label));
         break;
     }
     case PanelInput::atmosphere: {
-        const TextReading r = ReadAtmosphere(*typed, natural(), s_.InitialHeight, comma());
-        s_.AtmosphereHeight = r.value;
+        const TextReading r = ReadAtmosphere(*typed, natural(), draft_.InitialHeight, comma());
+        draft_.AtmosphereHeight = r.value;
         in.row.units->setText(utf8(r.label));
-        UpdateDerivedInputs(s_);
         break;
     }
-    case PanelInput::resistance:
-        s_.DragCoefficient = *typed;
-        UpdateDerivedInputs(s_);
-        break;
+    case PanelInput::resistance: draft_.DragCoefficient = *typed; break;
     case PanelInput::time: break;
     }
 }
@@ -254,7 +274,7 @@ void ManeuverPanel::atmosphereFollowsHeight() {
     // km, its text from the bar, as a change of units writes it) follows the station's height.
     if (natural()) {
         inputOf(PanelInput::atmosphere).row.units->setText(
-            utf8(ReadAtmosphere(s_.AtmosphereHeight, true, s_.InitialHeight, comma()).label));
+            utf8(ReadAtmosphere(draft_.AtmosphereHeight, true, draft_.InitialHeight, comma()).label));
     } else {
         rewriteFromBar(PanelInput::atmosphere);
     }
@@ -263,10 +283,14 @@ void ManeuverPanel::atmosphereFollowsHeight() {
 void ManeuverPanel::deltaVFollowsHeight() {
     // The delta-v is kept in station circular speeds, whose km/s follow the station's height: the
     // box shows the km/s the kept delta-v now makes, and the value is not read back from them.
-    const double kept = s_.CurrentManeuver.DeltaV;
+    const double kept = draft_.DeltaV;
+    const bool chosen = draft_.deltaVChosen;
+    const bool writing = std::exchange(writing_, true);
     entry(PanelInput::deltaV).setText(
-        utf8(tessmoor::formatNumber(kept * StationSpeedKmS(s_.InitialHeight), "0.0#######", comma())));
-    s_.CurrentManeuver.DeltaV = kept;
+        utf8(tessmoor::formatNumber(kept * StationSpeedKmS(draft_.InitialHeight), "0.0#######", comma())));
+    writing_ = writing;
+    draft_.DeltaV = kept;
+    draft_.deltaVChosen = chosen;
 }
 
 void ManeuverPanel::applyValidation(PanelInput input, const Validation& v) {
@@ -280,14 +304,14 @@ void ManeuverPanel::validate(PanelInput input) {
     // An empty or unreadable text changed no value: the box shows the stored value again.
     switch (input) {
     case PanelInput::height: validateHeight(); break;
-    case PanelInput::maxHeight: applyValidation(input, ValidateMaxHeight(s_.MaxHeight, natural(), comma())); break;
+    case PanelInput::maxHeight: applyValidation(input, ValidateMaxHeight(draft_.MaxHeight, natural(), comma())); break;
     case PanelInput::deltaV:
-        applyValidation(input, ValidateDeltaV(s_.CurrentManeuver.DeltaV, natural(), s_.InitialHeight, comma()));
+        applyValidation(input, ValidateDeltaV(draft_.DeltaV, natural(), draft_.InitialHeight, comma()));
         break;
     case PanelInput::atmosphere:
-        applyValidation(input, ValidateAtmosphere(s_.AtmosphereHeight, natural(), s_.InitialHeight, comma()));
+        applyValidation(input, ValidateAtmosphere(draft_.AtmosphereHeight, natural(), draft_.InitialHeight, comma()));
         break;
-    case PanelInput::resistance: applyValidation(input, ValidateResistance(s_.DragCoefficient, comma())); break;
+    case PanelInput::resistance: applyValidation(input, ValidateResistance(draft_.DragCoefficient, comma())); break;
     case PanelInput::time: validateTime(); break;
     }
 }
@@ -295,17 +319,17 @@ void ManeuverPanel::validate(PanelInput input) {
 void ManeuverPanel::validateHeight() {
     // The range is held first: a height raised above the shown maximum is still tested, so the
     // bar never has to stand beyond its end.
-    applyValidation(PanelInput::height, ValidateHeight(s_.InitialHeight, natural(), comma()));
-    if (s_.MaxHeight < s_.InitialHeight) textChanged(PanelInput::maxHeight, entry(PanelInput::maxHeight).text());
+    applyValidation(PanelInput::height, ValidateHeight(draft_.InitialHeight, natural(), comma()));
+    if (draft_.MaxHeight < draft_.InitialHeight) textChanged(PanelInput::maxHeight, entry(PanelInput::maxHeight).text());
 }
 
 void ManeuverPanel::heightBarLeft() {
-    if (s_.MaxHeight < s_.InitialHeight) {
+    if (draft_.MaxHeight < draft_.InitialHeight) {
         textChanged(PanelInput::maxHeight, entry(PanelInput::maxHeight).text());
         return;
     }
     // The station's height in the atmosphere's unit, as the two labels' kilometres compare them.
-    if (IsSet(s_.DragActiveFlag) && !(StationHeightInOrbitRadii(s_.InitialHeight) > s_.AtmosphereHeight)) {
+    if (draftDrags() && !(StationHeightInOrbitRadii(draft_.InitialHeight) > draft_.AtmosphereHeight)) {
         entry(PanelInput::height).warn({utf8(kAtmosphereAboveStation), utf8("Initial Height")});
         raiseHeightToClearAtmosphere(2);
         bar(PanelInput::height).setFocus();
@@ -313,21 +337,21 @@ void ManeuverPanel::heightBarLeft() {
 }
 
 bool ManeuverPanel::stationHeightClears(double times) const {
-    return !(StationHeightInOrbitRadii(s_.InitialHeight) < times * s_.AtmosphereHeight);
+    return !(StationHeightInOrbitRadii(draft_.InitialHeight) < times * draft_.AtmosphereHeight);
 }
 
 void ManeuverPanel::raiseHeightToClearAtmosphere(double times) {
     // The bar's step up from the lowest height that clears, and on while the height its box reads
     // back falls short.
     QScrollBar& heightBar = bar(PanelInput::height);
-    s_.InitialHeight = StationHeightClearing(s_.AtmosphereHeight, times);
-    heightBar.setValue(static_cast<int>(std::min<double>(std::ceil(s_.InitialHeight * 2000), heightBar.maximum())));
+    draft_.InitialHeight = StationHeightClearing(draft_.AtmosphereHeight, times);
+    heightBar.setValue(static_cast<int>(std::min<double>(std::ceil(draft_.InitialHeight * 2000), heightBar.maximum())));
     while (!stationHeightClears(times) && heightBar.value() < heightBar.maximum()) heightBar.setValue(heightBar.value() + 1);
 }
 
 bool ManeuverPanel::stationClearsAtmosphere() {
     // Both heights in the atmosphere's unit, so that the check says what the two labels' kilometres say.
-    if (!IsSet(s_.DragActiveFlag) || stationHeightClears(2)) return true;
+    if (!draftDrags() || stationHeightClears(2)) return true;
     ctx_.dialogs().message(utf8(kAtmosphereHalfStation), utf8("Начальная высота"), tessmoor::Dialogs::Icon::Warning);
     // The next OK then takes the raised height.
     raiseHeightToClearAtmosphere(2);
@@ -339,7 +363,7 @@ std::optional<std::int32_t> ManeuverPanel::typedStep() {
     const std::optional<double> t = tessmoor::parseLocaleNumber(entry(PanelInput::time).text().toStdString(), comma());
     // A time past the limit is held to it when the box is left; before that it names no step.
     if (!t || !(*t <= 400000)) return std::nullopt;
-    return TimeToStep(static_cast<float>(*t), natural(), s_.InitialHeight);
+    return TimeToStep(static_cast<float>(*t), natural(), draft_.InitialHeight);
 }
 
 void ManeuverPanel::validateTime() {
@@ -376,18 +400,19 @@ void ManeuverPanel::setUnits(bool isNatural) {
 
 void ManeuverPanel::refreshRows() {
     list_->clear();
-    for (int i = 0; i <= s_.ManeuverCount(); ++i) list_->addItem(utf8(ManeuverRowText(s_, i)));
+    for (int i = 0; i <= s_.ManeuverCount(); ++i) list_->addItem(utf8(ManeuverRowText(s_, i, draft_.InitialHeight)));
 }
 
 void ManeuverPanel::fill() {
     entry(PanelInput::time).setText(QString());
-    for (int i = 0; i < 4; ++i) {
-        if (directions_[i]->isChecked()) s_.CurrentManeuver.Direction = static_cast<std::int16_t>(i);
-    }
     natural_->setChecked(natural());
     si_->setChecked(!natural());
-    const double lastDeltaV = s_.ManeuverList.back().DeltaV;
-    const double values[] = {s_.InitialHeight, s_.MaxHeight, lastDeltaV, s_.AtmosphereHeight, s_.DragCoefficient};
+    const PanelDraftValues record{s_.InitialHeight, s_.MaxHeight, s_.AtmosphereHeight, s_.DragCoefficient,
+                                  s_.ManeuverList.back().DeltaV};
+    draft_ = record;
+    writing_ = true;
+    const double values[] = {draft_.InitialHeight, draft_.MaxHeight, draft_.DeltaV, draft_.AtmosphereHeight,
+                             draft_.DragCoefficient};
     for (std::size_t i = 0; i < std::size(kBarred); ++i) {
         NumericEntry& e = entry(kBarred[i]);
         setBarQuietly(kBarred[i],
@@ -396,6 +421,12 @@ void ManeuverPanel::fill() {
     for (std::size_t i = 0; i < std::size(kBarred); ++i) {
         entry(kBarred[i]).setText(utf8(FillText(kBarred[i], values[i], natural(), values[0], comma())));
     }
+    // A text the fill left as it stood ran no change hook: every label is written again from the
+    // texts, so that each says the kilometres of its value.
+    for (const PanelInput input : kBarred) textChanged(input, entry(input).text());
+    writing_ = false;
+    // The draft is the record's values themselves, not as the boxes round them.
+    draft_ = record;
     refreshRows();
 }
 
@@ -415,14 +446,18 @@ void ManeuverPanel::add() {
     const bool timed = !entry(PanelInput::time).text().isEmpty();
     const std::optional<std::int32_t> step = typedStep();
     if (timed && !step) return;
+    // The list is the flight's: the heights and air it flies by are taken with it, checked as Ok
+    // checks them.
+    if (!stationClearsAtmosphere()) return;
     const int selected = list_->currentItem() && list_->currentItem()->isSelected() ? list_->currentRow() : -1;
-    const std::optional<int> at = AddManeuver(s_, step, s_.CurrentManeuver.DeltaV, selected);
+    const std::optional<int> at = AddManeuver(s_, step, draft_.DeltaV, selected);
     if (!at) {
         ctx_.dialogs().message(utf8("Для этого момента маневр уже задан! Выберите другое время маневра."), utf8("Маневр"),
                                tessmoor::Dialogs::Icon::Information);
         entry(PanelInput::time).box().setFocus();
         return;
     }
+    tessmoor::takePanelDraft(*this);
     entry(PanelInput::time).setText(QString());
     refreshRows();
     list_->setCurrentRow(*at);

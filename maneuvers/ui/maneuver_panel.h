@@ -19,6 +19,23 @@ class QScrollBar;
 
 namespace maneuvers {
 
+// The panel's values as typed and not yet taken by the flight, in natural units: the heights,
+// the air and the impulse being entered. The boxes, their labels, the rows and Add read them; the
+// record takes them only through a commit (takeDraft).
+struct PanelDraftValues {
+    double InitialHeight = 1;
+    double MaxHeight = 1;
+    double AtmosphereHeight = 0;
+    double DragCoefficient = 0;
+    double DeltaV = 0;
+    // The teacher changed the impulse's box (typed, the bar moved): the maneuver being entered
+    // takes it. Shown by the panel, it is the list's last impulse, which the flight never flies.
+    bool deltaVChosen = false;
+    // A box's text changed since the panel showed the record's values: Ok then takes the default
+    // scale for the new heights.
+    bool changed = false;
+};
+
 // What the panel asks of its window.
 struct PanelActions {
     std::function<void()> accept;        // OK
@@ -29,8 +46,17 @@ class ManeuverPanel : public tessmoor::ListPanel {
 public:
     ManeuverPanel(tessmoor::AppContext& ctx, ManeuverShared& s, QWidget& parent, PanelActions actions);
 
-    // Writes the panel from the values (the default loader, an applied example).
+    // Writes the panel from the record's values (the default loader, an applied example, a panel
+    // shown again after the program hid it): the draft, the boxes, the bars and every label.
     void fill();
+    const PanelDraftValues& draft() const { return draft_; }
+    // The draft goes into the record, with what the record derives from it (the Earth's radius,
+    // the air's reach): the panel's Ok after its checks, or a command from outside the panel once
+    // every check passed.
+    void takeDraft();
+    // Whether the draft's heights or air differ from the record's: taken, they need the flight
+    // restarted.
+    bool draftChangesTheFlight() const;
     // The direction option shows `direction` (the current maneuver's, which opening the panel
     // takes from it).
     void showDirection(int direction);
@@ -44,7 +70,7 @@ public:
     void clear();
     void setUnits(bool natural);
 
-    // OK's check of the atmosphere: false (with the message, h0 moved to 2H and the focus on the
+    // OK's check of the atmosphere, on the draft: false (with the message, h0 moved to 2H and the focus on the
     // height box) when the station flies lower than twice the atmosphere's height.
     bool stationClearsAtmosphere();
 
@@ -79,9 +105,13 @@ private:
     void chooseDirection(int direction);
     bool natural() const;
     bool comma() const;
+    bool draftDrags() const;
     std::optional<std::int32_t> typedStep();
 
     ManeuverShared& s_;
+    PanelDraftValues draft_;
+    // The panel writes its boxes itself (the fill, the impulse's km/s following the height).
+    bool writing_ = false;
     PanelActions actions_;
     struct Input {
         PanelInput kind;

@@ -15,6 +15,7 @@
 #include "common/ui/fonts.h"
 #include "common/ui/named_controls.h"
 #include "common/ui/named_menus.h"
+#include "common/ui/panel_draft.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/window_kit.h"
 #include "maneuvers/model/maneuver_list.h"
@@ -188,24 +189,13 @@ void ManeuverWindow::buildControls() {
                                                          FillPanel();
                                                          // The defaults set the options too.
                                                          SyncOptionMarks();
-                                                         selectExecuteMode(true);
+                                                         // The default flight restarts under the
+                                                         // panel, which stays open.
+                                                         restartFlight(RestartScale::Kept, true);
                                                      }});
     panel_->move(0, 0);
-    accepted_ = std::make_unique<tessmoor::PanelAcceptedValues<PanelValues>>(
-        *panel_,
-        [this] {
-            return PanelValues{s_.InitialHeight,   s_.MaxHeight,         s_.AtmosphereHeight,
-                               s_.DragCoefficient, s_.CurrentManeuver, s_.InputsChanged};
-        },
-        [this](const PanelValues& v) {
-            s_.InitialHeight = v.initialHeight;
-            s_.MaxHeight = v.maxHeight;
-            s_.AtmosphereHeight = v.atmosphereHeight;
-            s_.DragCoefficient = v.dragCoefficient;
-            s_.CurrentManeuver = v.currentManeuver;
-            s_.InputsChanged = v.inputsChanged;
-        },
-        [this] { panel_->fill(); });
+    // A panel the program hid shows the record's values when it opens again.
+    tessmoor::declarePanelDraft(*panel_, [this] { takePanelValues(); }, [this] { panel_->fill(); });
 
     // The recording frame of printing, hidden until the print dialog's Start.
     printFrame_ = tessmoor::placeNamed(new QGroupBox(utf8("Печать траектории:"), picture_), "Frame_Printing", 60, 700,

@@ -11,7 +11,6 @@
 #include <optional>
 
 #include "common/core/uniform_random.h"
-#include "common/ui/panel_accepted_values.h"
 #include "common/ui/run_window_kit.h"
 #include "maneuvers/draw/maneuver_picture.h"
 #include "maneuvers/model/maneuver_run.h"
@@ -74,7 +73,8 @@ public:
     void Tick();
     // The push button `direction` (0 up, 1 down, 2 forward, 3 back).
     void Push(int direction);
-    // The panel's OK.
+    // The panel's OK: its check of the heights together, its values into the record, the flight
+    // restarted.
     void AcceptPanel();
     // "Вв&од": a running flight pauses and the panel opens.
     void OpenInput();
@@ -83,6 +83,18 @@ public:
     void RescaleFromExtents();
     // The whole picture drawn anew (the panel hidden).
     void RedrawMainPicture();
+    // How a restart takes the pictures' scales: worked out again from the record as they stand
+    // (from the extents or the default scale), the default scale with the extents forgotten, or
+    // the scale from the extents.
+    enum class RestartScale { Kept, Default, FromExtents };
+    // The one way every route restarts the flight: the record back to its start, both pictures'
+    // geometry worked out again from it (the Earth, the orbit and the scale that fly), both
+    // pictures drawn, the time, Go's caption "Старт", the execute mode and the orientation. The
+    // panel closes unless `panelStays` (its own "Предуст.", and its values taken by a command
+    // from outside it, which goes on with the panel as it found it).
+    void restartFlight(RestartScale scale, bool panelStays = false);
+    // Both pictures drawn from the record, the panel left as it stands.
+    void drawPictures();
     void ShowElapsedTime();
     void Zoom(double factor);
     // The sky's palette in both pictures after the dark-sky option.
@@ -135,6 +147,11 @@ protected:
 
 private:
     class Sink;
+    // The panel's values taken by a command from outside it, once every check passed: a flight
+    // whose heights or air change restarts with them at once, so that the command runs the
+    // flight it draws.
+    void takePanelValues();
+    void drawMainPicture();
     // Minimised (the kit's stateChanged), the relative window hides.
     void windowStateChanged();
     void buildControls();
@@ -167,17 +184,6 @@ private:
     tessmoor::PictureBox* picture_ = nullptr;
     std::unique_ptr<ManeuverPicture> figure_;
     ManeuverPanel* panel_ = nullptr;
-    // The panel's heights, air and maneuver being entered as the flight had them when the panel
-    // opened: a resize closes the panel without its checks, and the flight keeps them.
-    struct PanelValues {
-        double initialHeight;
-        double maxHeight;
-        double atmosphereHeight;
-        double dragCoefficient;
-        CurrentManeuverState currentManeuver;
-        tessmoor::Flag inputsChanged;
-    };
-    std::unique_ptr<tessmoor::PanelAcceptedValues<PanelValues>> accepted_;
     RelativeWindow* relative_ = nullptr;
     std::function<void()> openExamples_;
     std::function<bool()> beforeQuit_;
@@ -204,8 +210,9 @@ private:
     QPushButton* beginButton_ = nullptr;
     std::int32_t printStartStep_ = 0;
     std::int32_t printEndStep_ = 0;
-    // The record as the panel found it when it opened: the panel writes its boxes into the record
-    // at once, and a stretch ended while it stands open is the flight that was flown.
+    // The record as the panel found it when it opened: a command from outside the open panel takes
+    // its values into the record before the stretch it ends is printed, and that stretch is the
+    // flight that was flown.
     std::optional<ManeuverShared> flightAtInput_;
     bool inTick_ = false;
     bool loaded_ = false;

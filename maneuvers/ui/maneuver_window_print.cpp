@@ -32,12 +32,7 @@ void ManeuverWindow::ShowPrintDialog() {
     // A stretch being recorded goes onto the page first, as the second press puts it there; the
     // dialog's own finish would leave its figure empty, the flight being drawn only by the replay.
     finishStretchOrGiveUpFrame();
-    if (panel_->isVisible()) {
-        panel_->hide();
-        DefaultScale();
-        RestartSimulation(s_);
-        RedrawMainPicture();
-    }
+    if (panel_->isVisible()) restartFlight(RestartScale::Default);
     const tessmoor::LivePrintEntryOutcome outcome = tessmoor::RunLivePrintEntry(
         ctx_.dialogs(), *printDialog_, *this, printerAvailable_ ? printerAvailable_() : true);
     // The dialog has finished a stretch being recorded and is back at its start: the recording
@@ -46,12 +41,7 @@ void ManeuverWindow::ShowPrintDialog() {
 }
 
 void ManeuverWindow::StartPrintRecording() {
-    s_.RunningFlag = tessmoor::kFalse;
-    s_.ExecuteMode = tessmoor::kTrue;
-    selectExecuteMode(true);
-    RestartSimulation(s_);
-    kit_->setGoCaption(utf8("&Старт"));
-    RedrawMainPicture();
+    restartFlight(RestartScale::Kept);
     armRecording();
 }
 

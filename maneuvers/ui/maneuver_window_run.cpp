@@ -64,9 +64,58 @@ void ManeuverWindow::RescaleFromExtents() {
 
 void ManeuverWindow::RedrawMainPicture() {
     panel_->hide();
+    drawMainPicture();
+}
+
+void ManeuverWindow::drawMainPicture() {
     figure_->setPalette(SkyPalette(IsSet(options_.DarkSkyFlag)));
     figure_->redraw(s_, random_, starPairs(picture_->width()), options_.TraceWidth, NextManeuverLine(s_));
     ShowElapsedTime();
+}
+
+void ManeuverWindow::drawPictures() {
+    drawMainPicture();
+    redrawRelative();
+}
+
+void ManeuverWindow::restartFlight(RestartScale scale, bool panelStays) {
+    s_.RunningFlag = kFalse;
+    s_.ExecuteMode = kTrue;
+    RestartSimulation(s_);
+    // The picture's Earth is the one taken with its scale: worked out again, it is the Earth
+    // that flies.
+    const bool fromExtents = scale == RestartScale::FromExtents ||
+                             (scale == RestartScale::Kept && IsSet(s_.ScaleFromExtentsFlag));
+    if (scale == RestartScale::Default) {
+        DefaultScale();
+    } else if (fromExtents) {
+        RescaleFromExtents();
+    } else {
+        UpdateDerivedInputs(s_);
+        figure_->setGeometry(DefaultMainScale(picture_->width(), picture_->height(), s_));
+    }
+    if (relative_) {
+        if (scale == RestartScale::Default) {
+            relative_->ScaleDefault();
+        } else if (scale == RestartScale::FromExtents) {
+            relative_->ScaleFromExtents();
+        } else {
+            relative_->ScaleAsShown();
+        }
+    }
+    kit_->setGoCaption(utf8("&Старт"));
+    selectExecuteMode(true);
+    showOrientation();
+    if (!panelStays) panel_->hide();
+    drawPictures();
+}
+
+void ManeuverWindow::takePanelValues() {
+    const bool restarts = panel_->draftChangesTheFlight();
+    panel_->takeDraft();
+    if (!restarts) return;
+    endStretchBeforeRestart();
+    restartFlight(RestartScale::Kept, true);
 }
 
 void ManeuverWindow::redrawRelative() {
@@ -94,11 +143,7 @@ void ManeuverWindow::Go() {
     }
     if (IsSet(s_.RunEnded)) {
         endStretchBeforeRestart();
-        s_.ExecuteMode = kTrue;
-        selectExecuteMode(true);
-        RestartSimulation(s_);
-        RedrawMainPicture();
-        redrawRelative();
+        restartFlight(RestartScale::Kept);
         Go();
         return;
     }
@@ -116,14 +161,7 @@ void ManeuverWindow::Go() {
 void ManeuverWindow::Restart() {
     // A recording broken off by Restart is printed as far as it came, with its caption.
     finishRecordedStretch();
-    s_.RunningFlag = kFalse;
-    s_.ExecuteMode = kTrue;
-    selectExecuteMode(true);
-    RestartSimulation(s_);
-    kit_->setGoCaption(utf8("&Старт"));
-    showOrientation();
-    RedrawMainPicture();
-    redrawRelative();
+    restartFlight(RestartScale::Kept);
 }
 
 void ManeuverWindow::Erase() {
@@ -175,11 +213,7 @@ void ManeuverWindow::reproduceClicked() {
         selectExecuteMode(false);
         return;
     }
-    if (restarted) {
-        kit_->setGoCaption(utf8("&Старт"));
-        RedrawMainPicture();
-        redrawRelative();
-    }
+    if (restarted) restartFlight(RestartScale::Kept);
     showOrientation();
     if (!panel_->isVisible()) figure_->statusLine(NextManeuverLine(s_));
 }
@@ -187,27 +221,17 @@ void ManeuverWindow::reproduceClicked() {
 void ManeuverWindow::AcceptPanel() {
     if (!panel_->stationClearsAtmosphere()) return;
     endStretchBeforeRestart();
-    RestartSimulation(s_);
-    if (IsSet(s_.InputsChanged)) {
-        DefaultScale();
-        if (relative_) relative_->ScaleDefault();
-    } else {
-        RescaleFromExtents();
-        if (relative_) relative_->ScaleFromExtents();
-    }
+    // A command from outside the panel took its values already; the panel's own Ok takes them here.
+    if (panel_->isVisible()) panel_->takeDraft();
+    const RestartScale scale = IsSet(s_.InputsChanged) ? RestartScale::Default : RestartScale::FromExtents;
     s_.InputsChanged = kFalse;
-    kit_->setGoCaption(utf8("&Старт"));
-    s_.ExecuteMode = kTrue;
-    selectExecuteMode(true);
-    RedrawMainPicture();
     if (relativeShown()) relative_->show();
-    redrawRelative();
+    restartFlight(scale);
 }
 
 void ManeuverWindow::OpenInput() {
     if (running()) Go();
     flightAtInput_ = s_;
-    accepted_->take();
     panel_->open();
 }
 
@@ -243,12 +267,13 @@ bool ManeuverWindow::optionTakesPanel(QAction& item, std::int16_t flag) {
 void ManeuverWindow::toggleTheory() {
     if (!optionTakesPanel(*theory_, s_.TheoryCurveFlag)) return;
     const bool on = !IsSet(s_.TheoryCurveFlag);
+    // As every option that restarts the flight: with nothing flown since "Начать" the frame waits
+    // for the new flight, where Restart would print the empty stretch. A stretch being recorded is
+    // printed with the option it was flown with, before the option changes.
+    endStretchBeforeRestart();
     if (on) recordConic(figure_->osculatingOrbit(s_));
     s_.TheoryCurveFlag = tessmoor::AsFlag(on);
     theory_->setChecked(on);
-    // As every option that restarts the flight: with nothing flown since "Начать" the frame waits
-    // for the new flight, where Restart would print the empty stretch.
-    endStretchBeforeRestart();
     Restart();
 }
 
@@ -256,18 +281,9 @@ void ManeuverWindow::toggleBrightPoint() {
     if (!optionTakesPanel(*bright_, s_.BrightPointFlag)) return;
     const bool wasRunning = running();
     if (wasRunning) Go();
-    s_.BrightPointFlag = tessmoor::checkFlag(*bright_);
     endStretchBeforeRestart();
-    RestartSimulation(s_);
-    kit_->setGoCaption(utf8("&Старт"));
-    if (IsSet(s_.ScaleFromExtentsFlag)) {
-        RescaleFromExtents();
-    } else {
-        figure_->setGeometry(DefaultMainScale(picture_->width(), picture_->height(), s_));
-    }
-    RedrawMainPicture();
-    if (relative_) relative_->ScaleFromExtents();
-    redrawRelative();
+    s_.BrightPointFlag = tessmoor::checkFlag(*bright_);
+    restartFlight(RestartScale::Kept);
     if (wasRunning) Go();
 }
 
@@ -305,33 +321,19 @@ void ManeuverWindow::SyncOptionMarks() {
 
 void ManeuverWindow::FillPanel() {
     panel_->fill();
-    // The fill reads the last entry's delta-v and the panel's direction into the current
-    // maneuver; the flight starts with the list's first entry.
+    // The panel shows the list's last delta-v; the flight starts with the list's first entry.
     LoadCurrentManeuver(s_, 0);
     showOrientation();
     panel_->showDirection(s_.CurrentManeuver.Direction);
 }
 
 void ManeuverWindow::ApplyExample() {
-    s_.RunningFlag = kFalse;
-    RestartSimulation(s_);
     FillPanel();
     s_.InputsChanged = kFalse;
-    kit_->setGoCaption(utf8("&Старт"));
-    selectExecuteMode(true);
     SyncOptionMarks();
     kit_->setHelpTopic(s_.CurrentHelpContext);
-    RescaleFromExtents();
-    RedrawMainPicture();
-    if (relative_) {
-        relative_->ScaleFromExtents();
-        if (relativeShown()) {
-            relative_->show();
-            relative_->Redraw();
-        } else {
-            relative_->hide();
-        }
-    }
+    if (relative_) relative_->setVisible(relativeShown());
+    restartFlight(RestartScale::FromExtents);
     kit_->goButton().setFocus();
 }
 
@@ -339,8 +341,9 @@ void ManeuverWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     layoutPicture();
     if (!loaded_) return;
-    // The redraw closes the panel without its checks: the flight keeps what it had.
-    accepted_->dropTypedValues();
+    // The redraw closes the panel without its checks: its draft goes at once, so that no box
+    // being left as it hides warns, and the record, which holds accepted values only, flies on.
+    if (panel_->isVisible()) panel_->fill();
     if (IsSet(s_.ScaleFromExtentsFlag)) {
         RescaleFromExtents();
     } else {

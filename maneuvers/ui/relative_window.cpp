@@ -78,6 +78,14 @@ void RelativeWindow::ScaleFromExtents() {
     applyGeometry(RelativeScaleFromExtents(picture_->width(), picture_->height(), s_, shownRadius_));
 }
 
+void RelativeWindow::ScaleAsShown() {
+    if (IsSet(s_.ExtentsRecordedFlag)) {
+        ScaleFromExtents();
+    } else {
+        ScaleDefault();
+    }
+}
+
 QString RelativeWindow::ratioText() const {
     return QString::fromStdString(tessmoor::formatNumber(figure_->geometry().Scale / main_.geometry().Scale, "#0.00",
                                                          IsSet(s_.DecimalCommaFlag)));
@@ -121,11 +129,7 @@ void RelativeWindow::CloseView() {
 void RelativeWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (isMinimized()) return;
-    if (IsSet(s_.ExtentsRecordedFlag)) {
-        ScaleFromExtents();
-    } else {
-        ScaleDefault();
-    }
+    ScaleAsShown();
     Redraw();
 }
 

@@ -35,6 +35,9 @@ public:
 
     void ScaleDefault();
     void ScaleFromExtents();
+    // The scale the window shows by: from the extents once a flight recorded them, else the
+    // default, worked out again from the record.
+    void ScaleAsShown();
     // The caption with the scale ratio, stars, Earth, trace, station and ship.
     void Redraw();
     // The view commands of the window's menu.

@@ -135,22 +135,22 @@ TEST_F(ManeuverWindowTest, TheAtmospheresKilometresFollowTheStationsHeight) {
     EXPECT_EQ(find<QLabel>("Label_Atmosphere")->text(), utf8("127.4 km"));
     type("Text_Height", utf8("0.1"));
     EXPECT_EQ(find<QLabel>("Label_Atmosphere")->text(), utf8("70.1 km"));
-    EXPECT_DOUBLE_EQ(s().AtmosphereHeight, 0.01);
+    EXPECT_DOUBLE_EQ(window().panel().draft().AtmosphereHeight, 0.01);
     find<QRadioButton>("Option_SI")->click();
     EXPECT_EQ(find<QLineEdit>("Text_Atmosphere")->text(), utf8("70"));
-    EXPECT_NEAR(s().AtmosphereHeight, 0.01, 1e-4);
+    EXPECT_NEAR(window().panel().draft().AtmosphereHeight, 0.01, 1e-4);
 }
 
 TEST_F(ManeuverWindowTest, EnterOnAnEmptyOrUnreadableBoxShowsItsStoredValueAgain) {
     openPanel();
     struct Stored {
         const char* box;
-        const double* value;  // in natural units, as the box shows it
+        const double* value;  // the panel's draft, in natural units, as the box shows it
     };
-    for (const Stored b : {Stored{"Text_Height", &s().InitialHeight}, Stored{"Text_MaxHeight", &s().MaxHeight},
-                           Stored{"Text_Atmosphere", &s().AtmosphereHeight},
-                           Stored{"Text_Resistance", &s().DragCoefficient},
-                           Stored{"Text_Velocity", &s().CurrentManeuver.DeltaV}}) {
+    const PanelDraftValues& d = window().panel().draft();
+    for (const Stored b : {Stored{"Text_Height", &d.InitialHeight}, Stored{"Text_MaxHeight", &d.MaxHeight},
+                           Stored{"Text_Atmosphere", &d.AtmosphereHeight},
+                           Stored{"Text_Resistance", &d.DragCoefficient}, Stored{"Text_Velocity", &d.DeltaV}}) {
         const double before = *b.value;
         for (const QString& typed : {QString(), utf8("."), utf8("-"), utf8("nan"), utf8("..5")}) {
             type(b.box, typed);
@@ -167,8 +167,8 @@ TEST_F(ManeuverWindowTest, TheHeightStaysInItsRangeWhenItPassesTheMaximumShown) 
     type("Text_MaxHeight", utf8("8"));
     ctx_.scripted().answerMessage(Dialogs::Answer::Ok);
     type("Text_Height", utf8("9"));
-    EXPECT_DOUBLE_EQ(s().InitialHeight, 5);
-    EXPECT_DOUBLE_EQ(s().MaxHeight, 8);
+    EXPECT_DOUBLE_EQ(window().panel().draft().InitialHeight, 5);
+    EXPECT_DOUBLE_EQ(window().panel().draft().MaxHeight, 8);
     EXPECT_LE(find<QScrollBar>("Scroll_Height")->value(), find<QScrollBar>("Scroll_Height")->maximum());
 }
 
@@ -189,7 +189,7 @@ TEST_F(ManeuverWindowTest, SiUnitsRewriteTheDefaultsInKilometres) {
 TEST_F(ManeuverWindowTest, AMaxHeightBelowTheStationsIsLiftedWithoutAWord) {
     openPanel();
     find<QLineEdit>("Text_MaxHeight")->setText(utf8("0.5"));
-    EXPECT_DOUBLE_EQ(s().MaxHeight, 1);
+    EXPECT_DOUBLE_EQ(window().panel().draft().MaxHeight, 1);
     EXPECT_EQ(find<QLabel>("Label_MaxHeight")->text(), utf8("6370 km"));
     EXPECT_TRUE(ctx_.scripted().calls().empty());
 }
@@ -229,7 +229,8 @@ TEST_P(OkChecksTheStationClearsTheAtmosphere, AsTheLabelsKilometresSay) {
     // The height is moved up to the lowest the bar gives whose labels clear the air, and the
     // next OK takes it.
     EXPECT_EQ(find<QLineEdit>("Text_Height")->text(), utf8(c.raised));
-    EXPECT_DOUBLE_EQ(s().InitialHeight, std::stod(c.raised));
+    EXPECT_DOUBLE_EQ(window().panel().draft().InitialHeight, std::stod(c.raised));
+    EXPECT_DOUBLE_EQ(s().InitialHeight, 1) << "the refused heights reached the flight";
     EXPECT_EQ(find<QScrollBar>("Scroll_Height")->value(), c.raisedBar);
     EXPECT_GE(km("Label_Height"), 2 * km("Label_Atmosphere") - 1) << "within the labels' rounding";
     find<QPushButton>("Command_OK")->click();
@@ -262,7 +263,7 @@ protected:
         EXPECT_EQ(ctx_.scripted().calls()[0].text, utf8("The height of the initial orbit (orbit of the station) must be "
                                                          "greater than the height of the atmosphere!"));
         EXPECT_EQ(find<QLineEdit>("Text_Height")->text(), utf8("0.112"));
-        EXPECT_DOUBLE_EQ(s().InitialHeight, 0.112);
+        EXPECT_DOUBLE_EQ(window().panel().draft().InitialHeight, 0.112);
         EXPECT_EQ(find<QScrollBar>("Scroll_Height")->value(), 223);
     }
 };
@@ -290,7 +291,7 @@ TEST_F(LeavingTheHeightBar, AfterClicksOnItsArrowByAClickIntoAnotherBox) {
     const QPoint arrow = tessmoor::scrollBarPartRect(bar, QStyle::SC_ScrollBarSubLine).center();
     for (int i = 0; i < 6; ++i) QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, arrow);
     ASSERT_EQ(find<QLineEdit>("Text_Height")->text(), utf8("0.052"));
-    ASSERT_DOUBLE_EQ(s().InitialHeight, 0.052);
+    ASSERT_DOUBLE_EQ(window().panel().draft().InitialHeight, 0.052);
     EXPECT_TRUE(ctx_.scripted().calls().empty()) << "the bar is still being worked";
     ctx_.scripted().answerMessage(Dialogs::Answer::Ok);
     QTest::mouseClick(find<QLineEdit>("Text_Velocity"), Qt::LeftButton);
@@ -507,13 +508,27 @@ protected:
                                  "Mnu_Dark"})
             u.commands.push_back({.name = QString::fromLatin1(name)});
         u.commandsCheckFurther = true;
-        tessmoor::addBarsOverBoxes(u, {{"Scroll_Height", "Text_Height"},
-                                       {"Scroll_MaxHeight", "Text_MaxHeight"},
-                                       {"Scroll_Atmosphere", "Text_Atmosphere"},
-                                       {"Scroll_Resistance", "Text_Resistance"}});
+        // A bar writes its box, and so the panel's draft: what the flight runs once a command takes it.
+        const PanelDraftValues& d = window().panel().draft();
+        const auto bar = [](const char* name, const char* boxName, const double& value) {
+            return tessmoor::EntryBar{.name = QString::fromLatin1(name), .box = QString::fromLatin1(boxName),
+                                      .model = [&value] { return value; }, .tolerance = 1e-6};
+        };
+        u.bars = {bar("Scroll_Height", "Text_Height", d.InitialHeight),
+                  bar("Scroll_MaxHeight", "Text_MaxHeight", d.MaxHeight),
+                  bar("Scroll_Atmosphere", "Text_Atmosphere", d.AtmosphereHeight),
+                  bar("Scroll_Resistance", "Text_Resistance", d.DragCoefficient)};
         u.runState = [this] {
             return QStringLiteral("running %1 maneuvers %2").arg(window().running()).arg(s().ManeuverList.size());
         };
+        // Every field of the record that the flight and the pictures read, but for what time moves,
+        // and the Earth and the scale each picture took from it.
+        u.record = [this] { return flightRecord(); };
+        u.tick = [this] {
+            s().RunningFlag = tessmoor::kTrue;
+            for (int i = 0; i < 5; ++i) window().timer().tick();
+        };
+        u.redraw = [this] { window().drawPictures(); };
         u.prepare = [this] {
             if (window().running()) window().Go();
             LoadDefaultManeuvers(s());
@@ -532,8 +547,8 @@ protected:
                 type("Text_Resistance", QStringLiteral("1"));
                 type("Text_Atmosphere", QStringLiteral("0.1"));
                 ASSERT_TRUE(ctx_.scripted().calls().empty()) << "a box refused its own value";
-                ASSERT_DOUBLE_EQ(s().InitialHeight, 0.06);
-                ASSERT_DOUBLE_EQ(s().AtmosphereHeight, 0.1);
+                ASSERT_DOUBLE_EQ(window().panel().draft().InitialHeight, 0.06);
+                ASSERT_DOUBLE_EQ(window().panel().draft().AtmosphereHeight, 0.1);
             },
             .message = utf8(kAtmosphereHalfStation),
             .commands = {QStringLiteral("Command_Go"), QStringLiteral("Command_Restart"),
@@ -605,10 +620,10 @@ protected:
     tessmoor::EntryCommandWindow impulseEntryCommandWindow() {
         tessmoor::EntryCommandWindow u = entryCommandWindow();
         auto* list = find<QListWidget>("List1");
-        // The maneuver Add chose in the list; before Add, the one being entered.
+        // The maneuver Add chose in the list; before Add, the one being entered (the panel's).
         const auto added = [this, list] {
             const int row = list->currentRow();
-            return row >= 0 ? s().ManeuverList[static_cast<std::size_t>(row)].DeltaV : s().CurrentManeuver.DeltaV;
+            return row >= 0 ? s().ManeuverList[static_cast<std::size_t>(row)].DeltaV : window().panel().draft().DeltaV;
         };
         u.boxes = {tessmoor::rangeBox(QStringLiteral("Text_Velocity"), 0, 1,
                                       QString::fromUtf8("Допустимые значения лежат в интервале от  0.0 до 1.0"), added,

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/testing/panel_window_event_checks.h"
 #include "common/testing/started_program_fixture.h"
 #include "common/ui/numeric_entry.h"
 #include "common/ui/picture_box.h"
@@ -45,6 +46,31 @@ protected:
             tessmoor::NumericEntry& entry = window().panel().entry(input);
             if (&entry.box() == &box) entry.validate();
         }
+    }
+    // The fields of the record that the flight and the pictures read, but for what the flight's
+    // time moves, with the Earth and the scale each picture drew by.
+    QString flightRecord() {
+        const ManeuverShared& m = s();
+        QString list;
+        for (const ManeuverEntry& e : m.ManeuverList)
+            list += QStringLiteral("(%1 %2 %3 %4)").arg(e.Time).arg(e.Direction).arg(e.Orientation).arg(e.DeltaV, 0, 'g', 17);
+        const MainGeometry& g = window().figure().geometry();
+        const RelativeGeometry& r = relative().figure().geometry();
+        return tessmoor::namedValues({{"h0", m.InitialHeight},
+                                      {"max", m.MaxHeight},
+                                      {"air", m.AtmosphereHeight},
+                                      {"drag", m.DragCoefficient},
+                                      {"earth", m.EarthRadius},
+                                      {"air reach", m.DragZoneRadius},
+                                      {"drags", m.DragActiveFlag},
+                                      {"escape", m.EscapeRadius},
+                                      {"changed", m.InputsChanged},
+                                      {"scale from extents", m.ScaleFromExtentsFlag},
+                                      {"picture earth", g.EarthRadiusPx},
+                                      {"picture scale", g.Scale},
+                                      {"relative earth", r.EarthRadiusPx},
+                                      {"relative scale", r.Scale}}) +
+               QStringLiteral(" list ") + list;
     }
     QStringList rows() {
         QStringList out;

@@ -2,7 +2,6 @@
 
 #include "common/core/numbers.h"
 #include "common/ui/numeric_entry.h"
-#include "common/ui/panel_accepted_values.h"
 
 #include <QApplication>
 #include <QLineEdit>

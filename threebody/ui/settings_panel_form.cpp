@@ -109,6 +109,10 @@ void SettingsPanel::BuildForm() {
     cancelButton_->setObjectName(QStringLiteral("Command_Cancel"));
     cancelButton_->setToolTip(profile_.cancelTip);
     tessmoor::placeInTwips(*cancelButton_, 1440, 5280, 975, 375);
+    // A click on Закрыть leaves the focus in the box: the text typed there is thrown away with
+    // the rest, so leaving the box must not check it first (a warning would eat the click and
+    // keep the panel open). Tab still reaches the button.
+    cancelButton_->setFocusPolicy(Qt::TabFocus);
     connect(cancelButton_, &QPushButton::clicked, this, [this] { RestoreParameters(); });
 
     // The doorbell is rung by code only (RefreshSettingsPanel); it never takes the focus.

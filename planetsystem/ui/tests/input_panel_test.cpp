@@ -500,6 +500,11 @@ protected:
         u.noCommandsElsewhere = "the example manager's new example is declared with the program's windows "
                                 "(MorvaneManagerCommands); a view window is hidden while the panel is open";
         u.noRefusedTogether = "the panel's Ok checks its planet list, not the boxes' values together";
+        // The panel is a window of its own: its preview is its own picture, whose star field is
+        // drawn anew at every redraw.
+        u.draftPictures = {QStringLiteral("Picture_Helio")};
+        u.noHidePanel = "the panel hides only by Ok and Выход, which check and take its boxes first; its "
+                        "close box ends the program, and the example manager opens over it";
         u.record = [this] { return testing::RecordOfTheRun(host.s); };
         // No view window stands in for the program here: the model's substeps run as a tick does.
         u.tick = [this] {

@@ -436,6 +436,11 @@ protected:
                 .arg(manager.isVisible());
         };
         u.noRefusedTogether = "the panel's Ok checks its planet list, not the boxes' values together";
+        // The panel is a window of its own: its preview is its own picture, whose star field is
+        // drawn anew at every redraw.
+        u.draftPictures = {QStringLiteral("Picture_Helio")};
+        u.noHidePanel = "the panel hides only by Ok and Выход, which check and take its boxes first; its "
+                        "close box ends the program, and the example manager opens over it";
         u.record = [this] { return testing::RecordOfTheRun(program->sim()); };
         // The view window of the frames chosen is hidden while the panel is open; it ticks and
         // draws from the record as its timer and a restored window would.

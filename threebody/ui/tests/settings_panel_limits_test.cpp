@@ -100,7 +100,12 @@ INSTANTIATE_TEST_SUITE_P(EntryRows, PanelLimits, ::testing::ValuesIn(kLimitCases
 class QuesselEntryCommands : public QuesselBeforeStart,
                              public ::testing::WithParamInterface<tessmoor::EntryCommandCheck> {
 protected:
-    void SetUp() override { startWithItsViews(); }
+    // The run as an accept of the panel leaves it: a start without an example turns the pre-run
+    // off, and every accept of the same values (Закрыть's too) turns it on again.
+    void SetUp() override {
+        startWithItsViews();
+        panel().ApplyParameters();
+    }
     tessmoor::EntryCommandWindow quesselEntryCommands() {
         tessmoor::EntryCommandWindow u = entryCommandWindow(QuesselPanelProfile());
         addViewWindowCommands(u, "Mnu_m6");

@@ -114,6 +114,13 @@ protected:
             if (!shown->running()) shown->ToggleRun();
             for (int i = 0; i < 5; ++i) shown->SimulationTick();
         };
+        // The panel's preview draws the start its boxes enter as they are typed.
+        u.draftPictures = {QStringLiteral("Pic_Settings")};
+        // Закрыть puts back the values the panel showed at its activation, whatever is typed, and
+        // hides the panel as it accepts them.
+        u.hidePanel = [this] {
+            tessmoor::clickAsTeacher(ctx_.scripted(), find<QPushButton>("Command_Cancel"));
+        };
         u.redraw = [this] {
             panel().DrawSettingsPreview();
             for (QWidget* window : realViews_->Windows())

@@ -100,6 +100,7 @@ protected:
         u.noCommandsElsewhere = "calmoth has one window, and no print dialog";
         u.noRefusedTogether = "the speed is the window's only value";
         u.record = [&w] { return recordOf(w); };
+        u.noHidePanel = "the speed box lies in the run window itself, with no panel to hide";
         u.tick = [this, &w] {
             if (!w.running()) w.ToggleRun();
             ticks(5);

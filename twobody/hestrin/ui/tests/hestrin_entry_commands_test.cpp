@@ -87,6 +87,13 @@ protected:
                    "outside the panel; the boxes' commands hold that";
         u.record = [&w] { return recordOf(w); };
         u.tick = [&w] { runTicks(w, 5); };
+        // A resize of the window closes the panel without its values and starts the run again.
+        // The window is dragged out and back: the steps per drawing follow the picture's size.
+        u.hidePanel = [&w] {
+            const QSize size = w.size();
+            w.resize(size + QSize(60, 40));
+            w.resize(size);
+        };
         u.runState = [&w] { return QStringLiteral("running %1").arg(w.running()); };
         u.prepare = [&w] { w.ShowInput(); };
         u.noCommandsElsewhere = "the window turned to from another closes its panel without its values, so no "

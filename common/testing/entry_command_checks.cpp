@@ -637,7 +637,9 @@ void typedValueStaysThePanelsDraft(EntryCommandWindow& w) {
         EXPECT_FALSE(w.noRecord.empty()) << "the window declares no record, and does not say why";
         return;
     }
-    if (!w.tick) EXPECT_FALSE(w.noTick.empty()) << "the window declares no tick, and does not say why";
+    if (!w.tick) {
+        EXPECT_FALSE(w.noTick.empty()) << "the window declares no tick, and does not say why";
+    }
     forEachBox(w, [&w](const EntryBox& box, QLineEdit& edit) {
         activate(edit);
         if (::testing::Test::HasFatalFailure()) return;
@@ -715,7 +717,9 @@ void hiddenPanelDropsItsDraft(EntryCommandWindow& w) {
         }
         EXPECT_TRUE(nearEnough(box.model(), model, box.tolerance))
             << "the model holds " << box.model() << ", not the accepted " << model;
-        if (w.record) EXPECT_EQ(std8(w.record()), std8(record)) << "the hidden panel's typed value reached the record";
+        if (w.record) {
+            EXPECT_EQ(std8(w.record()), std8(record)) << "the hidden panel's typed value reached the record";
+        }
     });
 }
 

@@ -82,7 +82,15 @@ protected:
         u.noRefusedTogether = "the panel's Ok refuses only a full list, which no box's value makes";
         u.record = [this] { return record(); };
         u.tick = [this] { tickAFlight(); };
-        u.redraw = [this] { window().RedrawScene(); };
+        // With the panel open nothing draws the scene again but an uncovered window's repaint: the
+        // window's own redraws (a resize, a restore, a command) close the panel first, and the
+        // scene's star field is new at every drawing.
+        // The teacher's resize of the window closes the panel through Restart, without its checks;
+        // Start then flies what the panel's commands took.
+        u.hidePanel = [this] {
+            window().resize(window().size() + QSize(40, 30));
+            QApplication::processEvents();
+        };
         return u;
     }
 };

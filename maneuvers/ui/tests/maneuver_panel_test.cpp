@@ -5,16 +5,28 @@
 #include <string>
 
 #include "common/core/numbers.h"
+#include "common/core/uniform_random.h"
 #include "common/testing/entry_command_checks.h"
 #include "common/testing/panel_window_event_checks.h"
 #include "common/testing/scripted_dialogs.h"
 #include "common/testing/scroll_bar_gestures.h"
+#include "common/ui/window_program.h"
 #include "maneuvers/model/maneuver_list.h"
 #include "maneuvers/ui/panel_rules.h"
 #include "maneuvers/ui/tests/maneuver_window_fixture.h"
 
 namespace maneuvers {
 namespace {
+
+// The program's star-field generator, which the program keeps to itself: reached through a
+// pointer to the base's member, so that a test can draw every star field from one seed.
+template <class Window, class Shared>
+tessmoor::UniformRandom& starFieldOf(tessmoor::WindowProgram<Window, Shared>& program) {
+    struct Generator : tessmoor::WindowProgram<Window, Shared> {
+        static tessmoor::UniformRandom& of(tessmoor::WindowProgram<Window, Shared>& p) { return (p.*&Generator::random)(); }
+    };
+    return Generator::of(program);
+}
 
 using tessmoor::Dialogs;
 
@@ -528,7 +540,23 @@ protected:
             s().RunningFlag = tessmoor::kTrue;
             for (int i = 0; i < 5; ++i) window().timer().tick();
         };
-        u.redraw = [this] { window().drawPictures(); };
+        // Both pictures drawn again from the record (the relative window's own items redraw its
+        // picture with the panel open), their star fields from the same seed each time, so that
+        // an image differs only by what the record holds.
+        u.redraw = [this] {
+            starFieldOf(*program_) = tessmoor::UniformRandom();
+            window().drawPictures();
+        };
+        // The teacher drags the window's edge out and back: the first resize closes the panel
+        // without its checks, and the pictures come back to the scale of the size they had. The
+        // window's Start then flies what the panel's commands took.
+        u.hidePanel = [this] {
+            const QSize size = window().size();
+            window().resize(size + QSize(40, 30));
+            QApplication::processEvents();
+            window().resize(size);
+            QApplication::processEvents();
+        };
         u.prepare = [this] {
             if (window().running()) window().Go();
             LoadDefaultManeuvers(s());
@@ -639,6 +667,9 @@ protected:
         u.noCommandsElsewhere = "the impulse's value runs only through Add, in the panel";
         u.refusedTogether.reset();
         u.noRefusedTogether = "Add takes the impulse into the list; the panel's values together are Ok's";
+        u.hidePanel = {};
+        u.noHidePanel = "the impulse runs only through Add, in the panel: hidden, nothing runs it; the panel's "
+                        "resize is checked with its other boxes, and its next opening shows the list's impulse";
         return u;
     }
 };

@@ -1,17 +1,31 @@
 // What sarnith's windows show is what runs: the main window's box under Go and Restart, and the
 // input panel of Form_ARsim under Add and Ok, through the shared check of boxes and commands.
 
+#include "common/core/uniform_random.h"
 #include "common/testing/entry_command_checks.h"
+#include "common/ui/window_program.h"
 #include "thirdlaw/model/period_law_inputs.h"
 #include "thirdlaw/ui/tests/orbit_set_fixture.h"
 #include "thirdlaw/ui/tests/period_law_test_support.h"
 #include "thirdlaw/ui/tests/run_records.h"
+
+#include <QApplication>
 
 #include <memory>
 #include <vector>
 
 namespace thirdlaw {
 namespace {
+
+// The program's star-field generator, which the program keeps to itself: reached through a
+// pointer to the base's member, so that a test can draw every star field from one seed.
+template <class Window, class Shared>
+tessmoor::UniformRandom& starFieldOf(tessmoor::WindowProgram<Window, Shared>& program) {
+    struct Generator : tessmoor::WindowProgram<Window, Shared> {
+        static tessmoor::UniformRandom& of(tessmoor::WindowProgram<Window, Shared>& p) { return (p.*&Generator::random)(); }
+    };
+    return Generator::of(program);
+}
 
 
 class PeriodLawEntryCommands : public PeriodLawWindowTest,
@@ -23,6 +37,7 @@ protected:
         const InputLimits& axis = LimitsOf(InputQuantity::semiMajorAxis);
         const QString message = QString::fromUtf8(axis.message.data(), static_cast<qsizetype>(axis.message.size()));
         tessmoor::EntryCommandWindow u{.ctx = &ctx_, .window = &w, .boxes = {}, .commands = {}, .prepare = {}};
+        u.noHidePanel = "the box lies in the main window itself, beside its picture, and is never hidden";
         // The axis is kept in 32 bits; at a bound it is that of the bar's end.
         u.boxes.push_back(tessmoor::rangeBox(QStringLiteral("Text_Velocity"), axis.minimum, axis.maximum, message,
                                              [&w] { return static_cast<double>(w.state().SemiMajorAxis); }, 2.5, 6,
@@ -42,8 +57,12 @@ protected:
             if (!w.running()) w.Go();
             for (int t = 0; t < 5; ++t) w.PeriodLawTick();
         };
-        // A restored or resized window draws its start state again from the record.
-        u.redraw = [&w] { w.ResetPeriodLaw(); };
+        // A restored or resized window draws its start state again from the record, its star field
+        // from the same seed each time: the picture differs only by the record.
+        u.redraw = [this, &w] {
+            starFieldOf(*program_) = tessmoor::UniformRandom();
+            w.ResetPeriodLaw();
+        };
         return u;
     }
 };
@@ -89,6 +108,8 @@ protected:
         };
         u.noCommandsElsewhere = "the panel lies in its orbit-set window, whose orbits no other window runs";
         u.noRefusedTogether = "the panel's Ok takes any values its boxes take";
+        u.noHidePanel = "the orbit reaches the list only through the panel's own Add: hidden (Закрыть, an example), "
+                        "nothing runs it, and the window's Пуск and Рестарт take no draft of the panel";
         u.record = [this] { return orbitSetRecord(*h.window); };
         // The window's timer: the panel's opening paused the run, and its Start would close the panel.
         u.tick = [this] {
@@ -131,9 +152,17 @@ protected:
         };
         u.noCommandsElsewhere = "the panel lies in its orbit-set window, whose orbits no other window runs";
         u.noRefusedTogether = "the panel's Ok takes any values its boxes take";
-        u.record = [this] { return orbitSetRecord(*h.window); };
+        // Автозапуск is left out: it is whether the run goes on by itself, which its item, a
+        // declared command, turns on.
+        u.record = [this] { return orbitSetValues(*h.window); };
         u.tick = [this] {
             for (int t = 0; t < 5; ++t) h.window->tick();
+        };
+        // The teacher's resize of the window restarts the run and closes the panel without its
+        // checks; Автозапуск then starts the run with the orbits Ok took.
+        u.hidePanel = [this] {
+            h.window->resize(h.window->size() + QSize(40, 30));
+            QApplication::processEvents();
         };
         return u;
     }

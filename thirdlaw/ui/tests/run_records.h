@@ -27,14 +27,20 @@ inline QString periodLawRecord(const PeriodLawWindowState& s, const PeriodLawSha
                     double(shared.DarkSkyFlag), double(shared.TracesFlag), double(shared.BrightPointFlag)});
 }
 
-// An orbit-set window's record: its orbits and the options its run and picture read.
-inline QString orbitSetRecord(const OrbitSetForm& form) {
+// An orbit-set window's record: its orbits and the options its run and picture read, but for
+// Автозапуск, whether the run goes on by itself.
+inline QString orbitSetValues(const OrbitSetForm& form) {
     const OrbitSetRun& run = form.run();
     QStringList out;
     for (const SetOrbit& o : run.List.Orbits)
         out << fieldsOf({o.Speed, o.SemiAxis, o.Period, o.Eccentricity, o.StartDistance});
-    out << fieldsOf({double(run.SequentialMode), double(run.MarksFlag), double(run.TheorFlag), double(run.AutostartFlag)});
+    out << fieldsOf({double(run.SequentialMode), double(run.MarksFlag), double(run.TheorFlag)});
     return out.join(QLatin1Char('\n'));
+}
+
+// An orbit-set window's record: its orbits and the options its run and picture read.
+inline QString orbitSetRecord(const OrbitSetForm& form) {
+    return orbitSetValues(form) + QStringLiteral(" autostart ") + fieldsOf({double(form.run().AutostartFlag)});
 }
 
 }  // namespace thirdlaw

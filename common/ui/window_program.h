@@ -35,6 +35,8 @@ public:
 
     Window& window() { return *window_; }
     Shared& shared() { return shared_; }
+    // The star fields' random numbers: a test that compares two drawings draws both from one seed.
+    UniformRandom& random() { return random_; }
 
 protected:
     ~WindowProgram() = default;
@@ -46,7 +48,6 @@ protected:
     }
 
     AppContext& context() { return ctx_; }
-    UniformRandom& random() { return random_; }
     // The command line as one text (see commandLineText).
     std::string commandLine() const { return commandLineText(ctx_.arguments()); }
 

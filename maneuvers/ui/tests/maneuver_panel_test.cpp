@@ -18,16 +18,6 @@
 namespace maneuvers {
 namespace {
 
-// The program's star-field generator, which the program keeps to itself: reached through a
-// pointer to the base's member, so that a test can draw every star field from one seed.
-template <class Window, class Shared>
-tessmoor::UniformRandom& starFieldOf(tessmoor::WindowProgram<Window, Shared>& program) {
-    struct Generator : tessmoor::WindowProgram<Window, Shared> {
-        static tessmoor::UniformRandom& of(tessmoor::WindowProgram<Window, Shared>& p) { return (p.*&Generator::random)(); }
-    };
-    return Generator::of(program);
-}
-
 using tessmoor::Dialogs;
 
 struct PanelCase {
@@ -544,7 +534,7 @@ protected:
         // picture with the panel open), their star fields from the same seed each time, so that
         // an image differs only by what the record holds.
         u.redraw = [this] {
-            starFieldOf(*program_) = tessmoor::UniformRandom();
+            program_->random() = tessmoor::UniformRandom();
             window().drawPictures();
         };
         // The teacher drags the window's edge out and back: the first resize closes the panel

@@ -17,17 +17,6 @@
 namespace thirdlaw {
 namespace {
 
-// The program's star-field generator, which the program keeps to itself: reached through a
-// pointer to the base's member, so that a test can draw every star field from one seed.
-template <class Window, class Shared>
-tessmoor::UniformRandom& starFieldOf(tessmoor::WindowProgram<Window, Shared>& program) {
-    struct Generator : tessmoor::WindowProgram<Window, Shared> {
-        static tessmoor::UniformRandom& of(tessmoor::WindowProgram<Window, Shared>& p) { return (p.*&Generator::random)(); }
-    };
-    return Generator::of(program);
-}
-
-
 class PeriodLawEntryCommands : public PeriodLawWindowTest,
                                public ::testing::WithParamInterface<tessmoor::EntryCommandCheck> {
 protected:
@@ -60,7 +49,7 @@ protected:
         // A restored or resized window draws its start state again from the record, its star field
         // from the same seed each time: the picture differs only by the record.
         u.redraw = [this, &w] {
-            starFieldOf(*program_) = tessmoor::UniformRandom();
+            program_->random() = tessmoor::UniformRandom();
             w.ResetPeriodLaw();
         };
         return u;

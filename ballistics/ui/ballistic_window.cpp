@@ -108,7 +108,9 @@ BallisticWindow::BallisticWindow(tessmoor::AppContext& ctx, BallisticModel& mode
     examples_ = std::make_unique<VarnokExamples>(ctx_, *this);
 }
 
-BallisticWindow::~BallisticWindow() = default;
+BallisticWindow::~BallisticWindow() {
+    if (panel_) panel_->forgetHost();
+}
 
 void BallisticWindow::buildControls() {
     auto* client = new QWidget(this);

@@ -48,6 +48,9 @@ enum class PanelRow { Place, Height, Direction, Speed, Drag, Atmosphere };
 class LaunchInputPanel : public tessmoor::ListPanel {
 public:
     LaunchInputPanel(tessmoor::AppContext& ctx, BallisticModel& model, LaunchPanelHost host, QWidget& parent);
+    // The window is going: the panel's last hide, as the window's widgets are destroyed, tells
+    // it nothing.
+    void forgetHost() { host_ = {}; }
     ~LaunchInputPanel() override;
 
     // The list's rows, the boxes, labels and scroll bars rewritten from the model in the

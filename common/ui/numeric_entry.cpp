@@ -27,6 +27,14 @@
 namespace tessmoor {
 
 namespace {
+// How many messages the boxes have shown: a press that showed one has lost its release to it.
+int boxMessagesShown = 0;
+// The control whose press moved the focus out of a box whose question was answered to go on:
+// the question's modal box took that press's release.
+QPointer<QWidget> pressLostItsRelease;
+}  // namespace
+
+namespace {
 
 // Eats the mouse press being delivered to a control of `window`, then goes: the press that moved
 // the focus out of a box whose check warned.
@@ -175,12 +183,16 @@ bool NumericEntry::validate() {
     if (!valueShownAgain_.isNull() && box_.text() == valueShownAgain_) return true;
     validating_ = true;
     warnedInValidation_ = false;
+    declinedInValidation_ = false;
     if (hooks_.validate) {
         hooks_.validate(*this);
     } else {
         standardValidation();
     }
     validating_ = false;
+    // A question answered not to go on, its text left as typed: the value is still not taken,
+    // and the next command asks again.
+    if (declinedInValidation_ && box_.text() != lastValidText_) edited_ = true;
     return !warnedInValidation_;
 }
 
@@ -242,11 +254,12 @@ void NumericEntry::warn(const EntryMessage& message, Dialogs::Icon icon) {
 Dialogs::Answer NumericEntry::ask(const EntryMessage& message, Dialogs::Icon icon, Dialogs::Buttons buttons,
                                   Dialogs::Answer proceed) {
     const Dialogs::Answer answer = showMessage(message, icon, buttons);
-    if (validating_ && answer != proceed) warnedInValidation_ = true;
+    if (validating_ && answer != proceed) warnedInValidation_ = declinedInValidation_ = true;
     return answer;
 }
 
 Dialogs::Answer NumericEntry::showMessage(const EntryMessage& message, Dialogs::Icon icon, Dialogs::Buttons buttons) {
+    ++boxMessagesShown;
     // The teacher is told to correct a box that is on the screen: a minimised window comes back,
     // and a window behind the one a command came from comes to the front before its message.
     QWidget* window = box_.window();
@@ -380,7 +393,12 @@ void NumericEntry::focusLost(Qt::FocusReason reason) {
     // A press that took the focus to a control comes to that control once the focus has moved:
     // after a warning, the modal box has taken its release, and the control must not go down
     // (a button sunk until the next click, a click spent on a command).
-    if (!validate() && reason == Qt::MouseFocusReason) spendPressInDelivery(*box_.window());
+    const int shownBefore = boxMessagesShown;
+    if (!validate()) {
+        if (reason == Qt::MouseFocusReason) spendPressInDelivery(*box_.window());
+    } else if (reason == Qt::MouseFocusReason && boxMessagesShown != shownBefore) {
+        pressLostItsRelease = const_cast<QWidget*>(next);
+    }
 }
 
 void NumericEntry::barMoved(int position) {
@@ -557,16 +575,10 @@ void commitEditedEntriesOnPress(QAbstractButton& button, std::function<void()> a
         bool wasChecked = false;
     };
     auto press = std::make_shared<Press>();
-    QObject::connect(&button, &QAbstractButton::pressed, &button, [&button, press] {
-        press->checked = checkedOfGroup(button);
-        press->wasChecked = button.isChecked();
-        press->refused = !commitEntriesFor(button);
-        if (press->refused) button.setDown(false);
-    });
     // The panels' checks of their values together come with the click: a question they ask
     // (answered to go on) opened on the press would take the release, and the click with it. A
     // check that stops the click puts back the mark the click gave.
-    QObject::connect(&button, &QAbstractButton::clicked, &button, [&button, press, action = std::move(action)] {
+    auto click = [&button, press, action = std::move(action)] {
         if (press->refused) return;
         if (passValuesTogetherChecksFor(button)) {
             takePanelDraftsOfEveryWindowFor(button);
@@ -578,7 +590,27 @@ void commitEditedEntriesOnPress(QAbstractButton& button, std::function<void()> a
                 button.setChecked(press->wasChecked);
             }
         }
+    };
+    QObject::connect(&button, &QAbstractButton::pressed, &button, [&button, press, click] {
+        press->checked = checkedOfGroup(button);
+        press->wasChecked = button.isChecked();
+        const int shownBefore = boxMessagesShown;
+        const bool focusPressLostItsRelease = pressLostItsRelease == &button;
+        pressLostItsRelease = nullptr;
+        press->refused = !commitEntriesFor(button);
+        if (press->refused) {
+            button.setDown(false);
+        } else if (focusPressLostItsRelease || boxMessagesShown != shownBefore) {
+            // A box's question answered to go on: its modal box took the release, so the click
+            // that the press began comes as the press ends, and the button is up for no second one.
+            button.setDown(false);
+            QTimer::singleShot(0, &button, [&button, click] {
+                if (button.isCheckable()) button.setChecked(!button.isChecked() || button.autoExclusive());
+                click();
+            });
+        }
     });
+    QObject::connect(&button, &QAbstractButton::clicked, &button, click);
 }
 
 void commitEditedEntriesOnTrigger(QAction& item, std::function<void()> action) {

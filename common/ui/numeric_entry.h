@@ -219,6 +219,7 @@ private:
     int writing_ = 0;
     bool validating_ = false;
     bool warnedInValidation_ = false;
+    bool declinedInValidation_ = false;
     int valueAtThumbPress_ = 0;
     bool hasFocus_ = false;
     bool edited_ = false;

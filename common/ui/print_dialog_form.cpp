@@ -174,6 +174,8 @@ void PrintDialog::buildAfterPrint(QWidget* f) {
     commandEject_ =
         placed(new QPushButton(QStringLiteral("Послать на принтер"), f), "Command_Eject", 120, 360, 2052, 372);
     commandCancel_ = placed(new QPushButton(QStringLiteral("Закрыть"), f), "Command_Cancel", 2880, 360, 2052, 372);
+    // Closing drops what was typed: a click leaves the focus in the box, which asks nothing.
+    commandCancel_->setFocusPolicy(Qt::TabFocus);
     pictureLink_ = placed(new QWidget(f), "Picture_Link", 4920, 480, 135, 255);
     pictureLink_->setFocusPolicy(Qt::NoFocus);
 }

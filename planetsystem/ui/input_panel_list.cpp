@@ -101,6 +101,8 @@ void InputPanel::FillPlanetList() {
 void InputPanel::ScalePreview() { layout_ = LayoutPreview(sim(), preview_->pixelWidth(), preview_->pixelHeight()); }
 
 void InputPanel::RedrawPreview() {
+    // An example applied beside the open panel may bring more planets than the layout has sizes for.
+    if (layout_.Sizes.PlanetDisc.size() <= static_cast<std::size_t>(sim().PlanetCount)) ScalePreview();
     planetsystem::RedrawPreview(*preview_, layout_, sim(), host_.random(),
                                 [picture = preview_](int x, int y) { return picture->pixel(x, y); });
 }

@@ -135,8 +135,8 @@ void SettingsPanel::ApplyParameters() {
 
 bool SettingsPanel::OpenSelectedView() {
     ThreeBodyState& s = state();
-    views_.HideMainWindows();
     const std::optional<int> selected = FirstSelectedView(s);
+    views_.HideMainWindows(selected);
     if (!selected) return false;
     const int v = *selected;
     if (IsTwoPane(v)) {

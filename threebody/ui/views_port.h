@@ -7,6 +7,7 @@
 // panel, the end of the program, the About box, the sky colours). Neither side includes the
 // other's windows.
 
+#include <optional>
 #include <vector>
 
 #include "common/core/colors.h"
@@ -35,8 +36,10 @@ public:
     // order, then the light-star and heavy-star windows.
     virtual std::vector<QWidget*> Windows() = 0;
 
-    // Hides every main window that is visible.
-    virtual void HideMainWindows() = 0;
+    // Stops every main window's run and hides those that are visible, save the view `kept`: a
+    // window hidden and shown again at once leaves the window manager's requests crossing, and
+    // some window managers then keep it off the screen.
+    virtual void HideMainWindows(std::optional<int> kept = std::nullopt) = 0;
 
     // Hides the light-star (Form_Geo) and heavy-star (Form_Hel) auxiliary windows.
     virtual void HideAuxWindows() = 0;

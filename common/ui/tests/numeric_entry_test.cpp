@@ -1,6 +1,7 @@
 #include "common/ui/numeric_entry.h"
 
 #include "common/core/numbers.h"
+#include "common/testing/scripted_dialogs.h"
 #include "common/testing/scroll_bar_gestures.h"
 #include "common/testing/test_app_context.h"
 
@@ -821,6 +822,67 @@ INSTANTIATE_TEST_SUITE_P(Table, HeldBarPosition,
                                            HeldCase{"PastMaximum", 1e300, 1500}, HeldCase{"BelowMinimum", -1e9, -100},
                                            HeldCase{"NaN", std::nan(""), std::nullopt}),
                          [](const ::testing::TestParamInfo<HeldCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tessmoor
+
+namespace tessmoor {
+namespace {
+
+// A box whose rule asks whether to go on with a value beyond its limit, as the print layout's
+// width does: Yes takes the text, No leaves it as typed and stops the command.
+class QuestionBox : public EntryWindow {
+protected:
+    void makeQuestion() {
+        NumericEntryHooks hooks;
+        hooks.validate = [](NumericEntry& e) {
+            if (e.value().value_or(0) <= 10) return;
+            e.ask(EntryMessage{QStringLiteral("Beyond the limit. Proceed anyhow?"), QStringLiteral("Setup")},
+                  Dialogs::Icon::Question, Dialogs::Buttons::YesNo, Dialogs::Answer::Yes);
+        };
+        make(NumericEntryConfig{}, hooks);
+        entry_->setText(QStringLiteral("5"));
+    }
+    void typeBeyondTheLimit() {
+        focusBox();
+        box_->selectAll();
+        type(QStringLiteral("99"));
+    }
+};
+
+// No leaves the typed text standing: every later command asks again until it is answered Yes.
+TEST_F(QuestionBox, AQuestionAnsweredNoIsAskedAgainByTheNextCommand) {
+    makeQuestion();
+    typeBeyondTheLimit();
+    for (const Dialogs::Answer answer : {Dialogs::Answer::No, Dialogs::Answer::No, Dialogs::Answer::Yes}) {
+        ctx_.scripted().answerMessage(answer);
+        EXPECT_EQ(commitEditedEntries(*button_), answer == Dialogs::Answer::Yes);
+    }
+    EXPECT_EQ(ctx_.scripted().calls().size(), 3u) << "a command went on without the question";
+    EXPECT_TRUE(commitEditedEntries(*button_)) << "the value answered Yes is asked about again";
+    EXPECT_EQ(ctx_.scripted().calls().size(), 3u);
+}
+
+// The question comes on the press and its modal box takes the release: Yes still runs the command
+// the press began, once; No runs nothing.
+TEST_F(QuestionBox, AQuestionOnTheButtonsPressAnsweredYesRunsTheCommandOnce) {
+    for (const Dialogs::Answer answer : {Dialogs::Answer::Yes, Dialogs::Answer::No}) {
+        SCOPED_TRACE(answer == Dialogs::Answer::Yes ? "Yes" : "No");
+        makeQuestion();
+        int runs = 0;
+        commitEditedEntriesOnPress(*button_, [&runs] { ++runs; });
+        typeBeyondTheLimit();
+        ctx_.scripted().answerMessage(answer);
+        clickAsTeacher(ctx_.scripted(), *button_);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ctx_.scripted().calls().size(), 1u);
+        EXPECT_EQ(runs, answer == Dialogs::Answer::Yes ? 1 : 0);
+        EXPECT_FALSE(button_->isDown());
+        ctx_.scripted().clearCalls();
+        button_->disconnect();
+        delete entry_;
+    }
+}
 
 }  // namespace
 }  // namespace tessmoor

@@ -305,6 +305,20 @@ TEST_F(PrintDialogTest, ItsBoxesQuestionAnsweredNoStopsTheClickOnStart) {
     EXPECT_TRUE(width->hasFocus());
 }
 
+// Закрыть drops what was typed: the teacher's click leaves the focus in the box, which asks
+// nothing, and the dialog closes at the first click.
+TEST_F(PrintDialogTest, CloseWithAWidthBeyondThePageTypedClosesAtTheFirstClick) {
+    load();
+    activate();
+    QLineEdit* width = box("Text_Width");
+    width->setFocus(Qt::MouseFocusReason);
+    width->selectAll();
+    QTest::keyClicks(width, QStringLiteral("99"));
+    clickAsTeacher(ctx.scripted(), *button("Command_Cancel"));
+    EXPECT_TRUE(ctx.scripted().calls().empty()) << "a question about a width the close drops";
+    EXPECT_FALSE(dialog->isVisible());
+}
+
 TEST_F(PrintDialogTest, BoxesTakeOneSeparatorOfTheLocaleAndAtMostSixCharacters) {
     ctx.setDecimalComma(true);
     host.state.DecimalCommaFlag = true;

@@ -27,7 +27,7 @@ public:
         sky_ = sky;
     }
     std::vector<QWidget*> Windows() override { return {}; }
-    void HideMainWindows() override {
+    void HideMainWindows(std::optional<int> = std::nullopt) override {
         calls_.push_back({Op::HideMainWindows});
         shownView_.reset();
     }

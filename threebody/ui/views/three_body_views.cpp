@@ -94,11 +94,11 @@ std::vector<QWidget*> ThreeBodyViews::Windows() {
     return all;
 }
 
-void ThreeBodyViews::HideMainWindows() {
+void ThreeBodyViews::HideMainWindows(std::optional<int> kept) {
     ensureWindows();
     for (auto& w : windows_) {
         w->StopRun();
-        if (w->isVisible()) w->hide();
+        if (w->isVisible() && w->viewIndex() != kept) w->hide();
     }
 }
 

@@ -42,7 +42,7 @@ public:
     // ViewsPort.
     void ApplySkyColorsToPictures(tessmoor::Color pen, tessmoor::Color sky) override;
     std::vector<QWidget*> Windows() override;
-    void HideMainWindows() override;
+    void HideMainWindows(std::optional<int> kept = std::nullopt) override;
     void HideAuxWindows() override;
     void ShowMainWindow(int viewIndex, bool normalState) override;
     void StartViewAfterApply(int viewIndex) override;

@@ -197,6 +197,28 @@ TEST_F(ViewWindowSetTest, HidingTheMainWindowsStopsARunLeftGoingBehindThePanel) 
     EXPECT_EQ(Find<QPushButton>(win(view::Cen), "Command_Go").text(), "&Пуск");
 }
 
+// The panel's Ok with the view already on the screen leaves it there: hidden and shown again at
+// once, some window managers keep it off the screen, with the run's only buttons on it.
+TEST_F(ViewWindowSetTest, AcceptingTheViewShownKeepsItOnTheScreenAndHidesTheOthers) {
+    Accept(view::Cen);
+    struct HideCount : QObject {
+        int hides = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Hide) ++hides;
+            return false;
+        }
+    } count;
+    win(view::Cen).installEventFilter(&count);
+    win(view::Cen).ToggleRun();
+    Accept(view::Cen);
+    EXPECT_EQ(count.hides, 0) << "the view was hidden and shown again";
+    EXPECT_TRUE(win(view::Cen).isVisible());
+    Accept(view::Helio);
+    EXPECT_FALSE(win(view::Cen).isVisible());
+    EXPECT_FALSE(win(view::Cen).running());
+    win(view::Cen).removeEventFilter(&count);
+}
+
 TEST_F(ViewWindowSetTest, SwitchingPausesTheOldWindowAndStartsTheNewOnePaused) {
     Accept(view::Cen);
     ViewWindow& from = win(view::Cen);

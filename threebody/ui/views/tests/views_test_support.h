@@ -119,7 +119,7 @@ protected:
     void Accept(int viewIndex) {
         ViewFlagsOnly(viewIndex);
         ASSERT_TRUE(host_.sim().ApplyParameters());
-        views_->HideMainWindows();
+        views_->HideMainWindows(viewIndex);
         if (viewIndex >= view::HelCen) {
             views_->HideAuxWindows();
             state().LightAuxFlag = state().HeavyAuxFlag = kFalse;

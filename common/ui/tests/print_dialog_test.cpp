@@ -81,6 +81,17 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
     }
 
+    // The dialog loaded and active, 99 typed into its width (largest 19.96) and not left.
+    QLineEdit* loadWithAWidthBeyondThePageTyped() {
+        load();
+        activate();
+        QLineEdit* width = box("Text_Width");
+        width->setFocus(Qt::MouseFocusReason);
+        width->selectAll();
+        QTest::keyClicks(width, QStringLiteral("99"));
+        return width;
+    }
+
     TestAppContext ctx;
     FakeReplayHost host;
     std::unique_ptr<PrintDialog> dialog;
@@ -287,12 +298,7 @@ TEST_F(PrintDialogTest, ItsBoxesQuestionStopsACommandOfAnotherWindowUnlessAnswer
 // The teacher's click on Начать with a width beyond the page typed: the press moves the focus out
 // of the box, whose question comes; No spends the press, and nothing starts.
 TEST_F(PrintDialogTest, ItsBoxesQuestionAnsweredNoStopsTheClickOnStart) {
-    load();
-    activate();
-    QLineEdit* width = box("Text_Width");
-    width->setFocus(Qt::MouseFocusReason);
-    width->selectAll();
-    QTest::keyClicks(width, QStringLiteral("99"));
+    QLineEdit* width = loadWithAWidthBeyondThePageTyped();
     const std::vector<std::string> calls = host.calls;
     ctx.scripted().answerMessage(Dialogs::Answer::No);
     QPushButton* start = button("Command_Print");
@@ -308,12 +314,7 @@ TEST_F(PrintDialogTest, ItsBoxesQuestionAnsweredNoStopsTheClickOnStart) {
 // Закрыть drops what was typed: the teacher's click leaves the focus in the box, which asks
 // nothing, and the dialog closes at the first click.
 TEST_F(PrintDialogTest, CloseWithAWidthBeyondThePageTypedClosesAtTheFirstClick) {
-    load();
-    activate();
-    QLineEdit* width = box("Text_Width");
-    width->setFocus(Qt::MouseFocusReason);
-    width->selectAll();
-    QTest::keyClicks(width, QStringLiteral("99"));
+    loadWithAWidthBeyondThePageTyped();
     clickAsTeacher(ctx.scripted(), *button("Command_Cancel"));
     EXPECT_TRUE(ctx.scripted().calls().empty()) << "a question about a width the close drops";
     EXPECT_FALSE(dialog->isVisible());

@@ -346,7 +346,8 @@ bool NumericEntry::keyAccepted(QChar key) {
             return false;
         }
         if (replaceText) {
-            setText(QString());
+            // The teacher's own edit: the text last written stays the one a refusal brings back.
+            box_.clear();
             return true;
         }
     } else if (key == separator()) {

@@ -279,7 +279,12 @@ void PrintDialog::showLayout() {
 
 void PrintDialog::layoutFigure() {
     SizeTexts typed;
-    for (int i = 0; i < 4; ++i) typed[i] = sizeEntries_[i]->text().toStdString();
+    // A box typed in and not yet checked holds the teacher's draft: the layout takes the text last
+    // accepted there.
+    for (int i = 0; i < 4; ++i) {
+        const NumericEntry& entry = *sizeEntries_[i];
+        typed[i] = (entry.edited() ? entry.lastValidText() : entry.text()).toStdString();
+    }
     const bool noRoom = layout_->layoutFigure(typed);
     showLayout();
     if (noRoom) {

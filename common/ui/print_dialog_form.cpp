@@ -6,6 +6,7 @@
 #include "common/ui/fonts.h"
 #include "common/ui/named_controls.h"
 #include "common/ui/numeric_entry.h"
+#include "common/ui/panel_draft.h"
 #include "common/ui/print_dialog_widgets.h"
 #include "common/ui/text_box_fit.h"
 #include "common/ui/window_kit.h"
@@ -199,6 +200,12 @@ void PrintDialog::connectControls() {
         };
         sizeEntries_[i] = new NumericEntry(ctx_, *sizeBoxes_[i], nullptr, entry, hooks, sizeBoxes_[i]);
     }
+    // Closed, the dialog drops what was typed and not yet checked: shown again, its boxes hold the
+    // sizes the layout last accepted.
+    declarePanelDraft(*this, {}, [this] {
+        for (NumericEntry* entry : sizeEntries_)
+            if (entry->edited()) entry->setText(entry->lastValidText());
+    });
     connect(checkHeader_, &QCheckBox::clicked, this, [this](bool on) { headerChecked(on); });
     connect(checkCaption_, &QCheckBox::clicked, this, [this](bool on) { captionChecked(on); });
     connect(checkFrame_, &QCheckBox::clicked, this, [this](bool on) { figure_.PrintFrameFlag = on; });

@@ -51,6 +51,9 @@ public:
     // The activation: Up disabled, the list and the seven rows from the record, the preview
     // refitted and drawn, the view window of FrameMode hidden and its frame boxes ticked.
     void ActivateInputPanel();
+    // The list, the boxes, the preview and the frame checks written from the run's record, the
+    // draft dropped: what the panel shows beside a view that runs.
+    void ShowTheRunsPlanets();
     // Sets the focus on OK (the example manager hands over here).
     void FocusOk();
 

@@ -39,6 +39,11 @@ void InputPanel::ShowPanel() {
 void InputPanel::FocusOk() { commandOk_->setFocus(); }
 
 void InputPanel::ActivateInputPanel() {
+    ShowTheRunsPlanets();
+    host_.HideViewWindows();
+}
+
+void InputPanel::ShowTheRunsPlanets() {
     PlanetarySim& s = sim();
     commandMoveUp_->setEnabled(false);
     // Remove acts on a selected row only; the refilled list has none.
@@ -48,7 +53,6 @@ void InputPanel::ActivateInputPanel() {
     DropDraft();
     ScalePreview();
     RedrawPreview();
-    host_.HideViewWindows();
     const int mode = s.FrameMode;
     switch (mode) {
     case frame::Helio: case frame::Center: case frame::HelCen: case frame::Geo: case frame::HelGeo: case frame::CenGeo:

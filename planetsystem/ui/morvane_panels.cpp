@@ -9,7 +9,12 @@ namespace planetsystem {
 MorvanePanels::MorvanePanels(MorvaneHost& host) : host_(host) {
     panel_ = std::make_unique<InputPanel>(host, [this] { ShowExampleManager(); });
     examplesHost_ = std::make_unique<MorvaneExamplesHost>(
-        host, [this] { ShowPanelForExample(); }, [this] { manager_->lower(); });
+        host, [this] { ShowPanelForExample(); },
+        [this] {
+            // An example run beside the open panel: the panel shows its planets, not those it had.
+            if (panel_->isVisible()) panel_->ShowTheRunsPlanets();
+            manager_->lower();
+        });
     manager_ = std::make_unique<tessmoor::ExampleManager>(host.context(), MorvaneExampleManagerConfig(), *examplesHost_);
     MorvanePrintHost::Hooks hooks;
     hooks.showPanel = [this] { panel_->ShowPanel(); };

@@ -318,6 +318,12 @@ TEST_F(PrintDialogTest, CloseWithAWidthBeyondThePageTypedClosesAtTheFirstClick) 
     clickAsTeacher(ctx.scripted(), *button("Command_Cancel"));
     EXPECT_TRUE(ctx.scripted().calls().empty()) << "a question about a width the close drops";
     EXPECT_FALSE(dialog->isVisible());
+    // Shown again, the dialog holds the width the layout accepted, and Start asks nothing of it.
+    ASSERT_TRUE(dialog->showDialog());
+    EXPECT_EQ(box("Text_Width")->text(), "12.0");
+    ctx.scripted().clearCalls();
+    EXPECT_TRUE(commitEditedEntries(*button("Command_Print")));
+    EXPECT_TRUE(ctx.scripted().calls().empty());
 }
 
 TEST_F(PrintDialogTest, BoxesTakeOneSeparatorOfTheLocaleAndAtMostSixCharacters) {

@@ -243,6 +243,26 @@ TEST_F(MorvaneProgramTest, TypedValuesBesideARunningExampleReachNeitherTheRunNor
     EXPECT_TRUE(ctx.scripted().calls().empty());
 }
 
+// Examples double-clicked one after another run beside the open panel, which shows each one's
+// planets: a row the teacher removes there is one of the planets that fly.
+TEST_F(MorvaneProgramTest, ThePanelBesideARunningExampleShowsItsPlanets) {
+    Start({});
+    Child<QAction>(*program->shownWindow(), "Mnu_Input").trigger();
+    InputPanel& panel = panels->panel();
+    Child<QAction>(panel, "Mnu_Examples").trigger();
+    QListWidget& examples = Child<QListWidget>(panels->examples(), "List1");
+    ASSERT_GE(examples.count(), 2);
+    QListWidget& planets = Child<QListWidget>(panel, "List1");
+    for (int row = 0; row < examples.count(); ++row) {
+        examples.setCurrentRow(row);
+        emit examples.itemDoubleClicked(examples.item(row));
+        ASSERT_TRUE(panel.isVisible());
+        SCOPED_TRACE(row);
+        EXPECT_EQ(planets.count(), program->sim().PlanetCount) << "the panel lists other planets than fly";
+    }
+    EXPECT_TRUE(ctx.scripted().calls().empty());
+}
+
 // The star's radius changed (0.03 to 0.05) and the list cleared: a planet typed with a radius of
 // 0.1 star radii is entered against the new star, so Ok does not scale it again. It flies, shows
 // when loaded back into the rows and is saved with 0.1 x 0.05 AU.

@@ -278,7 +278,13 @@ void ViewWindow::ShowWindow(bool normalState) {
         const QRect at = scale.toPixels(0.05 * w, 0.05 * h, 0, 0);
         setGeometry(at.left(), at.top(), clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
     }
-    if (normalState) setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    if (normalState) {
+        setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    } else if (isMinimized()) {
+        // Left on the screen by the panel's Ok (not hidden and shown again), a minimised view
+        // comes back: it holds the run's only buttons.
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    }
     show();
     placed_ = true;
 }

@@ -217,6 +217,12 @@ TEST_F(ViewWindowSetTest, AcceptingTheViewShownKeepsItOnTheScreenAndHidesTheOthe
     EXPECT_FALSE(win(view::Cen).isVisible());
     EXPECT_FALSE(win(view::Cen).running());
     win(view::Cen).removeEventFilter(&count);
+    // A view minimised behind the panel comes back, also one shown without its normal state (a
+    // two-pane view over the panel).
+    win(view::Helio).setWindowState(Qt::WindowMinimized);
+    views().HideMainWindows(view::Helio);
+    views().ShowMainWindow(view::Helio, false);
+    EXPECT_FALSE(win(view::Helio).isMinimized());
 }
 
 TEST_F(ViewWindowSetTest, SwitchingPausesTheOldWindowAndStartsTheNewOnePaused) {

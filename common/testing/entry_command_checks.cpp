@@ -564,21 +564,12 @@ QString draftText(const EntryCommandWindow& w, const EntryBox& box) {
 }
 
 // The program's shown windows: where its pictures are.
-std::vector<QWidget*> shownWindows() {
-    std::vector<QWidget*> windows;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (!top->isVisible() || top->windowType() == Qt::Popup || top->windowType() == Qt::ToolTip) continue;
-        windows.push_back(top);
-    }
-    return windows;
-}
-
 void redrawEveryWindow(const EntryCommandWindow& w) {
     if (w.redraw) {
         w.redraw();
         return;
     }
-    for (QWidget* window : shownWindows()) window->repaint();
+    for (QWidget* window : shownProgramWindows()) window->repaint();
 }
 
 struct PictureImage {
@@ -595,7 +586,7 @@ std::vector<PictureImage> recordPictures(const EntryCommandWindow& w, QLineEdit&
     const QWidget* panel = draftPanelOf(edit);
     if (panel && panel->isWindow()) panel = nullptr;
     std::vector<PictureImage> images;
-    for (QWidget* window : shownWindows()) {
+    for (QWidget* window : shownProgramWindows()) {
         for (PictureBox* picture : window->findChildren<PictureBox*>()) {
             if (!picture->isVisible() || (panel && panel->isAncestorOf(picture))) continue;
             if (std::find(w.draftPictures.begin(), w.draftPictures.end(), picture->objectName()) != w.draftPictures.end())

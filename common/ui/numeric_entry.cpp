@@ -32,9 +32,6 @@ int boxMessagesShown = 0;
 // The control whose press moved the focus out of a box whose question was answered to go on:
 // the question's modal box took that press's release.
 QPointer<QWidget> pressLostItsRelease;
-}  // namespace
-
-namespace {
 
 // Eats the mouse press being delivered to a control of `window`, then goes: the press that moved
 // the focus out of a box whose check warned.
@@ -463,14 +460,10 @@ private:
 };
 
 // The program's shown windows other than `window`: the panels, view windows and dialogs whose
-// boxes a command of `window` runs with. Pop-up menus and tips hold no values.
+// boxes a command of `window` runs with.
 std::vector<QWidget*> otherShownWindows(const QWidget& window) {
-    std::vector<QWidget*> windows;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top == &window || !top->isVisible() || top->windowType() == Qt::Popup || top->windowType() == Qt::ToolTip)
-            continue;
-        windows.push_back(top);
-    }
+    std::vector<QWidget*> windows = shownProgramWindows();
+    std::erase(windows, &window);
     return windows;
 }
 
@@ -532,6 +525,16 @@ void takePanelDraftsOfEveryWindowFor(QWidget& command) {
 }
 
 }  // namespace
+
+std::vector<QWidget*> shownProgramWindows() {
+    std::vector<QWidget*> windows;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        // Pop-up menus and tips hold no values.
+        if (!top->isVisible() || top->windowType() == Qt::Popup || top->windowType() == Qt::ToolTip) continue;
+        windows.push_back(top);
+    }
+    return windows;
+}
 
 std::vector<NumericEntry*> entriesIn(QWidget& area) {
     std::vector<NumericEntry*> entries;

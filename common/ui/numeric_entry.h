@@ -235,6 +235,9 @@ private:
 // runs before it acts. False when a box or a check warned: the command stops there, as
 // its button does, and the box has the focus back for correcting, its window in front.
 [[nodiscard]] bool commitEditedEntries(const QObject& command);
+// The program's shown top-level windows (minimised ones too), pop-up menus and tips left out: the
+// windows whose boxes and pictures hold the program's values.
+std::vector<QWidget*> shownProgramWindows();
 // The numeric entries whose boxes lie in `area` (a panel, or a whole window).
 std::vector<NumericEntry*> entriesIn(QWidget& area);
 // Which commands run a panel's values-together check for it.

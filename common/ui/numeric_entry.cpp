@@ -2,6 +2,7 @@
 
 #include "common/core/numbers.h"
 #include "common/ui/app_context.h"
+#include "common/ui/objects_of_type.h"
 #include "common/ui/panel_draft.h"
 #include "common/ui/window_showing.h"
 
@@ -467,16 +468,6 @@ std::vector<QWidget*> otherShownWindows(const QWidget& window) {
     return windows;
 }
 
-// The entry is a plain QObject (no meta-object of its own): found among the window's objects by
-// its C++ type, as are the panels' checks.
-template <class T>
-std::vector<T*> objectsOfWindow(QWidget& window) {
-    std::vector<T*> found;
-    for (QObject* object : window.findChildren<QObject*>())
-        if (auto* t = dynamic_cast<T*>(object)) found.push_back(t);
-    return found;
-}
-
 // Commits the edited boxes of `window` that it shows; false at the first that warned. A box
 // hidden in its window (a closed panel's) holds no value of the run: its draft is dropped.
 bool commitEntriesOfWindow(QWidget& window) {
@@ -511,7 +502,7 @@ bool commitEntriesFor(QWidget& command) { return passesInEveryWindow(command, co
 // The checks the shown panels' Ok makes of their values together, for a command from outside.
 bool passValuesTogetherChecksFor(QWidget& command) {
     return passesInEveryWindow(command, [&command](QWidget& window) {
-        for (ValuesTogetherCheck* check : objectsOfWindow<ValuesTogetherCheck>(window))
+        for (ValuesTogetherCheck* check : objectsOfType<ValuesTogetherCheck>(window))
             if (check->appliesIn(window, command) && !check->pass()) return false;
         return true;
     });
@@ -538,7 +529,7 @@ std::vector<QWidget*> shownProgramWindows() {
 
 std::vector<NumericEntry*> entriesIn(QWidget& area) {
     std::vector<NumericEntry*> entries;
-    for (NumericEntry* entry : objectsOfWindow<NumericEntry>(*area.window()))
+    for (NumericEntry* entry : objectsOfType<NumericEntry>(*area.window()))
         if (&entry->box() == &area || area.isAncestorOf(&entry->box())) entries.push_back(entry);
     return entries;
 }

@@ -1,5 +1,7 @@
 #include "common/ui/panel_draft.h"
 
+#include "common/ui/objects_of_type.h"
+
 #include <QEvent>
 #include <QObject>
 #include <QWidget>
@@ -45,11 +47,7 @@ private:
     bool dropPending_ = false;
 };
 
-PanelDraft* draftOf(const QWidget& panel) {
-    for (QObject* child : panel.children())
-        if (auto* draft = dynamic_cast<PanelDraft*>(child)) return draft;
-    return nullptr;
-}
+PanelDraft* draftOf(const QWidget& panel) { return childOfType<PanelDraft>(panel); }
 
 }  // namespace
 
@@ -62,9 +60,7 @@ void takePanelDraft(QWidget& panel) {
 }
 
 void takePanelDraftsFor(QWidget& window, const QWidget& command) {
-    for (QObject* object : window.findChildren<QObject*>()) {
-        auto* draft = dynamic_cast<PanelDraft*>(object);
-        if (!draft) continue;
+    for (PanelDraft* draft : objectsOfType<PanelDraft>(window)) {
         QWidget& panel = draft->panel();
         if (!panel.isVisible() || &panel == &command || panel.isAncestorOf(&command)) continue;
         draft->take();

@@ -1,5 +1,7 @@
 #include "common/ui/window_showing.h"
 
+#include "common/ui/objects_of_type.h"
+
 #include <QEvent>
 #include <QWidget>
 #include <QWindow>
@@ -15,12 +17,7 @@ class ExposureWatch final : public QObject {
 public:
     explicit ExposureWatch(QWidget& window) : QObject(&window), window_(window) {}
 
-    static ExposureWatch* of(QWidget& window) {
-        for (QObject* child : window.children()) {
-            if (auto* watch = dynamic_cast<ExposureWatch*>(child)) return watch;
-        }
-        return nullptr;
-    }
+    static ExposureWatch* of(QWidget& window) { return childOfType<ExposureWatch>(window); }
 
     // Starts watching the window's platform window, which exists once the window was shown.
     void watch() {

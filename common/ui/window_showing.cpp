@@ -1,6 +1,9 @@
 #include "common/ui/window_showing.h"
 
+#include <QDeadlineTimer>
 #include <QEvent>
+#include <QEventLoop>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -87,6 +90,24 @@ void bringToFront(QWidget& window) {
     window.activateWindow();
     if (!watch) watch = new ExposureWatch(window);
     watch->watch();
+}
+
+void waitUntilInFront(QWidget& window) {
+    const QPointer<QWidget> watched(&window);
+    const auto inFront = [&watched] {
+        // A window held off the screen (a start-up not yet ended) is never exposed.
+        return !watched || !watched->isVisible() || watched->testAttribute(Qt::WA_DontShowOnScreen) ||
+               (watched->isActiveWindow() && watched->windowHandle() && watched->windowHandle()->isExposed());
+    };
+    if (inFront()) return;
+    const QDeadlineTimer bound(kFrontWaitMs);
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (inFront() || bound.hasExpired()) loop.quit();
+    });
+    poll.start(10);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 }  // namespace tessmoor

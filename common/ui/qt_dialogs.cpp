@@ -6,13 +6,13 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
-#include <QPointer>
-#include <QScreen>
-#include <QWindow>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
+#include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -131,8 +131,10 @@ Dialogs::Answer QtDialogs::message(const QString& text, const QString& title, Ic
 
 Dialogs::Answer QtDialogs::messageAbout(QWidget& control, const QString& text, const QString& title, Icon icon,
                                         Buttons buttons) {
-    // Made transient for the active window (the one a command came from), the box would bring
-    // that window up with it, over the control's.
+    // Transient for the control's window, not for the active one (the window a command came
+    // from): a window manager raises a window with the boxes transient for it, and would bring
+    // that one up over the control's. Shown once the control's window is in front, since a
+    // window manager answers the request to raise it in its own time.
     QWidget& window = *control.window();
     waitUntilInFront(window);
     const std::unique_ptr<QMessageBox> box = makeMessageBox(text, title, icon, buttons, &window);

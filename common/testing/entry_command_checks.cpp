@@ -479,6 +479,7 @@ void boxInAnotherWindowStopsTheCommand(EntryCommandWindow& w) {
         if (::testing::Test::HasFatalFailure()) return;
         expectStoppedAt(w, box.aboveMessage, before, "the box's");
         if (::testing::Test::HasFatalFailure()) return;
+        EXPECT_EQ(w.ctx->scripted().calls().front().about, edit) << "the box's message is told about another control";
         if (box.takesFocusBack) {
             EXPECT_EQ(edit->window()->focusWidget(), edit) << "the box has not the focus back";
             EXPECT_TRUE(QTest::qWaitForWindowActive(edit->window())) << "the box's window is not in front";

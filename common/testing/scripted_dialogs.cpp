@@ -160,9 +160,20 @@ std::optional<ScriptedDialogs::QueuedAnswer> ScriptedDialogs::take(const DialogC
 }
 
 Dialogs::Answer ScriptedDialogs::message(const QString& text, const QString& title, Icon icon, Buttons buttons) {
+    return messageCall(nullptr, text, title, icon, buttons);
+}
+
+Dialogs::Answer ScriptedDialogs::messageAbout(QWidget& control, const QString& text, const QString& title, Icon icon,
+                                              Buttons buttons) {
+    return messageCall(&control, text, title, icon, buttons);
+}
+
+Dialogs::Answer ScriptedDialogs::messageCall(const QWidget* control, const QString& text, const QString& title,
+                                             Icon icon, Buttons buttons) {
     DialogCall call = callOf(DialogKind::Message, text, title);
     call.icon = icon;
     call.buttons = buttons;
+    call.about = control;
     const std::optional<QueuedAnswer> answer = take(call);
     return answer ? answer->answer : harmlessAnswer(buttons);
 }

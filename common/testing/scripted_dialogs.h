@@ -32,6 +32,7 @@ struct DialogCall {
     QString defaultText;  // input default, file dialog's initial path
     QString filter;       // file dialog's filter
     QStringList items;    // pop-up menu: the items' texts, "-" for a separator
+    const QWidget* about = nullptr;  // the control a message is about (a box), if any
 };
 
 class ScriptedDialogs final : public Dialogs {
@@ -69,6 +70,8 @@ public:
     void clearCalls() { calls_.clear(); }
 
     Answer message(const QString& text, const QString& title, Icon icon, Buttons buttons) override;
+    Answer messageAbout(QWidget& control, const QString& text, const QString& title, Icon icon,
+                        Buttons buttons) override;
     std::optional<QString> inputText(const QString& prompt, const QString& title,
                                      const QString& defaultText) override;
     std::optional<QString> openFileName(const QString& title, const QString& filter,
@@ -89,6 +92,8 @@ private:
     };
 
     static QueuedAnswer queued(DialogKind kind);
+    // A message box, about `control` or none: the call recorded, the queued answer given.
+    Answer messageCall(const QWidget* control, const QString& text, const QString& title, Icon icon, Buttons buttons);
     // Queues the answer of a dialog that gives a text (an input box, a file dialog, a pop-up menu).
     void queueText(DialogKind kind, std::optional<QString> text);
     // An open or save dialog: the call recorded, the queued path given.

@@ -10,6 +10,7 @@
 
 class QAction;
 class QPrinter;
+class QWidget;
 
 namespace tessmoor {
 
@@ -25,6 +26,14 @@ public:
     // A modal message box; returns the button pressed.
     virtual Answer message(const QString& text, const QString& title, Icon icon,
                            Buttons buttons = Buttons::Ok) = 0;
+    // A modal message box about `control` (the box whose value it tells of), whose shown window
+    // the caller has asked to come to the front: the message stands over that window, whatever
+    // window is active, and leaves the control in sight. One that shows nothing answers as message().
+    virtual Answer messageAbout(QWidget& control, const QString& text, const QString& title, Icon icon,
+                                Buttons buttons) {
+        static_cast<void>(control);
+        return message(text, title, icon, buttons);
+    }
 
     // A one-line input box showing `defaultText`; no value when it is cancelled.
     virtual std::optional<QString> inputText(const QString& prompt, const QString& title,

@@ -258,11 +258,14 @@ Dialogs::Answer NumericEntry::ask(const EntryMessage& message, Dialogs::Icon ico
 
 Dialogs::Answer NumericEntry::showMessage(const EntryMessage& message, Dialogs::Icon icon, Dialogs::Buttons buttons) {
     ++boxMessagesShown;
-    // The teacher is told to correct a box that is on the screen: a minimised window comes back,
-    // and a window behind the one a command came from comes to the front before its message.
+    // The teacher is told to correct a box that is on the screen: its window comes to the front
+    // (back from the minimised state) before the message, and the message stands over it. Asked
+    // whatever window Qt holds active: a click on another window is handled before the window
+    // manager's word that it took the focus, which comes after.
     QWidget* window = box_.window();
-    if (window->isVisible() && (window->isMinimized() || !window->isActiveWindow())) bringToFront(*window);
-    return ctx_.dialogs().message(message.text, message.title, icon, buttons);
+    if (!window->isVisible()) return ctx_.dialogs().message(message.text, message.title, icon, buttons);
+    bringToFront(*window);
+    return ctx_.dialogs().messageAbout(box_, message.text, message.title, icon, buttons);
 }
 
 void NumericEntry::returnFocus() { box_.setFocus(Qt::OtherFocusReason); }

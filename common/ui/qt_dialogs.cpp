@@ -1,6 +1,7 @@
 #include "common/ui/qt_dialogs.h"
 
 #include "common/ui/window_kit.h"
+#include "common/ui/window_showing.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -8,8 +9,12 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
+#include <QScreen>
+#include <QWindow>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -48,6 +53,46 @@ std::vector<ButtonPair> buttonsOf(Dialogs::Buttons buttons) {
 
 QWidget* dialogParent() { return QApplication::activeWindow(); }
 
+// Centred over the control's window, as Qt places it, a message box may cover the control it
+// tells of: it then goes just below the control, or just above it where the screen has no room
+// below, still centred on the window across. The box takes its size as it is shown, so it is
+// placed anew at each change of size until it is on the screen. Its frame, which the window
+// manager adds around the place asked for, is taken as wide as the window's.
+class ClearOfControl final : public QObject {
+public:
+    ClearOfControl(QMessageBox& box, const QWidget& control) : QObject(&box), box_(box), control_(&control) {
+        box.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool onScreen = box_.windowHandle() && box_.windowHandle()->isExposed();
+        if (watched == &box_ && event->type() == QEvent::Resize && !onScreen && control_) place();
+        return false;
+    }
+
+    void place() {
+        constexpr int kGap = 8;
+        const QWidget& window = *control_->window();
+        const QRect windowFrame = window.frameGeometry();
+        const QPoint frameCorner = window.geometry().topLeft() - windowFrame.topLeft();
+        QRect frame(QPoint(0, 0), box_.size() + windowFrame.size() - window.size());
+        frame.moveCenter(windowFrame.center());
+        const QRect shown(control_->mapToGlobal(QPoint(0, 0)), control_->size());
+        if (!frame.intersects(shown.adjusted(-kGap, -kGap, kGap, kGap))) return;
+        const QRect screen = window.screen()->availableGeometry();
+        frame.moveTop(shown.bottom() + kGap);
+        if (frame.bottom() > screen.bottom()) frame.moveBottom(shown.top() - kGap);
+        frame.moveLeft(std::clamp(frame.left(), screen.left(), std::max(screen.left(), screen.right() - frame.width())));
+        frame.moveTop(std::max(frame.top(), screen.top()));
+        // A window not yet shown has no frame for Qt: the place asked for is its inside's.
+        box_.move(frame.topLeft() + frameCorner);
+    }
+
+private:
+    QMessageBox& box_;
+    QPointer<const QWidget> control_;
+};
+
 }  // namespace
 
 std::unique_ptr<QMessageBox> makeMessageBox(const QString& text, const QString& title, Dialogs::Icon icon,
@@ -81,7 +126,24 @@ std::unique_ptr<QInputDialog> makeInputDialog(const QString& prompt, const QStri
 }
 
 Dialogs::Answer QtDialogs::message(const QString& text, const QString& title, Icon icon, Buttons buttons) {
-    const std::unique_ptr<QMessageBox> box = makeMessageBox(text, title, icon, buttons, dialogParent());
+    return answerOf(makeMessageBox(text, title, icon, buttons, dialogParent()), buttons);
+}
+
+Dialogs::Answer QtDialogs::messageAbout(QWidget& control, const QString& text, const QString& title, Icon icon,
+                                        Buttons buttons) {
+    // Transient for the control's window, not for the active one (the window a command came
+    // from): a window manager raises a window with the boxes transient for it, and would bring
+    // that one up over the control's. Shown once the control's window is in front, since a
+    // window manager answers the request to raise it in its own time.
+    QWidget& window = *control.window();
+    waitUntilInFront(window);
+    const std::unique_ptr<QMessageBox> box = makeMessageBox(text, title, icon, buttons, &window);
+    box->adjustSize();
+    (new ClearOfControl(*box, control))->place();
+    return answerOf(box, buttons);
+}
+
+Dialogs::Answer QtDialogs::answerOf(const std::unique_ptr<QMessageBox>& box, Buttons buttons) {
     const std::vector<ButtonPair> pairs = buttonsOf(buttons);
     const auto pressed = static_cast<QMessageBox::StandardButton>(box->exec());
     for (const auto& [button, answer] : pairs) {

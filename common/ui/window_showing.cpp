@@ -2,7 +2,10 @@
 
 #include "common/ui/objects_of_type.h"
 
+#include <QDeadlineTimer>
 #include <QEvent>
+#include <QEventLoop>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -84,6 +87,24 @@ void bringToFront(QWidget& window) {
     window.activateWindow();
     if (!watch) watch = new ExposureWatch(window);
     watch->watch();
+}
+
+void waitUntilInFront(QWidget& window) {
+    const QPointer<QWidget> watched(&window);
+    const auto inFront = [&watched] {
+        // A window held off the screen (a start-up not yet ended) is never exposed.
+        return !watched || !watched->isVisible() || watched->testAttribute(Qt::WA_DontShowOnScreen) ||
+               (watched->isActiveWindow() && watched->windowHandle() && watched->windowHandle()->isExposed());
+    };
+    if (inFront()) return;
+    const QDeadlineTimer bound(kFrontWaitMs);
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (inFront() || bound.hasExpired()) loop.quit();
+    });
+    poll.start(10);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 }  // namespace tessmoor

@@ -38,4 +38,10 @@ private:
 // shown, is shown anew, which asks the window manager to map it again.
 void bringToFront(QWidget& window);
 
+// Waits until the window manager has put `window`, brought to the front, there: the window is on
+// the screen and the active one. Window events are handled meanwhile, the user's input waits. A
+// window manager that keeps another window active ends the wait at its bound, `kFrontWaitMs`.
+inline constexpr int kFrontWaitMs = 2000;
+void waitUntilInFront(QWidget& window);
+
 }  // namespace tessmoor

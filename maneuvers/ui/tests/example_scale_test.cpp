@@ -47,7 +47,7 @@ struct MadeCase {
 
 void PrintTo(const MadeCase& c, std::ostream* os) { *os << c.name; }
 
-class ExampleComesBackAsMade : public ManeuverWindowTest, public ::testing::WithParamInterface<MadeCase> {
+class ExampleMadeInTheManager : public ManeuverWindowTest {
 protected:
     void SetUp() override { ASSERT_TRUE(copyShippedFiles(ctx_, {utf8(kSetFiles.basic), utf8(kSetFiles.extended)})); }
     tessmoor::ExampleManager& manager() { return program_->examples(); }
@@ -76,15 +76,21 @@ protected:
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
     }
+    // Ввод; `text` typed into the box `box`; Ok.
+    void acceptTyped(const char* box, const char* text) {
+        openPanel();
+        type(box, utf8(text));
+        QTest::mouseClick(find<QPushButton>("Command_OK"), Qt::LeftButton);
+        ASSERT_FALSE(window().panel().isVisible());
+    }
 };
+
+class ExampleComesBackAsMade : public ExampleMadeInTheManager, public ::testing::WithParamInterface<MadeCase> {};
 
 TEST_P(ExampleComesBackAsMade, BothPicturesShowTheEarthAsWhenItWasMade) {
     const MadeCase& c = GetParam();
     start();
-    openPanel();
-    type(c.box, utf8(c.value));
-    QTest::mouseClick(find<QPushButton>("Command_OK"), Qt::LeftButton);
-    ASSERT_FALSE(window().panel().isVisible());
+    acceptTyped(c.box, c.value);
     if (c.steps > 0) {
         fly(c.steps);
         ASSERT_GE(s().StepCount, c.steps) << "the flight flew what the case says";
@@ -118,18 +124,28 @@ INSTANTIATE_TEST_SUITE_P(
                       MadeCase{"RescaledAfterAPeriod", "Text_Atmosphere", "0.05", 2000, true}),
     [](const ::testing::TestParamInfo<MadeCase>& info) { return std::string(info.param.name); });
 
+// The local view follows the ship; an example made in it keeps what the global view showed.
+TEST_F(ExampleMadeInTheManager, MadeInTheLocalViewItsGlobalViewComesBackAsItWas) {
+    start();
+    acceptTyped("Text_Atmosphere", "0.05");
+    const EarthInPicture global = relativeEarth();
+    tessmoor::testing::requireChild<QAction>(relative(), "Mnu_Local").trigger();
+    createAndApply();
+    ASSERT_FALSE(IsSet(s().RelativeViewGlobal)) << "the example keeps the local view";
+    tessmoor::testing::requireChild<QAction>(relative(), "Mnu_Global").trigger();
+    ExpectSamePlace(global, relativeEarth(), "relative window, global view");
+}
+
 // Before a period has flown the extents hold nothing the flight drew: a command that scales from
 // recorded extents keeps the default scale then.
-class ScaleWithNothingRecorded : public ManeuverWindowTest {
+class ScaleWithNothingRecorded : public ExampleMadeInTheManager {
 protected:
     void SetUp() override {
         start();
-        openPanel();
-        type("Text_Atmosphere", utf8("0.05"));
-        QTest::mouseClick(find<QPushButton>("Command_OK"), Qt::LeftButton);
+        acceptTyped("Text_Atmosphere", "0.05");
         ASSERT_FALSE(IsSet(s().ExtentsRecordedFlag));
-        main_ = EarthInPicture::of(window().figure().geometry());
-        relative_ = EarthInPicture::of(relative().figure().geometry());
+        main_ = mainEarth();
+        relative_ = relativeEarth();
     }
     EarthInPicture main_, relative_;
 };
@@ -138,13 +154,13 @@ TEST_F(ScaleWithNothingRecorded, OkWithoutChangesKeepsBothPictures) {
     openPanel();
     QTest::mouseClick(find<QPushButton>("Command_OK"), Qt::LeftButton);
     ASSERT_FALSE(window().panel().isVisible());
-    ExpectSamePlace(main_, EarthInPicture::of(window().figure().geometry()), "orbit picture");
-    ExpectSamePlace(relative_, EarthInPicture::of(relative().figure().geometry()), "relative window");
+    ExpectSamePlace(main_, mainEarth(), "orbit picture");
+    ExpectSamePlace(relative_, relativeEarth(), "relative window");
 }
 
 TEST_F(ScaleWithNothingRecorded, TheRelativeWindowsRescaleKeepsItsPicture) {
     tessmoor::testing::requireChild<QAction>(relative(), "Mnu_Rescale").trigger();
-    ExpectSamePlace(relative_, EarthInPicture::of(relative().figure().geometry()), "relative window");
+    ExpectSamePlace(relative_, relativeEarth(), "relative window");
 }
 
 }  // namespace

@@ -80,22 +80,29 @@ MainGeometry MainScaleFromExtents(int width, int height, const ManeuverShared& s
     g.OriginX = g.Width / 2.0f - (e.xmax + e.xmin) / 2 * g.Scale;
     g.OriginY = g.Height / 2.0f + (e.ymax + e.ymin) / 2 * g.Scale;
     Sizes(g, s);
+    g.FromExtents = true;
     return g;
 }
 
 RelativeGeometry RelativeScaleDefault(int width, int height, const ManeuverShared& s, double relShownRadius) {
+    if (tessmoor::IsSet(s.RelativeViewGlobal)) return RelativeScaleGlobalDefault(width, height, s, relShownRadius);
     RelativeGeometry g;
     g.Width = std::max(1, width);
     g.Height = std::max(1, height);
-    if (!tessmoor::IsSet(s.RelativeViewGlobal)) {
-        g.Scale = static_cast<float>(0.5 * g.Height / s.InitialHeight);
-        g.OriginX = static_cast<float>(g.Width / 2.0 - s.RelXi * g.Scale);
-        g.OriginY = static_cast<float>(g.Height / 2.0 + (s.RelEta + 1) * g.Scale);
-    } else {
-        g.Scale = static_cast<float>(0.4 * std::min(g.Width, g.Height) / relShownRadius);
-        g.OriginX = g.Width / 2.0f;
-        g.OriginY = g.Height / 2.0f;
-    }
+    g.Scale = static_cast<float>(0.5 * g.Height / s.InitialHeight);
+    g.OriginX = static_cast<float>(g.Width / 2.0 - s.RelXi * g.Scale);
+    g.OriginY = static_cast<float>(g.Height / 2.0 + (s.RelEta + 1) * g.Scale);
+    g.EarthRadiusPx = static_cast<float>(g.Scale * s.EarthRadius);
+    return g;
+}
+
+RelativeGeometry RelativeScaleGlobalDefault(int width, int height, const ManeuverShared& s, double relShownRadius) {
+    RelativeGeometry g;
+    g.Width = std::max(1, width);
+    g.Height = std::max(1, height);
+    g.Scale = static_cast<float>(0.4 * std::min(g.Width, g.Height) / relShownRadius);
+    g.OriginX = g.Width / 2.0f;
+    g.OriginY = g.Height / 2.0f;
     g.EarthRadiusPx = static_cast<float>(g.Scale * s.EarthRadius);
     return g;
 }
@@ -112,7 +119,29 @@ RelativeGeometry RelativeScaleFromExtents(int width, int height, const ManeuverS
     g.OriginX = g.Width / 2.0f - (e.xmax + e.xmin) / 2 * g.Scale;
     g.OriginY = g.Height / 2.0f + ((e.ymax + e.ymin) / 2 + 1) * g.Scale;
     g.EarthRadiusPx = static_cast<float>(g.Scale * s.EarthRadius);
+    g.FromExtents = true;
     return g;
+}
+
+namespace {
+
+// The square about (x, y) that the fit of the extents puts at a picture's centre with `scale`.
+PlaneExtents SquareFitting(int width, int height, float scale, double x, double y) {
+    const double half = 0.45 * std::min(width, height) / scale;
+    return {static_cast<float>(x + half), static_cast<float>(x - half), static_cast<float>(y + half),
+            static_cast<float>(y - half)};
+}
+
+}  // namespace
+
+PlaneExtents ExtentsShowing(const MainGeometry& g) {
+    return SquareFitting(g.Width, g.Height, g.Scale, (g.Width / 2.0 - g.OriginX) / g.Scale,
+                         (g.OriginY - g.Height / 2.0) / g.Scale);
+}
+
+PlaneExtents ExtentsShowing(const RelativeGeometry& g) {
+    return SquareFitting(g.Width, g.Height, g.Scale, (g.Width / 2.0 - g.OriginX) / g.Scale,
+                         (g.OriginY - g.Height / 2.0) / g.Scale - 1);
 }
 
 int StarPairs(int pictureWidth, int screenWidth) {

@@ -25,6 +25,7 @@ struct MainGeometry {
     float OriginX = 0, OriginY = 0;
     float EarthRadiusPx = 0;
     float ShownRadius = 1;  // (1 + MaxHeight)/(1 + h0), what the default scale shows
+    bool FromExtents = false;  // fitted to the extents; else the default scale
     MarkerSizes Sizes;
     int DialRadius = 0, DialCenterX = 0, DialCenterY = 0;
 
@@ -44,6 +45,7 @@ struct RelativeGeometry {
     float Scale = 1;
     float OriginX = 0, OriginY = 0;
     float EarthRadiusPx = 0;
+    bool FromExtents = false;  // fitted to the extents (global view); else a default scale
 
     tessmoor::CanvasPoint ToPoint(double xi, double eta) const;
     tessmoor::CanvasPoint Station() const { return ToPoint(0, 0); }
@@ -53,8 +55,16 @@ struct RelativeGeometry {
 // Local view: 0.5 height/h0 with the ship at the centre; global: 0.4 of the smaller side over
 // RelShownRadius about the centre.
 RelativeGeometry RelativeScaleDefault(int width, int height, const ManeuverShared& s, double relShownRadius);
+// The global view's default scale, whichever view is chosen.
+RelativeGeometry RelativeScaleGlobalDefault(int width, int height, const ManeuverShared& s, double relShownRadius);
 // Global view: the relative extents filled to 0.9; local view: the default scale.
 RelativeGeometry RelativeScaleFromExtents(int width, int height, const ManeuverShared& s, double relShownRadius);
+
+// The extents whose fit shows a picture again as it stands, at any size of the picture: the square
+// about the point at the picture's centre with the side 0.9 min(w, h)/scale. The default scale
+// shows the square of half side 1.125 ShownRadius about the Earth's centre.
+PlaneExtents ExtentsShowing(const MainGeometry& g);
+PlaneExtents ExtentsShowing(const RelativeGeometry& g);
 
 // The pairs of stars of a picture: n + 1 with n = nearest(120 picture width/screen width).
 int StarPairs(int pictureWidth, int screenWidth);

@@ -19,7 +19,11 @@ std::optional<std::string> ManeuverExamplesHost::applyRecord(const ExampleRecord
 }
 
 std::any ManeuverExamplesHost::createExample() {
-    const CreatedRecord created = CreateExampleRecord(window_.shared());
+    CreatedRecord created = CreateExampleRecord(window_.shared());
+    // The example comes back in the scales its pictures show: a default scale has no extents of
+    // its own in the record.
+    created.record.InertialExtents = window_.shownInertialExtents();
+    created.record.RelativeExtents = window_.shownRelativeExtents();
     if (created.truncated) {
         ctx_.dialogs().message(QString::fromUtf8("В примере сохранены только первые %1 маневров списка.")
                                    .arg(kMaxExampleManeuvers),

@@ -81,6 +81,11 @@ public:
     // The default scale of the picture (forgetting the extents), or the scale from them.
     void DefaultScale();
     void RescaleFromExtents();
+    // The extents that show the orbit picture and the relative window again as they stand (a
+    // new example keeps them): a picture's own extents while it is fitted to them, else the
+    // square its default scale shows.
+    PlaneExtents shownInertialExtents() const;
+    PlaneExtents shownRelativeExtents() const;
     // The whole picture drawn anew (the panel hidden).
     void RedrawMainPicture();
     // How a restart takes the pictures' scales: worked out again from the record as they stand

@@ -62,6 +62,15 @@ void ManeuverWindow::RescaleFromExtents() {
     figure_->setGeometry(MainScaleFromExtents(picture_->width(), picture_->height(), s_));
 }
 
+PlaneExtents ManeuverWindow::shownInertialExtents() const {
+    const MainGeometry& g = figure_->geometry();
+    return g.FromExtents ? s_.InertialExtents : ExtentsShowing(g);
+}
+
+PlaneExtents ManeuverWindow::shownRelativeExtents() const {
+    return relative_ ? relative_->shownExtents() : s_.RelativeExtents;
+}
+
 void ManeuverWindow::RedrawMainPicture() {
     panel_->hide();
     drawMainPicture();
@@ -223,7 +232,11 @@ void ManeuverWindow::AcceptPanel() {
     endStretchBeforeRestart();
     // A command from outside the panel took its values already; the panel's own Ok takes them here.
     if (panel_->isVisible()) panel_->takeDraft();
-    const RestartScale scale = IsSet(s_.InputsChanged) ? RestartScale::Default : RestartScale::FromExtents;
+    // Unchanged inputs keep the extents a flight recorded; before any, the pictures' default scale.
+    RestartScale scale = RestartScale::Default;
+    if (!IsSet(s_.InputsChanged)) {
+        scale = IsSet(s_.ExtentsRecordedFlag) ? RestartScale::FromExtents : RestartScale::Kept;
+    }
     s_.InputsChanged = kFalse;
     if (relativeShown()) relative_->show();
     restartFlight(scale);

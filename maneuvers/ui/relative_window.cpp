@@ -49,7 +49,7 @@ RelativeWindow::RelativeWindow(tessmoor::AppContext& ctx, ManeuverShared& s, tes
     connect(addNamedItem(*view, "Mnu_Local", "&Локальный"), &QAction::triggered, this, [this] { ChooseView(false); });
     QMenu* scale = tessmoor::addNamedMenu(*this, nullptr, bar, "Mnu_Scale", utf8("Масштаб"));
     connect(addNamedItem(*scale, "Mnu_Rescale", "Пересчитать"), &QAction::triggered, this, [this] {
-        ScaleFromExtents();
+        ScaleAsShown();
         Redraw();
     });
     connect(addNamedItem(*scale, "Mnu_Out", "Уменьшить"), &QAction::triggered, this, [this] { Zoom(0.8); });
@@ -84,6 +84,13 @@ void RelativeWindow::ScaleAsShown() {
     } else {
         ScaleDefault();
     }
+}
+
+PlaneExtents RelativeWindow::shownExtents() const {
+    const RelativeGeometry& g = figure_->geometry();
+    if (IsSet(s_.RelativeViewGlobal)) return g.FromExtents ? s_.RelativeExtents : ExtentsShowing(g);
+    if (IsSet(s_.ExtentsRecordedFlag)) return s_.RelativeExtents;
+    return ExtentsShowing(RelativeScaleGlobalDefault(picture_->width(), picture_->height(), s_, shownRadius_));
 }
 
 QString RelativeWindow::ratioText() const {

@@ -38,6 +38,10 @@ public:
     // The scale the window shows by: from the extents once a flight recorded them, else the
     // default, worked out again from the record.
     void ScaleAsShown();
+    // The extents that show the global view again as it stands: the record's own while the
+    // picture is fitted to them, else the square its default scale shows. The local view follows
+    // the ship: it keeps what the global view would take.
+    PlaneExtents shownExtents() const;
     // The caption with the scale ratio, stars, Earth, trace, station and ship.
     void Redraw();
     // The view commands of the window's menu.

@@ -94,5 +94,47 @@ TEST(RelativeScale, GlobalViewShowsTheStartUpRadiusAndLocalViewCentresTheShip) {
     EXPECT_NEAR(local.Station().y, local.OriginY - local.Scale, 1e-3);
 }
 
+// The extents a picture shows bring it back: fitted again, at the size it was made in or at
+// another, the Earth stands where it stood, at the same share of the picture's smaller side.
+TEST(ExtentsShowing, FitBackToThePictureTheyWereTakenFrom) {
+    ManeuverShared s = DefaultFlight();
+    s.InitialHeight = 0.3;
+    s.MaxHeight = 0.7;
+    s.EarthRadius = 1 / 1.3;
+    s.RelativeViewGlobal = tessmoor::kTrue;
+    struct Size {
+        int width, height;
+    };
+    for (const Size made : {Size{400, 400}, Size{611, 377}, Size{300, 520}}) {
+        ManeuverShared fitted = s;
+        const MainGeometry main = DefaultMainScale(made.width, made.height, s);
+        const RelativeGeometry global = RelativeScaleDefault(made.width, made.height, s, 1.047);
+        fitted.InertialExtents = ExtentsShowing(main);
+        fitted.RelativeExtents = ExtentsShowing(global);
+        for (const Size shown : {made, Size{500, 450}}) {
+            SCOPED_TRACE(::testing::Message() << made.width << "x" << made.height << " shown " << shown.width << "x"
+                                              << shown.height);
+            const MainGeometry back = MainScaleFromExtents(shown.width, shown.height, fitted);
+            EXPECT_NEAR(back.EarthRadiusPx / std::min(shown.width, shown.height),
+                        main.EarthRadiusPx / std::min(made.width, made.height), 1e-5);
+            EXPECT_NEAR(back.OriginX / shown.width, main.OriginX / made.width, 1e-5);
+            EXPECT_NEAR(back.OriginY / shown.height, main.OriginY / made.height, 1e-5);
+            const RelativeGeometry relBack = RelativeScaleFromExtents(shown.width, shown.height, fitted, 1.047);
+            EXPECT_NEAR(relBack.EarthRadiusPx / std::min(shown.width, shown.height),
+                        global.EarthRadiusPx / std::min(made.width, made.height), 1e-5);
+            EXPECT_NEAR(relBack.OriginY / shown.height, global.OriginY / made.height, 1e-5);
+        }
+    }
+    // A picture whose centre is not the Earth's (fitted to a flight, then zoomed) comes back too.
+    MainGeometry zoomed = MainScaleFromExtents(400, 300, s);
+    zoomed.Scale *= 1.25f;
+    ManeuverShared fitted = s;
+    fitted.InertialExtents = ExtentsShowing(zoomed);
+    const MainGeometry back = MainScaleFromExtents(400, 300, fitted);
+    EXPECT_NEAR(back.Scale, zoomed.Scale, 1e-3);
+    EXPECT_NEAR(back.OriginX, zoomed.OriginX, 1e-2);
+    EXPECT_NEAR(back.OriginY, zoomed.OriginY, 1e-2);
+}
+
 }  // namespace
 }  // namespace maneuvers

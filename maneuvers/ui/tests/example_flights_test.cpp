@@ -57,6 +57,14 @@ TEST_P(ExampleFlightTest, FliesWhatItsCommentSaysAfterCloseAndStart) {
         inManager<QPushButton>("Command_OK").click();
     }
     ASSERT_EQ(s().ManeuverList, e.record.Maneuvers);
+    // Both pictures stand in the example's own extents (the relative window's default radius
+    // counts only in its default global view, which an applied example never takes).
+    EXPECT_EQ(s().InertialExtents, e.record.InertialExtents);
+    EXPECT_EQ(s().RelativeExtents, e.record.RelativeExtents);
+    const MainGeometry& main = window().figure().geometry();
+    EXPECT_EQ(main.Scale, MainScaleFromExtents(main.Width, main.Height, s()).Scale);
+    const RelativeGeometry& rel = relative().figure().geometry();
+    EXPECT_EQ(rel.Scale, RelativeScaleFromExtents(rel.Width, rel.Height, s(), 1).Scale);
     inManager<QPushButton>("Command_Cancel").click();
 
     // The first maneuver is the list's first entry, as the status line says.

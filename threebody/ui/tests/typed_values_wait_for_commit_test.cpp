@@ -198,7 +198,8 @@ TEST_P(TypedPanelValues, ClosingThePanelAfterAViewsCommitKeepsWhatRuns) {
     ASSERT_TRUE(lightWindow.isVisible());
     const FigurePixels& px = realViews_->magnifiedFigures().Pixels();
     ASSERT_GT(px.LightWinZoom, 0);
-    const double drawn = std::hypot(px.LightWinPlanet.X - px.LightWinCentre.X, px.LightWinPlanet.Y - px.LightWinCentre.Y);
+    const double drawn =
+        std::hypot(px.LightWinPlanet.X - px.LightWinCentre.X, px.LightWinPlanet.Y - px.LightWinCentre.Y);
     EXPECT_NEAR(drawn / px.LightWinZoom, 0.5, 1 / px.LightWinZoom) << "what the light body's window draws";
 
     // Shown again, the panel shows what runs.

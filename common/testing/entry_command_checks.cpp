@@ -715,6 +715,70 @@ void hiddenPanelDropsItsDraft(EntryCommandWindow& w) {
     });
 }
 
+// A value in range typed into each box in turn and not left, taken by a command from outside the
+// box's panel (the commands of other windows, then the window's own buttons outside the panel, in
+// turn), and then the panel's cancel: the box's model holds what the command took, nothing is
+// told, and the panel shown again shows that value. A cancel that put back values kept from an
+// earlier showing would undo a commit it never saw.
+void cancelAfterACommitFromOutsideKeepsWhatRuns(EntryCommandWindow& w) {
+    if (!w.cancelPanel) {
+        EXPECT_FALSE(w.noCancelPanel.empty()) << "the window declares no cancel of its panel, and does not say why";
+        return;
+    }
+    ASSERT_FALSE(w.boxes.empty());
+    if (w.prepare) w.prepare();
+    QLineEdit* first = entryBoxOf(w, w.boxes.front().name);
+    ASSERT_NE(first, nullptr);
+    const QWidget* panel = draftPanelOf(*first);
+    std::vector<const EntryCommand*> ownOutside;
+    for (const EntryCommand& command : w.commands) {
+        const auto* button = w.window->findChild<QAbstractButton*>(command.name);
+        if (button && !command.invoke && panel && !panel->isAncestorOf(button)) ownOutside.push_back(&command);
+    }
+    const std::size_t commits = w.commandsElsewhere.size() + ownOutside.size();
+    ASSERT_GT(commits, 0u) << "no declared command from outside the panel takes its draft";
+    for (std::size_t i = 0; i < w.boxes.size(); ++i) {
+        const EntryBox& box = w.boxes[i];
+        const std::size_t k = i % commits;
+        const ElsewhereCommand* elsewhere = k < w.commandsElsewhere.size() ? &w.commandsElsewhere[k] : nullptr;
+        const EntryCommand& command = elsewhere ? elsewhere->command : *ownOutside[k - w.commandsElsewhere.size()];
+        SCOPED_TRACE(std8(box.name + QStringLiteral(" then ") + command.name + QStringLiteral(", then the cancel")));
+        if (elsewhere) {
+            prepareForElsewhere(w, *elsewhere);
+        } else if (w.prepare) {
+            w.prepare();
+        }
+        QLineEdit* edit = entryBoxOf(w, box.name);
+        ASSERT_NE(edit, nullptr);
+        const double value = nearEnough(box.model(), box.inRange, box.tolerance) ? box.otherInRange : box.inRange;
+        ASSERT_TRUE(typeWithoutLeaving(*edit, typedText(w, value))) << "the box refuses a value in its range";
+        w.ctx->scripted().clearCalls();
+        if (elsewhere) {
+            if (command.answerDialogs) command.answerDialogs();
+            if (w.commandsCheckFurther) w.ctx->scripted().answerEveryFurtherMessage(Dialogs::Answer::Ok);
+            invokeElsewhere(w, *elsewhere);
+            w.ctx->scripted().answerEveryFurtherMessage(std::nullopt);
+        } else {
+            invokeActing(w, command);
+        }
+        if (::testing::Test::HasFatalFailure()) return;
+        const double taken = box.model();
+        ASSERT_TRUE(nearEnough(taken, expectedAfterCommand(w, box, value), box.tolerance))
+            << "the command did not take the typed value: the model holds " << taken;
+        w.ctx->scripted().clearCalls();
+        w.cancelPanel();
+        if (::testing::Test::HasFatalFailure()) return;
+        for (const DialogCall& call : w.ctx->scripted().calls())
+            ADD_FAILURE() << "a message at the cancel: " << std8(call.text);
+        EXPECT_TRUE(nearEnough(box.model(), taken, box.tolerance))
+            << "the cancel brought back " << box.model() << " over the " << taken << " the command took";
+        if (w.prepare) w.prepare();
+        const std::optional<double> shown = shownValue(w, *edit);
+        EXPECT_TRUE(shown && nearEnough(*shown, taken, 1e-4))
+            << "shown again, the box shows " << std8(edit->text()) << ", not " << taken;
+    }
+}
+
 }  // namespace
 
 void expectPrintStopsAtTheBoxsWarning(TestAppContext& ctx, QWidget& window, const QString& boxName,
@@ -769,6 +833,7 @@ const std::vector<EntryCommandCheck>& entryCommandChecks() {
         {"ValuesThePanelRefusesTogetherStopEveryCommandFromOutsideIt", valuesRefusedTogetherStopTheCommands},
         {"ATypedValueIsThePanelsDraftThatNoTickOrRedrawReads", typedValueStaysThePanelsDraft},
         {"APanelHiddenWithATypedValueDropsIt", hiddenPanelDropsItsDraft},
+        {"ACancelAfterACommitFromOutsideThePanelKeepsWhatRuns", cancelAfterACommitFromOutsideKeepsWhatRuns},
     };
     return checks;
 }

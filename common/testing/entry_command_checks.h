@@ -25,10 +25,13 @@
 //     every picture outside the panel as it was, a running tick leaves the run's record as it was,
 //     and the box still shows the typed text;
 //   - a panel hidden with such a value typed, by a route that does not commit it, drops it: the
-//     next command runs with no box's message and the record keeps the accepted values.
+//     next command runs with no box's message and the record keeps the accepted values;
+//   - a value in range typed and not left, taken by a command from outside the panel, and then
+//     the panel's cancel: the value taken keeps running (the cancel drops the draft, it brings
+//     back no older copy).
 // A case a box cannot be typed into fails unless the box declares it not applicable; a window
-// that declares no command of another window, no values refused together, no record or no
-// route that hides its panel says why.
+// that declares no command of another window, no values refused together, no record, no route
+// that hides its panel or no cancel of it says why.
 //
 //   class MyWindowEntryCommands : public MyWindowTest,
 //                                 public ::testing::WithParamInterface<tessmoor::EntryCommandCheck> {};
@@ -206,6 +209,13 @@ struct EntryCommandWindow {
     // route (they lie in the window itself).
     std::function<void()> hidePanel{};
     std::string noHidePanel{};
+    // The panel's cancel (its Закрыть). With a value in range typed into each box and not left,
+    // a command from outside the panel (a declared command of another window, else a button of
+    // the window that lies outside the panel) takes it; the cancel then leaves the box's model
+    // holding what was taken, with no message, and the panel shown again shows it. Or why the
+    // panel has no cancel.
+    std::function<void()> cancelPanel{};
+    std::string noCancelPanel{};
 };
 
 // Declares the bars named `bars[i].first` over the declared boxes named `bars[i].second`: what the

@@ -12,6 +12,8 @@
 //     window closed) drops its draft: shown again, it first shows the record's values, and no
 //     hidden box ever warns or runs. A minimised window keeps its panel's draft: the warning of
 //     its box restores it.
+//   - A panel's cancel (Закрыть) drops its draft and keeps no copy of older values to put back:
+//     the record holds what the last commit took, whichever window's command it was.
 //
 //   declarePanelDraft(*panel_, [this] { takeDraft(); }, [this] { showRecord(); });
 

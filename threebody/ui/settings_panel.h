@@ -3,16 +3,18 @@
 // text boxes with scroll bars, the origin they are entered about, the frames to display, and
 // the accept that starts the chosen view.
 //
-// The panel is loaded once and then shown and hidden by the program. Its activation (the
-// snapshot for Cancel, the star field and the preview) runs when the program shows it, never
-// from a Qt activation event. A program built on this one derives from the panel and replaces
-// the operations it has its own versions of; its texts and limits are its profile.
+// The panel is loaded once and then shown and hidden by the program. Its activation (the star
+// field and the preview) runs when the program shows it, never from a Qt activation event. A
+// program built on this one derives from the panel and replaces the operations it has its own
+// versions of; its texts and limits are its profile.
 //
 // What the boxes and the origin options hold is the panel's draft, a sim of the program's kind
 // beside the run's: the boxes' changes, the origin's conversion and the preview work on it while
-// the run goes on with accepted values. The run's record takes it at Ok, Cancel and the doorbell,
-// and when a command of another window has passed every check; a panel hidden by the program
-// shows the record's values again at its next showing.
+// the run goes on with accepted values. The run's record takes it at Ok and the doorbell, and
+// when a command of another window has passed every check. "Закрыть" drops it: the boxes show
+// the record's values again, which hold what the last commit took, and the run starts anew with
+// them; the panel keeps no copy of older values. A panel hidden by the program shows the
+// record's values again at its next showing.
 
 #include <QWidget>
 
@@ -56,7 +58,7 @@ public:
     virtual void Load();
     // Shows the panel in the normal window state, in front, and runs its activation.
     void ShowPanel();
-    // The activation: the snapshot for Cancel, the star field, the start and the preview.
+    // The activation: the star field, the start and the preview.
     virtual void Activate();
 
     // The doorbell (Picture1): the controls from the state; accepts once while AutoOkFlag is
@@ -64,7 +66,7 @@ public:
     void RefreshSettingsPanel();
     // OK: the model's accept, the frames, and the chosen view window started.
     virtual void ApplyParameters();
-    // "Закрыть": the inputs of the last activation put back, then accepted.
+    // "Закрыть": the draft dropped (ShowRecord), then the run's values accepted as OK accepts.
     virtual void RestoreParameters();
     // A click of an origin option (origin::Light, origin::Heavy or origin::Centre).
     virtual void ConvertInputOrigin(int clickedOrigin);
@@ -78,9 +80,6 @@ public:
 
     // The panel's draft: what its boxes and origin options enter, which the run has not taken yet.
     const ThreeBodySim& Draft() const { return *draft_; }
-
-    using Snapshot = std::array<double, kPanelFieldCount>;
-    const Snapshot& PanelSnapshot() const { return snapshot_; }
 
 protected:
     // The Change of a box: the draft's value follows the text, with what depends on it.
@@ -151,7 +150,6 @@ private:
     // A distance typed beyond the profile's pre-run limit clears the run's PreRunFlag when the
     // draft is taken.
     bool draftClearsPreRun_ = false;
-    Snapshot snapshot_{};
     bool panelActive_ = false;
     int helpTopic_ = 0;  // the topic F1 opens
 };

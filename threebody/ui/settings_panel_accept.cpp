@@ -66,8 +66,6 @@ void SettingsPanel::ShowPanel() {
 void SettingsPanel::Activate() {
     tessmoor::BusyCursor busy;
     panelActive_ = false;
-    // Cancel goes back to the values the run has accepted, whatever is typed in the boxes.
-    for (int i = 0; i < kPanelFieldCount; ++i) snapshot_[i] = PanelFieldValue(state(), static_cast<PanelField>(i));
     RedrawPreviewBackground();
     draftSim().InitialStateFromInputs();
     SyncFrameControls();
@@ -151,14 +149,9 @@ bool SettingsPanel::OpenSelectedView() {
 }
 
 void SettingsPanel::RestoreParameters() {
-    panelActive_ = false;
-    for (int i = 0; i < kPanelFieldCount; ++i) entries_[i]->setBarToValue(snapshot_[i]);
-    for (int i = 0; i < kPanelFieldCount; ++i) {
-        entries_[i]->writeValue(snapshot_[i], profile_.rows[i].cancelFormat);
-    }
-    for (int i = 0; i < kPanelFieldCount; ++i) FieldValue(static_cast<PanelField>(i)) = snapshot_[i];
-    panelActive_ = true;
-    DrawSettingsPreview();
+    // The record holds what the last commit took, whichever window's command it was: no older
+    // copy of the inputs comes back.
+    ShowRecord();
     ApplyParameters();
 }
 

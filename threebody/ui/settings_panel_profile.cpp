@@ -48,29 +48,28 @@ SettingsPanelProfile ThreeBodyPanelProfile() {
     NumericEntryConfig distance = barEntry(0, 30000, 1, QStringLiteral("##0.0####"));
 
     p.rows = {{
-        {{"Label2", "Label3", "Text_Mass", "Scroll_Mass", 600, {}, {}, {}, mass}, QStringLiteral("0.0####"), QString(),
-         QStringLiteral("#0.0##")},
+        {{"Label2", "Label3", "Text_Mass", "Scroll_Mass", 600, {}, {}, {}, mass}, QStringLiteral("0.0####"), QString()},
         {{"Label4", "Label5", "Text_Velpl", "Scroll_Velpl", 1080, {}, {}, {},
           withRange(barEntry(3000, 13000, 10000, QStringLiteral("##0.0##")), 0.3, 1.3, starSpeedMessage,
                     QStringLiteral("0.0##"))},
-         QStringLiteral("0.0###"), QString(), QStringLiteral("0.0##")},
+         QStringLiteral("0.0###"), QString()},
         {{"Label_Distance", "Label7", "Text_Distance", "Scroll_Distance", 3000, {}, {}, {}, distance},
-         QStringLiteral("#0.0########"), QString(), QStringLiteral("0.0##")},
+         QStringLiteral("#0.0########"), QString()},
         {{"Label8", "Label13", "Text_Angle", "Scroll_Angle", 3480, {}, {}, {}, AngleRange({angleText, QString()})},
-         QStringLiteral("##0.0"), QStringLiteral("##0.0"), QStringLiteral("##0.0")},
+         QStringLiteral("##0.0"), QStringLiteral("##0.0")},
         {{"Label9", "Label_Units", "Text_Velsat", "Scroll_Velsat", 3960, {}, {}, {},
           withRange(barEntry(0, 15000, 10000, QStringLiteral("##0.0##")), std::nullopt, 10.0,
                     {planetSpeedText, QString()}, QStringLiteral("#0.0########"))},
-         QStringLiteral("#0.0########"), QString(), QStringLiteral("0.0##")},
+         QStringLiteral("#0.0########"), QString()},
         {{"Label10", "Label11", "Text_Angvel", "Scroll_Angvel", 4440, {}, {}, {},
           AngleRange({angleText, QStringLiteral("Направление начальной скорости")})},
-         QStringLiteral("##0.0"), QStringLiteral("##0.0"), QStringLiteral("##0.0")},
+         QStringLiteral("##0.0"), QStringLiteral("##0.0")},
         {{"Label14", "Label15", "Text_StarRadius", "Scroll_StarRadius", 4920, {}, {}, {},
           withRange(barEntry(1000, 10000, 100000, QStringLiteral("0.0####")), 0.01, 0.1, {}, QStringLiteral("0.0####"))},
-         QStringLiteral("0.0####"), QString(), QStringLiteral("0.0##")},
+         QStringLiteral("0.0####"), QString()},
         {{"Label16", "Label17", "Text_PlanetRadius", "Scroll_PlanetRadius", 5400, {}, {}, {},
           withRange(barEntry(500, 10000, 100000, QStringLiteral("0.0####")), 0.005, 0.1, {}, QStringLiteral("0.0####"))},
-         QStringLiteral("0.0####"), QString(), QStringLiteral("0.0##")},
+         QStringLiteral("0.0####"), QString()},
     }};
 
     p.minStarDistance = 0.05;

@@ -20,12 +20,11 @@ inline constexpr int kPanelFieldCount = 8;
 
 // One row: a caption over a units label, the text box and its scroll bar, all at `top` twips;
 // an empty caption is a label whose text the panel sets. Besides the entry row's own rules, the
-// formats the refresh, the origin change and the cancel write the box with; empty where that
-// operation leaves the box alone.
+// formats the refresh and the origin change write the box with; empty where that operation
+// leaves the box alone.
 struct SettingsEntryRow : tessmoor::EntryRow {
     QString refreshFormat;
     QString originFormat;
-    QString cancelFormat;
 };
 
 struct LabelItem {

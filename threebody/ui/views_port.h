@@ -70,8 +70,8 @@ public:
     // The program's one generator of the star fields: every picture continues its sequence.
     virtual tessmoor::UniformRandom& random() = 0;
 
-    // Shows the parameter panel in the normal window state and takes its snapshot for Cancel;
-    // the view window that asked stays as it is.
+    // Shows the parameter panel in the normal window state and runs its activation; the view
+    // window that asked stays as it is.
     virtual void ShowSettingsPanel() = 0;
 
     // Shows the example manager.

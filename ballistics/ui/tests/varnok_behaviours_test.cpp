@@ -91,6 +91,8 @@ protected:
             window().resize(window().size() + QSize(40, 30));
             QApplication::processEvents();
         };
+        u.noCancelPanel = "the panel has no cancel: Ok and Добавить take its values, and a window event closes it "
+                          "without them (the route that hides it)";
         return u;
     }
 };

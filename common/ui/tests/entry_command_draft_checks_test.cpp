@@ -1,5 +1,6 @@
 // The box-and-command checks of the panel's draft over a toy program: built as the draft rule
-// asks, it passes the whole table; each way of letting a typed value through fails its case.
+// asks, it passes the whole table; each way of letting a typed value through, or of bringing an
+// older value back, fails its case.
 
 #include "common/testing/entry_command_checks.h"
 
@@ -30,7 +31,8 @@ enum class Leak {
     None,
     HookWritesTheRecord,  // the box's change hook writes the run's record
     PictureDrawsTheDraft, // the main picture draws the panel's draft
-    TickTakesTheDraft     // the run's tick reads the panel's draft
+    TickTakesTheDraft,    // the run's tick reads the panel's draft
+    CloseRestoresACopy    // Close puts back the radius kept when the panel was shown
 };
 
 // A star's radius typed in an input panel of the main window; a picture of the star drawn from
@@ -87,7 +89,10 @@ public:
             panel_->hide();
             redraw();
         });
-        QObject::connect(close, &QPushButton::clicked, panel_, &QWidget::hide);
+        QObject::connect(close, &QPushButton::clicked, panel_, [this] {
+            if (leak_ == Leak::CloseRestoresACopy) radius_ = shownRadius_;
+            panel_->hide();
+        });
     }
 
     EntryCommandWindow declaration() {
@@ -104,7 +109,8 @@ public:
                 .record = [this] { return QStringLiteral("radius %1").arg(radius_, 0, 'g', 17); },
                 .tick = [this] { tick(); },
                 .redraw = [this] { redraw(); },
-                .hidePanel = [this] { panel_->findChild<QPushButton*>(QStringLiteral("Command_Close"))->click(); }};
+                .hidePanel = [this] { panel_->findChild<QPushButton*>(QStringLiteral("Command_Close"))->click(); },
+                .cancelPanel = [this] { panel_->findChild<QPushButton*>(QStringLiteral("Command_Close"))->click(); }};
     }
 
 private:
@@ -113,6 +119,7 @@ private:
     void prepare() {
         window_.show();
         panel_->show();
+        shownRadius_ = radius_;
         entry_->writeValue(radius_, kRadiusFormat);
         redraw();
     }
@@ -143,6 +150,7 @@ private:
     NumericEntry* entry_ = nullptr;
     double radius_ = 0.05;  // the run's record
     double draft_ = 0.05;   // the panel's
+    double shownRadius_ = 0.05;
     int time_ = 0;
     int restarts_ = 0;
 };
@@ -206,22 +214,28 @@ INSTANTIATE_TEST_SUITE_P(
         LeakCase{"TickTakesTheDraft", Leak::TickTakesTheDraft, "ATypedValueIsThePanelsDraftThatNoTickOrRedrawReads",
                  "a running tick took the typed value"},
         LeakCase{"HiddenPanelKeepsTheRecordsTypedValue", Leak::HookWritesTheRecord,
-                 "APanelHiddenWithATypedValueDropsIt", "not the accepted"}),
+                 "APanelHiddenWithATypedValueDropsIt", "not the accepted"},
+        LeakCase{"CloseRestoresACopy", Leak::CloseRestoresACopy,
+                 "ACancelAfterACommitFromOutsideThePanelKeepsWhatRuns", "the cancel brought back"}),
     [](const ::testing::TestParamInfo<LeakCase>& info) { return std::string(info.param.name); });
 
-// A window that leaves out the record, or the route that hides its panel, says why.
-TEST(EntryCommandChecks, AWindowWithoutARecordOrAHidingRouteMustSayWhy) {
+// A window that leaves out the record, the route that hides its panel or its cancel says why.
+TEST(EntryCommandChecks, AWindowWithoutARecordAHidingRouteOrACancelMustSayWhy) {
     TestAppContext ctx;
     ToyProgram toy(ctx, Leak::None);
     EntryCommandWindow w = toy.declaration();
     w.record = {};
     w.hidePanel = {};
+    w.cancelPanel = {};
     EXPECT_TRUE(anyNames(failuresOf("ATypedValueIsThePanelsDraftThatNoTickOrRedrawReads", w), "declares no record"));
     EXPECT_TRUE(anyNames(failuresOf("APanelHiddenWithATypedValueDropsIt", w), "declares no route"));
+    EXPECT_TRUE(anyNames(failuresOf("ACancelAfterACommitFromOutsideThePanelKeepsWhatRuns", w), "declares no cancel"));
     w.noRecord = "no run";
     w.noHidePanel = "the boxes lie in the window itself";
+    w.noCancelPanel = "the panel has no cancel";
     EXPECT_TRUE(failuresOf("ATypedValueIsThePanelsDraftThatNoTickOrRedrawReads", w).empty());
     EXPECT_TRUE(failuresOf("APanelHiddenWithATypedValueDropsIt", w).empty());
+    EXPECT_TRUE(failuresOf("ACancelAfterACommitFromOutsideThePanelKeepsWhatRuns", w).empty());
 }
 
 }  // namespace

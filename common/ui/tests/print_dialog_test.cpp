@@ -326,6 +326,28 @@ TEST_F(PrintDialogTest, CloseWithAWidthBeyondThePageTypedClosesAtTheFirstClick) 
     EXPECT_TRUE(ctx.scripted().calls().empty());
 }
 
+// A width typed and not left, taken by a command of another window (a view's Restart); then
+// Закрыть: shown again, the dialog holds the width the command took, not an older one.
+TEST_F(PrintDialogTest, CloseAfterACommandOfAnotherWindowKeepsTheWidthItTook) {
+    load();
+    QWidget view;
+    auto* restart = new QPushButton(QStringLiteral("Рестарт"), &view);
+    view.show();
+    activate();
+    QLineEdit* width = box("Text_Width");
+    width->setFocus(Qt::MouseFocusReason);
+    width->selectAll();
+    QTest::keyClicks(width, QStringLiteral("15"));
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    ASSERT_TRUE(commitEditedEntries(*restart));
+    clickAsTeacher(ctx.scripted(), *button("Command_Cancel"));
+    EXPECT_TRUE(ctx.scripted().calls().empty());
+    ASSERT_TRUE(dialog->showDialog());
+    EXPECT_EQ(box("Text_Width")->text(), "15.0");
+    EXPECT_EQ(textOf(dialog->layout()->lastAccepted(), SizeBox::Width), "15.0");
+}
+
 TEST_F(PrintDialogTest, BoxesTakeOneSeparatorOfTheLocaleAndAtMostSixCharacters) {
     ctx.setDecimalComma(true);
     host.state.DecimalCommaFlag = true;

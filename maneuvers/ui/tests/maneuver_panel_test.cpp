@@ -547,6 +547,8 @@ protected:
             window().resize(size);
             QApplication::processEvents();
         };
+        u.noCancelPanel = "the panel has no cancel: Ok and Добавить take its values, and a window event closes it "
+                          "without them (the route that hides it)";
         u.prepare = [this] {
             if (window().running()) window().Go();
             LoadDefaultManeuvers(s());

@@ -505,6 +505,7 @@ protected:
         u.draftPictures = {QStringLiteral("Picture_Helio")};
         u.noHidePanel = "the panel hides only by Ok and Выход, which check and take its boxes first; its "
                         "close box ends the program, and the example manager opens over it";
+        u.noCancelPanel = "the panel has no cancel: Ok and Выход take its boxes, and its close box ends the program";
         u.record = [this] { return testing::RecordOfTheRun(host.s); };
         // No view window stands in for the program here: the model's substeps run as a tick does.
         u.tick = [this] {

@@ -461,6 +461,7 @@ protected:
         u.draftPictures = {QStringLiteral("Picture_Helio")};
         u.noHidePanel = "the panel hides only by Ok and Выход, which check and take its boxes first; its "
                         "close box ends the program, and the example manager opens over it";
+        u.noCancelPanel = "the panel has no cancel: Ok and Выход take its boxes, and its close box ends the program";
         u.record = [this] { return testing::RecordOfTheRun(program->sim()); };
         // The view window of the frames chosen is hidden while the panel is open; it ticks and
         // draws from the record as its timer and a restored window would.

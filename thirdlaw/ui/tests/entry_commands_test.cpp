@@ -27,6 +27,7 @@ protected:
         const QString message = QString::fromUtf8(axis.message.data(), static_cast<qsizetype>(axis.message.size()));
         tessmoor::EntryCommandWindow u{.ctx = &ctx_, .window = &w, .boxes = {}, .commands = {}, .prepare = {}};
         u.noHidePanel = "the box lies in the main window itself, beside its picture, and is never hidden";
+        u.noCancelPanel = "the box lies in the main window itself, with no panel to cancel";
         // The axis is kept in 32 bits; at a bound it is that of the bar's end.
         u.boxes.push_back(tessmoor::rangeBox(QStringLiteral("Text_Velocity"), axis.minimum, axis.maximum, message,
                                              [&w] { return static_cast<double>(w.state().SemiMajorAxis); }, 2.5, 6,
@@ -99,6 +100,8 @@ protected:
         u.noRefusedTogether = "the panel's Ok takes any values its boxes take";
         u.noHidePanel = "the orbit reaches the list only through the panel's own Add: hidden (Закрыть, an example), "
                         "nothing runs it, and the window's Пуск and Рестарт take no draft of the panel";
+        u.noCancelPanel = "the panel has no cancel: Add and Ok take its values, and the window's Закрыть hides it "
+                          "with the window, dropping what was typed";
         u.record = [this] { return orbitSetRecord(*h.window); };
         // The window's timer: the panel's opening paused the run, and its Start would close the panel.
         u.tick = [this] {
@@ -153,6 +156,8 @@ protected:
             h.window->resize(h.window->size() + QSize(40, 30));
             QApplication::processEvents();
         };
+        u.noCancelPanel = "the panel has no cancel: Ok takes its values, and a window event closes it without them "
+                          "(the route that hides it)";
         return u;
     }
 

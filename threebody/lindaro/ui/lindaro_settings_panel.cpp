@@ -73,16 +73,8 @@ void LindaroSettingsPanel::BuildMarksItem() {
 }
 
 void LindaroSettingsPanel::Activate() {
-    unitsSnapshot_ = recordOwn();
     SettingsPanel::Activate();
     ShowUnitsOptions();
-}
-
-void LindaroSettingsPanel::RestoreParameters() {
-    own().UnitsChoiceFlag = unitsSnapshot_.UnitsChoiceFlag;
-    own().SatelliteUnitsFlag = unitsSnapshot_.SatelliteUnitsFlag;
-    ShowUnitsOptions();
-    SettingsPanel::RestoreParameters();
 }
 
 void LindaroSettingsPanel::ConvertInputOrigin(int clickedOrigin) {

@@ -1,6 +1,6 @@
 #pragma once
 // lindaro's parameter panel Form_Settings: the shared panel with lindaro's profile, its own
-// versions of the activation, cancel, origin change, distance check and preview, and the
+// versions of the activation, origin change, distance check and preview, and the
 // controls only it has: the choice of the units of the satellite's speed about the planet
 // (Frame_Units, shown over the radius rows while the speed box or bar has the focus) and the
 // time marks item.
@@ -17,11 +17,8 @@ class LindaroSettingsPanel final : public SettingsPanel {
 public:
     LindaroSettingsPanel(ViewsHost& host, ViewsPort& views, LindaroSim& sim, QWidget* parent = nullptr);
 
-    // The shared activation, and the snapshot of the two units flags with the units options
-    // set from them.
+    // The shared activation, and the units options from the panel's draft.
     void Activate() override;
-    // The units flags and options of the last activation back, then the shared cancel.
-    void RestoreParameters() override;
     // The centre of mass and the star hide Frame_Units; the planet is never refused.
     void ConvertInputOrigin(int clickedOrigin) override;
     // The shared reading, and Label_Units (ShowOriginUnits).
@@ -64,7 +61,6 @@ private:
     QGroupBox* unitsFrame_ = nullptr;
     QRadioButton* optionPlanetUnits_ = nullptr;
     QRadioButton* optionSatelliteUnits_ = nullptr;
-    LindaroState unitsSnapshot_;
 };
 
 }  // namespace threebody

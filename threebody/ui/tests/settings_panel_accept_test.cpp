@@ -260,7 +260,7 @@ TEST_F(StartedQuessel, CancelAfterTheViewsInputItemGoesBackToTheRunsValues) {
     EXPECT_EQ(box("Text_Mass").text(), QStringLiteral("0.5"));
 }
 
-TEST_F(StartedQuessel, CancelRestoresTheInputsOfTheActivationAndAccepts) {
+TEST_F(StartedQuessel, CancelShowsTheRunsInputsAgainAndAccepts) {
     typeAndEnter("Text_StarRadius", QStringLiteral("0.05"));
     typeAndEnter("Text_PlanetRadius", QStringLiteral("0.02"));
     typeAndEnter("Text_Mass", QStringLiteral("0.25"));
@@ -276,6 +276,25 @@ TEST_F(StartedQuessel, CancelRestoresTheInputsOfTheActivationAndAccepts) {
     EXPECT_EQ(views_->shownView(), view::Helio);
     EXPECT_FALSE(panel().isVisible());
     EXPECT_EQ(state().TicksPerMark, 136);
+}
+
+// Закрыть drops the whole of what the panel holds, the origin and frames chosen with the typed
+// values: the run starts again as it was, the planet where it started, in the view it had.
+TEST_F(StartedQuessel, CancelAfterAnOriginAndAFrameChosenKeepsTheRunAsItWas) {
+    const PhasePoint start = state().TestBodyStart;
+    find<QRadioButton>("Option_Center").click();
+    find<QCheckBox>("Check_Helio").setChecked(false);
+    find<QCheckBox>("Check_Center").setChecked(true);
+    views_->clear();
+    find<QPushButton>("Command_Cancel").click();
+    EXPECT_TRUE(ctx_.scripted().calls().empty());
+    EXPECT_EQ(state().OriginLightFlag, kTrue);
+    EXPECT_EQ(state().OriginCentreFlag, kFalse);
+    EXPECT_DOUBLE_EQ(state().InputDistance, 0.24);
+    EXPECT_EQ(state().TestBodyStart, start);
+    EXPECT_EQ(views_->shownView(), view::Helio);
+    EXPECT_TRUE(find<QCheckBox>("Check_Helio").isChecked());
+    EXPECT_FALSE(find<QCheckBox>("Check_Center").isChecked());
 }
 
 TEST_F(StartedQuessel, CancelHoldsBarsWithinTheirRangeForValuesBeyondThem) {

@@ -116,8 +116,7 @@ protected:
         };
         // The panel's preview draws the start its boxes enter as they are typed.
         u.draftPictures = {QStringLiteral("Pic_Settings")};
-        // Закрыть puts back the values the panel showed at its activation, whatever is typed, and
-        // hides the panel as it accepts them.
+        // Закрыть drops what is typed and hides the panel as it accepts the run's values again.
         u.hidePanel = [this] {
             tessmoor::clickAsTeacher(ctx_.scripted(), find<QPushButton>("Command_Cancel"));
         };
@@ -253,6 +252,7 @@ protected:
         u.prepare = [this] {
             if (!panel().isVisible()) panel().ShowPanel();
         };
+        u.cancelPanel = [this] { tessmoor::clickAsTeacher(ctx_.scripted(), find<QPushButton>("Command_Cancel")); };
         return u;
     }
 

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QWidget>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -34,6 +35,15 @@
 namespace threebody::testing {
 namespace {
 
+using Inputs = std::array<double, kPanelFieldCount>;
+
+// The eight inputs of `s`, by PanelField.
+Inputs InputsOf(const ThreeBodyState& s) {
+    Inputs inputs{};
+    for (int i = 0; i < kPanelFieldCount; ++i) inputs[i] = PanelFieldValue(s, static_cast<PanelField>(i));
+    return inputs;
+}
+
 struct Entry {
     const char* box;
     const char* bar;
@@ -57,7 +67,8 @@ struct StartUpCase {
 
     // The panel the start-up shows.
     std::vector<Entry> entries;
-    SettingsPanel::Snapshot snapshot;
+    // The eight inputs, by PanelField, that the run holds and the panel enters.
+    Inputs inputs;
     const char* distanceLabel;
     const char* unitsLabel;
     const char* title;
@@ -107,7 +118,7 @@ const StartUpCase kPrograms[] = {
             {"Text_StarRadius", "Scroll_StarRadius", "0.015", 1500},
             {"Text_PlanetRadius", "Scroll_PlanetRadius", "0.015", 1500},
         },
-        SettingsPanel::Snapshot{0.5, 1, 0.24, 0, 1, 90, 0.015, 0.015},
+        Inputs{0.5, 1, 0.24, 0, 1, 90, 0.015, 0.015},
         "Расст. планета -- звезда:",
         "(в ед. круговой скор. планеты)",
         " quessel -- ввод параметров",
@@ -157,7 +168,7 @@ const StartUpCase kPrograms[] = {
             {"Text_StarRadius", "Scroll_StarRadius", "0.025", 2500},
             {"Text_PlanetRadius", "Scroll_PlanetRadius", "0.015", 1500},
         },
-        SettingsPanel::Snapshot{0.33333, 1.08, 0.3, 0, 1, 90, 0.025, 0.015},
+        Inputs{0.33333, 1.08, 0.3, 0, 1, 90, 0.025, 0.015},
         "Расст. спутник - планета:",
         "(в ед. круговой скор. спутника)",
         " lindaro -- ввод",
@@ -235,7 +246,8 @@ TEST_P(StartedEachProgram, FillsThePanelWithTheDefaults) {
     EXPECT_EQ(find<QLabel>("Label_Distance").text(), QString::fromUtf8(c.distanceLabel));
     EXPECT_EQ(find<QLabel>("Label_Units").text(), QString::fromUtf8(c.unitsLabel));
     EXPECT_EQ(panel().windowTitle(), QString::fromUtf8(c.title));
-    EXPECT_EQ(panel().PanelSnapshot(), c.snapshot);
+    EXPECT_EQ(InputsOf(state()), c.inputs);
+    EXPECT_EQ(InputsOf(entered()), c.inputs);
     if (c.ownPanel) c.ownPanel(*program_);
 }
 
@@ -292,12 +304,16 @@ TEST_P(StartedEachProgram, AboutBoxIsAnInformationBoxTitledAboutTheProgram) {
     expectMessage(tessmoor::aboutText(), QStringLiteral("О программе"), tessmoor::Dialogs::Icon::Information);
 }
 
-TEST_P(StartedEachProgram, ShowingThePanelAgainTakesANewSnapshotWithoutAccepting) {
+// Showing the panel accepts nothing; its Закрыть then goes back to what the run holds, a
+// distance another command took meanwhile included.
+TEST_P(StartedEachProgram, ShowingThePanelAgainAcceptsNothingAndItsCancelKeepsWhatRuns) {
     state().InputDistance = 0.3125;
     views_->clear();
     program_->ShowSettingsPanel();
-    EXPECT_EQ(panel().PanelSnapshot()[static_cast<int>(PanelField::Distance)], 0.3125);
     EXPECT_TRUE(views_->calls().empty());
+    find<QPushButton>("Command_Cancel").click();
+    EXPECT_EQ(state().InputDistance, 0.3125);
+    EXPECT_EQ(box("Text_Distance").text(), QStringLiteral("0.3125"));
 }
 
 TEST_P(StartedEachProgram, DoorbellAcceptsOnlyWhileAutoOkIsCleared) {
@@ -343,8 +359,7 @@ TEST_P(ProgramStartUp, CommandLineNumberBeyondTheSetSaysSoAndShowsThePanel) {
     EXPECT_EQ(ctx_.scripted().calls().size(), 1u);
     EXPECT_TRUE(panel().isVisible());
     EXPECT_EQ(state().PreRunFlag, c.preRunFlag);
-    EXPECT_EQ(panel().PanelSnapshot(), c.snapshot) << "the defaults stay";
-    EXPECT_EQ(state().InputDistance, c.snapshot[static_cast<int>(PanelField::Distance)]);
+    EXPECT_EQ(InputsOf(state()), c.inputs) << "the defaults stay";
 }
 
 // Leaving with a new example unsaved, from the panel's Выход and its close box.

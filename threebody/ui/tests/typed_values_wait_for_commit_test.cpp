@@ -1,11 +1,14 @@
 // What the teacher types in the parameter panel is the panel's own until a command takes it:
 // a running view goes on with the values it started with, in quessel and lindaro alike.
 
+#include <QAction>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 
 #include "threebody/lindaro/ui/lindaro_panel_profile.h"
@@ -17,6 +20,7 @@
 #include "threebody/quessel/ui/quessel_views_profile.h"
 #include "threebody/ui/tests/run_record_fields.h"
 #include "threebody/ui/tests/settings_panel_test_support.h"
+#include "threebody/ui/views/magnified_window.h"
 
 namespace threebody::testing {
 namespace {
@@ -152,6 +156,56 @@ TEST_P(TypedPanelValues, AWarningForAMinimisedPanelsBoxBringsThePanelBack) {
     EXPECT_TRUE(panel().isVisible());
     EXPECT_EQ(state().TickCount, tick) << "the run restarted";
     EXPECT_EQ(ChangedRecordLines(before, record()), "");
+}
+
+// The teacher types 0.5 into the distance and, without leaving the box, rescales the view and
+// restarts it, which takes the distance; back on the panel, Закрыть. The run goes on with the 0.5
+// the view took, and the light body's window draws the planet 0.5 from it (lindaro: the satellite
+// from the planet). In lindaro the speed's units chosen before the commit stay too.
+TEST_P(TypedPanelValues, ClosingThePanelAfterAViewsCommitKeepsWhatRuns) {
+    ViewWindow& view = heavyStarViewWithThePanel();
+    const bool lindaro = GetParam() == Program::Lindaro;
+    if (lindaro) {
+        typeInThePanel("Text_Velsat", box("Text_Velsat").text());
+        tessmoor::testing::requireChild<QRadioButton>(panel(), "Option_Velhelio").click();
+    }
+    typeInThePanel("Text_Distance", QStringLiteral("0.5"));
+    const auto satelliteUnits = [this] {
+        return static_cast<LindaroSim&>(program_->sim()).lindaro().SatelliteUnitsFlag;
+    };
+    ctx_.scripted().clearCalls();
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    tessmoor::testing::requireChild<QAction>(view, "Mnu_Rescale").trigger();
+    press(tessmoor::testing::requireChild<QPushButton>(view, "Command_Restart"));
+    ASSERT_DOUBLE_EQ(state().InputDistance, 0.5) << "the view's commit did not take the distance";
+    if (lindaro) {
+        ASSERT_EQ(satelliteUnits(), kFalse) << "the view's commit did not take the units";
+    }
+
+    panel().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel()));
+    press(tessmoor::testing::requireChild<QPushButton>(panel(), "Command_Cancel"));
+    EXPECT_TRUE(ctx_.scripted().calls().empty()) << "a message at Закрыть";
+    EXPECT_FALSE(panel().isVisible());
+    EXPECT_DOUBLE_EQ(state().InputDistance, 0.5) << "Закрыть brought back an older distance";
+    EXPECT_NEAR(std::hypot(state().PlanetFromLight.x, state().PlanetFromLight.y), 0.5, 1e-9) << "what flies";
+    if (lindaro) {
+        EXPECT_EQ(satelliteUnits(), kFalse) << "Закрыть brought back older units";
+    }
+
+    const MagnifiedWindow& lightWindow = realViews_->magnifiedWindow(AuxStar::Light);
+    ASSERT_TRUE(lightWindow.isVisible());
+    const FigurePixels& px = realViews_->magnifiedFigures().Pixels();
+    ASSERT_GT(px.LightWinZoom, 0);
+    const double drawn =
+        std::hypot(px.LightWinPlanet.X - px.LightWinCentre.X, px.LightWinPlanet.Y - px.LightWinCentre.Y);
+    EXPECT_NEAR(drawn / px.LightWinZoom, 0.5, 1 / px.LightWinZoom) << "what the light body's window draws";
+
+    // Shown again, the panel shows what runs.
+    panel().ShowPanel();
+    EXPECT_DOUBLE_EQ(box("Text_Distance").text().toDouble(), 0.5);
+    EXPECT_DOUBLE_EQ(entered().InputDistance, 0.5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, TypedPanelValues, ::testing::Values(Program::Quessel, Program::Lindaro),

@@ -65,6 +65,7 @@ protected:
         u.noRefusedTogether = "the speed is the window's only value";
         u.record = [&w] { return Traits::record(w); };
         u.noHidePanel = "the speed box lies in the run window itself, with no panel to hide";
+        u.noCancelPanel = "the speed box lies in the run window itself, with no panel to cancel";
         u.tick = [this, &w] {
             if (!w.running()) Traits::go(w);
             this->ticks(5);

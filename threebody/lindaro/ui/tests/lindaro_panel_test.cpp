@@ -252,7 +252,7 @@ TEST_F(StartedLindaro, FrameChoicesOutsideOneOrTwoAreRefusedAndThePreviousViewOp
     }
 }
 
-TEST_F(StartedLindaro, CancelBringsBackTheRadiiAndTheUnitsOfTheActivation) {
+TEST_F(StartedLindaro, CancelBringsBackTheRunsRadiiAndUnits) {
     typeAndEnter("Text_StarRadius", QStringLiteral("0.05"));
     typeAndEnter("Text_PlanetRadius", QStringLiteral("0.02"));
     focus("Text_Velsat");

@@ -101,6 +101,7 @@ protected:
         u.noRefusedTogether = "the speed is the window's only value";
         u.record = [&w] { return recordOf(w); };
         u.noHidePanel = "the speed box lies in the run window itself, with no panel to hide";
+        u.noCancelPanel = "the speed box lies in the run window itself, with no panel to cancel";
         u.tick = [this, &w] {
             if (!w.running()) w.ToggleRun();
             ticks(5);

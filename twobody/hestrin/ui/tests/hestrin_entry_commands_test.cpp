@@ -94,6 +94,8 @@ protected:
             w.resize(size + QSize(60, 40));
             w.resize(size);
         };
+        u.noCancelPanel = "the panel has no cancel: Ok takes its values, Предуст. writes the defaults, and a "
+                          "window event closes it without them (the route that hides it)";
         u.runState = [&w] { return QStringLiteral("running %1").arg(w.running()); };
         u.prepare = [&w] { w.ShowInput(); };
         u.noCommandsElsewhere = "the window turned to from another closes its panel without its values, so no "

@@ -535,6 +535,12 @@ void valuesRefusedTogetherStopTheCommands(EntryCommandWindow& w) {
         if (::testing::Test::HasFatalFailure()) return;
         expectStoppedAt(w, refused.message, before, "the panel's");
         if (::testing::Test::HasFatalFailure()) return;
+        // Told over the panel's window, brought in front of the window the command came from.
+        const QWidget* about = w.ctx->scripted().calls().front().about;
+        EXPECT_TRUE(about && about->window() == w.window) << "the panel's message is told about no control of its window";
+        if (elsewhere != w.commandsElsewhere.end()) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(w.window)) << "the panel's window is not in front";
+        }
         w.ctx->scripted().clearCalls();
     }
 }

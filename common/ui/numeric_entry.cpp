@@ -258,14 +258,19 @@ Dialogs::Answer NumericEntry::ask(const EntryMessage& message, Dialogs::Icon ico
 
 Dialogs::Answer NumericEntry::showMessage(const EntryMessage& message, Dialogs::Icon icon, Dialogs::Buttons buttons) {
     ++boxMessagesShown;
-    // The teacher is told to correct a box that is on the screen: its window comes to the front
+    return messageAbout(ctx_, box_, message, icon, buttons);
+}
+
+Dialogs::Answer messageAbout(AppContext& ctx, QWidget& control, const EntryMessage& message, Dialogs::Icon icon,
+                             Dialogs::Buttons buttons) {
+    // The teacher is told to correct a value that is on the screen: its window comes to the front
     // (back from the minimised state) before the message, and the message stands over it. Asked
     // whatever window Qt holds active: a click on another window is handled before the window
     // manager's word that it took the focus, which comes after.
-    QWidget* window = box_.window();
-    if (!window->isVisible()) return ctx_.dialogs().message(message.text, message.title, icon, buttons);
+    QWidget* window = control.window();
+    if (!window->isVisible()) return ctx.dialogs().message(message.text, message.title, icon, buttons);
     bringToFront(*window);
-    return ctx_.dialogs().messageAbout(box_, message.text, message.title, icon, buttons);
+    return ctx.dialogs().messageAbout(control, message.text, message.title, icon, buttons);
 }
 
 void NumericEntry::returnFocus() { box_.setFocus(Qt::OtherFocusReason); }

@@ -228,6 +228,13 @@ private:
     EntryRefusal lastRejection_ = EntryRefusal::Key;
 };
 
+// A message about `control`, a value the teacher entered (a box, or the box a panel's check of its
+// values together refuses): its window comes to the front (back from the minimised state), and the
+// message stands over it with the control in sight, whichever window the command came from. The
+// one path of every such message; a box's own go through NumericEntry::warn and ask.
+Dialogs::Answer messageAbout(AppContext& ctx, QWidget& control, const EntryMessage& message, Dialogs::Icon icon,
+                             Dialogs::Buttons buttons = Dialogs::Buttons::Ok);
+
 // Commits every numeric box the user edited of the window `command` belongs to (a button, a
 // menu item of its menu bar or context menu, a control, the window itself), then of every other
 // shown window of the program (a panel, a view window, a dialog), and runs the values-together

@@ -352,7 +352,10 @@ void ManeuverPanel::raiseHeightToClearAtmosphere(double times) {
 bool ManeuverPanel::stationClearsAtmosphere() {
     // Both heights in the atmosphere's unit, so that the check says what the two labels' kilometres say.
     if (!draftDrags() || stationHeightClears(2)) return true;
-    ctx_.dialogs().message(utf8(kAtmosphereHalfStation), utf8("Начальная высота"), tessmoor::Dialogs::Icon::Warning);
+    // Told over the height box it raises, the panel's window in front of the one a command came from.
+    tessmoor::messageAbout(ctx_, entry(PanelInput::height).box(),
+                           {.text = utf8(kAtmosphereHalfStation), .title = utf8("Начальная высота")},
+                           tessmoor::Dialogs::Icon::Warning);
     // The next OK then takes the raised height.
     raiseHeightToClearAtmosphere(2);
     entry(PanelInput::height).box().setFocus();

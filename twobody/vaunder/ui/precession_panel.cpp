@@ -9,6 +9,7 @@
 #include "common/ui/utf8_text.h"
 
 #include <QFrame>
+#include <QLineEdit>
 #include <QLabel>
 #include <QScrollBar>
 
@@ -105,12 +106,19 @@ bool PrecessionWindow::checkPanel() {
     const PanelValues checked = draft_;
     const PanelCheck check = CheckPanel(checked.oblateness, checked.startDistance, checked.startSpeed);
     const QString title = utf8(kPanelTitle);
-    tessmoor::Dialogs& dialogs = ctx_.dialogs();
+    // Told with the panel in front, over the box the verdict names (the oblateness for a force that
+    // repels, else the speed), whichever window's command ran the check.
+    const auto tell = [&](tessmoor::NumericEntry& about, const QString& text, tessmoor::Dialogs::Icon icon,
+                          tessmoor::Dialogs::Buttons buttons = tessmoor::Dialogs::Buttons::Ok) {
+        return tessmoor::messageAbout(ctx_, about.box(), {.text = text, .title = title}, icon, buttons);
+    };
     switch (check.verdict) {
         case PanelVerdict::accepted: checkedDraft_ = checked; return true;
         case PanelVerdict::repulsive:
+            tell(*oblatEntry_, utf8(PanelMessage(check.verdict)), tessmoor::Dialogs::Icon::Critical);
+            return false;
         case PanelVerdict::orbitTooLarge:
-            dialogs.message(utf8(PanelMessage(check.verdict)), title, tessmoor::Dialogs::Icon::Critical);
+            tell(*velocityEntry_, utf8(PanelMessage(check.verdict)), tessmoor::Dialogs::Icon::Critical);
             return false;
         case PanelVerdict::aboveEscape:
         case PanelVerdict::belowMinimum: {
@@ -118,13 +126,13 @@ bool PrecessionWindow::checkPanel() {
                                      ? utf8(PanelMessage(check.verdict))
                                      : QString::fromStdString(
                                            BelowMinimumMessage(check.minimumSpeed, IsSet(shared_.DecimalCommaFlag)));
-            dialogs.message(text, title, tessmoor::Dialogs::Icon::Critical);
+            tell(*velocityEntry_, text, tessmoor::Dialogs::Icon::Critical);
             setBarAndText(*velocityEntry_, check.correctedSpeed);
             return false;
         }
         case PanelVerdict::fallsOnPlanet:
-            if (dialogs.message(utf8(PanelMessage(check.verdict)), title, tessmoor::Dialogs::Icon::Information,
-                                tessmoor::Dialogs::Buttons::OkCancel) != tessmoor::Dialogs::Answer::Ok)
+            if (tell(*velocityEntry_, utf8(PanelMessage(check.verdict)), tessmoor::Dialogs::Icon::Information,
+                     tessmoor::Dialogs::Buttons::OkCancel) != tessmoor::Dialogs::Answer::Ok)
                 return false;
             checkedDraft_ = checked;
             return true;

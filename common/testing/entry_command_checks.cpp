@@ -1,6 +1,7 @@
 #include "common/testing/entry_command_checks.h"
 
 #include "common/core/numbers.h"
+#include "common/testing/patient_wait.h"
 #include "common/testing/print_dialog_lookup.h"
 #include "common/testing/scroll_bar_gestures.h"
 #include "common/ui/numeric_entry.h"
@@ -92,7 +93,8 @@ void activate(QWidget& widget) {
     ASSERT_TRUE(top->isVisible()) << "the window of " << std8(widget.objectName()) << " is not shown";
     if (top->isActiveWindow()) return;
     top->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(top)) << "the window of " << std8(widget.objectName()) << " is not active";
+    ASSERT_TRUE(testing::waitPatientlyForActive(top))
+        << "the window of " << std8(widget.objectName()) << " is not active";
 }
 
 // A teacher's click on `button`, a box that opens on the press standing as a modal box does.
@@ -482,7 +484,7 @@ void boxInAnotherWindowStopsTheCommand(EntryCommandWindow& w) {
         EXPECT_EQ(w.ctx->scripted().calls().front().about, edit) << "the box's message is told about another control";
         if (box.takesFocusBack) {
             EXPECT_EQ(edit->window()->focusWidget(), edit) << "the box has not the focus back";
-            EXPECT_TRUE(QTest::qWaitForWindowActive(edit->window())) << "the box's window is not in front";
+            EXPECT_TRUE(testing::waitPatientlyForActive(edit->window())) << "the box's window is not in front";
         }
         w.ctx->scripted().clearCalls();
         if (c.command.answerDialogs) c.command.answerDialogs();

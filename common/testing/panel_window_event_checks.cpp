@@ -1,6 +1,7 @@
 #include "common/testing/panel_window_event_checks.h"
 
 #include "common/core/numbers.h"
+#include "common/testing/patient_wait.h"
 #include "common/ui/numeric_entry.h"
 
 #include <QApplication>
@@ -55,7 +56,7 @@ void checkEachTyped(PanelWindowEventWindow& w, const std::function<void(QWidget&
         const QSize size = w.window->size();
         // The teacher works in the panel's window: turning to it comes before the panel opens.
         w.panel->window()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w.panel->window())) << "the panel's window is not active";
+        ASSERT_TRUE(testing::waitPatientlyForActive(w.panel->window())) << "the panel's window is not active";
         if (w.prepare) w.prepare();
         ASSERT_TRUE(w.window->isVisible()) << "the window whose events are tried is not shown";
         ASSERT_FALSE(w.panel->isHidden()) << "the panel is not open";
@@ -102,7 +103,7 @@ void checkEachTyped(PanelWindowEventWindow& w, const std::function<void(QWidget&
 void typeAsTeacher(QLineEdit& box, const QString& text) {
     QWidget& window = *box.window();
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window))
+    ASSERT_TRUE(testing::waitPatientlyForActive(&window))
         << "the window of " << latin(box.objectName()) << " is not active";
     QTest::mouseClick(&box, Qt::LeftButton);
     // The whole text selected from its end, and typed over.

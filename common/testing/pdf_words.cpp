@@ -1,6 +1,7 @@
 #include "common/testing/pdf_words.h"
 
-#include <QProcess>
+#include "common/testing/tool_output.h"
+
 #include <QRegularExpression>
 
 #include <cmath>
@@ -8,13 +9,12 @@
 namespace tessmoor::testing {
 
 std::vector<PdfWord> PdfWordsOf(const QString& pdf) {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
+    const auto bboxes = ToolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!bboxes) return {};
     static const QRegularExpression word(QString::fromLatin1(
         R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
     std::vector<PdfWord> words;
-    for (auto it = word.globalMatch(QString::fromUtf8(process.readAllStandardOutput())); it.hasNext();) {
+    for (auto it = word.globalMatch(QString::fromUtf8(*bboxes)); it.hasNext();) {
         const auto m = it.next();
         words.push_back({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
                          m.captured(4).toDouble()});

@@ -59,7 +59,10 @@ void holdOrTellNoDisplay(QtMsgType type, const QMessageLogContext& context, cons
 
 QString noDisplayLine(const QString& programPath, const QString& platform, const QString& display) {
     const QString program = QFileInfo(programPath).fileName();
-    if (!platform.isEmpty()) {
+    // Without a display Qt has tried X, whether it chose it or was told to (QT_QPA_PLATFORM=xcb,
+    // or "xcb:..." with its options): the line names DISPLAY, what the teacher has to set.
+    const bool xPlatform = platform.isEmpty() || platform.section(QLatin1Char(':'), 0, 0) == QLatin1String("xcb");
+    if (!xPlatform) {
         return QStringLiteral("%1: no display: the platform \"%2\" could not be opened").arg(program, platform);
     }
     if (display.isEmpty()) return QStringLiteral("%1: no display: DISPLAY is not set").arg(program);

@@ -17,7 +17,9 @@ namespace tessmoor {
 std::unique_ptr<QApplication> openProgramApplication(int& argc, char** argv);
 
 // The line told when no platform could be opened, for the program of `programPath`, with the
-// environment's QT_QPA_PLATFORM and DISPLAY (empty when unset).
+// environment's QT_QPA_PLATFORM and DISPLAY (empty when unset): for the X platform, chosen by Qt
+// or named (QT_QPA_PLATFORM=xcb), it names DISPLAY, unset or the display no server answers; for
+// another platform named, that platform.
 QString noDisplayLine(const QString& programPath, const QString& platform, const QString& display);
 
 }  // namespace tessmoor

@@ -8,6 +8,7 @@
 #include "ballistics/model/launch_list.h"
 
 #include "common/testing/panel_window_event_checks.h"
+#include "common/testing/patient_wait.h"
 
 #include <QApplication>
 #include <QTest>
@@ -39,7 +40,7 @@ protected:
     void activate() {
         window().show();
         window().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+        ASSERT_TRUE(tessmoor::testing::waitPatientlyForActive(&window()));
     }
     // Tab pressed in the control before the box of `row`: the focus comes in and selects the text.
     void tabInto(PanelRow row) {

@@ -1,6 +1,7 @@
 #include "common/ui/entry_row.h"
 
 #include "common/testing/named_child.h"
+#include "common/testing/patient_wait.h"
 #include "common/testing/test_app_context.h"
 #include "common/ui/window_kit.h"
 
@@ -141,7 +142,7 @@ TEST_F(EntryRowPanel, ARowsRangeHoldsATypedValueWithItsMessage) {
     const PlacedEntryRow placed = place(stackedColumns(), angleRow());
     panel_.show();
     panel_.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel_));
+    ASSERT_TRUE(tessmoor::testing::waitPatientlyForActive(&panel_));
     placed.box->setFocus(Qt::MouseFocusReason);
     QTest::keyClicks(placed.box, QStringLiteral("-250"));
     ctx_.scripted().answerMessage(Dialogs::Answer::Ok);

@@ -3,6 +3,7 @@
 #include "common/core/shipped_set_files.h"
 
 #include "common/testing/named_child.h"
+#include "common/testing/patient_wait.h"
 #include "common/testing/test_app_context.h"
 
 #include <QAction>
@@ -1184,7 +1185,7 @@ TEST_F(ExampleManagerTest, HelpShowsTheTextAboutTheSetsAndF1TheHostsTopic) {
     EXPECT_EQ(lastCall().text.count(QStringLiteral("\n\n")), 5);
 
     manager->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(manager.get()));
+    ASSERT_TRUE(tessmoor::testing::waitPatientlyForActive(manager.get()));
     QTest::keyClick(&list(), Qt::Key_F1);
     EXPECT_EQ(ctx.helpTopics(), std::vector<int>{88});
 }

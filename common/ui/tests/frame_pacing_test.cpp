@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "common/testing/paint_log.h"
+#include "common/testing/patient_wait.h"
 #include "common/ui/paced_label.h"
 #include "common/ui/picture_box.h"
 
@@ -26,7 +27,7 @@ TEST(FramePacing, PicturesAndLabelsChangedEveryTickArePaintedAtMostOnceAFrame) {
     auto* time = new QLabel(QStringLiteral("0"), &window);
     time->setGeometry(210, 50, 100, 24);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(tessmoor::testing::waitPatientlyForExposed(&window));
 
     DrivenFrames frames;
     PaintLog log{&window, picture, counter, time};

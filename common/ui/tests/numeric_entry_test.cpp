@@ -1,6 +1,7 @@
 #include "common/ui/numeric_entry.h"
 
 #include "common/core/numbers.h"
+#include "common/testing/patient_wait.h"
 #include "common/testing/scripted_dialogs.h"
 #include "common/testing/scroll_bar_gestures.h"
 #include "common/testing/test_app_context.h"
@@ -52,7 +53,7 @@ protected:
     void focusBox() {
         window_.show();
         window_.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+        ASSERT_TRUE(tessmoor::testing::waitPatientlyForActive(&window_));
         box_->setFocus(Qt::MouseFocusReason);
         ASSERT_TRUE(box_->hasFocus());
     }
@@ -749,7 +750,7 @@ TEST_F(RatioBox, AnotherWindowTakingTheFocusDoesNotValidate) {
     QWidget other;
     other.show();
     other.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_TRUE(tessmoor::testing::waitPatientlyForActive(&other));
     EXPECT_FALSE(box_->hasFocus());
     EXPECT_TRUE(ctx_.scripted().calls().empty());
     EXPECT_EQ(box_->text(), QStringLiteral("1.5"));

@@ -1,5 +1,6 @@
 #include "common/ui/panel_draft.h"
 
+#include "common/testing/patient_wait.h"
 #include "common/testing/test_app_context.h"
 #include "common/ui/numeric_entry.h"
 
@@ -77,7 +78,7 @@ protected:
 
     static void activate(QWidget& window) {
         window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(tessmoor::testing::waitPatientlyForActive(&window));
     }
 
     // `text` typed over the box's text, the box not left; then the view in front, as the teacher
@@ -120,7 +121,7 @@ TEST_F(PanelDraftTest, ABoxOfAMinimisedWindowWarnsWithItsWindowRestoredAndInFron
     EXPECT_EQ(ctx_.scripted().calls()[0].text, kSpeedMessage);
     EXPECT_FALSE(minimisedWhileTold) << "the box the warning names was nowhere on the screen";
     EXPECT_FALSE(panelWindow_.isMinimized());
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&panelWindow_)) << "the panel's window is not in front";
+    EXPECT_TRUE(tessmoor::testing::waitPatientlyForActive(&panelWindow_)) << "the panel's window is not in front";
     EXPECT_EQ(panelWindow_.focusWidget(), box_);
     EXPECT_DOUBLE_EQ(record_, 0.5);
 }

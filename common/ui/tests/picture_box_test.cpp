@@ -254,7 +254,7 @@ protected:
     void SetUp() override {
         picture.resize(kWidth, kHeight);
         picture.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&picture));
+        ASSERT_TRUE(tessmoor::testing::waitPatientlyForExposed(&picture));
         // Whatever the first paint left to present is presented and painted before the test starts.
         const auto settled = [this] {
             QRegion presented;

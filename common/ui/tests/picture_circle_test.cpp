@@ -220,7 +220,7 @@ TEST(PictureCircle, RepaintsEveryDrawingOnceControlReturnsToTheEventLoop) {
     RepaintWatcher picture;
     picture.resize(400, 300);
     picture.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&picture));
+    ASSERT_TRUE(tessmoor::testing::waitPatientlyForExposed(&picture));
     ASSERT_TRUE(testing::waitPatientlyFor([&] { return !picture.painted.isEmpty(); })) << "the shown picture never painted";
     picture.painted = QRegion();
 

@@ -3,6 +3,7 @@
 
 #include "common/ui/print_dialog.h"
 
+#include "common/testing/patient_wait.h"
 #include "common/testing/pdf_page.h"
 #include "common/testing/pdf_words.h"
 #include "common/testing/test_app_context.h"
@@ -86,7 +87,7 @@ TEST_F(PrintDialogPdfTest, ElementsLandWhereThePageCompositionPutsThemAt600Dpi) 
 
 TEST_F(PrintDialogPdfTest, FigureTooLargeForThePageGivesItsMessageAndPrintsNothing) {
     dialog->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    ASSERT_TRUE(tessmoor::testing::waitPatientlyForActive(dialog.get()));
     auto* height = child<QLineEdit>("Text_Height");
     height->setFocus(Qt::MouseFocusReason);
     height->selectAll();

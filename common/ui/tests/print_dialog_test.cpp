@@ -3,6 +3,7 @@
 #include "common/testing/help_key_checks.h"
 #include "common/testing/frame_buttons.h"
 #include "common/testing/named_child.h"
+#include "common/testing/patient_wait.h"
 #include "common/testing/scripted_dialogs.h"
 #include "common/testing/test_app_context.h"
 #include "common/ui/numeric_entry.h"
@@ -78,7 +79,7 @@ protected:
 
     void activate() {
         dialog->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        ASSERT_TRUE(tessmoor::testing::waitPatientlyForActive(dialog.get()));
     }
 
     // The dialog loaded and active, 99 typed into its width (largest 19.96) and not left.
@@ -279,7 +280,7 @@ TEST_F(PrintDialogTest, ItsBoxesQuestionStopsACommandOfAnotherWindowUnlessAnswer
         QTest::keyClicks(width, QStringLiteral("99"));
         ASSERT_EQ(width->text(), "99");
         view.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+        ASSERT_TRUE(tessmoor::testing::waitPatientlyForActive(&view));
         ctx.scripted().clearCalls();
         ctx.scripted().answerMessage(c.answer);
         EXPECT_EQ(commitEditedEntries(*restart), c.goesOn);
@@ -287,7 +288,7 @@ TEST_F(PrintDialogTest, ItsBoxesQuestionStopsACommandOfAnotherWindowUnlessAnswer
         EXPECT_EQ(ctx.scripted().calls()[0].text, "This value is beyond the limit.  Proceed anyhow?");
         EXPECT_EQ(width->text(), c.shown);
         if (!c.goesOn) {
-            EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get())) << "the dialog stays behind the view";
+            EXPECT_TRUE(tessmoor::testing::waitPatientlyForActive(dialog.get())) << "the dialog stays behind the view";
             EXPECT_EQ(dialog->focusWidget(), width);
         }
         // What stays typed goes back to the accepted width for the next case.

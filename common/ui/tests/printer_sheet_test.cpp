@@ -6,6 +6,7 @@
 
 #include "common/testing/pdf_page.h"
 #include "common/testing/pdf_words.h"
+#include "common/testing/tool_output.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,6 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <optional>
@@ -30,10 +30,8 @@ constexpr double kMarginPoints = 36;  // half an inch on every side: 720 twips
 constexpr double kMarginTwips = kMarginPoints * 20;
 
 QString run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
+    const auto output = testing::ToolOutput(program, arguments);
+    return output ? QString::fromUtf8(*output) : QString();
 }
 
 int pageCount(const QString& pdf) {

@@ -8,6 +8,7 @@
 #include "common/core/uniform_random.h"
 #include "common/testing/entry_command_checks.h"
 #include "common/testing/panel_window_event_checks.h"
+#include "common/testing/patient_wait.h"
 #include "common/testing/scripted_dialogs.h"
 #include "common/testing/scroll_bar_gestures.h"
 #include "common/ui/window_program.h"
@@ -254,7 +255,7 @@ protected:
     void openWithAirAndHeight(const char* height) {
         window().show();
         window().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+        ASSERT_TRUE(tessmoor::testing::waitPatientlyForActive(&window()));
         openPanel();
         type("Text_Atmosphere", utf8("0.05"));
         type("Text_Resistance", utf8("1"));
@@ -426,7 +427,7 @@ TEST_F(ManeuverWindowTest, TheDefaultsButtonBringsTheDefaultFlightBackWithItsOpt
 TEST_F(ManeuverWindowTest, AfterANewHeightTheKmSImpulseBoxShowsTheImpulseAddStores) {
     window().show();
     window().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    ASSERT_TRUE(tessmoor::testing::waitPatientlyForActive(&window()));
     openPanel();
     find<QRadioButton>("Option_SI")->click();
     const auto retype = [this](const char* name, const char* keys) {
@@ -453,7 +454,7 @@ TEST_F(ManeuverWindowTest, AfterANewHeightTheKmSImpulseBoxShowsTheImpulseAddStor
 TEST_F(ManeuverWindowTest, ARestartWithThePanelOpenFliesTheEarthOfTheHeightItShows) {
     window().show();
     window().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    ASSERT_TRUE(tessmoor::testing::waitPatientlyForActive(&window()));
     openPanel();
     find<QPushButton>("Command_Clear")->click();
     type("Text_Velocity", QStringLiteral("0.4"));
@@ -608,7 +609,7 @@ TEST_P(ReproduceStopped, LeavesTheModeAndItsMarksAsTheyWere) {
     ctx_.scripted().clearCalls();
     ctx_.scripted().answerMessage(tessmoor::Dialogs::Answer::Ok);
     auto& reproduce = *find<QRadioButton>("Option_Reproduce");
-    ASSERT_TRUE(QTest::qWaitForWindowActive(reproduce.window()));
+    ASSERT_TRUE(tessmoor::testing::waitPatientlyForActive(reproduce.window()));
     tessmoor::clickAsTeacher(ctx_.scripted(), reproduce);
 
     ASSERT_EQ(ctx_.scripted().calls().size(), 1u);

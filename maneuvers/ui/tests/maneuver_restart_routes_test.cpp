@@ -10,6 +10,7 @@
 #include <cmath>
 #include <functional>
 
+#include "common/testing/patient_wait.h"
 #include "common/testing/pdf_page.h"
 #include "common/testing/scripted_dialogs.h"
 #include "common/ui/print_dialog.h"
@@ -43,7 +44,7 @@ protected:
         tessmoor::testing::setUpPdfPrinter(program_->printDialog().printer(), pdfPath);
         window().show();
         window().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+        ASSERT_TRUE(tessmoor::testing::waitPatientlyForActive(&window()));
     }
     void showRelativeGlobally() {
         find<QAction>("Mnu_Global")->trigger();

@@ -16,6 +16,7 @@
 #include "common/core/recording_canvas.h"
 #include "common/testing/entry_command_checks.h"
 #include "common/testing/help_key_checks.h"
+#include "common/testing/patient_wait.h"
 #include "common/ui/picture_box.h"
 #include "planetsystem/draw/input_preview.h"
 #include "planetsystem/model/substeps.h"
@@ -353,7 +354,7 @@ TEST_F(InputPanelTest, CloseWithAnEmptyListBringsTheDefaultSystem) {
 TEST_F(InputPanelTest, CloseChecksATypedValueFirstAndStopsAtItsWarningAsOkAndAddDo) {
     // A star radius of 5 AU, typed and left unchecked, would swallow every planet.
     panel->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(panel.get()));
+    ASSERT_TRUE(tessmoor::testing::waitPatientlyForActive(panel.get()));
     QLineEdit& box = Box("SunRadius");
     box.setFocus();
     box.selectAll();

@@ -28,6 +28,7 @@
 #include "common/testing/entry_command_checks.h"
 #include "common/ui/print_dialog.h"
 #include "common/ui/tests/print_dialog_fakes.h"
+#include "common/testing/patient_wait.h"
 #include "common/testing/printer_choice_checks.h"
 #include "common/testing/test_app_context.h"
 #include "common/testing/unsaved_set_quit_checks.h"
@@ -167,7 +168,7 @@ TEST_F(MorvaneProgramTest, TheExamplesItemOfThePanelSavesNoStarRadiusThePanelRef
     InputPanel& panel = panels->panel();
     ASSERT_TRUE(panel.isVisible());
     panel.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+    ASSERT_TRUE(tessmoor::testing::waitPatientlyForActive(&panel));
     QLineEdit& radius = Child<QLineEdit>(panel, "Text_SunRadius");
     radius.setFocus(Qt::MouseFocusReason);
     radius.selectAll();
@@ -215,7 +216,7 @@ TEST_F(MorvaneProgramTest, TypedValuesBesideARunningExampleReachNeitherTheRunNor
     ASSERT_NE(view, nullptr) << "the example runs in no view window";
     ASSERT_TRUE(panel.isVisible());
     panel.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+    ASSERT_TRUE(tessmoor::testing::waitPatientlyForActive(&panel));
     ctx.scripted().clearCalls();
 
     struct Typed {
@@ -271,7 +272,7 @@ TEST_F(MorvaneProgramTest, APlanetTypedAfterTheStarRadiusChangedKeepsTheRadiusTy
     Child<QAction>(*program->shownWindow(), "Mnu_Input").trigger();
     InputPanel& panel = panels->panel();
     panel.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+    ASSERT_TRUE(tessmoor::testing::waitPatientlyForActive(&panel));
     ASSERT_EQ(program->sim().PlanetInputs.StarRadius, 0.03);
     TypeWithoutLeaving(panel, "Text_SunRadius", QStringLiteral("0.05"));
     QTest::keyClick(&Child<QLineEdit>(panel, "Text_SunRadius"), Qt::Key_Tab);
@@ -345,7 +346,7 @@ TEST_F(MorvaneProgramTest, ThePrintedGeocentricSceneAfterPlanetOneFallsIsTheScre
     Child<QAction>(*program->shownWindow(), "Mnu_Input").trigger();
     InputPanel& panel = panels->panel();
     panel.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+    ASSERT_TRUE(tessmoor::testing::waitPatientlyForActive(&panel));
     const auto enter = [&panel](const char* name, const char* text) {
         TypeWithoutLeaving(panel, name, QString::fromLatin1(text));
         QTest::keyClick(&Child<QLineEdit>(panel, name), Qt::Key_Return);

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "common/testing/paint_log.h"
+#include "common/testing/patient_wait.h"
 #include "thirdlaw/ui/tests/orbit_set_fixture.h"
 
 namespace thirdlaw {
@@ -21,7 +22,7 @@ TEST(OrbitSetPresentation, FiftyOrbitsAtTheFastestSpeedPaintTimeAndPictureAtMost
     h.window->acceptPanel();
     h.window->go();
     h.window->timer().stop();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(h.window.get()));
+    ASSERT_TRUE(tessmoor::testing::waitPatientlyForExposed(h.window.get()));
 
     auto& time = h.child<QLabel>("Label_time");
     auto& picture = h.child<tessmoor::PictureBox>("Picture1");

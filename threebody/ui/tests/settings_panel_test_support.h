@@ -23,6 +23,7 @@
 #include "common/core/example_set.h"
 #include "common/testing/entry_command_checks.h"
 #include "common/testing/named_child.h"
+#include "common/testing/patient_wait.h"
 #include "common/testing/test_app_context.h"
 #include "threebody/ui/program.h"
 #include "threebody/ui/settings_panel.h"
@@ -146,7 +147,7 @@ protected:
     // box not left.
     void typeInThePanel(const char* name, const QString& keys) {
         panel().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&panel()));
+        ASSERT_TRUE(tessmoor::testing::waitPatientlyForActive(&panel()));
         QLineEdit& b = box(name);
         b.setFocus(Qt::MouseFocusReason);
         b.selectAll();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/testing/data_file_start_checks.h"
+#include "common/testing/patient_wait.h"
 #include "common/testing/print_dialog_lookup.h"
 #include "common/ui/print_dialog_widgets.h"
 #include "threebody/lindaro/ui/tests/lindaro_test_support.h"
@@ -86,7 +87,7 @@ TEST_F(LindaroPrintTest, DialogLoadsWithLindarosCaptionHeaderAndFigureCaption) {
 TEST_F(LindaroPrintTest, OverlongBoxTextBeepsOnlyWithSoundsOn) {
     OpenDialog(view::Cen, 250);
     host->dialog().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&host->dialog()));
+    ASSERT_TRUE(tessmoor::testing::waitPatientlyForActive(&host->dialog()));
     QLineEdit* width = Child<QLineEdit>("Text_Width");
     for (const bool sounds : {false, true}) {
         SCOPED_TRACE(sounds);

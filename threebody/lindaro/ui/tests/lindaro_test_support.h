@@ -5,6 +5,7 @@
 
 #include <QApplication>
 
+#include "common/testing/patient_wait.h"
 #include "common/ui/example_manager.h"
 #include "threebody/model/tests/model_test_support.h"
 #include "threebody/lindaro/ui/lindaro_program.h"
@@ -42,7 +43,7 @@ protected:
     // The panel active with the focus in the control `name`, as when the user clicks it.
     void focus(const char* name) {
         panel().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&panel()));
+        ASSERT_TRUE(tessmoor::testing::waitPatientlyForActive(&panel()));
         find<QWidget>(name).setFocus(Qt::MouseFocusReason);
         ASSERT_TRUE(find<QWidget>(name).hasFocus());
     }

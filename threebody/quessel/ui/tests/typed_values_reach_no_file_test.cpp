@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "common/core/example_set.h"
+#include "common/testing/patient_wait.h"
 #include "common/testing/print_dialog_lookup.h"
 #include "common/testing/scripted_dialogs.h"
 #include "common/ui/example_manager.h"
@@ -48,7 +49,7 @@ protected:
 
     void clickAsTeacher(QWidget& control) {
         control.window()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(control.window()));
+        ASSERT_TRUE(tessmoor::testing::waitPatientlyForActive(control.window()));
         tessmoor::clickAsTeacher(ctx_.scripted(), control);
     }
 

@@ -7,6 +7,7 @@
 
 #include "common/testing/data_file_start_checks.h"
 #include "common/testing/failed_sheet_write_checks.h"
+#include "common/testing/patient_wait.h"
 #include "common/testing/pdf_page.h"
 #include "common/testing/pdf_words.h"
 #include "common/ui/print_dialog.h"
@@ -234,7 +235,7 @@ class ASizeOutOfRange : public OrbitShapePrintingTest, public ::testing::WithPar
 TEST_P(ASizeOutOfRange, IsAnsweredInDruvanesWords) {
     const SizeBoxCase& c = GetParam();
     dialog->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    ASSERT_TRUE(tessmoor::testing::waitPatientlyForActive(dialog));
     auto* box = dialogChild<QLineEdit>(c.box);
     const QString before = box->text();
     ctx_.scripted().answerMessage(tessmoor::Dialogs::Answer::Cancel);

@@ -3,6 +3,7 @@
 
 #include "twobody/fiskell/ui/tests/hodograph_test_support.h"
 
+#include "common/testing/patient_wait.h"
 #include "common/testing/scroll_bar_gestures.h"
 #include "common/testing/window_behaviour_checks.h"
 #include "twobody/fiskell/model/hodograph_modes.h"
@@ -184,7 +185,7 @@ class LeavingAnUnreadableSpeed : public HodographWindowTest, public ::testing::W
 // Enter in a box that holds no number shows the speed the run keeps using.
 TEST_P(LeavingAnUnreadableSpeed, ShowsTheStoredSpeedAgain) {
     window().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    ASSERT_TRUE(tessmoor::testing::waitPatientlyForActive(&window()));
     box().setFocus(Qt::MouseFocusReason);
     box().selectAll();
     box().insert(QString::fromLatin1(GetParam()));

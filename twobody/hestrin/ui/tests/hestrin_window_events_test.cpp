@@ -6,6 +6,7 @@
 #include "twobody/hestrin/ui/binary_relative_window.h"
 
 #include "common/testing/panel_window_event_checks.h"
+#include "common/testing/patient_wait.h"
 #include "common/testing/scripted_dialogs.h"
 
 #include <QGroupBox>
@@ -86,9 +87,9 @@ TEST_F(HestrinStarted, TurningBackFromTheRelativeWindowDropsTheTypedValues) {
     tessmoor::typeAsTeacher(*mass, QStringLiteral("150"));
     w.relativeWindow().show();
     w.relativeWindow().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.relativeWindow()));
+    ASSERT_TRUE(tessmoor::testing::waitPatientlyForActive(&w.relativeWindow()));
     w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(tessmoor::testing::waitPatientlyForActive(&w));
     ASSERT_TRUE(w.findChild<QGroupBox*>(QStringLiteral("Panel_Settings"))->isHidden());
     EXPECT_EQ(mass->text().toStdString(), "0.5");
     tessmoor::clickAsTeacher(ctx.scripted(), *w.findChild<QPushButton*>(QStringLiteral("Command_Restart")));

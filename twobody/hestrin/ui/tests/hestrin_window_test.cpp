@@ -3,6 +3,7 @@
 
 #include "twobody/hestrin/ui/hestrin_program.h"
 
+#include "common/testing/patient_wait.h"
 #include "common/testing/test_app_context.h"
 #include "common/ui/picture_box.h"
 #include "twobody/hestrin/ui/binary_relative_window.h"
@@ -121,7 +122,7 @@ TEST_P(PanelLimitTest, BoxLeftIsCheckedClampedAndMovesItsBar) {
     start();
     program->window().ShowInput();
     program->window().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&program->window()));
+    ASSERT_TRUE(tessmoor::testing::waitPatientlyForActive(&program->window()));
     type(c.box, c.typed);
     if (*c.message) ctx.scripted().answerMessage(tessmoor::Dialogs::Answer::Ok);
     child<QPushButton>("Command_Default")->setFocus(Qt::TabFocusReason);
@@ -158,7 +159,7 @@ TEST_F(HestrinWindowTest, ABoxLeftEmptyShowsTheValueLastTypedIntoIt) {
     start();
     program->window().ShowInput();
     program->window().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&program->window()));
+    ASSERT_TRUE(tessmoor::testing::waitPatientlyForActive(&program->window()));
     struct Emptied {
         const char* box;
         const char* typed;

@@ -541,7 +541,7 @@ void valuesRefusedTogetherStopTheCommands(EntryCommandWindow& w) {
         const QWidget* about = w.ctx->scripted().calls().front().about;
         EXPECT_TRUE(about && about->window() == w.window) << "the panel's message is told about no control of its window";
         if (elsewhere != w.commandsElsewhere.end()) {
-            EXPECT_TRUE(QTest::qWaitForWindowActive(w.window)) << "the panel's window is not in front";
+            EXPECT_TRUE(tessmoor::testing::waitPatientlyForActive(w.window)) << "the panel's window is not in front";
         }
         w.ctx->scripted().clearCalls();
     }

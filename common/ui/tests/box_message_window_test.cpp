@@ -1,3 +1,4 @@
+#include "common/testing/patient_wait.h"
 #include "common/ui/app_context.h"
 #include "common/ui/numeric_entry.h"
 
@@ -75,12 +76,12 @@ TEST(BoxMessage, StandsOverTheBoxsWindowBroughtToTheFrontBeforeItShowsAndLeavesT
     view.show();
 
     panel.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+    ASSERT_TRUE(tessmoor::testing::waitPatientlyForActive(&panel));
     box->setFocus(Qt::MouseFocusReason);
     box->selectAll();
     QTest::keyClicks(box, QStringLiteral("9"));
     view.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    ASSERT_TRUE(tessmoor::testing::waitPatientlyForActive(&view));
 
     MessageWatch watch;
     watch.box = box;

@@ -340,7 +340,7 @@ TEST_F(PrintDialogTest, CloseAfterACommandOfAnotherWindowKeepsTheWidthItTook) {
     width->selectAll();
     QTest::keyClicks(width, QStringLiteral("15"));
     view.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    ASSERT_TRUE(tessmoor::testing::waitPatientlyForActive(&view));
     ASSERT_TRUE(commitEditedEntries(*restart));
     clickAsTeacher(ctx.scripted(), *button("Command_Cancel"));
     EXPECT_TRUE(ctx.scripted().calls().empty());

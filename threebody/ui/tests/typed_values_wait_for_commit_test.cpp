@@ -175,7 +175,7 @@ TEST_P(TypedPanelValues, ClosingThePanelAfterAViewsCommitKeepsWhatRuns) {
     };
     ctx_.scripted().clearCalls();
     view.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    ASSERT_TRUE(tessmoor::testing::waitPatientlyForActive(&view));
     tessmoor::testing::requireChild<QAction>(view, "Mnu_Rescale").trigger();
     press(tessmoor::testing::requireChild<QPushButton>(view, "Command_Restart"));
     ASSERT_DOUBLE_EQ(state().InputDistance, 0.5) << "the view's commit did not take the distance";
@@ -184,7 +184,7 @@ TEST_P(TypedPanelValues, ClosingThePanelAfterAViewsCommitKeepsWhatRuns) {
     }
 
     panel().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel()));
+    ASSERT_TRUE(tessmoor::testing::waitPatientlyForActive(&panel()));
     press(tessmoor::testing::requireChild<QPushButton>(panel(), "Command_Cancel"));
     EXPECT_TRUE(ctx_.scripted().calls().empty()) << "a message at Закрыть";
     EXPECT_FALSE(panel().isVisible());

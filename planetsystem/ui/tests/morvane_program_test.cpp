@@ -156,6 +156,25 @@ protected:
 };
 TESSMOOR_EXAMPLE_ROUTE_CHECKS(Morvane, MorvaneExampleRoutes, declaration());
 
+// The rows show the planet about to be added, each rounded: clicked into one after another with
+// nothing typed, then OK, they leave every digit of the entered planet as it was.
+TEST_F(MorvaneProgramTest, RowsPassedWithoutTypingKeepTheEnteredPlanet) {
+    Start({});
+    PlanetEntry& entered = program->sim().PlanetInputs;
+    entered = {0.000234567891, entered.StarRadius, 0.123456789, 1.23456789, 37.123456789, 1.0234567891, 90.123456789};
+    const PlanetEntry before = entered;
+    Child<QAction>(*program->shownWindow(), "Mnu_Input").trigger();
+    InputPanel& panel = panels->panel();
+    panel.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+    for (const char* name : {"Text_Mass", "Text_Distance", "Text_Position", "Text_Velocity", "Text_Angle",
+                             "Text_Radius", "Text_Mass"})
+        QTest::mouseClick(&Child<QLineEdit>(panel, name), Qt::LeftButton);
+    QTest::mouseClick(&Child<QPushButton>(panel, "Command_Ok"), Qt::LeftButton);
+    EXPECT_FALSE(panel.isVisible());
+    EXPECT_EQ(program->sim().PlanetInputs, before);
+}
+
 TEST_F(MorvaneProgramTest, QuittingWithAModifiedCustomSetAsksToSaveItAndKeepsItOnYes) {
     Start({});
     tessmoor::ExampleManager& manager = panels->examples();

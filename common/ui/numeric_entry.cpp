@@ -175,7 +175,8 @@ void NumericEntry::showStoredText(const QString& text) {
 void NumericEntry::showStoredValue(double value, const QString& pattern) {
     ++hookSilenced_;
     setBarToValue(value);
-    if (!pattern.isEmpty()) showStoredText(QString::fromStdString(formatNumber(value, pattern.toStdString(), decimalComma())));
+    if (!pattern.isEmpty())
+        showStoredText(QString::fromStdString(formatNumber(value, pattern.toStdString(), decimalComma())));
     --hookSilenced_;
 }
 

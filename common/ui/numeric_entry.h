@@ -10,7 +10,8 @@
 // The bar's position is the value times a factor; moving the bar writes position / factor
 // into the box with the bar's format, or the text the program makes of the position. The box's
 // change hook runs on every change of its text, typed or written, as the programs' Change
-// handlers do.
+// handlers do; only a stored value shown (showStoredValue) leaves it out, so that what the box
+// rounds never becomes the value.
 //
 // Validation runs on Enter (the focus stays) and when the focus moves from the box to another
 // control of the same window; not when the window itself loses the focus, and not again while
@@ -222,7 +223,7 @@ private:
     TextValidator* validator_;
     QString lastValidText_;
     QString shownText_;
-    QString valueShownAgain_;  // the text showValueAgain wrote, while it stands
+    QString valueShownAgain_;  // the text showValueAgain or a stored value's showing wrote, while it stands
     int writing_ = 0;
     int hookSilenced_ = 0;  // the writes of a stored value, which the change hook does not see
     bool validating_ = false;

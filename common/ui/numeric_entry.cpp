@@ -110,7 +110,7 @@ NumericEntry::NumericEntry(AppContext& ctx, QLineEdit& box, QScrollBar* bar, Num
         if (writing_ == 0) edited_ = true;
         changedSinceUsed_ = true;
         if (text != valueShownAgain_) valueShownAgain_.clear();
-        if (hooks_.changed) hooks_.changed(*this, text);
+        if (hooks_.changed && hookSilenced_ == 0) hooks_.changed(*this, text);
     });
     connect(&box_, &QLineEdit::inputRejected, this, [this] { refuse(lastRejection_); });
     if (bar_) {
@@ -142,6 +142,8 @@ std::optional<double> NumericEntry::testedValue() const {
 }
 
 void NumericEntry::setText(const QString& text) {
+    // Any write ends a value shown again, even one that leaves the text as it stood.
+    valueShownAgain_.clear();
     lastValidText_ = text;
     edited_ = false;
     ++writing_;
@@ -162,6 +164,21 @@ void NumericEntry::showValueAgain(double value, const QString& pattern) {
     if (pattern.isEmpty()) return;
     writeValue(value, pattern);
     valueShownAgain_ = box_.text();
+}
+
+void NumericEntry::showStoredText(const QString& text) {
+    ++hookSilenced_;
+    setText(text);
+    valueShownAgain_ = box_.text();
+    --hookSilenced_;
+}
+
+void NumericEntry::showStoredValue(double value, const QString& pattern) {
+    ++hookSilenced_;
+    setBarToValue(value);
+    if (!pattern.isEmpty())
+        showStoredText(QString::fromStdString(formatNumber(value, pattern.toStdString(), decimalComma())));
+    --hookSilenced_;
 }
 
 void NumericEntry::setBarPosition(int position) {

@@ -10,7 +10,8 @@
 // The bar's position is the value times a factor; moving the bar writes position / factor
 // into the box with the bar's format, or the text the program makes of the position. The box's
 // change hook runs on every change of its text, typed or written, as the programs' Change
-// handlers do.
+// handlers do; only a stored value shown (showStoredValue) leaves it out, so that what the box
+// rounds never becomes the value.
 //
 // Validation runs on Enter (the focus stays) and when the focus moves from the box to another
 // control of the same window; not when the window itself loses the focus, and not again while
@@ -155,6 +156,13 @@ public:
     // separator). Until the text changes again, validation leaves it alone: the value is the
     // program's own and may lie outside the range typed values must keep (an end of a bar).
     void showValueAgain(double value, const QString& pattern);
+    // The program's own value shown (a record's, as a panel shows it again) as `text`, written
+    // with the change hook left out, so that the text's rounding stays in the box and never
+    // becomes the program's value. Validation leaves the text alone as it leaves a value shown
+    // again: a box the teacher passes without typing keeps every digit.
+    void showStoredText(const QString& text);
+    // The same for `value` written with `pattern`, the bar moved to it.
+    void showStoredValue(double value, const QString& pattern);
     // Moves the bar, whose change (only when the position changes) writes the box with the
     // bar's format.
     void setBarPosition(int position);
@@ -215,8 +223,9 @@ private:
     TextValidator* validator_;
     QString lastValidText_;
     QString shownText_;
-    QString valueShownAgain_;  // the text showValueAgain wrote, while it stands
+    QString valueShownAgain_;  // the text showValueAgain or a stored value's showing wrote, while it stands
     int writing_ = 0;
+    int hookSilenced_ = 0;  // the writes of a stored value, which the change hook does not see
     bool validating_ = false;
     bool warnedInValidation_ = false;
     bool declinedInValidation_ = false;

@@ -25,7 +25,9 @@ namespace tessmoor {
 
 // `take` copies the panel's draft into the run's record, with what the record derives from it;
 // `drop` brings the draft back to the record's values and writes the boxes (texts, bars, labels)
-// from them, as the panel's opening does. Declared once, as the panel is built; it lives as long
+// from them, as the panel's opening does; it writes a box with NumericEntry::showStoredValue (or
+// showStoredText), so that the box's rounding never reaches the draft, whatever route brought the
+// record. Declared once, as the panel is built; it lives as long
 // as the panel.
 void declarePanelDraft(QWidget& panel, std::function<void()> take, std::function<void()> drop);
 

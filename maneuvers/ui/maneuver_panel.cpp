@@ -422,10 +422,10 @@ void ManeuverPanel::fill() {
                       tessmoor::heldBarPosition(values[i] * e.config().factor, 0, bar(kBarred[i]).maximum()).value_or(0));
     }
     for (std::size_t i = 0; i < std::size(kBarred); ++i) {
-        entry(kBarred[i]).setText(utf8(FillText(kBarred[i], values[i], natural(), values[0], comma())));
+        entry(kBarred[i]).showStoredText(utf8(FillText(kBarred[i], values[i], natural(), values[0], comma())));
     }
-    // A text the fill left as it stood ran no change hook: every label is written again from the
-    // texts, so that each says the kilometres of its value.
+    // The texts were written without the change hook: every label is written from them, so that
+    // each says the kilometres of its value.
     for (const PanelInput input : kBarred) textChanged(input, entry(input).text());
     writing_ = false;
     // The draft is the record's values themselves, not as the boxes round them.

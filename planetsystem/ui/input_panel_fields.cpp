@@ -97,9 +97,4 @@ const std::array<InputFieldRow, kInputFieldCount>& InputFieldRows() {
 
 const InputFieldRow& RowOf(InputField field) { return InputFieldRows()[static_cast<int>(field)]; }
 
-int ActivationBarPosition(const InputFieldRow& row, double value) {
-    return tessmoor::heldBarPosition(value * row.entry.factor, row.entry.barMinimum, row.entry.barMaximum)
-        .value_or(row.entry.barMinimum);
-}
-
 }  // namespace planetsystem

@@ -26,7 +26,4 @@ struct InputFieldRow : tessmoor::EntryRow {
 const std::array<InputFieldRow, kInputFieldCount>& InputFieldRows();
 const InputFieldRow& RowOf(InputField field);
 
-// Where the panel's activation puts a bar: the value x factor held within the bar's range.
-int ActivationBarPosition(const InputFieldRow& row, double value);
-
 }  // namespace planetsystem

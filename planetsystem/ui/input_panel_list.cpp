@@ -63,18 +63,11 @@ void InputPanel::ShowTheRunsPlanets() {
 }
 
 void InputPanel::ShowAllFields() {
-    // The bars' own writes change the values: they are kept and put back before the texts.
-    const PlanetEntry kept = draft_;
+    // The bars and texts round what they show; the draft keeps every digit, and a box passed
+    // without typing leaves it so.
     for (int i = 0; i < kInputFieldCount; ++i) {
         const auto field = static_cast<InputField>(i);
-        Entry(field).setBarPosition(ActivationBarPosition(RowOf(field), FieldValue(field)));
-    }
-    draft_ = kept;
-    for (int i = 0; i < kInputFieldCount; ++i) {
-        const auto field = static_cast<InputField>(i);
-        const double value = FieldValue(field);
-        Entry(field).writeValue(value, RowOf(field).activationFormat);
-        FieldValue(field) = value;
+        Entry(field).showStoredValue(FieldValue(field), RowOf(field).activationFormat);
     }
     ShowUnperturbedOrbit();
 }

@@ -74,7 +74,8 @@ void PeriodLawWindow::ShowInputLabels() {
         third = v;
     }
     labelM_->setText(QString::fromUtf8(captions.edited));
-    velocityEntry_->setText(shown(edited));
+    // The value the run holds, rounded for the box: passing the box without typing keeps it.
+    velocityEntry_->showStoredText(shown(edited));
     labelA_->setText(QString::fromUtf8(captions.second));
     labelAA_->setText(shown(second));
     labelB_->setText(QString::fromUtf8(captions.third));

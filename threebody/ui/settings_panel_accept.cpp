@@ -23,11 +23,6 @@ namespace threebody {
 
 namespace {
 
-// The order in which the doorbell writes the rows.
-constexpr std::array<PanelField, kPanelFieldCount> kRefreshOrder{
-    PanelField::Mass,        PanelField::StarSpeed, PanelField::Distance,    PanelField::Angle,
-    PanelField::PlanetSpeed, PanelField::Direction, PanelField::LightRadius, PanelField::HeavyRadius};
-
 std::int32_t HeldTwips(std::int64_t twips) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(twips, 0, std::numeric_limits<std::int32_t>::max()));
 }
@@ -97,16 +92,10 @@ void SettingsPanel::DrawSettingsPreview() {
 
 void SettingsPanel::RefreshSettingsPanel() {
     tessmoor::BusyCursor busy;
-    draftSim().CopyRecordFrom(sim());
-    draftClearsPreRun_ = false;
-    SyncFrameControls();
-    panelActive_ = false;
-    for (const PanelField field : kRefreshOrder) {
-        ShowField(field, FieldValue(field), profile_.rows[static_cast<int>(field)].refreshFormat);
-    }
-    panelActive_ = true;
+    // The boxes show the record as the panel's showing does: whatever their texts round, the
+    // run keeps every digit the record holds, by whichever route the record came.
+    ShowRecord();
     draftSim().InitialStateFromInputs();
-    // The run holds what the boxes now show.
     TakeDraft();
     DrawSettingsPreview();
     if (state().AutoOkFlag != kTrue) {

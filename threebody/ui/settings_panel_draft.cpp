@@ -12,15 +12,13 @@ void SettingsPanel::TakeDraft() {
 
 void SettingsPanel::ShowRecord() {
     draftSim().CopyRecordFrom(sim());
-    panelActive_ = false;
+    // The texts' rounding stays in the boxes: the draft is the record, every digit of it, as
+    // nothing was typed.
     for (int i = 0; i < kPanelFieldCount; ++i) {
-        const auto field = static_cast<PanelField>(i);
-        ShowField(field, FieldValue(field), profile_.rows[i].refreshFormat);
+        Entry(static_cast<PanelField>(i)).showStoredValue(FieldValue(static_cast<PanelField>(i)),
+                                                          profile_.rows[i].refreshFormat);
     }
-    // The texts' rounding stays in the boxes: the draft is the record, as nothing was typed.
-    draftSim().CopyRecordFrom(sim());
     draftClearsPreRun_ = false;
-    panelActive_ = true;
     SyncFrameControls();
     DrawSettingsPreview();
 }

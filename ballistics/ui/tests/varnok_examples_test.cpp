@@ -11,11 +11,13 @@
 #include "ballistics/ui/magnifier_window.h"
 #include "ballistics/ui/varnok_examples.h"
 #include "common/testing/file_size_limit.h"
+#include "common/testing/example_route_checks.h"
 #include "common/testing/unsaved_set_quit_checks.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QTest>
 
 namespace ballistics {
 namespace {
@@ -231,6 +233,61 @@ protected:
     }
 };
 TESSMOOR_UNSAVED_SET_QUIT_CHECKS(Varnok, VarnokLeavingWithAnUnsavedSet, declaration());
+
+// The atmosphere, then each launch's five values, in the order of a file.
+std::vector<double> VarnokExampleDigits(const ExampleRecord& record) {
+    std::vector<double> values{record.AtmosphereHeight};
+    for (const ExampleLaunch& l : record.Launches)
+        values.insert(values.end(), {l.PlaceDegrees, l.DirectionDegrees, l.Height, l.Speed, l.DragCoefficient});
+    return values;
+}
+
+class VarnokExampleRoutes : public VarnokWindowTest, public ::testing::WithParamInterface<tessmoor::ExampleRouteCase> {
+protected:
+    // Each route starts the program itself.
+    void SetUp() override {}
+
+    tessmoor::ProgramWithManyDigitExample declaration() {
+        ExampleRecord record;
+        record.AtmosphereHeight = 0.0212345678;
+        record.Launches = {{12.3456789, 45.123456789, 0.0123456789, 0.912345678, 0.123456789},
+                           {-23.456789123, 67.891234567, 0.0234567891, 1.0123456789, 0.234567891}};
+        tessmoor::ExampleSet set;
+        set.SetName = "Базовый";
+        set.examples.push_back({" Цифры", "", record});
+        EXPECT_EQ(tessmoor::saveExampleSet(QFile::encodeName(ctx_.pathInProgramFolder(QString::fromLatin1(kSetFiles.basic)))
+                                               .toStdString(),
+                                           set, ExampleFormat()),
+                  std::nullopt);
+        tessmoor::ProgramWithManyDigitExample p;
+        p.ctx = &ctx_;
+        p.start = [this](const QStringList& arguments) {
+            ctx_.setArguments(arguments);
+            start();
+        };
+        p.panel = [this]() -> QWidget& { return window().panel(); };
+        p.showPanel = [this] {
+            if (!window().panel().isVisible()) find<QAction>("Mnu_Input")->trigger();
+        };
+        p.hidePanel = [this] {
+            if (window().panel().isVisible()) QTest::mouseClick(find<QPushButton>("Command_Ok"), Qt::LeftButton);
+            ASSERT_FALSE(window().panel().isVisible());
+        };
+        p.openManager = [this]() -> tessmoor::ExampleManager& {
+            find<QAction>("Mnu_Examples")->trigger();
+            return window().examples().manager();
+        };
+        p.runValues = [this] { return VarnokExampleDigits(CreateExampleRecord(shared())); };
+        p.exampleValues = [](const tessmoor::Example& example) {
+            const auto* r = tessmoor::exampleValues<ExampleRecord>(example);
+            return r ? VarnokExampleDigits(*r) : std::vector<double>{};
+        };
+        p.format = &ExampleFormat();
+        p.fileValues = VarnokExampleDigits(record);
+        return p;
+    }
+};
+TESSMOOR_EXAMPLE_ROUTE_CHECKS(Varnok, VarnokExampleRoutes, declaration());
 
 TEST_F(VarnokExamplesTest, ACommandLineNumberAppliesThatExampleAndOpensTheMagnifier) {
     ctx_.setArguments({QStringLiteral("2")});

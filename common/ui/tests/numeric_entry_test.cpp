@@ -771,6 +771,28 @@ TEST_F(RatioBox, ValidationDoesNotRunAgainWhileItsMessageIsShown) {
     EXPECT_EQ(box_->text(), QStringLiteral("1.0"));
 }
 
+// A program's own value shown, as a panel shows its record: the bar and the text round it, the
+// stored value keeps every digit while the box is passed without typing, and a typed value then
+// replaces it.
+TEST_F(RatioBox, AStoredValueShownKeepsEveryDigitUntilTheUserTypes) {
+    makeRatio(ratioConfig());
+    stored_ = 0.234567891;
+    entry_->showStoredValue(stored_, QStringLiteral("0.0###"));
+    EXPECT_EQ(box_->text(), QStringLiteral("0.2346"));
+    EXPECT_EQ(bar_->value(), 2346);
+    EXPECT_EQ(stored_, 0.234567891) << "neither the bar's write nor the text reached the stored value";
+    focusBox();
+    button_->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(stored_, 0.234567891) << "the box was left without typing";
+    EXPECT_EQ(box_->text(), QStringLiteral("0.2346"));
+    focusBox();
+    box_->selectAll();
+    type(QStringLiteral("0.5"));
+    button_->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(stored_, 0.5);
+    EXPECT_EQ(bar_->value(), 5000);
+}
+
 TEST_F(RatioBox, EnterCanBeGivenAnotherAction) {
     NumericEntryHooks hooks;
     hooks.enterPressed = [this](NumericEntry&) { button_->setFocus(Qt::OtherFocusReason); };

@@ -1,5 +1,8 @@
+#include <QFile>
 #include <QScreen>
+#include <QTest>
 
+#include "common/testing/example_route_checks.h"
 #include "common/testing/unsaved_set_quit_checks.h"
 #include "common/ui/example_manager.h"
 #include "maneuvers/examples/pellizo_sets.h"
@@ -117,6 +120,57 @@ protected:
     }
 };
 TESSMOOR_UNSAVED_SET_QUIT_CHECKS(Pellizo, PellizoLeavingWithAnUnsavedSet, declaration());
+
+// The heights and air, then each maneuver's delta-v, in the order of a file.
+std::vector<double> PellizoExampleDigits(const ExampleRecord& record) {
+    std::vector<double> values{record.InitialHeight, record.MaxHeight, record.DragCoefficient, record.AtmosphereHeight};
+    for (const ManeuverEntry& m : record.Maneuvers) values.push_back(m.DeltaV);
+    return values;
+}
+
+class PellizoExampleRoutes : public ManeuverExamplesTest,
+                             public ::testing::WithParamInterface<tessmoor::ExampleRouteCase> {
+protected:
+    tessmoor::ProgramWithManyDigitExample declaration() {
+        ExampleRecord record;
+        record.InitialHeight = 0.0512345678f;
+        record.MaxHeight = 0.123456789f;
+        record.DragCoefficient = 1.23456789f;
+        record.AtmosphereHeight = 0.00123456789f;
+        record.Maneuvers = {{1800, kForward, kOrientVertical, 0.0123456789},
+                            {3600, kForward, kOrientVertical, 0.0234567891}};
+        tessmoor::ExampleSet set;
+        set.SetName = "Базовый";
+        set.examples.push_back({" Цифры", "", record});
+        EXPECT_EQ(tessmoor::saveExampleSet(QFile::encodeName(ctx_.pathInProgramFolder(utf8(kSetFiles.basic))).toStdString(),
+                                           set, ExampleFormat()),
+                  std::nullopt);
+        tessmoor::ProgramWithManyDigitExample p;
+        p.ctx = &ctx_;
+        p.start = [this](const QStringList& arguments) { start(arguments); };
+        p.panel = [this]() -> QWidget& { return window().panel(); };
+        p.showPanel = [this] {
+            if (!window().panel().isVisible()) openPanel();
+        };
+        p.hidePanel = [this] {
+            if (window().panel().isVisible()) QTest::mouseClick(find<QPushButton>("Command_OK"), Qt::LeftButton);
+            ASSERT_FALSE(window().panel().isVisible());
+        };
+        p.openManager = [this]() -> tessmoor::ExampleManager& {
+            find<QAction>("Mnu_Examples")->trigger();
+            return program_->examples();
+        };
+        p.runValues = [this] { return PellizoExampleDigits(CreateExampleRecord(s()).record); };
+        p.exampleValues = [](const tessmoor::Example& example) {
+            const auto* r = tessmoor::exampleValues<ExampleRecord>(example);
+            return r ? PellizoExampleDigits(*r) : std::vector<double>{};
+        };
+        p.format = &ExampleFormat();
+        p.fileValues = PellizoExampleDigits(record);
+        return p;
+    }
+};
+TESSMOOR_EXAMPLE_ROUTE_CHECKS(Pellizo, PellizoExampleRoutes, declaration());
 
 TEST_F(ManeuverExamplesTest, CreatingFromALongListTellsThatOnlyTheFirstTwentyAreKeptAndLeavesTheListWhole) {
     start();

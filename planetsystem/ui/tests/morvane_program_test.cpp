@@ -22,10 +22,12 @@
 #include <utility>
 #include <tuple>
 #include <variant>
+#include <vector>
 
 #include "common/core/example_set.h"
 #include "common/core/model_basics.h"
 #include "common/testing/entry_command_checks.h"
+#include "common/testing/example_route_checks.h"
 #include "common/ui/print_dialog.h"
 #include "common/ui/tests/print_dialog_fakes.h"
 #include "common/testing/patient_wait.h"
@@ -103,6 +105,76 @@ protected:
     }
 };
 TESSMOOR_UNSAVED_SET_QUIT_CHECKS(Morvane, MorvaneLeavingWithAnUnsavedSet, declaration());
+
+// The star's radius, then each planet's six values, in the order of a file.
+std::vector<double> MorvaneExampleDigits(const ExampleRecord& record) {
+    std::vector<double> values{record.StarRadius};
+    for (const ExamplePlanet& p : record.Planets)
+        values.insert(values.end(), {p.Mass, p.Distance, p.Position, p.Speed, p.Direction, p.Radius});
+    return values;
+}
+
+class MorvaneExampleRoutes : public MorvaneProgramTest,
+                             public ::testing::WithParamInterface<tessmoor::ExampleRouteCase> {
+protected:
+    tessmoor::ProgramWithManyDigitExample declaration() {
+        // Two planets: the panel's rows show the last one, whose values a box would round.
+        ExampleRecord record;
+        record.StarRadius = 0.0312345678;
+        record.Planets = {{0.000234567891, 1.23456789, 37.123456789, 1.0234567891, 90.123456789, 0.00312345678},
+                          {0.00123456789, 2.3456789123, 123.456789123, 0.987654321, 87.654321987, 0.00412345678}};
+        tessmoor::ExampleSet set;
+        set.SetName = "Базовый";
+        set.examples.push_back({" Цифры", "", record});
+        EXPECT_EQ(tessmoor::saveExampleSet(ctx.pathInProgramFolder(kSetFiles.basic).toStdString(), set, ExampleFormat()),
+                  std::nullopt);
+        tessmoor::ProgramWithManyDigitExample p;
+        p.ctx = &ctx;
+        p.start = [this](const QStringList& arguments) { Start(arguments); };
+        p.panel = [this]() -> QWidget& { return panels->panel(); };
+        p.showPanel = [this] {
+            if (!panels->panel().isVisible()) Child<QAction>(*program->shownWindow(), "Mnu_Input").trigger();
+        };
+        p.hidePanel = [this] {
+            if (panels->panel().isVisible()) QTest::mouseClick(&Child<QPushButton>(panels->panel(), "Command_Ok"), Qt::LeftButton);
+            ASSERT_FALSE(panels->panel().isVisible());
+        };
+        p.openManager = [this]() -> tessmoor::ExampleManager& {
+            panels->ShowExampleManager();
+            return panels->examples();
+        };
+        // The manager's Ok takes the example to the panel, whose OK runs it.
+        p.runAfterOk = [this] { QTest::mouseClick(&Child<QPushButton>(panels->panel(), "Command_Ok"), Qt::LeftButton); };
+        p.runValues = [this] { return MorvaneExampleDigits(CreateExampleRecord(program->sim())); };
+        p.exampleValues = [](const tessmoor::Example& example) {
+            const auto* r = tessmoor::exampleValues<ExampleRecord>(example);
+            return r ? MorvaneExampleDigits(*r) : std::vector<double>{};
+        };
+        p.format = &ExampleFormat();
+        p.fileValues = MorvaneExampleDigits(record);
+        return p;
+    }
+};
+TESSMOOR_EXAMPLE_ROUTE_CHECKS(Morvane, MorvaneExampleRoutes, declaration());
+
+// The rows show the planet about to be added, each rounded: clicked into one after another with
+// nothing typed, then OK, they leave every digit of the entered planet as it was.
+TEST_F(MorvaneProgramTest, RowsPassedWithoutTypingKeepTheEnteredPlanet) {
+    Start({});
+    PlanetEntry& entered = program->sim().PlanetInputs;
+    entered = {0.000234567891, entered.StarRadius, 0.123456789, 1.23456789, 37.123456789, 1.0234567891, 90.123456789};
+    const PlanetEntry before = entered;
+    Child<QAction>(*program->shownWindow(), "Mnu_Input").trigger();
+    InputPanel& panel = panels->panel();
+    panel.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+    for (const char* name : {"Text_Mass", "Text_Distance", "Text_Position", "Text_Velocity", "Text_Angle",
+                             "Text_Radius", "Text_Mass"})
+        QTest::mouseClick(&Child<QLineEdit>(panel, name), Qt::LeftButton);
+    QTest::mouseClick(&Child<QPushButton>(panel, "Command_Ok"), Qt::LeftButton);
+    EXPECT_FALSE(panel.isVisible());
+    EXPECT_EQ(program->sim().PlanetInputs, before);
+}
 
 TEST_F(MorvaneProgramTest, QuittingWithAModifiedCustomSetAsksToSaveItAndKeepsItOnYes) {
     Start({});

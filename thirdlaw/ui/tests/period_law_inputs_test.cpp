@@ -1,9 +1,11 @@
 #include "thirdlaw/ui/tests/period_law_test_support.h"
 
 #include "common/ui/numeric_entry.h"
+#include "thirdlaw/model/period_law_inputs.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QScrollBar>
 #include <QTest>
 
 namespace thirdlaw {
@@ -40,6 +42,23 @@ TEST_P(PeriodLawInputs, AreTakenOrClampedToTheBarsEndWithTheirMessage) {
     EXPECT_EQ(box().text(), QString::fromUtf8(c.boxAfter));
     EXPECT_EQ(find<QScrollBar>("Scroll_Velocity")->value(), c.barAfter);
     EXPECT_TRUE(window().velocityEntry().changedSinceUsed() || !c.message);
+}
+
+// The bar gives the speed five decimals, the box shows three: clicking into the box and leaving
+// it without typing changes neither the speed nor the bar.
+TEST_F(PeriodLawWindowTest, ABoxPassedWithoutTypingKeepsTheBarsSpeed) {
+    QScrollBar& bar = *find<QScrollBar>("Scroll_Velocity");
+    bar.setValue(24691);
+    const double speed = state().InitialSpeed;
+    ASSERT_EQ(speed, 24691 / kSpeedBarFactor);
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    QTest::mouseClick(&box(), Qt::LeftButton);
+    ASSERT_TRUE(box().hasFocus());
+    bar.setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(state().InitialSpeed, speed);
+    EXPECT_EQ(bar.value(), 24691);
+    EXPECT_TRUE(ctx_.scripted().calls().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(

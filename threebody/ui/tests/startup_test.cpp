@@ -151,9 +151,9 @@ const StartUpCase kPrograms[] = {
             EXPECT_EQ(own.TimeMarksFlag, kTrue);
             EXPECT_EQ(own.CurrentHelpContext, 8);
             EXPECT_EQ(own.SatelliteUnitsFlag, kTrue);
-            // The refresh read the mass ratio back from its box, 0.33333: the satellite 0.3 above
-            // the planet, V = sqrt(muL/0.3) across plus the planet's 1.08 muH.
-            const double muH = 1 / 1.33333, muL = 0.33333 / 1.33333;
+            // The run keeps the mass ratio 1/3 the load set, not its box's 0.33333: the satellite
+            // 0.3 above the planet, V = sqrt(muL/0.3) across plus the planet's 1.08 muH.
+            const double muH = 0.75, muL = 0.25;
             const ThreeBodyState& s = p.sim().state();
             ExpectNear(s.TestBodyStart, {0, muH + 0.3, std::sqrt(muL / 0.3) + 1.08 * muH, 0}, 1e-12);
             EXPECT_NEAR(s.TestBodyStart.vx, 1.72287, 1e-5);
@@ -168,7 +168,7 @@ const StartUpCase kPrograms[] = {
             {"Text_StarRadius", "Scroll_StarRadius", "0.025", 2500},
             {"Text_PlanetRadius", "Scroll_PlanetRadius", "0.015", 1500},
         },
-        Inputs{0.33333, 1.08, 0.3, 0, 1, 90, 0.025, 0.015},
+        Inputs{1.0 / 3, 1.08, 0.3, 0, 1, 90, 0.025, 0.015},
         "Расст. спутник - планета:",
         "(в ед. круговой скор. спутника)",
         " lindaro -- ввод",

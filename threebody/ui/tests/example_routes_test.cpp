@@ -1,0 +1,100 @@
+// An example of quessel's and lindaro's basic sets runs with every digit its file holds, by the
+// command line, a double click and the manager's Ok, the panel shown or hidden.
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "common/core/example_set.h"
+#include "common/testing/example_route_checks.h"
+#include "common/ui/example_manager.h"
+#include "threebody/lindaro/model/lindaro_example.h"
+#include "threebody/lindaro/ui/lindaro_program.h"
+#include "threebody/model/example_values.h"
+#include "threebody/quessel/model/quessel_example.h"
+#include "threebody/quessel/ui/quessel_program.h"
+#include "threebody/ui/tests/examples_test_support.h"
+#include "threebody/ui/tests/settings_panel_test_support.h"
+
+namespace threebody::testing {
+namespace {
+
+// The eight entered values, each with more digits than its box shows.
+template <class Record>
+Record ManyDigitInputs(Record record, const std::vector<double>& values) {
+    const auto inputs = ExampleInputs(record);
+    for (std::size_t i = 0; i < inputs.size(); ++i) *inputs[i] = values[i];
+    return record;
+}
+
+template <class Record>
+std::vector<double> EnteredInputsOf(const Record& record) {
+    std::vector<double> values;
+    for (const double* v : ExampleInputs(record)) values.push_back(*v);
+    return values;
+}
+
+class ExampleRoutes : public StartedProgram {
+protected:
+    template <class Program, class Record>
+    tessmoor::ProgramWithManyDigitExample declaration(const char* basicSet, const tessmoor::ExampleSetFormat& format,
+                                                      std::vector<double> values) {
+        WriteOneExampleSet(ctx_.pathInProgramFolder(QString::fromLatin1(basicSet)), ManyDigitInputs(Record{}, values),
+                           format);
+        tessmoor::ProgramWithManyDigitExample p;
+        p.ctx = &ctx_;
+        p.start = [this](const QStringList& arguments) {
+            ctx_.setArguments(arguments);
+            start([](tessmoor::AppContext& ctx, ThreeBodyProgram::ViewsFactory views) {
+                return std::make_unique<Program>(ctx, std::move(views));
+            });
+        };
+        p.panel = [this]() -> QWidget& { return panel(); };
+        p.showPanel = [this] {
+            if (!panel().isVisible()) program_->ShowSettingsPanel();
+        };
+        // The panel's Ok runs the view and puts the panel away.
+        p.hidePanel = [this] {
+            QTest::mouseClick(&find<QPushButton>("Command_Ok"), Qt::LeftButton);
+            ASSERT_FALSE(panel().isVisible());
+        };
+        // The view's Примеры, or the panel's: the manager either way.
+        p.openManager = [this]() -> tessmoor::ExampleManager& {
+            program_->ShowExampleManager();
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* manager = dynamic_cast<tessmoor::ExampleManager*>(w); manager && manager->isVisible())
+                    return *manager;
+            throw std::runtime_error("the examples command shows no manager");
+        };
+        p.runAfterOk = [this] { QTest::mouseClick(&find<QPushButton>("Command_Ok"), Qt::LeftButton); };
+        p.runValues = [this] { return EnteredInputsOf(state()); };
+        p.exampleValues = [](const tessmoor::Example& example) {
+            const auto* record = tessmoor::exampleValues<Record>(example);
+            return record ? EnteredInputsOf(*record) : std::vector<double>{};
+        };
+        p.format = &format;
+        p.fileValues = std::move(values);
+        return p;
+    }
+};
+
+class QuesselExampleRoutes : public ExampleRoutes, public ::testing::WithParamInterface<tessmoor::ExampleRouteCase> {};
+TESSMOOR_EXAMPLE_ROUTE_CHECKS(Quessel, QuesselExampleRoutes,
+                              declaration<QuesselProgram, quessel::ExampleRecord>(
+                                  quessel::kSetFiles.basic, quessel::ExampleFormat(),
+                                  {.234567891, 1.0123456789, 0.2412345678, 37.123456789, 1.0234567891, 90.123456789,
+                                   0.0151234567, 0.0161234567}));
+
+class LindaroExampleRoutes : public ExampleRoutes, public ::testing::WithParamInterface<tessmoor::ExampleRouteCase> {};
+TESSMOOR_EXAMPLE_ROUTE_CHECKS(Lindaro, LindaroExampleRoutes,
+                              declaration<LindaroProgram, lindaro::ExampleRecord>(
+                                  lindaro::kSetFiles.basic, lindaro::ExampleFormat(),
+                                  {.234567891, 1.0812345678, 0.3123456789, 37.123456789, 1.0234567891, 90.123456789,
+                                   0.0151234567, 0.0251234567}));
+
+}  // namespace
+}  // namespace threebody::testing

@@ -245,7 +245,7 @@ void BallisticWindow::ShowInputPanel() {
     setMinimumForPanel(true);
     layoutPicture();
     // A closed panel opens on what the run has; an open one keeps its draft.
-    if (!panel_->isVisibleTo(this)) panel_->ShowRecord();
+    if (!panel_->isVisibleTo(this)) panel_->dropDraft();
     panel_->show();
     panel_->raise();
     panel_->RefillLaunchList();

@@ -149,7 +149,7 @@ LaunchInputPanel::LaunchInputPanel(tessmoor::AppContext& ctx, BallisticModel& mo
     : ListPanel(ctx, parent), model_(model), host_(std::move(host)) {
     tessmoor::placeInTwips(*this, 0, 0, 5052, 6612);
     build();
-    tessmoor::declarePanelDraft(*this, [this] { TakeDraft(); }, [this] { ShowRecord(); });
+    tessmoor::declarePanelDraft(*this, [this] { takeDraft(); }, [this] { dropDraft(); });
 }
 
 LaunchInputPanel::~LaunchInputPanel() = default;
@@ -473,23 +473,23 @@ void LaunchInputPanel::RefillLaunchList() {
 void LaunchInputPanel::LoadDefaults() {
     LoadDefaultLaunches(model_);
     if (host_.timeMarksChanged) host_.timeMarksChanged();
-    ShowRecord();
+    dropDraft();
     model_.shared.CurrentLaunch = 1;
 }
 
-void LaunchInputPanel::TakeDraft() {
+void LaunchInputPanel::takeDraft() {
     model_.shared.EnteredLaunch = draft_.launch;
     model_.shared.AtmosphereHeight = draft_.atmosphereHeight;
     UpdateDragCeiling(model_);
 }
 
-void LaunchInputPanel::ShowRecord() {
+void LaunchInputPanel::dropDraft() {
     draft_ = {model_.shared.EnteredLaunch, model_.shared.AtmosphereHeight};
     RefillLaunchList();
 }
 
 void LaunchInputPanel::accept() {
-    TakeDraft();
+    takeDraft();
     if (host_.accept) host_.accept();
 }
 
@@ -502,7 +502,7 @@ void LaunchInputPanel::hideEvent(QHideEvent* event) {
     ListPanel::hideEvent(event);
     // Closed by the program in a window that stays, the panel drops its draft at once: no box of
     // it keeps typed text. Hidden with its window, it drops it as it is shown again.
-    if (!event->spontaneous() && window()->isVisible()) ShowRecord();
+    if (!event->spontaneous() && window()->isVisible()) dropDraft();
     if (host_.shownOrHidden) host_.shownOrHidden();
 }
 
@@ -531,7 +531,7 @@ void LaunchInputPanel::add() {
     if (host_.helpTopic) host_.helpTopic(5);
     pending_ = false;
     // The launch is added as the boxes' checks took it.
-    TakeDraft();
+    takeDraft();
     if (AddLaunchSlot(model_)) {
         const int last = model_.shared.LaunchCount();
         list_->addItem(QString::fromStdString(

@@ -65,10 +65,10 @@ public:
     void ShowEnteredOrbitElements();
 
     // The draft into the run's record, with the drag ceiling that derives from the height.
-    void TakeDraft();
+    void takeDraft();
     // The draft brought back to the record's values and the boxes rewritten from them, as the
     // panel's opening does.
-    void ShowRecord();
+    void dropDraft();
     const LaunchPanelDraft& draft() const { return draft_; }
 
     bool enteredLaunchPending() const { return pending_; }

@@ -15,7 +15,7 @@
 //   - A panel's cancel (Закрыть) drops its draft and keeps no copy of older values to put back:
 //     the record holds what the last commit took, whichever window's command it was.
 //
-//   declarePanelDraft(*panel_, [this] { takeDraft(); }, [this] { showRecord(); });
+//   declarePanelDraft(*panel_, [this] { takeDraft(); }, [this] { dropDraft(); });
 
 #include <functional>
 

@@ -293,6 +293,11 @@ void PrintDialog::layoutFigure() {
     }
 }
 
+void PrintDialog::dropDraft() {
+    for (NumericEntry* entry : sizeEntries_)
+        if (entry->edited()) entry->setText(entry->lastValidText());
+}
+
 void PrintDialog::validateBox(SizeBox box, NumericEntry& entry) {
     if (!loaded_) return;
     const QString text = entry.text();

@@ -248,6 +248,8 @@ private:
     void showLayout();
     void layoutFigure();
     void validateBox(SizeBox box, NumericEntry& entry);
+    // What was typed and not yet checked goes: the boxes hold the sizes the layout last accepted.
+    void dropDraft();
     void checkCaptionWidth();
     void headerChecked(bool checked);
     void captionChecked(bool checked);

@@ -202,10 +202,7 @@ void PrintDialog::connectControls() {
     }
     // Closed, the dialog drops what was typed and not yet checked: shown again, its boxes hold the
     // sizes the layout last accepted.
-    declarePanelDraft(*this, {}, [this] {
-        for (NumericEntry* entry : sizeEntries_)
-            if (entry->edited()) entry->setText(entry->lastValidText());
-    });
+    declarePanelDraft(*this, {}, [this] { dropDraft(); });
     connect(checkHeader_, &QCheckBox::clicked, this, [this](bool on) { headerChecked(on); });
     connect(checkCaption_, &QCheckBox::clicked, this, [this](bool on) { captionChecked(on); });
     connect(checkFrame_, &QCheckBox::clicked, this, [this](bool on) { figure_.PrintFrameFlag = on; });

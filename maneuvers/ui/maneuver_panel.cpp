@@ -406,7 +406,7 @@ void ManeuverPanel::refreshRows() {
     for (int i = 0; i <= s_.ManeuverCount(); ++i) list_->addItem(utf8(ManeuverRowText(s_, i, draft_.InitialHeight)));
 }
 
-void ManeuverPanel::fill() {
+void ManeuverPanel::dropDraft() {
     entry(PanelInput::time).setText(QString());
     natural_->setChecked(natural());
     si_->setChecked(!natural());

@@ -48,7 +48,7 @@ public:
 
     // Writes the panel from the record's values (the default loader, an applied example, a panel
     // shown again after the program hid it): the draft, the boxes, the bars and every label.
-    void fill();
+    void dropDraft();
     const PanelDraftValues& draft() const { return draft_; }
     // The draft goes into the record, with what the record derives from it (the Earth's radius,
     // the air's reach): the panel's Ok after its checks, or a command from outside the panel once

@@ -195,7 +195,7 @@ void ManeuverWindow::buildControls() {
                                                      }});
     panel_->move(0, 0);
     // A panel the program hid shows the record's values when it opens again.
-    tessmoor::declarePanelDraft(*panel_, [this] { takePanelValues(); }, [this] { panel_->fill(); });
+    tessmoor::declarePanelDraft(*panel_, [this] { takeDraft(); }, [this] { panel_->dropDraft(); });
 
     // The recording frame of printing, hidden until the print dialog's Start.
     printFrame_ = tessmoor::placeNamed(new QGroupBox(utf8("Печать траектории:"), picture_), "Frame_Printing", 60, 700,

@@ -155,7 +155,7 @@ private:
     // The panel's values taken by a command from outside it, once every check passed: a flight
     // whose heights or air change restarts with them at once, so that the command runs the
     // flight it draws.
-    void takePanelValues();
+    void takeDraft();
     void drawMainPicture();
     // Minimised (the kit's stateChanged), the relative window hides.
     void windowStateChanged();

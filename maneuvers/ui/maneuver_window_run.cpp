@@ -119,7 +119,7 @@ void ManeuverWindow::restartFlight(RestartScale scale, bool panelStays) {
     drawPictures();
 }
 
-void ManeuverWindow::takePanelValues() {
+void ManeuverWindow::takeDraft() {
     const bool restarts = panel_->draftChangesTheFlight();
     panel_->takeDraft();
     if (!restarts) return;
@@ -333,7 +333,7 @@ void ManeuverWindow::SyncOptionMarks() {
 }
 
 void ManeuverWindow::FillPanel() {
-    panel_->fill();
+    panel_->dropDraft();
     // The panel shows the list's last delta-v; the flight starts with the list's first entry.
     LoadCurrentManeuver(s_, 0);
     showOrientation();
@@ -356,7 +356,7 @@ void ManeuverWindow::resizeEvent(QResizeEvent* event) {
     if (!loaded_) return;
     // The redraw closes the panel without its checks: its draft goes at once, so that no box
     // being left as it hides warns, and the record, which holds accepted values only, flies on.
-    if (panel_->isVisible()) panel_->fill();
+    if (panel_->isVisible()) panel_->dropDraft();
     if (IsSet(s_.ScaleFromExtentsFlag)) {
         RescaleFromExtents();
     } else {

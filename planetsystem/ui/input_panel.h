@@ -86,9 +86,9 @@ private:
     double& FieldValue(InputField field);
     // The record takes the rows typed since the record was last shown; the listed planets keep
     // their size relative to the star when its radius changes.
-    void TakeDraft();
+    void takeDraft();
     // The rows show the record's values again, and nothing typed is left to take.
-    void DropDraft();
+    void dropDraft();
     tessmoor::NumericEntry& Entry(InputField field) { return *entries_[static_cast<int>(field)]; }
     void OnBoxChanged(InputField field, const QString& text);
     void ValidateField(InputField field);

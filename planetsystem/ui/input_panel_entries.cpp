@@ -35,7 +35,7 @@ double& ValueOf(PlanetEntry& in, InputField field) {
 
 double& InputPanel::FieldValue(InputField field) { return ValueOf(draft_, field); }
 
-void InputPanel::TakeDraft() {
+void InputPanel::takeDraft() {
     PlanetarySim& s = sim();
     const double starRadiusBefore = s.PlanetInputs.StarRadius;
     for (int i = 0; i < kInputFieldCount; ++i) {
@@ -48,7 +48,7 @@ void InputPanel::TakeDraft() {
     if (s.PlanetInputs.StarRadius != starRadiusBefore) RescalePlanetRadii(s, starRadiusBefore);
 }
 
-void InputPanel::DropDraft() {
+void InputPanel::dropDraft() {
     draft_ = sim().PlanetInputs;
     ShowAllFields();
     typed_ = {};

@@ -73,7 +73,7 @@ InputPanel::InputPanel(MorvaneHost& host, std::function<void()> showExamples, QW
     BuildForm();
     BuildEntryRows();
     BuildMenus();
-    tessmoor::declarePanelDraft(*this, [this] { TakeDraft(); }, [this] { DropDraft(); });
+    tessmoor::declarePanelDraft(*this, [this] { takeDraft(); }, [this] { dropDraft(); });
 
     const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
     const int menuHeight = menuBar_->sizeHint().height();
@@ -200,7 +200,7 @@ void InputPanel::BuildMenus() {
     // checked first, so that no value the panel refuses reaches the set file.
     tessmoor::commitEditedEntriesOnTrigger(*AddTopItem(*menuBar_, "Mnu_Examples", QStringLiteral("При&меры")),
                                            [this] {
-                                               TakeDraft();
+                                               takeDraft();
                                                showExamples_();
                                            });
     // The help item opens the panel's own topic; F1 opens the program's physics topic, which the

@@ -50,7 +50,7 @@ void InputPanel::ShowTheRunsPlanets() {
     commandRemove_->setEnabled(false);
     listReordered_ = false;
     FillPlanetList();
-    DropDraft();
+    dropDraft();
     ScalePreview();
     RedrawPreview();
     const int mode = s.FrameMode;
@@ -144,7 +144,7 @@ void InputPanel::InfoBox(const QString& text, const QString& title) {
 
 void InputPanel::AddClicked() {
     PlanetarySim& s = sim();
-    TakeDraft();
+    takeDraft();
     if (EnteredPlanetIsDuplicate(s)) {
         addArmed_ = false;
         commandAdd_->setEnabled(false);
@@ -204,7 +204,7 @@ void InputPanel::AcceptConfiguration() {
     tessmoor::Dialogs& dialogs = host_.context().dialogs();
     // The rows passed their checks: the record takes them, the listed planets scaled to a new
     // star radius once, as it is taken.
-    TakeDraft();
+    takeDraft();
     if (HasPlanetsTooSmallForTheirMass(s) &&
         dialogs.message(kRadiiQuestion, kRadiiTitle, Dialogs::Icon::Warning, Dialogs::Buttons::YesNo) ==
             Dialogs::Answer::Yes) {
@@ -243,7 +243,7 @@ void InputPanel::AcceptConfiguration() {
 
 void InputPanel::CloseClicked() {
     PlanetarySim& s = sim();
-    TakeDraft();
+    takeDraft();
     ReadFrameChecks();
     if (s.FrameMode == 0 || s.FrameMode >= 9) {
         // Leaving without a window to show would leave the program running unseen.

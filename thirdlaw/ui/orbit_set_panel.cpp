@@ -90,7 +90,7 @@ OrbitSetPanel::OrbitSetPanel(tessmoor::AppContext& ctx, OrbitSetForm& window)
     build();
     // Nothing of the draft goes into the run at another window's command: the list takes an
     // orbit only at Add.
-    tessmoor::declarePanelDraft(*this, {}, [this] { showEditedOrbit(); });
+    tessmoor::declarePanelDraft(*this, {}, [this] { dropDraft(); });
 }
 
 int OrbitSetPanel::twips(double t) const { return static_cast<int>(tessmoor::TwipsScale::ofScreen().toPixelsX(t)); }
@@ -320,7 +320,7 @@ void OrbitSetPanel::showDerived() {
     show(rightValue_, edited_.Speed);
 }
 
-void OrbitSetPanel::showEditedOrbit() {
+void OrbitSetPanel::dropDraft() {
     // CPseq's box shows the value its speed bar gives to three decimals; the others show the
     // value their bar or check took, which has no more than six.
     mainEntry_->writeValue(ValueOf(edited_, quantity_), kind_ == OrbitSetKind::CPseq ? "0.0##" : "0.0#####");
@@ -332,7 +332,7 @@ void OrbitSetPanel::hideEvent(QHideEvent* event) {
     ListPanel::hideEvent(event);
     // Closed by the program in a window that stays, the panel drops what was typed at once;
     // hidden with its window, it drops it as it is shown again.
-    if (!event->spontaneous() && window()->isVisible()) showEditedOrbit();
+    if (!event->spontaneous() && window()->isVisible()) dropDraft();
 }
 
 void OrbitSetPanel::markEdited() {

@@ -58,7 +58,7 @@ private:
     void followFrom(double value);
     void showDerived();
     // The boxes written from the edited orbit, what was typed in them gone.
-    void showEditedOrbit();
+    void dropDraft();
     void markEdited();
     double barFactor() const;
     int twips(double t) const;

@@ -66,7 +66,7 @@ public:
     void RefreshSettingsPanel();
     // OK: the model's accept, the frames, and the chosen view window started.
     virtual void ApplyParameters();
-    // "Закрыть": the draft dropped (ShowRecord), then the run's values accepted as OK accepts.
+    // "Закрыть": the draft dropped (dropDraft), then the run's values accepted as OK accepts.
     virtual void RestoreParameters();
     // A click of an origin option (origin::Light, origin::Heavy or origin::Centre).
     virtual void ConvertInputOrigin(int clickedOrigin);
@@ -86,10 +86,10 @@ protected:
     virtual void OnBoxChanged(PanelField field, const QString& text);
 
     // The run's record takes the draft.
-    void TakeDraft();
+    void takeDraft();
     // The draft brought back to the record's values, and the boxes, the origin options and the
     // preview written from it.
-    virtual void ShowRecord();
+    virtual void dropDraft();
 
     // The draft's value a field's box shows.
     double& FieldValue(PanelField field);

@@ -94,9 +94,9 @@ void SettingsPanel::RefreshSettingsPanel() {
     tessmoor::BusyCursor busy;
     // The boxes show the record as the panel's showing does: whatever their texts round, the
     // run keeps every digit the record holds, by whichever route the record came.
-    ShowRecord();
+    dropDraft();
     draftSim().InitialStateFromInputs();
-    TakeDraft();
+    takeDraft();
     DrawSettingsPreview();
     if (state().AutoOkFlag != kTrue) {
         ApplyParameters();
@@ -106,7 +106,7 @@ void SettingsPanel::RefreshSettingsPanel() {
 
 void SettingsPanel::ApplyParameters() {
     tessmoor::BusyCursor busy;
-    TakeDraft();
+    takeDraft();
     if (!sim().ApplyParameters()) {
         host_.context().dialogs().message(profile_.inputsUnusable.text, profile_.inputsUnusable.title,
                                           tessmoor::Dialogs::Icon::Critical);
@@ -140,7 +140,7 @@ bool SettingsPanel::OpenSelectedView() {
 void SettingsPanel::RestoreParameters() {
     // The record holds what the last commit took, whichever window's command it was: no older
     // copy of the inputs comes back.
-    ShowRecord();
+    dropDraft();
     ApplyParameters();
 }
 

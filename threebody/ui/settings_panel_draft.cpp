@@ -4,13 +4,13 @@
 
 namespace threebody {
 
-void SettingsPanel::TakeDraft() {
+void SettingsPanel::takeDraft() {
     sim().TakePanelInputs(draftSim());
     if (draftClearsPreRun_) state().PreRunFlag = 0;
     draftClearsPreRun_ = false;
 }
 
-void SettingsPanel::ShowRecord() {
+void SettingsPanel::dropDraft() {
     draftSim().CopyRecordFrom(sim());
     // The texts' rounding stays in the boxes: the draft is the record, every digit of it, as
     // nothing was typed.

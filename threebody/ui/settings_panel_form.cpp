@@ -60,7 +60,7 @@ SettingsPanel::SettingsPanel(ViewsHost& host, ViewsPort& views, const SettingsPa
     setFixedSize(clientArea.width(), clientArea.height() + menuHeight);
     const QRect place = scale.toPixels(profile_.leftTwips, profile_.topTwips, 1, 1);
     move(place.topLeft());
-    tessmoor::declarePanelDraft(*this, [this] { TakeDraft(); }, [this] { ShowRecord(); });
+    tessmoor::declarePanelDraft(*this, [this] { takeDraft(); }, [this] { dropDraft(); });
 }
 
 SettingsPanel::~SettingsPanel() = default;

@@ -141,8 +141,8 @@ void LindaroSettingsPanel::OnBoxChanged(PanelField field, const QString& text) {
     }
 }
 
-void LindaroSettingsPanel::ShowRecord() {
-    SettingsPanel::ShowRecord();
+void LindaroSettingsPanel::dropDraft() {
+    SettingsPanel::dropDraft();
     ShowUnitsOptions();
     ShowOriginUnits();
 }

@@ -36,7 +36,7 @@ public:
 protected:
     void OnBoxChanged(PanelField field, const QString& text) override;
     // The shared showing, and the units options and Label_Units from the record.
-    void ShowRecord() override;
+    void dropDraft() override;
     // The focus entering one of the twelve entry controls of the speed, mass, planet speed,
     // distance, angle and direction rows shows or hides Frame_Units.
     bool eventFilter(QObject* watched, QEvent* event) override;

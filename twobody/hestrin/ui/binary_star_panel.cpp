@@ -137,7 +137,7 @@ void BinaryStarWindow::buildPanel(QWidget& client) {
     connect(defaults, &QPushButton::clicked, this, [this] { SetDefaultInputs(); });
     panel->hide();
     draft_ = recordValues();
-    tessmoor::declarePanelDraft(*panel, [this] { takeDraft(); }, [this] { showRecord(); });
+    tessmoor::declarePanelDraft(*panel, [this] { takeDraft(); }, [this] { dropDraft(); });
 }
 
 BinaryStarWindow::PanelValues BinaryStarWindow::recordValues() const {
@@ -151,7 +151,7 @@ void BinaryStarWindow::takeDraft() {
     SetAngle(run_, draft_.angleDeg);
 }
 
-void BinaryStarWindow::showRecord() {
+void BinaryStarWindow::dropDraft() {
     showPanelValues();
     // The boxes' rounded texts are what they show; the draft keeps the record's exact values.
     draft_ = recordValues();
@@ -196,7 +196,7 @@ void BinaryStarWindow::ShowInput() {
     kit_->setGoCaption(utf8("Пуск"));
     panel_->show();
     panel_->raise();
-    showRecord();
+    dropDraft();
 }
 
 // The panel closed by anything but its commit drops its draft there and then: its boxes show the
@@ -204,7 +204,7 @@ void BinaryStarWindow::ShowInput() {
 // first, so that the box losing the focus as the panel hides has nothing to warn about.
 void BinaryStarWindow::hidePanel() {
     if (panel_->isHidden()) return;
-    showRecord();
+    dropDraft();
     panel_->hide();
 }
 

@@ -121,7 +121,7 @@ private:
     // The draft into the record, with what the record derives from it.
     void takeDraft();
     // The draft back to the record's values, and the boxes written from them.
-    void showRecord();
+    void dropDraft();
     void setFrame(bool centre);
     void validateAngle(tessmoor::NumericEntry& entry);
     void relativeClosed();

@@ -25,7 +25,7 @@ using tessmoor::IsSet;
 void PrecessionWindow::hidePanel() {
     run_.PanelHiddenFlag = tessmoor::kTrue;
     if (panel_->isHidden()) return;
-    showPanelValues();
+    dropDraft();
     panel_->hide();
 }
 
@@ -145,7 +145,7 @@ bool PrecessionWindow::panelAccepted() {
     for (tessmoor::NumericEntry* entry : {oblatEntry_, distanceEntry_, velocityEntry_})
         if (!entry->validate()) return false;
     if (!checkPanel()) return false;
-    takeCheckedDraft();
+    takeDraft();
     return true;
 }
 
@@ -159,7 +159,7 @@ void PrecessionWindow::writeRecord(const PanelValues& values) {
     shared_.StartSpeed = values.startSpeed;
 }
 
-void PrecessionWindow::takeCheckedDraft() {
+void PrecessionWindow::takeDraft() {
     if (checkedDraft_ && *checkedDraft_ == draft_) writeRecord(draft_);
 }
 
@@ -183,10 +183,10 @@ void PrecessionWindow::OpenPanel() {
     run_.PanelHiddenFlag = tessmoor::kFalse;
     panel_->show();
     panel_->raise();
-    showPanelValues();
+    dropDraft();
 }
 
-void PrecessionWindow::showPanelValues() {
+void PrecessionWindow::dropDraft() {
     const PanelValues record = recordValues();
     setBarAndText(*oblatEntry_, record.oblateness);
     setBarAndText(*distanceEntry_, record.startDistance);

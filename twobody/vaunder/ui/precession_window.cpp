@@ -119,7 +119,7 @@ PrecessionWindow::PrecessionWindow(tessmoor::AppContext& ctx, PrecessionShared& 
     roles.stateChanged = [this] { restartOnWindowEvent(); };
     kit_ = new tessmoor::RunWindowKit(ctx_, *this, precessionBehaviourConfig(), std::move(roles));
     buildControls();
-    tessmoor::declarePanelDraft(*panel_, [this] { takeCheckedDraft(); }, [this] { showPanelValues(); });
+    tessmoor::declarePanelDraft(*panel_, [this] { takeDraft(); }, [this] { dropDraft(); });
     kit_->bindTimerWork(tessmoor::TimerVariant::IdleTickDoesNothingYieldsWhenRunning, [this] { PrecessionTick(); });
     kit_->addContextTargets({centralWidget(), picture_});
     buildMenus();

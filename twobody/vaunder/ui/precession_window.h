@@ -98,11 +98,11 @@ private:
     void hidePanel();
     // The panel's boxes and bars written from b, r0 and v0 of the record, with the speeds and
     // distances they give; the draft is the record's again.
-    void showPanelValues();
+    void dropDraft();
     PanelValues recordValues() const;
     void writeRecord(const PanelValues& values);
     // The commit's take: the draft into the record when it passed the panel's checks.
-    void takeCheckedDraft();
+    void takeDraft();
     // The characteristic speeds of the draft's b and r0, for the panel's read-outs.
     PrecessionRun draftSpeeds() const;
     // A resize and every change of the window's state: an open panel closes with the values the

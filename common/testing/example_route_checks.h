@@ -47,6 +47,16 @@ struct ProgramWithManyDigitExample {
     std::vector<double> fileValues;
 };
 
+// `exampleValues` of a program whose examples hold a `Record`: `digits` of the record, none for an
+// example of another kind.
+template <class Record, class Digits>
+std::function<std::vector<double>(const Example&)> valuesOfRecord(Digits digits) {
+    return [digits](const Example& example) {
+        const auto* record = exampleValues<Record>(example);
+        return record ? digits(*record) : std::vector<double>{};
+    };
+}
+
 using ExampleRouteCase = NamedCheck<ProgramWithManyDigitExample>;
 
 const std::vector<ExampleRouteCase>& exampleRouteCases();

@@ -278,10 +278,7 @@ protected:
             return window().examples().manager();
         };
         p.runValues = [this] { return VarnokExampleDigits(CreateExampleRecord(shared())); };
-        p.exampleValues = [](const tessmoor::Example& example) {
-            const auto* r = tessmoor::exampleValues<ExampleRecord>(example);
-            return r ? VarnokExampleDigits(*r) : std::vector<double>{};
-        };
+        p.exampleValues = tessmoor::valuesOfRecord<ExampleRecord>(&VarnokExampleDigits);
         p.format = &ExampleFormat();
         p.fileValues = VarnokExampleDigits(record);
         return p;

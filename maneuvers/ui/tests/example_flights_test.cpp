@@ -27,12 +27,6 @@ class ExampleFlightTest : public ManeuverWindowTest, public ::testing::WithParam
 protected:
     void SetUp() override { ASSERT_TRUE(copyShippedFiles(ctx_, {utf8(kSetFiles.basic), utf8(kSetFiles.extended)})); }
 
-    tessmoor::ExampleManager& manager() { return program_->examples(); }
-    template <class T>
-    T& inManager(const char* name) {
-        return tessmoor::testing::requireChild<T>(manager(), name);
-    }
-
     // One timer tick of the window, and how the flight stands after it, as the window tells it.
     TickEnd tick() {
         window().timer().tick();

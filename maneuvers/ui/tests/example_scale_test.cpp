@@ -50,11 +50,6 @@ void PrintTo(const MadeCase& c, std::ostream* os) { *os << c.name; }
 class ExampleMadeInTheManager : public ManeuverWindowTest {
 protected:
     void SetUp() override { ASSERT_TRUE(copyShippedFiles(ctx_, {utf8(kSetFiles.basic), utf8(kSetFiles.extended)})); }
-    tessmoor::ExampleManager& manager() { return program_->examples(); }
-    template <class T>
-    T& inManager(const char* name) {
-        return tessmoor::testing::requireChild<T>(manager(), name);
-    }
     void fly(int steps) {
         find<QPushButton>("Command_Go")->click();
         while (window().running() && s().StepCount < steps) window().timer().tick();

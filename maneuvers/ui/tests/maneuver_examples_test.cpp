@@ -161,10 +161,7 @@ protected:
             return program_->examples();
         };
         p.runValues = [this] { return PellizoExampleDigits(CreateExampleRecord(s()).record); };
-        p.exampleValues = [](const tessmoor::Example& example) {
-            const auto* r = tessmoor::exampleValues<ExampleRecord>(example);
-            return r ? PellizoExampleDigits(*r) : std::vector<double>{};
-        };
+        p.exampleValues = tessmoor::valuesOfRecord<ExampleRecord>(&PellizoExampleDigits);
         p.format = &ExampleFormat();
         p.fileValues = PellizoExampleDigits(record);
         return p;

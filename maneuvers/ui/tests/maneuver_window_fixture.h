@@ -11,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include "common/testing/named_child.h"
 #include "common/testing/panel_window_event_checks.h"
 #include "common/testing/started_program_fixture.h"
+#include "common/ui/example_manager.h"
 #include "common/ui/numeric_entry.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/utf8_text.h"
@@ -37,6 +39,11 @@ protected:
         return ticks;
     }
     void openPanel() { find<QAction>("Mnu_Input")->trigger(); }
+    tessmoor::ExampleManager& manager() { return program_->examples(); }
+    template <class T>
+    T& inManager(const char* name) {
+        return tessmoor::testing::requireChild<T>(manager(), name);
+    }
     // Types `text` into the box `name` of the panel and leaves it (its check runs).
     void type(const char* name, const QString& text) {
         QLineEdit& box = *find<QLineEdit>(name);

@@ -146,10 +146,7 @@ protected:
         // The manager's Ok takes the example to the panel, whose OK runs it.
         p.runAfterOk = [this] { QTest::mouseClick(&Child<QPushButton>(panels->panel(), "Command_Ok"), Qt::LeftButton); };
         p.runValues = [this] { return MorvaneExampleDigits(CreateExampleRecord(program->sim())); };
-        p.exampleValues = [](const tessmoor::Example& example) {
-            const auto* r = tessmoor::exampleValues<ExampleRecord>(example);
-            return r ? MorvaneExampleDigits(*r) : std::vector<double>{};
-        };
+        p.exampleValues = tessmoor::valuesOfRecord<ExampleRecord>(&MorvaneExampleDigits);
         p.format = &ExampleFormat();
         p.fileValues = MorvaneExampleDigits(record);
         return p;

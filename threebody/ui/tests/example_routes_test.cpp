@@ -72,10 +72,7 @@ protected:
         };
         p.runAfterOk = [this] { QTest::mouseClick(&find<QPushButton>("Command_Ok"), Qt::LeftButton); };
         p.runValues = [this] { return EnteredInputsOf(state()); };
-        p.exampleValues = [](const tessmoor::Example& example) {
-            const auto* record = tessmoor::exampleValues<Record>(example);
-            return record ? EnteredInputsOf(*record) : std::vector<double>{};
-        };
+        p.exampleValues = tessmoor::valuesOfRecord<Record>([](const Record& r) { return EnteredInputsOf(r); });
         p.format = &format;
         p.fileValues = std::move(values);
         return p;

@@ -66,6 +66,12 @@ RelativeGeometry RelativeScaleFromExtents(int width, int height, const ManeuverS
 PlaneExtents ExtentsShowing(const MainGeometry& g);
 PlaneExtents ExtentsShowing(const RelativeGeometry& g);
 
+// Whether two placings of a picture put every point at the same pixel: the same scale and origin.
+template <class Geometry>
+bool SamePlacing(const Geometry& a, const Geometry& b) {
+    return a.Scale == b.Scale && a.OriginX == b.OriginX && a.OriginY == b.OriginY;
+}
+
 // The pairs of stars of a picture: n + 1 with n = nearest(120 picture width/screen width).
 int StarPairs(int pictureWidth, int screenWidth);
 

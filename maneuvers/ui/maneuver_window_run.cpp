@@ -63,8 +63,12 @@ void ManeuverWindow::RescaleFromExtents() {
 }
 
 PlaneExtents ManeuverWindow::shownInertialExtents() const {
+    // The record's extents while the picture stands fitted to them; after a flight widened them
+    // (the picture keeping its scale), or in the default scale, the extents that show the picture
+    // as it stands.
     const MainGeometry& g = figure_->geometry();
-    return g.FromExtents ? s_.InertialExtents : ExtentsShowing(g);
+    if (g.FromExtents && SamePlacing(g, MainScaleFromExtents(g.Width, g.Height, s_))) return s_.InertialExtents;
+    return ExtentsShowing(g);
 }
 
 PlaneExtents ManeuverWindow::shownRelativeExtents() const {

@@ -88,7 +88,10 @@ void RelativeWindow::ScaleAsShown() {
 
 PlaneExtents RelativeWindow::shownExtents() const {
     const RelativeGeometry& g = figure_->geometry();
-    if (IsSet(s_.RelativeViewGlobal)) return g.FromExtents ? s_.RelativeExtents : ExtentsShowing(g);
+    if (IsSet(s_.RelativeViewGlobal)) {
+        const bool fitted = g.FromExtents && SamePlacing(g, RelativeScaleFromExtents(g.Width, g.Height, s_, shownRadius_));
+        return fitted ? s_.RelativeExtents : ExtentsShowing(g);
+    }
     if (IsSet(s_.ExtentsRecordedFlag)) return s_.RelativeExtents;
     return ExtentsShowing(RelativeScaleGlobalDefault(picture_->width(), picture_->height(), s_, shownRadius_));
 }

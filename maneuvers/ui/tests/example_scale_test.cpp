@@ -57,11 +57,11 @@ protected:
     }
     EarthInPicture mainEarth() { return EarthInPicture::of(window().figure().geometry()); }
     EarthInPicture relativeEarth() { return EarthInPicture::of(relative().figure().geometry()); }
-    // Правка > Создать новый пример in the custom set, named and commented, and its row
-    // double-clicked.
-    void createAndApply() {
+    // Правка > Создать новый пример in the custom set (chosen unless the manager shows it already),
+    // named and commented, and its row double-clicked.
+    void createAndApply(bool chooseCustom = true) {
         find<QAction>("Mnu_Examples")->trigger();
-        inManager<QAction>("Mnu_Custom").trigger();
+        if (chooseCustom) inManager<QAction>("Mnu_Custom").trigger();
         ctx_.scripted().answerInput(utf8("Мой полет"));
         inManager<QAction>("Mnu_Create").trigger();
         inManager<QPlainTextEdit>("Text_Comment").setPlainText(utf8("Сделан до полета"));
@@ -118,6 +118,25 @@ INSTANTIATE_TEST_SUITE_P(
                       MadeCase{"APeriodAndAHalfFlown", "Text_Atmosphere", "0.05", 2700, false},
                       MadeCase{"RescaledAfterAPeriod", "Text_Atmosphere", "0.05", 2000, true}),
     [](const ::testing::TestParamInfo<MadeCase>& info) { return std::string(info.param.name); });
+
+// An applied example scales the pictures from its extents; a flight then widens the extents it
+// records while the pictures keep their scale. An example made then comes back as the pictures
+// showed it, not fitted to what the flight recorded.
+TEST_F(ExampleMadeInTheManager, MadeAfterAnAppliedExampleFlewItComesBackAsThePicturesShowedIt) {
+    start();
+    acceptTyped("Text_Atmosphere", "0.05");
+    createAndApply();
+    ASSERT_TRUE(window().figure().geometry().FromExtents);
+    fly(2700);
+    ASSERT_TRUE(IsSet(s().ExtentsRecordedFlag)) << "the flight recorded its extents";
+    const EarthInPicture main = mainEarth();
+    const EarthInPicture rel = relativeEarth();
+
+    createAndApply(false);
+    ASSERT_EQ(s().StepCount, 0) << "the example was applied";
+    ExpectSamePlace(main, mainEarth(), "orbit picture");
+    ExpectSamePlace(rel, relativeEarth(), "relative window");
+}
 
 // The local view follows the ship; an example made in it keeps what the global view showed.
 TEST_F(ExampleMadeInTheManager, MadeInTheLocalViewItsGlobalViewComesBackAsItWas) {

@@ -84,6 +84,8 @@ public:
 protected:
     // The Change of a box: the draft's value follows the text, with what depends on it.
     virtual void OnBoxChanged(PanelField field, const QString& text);
+    // The draft's value of a field, with what depends on it (the start, the preview).
+    void TakeFieldValue(PanelField field, double value);
 
     // The run's record takes the draft.
     void takeDraft();

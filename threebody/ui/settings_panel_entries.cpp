@@ -50,66 +50,68 @@ std::optional<double> SettingsPanel::ReadNumber(const QString& text) const {
 }
 
 void SettingsPanel::ShowField(PanelField field, double value, const QString& format) {
-    tessmoor::NumericEntry& entry = Entry(field);
-    entry.setBarToValue(value);
-    FieldValue(field) = value;
-    entry.writeValue(value, format);
+    // Bar and box written with the change hook left out: the text's rounding stays in the box, and
+    // the draft takes the value itself, with what follows from it.
+    Entry(field).showStoredValue(value, format);
+    TakeFieldValue(field, value);
 }
 
 void SettingsPanel::OnBoxChanged(PanelField field, const QString& text) {
-    ThreeBodyState& s = draftState();
     if (field == PanelField::StarSpeed && text.isEmpty()) {
         if (profile_.emptyStarSpeedShowsZero) Entry(field).writeValue(0, QStringLiteral("0.00"));
         return;
     }
     // An empty box, a lone "-" or separator, leaves the stored value as it was.
-    const std::optional<double> value = ReadNumber(text);
-    if (!value) return;
+    if (const std::optional<double> value = ReadNumber(text)) TakeFieldValue(field, *value);
+}
+
+void SettingsPanel::TakeFieldValue(PanelField field, double value) {
+    ThreeBodyState& s = draftState();
     const auto redraw = [this] {
         if (panelActive_) DrawSettingsPreview();
     };
     switch (field) {
     case PanelField::Mass:
-        s.MassRatio = *value;
+        s.MassRatio = value;
         ComputeMassShares(s);
         draftSim().InitialStateFromInputs();
         redraw();
         return;
     case PanelField::StarSpeed:
-        s.StarSpeed = *value;
-        if (*value < kLargestRecomputedStarSpeed) {
+        s.StarSpeed = value;
+        if (value < kLargestRecomputedStarSpeed) {
             ComputeBinaryElements(s);
             draftSim().InitialStateFromInputs();
             redraw();
         }
         return;
     case PanelField::Distance:
-        s.InputDistance = *value;
-        if (profile_.noPreRunBeyond && *value > *profile_.noPreRunBeyond) draftClearsPreRun_ = true;
-        if (!IsSet(s.OriginCentreFlag) && *value < profile_.minStarDistance) return;
+        s.InputDistance = value;
+        if (profile_.noPreRunBeyond && value > *profile_.noPreRunBeyond) draftClearsPreRun_ = true;
+        if (!IsSet(s.OriginCentreFlag) && value < profile_.minStarDistance) return;
         draftSim().InitialStateFromInputs();
         redraw();
         return;
     case PanelField::Angle:
-        s.InputAngle = *value;
+        s.InputAngle = value;
         draftSim().InitialStateFromInputs();
         redraw();
         return;
     case PanelField::Direction:
-        s.InputDirection = WrapDegrees(*value);
+        s.InputDirection = WrapDegrees(value);
         draftSim().InitialStateFromInputs();
         redraw();
         return;
     case PanelField::PlanetSpeed:
-        s.InputSpeed = *value;
+        s.InputSpeed = value;
         draftSim().InitialStateFromInputs();
         redraw();
         return;
     case PanelField::HeavyRadius:
-        s.HeavyRadius = *value;
+        s.HeavyRadius = value;
         return;
     case PanelField::LightRadius:
-        s.LightRadius = *value;
+        s.LightRadius = value;
         return;
     }
 }

@@ -3,8 +3,11 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -39,7 +42,7 @@ std::vector<double> EnteredInputsOf(const Record& record) {
 }
 
 class ExampleRoutes : public StartedProgram {
-protected:
+public:
     template <class Program, class Record>
     tessmoor::ProgramWithManyDigitExample declaration(const char* basicSet, const tessmoor::ExampleSetFormat& format,
                                                       std::vector<double> values) {
@@ -92,6 +95,47 @@ TESSMOOR_EXAMPLE_ROUTE_CHECKS(Lindaro, LindaroExampleRoutes,
                                   lindaro::kSetFiles.basic, lindaro::ExampleFormat(),
                                   {.234567891, 1.0812345678, 0.3123456789, 37.123456789, 1.0234567891, 90.123456789,
                                    0.0151234567, 0.0251234567}));
+
+// The origin options re-express the start about another body: the boxes show the new values
+// rounded, the draft keeps them whole. Switched away and back, then Ok, the run holds the
+// example's start as its file gives it (to the conversion's own rounding), not what the boxes
+// showed on the way.
+template <class Program, class Record>
+void ExpectOriginRoundTripKeepsEveryDigit(ExampleRoutes& test, const char* basicSet,
+                                          const tessmoor::ExampleSetFormat& format, std::vector<double> values,
+                                          const char* away) {
+    tessmoor::ProgramWithManyDigitExample p = test.template declaration<Program, Record>(basicSet, format, values);
+    p.start({QStringLiteral("1")});
+    p.showPanel();
+    QWidget& panel = p.panel();
+    auto& awayOption = tessmoor::testing::requireChild<QRadioButton>(panel, away);
+    QRadioButton* home = nullptr;
+    for (const char* origin : {"Option_Center", "Option_Geo", "Option_Helio"})
+        if (auto& option = tessmoor::testing::requireChild<QRadioButton>(panel, origin); option.isChecked()) home = &option;
+    ASSERT_NE(home, nullptr);
+    ASSERT_NE(home, &awayOption);
+    QTest::mouseClick(&awayOption, Qt::LeftButton);
+    QTest::mouseClick(home, Qt::LeftButton);
+    p.runAfterOk();
+    const std::vector<double> run = p.runValues();
+    ASSERT_EQ(run.size(), values.size());
+    for (std::size_t i = 0; i < values.size(); ++i)
+        EXPECT_NEAR(run[i], values[i], 1e-12 * std::max(1.0, std::abs(values[i]))) << "input " << i;
+}
+
+TEST_F(ExampleRoutes, QuesselsOriginSwitchedAwayAndBackKeepsEveryDigitOfTheStart) {
+    ExpectOriginRoundTripKeepsEveryDigit<QuesselProgram, quessel::ExampleRecord>(
+        *this, quessel::kSetFiles.basic, quessel::ExampleFormat(),
+        {.234567891, 1.0123456789, 0.2412345678, 37.123456789, 1.0234567891, 90.123456789, 0.0151234567, 0.0161234567},
+        "Option_Center");
+}
+
+TEST_F(ExampleRoutes, LindarosOriginSwitchedAwayAndBackKeepsEveryDigitOfTheStart) {
+    ExpectOriginRoundTripKeepsEveryDigit<LindaroProgram, lindaro::ExampleRecord>(
+        *this, lindaro::kSetFiles.basic, lindaro::ExampleFormat(),
+        {.234567891, 1.0812345678, 0.3123456789, 37.123456789, 1.0234567891, 90.123456789, 0.0151234567, 0.0251234567},
+        "Option_Center");
+}
 
 }  // namespace
 }  // namespace threebody::testing

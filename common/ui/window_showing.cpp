@@ -5,9 +5,18 @@
 #include <QDeadlineTimer>
 #include <QEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 
 namespace tessmoor {
 
@@ -50,6 +59,57 @@ private:
     bool onScreenSinceShown_ = false;
 };
 
+// The window manager's shading (a window rolled up into its title bar, which icewm offers): the
+// window stands unmapped while the window manager keeps it, and only the window manager unrolls
+// it. Without an X display nothing is ever shaded.
+xcb_connection_t* xConnection() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atomNamed(xcb_connection_t* connection, const char* name) {
+    const xcb_intern_atom_cookie_t cookie =
+        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+        xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
+    return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+}
+
+bool shaded(QWidget& window) {
+    xcb_connection_t* connection = xConnection();
+    QWindow* handle = window.windowHandle();
+    if (!connection || !handle) return false;
+    const xcb_atom_t state = atomNamed(connection, "_NET_WM_STATE");
+    const xcb_atom_t shadedState = atomNamed(connection, "_NET_WM_STATE_SHADED");
+    const xcb_get_property_cookie_t cookie = xcb_get_property(
+        connection, 0, static_cast<xcb_window_t>(handle->winId()), state, XCB_ATOM_ATOM, 0, 32);
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(connection, cookie, nullptr), &std::free);
+    if (!reply || reply->format != 32) return false;
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    return std::find(atoms, atoms + count, shadedState) != atoms + count;
+}
+
+// Asks the window manager to unroll `window` (EWMH _NET_WM_STATE, remove, from an application).
+void unshade(QWidget& window) {
+    xcb_connection_t* connection = xConnection();
+    QWindow* handle = window.windowHandle();
+    if (!connection || !handle) return;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(handle->winId());
+    message.type = atomNamed(connection, "_NET_WM_STATE");
+    message.data.data32[0] = 0;  // remove
+    message.data.data32[1] = atomNamed(connection, "_NET_WM_STATE_SHADED");
+    message.data.data32[3] = 1;  // asked by an application
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+}
+
 }  // namespace
 
 void WindowsShownAtEnd::hold(QWidget& window) {
@@ -79,7 +139,11 @@ void bringToFront(QWidget& window) {
     ExposureWatch* watch = ExposureWatch::of(window);
     // Asked before the window leaves the minimised state: a minimised window is unmapped too, and
     // leaving that state maps it again by itself.
-    const bool unmapped = watch && watch->unmappedBehindQtsBack();
+    // A shaded window is unmapped by the window manager, which keeps it: it is unrolled, never
+    // hidden and shown anew (which would withdraw it from a window manager still answering).
+    const bool rolledUp = window.isVisible() && shaded(window);
+    const bool unmapped = !rolledUp && watch && watch->unmappedBehindQtsBack();
+    if (rolledUp) unshade(window);
     window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     if (unmapped) window.hide();
     window.show();

@@ -75,9 +75,16 @@ xcb_atom_t atomNamed(xcb_connection_t* connection, const char* name) {
     return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
 }
 
+// The window's X window when it has one already: asking for it would make one, which a window
+// held off the screen through a start (or never shown) must not get here.
+QWindow* madeXWindow(QWidget& window) {
+    QWindow* handle = window.windowHandle();
+    return handle && handle->handle() ? handle : nullptr;
+}
+
 bool shaded(QWidget& window) {
     xcb_connection_t* connection = xConnection();
-    QWindow* handle = window.windowHandle();
+    QWindow* handle = madeXWindow(window);
     if (!connection || !handle) return false;
     const xcb_atom_t state = atomNamed(connection, "_NET_WM_STATE");
     const xcb_atom_t shadedState = atomNamed(connection, "_NET_WM_STATE_SHADED");
@@ -94,7 +101,7 @@ bool shaded(QWidget& window) {
 // Asks the window manager to unroll `window` (EWMH _NET_WM_STATE, remove, from an application).
 void unshade(QWidget& window) {
     xcb_connection_t* connection = xConnection();
-    QWindow* handle = window.windowHandle();
+    QWindow* handle = madeXWindow(window);
     if (!connection || !handle) return;
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;

@@ -77,7 +77,6 @@ void ManeuverProgram::Main(const tessmoor::ScreenTwips& screen) {
     s.CurrentHelpContext = kPhysicsHelpTopic;
     LoadDefaultManeuvers(s);
     w.FillPanel();
-    s.InputsChanged = tessmoor::kTrue;
     w.SyncOptionMarks();
     UpdateDerivedInputs(s);
     s.EscapeRadius = ComputeEscapeRadius(s);

@@ -92,8 +92,7 @@ RelativeGeometry RelativeScaleDefault(int width, int height, const ManeuverShare
     g.Scale = static_cast<float>(0.5 * g.Height / s.InitialHeight);
     g.OriginX = static_cast<float>(g.Width / 2.0 - s.RelXi * g.Scale);
     g.OriginY = static_cast<float>(g.Height / 2.0 + (s.RelEta + 1) * g.Scale);
-    g.EarthRadiusPx = static_cast<float>(g.Scale * s.EarthRadius);
-    return g;
+    return KeepingScale(g, s);
 }
 
 RelativeGeometry RelativeScaleGlobalDefault(int width, int height, const ManeuverShared& s, double relShownRadius) {
@@ -103,8 +102,7 @@ RelativeGeometry RelativeScaleGlobalDefault(int width, int height, const Maneuve
     g.Scale = static_cast<float>(0.4 * std::min(g.Width, g.Height) / relShownRadius);
     g.OriginX = g.Width / 2.0f;
     g.OriginY = g.Height / 2.0f;
-    g.EarthRadiusPx = static_cast<float>(g.Scale * s.EarthRadius);
-    return g;
+    return KeepingScale(g, s);
 }
 
 RelativeGeometry RelativeScaleFromExtents(int width, int height, const ManeuverShared& s, double relShownRadius) {
@@ -118,8 +116,17 @@ RelativeGeometry RelativeScaleFromExtents(int width, int height, const ManeuverS
     g.Scale = std::min(0.9f * g.Width / spanXi, 0.9f * g.Height / spanEta);
     g.OriginX = g.Width / 2.0f - (e.xmax + e.xmin) / 2 * g.Scale;
     g.OriginY = g.Height / 2.0f + ((e.ymax + e.ymin) / 2 + 1) * g.Scale;
-    g.EarthRadiusPx = static_cast<float>(g.Scale * s.EarthRadius);
     g.FromExtents = true;
+    return KeepingScale(g, s);
+}
+
+MainGeometry KeepingScale(MainGeometry g, const ManeuverShared& s) {
+    Sizes(g, s);
+    return g;
+}
+
+RelativeGeometry KeepingScale(RelativeGeometry g, const ManeuverShared& s) {
+    g.EarthRadiusPx = static_cast<float>(g.Scale * s.EarthRadius);
     return g;
 }
 

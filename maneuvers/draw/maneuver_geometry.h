@@ -60,6 +60,12 @@ RelativeGeometry RelativeScaleGlobalDefault(int width, int height, const Maneuve
 // Global view: the relative extents filled to 0.9; local view: the default scale.
 RelativeGeometry RelativeScaleFromExtents(int width, int height, const ManeuverShared& s, double relShownRadius);
 
+// A picture at the scale and origin it has, with the Earth (and the main picture's markers) of
+// the record: a restart may fly another station height or the bright point's smaller markers,
+// and the picture keeps its scale through it.
+MainGeometry KeepingScale(MainGeometry g, const ManeuverShared& s);
+RelativeGeometry KeepingScale(RelativeGeometry g, const ManeuverShared& s);
+
 // The extents whose fit shows a picture again as it stands, at any size of the picture: the square
 // about the point at the picture's centre with the side 0.9 min(w, h)/scale. The default scale
 // shows the square of half side 1.125 ShownRadius about the Earth's centre.

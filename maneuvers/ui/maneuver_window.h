@@ -88,13 +88,12 @@ public:
     PlaneExtents shownRelativeExtents() const;
     // The whole picture drawn anew (the panel hidden).
     void RedrawMainPicture();
-    // How a restart takes the pictures' scales: worked out again from the record as they stand
-    // (from the extents or the default scale), the default scale with the extents forgotten, or
-    // the scale from the extents.
+    // How a restart takes the pictures' scales: each keeps the scale and origin it shows, the
+    // default scale with the extents forgotten, or the scale from the extents.
     enum class RestartScale { Kept, Default, FromExtents };
     // The one way every route restarts the flight: the record back to its start, both pictures'
-    // geometry worked out again from it (the Earth, the orbit and the scale that fly), both
-    // pictures drawn, the time, Go's caption "Старт", the execute mode and the orientation. The
+    // geometry taken as `scale` says with the Earth and the markers of the record, both pictures
+    // drawn, the time, Go's caption "Старт", the execute mode and the orientation. The
     // panel closes unless `panelStays` (its own "Предуст.", and its values taken by a command
     // from outside it, which goes on with the panel as it found it).
     void restartFlight(RestartScale scale, bool panelStays = false);

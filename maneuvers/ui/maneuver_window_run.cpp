@@ -95,26 +95,17 @@ void ManeuverWindow::restartFlight(RestartScale scale, bool panelStays) {
     s_.RunningFlag = kFalse;
     s_.ExecuteMode = kTrue;
     RestartSimulation(s_);
-    // The picture's Earth is the one taken with its scale: worked out again, it is the Earth
-    // that flies.
-    const bool fromExtents = scale == RestartScale::FromExtents ||
-                             (scale == RestartScale::Kept && IsSet(s_.ScaleFromExtentsFlag));
     if (scale == RestartScale::Default) {
         DefaultScale();
-    } else if (fromExtents) {
+        if (relative_) relative_->ScaleDefault();
+    } else if (scale == RestartScale::FromExtents) {
         RescaleFromExtents();
+        if (relative_) relative_->ScaleFromExtents();
     } else {
-        UpdateDerivedInputs(s_);
-        figure_->setGeometry(DefaultMainScale(picture_->width(), picture_->height(), s_));
-    }
-    if (relative_) {
-        if (scale == RestartScale::Default) {
-            relative_->ScaleDefault();
-        } else if (scale == RestartScale::FromExtents) {
-            relative_->ScaleFromExtents();
-        } else {
-            relative_->ScaleAsShown();
-        }
+        // The extents the erased flight widened choose no scale here: the picture keeps the one it
+        // shows, with the Earth and the markers of the flight that starts. The relative window's
+        // full redraw takes its Earth at its own scale.
+        figure_->setGeometry(KeepingScale(figure_->geometry(), s_));
     }
     kit_->setGoCaption(utf8("&Старт"));
     selectExecuteMode(true);

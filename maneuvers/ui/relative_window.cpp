@@ -104,7 +104,8 @@ QString RelativeWindow::ratioText() const {
 void RelativeWindow::Redraw() {
     const tessmoor::BusyCursor busy;
     setWindowTitle(utf8("Относительное движение (") + ratioText() + utf8(": 1)"));
-    applyGeometry(figure_->geometry());
+    // At the present scale, with the Earth of the flight and the main picture's markers.
+    applyGeometry(KeepingScale(figure_->geometry(), s_));
     figure_->setPalette(SkyPalette(IsSet(options_.DarkSkyFlag)));
     const int pairs = IsSet(options_.StarsFlag) ? StarPairs(picture_->width(), screenPixelWidth(*this)) : 0;
     figure_->redraw(s_, random_, pairs, options_.TraceWidth);
@@ -126,7 +127,6 @@ void RelativeWindow::ChooseView(bool global) {
 void RelativeWindow::Zoom(double factor) {
     RelativeGeometry g = figure_->geometry();
     g.Scale = static_cast<float>(g.Scale * factor);
-    g.EarthRadiusPx = static_cast<float>(g.Scale * s_.EarthRadius);
     applyGeometry(g);
     Redraw();
 }

@@ -71,6 +71,86 @@ protected:
     ShownScale relativeShown() { return ShownBy(relative().figure().geometry(), relative().picture(), earthColour()); }
 };
 
+// A way from a paused flight back to its start.
+struct RestartingRoute {
+    const char* name;
+    std::function<void(RestartScaleTest&)> restart;
+};
+// How the pictures got their scale before the flight.
+struct ScaleStart {
+    const char* name;
+    std::function<void(RestartScaleTest&)> choose;
+};
+
+class ARestartAfterAnImpulse : public RestartScaleTest,
+                               public ::testing::WithParamInterface<std::tuple<ScaleStart, RestartingRoute>> {};
+
+// Старт, the first impulse flown with its osculating orbit, Пауза, a push up that lifts the
+// apogee past the default flight's extents, then the route.
+TEST_P(ARestartAfterAnImpulse, KeepsBothPicturesScaleAndEarth) {
+    const auto& [scaleStart, route] = GetParam();
+    startShown();
+    scaleStart.choose(*this);
+    ASSERT_TRUE(relative().isVisible());
+    click(*find<QPushButton>("Command_Go"));
+    runUntil([this] { return s().StepCount > 220; });
+    click(*find<QPushButton>("Command_Go"));
+    ASSERT_FALSE(window().running());
+    ASSERT_GE(s().CurrentManeuver.Index, 1) << "the first impulse flew";
+    click(*find<QPushButton>("Command_Push0"));
+    ASSERT_TRUE(find<QRadioButton>("Option_Store")->isChecked());
+    const QString caption = relative().windowTitle();
+    ASSERT_TRUE(caption.startsWith(utf8("Относительное движение ("))) << caption.toStdString();
+    const ShownScale main = mainShown();
+    const ShownScale rel = relativeShown();
+    ASSERT_GT(rel.earthPixels, 0) << "the relative window shows its Earth";
+
+    route.restart(*this);
+    ASSERT_EQ(s().StepCount, 0) << "the flight restarted";
+    EXPECT_EQ(relative().windowTitle().toStdString(), caption.toStdString());
+    ExpectSameScale(main, mainShown(), "orbit picture");
+    ExpectSameScale(rel, relativeShown(), "relative window");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, ARestartAfterAnImpulse,
+    ::testing::Combine(
+        ::testing::Values(ScaleStart{"HeightAccepted",
+                                     [](RestartScaleTest& t) {
+                                         t.find<QAction>("Mnu_Input")->trigger();
+                                         QLineEdit& box = *t.find<QLineEdit>("Text_Height");
+                                         tessmoor::typeAsTeacher(box, QStringLiteral("0.3"));
+                                         QTest::keyClick(&box, Qt::Key_Return);
+                                         t.click(*t.find<QPushButton>("Command_OK"));
+                                         ASSERT_FALSE(IsSet(t.s().ScaleFromExtentsFlag));
+                                     }},
+                          ScaleStart{"AsStarted",
+                                     [](RestartScaleTest& t) {
+                                         t.find<QAction>("Mnu_Global")->trigger();
+                                         ASSERT_TRUE(IsSet(t.s().ScaleFromExtentsFlag));
+                                     }}),
+        ::testing::Values(
+            RestartingRoute{"Restart", [](RestartScaleTest& t) { t.click(*t.find<QPushButton>("Command_Restart")); }},
+            RestartingRoute{"GoAfterALanding",
+                            [](RestartScaleTest& t) {
+                                // Five pushes back, about 0.56 in all, bring the ship down.
+                                for (int i = 0; i < 5; ++i) t.click(*t.find<QPushButton>("Command_Push3"));
+                                t.click(*t.find<QPushButton>("Command_Go"));
+                                t.runUntil([&t] { return IsSet(t.s().RunEnded); });
+                                ASSERT_EQ(t.window().figure().statusText(), "Корабль достиг поверхности ...");
+                                t.click(*t.find<QPushButton>("Command_Go"));
+                                t.click(*t.find<QPushButton>("Command_Go"));
+                            }},
+            RestartingRoute{"BrightPoint", [](RestartScaleTest& t) { t.find<QAction>("Mnu_Bright")->trigger(); }},
+            RestartingRoute{"TheoryCurve", [](RestartScaleTest& t) { t.find<QAction>("Mnu_Theory")->trigger(); }},
+            // The push recorded the entry due then: the next one has no time, so "Выполнить"
+            // restarts.
+            RestartingRoute{"Reproduce",
+                            [](RestartScaleTest& t) { t.click(*t.find<QRadioButton>("Option_Reproduce")); }})),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    });
+
 // Ввод and Ok right after start-up, nothing changed: both pictures keep the scale the default
 // flight's extents gave them.
 TEST_F(RestartScaleTest, TheFirstOkWithoutChangesKeepsTheScaleFromTheRecordedExtents) {

@@ -1,7 +1,7 @@
 // What pellizo draws is what it flies: every way back to the start of a flight works the pictures'
-// Earth and scale out again from the record, restarts the relative window's trace, and shows the
-// time and Go's caption of the new flight; the panel's typed values reach the record only through a
-// command whose checks passed.
+// Earth out again from the record at the scale they show, restarts the relative window's trace,
+// and shows the time and Go's caption of the new flight; the panel's typed values reach the record
+// only through a command whose checks passed.
 
 #include <QCheckBox>
 #include <QGroupBox>

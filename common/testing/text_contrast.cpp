@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace tessmoor {
 
@@ -48,20 +49,20 @@ public:
         const QRect place(w.mapTo(&window, QPoint(0, 0)), w.size());
         if (auto* combo = qobject_cast<QComboBox*>(&w)) {
             if (combo->count() == 0) return;
-            check(w, state, combo->currentText(), shownContrast(shown, onImage(shown, face(*combo, place))), least);
+            check(w, state, combo->currentText(), measured(shown, face(*combo, place)), least);
             openList(*combo);
         } else if (auto* list = qobject_cast<QAbstractItemView*>(&w)) {
             items(w, *list);
         } else if (auto* label = qobject_cast<QLabel*>(&w)) {
             if (label->text().isEmpty()) return;
             const QRect contents = label->contentsRect().translated(place.topLeft());
-            check(w, state, label->text(), shownContrast(shown, onImage(shown, contents)), least);
+            check(w, state, label->text(), measured(shown, contents), least);
         } else if (auto* button = qobject_cast<QAbstractButton*>(&w)) {
             if (button->text().isEmpty()) return;
-            check(w, state, button->text(), shownContrast(shown, onImage(shown, place)), least);
+            check(w, state, button->text(), measured(shown, place), least);
         } else if (auto* box = qobject_cast<QLineEdit*>(&w)) {
             if (!box->text().isEmpty())
-                check(w, state, box->text(), shownContrast(shown, onImage(shown, place)), least);
+                check(w, state, box->text(), measured(shown, place), least);
             selection(w, box->text());
         } else if (qobject_cast<QTextEdit*>(&w) || qobject_cast<QPlainTextEdit*>(&w)) {
             auto& edit = static_cast<QAbstractScrollArea&>(w);
@@ -69,7 +70,7 @@ public:
                                                               : static_cast<QPlainTextEdit&>(w).toPlainText();
             if (!text.isEmpty()) {
                 const QRect viewport(edit.viewport()->mapTo(&window, QPoint(0, 0)), edit.viewport()->size());
-                check(w, state, text, shownContrast(shown, onImage(shown, viewport)), least);
+                check(w, state, text, measured(shown, viewport), least);
             }
             selection(w, text);
         }
@@ -86,18 +87,22 @@ private:
         return field.translated(place.topLeft());
     }
 
-    static QRect onImage(const QImage& image, const QRect& logical) {
+    // The contrast in `logical` (widget pixels) of `image`; none where the image does not hold
+    // the area whole, as a window grabbed before it has its size does not show it.
+    static std::optional<double> measured(const QImage& image, const QRect& logical) {
         const double ratio = image.devicePixelRatio();
         const QRect device(static_cast<int>(logical.x() * ratio), static_cast<int>(logical.y() * ratio),
                            static_cast<int>(logical.width() * ratio), static_cast<int>(logical.height() * ratio));
-        return device.intersected(image.rect());
+        if (device.isEmpty() || !image.rect().contains(device)) return std::nullopt;
+        return shownContrast(image, device);
     }
 
-    void check(const QWidget& w, const QString& state, const QString& text, double contrast, double least) {
-        if (contrast >= least) return;
+    void check(const QWidget& w, const QString& state, const QString& text, std::optional<double> contrast,
+               double least) {
+        if (!contrast || *contrast >= least) return;
         problems_ << QStringLiteral("%1 (%2) \"%3\": its text stands %4 from its ground, needs %5")
                          .arg(controlName(w), state, text.left(40))
-                         .arg(contrast, 0, 'f', 2)
+                         .arg(*contrast, 0, 'f', 2)
                          .arg(least, 0, 'f', 1);
     }
 
@@ -147,11 +152,12 @@ private:
         const QAbstractItemModel* model = list.model();
         for (int row = 0; row < model->rowCount(list.rootIndex()); ++row) {
             const QModelIndex index = model->index(row, 0, list.rootIndex());
-            const QRect drawn = onImage(shown, list.visualRect(index));
-            if (drawn.isEmpty() || index.data().toString().isEmpty()) continue;
+            if (index.data().toString().isEmpty()) continue;
+            // An item wider than the list is measured on the part the list shows.
+            const QRect drawn = list.visualRect(index).intersected(list.viewport()->rect());
             const bool current = index == list.currentIndex();
             check(w, current ? state + QStringLiteral(", current item") : state, index.data().toString(),
-                  shownContrast(shown, drawn), kReadableContrast);
+                  measured(shown, drawn), kReadableContrast);
         }
     }
 

@@ -153,8 +153,12 @@ private:
         for (int row = 0; row < model->rowCount(list.rootIndex()); ++row) {
             const QModelIndex index = model->index(row, 0, list.rootIndex());
             if (index.data().toString().isEmpty()) continue;
-            // An item wider than the list is measured on the part the list shows.
-            const QRect drawn = list.visualRect(index).intersected(list.viewport()->rect());
+            // An item scrolled partly out of the list is not read there; one wider than the list
+            // is measured on the part the list shows.
+            const QRect item = list.visualRect(index);
+            const QRect viewport = list.viewport()->rect();
+            if (item.top() < viewport.top() || item.bottom() > viewport.bottom()) continue;
+            const QRect drawn = item.intersected(viewport);
             const bool current = index == list.currentIndex();
             check(w, current ? state + QStringLiteral(", current item") : state, index.data().toString(),
                   measured(shown, drawn), kReadableContrast);

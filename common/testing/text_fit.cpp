@@ -1,5 +1,7 @@
 #include "common/testing/text_fit.h"
 
+#include "common/testing/text_contrast.h"
+
 #include "common/ui/window_kit.h"
 
 #include <QAbstractButton>
@@ -167,6 +169,7 @@ QStringList textFitProblems(const QList<QWidget*>& windows, QSize screen) {
             walk.widget(*w);
         }
     }
+    problems += unreadableTextProblems(windows);
     return problems;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The check every program's window tests run over its windows and dialogs: each text that a
 // label, check box, option button, push button, frame caption, menu bar or window caption
-// shows has the room it needs, and each window, with its frame, fits an 800 x 600 screen and
-// stands on it.
+// shows has the room it needs, each text of a control with colours of its own reads against its
+// ground (text_contrast.h), and each window, with its frame, fits an 800 x 600 screen and stands
+// on it.
 
 #include <QList>
 #include <QSize>
@@ -19,7 +20,8 @@ namespace tessmoor {
 inline constexpr QSize kSmallestScreen{800, 600};
 
 // One line per fault found in `windows` and every widget in them that is not hidden, naming
-// the window, the widget, its text, the room it needs and the room it has. Empty when all fit.
+// the window, the widget, its text, the room it needs and the room it has (or the contrast it
+// stands at and the contrast it needs). Empty when all fit and read.
 QStringList textFitProblems(const QList<QWidget*>& windows, QSize screen = kSmallestScreen);
 
 }  // namespace tessmoor

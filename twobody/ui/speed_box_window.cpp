@@ -4,6 +4,7 @@
 #include "common/ui/named_controls.h"
 #include "common/ui/named_menus.h"
 #include "common/ui/numeric_entry.h"
+#include "common/ui/palette_colour.h"
 #include "common/ui/picture_box.h"
 #include "twobody/ui/speed_box_parts.h"
 #include "twobody/ui/speed_box_printing.h"
@@ -82,7 +83,7 @@ void SpeedBoxWindow::buildControls(const SpeedBoxWindowSettings& desc, SpeedBoxH
 
     combo_ = tessmoor::placeNamed(new QComboBox(client), "Combo1", {120, 0, 2415, 312});
     combo_->setFont(tessmoor::programFont("Tahoma", 9, false));
-    combo_->setStyleSheet(QStringLiteral("QComboBox { background: rgb(255, 255, 224); }"));
+    tessmoor::setComboBoxGround(*combo_, QColor(255, 255, 224));
     combo_->setToolTip(desc.comboTip);
     combo_->addItems(desc.modeItems);
     connect(combo_, &QComboBox::activated, this, std::move(hooks.modeChosen));

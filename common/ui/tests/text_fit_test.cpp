@@ -1,12 +1,17 @@
 // The text-fitting check that window tests run: it finds each kind of text that lacks room, and
-// keeps quiet about a window whose texts all fit.
+// each text of a coloured control that does not read against its ground in a state a teacher
+// meets, and keeps quiet about a window whose texts all fit and read.
 
 #include "common/testing/text_fit.h"
 
+#include "common/ui/palette_colour.h"
+
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -76,26 +81,79 @@ const FitCase kCases[] = {
     {"CaptionWiderThanTheWindow", [](QWidget& w) { w.setWindowTitle(kLong + kLong + kLong); }, "title bar"},
 };
 
-class TextFit : public ::testing::TestWithParam<FitCase> {};
+const QColor kLightYellow(255, 255, 224);
+const QStringList kKinds{QStringLiteral("Эллиптическая орбита"), QStringLiteral("Параболич. движение")};
 
-TEST_P(TextFit, FindsTheTextThatLacksRoom) {
+const FitCase kContrastCases[] = {
+    {"ComboGroundInAStyleSheetHidesTheOpenListsCurrentItem",
+     [](QWidget& w) {
+         auto* c = new QComboBox(&w);
+         c->setStyleSheet(QStringLiteral("QComboBox { background: rgb(255, 255, 224); }"));
+         c->addItems(kKinds);
+         c->setGeometry(10, 10, 200, 24);
+     },
+     "list open, current item"},
+    {"ComboGroundThroughThePaletteReadsOpenAndClosed",
+     [](QWidget& w) {
+         auto* c = new QComboBox(&w);
+         setComboBoxGround(*c, kLightYellow);
+         c->addItems(kKinds);
+         c->setGeometry(10, 10, 200, 24);
+     },
+     nullptr},
+    {"WhiteLabelOnLightYellow",
+     [](QWidget& w) {
+         auto* l = new QLabel(kLong, &w);
+         l->setAutoFillBackground(true);
+         setPaletteColour(*l, QPalette::Window, kLightYellow);
+         setPaletteColour(*l, QPalette::WindowText, Qt::white);
+         l->setGeometry(10, 10, 400, 30);
+     },
+     "as shown"},
+    {"GreyedBoxTextIsSeen",
+     [](QWidget& w) {
+         auto* box = new QLineEdit(QStringLiteral("12.5"), &w);
+         setPaletteColour(*box, QPalette::Text, QColor(0xC0, 0xC0, 0xC0));
+         box->setEnabled(false);
+         box->setGeometry(10, 10, 100, 26);
+     },
+     nullptr},
+    {"ListHighlightInItsGround",
+     [](QWidget& w) {
+         auto* list = new QListWidget(&w);
+         list->addItems(kKinds);
+         setPaletteColour(*list, QPalette::Base, kLightYellow);
+         setPaletteColour(*list, QPalette::Highlight, kLightYellow);
+         list->setGeometry(10, 10, 300, 100);
+     },
+     "item selected"},
+};
+
+void expectFaults(const FitCase& c) {
     QWidget window;
     window.setObjectName(QStringLiteral("Form_Test"));
     window.setWindowTitle(QStringLiteral("Тест"));
     window.resize(420, 300);
-    GetParam().build(window);
+    c.build(window);
     window.show();
     const QStringList problems = textFitProblems({&window});
-    if (!GetParam().fault) {
+    if (!c.fault) {
         EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
         return;
     }
     ASSERT_FALSE(problems.isEmpty());
-    for (const QString& p : problems) EXPECT_TRUE(p.contains(QLatin1String(GetParam().fault))) << p.toStdString();
+    for (const QString& p : problems) EXPECT_TRUE(p.contains(QLatin1String(c.fault))) << p.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, TextFit, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
+std::string caseName(const ::testing::TestParamInfo<FitCase>& info) { return info.param.name; }
+
+class TextFit : public ::testing::TestWithParam<FitCase> {};
+TEST_P(TextFit, FindsTheTextThatLacksRoom) { expectFaults(GetParam()); }
+INSTANTIATE_TEST_SUITE_P(Windows, TextFit, ::testing::ValuesIn(kCases), caseName);
+
+class TextContrast : public ::testing::TestWithParam<FitCase> {};
+TEST_P(TextContrast, FindsTheTextThatDoesNotReadOnItsGround) { expectFaults(GetParam()); }
+INSTANTIATE_TEST_SUITE_P(Windows, TextContrast, ::testing::ValuesIn(kContrastCases), caseName);
 
 }  // namespace
 }  // namespace tessmoor

@@ -6,8 +6,12 @@
 
 #include "common/testing/entry_command_checks.h"
 #include "common/testing/printer_choice_checks.h"
+#include "common/testing/text_contrast.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QImage>
+#include <QTest>
 #include <QWindow>
 
 namespace twobody::testing {
@@ -148,6 +152,38 @@ TYPED_TEST(SpeedBoxOptions, TheTheoryOptionSwitchesTheCurveAndResets) {
         EXPECT_EQ(TypeParam::theoryShown(w), shown);
         EXPECT_GT(w.resetCount(), resets);
     }
+}
+
+template <class Traits>
+using SpeedBoxModeList = SpeedBoxTest<Traits>;
+TYPED_TEST_SUITE(SpeedBoxModeList, Programs, ProgramName);
+
+// Opened by a click, the kind-of-motion box's list shows each item readable on the box's light
+// yellow, the current one under the highlight; Escape closes it on the same kind.
+TYPED_TEST(SpeedBoxModeList, TheOpenListShowsEveryItemReadableTheCurrentOneHighlighted) {
+    auto* combo = this->template find<QComboBox>("Combo1");
+    ASSERT_TRUE(combo->isVisible());
+    tessmoor::clickMouse(*combo, Qt::LeftButton);
+    QAbstractItemView& list = *combo->view();
+    ASSERT_TRUE(list.isVisible()) << "a click opens the list";
+    const QImage shown = list.viewport()->grab().toImage();
+    const QColor lightYellow(255, 255, 224);
+    for (int row = 0; row < combo->count(); ++row) {
+        SCOPED_TRACE(combo->itemText(row).toStdString());
+        const QRect item = list.visualRect(list.model()->index(row, 0));
+        EXPECT_GE(tessmoor::shownContrast(shown, item), tessmoor::kReadableContrast);
+        const QColor ground = shown.pixelColor(item.left() + 2, item.center().y());
+        if (row == combo->currentIndex()) {
+            EXPECT_GE(tessmoor::contrastRatio(ground, lightYellow), tessmoor::kReadableContrast)
+                << "the current item stands out of the list's ground";
+        } else {
+            EXPECT_EQ(ground, lightYellow) << "the list wears the box's ground";
+        }
+    }
+    QTest::keyClick(&list, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(list.isVisible());
+    EXPECT_EQ(combo->currentIndex(), 0);
 }
 
 // A speed typed and not yet checked (the box not left) is the box's own: a running run's ticks,

@@ -449,6 +449,15 @@ void prepareForElsewhere(EntryCommandWindow& w, const ElsewhereCommand& c) {
     if (w.prepare) w.prepare();
 }
 
+// The command of another window run as it acts: its dialogs answered, and the further checks'
+// messages too.
+void invokeElsewhereActing(EntryCommandWindow& w, const ElsewhereCommand& c) {
+    if (c.command.answerDialogs) c.command.answerDialogs();
+    if (w.commandsCheckFurther) w.ctx->scripted().answerEveryFurtherMessage(Dialogs::Answer::Ok);
+    invokeElsewhere(w, c);
+    w.ctx->scripted().answerEveryFurtherMessage(std::nullopt);
+}
+
 // A box typed in above its range and not left, and a command of another window: the box's
 // message alone, the command stopped, the box's window in front with the focus in the box; the
 // command once more runs the bound. The commands take the boxes in turn (an angle box folds
@@ -487,10 +496,7 @@ void boxInAnotherWindowStopsTheCommand(EntryCommandWindow& w) {
             EXPECT_TRUE(testing::waitPatientlyForActive(edit->window())) << "the box's window is not in front";
         }
         w.ctx->scripted().clearCalls();
-        if (c.command.answerDialogs) c.command.answerDialogs();
-        if (w.commandsCheckFurther) w.ctx->scripted().answerEveryFurtherMessage(Dialogs::Answer::Ok);
-        invokeElsewhere(w, c);
-        w.ctx->scripted().answerEveryFurtherMessage(std::nullopt);
+        invokeElsewhereActing(w, c);
         for (const DialogCall& call : w.ctx->scripted().calls())
             EXPECT_NE(std8(call.text), std8(box.aboveMessage)) << "the bound the box shows was refused";
         const double expected = expectedAfterCommand(w, box, box.maximum);
@@ -664,6 +670,107 @@ void typedValueStaysThePanelsDraft(EntryCommandWindow& w) {
     });
 }
 
+// Types `text` over the whole of the box's text as the teacher does, key by key, each key an
+// event the box filters, and stays in the box.
+bool typeKeyByKey(QLineEdit& box, const QString& text) {
+    activate(box);
+    box.setFocus();
+    box.selectAll();
+    if (text.isEmpty()) {
+        QTest::keyClick(&box, Qt::Key_Delete);
+    } else {
+        QTest::keyClicks(&box, text);
+    }
+    return box.text() == text;
+}
+
+void eraseKeyByKey(QLineEdit& box) {
+    box.end(false);
+    for (int n = box.text().size(); n > 0; --n) QTest::keyClick(&box, Qt::Key_Backspace);
+}
+
+// A commit of the window's values by a declared command that leaves the same record when it takes
+// the same values again.
+struct CommitRoute {
+    QString name;
+    std::function<void()> prepare;
+    std::function<void()> take;
+};
+
+std::vector<CommitRoute> repeatableRoutes(EntryCommandWindow& w) {
+    std::vector<QString> names = w.repeatableCommands;
+    if (names.empty() && !w.commands.empty()) names.push_back(w.commands.front().name);
+    std::vector<CommitRoute> routes;
+    for (const QString& name : names) {
+        const auto own = std::find_if(w.commands.begin(), w.commands.end(),
+                                      [&](const EntryCommand& c) { return c.name == name; });
+        const auto other = std::find_if(w.commandsElsewhere.begin(), w.commandsElsewhere.end(),
+                                        [&](const ElsewhereCommand& c) { return c.command.name == name; });
+        if (own != w.commands.end()) {
+            routes.push_back({name, [&w] { if (w.prepare) w.prepare(); }, [&w, &command = *own] { invokeActing(w, command); }});
+        } else if (other != w.commandsElsewhere.end()) {
+            routes.push_back({name + QStringLiteral(" of another window"), [&w, &c = *other] { prepareForElsewhere(w, c); },
+                              [&w, &c = *other] { invokeElsewhereActing(w, c); }});
+        } else {
+            ADD_FAILURE() << "the repeatable command " << std8(name) << " is not a declared command";
+        }
+    }
+    return routes;
+}
+
+// A value in range typed into each box at once and taken by a commit (each repeatable command,
+// or the window's first); the box's other value in range taken the same way; then the first value typed again, key by key on a way through other texts (a value the
+// box refuses, erased; a lone 0, erased; the value's own first digits), and taken. What the texts
+// on the way did is no accepted value: the record and the box's model come out as the first value
+// typed at once left them (each commit a change of the box's value), and no message comes.
+void keystrokeInPassingChangesNoState(EntryCommandWindow& w) {
+    if (!w.record) {
+        EXPECT_FALSE(w.noRecord.empty()) << "the window declares no record, and does not say why";
+        return;
+    }
+    const std::vector<CommitRoute> routes = repeatableRoutes(w);
+    ASSERT_FALSE(routes.empty());
+    for (const CommitRoute& route : routes) {
+        SCOPED_TRACE(std8(QStringLiteral("taken by ") + route.name));
+        for (const EntryBox& box : w.boxes) {
+            SCOPED_TRACE(std8(box.name));
+            const bool first = !nearEnough(box.model(), box.inRange, box.tolerance);
+            const QString text = typedText(w, first ? box.inRange : box.otherInRange);
+            const QString other = typedText(w, first ? box.otherInRange : box.inRange);
+            const auto takeTypedAtOnce = [&](const QString& typed) {
+                route.prepare();
+                QLineEdit* edit = entryBoxOf(w, box.name);
+                ASSERT_NE(edit, nullptr);
+                ASSERT_TRUE(typeWithoutLeaving(*edit, typed)) << "the box refuses a value in its range";
+                route.take();
+            };
+            takeTypedAtOnce(text);
+            if (::testing::Test::HasFatalFailure()) return;
+            const QString record = w.record();
+            const double model = box.model();
+            takeTypedAtOnce(other);
+            if (::testing::Test::HasFatalFailure()) return;
+
+            route.prepare();
+            QLineEdit* edit = entryBoxOf(w, box.name);
+            ASSERT_NE(edit, nullptr);
+            ASSERT_TRUE(typeKeyByKey(*edit, draftText(w, box)));
+            eraseKeyByKey(*edit);
+            ASSERT_TRUE(typeKeyByKey(*edit, QStringLiteral("0")));
+            eraseKeyByKey(*edit);
+            ASSERT_TRUE(typeKeyByKey(*edit, text)) << "the box refuses " << std8(text) << " typed key by key";
+            w.ctx->scripted().clearCalls();
+            route.take();
+            if (::testing::Test::HasFatalFailure()) return;
+            if (!w.commandsCheckFurther)
+                EXPECT_TRUE(w.ctx->scripted().calls().empty()) << "a message for a value in range";
+            EXPECT_TRUE(nearEnough(box.model(), model, box.tolerance))
+                << "the model holds " << box.model() << ", typed at once " << model;
+            EXPECT_EQ(std8(w.record()), std8(record)) << "the texts on the way to " << std8(text) << " reached the record";
+        }
+    }
+}
+
 // The first declared command that is still to be reached once the panel is hidden: a shown button
 // or an enabled item of a shown window, then a command of another shown window, then a command
 // the program invokes its own way.
@@ -678,12 +785,7 @@ std::optional<std::function<void()>> commandLeftShown(EntryCommandWindow& w) {
     for (const ElsewhereCommand& c : w.commandsElsewhere) {
         QWidget* window = c.window();
         if (!window || !window->isVisible()) continue;
-        return [&w, &c] {
-            if (c.command.answerDialogs) c.command.answerDialogs();
-            if (w.commandsCheckFurther) w.ctx->scripted().answerEveryFurtherMessage(Dialogs::Answer::Ok);
-            invokeElsewhere(w, c);
-            w.ctx->scripted().answerEveryFurtherMessage(std::nullopt);
-        };
+        return [&w, &c] { invokeElsewhereActing(w, c); };
     }
     for (const EntryCommand& command : w.commands)
         if (command.invoke) return [&w, &command] { invokeActing(w, command); };
@@ -762,10 +864,7 @@ void cancelAfterACommitFromOutsideKeepsWhatRuns(EntryCommandWindow& w) {
         ASSERT_TRUE(typeWithoutLeaving(*edit, typedText(w, value))) << "the box refuses a value in its range";
         w.ctx->scripted().clearCalls();
         if (elsewhere) {
-            if (command.answerDialogs) command.answerDialogs();
-            if (w.commandsCheckFurther) w.ctx->scripted().answerEveryFurtherMessage(Dialogs::Answer::Ok);
-            invokeElsewhere(w, *elsewhere);
-            w.ctx->scripted().answerEveryFurtherMessage(std::nullopt);
+            invokeElsewhereActing(w, *elsewhere);
         } else {
             invokeActing(w, command);
         }
@@ -842,6 +941,7 @@ const std::vector<EntryCommandCheck>& entryCommandChecks() {
         {"ATypedValueIsThePanelsDraftThatNoTickOrRedrawReads", typedValueStaysThePanelsDraft},
         {"APanelHiddenWithATypedValueDropsIt", hiddenPanelDropsItsDraft},
         {"ACancelAfterACommitFromOutsideThePanelKeepsWhatRuns", cancelAfterACommitFromOutsideKeepsWhatRuns},
+        {"AKeystrokeInPassingChangesNoState", keystrokeInPassingChangesNoState},
     };
     return checks;
 }

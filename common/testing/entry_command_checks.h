@@ -29,6 +29,10 @@
 //   - a value in range typed and not left, taken by a command from outside the panel, and then
 //     the panel's cancel: the value taken keeps running (the cancel drops the draft, it brings
 //     back no older copy).
+//   - a value in range typed key by key on a way through other texts (a value the box refuses, a
+//     lone 0, the value's first digits) and taken by a command that takes the same values alike
+//     every time (see repeatableCommands), after the box's other value in range was taken: the
+//     record is the one the value typed at once gave; a keystroke in passing changes no state.
 // A case a box cannot be typed into fails unless the box declares it not applicable; a window
 // that declares no command of another window, no values refused together, no record, no route
 // that hides its panel or no cancel of it says why.
@@ -209,6 +213,11 @@ struct EntryCommandWindow {
     // route (they lie in the window itself).
     std::function<void()> hidePanel{};
     std::string noHidePanel{};
+    // The declared commands (of `commands` or `commandsElsewhere`, by name) that leave the same
+    // record whenever they take the same values (an Ok, a Restart; not an Add that lengthens a
+    // list): a value typed key by key on a way through other texts and taken by each must leave
+    // the record the value typed at once left. The window's first command when none is named.
+    std::vector<QString> repeatableCommands{};
     // The panel's cancel (its Закрыть). With a value in range typed into each box and not left,
     // a command from outside the panel (a declared command of another window, else a button of
     // the window that lies outside the panel) takes it; the cancel then leaves the box's model

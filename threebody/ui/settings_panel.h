@@ -149,9 +149,6 @@ private:
     void ToggleDarkSky();
 
     std::unique_ptr<ThreeBodySim> draft_;
-    // A distance typed beyond the profile's pre-run limit clears the run's PreRunFlag when the
-    // draft is taken.
-    bool draftClearsPreRun_ = false;
     bool panelActive_ = false;
     int helpTopic_ = 0;  // the topic F1 opens
 };

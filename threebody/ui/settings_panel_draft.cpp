@@ -6,8 +6,12 @@ namespace threebody {
 
 void SettingsPanel::takeDraft() {
     sim().TakePanelInputs(draftSim());
-    if (draftClearsPreRun_) state().PreRunFlag = 0;
-    draftClearsPreRun_ = false;
+    // The start from the values taken: the draft's follows the boxes only where its preview does
+    // (not below the smallest distance about a body), and may still be one a text on the way left.
+    sim().InitialStateFromInputs();
+    // The distance taken, not one a keystroke passed on the way to it (the 5 of a 5 corrected
+    // to 0.5), says whether the start lies too far out for a pre-run.
+    if (profile_.noPreRunBeyond && state().InputDistance > *profile_.noPreRunBeyond) state().PreRunFlag = 0;
 }
 
 void SettingsPanel::dropDraft() {
@@ -18,7 +22,6 @@ void SettingsPanel::dropDraft() {
         Entry(static_cast<PanelField>(i)).showStoredValue(FieldValue(static_cast<PanelField>(i)),
                                                           profile_.rows[i].refreshFormat);
     }
-    draftClearsPreRun_ = false;
     SyncFrameControls();
     DrawSettingsPreview();
 }

@@ -87,7 +87,6 @@ void SettingsPanel::TakeFieldValue(PanelField field, double value) {
         return;
     case PanelField::Distance:
         s.InputDistance = value;
-        if (profile_.noPreRunBeyond && value > *profile_.noPreRunBeyond) draftClearsPreRun_ = true;
         if (!IsSet(s.OriginCentreFlag) && value < profile_.minStarDistance) return;
         draftSim().InitialStateFromInputs();
         redraw();

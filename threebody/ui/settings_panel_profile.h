@@ -61,8 +61,8 @@ struct SettingsPanelProfile {
     tessmoor::EntryMessage distanceTooFar;
     tessmoor::EntryMessage distanceTooNear;
     QString distanceFormat;
-    // A typed distance beyond this clears PreRunFlag (no pre-run for a start far outside the
-    // pair); none: typing never touches the flag.
+    // A distance taken into the run's record beyond this clears PreRunFlag (no pre-run for a
+    // start far outside the pair); none: the panel never touches the flag.
     std::optional<double> noPreRunBeyond;
     // An emptied box of the light body's speed is written "0.00", or else left empty.
     bool emptyStarSpeedShowsZero;

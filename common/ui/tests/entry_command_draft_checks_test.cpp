@@ -32,7 +32,8 @@ enum class Leak {
     HookWritesTheRecord,  // the box's change hook writes the run's record
     PictureDrawsTheDraft, // the main picture draws the panel's draft
     TickTakesTheDraft,    // the run's tick reads the panel's draft
-    CloseRestoresACopy    // Close puts back the radius kept when the panel was shown
+    CloseRestoresACopy,   // Close puts back the radius kept when the panel was shown
+    HookLatchesAFlag      // a radius typed on the way below 0.01 marks the star a point for good
 };
 
 // A star's radius typed in an input panel of the main window; a picture of the star drawn from
@@ -72,12 +73,21 @@ public:
             const std::optional<double> v = e.value();
             if (!v || !std::isfinite(*v)) return;
             (leak_ == Leak::HookWritesTheRecord ? radius_ : draft_) = *v;
+            if (leak_ == Leak::HookLatchesAFlag && *v < 0.01) draftPoint_ = true;
         };
         hooks.storedValue = [this] { return leak_ == Leak::HookWritesTheRecord ? radius_ : draft_; };
         entry_ = new NumericEntry(ctx_, *box_, nullptr, config, hooks, panel_);
         if (leak_ != Leak::HookWritesTheRecord) {
             declarePanelDraft(
-                *panel_, [this] { radius_ = draft_; }, [this] { entry_->writeValue(radius_, kRadiusFormat); });
+                *panel_,
+                [this] {
+                    radius_ = draft_;
+                    point_ = draftPoint_;
+                },
+                [this] {
+                    draftPoint_ = point_;
+                    entry_->writeValue(radius_, kRadiusFormat);
+                });
         }
         commitEditedEntriesOnPress(*restart_, [this] {
             ++restarts_;
@@ -106,7 +116,7 @@ public:
                 .noBars = "the radius has no bar",
                 .noCommandsElsewhere = "the toy has one window",
                 .noRefusedTogether = "the panel has one box",
-                .record = [this] { return QStringLiteral("radius %1").arg(radius_, 0, 'g', 17); },
+                .record = [this] { return QStringLiteral("radius %1 point %2").arg(radius_, 0, 'g', 17).arg(point_); },
                 .tick = [this] { tick(); },
                 .redraw = [this] { redraw(); },
                 .hidePanel = [this] { panel_->findChild<QPushButton*>(QStringLiteral("Command_Close"))->click(); },
@@ -151,6 +161,8 @@ private:
     double radius_ = 0.05;  // the run's record
     double draft_ = 0.05;   // the panel's
     double shownRadius_ = 0.05;
+    bool point_ = false;  // the run's record
+    bool draftPoint_ = false;
     int time_ = 0;
     int restarts_ = 0;
 };
@@ -216,7 +228,9 @@ INSTANTIATE_TEST_SUITE_P(
         LeakCase{"HiddenPanelKeepsTheRecordsTypedValue", Leak::HookWritesTheRecord,
                  "APanelHiddenWithATypedValueDropsIt", "not the accepted"},
         LeakCase{"CloseRestoresACopy", Leak::CloseRestoresACopy,
-                 "ACancelAfterACommitFromOutsideThePanelKeepsWhatRuns", "the cancel brought back"}),
+                 "ACancelAfterACommitFromOutsideThePanelKeepsWhatRuns", "the cancel brought back"},
+        LeakCase{"HookLatchesAFlag", Leak::HookLatchesAFlag, "AKeystrokeInPassingChangesNoState",
+                 "reached the record"}),
     [](const ::testing::TestParamInfo<LeakCase>& info) { return std::string(info.param.name); });
 
 // A window that leaves out the record, the route that hides its panel or its cancel says why.
@@ -228,12 +242,14 @@ TEST(EntryCommandChecks, AWindowWithoutARecordAHidingRouteOrACancelMustSayWhy) {
     w.hidePanel = {};
     w.cancelPanel = {};
     EXPECT_TRUE(anyNames(failuresOf("ATypedValueIsThePanelsDraftThatNoTickOrRedrawReads", w), "declares no record"));
+    EXPECT_TRUE(anyNames(failuresOf("AKeystrokeInPassingChangesNoState", w), "declares no record"));
     EXPECT_TRUE(anyNames(failuresOf("APanelHiddenWithATypedValueDropsIt", w), "declares no route"));
     EXPECT_TRUE(anyNames(failuresOf("ACancelAfterACommitFromOutsideThePanelKeepsWhatRuns", w), "declares no cancel"));
     w.noRecord = "no run";
     w.noHidePanel = "the boxes lie in the window itself";
     w.noCancelPanel = "the panel has no cancel";
     EXPECT_TRUE(failuresOf("ATypedValueIsThePanelsDraftThatNoTickOrRedrawReads", w).empty());
+    EXPECT_TRUE(failuresOf("AKeystrokeInPassingChangesNoState", w).empty());
     EXPECT_TRUE(failuresOf("APanelHiddenWithATypedValueDropsIt", w).empty());
     EXPECT_TRUE(failuresOf("ACancelAfterACommitFromOutsideThePanelKeepsWhatRuns", w).empty());
 }

@@ -85,6 +85,8 @@ protected:
                                       QStringLiteral("Допустимые значения лежат в интервале от 0.0 до 0.80"),
                                       [this] { return orbitMade().Eccentricity; }, 0.3, 0.5)};
         u.commands = {{.name = QStringLiteral("Command_Add")}, {.name = QStringLiteral("Command_Ok")}};
+        // Добавить lengthens the set each time; Ok takes the same values alike.
+        u.repeatableCommands = {QStringLiteral("Command_Ok")};
         // The eccentricity takes no minus and starts at 0; after its warning the focus goes where the
         // user sent it in this window.
         u.boxes[1].notApplicable = {{tessmoor::EntryCase::BelowRange, "the eccentricity takes no minus and starts at 0"}};

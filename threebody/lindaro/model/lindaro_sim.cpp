@@ -23,6 +23,10 @@ double SatelliteSpeedUnit(const ThreeBodyState& s, bool satelliteUnits, double d
 
 LindaroSim::LindaroSim() = default;
 
+bool LindaroSim::SatelliteUnitsInUse() const {
+    return IsSet(lindaro_.SatelliteUnitsFlag) && state().LightShare >= lindaro::kSmallestSatelliteUnitsShare;
+}
+
 std::unique_ptr<ThreeBodySim> LindaroSim::NewDraft() const {
     auto draft = std::make_unique<LindaroSim>();
     draft->CopyRecordFrom(*this);
@@ -76,7 +80,7 @@ bool LindaroSim::InitialStateFromInputs() {
     const Vec2 planet{0, muH}, star{0, -muL};
     const double towardsX = std::sin(theta + phi), towardsY = std::cos(theta + phi);
 
-    LindaroState units = lindaro_;
+    Flag unitsChoice = lindaro_.UnitsChoiceFlag;
     FrameStart light = s.LightFrameStart, centre = s.CentreFrameStart, heavy = s.HeavyFrameStart;
     PhasePoint p;
     if (IsSet(s.OriginLightFlag)) {
@@ -86,9 +90,8 @@ bool LindaroSim::InitialStateFromInputs() {
         p.x = d * std::sin(theta);
         p.y = planet.y + d * std::cos(theta);
         centre.Distance = Length(p.x, p.y);
-        if (muL < lindaro::kSmallestSatelliteUnitsShare) units.SatelliteUnitsFlag = kFalse;
-        units.UnitsChoiceFlag = AsFlag(d < 1 && s.MassScale < 1);
-        light.Speed = speed * SatelliteSpeedUnit(s, IsSet(units.SatelliteUnitsFlag), d);
+        unitsChoice = AsFlag(d < 1 && s.MassScale < 1);
+        light.Speed = speed * SatelliteSpeedUnit(s, SatelliteUnitsInUse(), d);
         p.vx = light.Speed * towardsX + v * muH;
         p.vy = light.Speed * towardsY;
         centre.Speed = Length(p.vx, p.vy);
@@ -119,17 +122,16 @@ bool LindaroSim::InitialStateFromInputs() {
     s.CentreFrameStart = centre;
     s.HeavyFrameStart = heavy;
     s.TestBodyStart = p;
-    lindaro_ = units;
+    lindaro_.UnitsChoiceFlag = unitsChoice;
     return true;
 }
 
 void LindaroSim::ConvertInputOrigin() {
     ThreeBodyState& s = state();
     const bool aboutPlanet = IsSet(s.OriginLightFlag);
-    if (aboutPlanet && s.LightShare < lindaro::kSmallestSatelliteUnitsShare) lindaro_.SatelliteUnitsFlag = kFalse;
     const double speed = ReexpressStartAboutOrigin(s);
     const double entered =
-        aboutPlanet ? speed / SatelliteSpeedUnit(s, IsSet(lindaro_.SatelliteUnitsFlag), s.InputDistance) : speed;
+        aboutPlanet ? speed / SatelliteSpeedUnit(s, SatelliteUnitsInUse(), s.InputDistance) : speed;
     if (std::isfinite(entered)) s.InputSpeed = entered;
 }
 

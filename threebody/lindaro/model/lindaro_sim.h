@@ -50,7 +50,9 @@ struct LindaroState {
     // The topic of the physics help; an example may carry another.
     std::int16_t CurrentHelpContext = lindaro::kPhysicsHelpTopic;
     // With the planet as origin: the entered speed is in units of the satellite's circular
-    // speed about the planet (set), or of the planet's circular speed HeavyShare (clear).
+    // speed about the planet (set), or of the planet's circular speed HeavyShare (clear); the
+    // teacher's choice, which a planet too light for the satellite's units overrides
+    // (LindaroSim::SatelliteUnitsInUse).
     Flag SatelliteUnitsFlag = kTrue;
     // The panel may offer the choice of those units: the satellite starts nearer than 1 to a
     // planet lighter than the star.
@@ -64,6 +66,12 @@ public:
 
     LindaroState& lindaro() { return lindaro_; }
     const LindaroState& lindaro() const { return lindaro_; }
+
+    // Whether a speed entered about the planet counts in the satellite's units: they are chosen
+    // (SatelliteUnitsFlag) and the planet has them, its share of the mass at least
+    // kSmallestSatelliteUnitsShare. Read from the mass each time the start is computed, never
+    // stored: a mass on its way to another (the 0 of a typed 0.5) leaves the choice as it was.
+    bool SatelliteUnitsInUse() const;
 
     std::unique_ptr<ThreeBodySim> NewDraft() const override;
     // The record and lindaro's fields.
@@ -86,10 +94,10 @@ public:
     // and the three FrameStart records from the inputs about the origin whose flag is set, with
     // muH = HeavyShare, muL = LightShare, v = StarSpeed, d = InputDistance, theta and phi the
     // angle and direction, s = InputSpeed:
-    //   planet: position (d sin theta, muH + d cos theta); SatelliteUnitsFlag cleared when
-    //           muL < 0.001; UnitsChoiceFlag := d < 1 and MassScale < 1; relative speed
-    //           V = s*sqrt(muL/d) in the satellite's units, else s*muH; velocity
-    //           (V sin(theta+phi) + v muH, V cos(theta+phi));
+    //   planet: position (d sin theta, muH + d cos theta); UnitsChoiceFlag := d < 1 and
+    //           MassScale < 1; relative speed V = s*sqrt(muL/d) in the satellite's units
+    //           (SatelliteUnitsInUse), else s*muH; velocity (V sin(theta+phi) + v muH,
+    //           V cos(theta+phi));
     //   centre of mass: position (d sin theta, d cos theta), velocity s(sin(theta+phi),
     //           cos(theta+phi)): an absolute speed;
     //   star:   position (d sin theta, d cos theta - muL), velocity (s sin(theta+phi) - v muL,
@@ -99,10 +107,9 @@ public:
     bool InitialStateFromInputs() override;
 
     // Re-expresses the start about the origin whose flag is now set, in this program's units:
-    // about the planet V/sqrt(muL/d) or V/muH (the rule muL < 0.001 applied first, so a planet
-    // without satellite units never gets a speed in them), about the centre of mass and the
-    // star the relative speed V itself. A speed that cannot be expressed (d = 0 about the
-    // planet) stays.
+    // about the planet V/sqrt(muL/d) or V/muH (as SatelliteUnitsInUse says, so a planet without
+    // satellite units never gets a speed in them), about the centre of mass and the star the
+    // relative speed V itself. A speed that cannot be expressed (d = 0 about the planet) stays.
     void ConvertInputOrigin() override;
 
     // The pre-run over one year, TicksPerMark x MarksPerPeriod ticks stepped as the run steps

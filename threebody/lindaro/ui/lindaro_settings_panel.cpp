@@ -80,8 +80,6 @@ void LindaroSettingsPanel::Activate() {
 void LindaroSettingsPanel::ConvertInputOrigin(int clickedOrigin) {
     if (clickedOrigin != origin::Light) unitsFrame_->hide();
     SettingsPanel::ConvertInputOrigin(clickedOrigin);
-    // The conversion takes the planet's units for a planet too light for the satellite's.
-    ShowUnitsOptions();
     ShowOriginUnits();
 }
 
@@ -91,7 +89,7 @@ void LindaroSettingsPanel::ReadOriginOptions() {
 }
 
 void LindaroSettingsPanel::ShowOriginUnits() {
-    const bool satelliteUnits = IsSet(draftState().OriginLightFlag) && IsSet(own().SatelliteUnitsFlag);
+    const bool satelliteUnits = IsSet(draftState().OriginLightFlag) && draftLindaro().SatelliteUnitsInUse();
     unitsCaption_->setText(satelliteUnits ? texts_.originSatelliteUnits : texts_.originPlanetUnits);
 }
 
@@ -125,17 +123,21 @@ void LindaroSettingsPanel::ValidateDistanceInput() {
 
 void LindaroSettingsPanel::SelectVelocityUnits(bool satelliteUnits) {
     own().SatelliteUnitsFlag = AsFlag(satelliteUnits);
-    unitsCaption_->setText(satelliteUnits ? texts_.chosenSatelliteUnits : texts_.chosenPlanetUnits);
+    // A planet too light for the satellite's units keeps the planet's whatever is chosen.
+    const bool inUse = draftLindaro().SatelliteUnitsInUse();
+    unitsCaption_->setText(inUse ? texts_.chosenSatelliteUnits : texts_.chosenPlanetUnits);
+    ShowUnitsOptions();
 }
 
 void LindaroSettingsPanel::ToggleTimeMarks(bool on) { recordOwn().TimeMarksFlag = AsFlag(on); }
 
 void LindaroSettingsPanel::OnBoxChanged(PanelField field, const QString& text) {
-    const Flag unitsBefore = own().SatelliteUnitsFlag;
+    const bool unitsBefore = draftLindaro().SatelliteUnitsInUse();
     SettingsPanel::OnBoxChanged(field, text);
-    // A planet made lighter than a thousandth of the mass has no satellite units any more: the
-    // options and the label say so at once, not only at the next activation.
-    if (own().SatelliteUnitsFlag != unitsBefore) {
+    // The options and the label tell the units the speed is read in with the mass the boxes now
+    // hold: a planet lighter than a thousandth of the mass has no satellite units, and one made
+    // heavier again has them back, the choice standing as it was.
+    if (draftLindaro().SatelliteUnitsInUse() != unitsBefore) {
         ShowUnitsOptions();
         ShowOriginUnits();
     }
@@ -168,7 +170,7 @@ void LindaroSettingsPanel::ShowVelocityUnitsChoice(PanelField focused) {
 }
 
 void LindaroSettingsPanel::ShowUnitsOptions() {
-    (IsSet(own().SatelliteUnitsFlag) ? optionSatelliteUnits_ : optionPlanetUnits_)->setChecked(true);
+    (draftLindaro().SatelliteUnitsInUse() ? optionSatelliteUnits_ : optionPlanetUnits_)->setChecked(true);
 }
 
 }  // namespace threebody

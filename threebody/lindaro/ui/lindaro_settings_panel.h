@@ -47,13 +47,14 @@ private:
     // Frame_Units shown when the satellite's speed gets the focus about the planet and the units
     // may be chosen; hidden when another of the rows gets it.
     void ShowVelocityUnitsChoice(PanelField focused);
-    // The units options from SatelliteUnitsFlag.
+    // The units options from the units the draft's speed is read in.
     void ShowUnitsOptions();
     // Label_Units as an origin change writes it: the satellite's units only about the planet.
     void ShowOriginUnits();
 
     // lindaro's fields of the panel's draft, and of the run's record.
-    LindaroState& own() { return static_cast<LindaroSim&>(draftSim()).lindaro(); }
+    LindaroSim& draftLindaro() { return static_cast<LindaroSim&>(draftSim()); }
+    LindaroState& own() { return draftLindaro().lindaro(); }
     LindaroState& recordOwn() { return sim_.lindaro(); }
 
     LindaroSim& sim_;

@@ -115,6 +115,40 @@ protected:
 
 TESSMOOR_ENTRY_COMMAND_CHECKS(Form_Settings, QuesselEntryCommands, quesselEntryCommands());
 
+// The distance the view's Restart takes says whether the start lies too far out for a pre-run:
+// a 5 typed beyond 3 and corrected to 0.5 key by key, the box not left, keeps it.
+TEST_F(QuesselBeforeStart, ADistanceTakenBeyondThreeAloneClearsThePreRun) {
+    struct Case {
+        const char* name;
+        const char* typed;    // before the erasing, or the whole text
+        const char* then;     // typed after the box was erased, or none
+        double distance;
+        int preRun;
+    };
+    const Case cases[] = {{"taken beyond three", "5", nullptr, 5, 0},
+                          {"corrected on the way", "5", "0.5", 0.5, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        program_.reset();
+        startWithItsViews();
+        panel().ApplyParameters();
+        ViewWindow& view = heavyStarViewWithThePanel();
+        ASSERT_EQ(state().PreRunFlag, 1);
+        typeInThePanel("Text_Distance", QString::fromLatin1(c.typed));
+        if (c.then) {
+            QLineEdit& distance = box("Text_Distance");
+            distance.end(false);
+            for (int n = distance.text().size(); n > 0; --n) QTest::keyClick(&distance, Qt::Key_Backspace);
+            QTest::keyClicks(&distance, QString::fromLatin1(c.then));
+        }
+        view.activateWindow();
+        ASSERT_TRUE(tessmoor::testing::waitPatientlyForActive(&view));
+        tessmoor::clickAsTeacher(ctx_.scripted(), tessmoor::testing::requireChild<QPushButton>(view, "Command_Restart"));
+        EXPECT_EQ(state().InputDistance, c.distance);
+        EXPECT_EQ(state().PreRunFlag, c.preRun);
+    }
+}
+
 TEST_F(StartedQuessel, LeavingABoxForAnotherControlValidatesIt) {
     typeInThePanel("Text_Mass", QStringLiteral("1.5"));
     QLineEdit& mass = box("Text_Mass");

@@ -106,6 +106,8 @@ protected:
                 .arg(state().DarkSkyFlag);
         };
         u.noRefusedTogether = "the panel's Ok refuses together only values its boxes' ranges refuse already";
+        // Ok and a view's Restart take the same values alike every time.
+        u.repeatableCommands = {QStringLiteral("Command_Ok"), QStringLiteral("Command_Restart")};
         u.record = [this, ownRecord] {
             return ownRecord ? RunRecordFields(state()) + QLatin1Char('\n') + ownRecord() : RunRecordFields(state());
         };

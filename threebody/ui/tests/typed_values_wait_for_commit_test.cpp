@@ -158,6 +158,26 @@ TEST_P(TypedPanelValues, AWarningForAMinimisedPanelsBoxBringsThePanelBack) {
     EXPECT_EQ(ChangedRecordLines(before, record()), "");
 }
 
+// The teacher types 0.5 into the distance, then the nearest distance the box takes about the light
+// body (lindaro: 0.02 from the planet, nearer than the preview follows as it is typed), and the
+// view's Restart takes it: the run starts that far from the light body, not where a text on the
+// way put it.
+TEST_P(TypedPanelValues, ARestartStartsFromTheDistanceItTook) {
+    ViewWindow& view = heavyStarViewWithThePanel();
+    const double nearest = GetParam() == Program::Lindaro ? 0.02 : profile().minStarDistance;
+    typeInThePanel("Text_Distance", QStringLiteral("0.5"));
+    typeInThePanel("Text_Distance", QString::number(nearest));
+    ctx_.scripted().clearCalls();
+    view.activateWindow();
+    ASSERT_TRUE(tessmoor::testing::waitPatientlyForActive(&view));
+    press(tessmoor::testing::requireChild<QPushButton>(view, "Command_Restart"));
+    EXPECT_TRUE(ctx_.scripted().calls().empty());
+    const ThreeBodyState& s = state();
+    ASSERT_EQ(s.InputDistance, nearest);
+    EXPECT_NEAR(std::hypot(s.TestBodyStart.x, s.TestBodyStart.y - s.HeavyShare), nearest, 1e-12);
+    EXPECT_NEAR(std::hypot(s.TestBodyState.x, s.TestBodyState.y - s.HeavyShare), nearest, 1e-12);
+}
+
 // The teacher types 0.5 into the distance and, without leaving the box, rescales the view and
 // restarts it, which takes the distance; back on the panel, Закрыть. The run goes on with the 0.5
 // the view took, and the light body's window draws the planet 0.5 from it (lindaro: the satellite

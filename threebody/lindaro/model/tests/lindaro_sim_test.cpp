@@ -72,7 +72,7 @@ struct StartCase {
     double massRatio, d, angle, speed, direction;
     bool satelliteUnits;
     PhasePoint expected;
-    bool satelliteUnitsAfter;
+    bool satelliteUnitsInUse;
 };
 
 // m/M = 1/3: muH = 0.75, muL = 0.25; the planet at (0, 0.75) moving at 1.08 x 0.75 = 0.81; the
@@ -104,7 +104,23 @@ TEST_P(LindaroStart, PutsTheSatelliteWhereAndHowItWasEntered) {
     own().SatelliteUnitsFlag = AsFlag(c.satelliteUnits);
     ASSERT_TRUE(sim_.InitialStateFromInputs());
     ExpectNear(s().TestBodyStart, c.expected, 1e-7);
-    EXPECT_EQ(own().SatelliteUnitsFlag, AsFlag(c.satelliteUnitsAfter));
+    EXPECT_EQ(sim_.SatelliteUnitsInUse(), c.satelliteUnitsInUse);
+    EXPECT_EQ(own().SatelliteUnitsFlag, AsFlag(c.satelliteUnits)) << "the choice stays";
+}
+
+// The rule of the light planet is read from the mass each time the start is computed: a mass
+// that passes below a thousandth and comes back leaves the satellite's units as they were chosen.
+TEST_F(LindaroModel, APlanetMadeHeavyAgainHasTheSatellitesUnitsBack) {
+    Enter(origin::Light, 1.0 / 3, 0.5, 0, 1, 0);
+    ASSERT_TRUE(sim_.InitialStateFromInputs());
+    const PhasePoint start = s().TestBodyStart;
+    Enter(origin::Light, 0, 0.5, 0, 1, 0);
+    ASSERT_TRUE(sim_.InitialStateFromInputs());
+    EXPECT_FALSE(sim_.SatelliteUnitsInUse());
+    Enter(origin::Light, 1.0 / 3, 0.5, 0, 1, 0);
+    ASSERT_TRUE(sim_.InitialStateFromInputs());
+    EXPECT_TRUE(sim_.SatelliteUnitsInUse());
+    EXPECT_EQ(s().TestBodyStart, start);
 }
 
 INSTANTIATE_TEST_SUITE_P(Origins, LindaroStart, ::testing::ValuesIn(kStartCases),
@@ -184,7 +200,7 @@ TEST_F(LindaroModel, ALightPlanetAsNewOriginTakesThePlanetsUnitsBeforeConverting
         const PhasePoint start = s().TestBodyStart;
         SelectOrigin(s(), origin::Light);
         sim_.ConvertInputOrigin();
-        EXPECT_EQ(own().SatelliteUnitsFlag, kFalse);
+        EXPECT_FALSE(sim_.SatelliteUnitsInUse());
         EXPECT_TRUE(std::isfinite(s().InputSpeed));
         ASSERT_TRUE(sim_.InitialStateFromInputs());
         ExpectNear(s().TestBodyStart, start, 1e-12);

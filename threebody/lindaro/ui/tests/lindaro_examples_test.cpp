@@ -5,6 +5,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 
+#include <cmath>
+
 #include "common/testing/named_child.h"
 #include "threebody/lindaro/model/lindaro_example.h"
 #include "threebody/ui/tests/examples_test_support.h"
@@ -136,6 +138,46 @@ TEST_F(LindaroExamples, ANewExampleIsSavedWithTheMagicAndReadsBack) {
     ASSERT_EQ(lindaro::ApplyExampleRecord(lindaro().lindaroSim(), record), std::nullopt);
     ExpectNear(state().TestBodyStart, start, 1e-12);
 }
+
+// The teacher types the planet's mass key by key, once with a leading zero and once without:
+// the zero the box shows for a moment is no accepted mass, and leaves the units of the satellite's
+// speed as they were. Ok's run flies the speed in the satellite's units, and the example saved
+// from it holds the speed as typed.
+class LindaroMassTyped : public LindaroExamples, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LindaroMassTyped, FliesAndSavesTheSatellitesSpeedInTheUnitsShown) {
+    ASSERT_TRUE(copyShippedFiles(ctx_, {QStringLiteral("lindaro1.dat"), QStringLiteral("lindaro2.dat")}));
+    startLindaro();
+    const QString units = find<QLabel>("Label_Units").text();
+    typeInThePanel("Text_Velsat", QStringLiteral("1.23456789"));
+    typeInThePanel("Text_Mass", QString::fromLatin1(GetParam()));
+    EXPECT_EQ(find<QLabel>("Label_Units").text().toStdString(), units.toStdString());
+    tessmoor::clickAsTeacher(ctx_.scripted(), find<QPushButton>("Command_Ok"));
+    ASSERT_FALSE(panel().isVisible());
+    EXPECT_TRUE(ctx_.scripted().calls().empty());
+
+    // About the planet, 0.3 from it: V = 1.23456789 sqrt(muL / 0.3) with muL = 0.5 / 1.5.
+    EXPECT_EQ(own().SatelliteUnitsFlag, kTrue);
+    EXPECT_NEAR(state().LightFrameStart.Speed, 1.23456789 * std::sqrt((0.5 / 1.5) / 0.3), 1e-12);
+    EXPECT_NEAR(state().TestBodyStart.vx, state().LightFrameStart.Speed + 1.08 / 1.5, 1e-12);
+
+    program_->ShowExampleManager();
+    InManager<QRadioButton>("Option_Custom").click();
+    ctx_.scripted().answerInput(QStringLiteral("Масса"));
+    InManager<QAction>("Mnu_Create").trigger();
+    InManager<QPushButton>("Command_OK").click();
+    ctx_.scripted().answerMessage(Answer::Yes);
+    ctx_.scripted().answerInput(QStringLiteral("Мои примеры"));
+    InManager<QAction>("Mnu_Save").trigger();
+    const tessmoor::ExampleSet saved = ReadSet(QStringLiteral("lindaro3.dat"));
+    ASSERT_FALSE(saved.examples.empty());
+    const lindaro::ExampleRecord& record = RecordOf(saved.examples.back());
+    EXPECT_EQ(record.MassRatio, 0.5);
+    EXPECT_EQ(record.InputSpeed, 1.23456789);
+}
+
+INSTANTIATE_TEST_SUITE_P(Typings, LindaroMassTyped, ::testing::Values("0.5", ".5"),
+                         [](const auto& info) { return std::string(info.index == 0 ? "LeadingZero" : "NoLeadingZero"); });
 
 TEST_F(LindaroExamples, ARecordTheProgramCannotTakeIsRefusedWithItsReason) {
     lindaro::ExampleRecord record;

@@ -203,7 +203,6 @@ TEST_F(StartedLindaro, AMasslessPlanetAsOriginTakesThePlanetsUnitsWithoutRefusal
     find<QRadioButton>("Option_Geo").click();
     EXPECT_TRUE(ctx_.scripted().calls().empty());
     EXPECT_TRUE(find<QRadioButton>("Option_Geo").isChecked());
-    EXPECT_EQ(enteredOwn().SatelliteUnitsFlag, kFalse);
     EXPECT_TRUE(find<QRadioButton>("Option_Velhelio").isChecked());
     EXPECT_EQ(find<QLabel>("Label_Units").text(), QStringLiteral("(в ед. круговой скор. планеты)"));
     EXPECT_TRUE(std::isfinite(entered().InputSpeed));
@@ -212,9 +211,12 @@ TEST_F(StartedLindaro, AMasslessPlanetAsOriginTakesThePlanetsUnitsWithoutRefusal
 
 TEST_F(StartedLindaro, APlanetMadeTooLightForSatelliteUnitsSaysSoAtOnce) {
     typeAndEnter("Text_Mass", QStringLiteral("0.0005"));
-    EXPECT_EQ(enteredOwn().SatelliteUnitsFlag, kFalse);
     EXPECT_TRUE(find<QRadioButton>("Option_Velhelio").isChecked());
     EXPECT_EQ(find<QLabel>("Label_Units").text(), QStringLiteral("(в ед. круговой скор. планеты)"));
+    // The satellite's units chosen come back with a heavier planet.
+    typeAndEnter("Text_Mass", QStringLiteral("0.5"));
+    EXPECT_TRUE(find<QRadioButton>("Option_Velgeo").isChecked());
+    EXPECT_EQ(find<QLabel>("Label_Units").text(), QStringLiteral("(в ед. круговой скор. спутника)"));
 }
 
 TEST_F(StartedLindaro, AcceptKeepsTheStepCountsTheViewsLeft) {

@@ -475,7 +475,7 @@ TEST_F(MorvaneProgramTest, ThePrintedGeocentricSceneAfterPlanetOneFallsIsTheScre
     const ReplayGeometry& g = panels->printing().figure().Geometry();
     const double pagePixels = kDpi / 600.0;  // page pixels a printer pixel
     const double scale = g.ReplayScale * pagePixels;
-    const QRect figure((g.ClipLeft + 2) * pagePixels, 0, (g.ClipRight - g.ClipLeft - 4) * pagePixels, page.height());
+    const QRect figure((g.Box.Left + 1) * pagePixels, 0, (g.Box.Width - 3) * pagePixels, page.height());
     const QPoint origin = AxesCrossing(page, figure.intersected(page.rect()));
     const auto onPage = [&](FramePoint p) { return QPointF(origin.x() + p.x * scale, origin.y() - p.y * scale); };
 
@@ -523,12 +523,12 @@ TEST_F(MorvaneProgramTest, AFigurePrintedAfterARectangleZoomAboveTheStarKeepsToI
     ASSERT_NE(dialog, nullptr);
     tessmoor::expectThePrintedFigureKeepsToItsBox(*dialog, pdf, [&] {
         QTest::mouseClick(&Child<QPushButton>(*dialog, "Command_Print"), Qt::LeftButton);
-        const ReplayGeometry& g = panels->printing().figure().Geometry();
+        const FigureBox& box = panels->printing().figure().Geometry().Box;
         tessmoor::PrintFigureBox drawnIn;
-        drawnIn.PrintFigLeft = g.ClipLeft + 1;
-        drawnIn.PrintFigTop = g.ClipTop + 1;
-        drawnIn.PrintFigWidth = g.ClipRight - g.ClipLeft - 1;
-        drawnIn.PrintFigHeight = g.ClipBottom - g.ClipTop - 1;
+        drawnIn.PrintFigLeft = box.Left;
+        drawnIn.PrintFigTop = box.Top;
+        drawnIn.PrintFigWidth = box.Width;
+        drawnIn.PrintFigHeight = box.Height;
         return drawnIn;
     });
 }

@@ -286,6 +286,8 @@ void PrintDialog::layoutFigure() {
         typed[i] = (entry.edited() ? entry.lastValidText() : entry.text()).toStdString();
     }
     const bool noRoom = layout_->layoutFigure(typed);
+    // A figure being drawn follows its box wherever the layout moves it.
+    if (sheet_ && sheet_->clip()) clipToFigureBox();
     showLayout();
     if (noRoom) {
         ctx_.dialogs().message(config_.noRoomText,

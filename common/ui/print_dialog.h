@@ -275,6 +275,7 @@ private:
     // A figure begun by Start: its drawing goes onto the sheet apart from the figures kept, until
     // its finish keeps it or a cancel takes it off again.
     void beginOpenFigure();
+    void clipToFigureBox();
     void keepOpenFigure();
     // The sheet, its cursor and the header box as they were before Start; nothing of the figure
     // will be sent.

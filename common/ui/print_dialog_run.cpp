@@ -115,6 +115,7 @@ void PrintDialog::replayStart() {
     layout_->setSheetFresh(false);
     layoutFigure();
     printLegendIfChecked();
+    clipToFigureBox();
 
     replayHost_->fitScaleAndOrigin();
     progressStep_ = static_cast<int>(nearestInteger(0.1 * progressSpan_));
@@ -147,6 +148,7 @@ void PrintDialog::finishReplayFigure() {
     if (commandEnd_) commandEnd_->setEnabled(false);
     replayHost_->mapBodiesToPage();
     replayHost_->printFinalScene(*sheet_);
+    sheet_->clipTo(std::nullopt);
     PageComposer composer(*layout_, *sheet_);
     if (figure_.PrintFrameFlag) composer.drawFrame(figure_.PrintLineWidth);
     composer.printCaption(textCaption_->toPlainText().toStdString(), checkCaption_->isChecked(),
@@ -171,6 +173,13 @@ void PrintDialog::dropStoppedFigure() {
 void PrintDialog::beginOpenFigure() {
     openFigure_ = OpenFigure{layout_->sheetPosition(), checkHeader_->isChecked()};
     sheet_->beginFigure();
+}
+
+// What the host draws for the figure prints inside its box only; the frame, the caption and
+// everything else the page composes around the box are drawn after the clip ends.
+void PrintDialog::clipToFigureBox() {
+    const double left = figure_.PrintFigLeft, top = figure_.PrintFigTop;
+    sheet_->clipTo(PixelBox{left, top, left + figure_.PrintFigWidth, top + figure_.PrintFigHeight});
 }
 
 void PrintDialog::keepOpenFigure() {
@@ -223,6 +232,7 @@ void PrintDialog::liveStart() {
     layout_->setSheetFresh(false);
     layoutFigure();
     if (config_.legendPlace == LegendPlace::AboveFigure) printLegendIfChecked();
+    clipToFigureBox();
     state_.PrintActive = true;
     if (config_.flow == PrintFlow::RecordedStretch) {
         commandEject_->setEnabled(false);
@@ -269,6 +279,7 @@ void PrintDialog::finishLiveFigure() {
         state_.PrintWriteData = false;
     }
     if (state_.PrintActive) {
+        sheet_->clipTo(std::nullopt);
         PageComposer composer(*layout_, *sheet_);
         if (figure_.PrintFrameFlag) composer.drawFrame(figure_.PrintLineWidth, config_.frameWidth);
         if (config_.legendPlace == LegendPlace::BelowFigureAtFinish) {
@@ -293,6 +304,7 @@ void PrintDialog::finishRecordedFigure() {
     if (state_.PrintPageDirty) commandEject_->setEnabled(true);
     if (state_.PrintActive) {
         state_.PrintActive = false;
+        sheet_->clipTo(std::nullopt);
         PageComposer(*layout_, *sheet_)
             .printCaption(textCaption_->toPlainText().toStdString(), checkCaption_->isChecked(), false,
                           config_.captionLimit);

@@ -1,6 +1,9 @@
 #include "common/ui/print_dialog_sheet.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "common/ui/printer_sheet.h"
 
 namespace tessmoor {
 
@@ -16,17 +19,22 @@ int DeferredSheet::pixelHeight() const {
 }
 
 void DeferredSheet::beginFigure() {
-    figureStart_ = Mark{ops_.size(), points_.size(), states_.size(), texts_.size()};
+    figureStart_ = Mark{ops_.size(), points_.size(), states_.size(), texts_.size(), clips_.size()};
 }
 
-void DeferredSheet::keepFigure() { figureStart_.reset(); }
+void DeferredSheet::keepFigure() {
+    figureStart_.reset();
+    clip_.reset();
+}
 
 void DeferredSheet::dropFigure() {
+    clip_.reset();
     if (!figureStart_) return;
     ops_.resize(figureStart_->ops);
     points_.resize(figureStart_->points);
     states_.resize(figureStart_->states);
     texts_.resize(figureStart_->texts);
+    clips_.resize(figureStart_->clips);
     figureStart_.reset();
 }
 
@@ -35,7 +43,29 @@ void DeferredSheet::clearAll() {
     points_.clear();
     states_.clear();
     texts_.clear();
+    clips_.clear();
+    clip_.reset();
     figureStart_.reset();
+}
+
+void DeferredSheet::clipTo(std::optional<PixelBox> box) {
+    clip_ = box;
+    if (box) clips_.push_back(*box);
+}
+
+bool DeferredSheet::clippedAway(std::span<const CanvasPoint> points, double reach) const {
+    if (!clip_ || points.empty()) return false;
+    double left = points[0].x, right = left, top = points[0].y, bottom = top;
+    for (const CanvasPoint& p : points) {
+        // A coordinate that is not a number draws nothing anyway.
+        if (std::isnan(p.x) || std::isnan(p.y)) return true;
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    return right + reach < clip_->Left || left - reach > clip_->Right || bottom + reach < clip_->Top ||
+           top - reach > clip_->Bottom;
 }
 
 DeferredSheet::Op& DeferredSheet::add(OpKind kind, Color color, std::span<const CanvasPoint> points) {
@@ -46,6 +76,7 @@ DeferredSheet::Op& DeferredSheet::add(OpKind kind, Color color, std::span<const 
     op.color = color;
     op.firstPoint = static_cast<std::uint32_t>(points_.size());
     op.pointCount = static_cast<std::uint32_t>(points.size());
+    if (clip_) op.clip = static_cast<std::uint32_t>(clips_.size() - 1);
     points_.insert(points_.end(), points.begin(), points.end());
     ops_.push_back(op);
     return ops_.back();
@@ -53,33 +84,46 @@ DeferredSheet::Op& DeferredSheet::add(OpKind kind, Color color, std::span<const 
 
 void DeferredSheet::paintLine(CanvasPoint from, CanvasPoint to, Color color) {
     const CanvasPoint ends[2] = {from, to};
+    if (clippedAway(ends, penReach())) return;
     add(OpKind::line, color, ends);
 }
 
 void DeferredSheet::paintPolyline(std::span<const CanvasPoint> points, Color color) {
+    if (clippedAway(points, penReach())) return;
     add(OpKind::polyline, color, points);
 }
 
 void DeferredSheet::paintBox(CanvasPoint corner1, CanvasPoint corner2, BoxFill fill, Color color) {
     const CanvasPoint corners[2] = {corner1, corner2};
+    if (clippedAway(corners, penReach())) return;
     add(OpKind::box, color, corners).boxFill = fill;
 }
 
 void DeferredSheet::paintCircle(CanvasPoint centre, double radius, Color color) {
+    if (clippedAway({&centre, 1}, std::abs(radius) + penReach())) return;
     add(OpKind::circle, color, {&centre, 1}).radius = radius;
 }
 
 void DeferredSheet::paintArc(CanvasPoint centre, double radius, double startAngle, double endAngle,
                              Color color) {
+    if (clippedAway({&centre, 1}, std::abs(radius) + penReach())) return;
     Op& op = add(OpKind::arc, color, {&centre, 1});
     op.radius = radius;
     op.startAngle = startAngle;
     op.endAngle = endAngle;
 }
 
-void DeferredSheet::paintPoint(CanvasPoint at, Color color) { add(OpKind::point, color, {&at, 1}); }
+void DeferredSheet::paintPoint(CanvasPoint at, Color color) {
+    if (clippedAway({&at, 1}, penReach())) return;
+    add(OpKind::point, color, {&at, 1});
+}
 
 void DeferredSheet::paintText(CanvasPoint topLeft, std::string_view text) {
+    if (clip_) {
+        const CanvasPoint corners[2] = {
+            topLeft, {topLeft.x + textPixelWidth(text), topLeft.y + textPixelHeight(text)}};
+        if (clippedAway(corners, 0)) return;
+    }
     Op& op = add(OpKind::text, state().foreColor, {&topLeft, 1});
     op.text = static_cast<std::uint32_t>(texts_.size());
     texts_.emplace_back(text);
@@ -111,7 +155,7 @@ void DeferredSheet::applyState(Canvas& target, const DrawState& s) const {
     target.setFont(s.font);
 }
 
-void DeferredSheet::drawOnto(Canvas& target) const {
+void DeferredSheet::drawOnto(PrinterSheet& target) const {
     const bool sameResolution = std::abs(target.twipsPerPixelX() - twipsPerPixelX_) < 1e-9 &&
                                 std::abs(target.twipsPerPixelY() - twipsPerPixelY_) < 1e-9;
     if (sameResolution) {
@@ -121,6 +165,7 @@ void DeferredSheet::drawOnto(Canvas& target) const {
                             target.pixelHeight() * target.twipsPerPixelY() / twipsPerPixelY_);
     }
     std::uint32_t applied = UINT32_MAX;
+    std::uint32_t appliedClip = kNoClip;
     std::vector<CanvasPoint> chain;
     for (std::size_t i = 0; i < ops_.size(); ++i) {
         const Op& op = ops_[i];
@@ -128,13 +173,18 @@ void DeferredSheet::drawOnto(Canvas& target) const {
             applyState(target, states_[op.state]);
             applied = op.state;
         }
+        if (op.clip != appliedClip) {
+            target.clipTo(deviceClip(target, op.clip));
+            appliedClip = op.clip;
+        }
         const CanvasPoint* p = points_.data() + op.firstPoint;
         switch (op.kind) {
         case OpKind::line: {
             chain.assign({p[0], p[1]});
             while (i + 1 < ops_.size()) {
                 const Op& next = ops_[i + 1];
-                if (next.kind != OpKind::line || next.state != op.state || !(next.color == op.color) ||
+                if (next.kind != OpKind::line || next.state != op.state || next.clip != op.clip ||
+                    !(next.color == op.color) ||
                     !(points_[next.firstPoint] == chain.back()))
                     break;
                 chain.push_back(points_[next.firstPoint + 1]);
@@ -159,6 +209,19 @@ void DeferredSheet::drawOnto(Canvas& target) const {
         case OpKind::clear: break;
         }
     }
+    target.clipTo(std::nullopt);
 }
+
+// A pixel's ink reaches half a pixel beyond its centre, so the clip's edge pixels print whole.
+std::optional<QRectF> DeferredSheet::deviceClip(const Canvas& target, std::uint32_t clip) const {
+    if (clip == kNoClip) return std::nullopt;
+    const PixelBox& box = clips_[clip];
+    const CanvasPoint topLeft = target.toPixels(box.Left - 0.5, box.Top - 0.5);
+    const CanvasPoint bottomRight = target.toPixels(box.Right + 0.5, box.Bottom + 0.5);
+    return QRectF(QPointF(topLeft.x, topLeft.y), QPointF(bottomRight.x, bottomRight.y)).normalized();
+}
+
+// How far beyond its points the current pen reaches, pixels.
+double DeferredSheet::penReach() const { return state().penWidth / 2.0 + 1; }
 
 }  // namespace tessmoor

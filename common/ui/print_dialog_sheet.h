@@ -4,9 +4,17 @@
 // figure stopped before its end can be taken off the sheet again. Text is measured on the
 // printer itself. Sending draws the kept calls onto the printer's canvas, consecutive segments
 // of one pen joined into one polyline.
+//
+// A figure's own drawing is clipped to its box: whatever the host draws while a clip is set
+// (a body, an axis or a trace that the view's zoom puts beyond the box) prints only inside it, so
+// nothing of it reaches the header, the caption or the next figure. A call that lies wholly
+// outside the clip is not kept at all.
 
 #include "common/core/canvas.h"
 #include "common/core/recording_canvas.h"
+#include "common/draw/figure_elements.h"
+
+#include <QRectF>
 
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +24,8 @@
 #include <vector>
 
 namespace tessmoor {
+
+class PrinterSheet;
 
 class DeferredSheet final : public Canvas {
 public:
@@ -41,9 +51,14 @@ public:
     std::size_t callCount() const { return ops_.size(); }
     void clearAll();
 
+    // The calls from now on print only inside `box` (sheet pixels; a pixel on its edge is inside),
+    // or anywhere again for none. Keeping, dropping or clearing the figure ends the clip.
+    void clipTo(std::optional<PixelBox> box);
+    const std::optional<PixelBox>& clip() const { return clip_; }
+
     // Draws everything onto `target`, mapping the sheet's pixels to the target's when its
     // resolution differs.
-    void drawOnto(Canvas& target) const;
+    void drawOnto(PrinterSheet& target) const;
 
 protected:
     void paintClear() override {}
@@ -70,12 +85,20 @@ private:
         double endAngle = 0;
         BoxFill boxFill = BoxFill::outline;
         std::uint32_t text = 0;
+        std::uint32_t clip = kNoClip;  // index into clips_
     };
+    static constexpr std::uint32_t kNoClip = UINT32_MAX;
     struct Mark {
-        std::size_t ops = 0, points = 0, states = 0, texts = 0;
+        std::size_t ops = 0, points = 0, states = 0, texts = 0, clips = 0;
     };
 
     Op& add(OpKind kind, Color color, std::span<const CanvasPoint> points);
+    // The call reaching `reach` pixels about `points` (its pen, a circle's radius) prints nothing
+    // inside the clip.
+    bool clippedAway(std::span<const CanvasPoint> points, double reach) const;
+    double penReach() const;
+    // The clip `clip` in the target's device pixels; none for kNoClip.
+    std::optional<QRectF> deviceClip(const Canvas& target, std::uint32_t clip) const;
     void applyState(Canvas& target, const DrawState& state) const;
     double measureScale() const;
 
@@ -86,6 +109,8 @@ private:
     std::vector<CanvasPoint> points_;
     std::vector<DrawState> states_;
     std::vector<std::string> texts_;
+    std::vector<PixelBox> clips_;
+    std::optional<PixelBox> clip_;
     std::optional<Mark> figureStart_;
 };
 

@@ -52,6 +52,7 @@ bool PrinterSheet::startDocument() {
     pageBreakPending_ = false;
     targetFile_ = printer_.outputFileName();
     started_ = true;
+    clipApplied_ = false;
     if (!targetFile_.isEmpty() && !startFile()) return false;
     if (!painter_.begin(&device())) {
         fail(targetFile_.isEmpty() ? std::string("The printer could not start the document")
@@ -93,9 +94,24 @@ QPainter* PrinterSheet::beginDrawing() {
             fail("The printer could not start a new page");
             return nullptr;
         }
+        clipApplied_ = false;
     }
     pageDrawn_ = true;
+    if (!clipApplied_) {
+        if (clip_) {
+            painter_.setClipRect(*clip_);
+        } else {
+            painter_.setClipping(false);
+        }
+        clipApplied_ = true;
+    }
     return &painter_;
+}
+
+void PrinterSheet::clipTo(std::optional<QRectF> area) {
+    if (area == clip_) return;
+    clip_ = area;
+    clipApplied_ = false;
 }
 
 void PrinterSheet::newPage() {

@@ -22,6 +22,7 @@
 // abandons it.
 
 #include <QPainter>
+#include <QRectF>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -55,6 +56,9 @@ public:
     double printableWidthTwips() const { return pixelWidth() * twipsPerPixelX(); }
     double printableHeightTwips() const { return pixelHeight() * twipsPerPixelY(); }
 
+    // Drawing from now on prints only inside `area` (device pixels), or anywhere for none.
+    void clipTo(std::optional<QRectF> area);
+
     bool documentStarted() const { return started_; }
     void newPage();
     // Sends the document. True when it went out whole, or when no document was open.
@@ -81,6 +85,8 @@ private:
     bool pageDrawn_ = false;
     bool pageBreakPending_ = false;
     bool failed_ = false;
+    std::optional<QRectF> clip_;
+    bool clipApplied_ = true;  // the painter clips as clip_ says
     QString targetFile_;  // the printer's output file, empty for a system printer
     // A file's document: the PDF writer, laid out as the printer, and the save it writes into.
     std::unique_ptr<AtomicSaveDevice> file_;

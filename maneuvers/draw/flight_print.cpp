@@ -51,11 +51,18 @@ void CircleInBox(Canvas& c, CanvasPoint at, double radius, int width, const tess
     tessmoor::DrawCircleInBox(c, at, radius, box, kInk);
 }
 
-// The frame along a picture's widened box, corner to corner.
-void Frame(Canvas& c, CanvasPoint topLeft, CanvasPoint bottomRight) {
+// The frame along a picture's box, corner to corner.
+void Frame(Canvas& c, const tessmoor::PixelBox& box) {
     c.setPenWidth(1);
     c.setFillStyle(FillStyle::transparent);
-    c.box(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y, tessmoor::BoxFill::outline, kInk);
+    c.box(box.Left, box.Top, box.Right, box.Bottom, tessmoor::BoxFill::outline, kInk);
+}
+
+// The part of a picture's widened box within the figure's box: scaled to 0.9 of the figure and
+// widened by a tenth on each side, a picture reaches beyond the figure, which the page cuts.
+tessmoor::PixelBox WithinFigure(const tessmoor::PixelBox& picture, const PrintFigureBox& figure) {
+    return {std::max(picture.Left, figure.Left), std::max(picture.Top, figure.Top),
+            std::min(picture.Right, figure.Left + figure.Width), std::min(picture.Bottom, figure.Top + figure.Height)};
 }
 
 }  // namespace
@@ -94,11 +101,11 @@ FlightPrint::FlightPrint(Canvas& page, const ManeuverShared& s, const PrintFigur
     const PlaneExtents& e = s_.PrintInertialExtents;
     const WorldBox b = Widened(e.xmin, e.xmax, e.ymin, e.ymax);
     const CanvasPoint topLeft = inertial(b.left, b.top), bottomRight = inertial(b.right, b.bottom);
-    inertialBox_ = {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+    inertialBox_ = WithinFigure({topLeft.x, topLeft.y, bottomRight.x, bottomRight.y}, box_);
     const PlaneExtents& r = s_.PrintRelativeExtents;
     const WorldBox rb = Widened(r.xmin, r.xmax, r.ymin, r.ymax);
     const CanvasPoint relTopLeft = relative(rb.left, rb.top), relBottomRight = relative(rb.right, rb.bottom);
-    relativeBox_ = {relTopLeft.x, relTopLeft.y, relBottomRight.x, relBottomRight.y};
+    relativeBox_ = WithinFigure({relTopLeft.x, relTopLeft.y, relBottomRight.x, relBottomRight.y}, box_);
     placeBodies();
 }
 
@@ -156,7 +163,7 @@ void FlightPrint::inertialBackground() {
     const CanvasPoint start = inertial(0, 1);
     CircleInBox(c, start, v_.StationRadius, 2, clip);
     CircleInBox(c, start, ship, 1, clip);
-    if (box_.Frame) Frame(c, inertial(b.left, b.top), inertial(b.right, b.bottom));
+    if (box_.Frame) Frame(c, inertialBox_);
 }
 
 void FlightPrint::relativeBackground() {
@@ -215,7 +222,7 @@ void FlightPrint::relativeBackground() {
     const CanvasPoint station = at(0, 1);
     Circle(c, station, v_.StationRadius, 2);
     Circle(c, station, ship, 1);
-    if (box_.Frame) Frame(c, at(b.left, b.top), at(b.right, b.bottom));
+    if (box_.Frame) Frame(c, relativeBox_);
 }
 
 void FlightPrint::impulse(const ImpulseEvent& e) {

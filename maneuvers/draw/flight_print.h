@@ -41,11 +41,12 @@ public:
     FlightPrint(tessmoor::Canvas& page, const ManeuverShared& s, const PrintFigureBox& box, std::int32_t startStep);
 
     const PrintLayoutValues& layout() const { return v_; }
-    // The inertial picture's box: the recorded extents grown by a tenth on each side, in printer
-    // pixels. Nothing of the inertial picture is drawn outside it.
+    // The inertial picture's box: the recorded extents grown by a tenth on each side, within the
+    // figure's box, in printer pixels; its frame runs along it. Nothing of the inertial picture is
+    // drawn outside it.
     const tessmoor::PixelBox& inertialBox() const { return inertialBox_; }
-    // The relative picture's box, grown alike from the recorded relative extents; the impulse
-    // arrows of that picture stay inside it.
+    // The relative picture's box, grown alike from the recorded relative extents and framed alike;
+    // the impulse arrows of that picture stay inside it.
     const tessmoor::PixelBox& relativeBox() const { return relativeBox_; }
 
     // Axes, the station's orbit, the atmosphere, the Earth's rings, the station's start point and

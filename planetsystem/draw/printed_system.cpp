@@ -13,10 +13,7 @@ using tessmoor::nearestInteger;
 
 ReplayGeometry FitScaleAndOrigin(const FigureBox& box, const NormScale& view, const std::vector<BodySize>& bodies) {
     ReplayGeometry g;
-    g.ClipLeft = box.Left - 1;
-    g.ClipTop = box.Top - 1;
-    g.ClipRight = box.Left + box.Width;
-    g.ClipBottom = box.Top + box.Height;
+    g.Box = box;
     const double side = std::min(box.Width, box.Height);
     g.ReplayScale = view.Scale * side;
     g.ReplayOriginX = box.Left + view.OriginX * box.Width;
@@ -106,19 +103,17 @@ void PrintOsculatingOrbit(tessmoor::Canvas& page, const ReplayGeometry& g, doubl
     const double step = sense * 2 * tessmoor::kPi / 500;
     for (int j = 1; j <= 500; ++j) {
         const tessmoor::CanvasPoint next = pointAt(-j * step);
-        if (g.Inside(last.x, last.y) && g.Inside(next.x, next.y)) page.line(last.x, last.y, next.x, next.y);
+        page.line(last.x, last.y, next.x, next.y);
         last = next;
     }
     if (e > 0.01) {
         const double apse = phi - nu;
         const tessmoor::CanvasPoint periPoint{originX + peri * s * std::sin(apse), originY - peri * s * std::cos(apse)};
         const tessmoor::CanvasPoint apoPoint{originX - apo * s * std::sin(apse), originY + apo * s * std::cos(apse)};
-        if (g.Inside(periPoint.x, periPoint.y) && g.Inside(apoPoint.x, apoPoint.y)) {
-            page.line(periPoint.x, periPoint.y, apoPoint.x, apoPoint.y);
-            const double focus = apo - peri;
-            const double ring = g.ReplayMarkerRadius.size() > 1 ? static_cast<std::int32_t>(nearestInteger(0.4 * g.ReplayMarkerRadius[1])) : 4;
-            page.circle(originX - focus * s * std::sin(apse), originY + focus * s * std::cos(apse), ring);
-        }
+        page.line(periPoint.x, periPoint.y, apoPoint.x, apoPoint.y);
+        const double focus = apo - peri;
+        const double ring = g.ReplayMarkerRadius.size() > 1 ? static_cast<std::int32_t>(nearestInteger(0.4 * g.ReplayMarkerRadius[1])) : 4;
+        page.circle(originX - focus * s * std::sin(apse), originY + focus * s * std::cos(apse), ring);
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // What morvane draws on the printed page that does not depend on a run: the page geometry of a
-// figure (scale, origin, clip box, marker sizes) and the two printed symbols, the star and a
+// figure (scale, origin, box, marker sizes) and the two printed symbols, the star and a
 // planet's osculating conic. Page positions are printer pixels, y downwards.
 
 #include <cstdint>
@@ -25,19 +25,15 @@ struct NormScale {
     double OriginY = 0.52;
 };
 
+// What the figure draws beyond its box is clipped by the page it is drawn on.
 struct ReplayGeometry {
     double ReplayScale = 0;  // printer pixels per AU
     double ReplayOriginX = 0, ReplayOriginY = 0;
-    // A point is inside when it lies strictly between the bounds.
-    std::int32_t ClipLeft = 0, ClipTop = 0, ClipRight = 0, ClipBottom = 0;
+    FigureBox Box;  // the axes run across it
     std::vector<std::int32_t> ReplayMarkerRadius;  // index 0 the star
     std::int32_t StarRay = 0;        // 2 r0
     std::int32_t StarDiagonal = 0;   // d1 = round(1.4 r0)
     std::int32_t StarDiagonalIn = 0; // d2 = round(0.5 d1)
-
-    bool Inside(double x, double y) const {
-        return x > ClipLeft && x < ClipRight && y > ClipTop && y < ClipBottom;
-    }
 };
 
 struct BodySize {
@@ -58,8 +54,7 @@ void PrintStarSymbol(tessmoor::Canvas& page, const ReplayGeometry& g, double x, 
 
 // The Kepler conic of a planet about the page point (originX, originY), from its position (AU)
 // and its velocity scaled to a unit gravitational parameter: 500 chords once round in the
-// sense of motion, the apse line and a ring at the empty focus; what leaves the clip box is
-// not drawn. Nothing for a planet at rest, an unbound one, or a semi-major axis above 20 AU.
+// sense of motion, the apse line and a ring at the empty focus. Nothing for a planet at rest, an unbound one, or a semi-major axis above 20 AU.
 void PrintOsculatingOrbit(tessmoor::Canvas& page, const ReplayGeometry& g, double originX, double originY, double x,
                           double y, double vx, double vy);
 

@@ -79,8 +79,8 @@ void ReplayFigure::PrintScene(tessmoor::Canvas& page, std::int32_t lineWidth) {
     page.setPenStyle(tessmoor::PenStyle::solid);
     page.setForeColor(tessmoor::colors::black);
     page.setFillStyle(tessmoor::FillStyle::transparent);
-    page.line(g.ClipLeft + 1, g.ReplayOriginY, g.ClipRight, g.ReplayOriginY);
-    page.line(g.ReplayOriginX, g.ClipTop + 1, g.ReplayOriginX, g.ClipBottom);
+    page.line(g.Box.Left, g.ReplayOriginY, g.Box.Left + g.Box.Width, g.ReplayOriginY);
+    page.line(g.ReplayOriginX, g.Box.Top, g.ReplayOriginX, g.Box.Top + g.Box.Height);
     if (IsSet(s_.OsculOrbitsFlag) && frameMode_ != frame::Geo) {
         const PhasePoint& star = s_.BodyState[0];
         const double m0 = s_.BodyMass[0];
@@ -103,7 +103,6 @@ void ReplayFigure::PrintScene(tessmoor::Canvas& page, std::int32_t lineWidth) {
     page.setFillStyle(tessmoor::FillStyle::transparent);
     for (int i = 1; i <= s_.PlanetCount; ++i) {
         const PagePoint p = current_[static_cast<std::size_t>(i)];
-        if (!g.Inside(p.x, p.y)) continue;
         const double r = g.ReplayMarkerRadius[static_cast<std::size_t>(i)];
         page.circle(p.x, p.y, r);
         if (lineWidth > 0) page.circle(p.x, p.y, r - 2);
@@ -126,12 +125,10 @@ void ReplayFigure::DrawTraces(tessmoor::Canvas& page, std::int32_t lineWidth) {
         const PagePoint a = previous_[i];
         const PagePoint b = current_[i];
         std::vector<tessmoor::CanvasPoint>& trace = pendingTrace_[i];
-        const bool inside = geometry_.Inside(a.x, a.y) && geometry_.Inside(b.x, b.y);
         std::vector<tessmoor::CanvasPoint>& tail = pendingTail_[i];
         const tessmoor::CanvasPoint end = tail.empty() ? (trace.empty() ? tessmoor::CanvasPoint{} : trace.back()) : tail.back();
         const bool continues = !trace.empty() && end == tessmoor::CanvasPoint{a.x, a.y} && pendingWidth_[i] == width;
-        if (!inside || !continues) FlushTrace(page, i);
-        if (!inside) continue;
+        if (!continues) FlushTrace(page, i);
         if (trace.empty()) trace.push_back({a.x, a.y});
         tail.push_back({b.x, b.y});
         if (!TailFitsChord(trace.back(), tail)) {
@@ -165,11 +162,8 @@ void ReplayFigure::DrawMergeStart(tessmoor::Canvas& page) {
     const int h = s_.CollisionHigh;
     auto& radius = geometry_.ReplayMarkerRadius;
     page.setPenWidth(1);
-    const PagePoint hp = previous_[static_cast<std::size_t>(h)];
     const PagePoint hc = current_[static_cast<std::size_t>(h)];
-    if (geometry_.Inside(hp.x, hp.y) && geometry_.Inside(hc.x, hc.y)) {
-        page.circle(hc.x, hc.y, radius[static_cast<std::size_t>(h)] - 2);
-    }
+    page.circle(hc.x, hc.y, radius[static_cast<std::size_t>(h)] - 2);
     if (s_.BodyMass[l] < s_.BodyMass[h]) radius[static_cast<std::size_t>(l)] = radius[static_cast<std::size_t>(h)];
 }
 
@@ -191,7 +185,6 @@ void ReplayFigure::PrintMarks(tessmoor::Canvas& page) {
     page.setPenWidth(1);
     for (int i = 0; i <= s_.PlanetCount; ++i) {
         const PagePoint p = current_[static_cast<std::size_t>(i)];
-        if (!geometry_.Inside(p.x, p.y)) continue;
         const double r = geometry_.ReplayMarkerRadius[static_cast<std::size_t>(i)];
         page.circle(p.x, p.y, r);
         page.circle(p.x, p.y, r - 2);

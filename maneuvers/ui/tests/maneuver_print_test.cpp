@@ -9,6 +9,7 @@
 #include <QtTest/QTest>
 
 #include "common/testing/failed_sheet_write_checks.h"
+#include "common/testing/figure_box_checks.h"
 #include "common/testing/pdf_page.h"
 #include "common/testing/pdf_words.h"
 #include "common/testing/printer_choice_checks.h"
@@ -73,6 +74,23 @@ TEST_F(ManeuverPrintTest, AMarkedStretchIsReplayedOntoTheSheetAndEjectSendsIt) {
     const QStringList words = pdfWords();
     EXPECT_TRUE(words.contains(utf8("pellizo")));
     EXPECT_TRUE(words.contains(utf8("Траектория")));
+}
+
+// The inertial picture of a marked stretch, framed: scaled to 0.9 of the figure and widened by a
+// tenth on each side, it reaches beyond the figure's box, where it is cut, its frame and axes
+// included.
+TEST_F(ManeuverPrintTest, AMarkedStretchKeepsToTheFigureBox) {
+    tessmoor::expectThePrintedFigureKeepsToItsBox(program_->printDialog(), pdfPath, [this] {
+        QTest::mouseClick(&dialogChild<QCheckBox>("Check_Frame"), Qt::LeftButton);
+        EXPECT_TRUE(dialogChild<QCheckBox>("Check_Frame").isChecked());
+        QTest::mouseClick(&dialogChild<QPushButton>("Command_Print"), Qt::LeftButton);
+        const tessmoor::PrintFigureBox drawnIn = program_->printDialog().hostFigure();
+        runTicks(30);
+        QTest::mouseClick(find<QPushButton>("Command_Begin"), Qt::LeftButton);
+        runTicks(100);
+        QTest::mouseClick(find<QPushButton>("Command_Begin"), Qt::LeftButton);
+        return drawnIn;
+    });
 }
 
 // Начать рисунок, a stretch marked with Начать and Закончить in the flight, and Послать на принтер,

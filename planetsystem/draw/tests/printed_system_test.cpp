@@ -22,10 +22,6 @@ TEST(PrintedGeometry, DefaultSystemAtSixHundredDpiHasTheLargestStar) {
     EXPECT_DOUBLE_EQ(g.ReplayScale, 0.25 * 2362);
     EXPECT_DOUBLE_EQ(g.ReplayOriginX, 590 + 0.5 * 2835);
     EXPECT_DOUBLE_EQ(g.ReplayOriginY, 1180 + 0.52 * 2362);
-    EXPECT_EQ(g.ClipLeft, 589);
-    EXPECT_EQ(g.ClipTop, 1179);
-    EXPECT_EQ(g.ClipRight, 590 + 2835);
-    EXPECT_EQ(g.ClipBottom, 1180 + 2362);
     // 10 sqrt(0.03) x 590.5 = 1023 is held at 120; planets sqrt(0.35), sqrt(0.05), sqrt(0.1) x 120.
     EXPECT_EQ(g.ReplayMarkerRadius, (std::vector<std::int32_t>{120, 60, 27, 38}));
     EXPECT_EQ(g.StarRay, 240);
@@ -95,20 +91,6 @@ TEST(PrintedConic, NothingForAtRestUnboundOrTooWide) {
     PrintOsculatingOrbit(page, g, 2000, 2000, 1, 0, 0, 1.5);      // v^2 r above 2
     PrintOsculatingOrbit(page, g, 2000, 2000, 1, 0, 0, 1.40);     // a = 1 / 0.04 = 25 AU
     EXPECT_TRUE(page.ops().empty());
-}
-
-TEST(PrintedConic, ChordsLeavingTheClipBoxAreNotDrawn) {
-    RecordingCanvas page(4000, 4000, 2.4);
-    // Only the right half of the circle lies inside a box from x = 2000.
-    ReplayGeometry g = FitScaleAndOrigin({2000, 0, 2000, 4000}, {0.125, 0.0, 0.5}, kDefaultBodies);
-    PrintOsculatingOrbit(page, g, 2000, 2000, 1, 0, 0, -1);
-    const auto lines = page.opsOfKind(OpKind::line);
-    EXPECT_GT(lines.size(), 200u);
-    EXPECT_LT(lines.size(), 260u);
-    for (const auto& op : lines) {
-        EXPECT_GT(op.points[0].x, g.ClipLeft);
-        EXPECT_GT(op.points[1].x, g.ClipLeft);
-    }
 }
 
 TEST(PrintedStar, RaysAndRings) {

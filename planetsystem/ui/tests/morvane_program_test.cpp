@@ -28,6 +28,7 @@
 #include "common/core/model_basics.h"
 #include "common/testing/entry_command_checks.h"
 #include "common/testing/example_route_checks.h"
+#include "common/testing/figure_box_checks.h"
 #include "common/ui/print_dialog.h"
 #include "common/ui/tests/print_dialog_fakes.h"
 #include "common/testing/patient_wait.h"
@@ -59,6 +60,16 @@ protected:
             return made;
         });
         program->StartProgram();
+    }
+
+    // Файл > Печать of `view` with the interval run so far accepted and a 600 dpi PDF printer
+    // writing `pdf` chosen: the dialog shown, or null.
+    tessmoor::PrintDialog* OpenPrintDialog(PlanetViewWindow& view, const QString& pdf) {
+        ctx.scripted().answerMessage(Dialogs::Answer::Yes);
+        ctx.scripted().answerPrinter(true, [pdf](QPrinter& p) { tessmoor::testing::setUpPdfPrinter(p, pdf); });
+        Child<QAction>(view, "Mnu_Print").trigger();
+        tessmoor::PrintDialog* dialog = panels->printing().dialog();
+        return dialog && dialog->isVisible() ? dialog : nullptr;
     }
 
     // The manager's new example of the run's values, named `name` in the custom set, which is saved
@@ -452,12 +463,8 @@ TEST_F(MorvaneProgramTest, ThePrintedGeocentricSceneAfterPlanetOneFallsIsTheScre
     ASSERT_GT(std::hypot(planetOnScreen.x, planetOnScreen.y), 1.0);
 
     const QString pdf = ctx.programFolder() + QStringLiteral("/geo.pdf");
-    ctx.scripted().answerMessage(Dialogs::Answer::Yes);  // the interval run so far
-    ctx.scripted().answerPrinter(true, [pdf](QPrinter& p) { tessmoor::testing::setUpPdfPrinter(p, pdf); });
-    Child<QAction>(*view, "Mnu_Print").trigger();
-    tessmoor::PrintDialog* dialog = panels->printing().dialog();
+    tessmoor::PrintDialog* dialog = OpenPrintDialog(*view, pdf);
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(dialog->isVisible());
     Child<QPushButton>(*dialog, "Command_Print").click();
     Child<QPushButton>(*dialog, "Command_Eject").click();
     ASSERT_TRUE(QFileInfo::exists(pdf));
@@ -468,7 +475,7 @@ TEST_F(MorvaneProgramTest, ThePrintedGeocentricSceneAfterPlanetOneFallsIsTheScre
     const ReplayGeometry& g = panels->printing().figure().Geometry();
     const double pagePixels = kDpi / 600.0;  // page pixels a printer pixel
     const double scale = g.ReplayScale * pagePixels;
-    const QRect figure((g.ClipLeft + 2) * pagePixels, 0, (g.ClipRight - g.ClipLeft - 4) * pagePixels, page.height());
+    const QRect figure((g.Box.Left + 1) * pagePixels, 0, (g.Box.Width - 3) * pagePixels, page.height());
     const QPoint origin = AxesCrossing(page, figure.intersected(page.rect()));
     const auto onPage = [&](FramePoint p) { return QPointF(origin.x() + p.x * scale, origin.y() - p.y * scale); };
 
@@ -481,6 +488,49 @@ TEST_F(MorvaneProgramTest, ThePrintedGeocentricSceneAfterPlanetOneFallsIsTheScre
     EXPECT_GE(DarkOnCircle(page, onPage(starOnScreen), starRing), 12) << "the star is not where the screen ends it";
     EXPECT_LE(DarkOnCircle(page, onPage({-planetOnScreen.x, -planetOnScreen.y}), starRing), 4)
         << "a star is printed at minus planet 2's offset";
+}
+
+// The teacher's zoom before printing: Пуск, a while, Пауза; a rectangle dragged above the star
+// and double-clicked, so that the star and the horizontal axis leave the view; Файл > Печать,
+// Начать. The printed figure frames what the view shows: the star symbol and the axis beyond the
+// figure box print nothing outside it.
+TEST_F(MorvaneProgramTest, AFigurePrintedAfterARectangleZoomAboveTheStarKeepsToItsBox) {
+    Start({});
+    PlanetViewWindow* view = program->shownWindow();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->traits().frameMode, frame::Helio);
+    QPushButton& go = Child<QPushButton>(*view, "Command_Go");
+    QTest::mouseClick(&go, Qt::LeftButton);
+    for (int tick = 0; tick < 200; ++tick) view->SimulationTick();
+    QTest::mouseClick(&go, Qt::LeftButton);
+    ASSERT_FALSE(view->running());
+
+    tessmoor::PictureBox& picture = view->picture(0);
+    const QPoint star(view->pane(0).OriginX, view->pane(0).OriginY);
+    const QPoint from = star + QPoint(-80, -170), to = star + QPoint(80, -60);
+    QTest::mousePress(&picture, Qt::LeftButton, {}, from);
+    QTest::mouseMove(&picture, (from + to) / 2);
+    QTest::mouseMove(&picture, to);
+    QTest::mouseRelease(&picture, Qt::LeftButton, {}, to);
+    ASSERT_TRUE(view->selection(0).shown());
+    QTest::mouseMove(&picture, (from + to) / 2);
+    QTest::mouseDClick(&picture, Qt::LeftButton, {}, (from + to) / 2);
+    ASSERT_FALSE(view->selection(0).shown());
+    ASSERT_GT(view->pane(0).OriginY, picture.height()) << "the star is still in the view";
+
+    const QString pdf = ctx.programFolder() + QStringLiteral("/zoomed.pdf");
+    tessmoor::PrintDialog* dialog = OpenPrintDialog(*view, pdf);
+    ASSERT_NE(dialog, nullptr);
+    tessmoor::expectThePrintedFigureKeepsToItsBox(*dialog, pdf, [&] {
+        QTest::mouseClick(&Child<QPushButton>(*dialog, "Command_Print"), Qt::LeftButton);
+        const FigureBox& box = panels->printing().figure().Geometry().Box;
+        tessmoor::PrintFigureBox drawnIn;
+        drawnIn.PrintFigLeft = box.Left;
+        drawnIn.PrintFigTop = box.Top;
+        drawnIn.PrintFigWidth = box.Width;
+        drawnIn.PrintFigHeight = box.Height;
+        return drawnIn;
+    });
 }
 
 // The panel's boxes typed in and not left under the example manager's new example, which is

@@ -67,11 +67,6 @@ CanvasPoint PrecessionPicture::satellitePagePoint() const {
     return {printer_.toX(run_.satellite.x), printer_.toY(run_.satellite.y)};
 }
 
-bool PrecessionPicture::insideFigure(CanvasPoint p) const {
-    return p.x > box_->PrintFigLeft && p.x < box_->PrintFigLeft + box_->PrintFigWidth &&
-           p.y > box_->PrintFigTop && p.y < box_->PrintFigTop + box_->PrintFigHeight;
-}
-
 int PrecessionPicture::thinWidth() const { return std::max(1, box_->PrintLineWidth - 2); }
 
 void PrecessionPicture::xorMarker(PixelPoint at) {
@@ -221,8 +216,7 @@ void PrecessionPicture::DrawUnperturbedOrbit() {
     for (int i = 0; i < 500; ++i) {
         theta += dTheta;
         const CanvasPoint q = point(theta, printer_.CentreX, printer_.CentreY, printer_.Scale);
-        if (insideFigure(q)) pg.lineTo(q.x, q.y, kPageInk);
-        else pg.setCurrentPosition(q.x, q.y);
+        pg.lineTo(q.x, q.y, kPageInk);
     }
     pg.setPenWidth(box_->PrintLineWidth);
 }
@@ -262,12 +256,11 @@ void PrecessionPicture::DrawCurrentConic() {
     pg.setCurrentPosition(from.x, from.y);
     for (int i = 1; i <= 1000; ++i) {
         const CanvasPoint to = onPage(conic->pointAt(i * kTwoPi / 1000));
-        if (insideFigure(to)) pg.lineTo(to.x, to.y, kPageInk);
-        else pg.setCurrentPosition(to.x, to.y);
+        pg.lineTo(to.x, to.y, kPageInk);
     }
     if (apses) {
         const CanvasPoint a = onPage(apo), b = onPage(peri), f = onPage(focus);
-        if (insideFigure(a) && insideFigure(b)) pg.line(a.x, a.y, b.x, b.y, kPageInk);
+        pg.line(a.x, a.y, b.x, b.y, kPageInk);
         Disc(pg, f.x, f.y, 0.6 * printer_.MarkerRadius, kPageWhite, kPageInk);
     }
     pg.setPenWidth(box_->PrintLineWidth);

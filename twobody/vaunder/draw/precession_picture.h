@@ -66,7 +66,6 @@ private:
     bool printing() const { return page() != nullptr; }
     tessmoor::PixelPoint satelliteScreenPoint() const;
     tessmoor::CanvasPoint satellitePagePoint() const;
-    bool insideFigure(tessmoor::CanvasPoint p) const;
     int thinWidth() const;
     void xorMarker(tessmoor::PixelPoint at);
     void drawScaffolding();

@@ -7,6 +7,7 @@
 
 #include "common/testing/data_file_start_checks.h"
 #include "common/testing/failed_sheet_write_checks.h"
+#include "common/testing/figure_box_checks.h"
 #include "common/testing/file_contents.h"
 #include "common/testing/pdf_page.h"
 #include "common/testing/pdf_words.h"
@@ -44,6 +45,17 @@ TEST_F(HodographPrintingTest, ASheetThatCannotBeWrittenWholeIsToldAndTheOlderPdf
     tessmoor::expectASheetThatCannotBeWrittenWholeIsToldAndKept(ctx_, *dialog, [this] {
         QTest::mouseClick(dialogChild<QPushButton>("Command_Print"), Qt::LeftButton);
         runToStop();
+    });
+}
+
+// Начать and the run to its end: the velocity arrow at the start of the orbit reaches left of the
+// figure's box, where it is cut.
+TEST_F(HodographPrintingTest, APrintedRunKeepsToItsFigureBox) {
+    tessmoor::expectThePrintedFigureKeepsToItsBox(*dialog, pdfPath, [this] {
+        QTest::mouseClick(dialogChild<QPushButton>("Command_Print"), Qt::LeftButton);
+        const tessmoor::PrintFigureBox drawnIn = window().printing().printState();
+        runToStop();
+        return drawnIn;
     });
 }
 

@@ -31,8 +31,22 @@ QSize ClientPixelsOfOuter(TwipsSize outer, const TwipsScale& scale) {
             ToPixels(scale.toPixelsY(static_cast<double>(outer.Height) - kFrameTwipsY))};
 }
 
+QSize LeastClientPixels(TwipsSize least, const TwipsScale& scale) {
+    QSize client = ClientPixelsOfOuter(least, scale);
+    while (OuterTwipsOfClient(client, scale).Width < least.Width) client.rwidth() += 1;
+    while (OuterTwipsOfClient(client, scale).Height < least.Height) client.rheight() += 1;
+    return client;
+}
+
+void ClientAreaWidget::holdAtLeast(TwipsSize least, const TwipsScale& scale) {
+    setMinimumSize(LeastClientPixels(least, scale));
+}
+
 void ClientAreaWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    QWidget* frame = window();
+    const QSize held = heldSize();
+    if (held != size() && frame != this && !frame->isMinimized()) frame->resize(frame->size() + (held - size()));
     if (resized_) resized_();
 }
 

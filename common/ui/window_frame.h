@@ -22,12 +22,23 @@ inline constexpr int kFrameTwipsY = 705;
 TwipsSize OuterTwipsOfClient(QSize clientPixels, const TwipsScale& scale);
 // The client size in pixels of a window whose outer size is `outer` twips.
 QSize ClientPixelsOfOuter(TwipsSize outer, const TwipsScale& scale);
+// The least client size in pixels of a window whose outer size is to be at least `least` twips:
+// whole pixels, so rounded up where `least` falls between two.
+QSize LeastClientPixels(TwipsSize least, const TwipsScale& scale);
 
 // The client area of a window: it reports each change of its size to its window.
 class ClientAreaWidget : public QWidget {
 public:
     explicit ClientAreaWidget(std::function<void()> resized, QWidget* parent = nullptr)
         : QWidget(parent), resized_(std::move(resized)) {}
+
+    // Holds its window at an outer size of at least `least` twips. The toolkit and the window
+    // manager keep to it as the window's minimum; a smaller size that comes anyway (a window
+    // manager that disregards the minimum) is set back, and the window lays out for heldSize()
+    // at once, whether or not the size set back brings a resize of its own.
+    void holdAtLeast(TwipsSize least, const TwipsScale& scale);
+    // The size the window lays out for: its present size, raised to the least it is held at.
+    QSize heldSize() const { return size().expandedTo(minimumSize()); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -53,8 +53,9 @@ void expectHeldAtLeastWithPicturesForItsSize(const LeastSizeWindow& w, const Shr
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
 
     EXPECT_EQ(w.window->size(), platform->size()) << "the window is as large as the platform shows it";
-    EXPECT_EQ(client->size(), (sizes.back() - chrome).expandedTo(leastClient))
+    EXPECT_EQ(w.window->size(), sizes.back().expandedTo(leastClient + chrome))
         << "the last size the window manager gave, held at the least";
+    EXPECT_EQ(client->size(), w.window->size() - chrome);
     const TwipsSize outer = OuterTwipsOfClient(client->size(), scale);
     EXPECT_GE(outer.Width, w.least.Width);
     EXPECT_GE(outer.Height, w.least.Height);

@@ -1,5 +1,7 @@
 #include "common/ui/window_frame.h"
 
+#include <QEvent>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -40,14 +42,21 @@ QSize LeastClientPixels(TwipsSize least, const TwipsScale& scale) {
 
 void ClientAreaWidget::holdAtLeast(TwipsSize least, const TwipsScale& scale) {
     setMinimumSize(LeastClientPixels(least, scale));
+    if (window() != this) window()->installEventFilter(this);
 }
 
 void ClientAreaWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    QWidget* frame = window();
-    const QSize held = heldSize();
-    if (held != size() && frame != this && !frame->isMinimized()) frame->resize(frame->size() + (held - size()));
     if (resized_) resized_();
+}
+
+bool ClientAreaWidget::eventFilter(QObject* watched, QEvent* event) {
+    QWidget* frame = window();
+    if (watched == frame && event->type() == QEvent::Resize && !frame->isMinimized()) {
+        const QSize held = frame->size().expandedTo(frame->minimumSize());
+        if (held != frame->size()) frame->resize(held);
+    }
+    return false;
 }
 
 }  // namespace tessmoor

@@ -33,15 +33,14 @@ public:
         : QWidget(parent), resized_(std::move(resized)) {}
 
     // Holds its window at an outer size of at least `least` twips. The toolkit and the window
-    // manager keep to it as the window's minimum; a smaller size that comes anyway (a window
-    // manager that disregards the minimum) is set back, and the window lays out for heldSize()
-    // at once, whether or not the size set back brings a resize of its own.
+    // manager keep to it as the window's minimum, and the window's layout never makes this area
+    // smaller; a smaller window that comes anyway (a window manager that disregards the minimum)
+    // is set back to it.
     void holdAtLeast(TwipsSize least, const TwipsScale& scale);
-    // The size the window lays out for: its present size, raised to the least it is held at.
-    QSize heldSize() const { return size().expandedTo(minimumSize()); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::function<void()> resized_;

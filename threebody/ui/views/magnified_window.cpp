@@ -133,7 +133,7 @@ void MagnifiedWindow::DrawOsculatingOrbitNow() {
 void MagnifiedWindow::clientResized() {
     if (isMinimized()) return;
     const TwipsSize pictureSize =
-        MagnifiedPicture(OuterTwipsOfClient(client_->heldSize(), tessmoor::TwipsScale::ofScreen()));
+        MagnifiedPicture(OuterTwipsOfClient(client_->size(), tessmoor::TwipsScale::ofScreen()));
     tessmoor::placeInTwips(*picture_, kPictureLeft, kPictureTop, pictureSize.Width, pictureSize.Height);
     if (!placed_) return;
     views_.FitAuxWindow(star_);

@@ -292,7 +292,7 @@ void ViewWindow::ShowWindow(bool normalState) {
 
 void ViewWindow::clientResized() {
     if (isMinimized()) return;
-    layOutPictures(OuterTwipsOfClient(client_->heldSize(), tessmoor::TwipsScale::ofScreen()));
+    layOutPictures(OuterTwipsOfClient(client_->size(), tessmoor::TwipsScale::ofScreen()));
     if (placed_ && figure_) {
         figure_->ChooseScale(state());
         RedrawFigure();

@@ -1,5 +1,7 @@
 #include "common/ui/window_frame.h"
 
+#include <QEvent>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -31,9 +33,30 @@ QSize ClientPixelsOfOuter(TwipsSize outer, const TwipsScale& scale) {
             ToPixels(scale.toPixelsY(static_cast<double>(outer.Height) - kFrameTwipsY))};
 }
 
+QSize LeastClientPixels(TwipsSize least, const TwipsScale& scale) {
+    QSize client = ClientPixelsOfOuter(least, scale);
+    while (OuterTwipsOfClient(client, scale).Width < least.Width) client.rwidth() += 1;
+    while (OuterTwipsOfClient(client, scale).Height < least.Height) client.rheight() += 1;
+    return client;
+}
+
+void ClientAreaWidget::holdAtLeast(TwipsSize least, const TwipsScale& scale) {
+    setMinimumSize(LeastClientPixels(least, scale));
+    if (window() != this) window()->installEventFilter(this);
+}
+
 void ClientAreaWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (resized_) resized_();
+}
+
+bool ClientAreaWidget::eventFilter(QObject* watched, QEvent* event) {
+    QWidget* frame = window();
+    if (watched == frame && event->type() == QEvent::Resize && !frame->isMinimized()) {
+        const QSize held = frame->size().expandedTo(frame->minimumSize());
+        if (held != frame->size()) frame->resize(held);
+    }
+    return false;
 }
 
 }  // namespace tessmoor

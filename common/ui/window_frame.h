@@ -22,6 +22,9 @@ inline constexpr int kFrameTwipsY = 705;
 TwipsSize OuterTwipsOfClient(QSize clientPixels, const TwipsScale& scale);
 // The client size in pixels of a window whose outer size is `outer` twips.
 QSize ClientPixelsOfOuter(TwipsSize outer, const TwipsScale& scale);
+// The least client size in pixels of a window whose outer size is to be at least `least` twips:
+// whole pixels, so rounded up where `least` falls between two.
+QSize LeastClientPixels(TwipsSize least, const TwipsScale& scale);
 
 // The client area of a window: it reports each change of its size to its window.
 class ClientAreaWidget : public QWidget {
@@ -29,8 +32,15 @@ public:
     explicit ClientAreaWidget(std::function<void()> resized, QWidget* parent = nullptr)
         : QWidget(parent), resized_(std::move(resized)) {}
 
+    // Holds its window at an outer size of at least `least` twips. The toolkit and the window
+    // manager keep to it as the window's minimum, and the window's layout never makes this area
+    // smaller; a smaller window that comes anyway (a window manager that disregards the minimum)
+    // is set back to it.
+    void holdAtLeast(TwipsSize least, const TwipsScale& scale);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::function<void()> resized_;

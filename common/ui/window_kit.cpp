@@ -135,7 +135,10 @@ public:
     explicit CaptionKeeper(QWidget& window) : QObject(&window), window_(window) { apply(); }
 
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::Show) apply();
+        if (event->type() == QEvent::Show) apply();
+        // Narrower than this keeper left it, the window was made so by the user, who may: a
+        // caption its new size brings (a magnification) leaves it so.
+        if (event->type() == QEvent::WindowTitleChange && window_.width() >= leftWidth_) apply();
         // A widened window that its own layout then makes wider still stays on the screen too.
         if (event->type() == QEvent::Resize && widened_) keepOnScreen();
         return false;
@@ -152,6 +155,7 @@ private:
             window_.resize(std::min(width, room), window_.height());
         }
         if (widened_) keepOnScreen();
+        leftWidth_ = window_.width();
     }
 
     // Moves the window left as far as its frame passes the screen's right edge.
@@ -165,6 +169,7 @@ private:
 
     QWidget& window_;
     bool widened_ = false;
+    int leftWidth_ = 0;
 };
 
 }  // namespace

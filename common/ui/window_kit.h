@@ -111,7 +111,8 @@ void placeByScreenFractionWithTitleBar(QWidget& window, double left, double top,
 // desktop's bold title font, beside the window's icon and its three buttons.
 int titleBarWidth(const QString& caption);
 // Widens `window` to what its caption needs (never past the screen's available area) whenever
-// it is shown or its caption changes; the user may still make it narrower.
+// it is shown or its caption changes; the user may still make it narrower, and a window so made
+// narrower keeps its width through later captions until it is shown again.
 void keepCaptionWhole(QWidget& window);
 
 // ---- The frame's buttons.

@@ -6,19 +6,9 @@ namespace threebody {
 
 namespace {
 
-constexpr std::int32_t kMainMinimum = 6420;
-constexpr std::int32_t kMagnifiedMinWidth = 3000;
-constexpr std::int32_t kMagnifiedMinHeight = 2600;
-
 std::int32_t NotNegative(std::int64_t v) { return static_cast<std::int32_t>(std::max<std::int64_t>(v, 0)); }
 
 }  // namespace
-
-std::optional<TwipsSize> MainWindowMinimumFix(TwipsSize window) {
-    if (window.Width < kMainMinimum) return TwipsSize{kMainMinimum, window.Height};
-    if (window.Height < kMainMinimum) return TwipsSize{window.Width, kMainMinimum};
-    return std::nullopt;
-}
 
 MainWindowPictures LayOutMainWindow(TwipsSize window, bool twoPanes) {
     const std::int64_t w = window.Width, h = window.Height;
@@ -46,18 +36,8 @@ MainWindowPictures LayOutMainWindow(TwipsSize window, bool twoPanes) {
     return out;
 }
 
-MagnifiedWindowResize ResizeMagnifiedWindow(TwipsSize window, bool bothAtOnce) {
-    MagnifiedWindowResize out;
-    TwipsSize size = window;
-    const bool narrow = size.Width < kMagnifiedMinWidth;
-    if (narrow) size.Width = kMagnifiedMinWidth;
-    if (size.Height < kMagnifiedMinHeight && (bothAtOnce || !narrow)) size.Height = kMagnifiedMinHeight;
-    if (size != window) {
-        out.Fixed = size;
-        out.Continue = bothAtOnce;
-    }
-    out.Picture = {NotNegative(std::int64_t{size.Width} - 350), NotNegative(std::int64_t{size.Height} - 915)};
-    return out;
+TwipsSize MagnifiedPicture(TwipsSize window) {
+    return {NotNegative(std::int64_t{window.Width} - 350), NotNegative(std::int64_t{window.Height} - 915)};
 }
 
 }  // namespace threebody

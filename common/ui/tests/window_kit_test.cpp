@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QWidget>
+#include <QWindow>
 #include <QtTest/QTest>
 
 #include <functional>
@@ -338,6 +339,25 @@ TEST(BusyCursor, ShowsTheHourglassUntilTheLastOneGoes) {
         EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
     }
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(CaptionWhole, AWindowTheUserMadeNarrowerKeepsItsWidthThroughTheCaptionsItsSizeBrings) {
+    QWidget w;
+    w.setWindowTitle(QStringLiteral("Система 1-й звезды (1.38 : 1)"));
+    keepCaptionWhole(w);
+    w.show();
+    QApplication::processEvents();
+    ASSERT_GE(w.width(), titleBarWidth(w.windowTitle())) << "shown with its caption whole";
+    const int narrowed = titleBarWidth(w.windowTitle()) / 2;
+    w.windowHandle()->resize(narrowed, w.height());  // the user's drag, through the window manager
+    QApplication::processEvents();
+    w.setWindowTitle(QStringLiteral("Система 1-й звезды (0.75 : 1)"));
+    QApplication::processEvents();
+    EXPECT_EQ(w.width(), narrowed);
+    w.hide();
+    w.show();
+    QApplication::processEvents();
+    EXPECT_GE(w.width(), titleBarWidth(w.windowTitle())) << "shown anew, with its caption whole";
 }
 
 TEST(PutAwayOnClose, RefusesTheCloseAndRunsThePutAwayInstead) {

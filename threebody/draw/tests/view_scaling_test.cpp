@@ -235,12 +235,6 @@ TEST(ScaleChoice, ExtentsAfterAPreRunOrHalfARevolution) {
     EXPECT_TRUE(ChoosesExtentsFit(s));
 }
 
-TEST(WindowLayout, MinimumSizeOneDimensionPerResize) {
-    EXPECT_EQ(MainWindowMinimumFix({5000, 5000}), (TwipsSize{6420, 5000}));
-    EXPECT_EQ(MainWindowMinimumFix({6420, 5000}), (TwipsSize{6420, 6420}));
-    EXPECT_EQ(MainWindowMinimumFix({6420, 6420}), std::nullopt);
-}
-
 struct LayoutCase {
     const char* name;
     TwipsSize window;
@@ -273,17 +267,10 @@ INSTANTIATE_TEST_SUITE_P(
                                  {4500, 600, 4260, 8095}}),
     [](const ::testing::TestParamInfo<LayoutCase>& info) { return info.param.name; });
 
-TEST(WindowLayout, MagnifiedWindowMinimums) {
-    const MagnifiedWindowResize light = ResizeMagnifiedWindow({2000, 2000}, false);
-    EXPECT_EQ(light.Fixed, (TwipsSize{3000, 2000}));
-    EXPECT_FALSE(light.Continue);
-    const MagnifiedWindowResize heavy = ResizeMagnifiedWindow({2000, 2000}, true);
-    EXPECT_EQ(heavy.Fixed, (TwipsSize{3000, 2600}));
-    EXPECT_TRUE(heavy.Continue);
-    EXPECT_EQ(heavy.Picture, (TwipsSize{2650, 1685}));
-    const MagnifiedWindowResize fine = ResizeMagnifiedWindow({4008, 3972}, false);
-    EXPECT_EQ(fine.Fixed, std::nullopt);
-    EXPECT_EQ(fine.Picture, (TwipsSize{3658, 3057}));
+TEST(WindowLayout, MagnifiedPictureIsTheWindowLessItsFrameAndMenu) {
+    EXPECT_EQ(MagnifiedPicture(kMagnifiedWindowLeast), (TwipsSize{2650, 1685}));
+    EXPECT_EQ(MagnifiedPicture({4008, 3972}), (TwipsSize{3658, 3057}));
+    EXPECT_EQ(MagnifiedPicture({300, 900}), (TwipsSize{0, 0}));
 }
 
 }  // namespace

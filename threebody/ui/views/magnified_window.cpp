@@ -39,6 +39,7 @@ MagnifiedWindow::MagnifiedWindow(ThreeBodyViews& views, AuxStar star, const Magn
     setFont(tessmoor::programFont("MS Sans Serif", 7.8, true));
     client_ = new tessmoor::ClientAreaWidget([this] { clientResized(); }, this);
     client_->setObjectName(QStringLiteral("ClientArea"));
+    client_->holdAtLeast(kMagnifiedWindowLeast, tessmoor::TwipsScale::ofScreen());
     setCentralWidget(client_);
 
     picture_ = views.makePicture(client_);
@@ -47,8 +48,8 @@ MagnifiedWindow::MagnifiedWindow(ThreeBodyViews& views, AuxStar star, const Magn
     picture_->setBackColor(tessmoor::colors::black);
     picture_->setForeColor(tessmoor::colors::white);
     const TwipsSize design{profile.widthTwips, profile.heightTwips};
-    const MagnifiedWindowResize layout = ResizeMagnifiedWindow(design, star == AuxStar::Heavy);
-    tessmoor::placeInTwips(*picture_, kPictureLeft, kPictureTop, layout.Picture.Width, layout.Picture.Height);
+    const TwipsSize pictureSize = MagnifiedPicture(design);
+    tessmoor::placeInTwips(*picture_, kPictureLeft, kPictureTop, pictureSize.Width, pictureSize.Height);
     buildMenus();
     resize(ClientPixelsOfOuter(design, tessmoor::TwipsScale::ofScreen()));
 }
@@ -131,17 +132,9 @@ void MagnifiedWindow::DrawOsculatingOrbitNow() {
 
 void MagnifiedWindow::clientResized() {
     if (isMinimized()) return;
-    const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
-    const MagnifiedWindowResize layout =
-        ResizeMagnifiedWindow(OuterTwipsOfClient(client_->size(), scale), star_ == AuxStar::Heavy);
-    if (layout.Fixed && !fixingSize_) {
-        // The new size brings a further resize, which lays the picture out.
-        fixingSize_ = true;
-        resize(size() + (ClientPixelsOfOuter(*layout.Fixed, scale) - client_->size()));
-        fixingSize_ = false;
-        return;
-    }
-    tessmoor::placeInTwips(*picture_, kPictureLeft, kPictureTop, layout.Picture.Width, layout.Picture.Height);
+    const TwipsSize pictureSize =
+        MagnifiedPicture(OuterTwipsOfClient(client_->size(), tessmoor::TwipsScale::ofScreen()));
+    tessmoor::placeInTwips(*picture_, kPictureLeft, kPictureTop, pictureSize.Width, pictureSize.Height);
     if (!placed_) return;
     views_.FitAuxWindow(star_);
     views_.RedrawAuxWindow(star_);

@@ -47,8 +47,7 @@ protected:
 
 private:
     void buildMenus();
-    // The client area changed size: the minimum size, the picture, and once placed a fit and
-    // redraw.
+    // The client area changed size: the picture, and once placed a fit and redraw.
     void clientResized();
 
     ThreeBodyViews& views_;
@@ -58,7 +57,6 @@ private:
     tessmoor::PictureBox* picture_ = nullptr;
     QMenu* context_ = nullptr;
     bool placed_ = false;
-    bool fixingSize_ = false;
 };
 
 }  // namespace threebody

@@ -87,6 +87,7 @@ ViewWindow::ViewWindow(ThreeBodyViews& views, int viewIndex, const ViewWindowPro
     setFont(tessmoor::programFont("MS Sans Serif", 7.8, true));
     client_ = new tessmoor::ClientAreaWidget([this] { clientResized(); }, this);
     client_->setObjectName(QStringLiteral("ClientArea"));
+    client_->holdAtLeast(kMainWindowLeast, tessmoor::TwipsScale::ofScreen());
     setCentralWidget(client_);
     tessmoor::WindowRoles roles = tessmoor::viewWindowRoles(*this);
     roles.input = [this] { OpenSettings(); };
@@ -291,15 +292,7 @@ void ViewWindow::ShowWindow(bool normalState) {
 
 void ViewWindow::clientResized() {
     if (isMinimized()) return;
-    const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
-    const TwipsSize outer = OuterTwipsOfClient(client_->size(), scale);
-    if (const auto fixed = MainWindowMinimumFix(outer); fixed && !fixingSize_) {
-        fixingSize_ = true;
-        resize(size() + (ClientPixelsOfOuter(*fixed, scale) - client_->size()));
-        fixingSize_ = false;
-        return;
-    }
-    layOutPictures(outer);
+    layOutPictures(OuterTwipsOfClient(client_->size(), tessmoor::TwipsScale::ofScreen()));
     if (placed_ && figure_) {
         figure_->ChooseScale(state());
         RedrawFigure();

@@ -145,8 +145,6 @@ private:
     std::array<QAction*, 2> auxItems_{};  // light (Mnu_Geo), heavy (Mnu_Hel)
     QAction* increase_ = nullptr;
     QAction* decrease_ = nullptr;
-
-    bool fixingSize_ = false;
 };
 
 }  // namespace threebody

@@ -125,5 +125,11 @@ TEST_F(MagnifiedWindowTest, TooSmallWindowGrowsBackToItsMinimum) {
     EXPECT_EQ(pixels().HeavyWinSize.Width, w.picture().width()) << "fitted to the new picture";
 }
 
+// Each window shrunk below its least size by the window manager.
+TESSMOOR_LEAST_SIZE_CHECKS(QuesselMagnified, QuesselViewsFixture, LightShrunk, MagnifiedAfterARun(AuxStar::Light));
+TESSMOOR_LEAST_SIZE_CHECKS(QuesselMagnified, QuesselViewsFixture, HeavyShrunk, MagnifiedAfterARun(AuxStar::Heavy));
+TESSMOOR_LEAST_SIZE_CHECKS(QuesselView, QuesselViewsFixture, SingleFrameShrunk, ViewAfterARun(view::Helio));
+TESSMOOR_LEAST_SIZE_CHECKS(QuesselView, QuesselViewsFixture, TwoPaneShrunk, ViewAfterARun(view::HelGeo));
+
 }  // namespace
 }  // namespace threebody::testing

@@ -12,18 +12,22 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "common/core/uniform_random.h"
+#include "common/testing/least_size_checks.h"
 #include "common/testing/named_child.h"
 #include "common/testing/test_app_context.h"
 #include "common/testing/window_behaviour_checks.h"
 #include "common/ui/picture_box.h"
+#include "common/ui/window_frame.h"
 #include "common/ui/window_kit.h"
 #include "threebody/draw/tests/every_view.h"
+#include "threebody/draw/window_layout.h"
 #include "threebody/model/three_body_sim.h"
 #include "threebody/ui/views/magnified_window.h"
 #include "threebody/ui/views/three_body_views.h"
@@ -155,6 +159,67 @@ protected:
 
     void Ticks(ViewWindow& w, int n) {
         for (int i = 0; i < n; ++i) w.SimulationTick();
+    }
+
+    // View `v` after a run, for the checks of its least size. Drawn for its size: its pictures
+    // laid out for the window, and the scales a choice at that size gives.
+    tessmoor::LeastSizeWindow ViewAfterARun(int v) {
+        Accept(v);
+        Ticks(win(v), 40);
+        ViewWindow& w = win(v);
+        return {&w, kMainWindowLeast, [this, &w] {
+                    const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
+                    const MainWindowPictures layout = LayOutMainWindow(
+                        tessmoor::OuterTwipsOfClient(w.centralWidget()->size(), scale), w.isTwoPane());
+                    std::string differs;
+                    for (int pane = 0; pane < w.paneCount(); ++pane) {
+                        const TwipsRect& r = layout.Pictures[static_cast<std::size_t>(pane)];
+                        if (w.picture(pane).geometry() != scale.toPixels(r.Left, r.Top, r.Width, r.Height)) {
+                            differs += " picture " + std::to_string(pane) + " is not laid out for the window;";
+                        }
+                    }
+                    const auto scales = [this] {
+                        const FigurePixels& p = pixels();
+                        return std::array{p.SingleViewScale, p.HeavyPaneScale, p.LightPaneScale, p.CentrePaneScale};
+                    };
+                    const auto drawn = scales();
+                    w.figure().ChooseScale(state());
+                    if (drawn != scales()) differs += " the scale is not chosen for the pictures;";
+                    return differs;
+                }};
+    }
+
+    // A magnified window after a run of the view that shows it, for the checks of its least
+    // size. Drawn for its size: its picture laid out for the window, the star in the middle of
+    // the picture, and the zoom, caption and title a fit and redraw at that size give.
+    tessmoor::LeastSizeWindow MagnifiedAfterARun(AuxStar star) {
+        state().LightAuxFlag = state().HeavyAuxFlag = kTrue;
+        Accept(view::Cen);
+        Ticks(win(view::Cen), 40);
+        MagnifiedWindow& w = aux(star);
+        return {&w, kMagnifiedWindowLeast, [this, &w, star] {
+                    auto& picture = static_cast<RecordingPicture&>(w.picture());
+                    const TwipsSize size = MagnifiedPicture(tessmoor::OuterTwipsOfClient(
+                        w.centralWidget()->size(), tessmoor::TwipsScale::ofScreen()));
+                    const QRect laidOut = tessmoor::TwipsScale::ofScreen().toPixels(120, 120, size.Width, size.Height);
+                    const bool light = star == AuxStar::Light;
+                    const PixelPoint centre = light ? pixels().LightWinCentre : pixels().HeavyWinCentre;
+                    const float zoom = light ? pixels().LightWinZoom : pixels().HeavyWinZoom;
+                    const QString caption = w.windowTitle();
+                    const std::string title = picture.texts.empty() ? "" : picture.texts.back();
+                    views().FitAuxWindow(star);
+                    picture.forget();
+                    views().RedrawAuxWindow(star);
+                    std::string differs;
+                    if (picture.geometry() != laidOut) differs += " the picture is not laid out for the window;";
+                    if (!picture.rect().contains(centre.X, centre.Y)) differs += " the star is out of view;";
+                    if (zoom != (light ? pixels().LightWinZoom : pixels().HeavyWinZoom)) differs += " zoom;";
+                    if (caption != w.windowTitle()) {
+                        differs += " caption " + caption.toStdString() + " for " + w.windowTitle().toStdString() + ";";
+                    }
+                    if (picture.texts.empty() || title != picture.texts.back()) differs += " title " + title + ";";
+                    return differs;
+                }};
     }
 
     FakeViewsHost host_;

@@ -225,5 +225,11 @@ TEST_F(LindaroWindowSetTest, HeliocentricWindowStartsItsViewLikeTheOthers) {
     EXPECT_EQ(Picture(w, "Pic_Helio").texts.back(), "Движение в гелиоцентрической системе отсчета (m/M = 0.33)");
 }
 
+// Each window shrunk below its least size by the window manager.
+TESSMOOR_LEAST_SIZE_CHECKS(LindaroSide, LindaroViewsFixture, PlanetWindowShrunk, MagnifiedAfterARun(AuxStar::Light));
+TESSMOOR_LEAST_SIZE_CHECKS(LindaroSide, LindaroViewsFixture, StarWindowShrunk, MagnifiedAfterARun(AuxStar::Heavy));
+TESSMOOR_LEAST_SIZE_CHECKS(LindaroView, LindaroViewsFixture, SingleFrameShrunk, ViewAfterARun(view::Helio));
+TESSMOOR_LEAST_SIZE_CHECKS(LindaroView, LindaroViewsFixture, TwoPaneShrunk, ViewAfterARun(view::HelGeo));
+
 }  // namespace
 }  // namespace threebody::testing

@@ -101,6 +101,47 @@ INSTANTIATE_TEST_SUITE_P(Flows, AFigureDrawnBeyondItsBox,
                                            FlowCase{"RecordedStretch", PrintFlow::RecordedStretch}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A live run goes on while the finish tells that the sheet has no room for a next figure: the
+// run's drawing steps while that message stands find no page, so nothing of them lands on the
+// sheet outside the finished figure's box (across its caption or values line).
+TEST(FigureClip, ALiveRunDrawsNothingWhileTheNoRoomMessageOfAFinishedFigureStands) {
+    TestAppContext ctx;
+    const QString pdf = ctx.programFolder() + QStringLiteral("/two-figures.pdf");
+    ctx.scripted().answerPrinter(true, [&](QPrinter& p) { testing::setUpPdfPrinter(p, pdf); });
+    testing::FakeLiveHost host;
+    PrintDialog dialog(ctx, host, testing::configWithTexts(PrintFlow::Live));
+    ASSERT_TRUE(dialog.showDialog());
+    auto* start = dialog.findChild<QPushButton*>(QStringLiteral("Command_Print"));
+
+    bool pageWhileMessage = false;
+    int messages = 0;
+    // Two figures of the default size fill the sheet: the second one's finish says so.
+    for (int figure = 0; figure < 2; ++figure) {
+        QTest::mouseClick(start, Qt::LeftButton);
+        Canvas* page = dialog.activePage();
+        ASSERT_NE(page, nullptr);
+        page->line(host.state.PrintFigLeft + 10, host.state.PrintFigTop + 10, host.state.PrintFigLeft + 100,
+                   host.state.PrintFigTop + 100);
+        if (figure == 1) {
+            const PrintFigureBox box = host.state;
+            ctx.scripted().answerMessage(Dialogs::Answer::Ok, [&, box] {
+                ++messages;
+                // The run's next step while the message stands, below the figure's box.
+                if (Canvas* running = dialog.activePage()) {
+                    pageWhileMessage = true;
+                    running->setCurrentPosition(box.PrintFigLeft, box.PrintFigTop + box.PrintFigHeight + 150);
+                    running->print("ярлык");
+                }
+            });
+        }
+        dialog.ringFinish();
+    }
+    ASSERT_GE(messages, 1) << "the sheet holds no room for a third figure";
+    EXPECT_FALSE(pageWhileMessage) << "a finished figure still takes the run's drawing";
+    dialog.ejectSheet();
+    EXPECT_FALSE(testing::FindPdfWord(testing::PdfWordsOf(pdf), QStringLiteral("ярлык")).has_value());
+}
+
 // The sheet keeps no call that would print nothing: a body's trace far beyond the box costs the
 // printout nothing, while a call reaching into the box by its pen, its radius or its text is kept.
 TEST(FigureClip, CallsWhollyOutsideTheBoxAreNotKeptUntilTheFigureEnds) {

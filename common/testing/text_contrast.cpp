@@ -1,5 +1,7 @@
 #include "common/testing/text_contrast.h"
 
+#include "common/ui/frame_clock.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -212,6 +214,9 @@ double shownContrast(const QImage& picture, const QRect& area) {
 QStringList unreadableTextProblems(const QList<QWidget*>& windows) {
     QStringList problems;
     Reader reader(problems);
+    // A paced label holds its repaint, and so its new text, until the next display frame: the
+    // windows are read as that frame shows them, however late the machine's load makes it.
+    FrameClock::instance().showFrame();
     for (QWidget* top : windows) {
         if (!top) continue;
         top->ensurePolished();

@@ -279,6 +279,9 @@ void PrintDialog::finishLiveFigure() {
         state_.PrintWriteData = false;
     }
     if (state_.PrintActive) {
+        // The run's drawing ends here: a tick while the layout's message about the next figure
+        // stands must draw nothing more onto the finished figure, whose clip is lifted.
+        state_.PrintActive = false;
         sheet_->clipTo(std::nullopt);
         PageComposer composer(*layout_, *sheet_);
         if (figure_.PrintFrameFlag) composer.drawFrame(figure_.PrintLineWidth, config_.frameWidth);

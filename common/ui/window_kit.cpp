@@ -135,7 +135,12 @@ public:
     explicit CaptionKeeper(QWidget& window) : QObject(&window), window_(window) { apply(); }
 
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Show) apply();
+        // A window the window manager maximised, minimised or made full-screen has the size it
+        // gave: a move or resize of ours would take that state away.
+        if (window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return false;
+        // The program's own show (a restore from the task bar is the window manager's, and keeps
+        // the width the user left).
+        if (event->type() == QEvent::Show && !event->spontaneous()) apply();
         // Narrower than this keeper left it, the window was made so by the user, who may: a
         // caption its new size brings (a magnification) leaves it so.
         if (event->type() == QEvent::WindowTitleChange && window_.width() >= leftWidth_) apply();

@@ -360,6 +360,24 @@ TEST(CaptionWhole, AWindowTheUserMadeNarrowerKeepsItsWidthThroughTheCaptionsItsS
     EXPECT_GE(w.width(), titleBarWidth(w.windowTitle())) << "shown anew, with its caption whole";
 }
 
+// The window manager's maximised window has the size it gave: no caption, however long, and no
+// resize of its own takes the maximised state away, and a restore brings the window back.
+TEST(CaptionWhole, AMaximisedWindowKeepsItsStateThroughALongCaption) {
+    QWidget w;
+    w.setWindowTitle(QStringLiteral("Система 2-й звезды (1.38 : 1)"));
+    keepCaptionWhole(w);
+    w.show();
+    QApplication::processEvents();
+    w.setWindowState(Qt::WindowMaximized);
+    QApplication::processEvents();
+    ASSERT_TRUE(w.isMaximized());
+    const QSize maximised = w.size();
+    w.setWindowTitle(QString(200, QLatin1Char('W')));  // wider than any screen
+    QApplication::processEvents();
+    EXPECT_TRUE(w.isMaximized());
+    EXPECT_EQ(w.size(), maximised);
+}
+
 TEST(PutAwayOnClose, RefusesTheCloseAndRunsThePutAwayInstead) {
     QWidget window;
     window.setAttribute(Qt::WA_DeleteOnClose);  // refused, so the window is never deleted

@@ -719,10 +719,11 @@ std::vector<CommitRoute> repeatableRoutes(EntryCommandWindow& w) {
 }
 
 // A value in range typed into each box at once and taken by a commit (each repeatable command,
-// or the window's first); the box's other value in range taken the same way; then the first value typed again, key by key on a way through other texts (a value the
-// box refuses, erased; a lone 0, erased; the value's own first digits), and taken. What the texts
-// on the way did is no accepted value: the record and the box's model come out as the first value
-// typed at once left them (each commit a change of the box's value), and no message comes.
+// or the window's first); the box's other value in range taken the same way; then the first
+// value typed again, key by key on a way through other texts (a value the box refuses, erased; a
+// lone 0, erased; the value's own first digits), and taken. What the texts on the way did is no
+// accepted value: the record and the box's model come out as the first value typed at once left
+// them (each commit a change of the box's value), and no message comes.
 void keystrokeInPassingChangesNoState(EntryCommandWindow& w) {
     if (!w.record) {
         EXPECT_FALSE(w.noRecord.empty()) << "the window declares no record, and does not say why";

@@ -54,7 +54,8 @@ void PrintStarSymbol(tessmoor::Canvas& page, const ReplayGeometry& g, double x, 
 
 // The Kepler conic of a planet about the page point (originX, originY), from its position (AU)
 // and its velocity scaled to a unit gravitational parameter: 500 chords once round in the
-// sense of motion, the apse line and a ring at the empty focus. Nothing for a planet at rest, an unbound one, or a semi-major axis above 20 AU.
+// sense of motion, the apse line and a ring at the empty focus. Nothing for a planet at rest, an
+// unbound one, or a semi-major axis above 20 AU.
 void PrintOsculatingOrbit(tessmoor::Canvas& page, const ReplayGeometry& g, double originX, double originY, double x,
                           double y, double vx, double vy);
 

@@ -102,14 +102,13 @@ NumericEntry::NumericEntry(AppContext& ctx, QLineEdit& box, QScrollBar* bar, Num
       hooks_(std::move(hooks)),
       validator_(new TextValidator(*this, this)),
       lastValidText_(box.text()),
-      shownText_(box.text()) {
+      shownText_(box.text()),
+      usedValue_(value()) {
     box_.setValidator(validator_);
     box_.installEventFilter(this);
     connect(&box_, &QLineEdit::textChanged, this, [this](const QString& text) {
         shownText_ = text;
         if (writing_ == 0) edited_ = true;
-        changedSinceUsed_ = true;
-        if (text != valueShownAgain_) valueShownAgain_.clear();
         if (hooks_.changed && hookSilenced_ == 0) hooks_.changed(*this, text);
     });
     connect(&box_, &QLineEdit::inputRejected, this, [this] { refuse(lastRejection_); });
@@ -143,7 +142,8 @@ std::optional<double> NumericEntry::testedValue() const {
 
 void NumericEntry::setText(const QString& text) {
     // Any write ends a value shown again, even one that leaves the text as it stood.
-    valueShownAgain_.clear();
+    programsText_.clear();
+    storedValue_.reset();
     lastValidText_ = text;
     edited_ = false;
     ++writing_;
@@ -163,21 +163,33 @@ void NumericEntry::writeValue(double value, const QString& pattern) {
 void NumericEntry::showValueAgain(double value, const QString& pattern) {
     if (pattern.isEmpty()) return;
     writeValue(value, pattern);
-    valueShownAgain_ = box_.text();
+    programsText_ = box_.text();
 }
 
-void NumericEntry::showStoredText(const QString& text) {
+void NumericEntry::showStoredText(const QString& text, double value) {
     ++hookSilenced_;
     setText(text);
-    valueShownAgain_ = box_.text();
+    programsText_ = box_.text();
+    storedValue_ = value;
     --hookSilenced_;
+}
+
+std::optional<double> NumericEntry::storedValueShown() const {
+    return showsProgramsText() ? storedValue_ : std::nullopt;
+}
+
+bool NumericEntry::showsProgramsText() const { return !programsText_.isNull() && box_.text() == programsText_; }
+
+std::optional<double> NumericEntry::standsFor() const {
+    if (const std::optional<double> stored = storedValueShown()) return stored;
+    return value();
 }
 
 void NumericEntry::showStoredValue(double value, const QString& pattern) {
     ++hookSilenced_;
     setBarToValue(value);
     if (!pattern.isEmpty())
-        showStoredText(QString::fromStdString(formatNumber(value, pattern.toStdString(), decimalComma())));
+        showStoredText(QString::fromStdString(formatNumber(value, pattern.toStdString(), decimalComma())), value);
     --hookSilenced_;
 }
 
@@ -195,7 +207,7 @@ void NumericEntry::setBarToValue(double value) {
 bool NumericEntry::validate() {
     if (validating_) return true;
     edited_ = false;
-    if (!valueShownAgain_.isNull() && box_.text() == valueShownAgain_) return true;
+    if (showsProgramsText()) return true;
     validating_ = true;
     warnedInValidation_ = false;
     declinedInValidation_ = false;

@@ -24,6 +24,10 @@
 // program's other shown windows (commitEditedEntries): the same validation, message and bound
 // as leaving the box. A window whose run takes its value from a
 // box at a reset asks changedSinceUsed() at Go and marks the value used at every reset.
+//
+// A value that ends where it began changes nothing: a box whose text is the one the program
+// showed for its own value (showStoredValue, showStoredText) stands for that value, every digit,
+// also when keys were typed and erased on the way back to it (storedValueShown).
 
 #include "common/ui/dialogs.h"
 
@@ -156,13 +160,20 @@ public:
     // separator). Until the text changes again, validation leaves it alone: the value is the
     // program's own and may lie outside the range typed values must keep (an end of a bar).
     void showValueAgain(double value, const QString& pattern);
-    // The program's own value shown (a record's, as a panel shows it again) as `text`, written
+    // The program's own `value` (a record's, as a panel shows it again) shown as `text`, written
     // with the change hook left out, so that the text's rounding stays in the box and never
     // becomes the program's value. Validation leaves the text alone as it leaves a value shown
     // again: a box the teacher passes without typing keeps every digit.
-    void showStoredText(const QString& text);
+    void showStoredText(const QString& text, double value);
     // The same for `value` written with `pattern`, the bar moved to it.
     void showStoredValue(double value, const QString& pattern);
+    // The value showStoredValue or showStoredText last showed, while the box's text is the one
+    // they wrote: keys typed and erased back to it leave it, any other write ends it. A box that
+    // gives one stands for that value, every digit, not for its text's rounding: its change hook
+    // takes it in place of the text's value, and validation leaves the box alone.
+    std::optional<double> storedValueShown() const;
+    // The value the box stands for: storedValueShown(), else value(). What a change hook takes.
+    std::optional<double> standsFor() const;
     // Moves the bar, whose change (only when the position changes) writes the box with the
     // bar's format.
     void setBarPosition(int position);
@@ -178,10 +189,11 @@ public:
     // The validation of a box the user edited; nothing for a box as it was last checked or written.
     // False when it warned.
     bool commit();
-    // Whether the text changed in any way (typed, written, moved by the bar) since the program
-    // last called markUsed(): a value the run has not yet taken.
-    bool changedSinceUsed() const { return changedSinceUsed_; }
-    void markUsed() { changedSinceUsed_ = false; }
+    // Whether the value the box stands for (standsFor) differs from the one it stood for when the
+    // program last called markUsed(): a value the run has not yet taken. Keys typed and erased, a
+    // value typed over and typed back, change nothing.
+    bool changedSinceUsed() const { return standsFor() != usedValue_; }
+    void markUsed() { usedValue_ = standsFor(); }
     // The config's rule, for a validation hook that adds to it.
     void standardValidation();
 
@@ -213,6 +225,7 @@ private:
     void barActed(int action);
     void thumbReleased();
     void refuse(EntryRefusal why);
+    bool showsProgramsText() const;
     Dialogs::Answer showMessage(const EntryMessage& message, Dialogs::Icon icon, Dialogs::Buttons buttons);
 
     AppContext& ctx_;
@@ -223,7 +236,10 @@ private:
     TextValidator* validator_;
     QString lastValidText_;
     QString shownText_;
-    QString valueShownAgain_;  // the text showValueAgain or a stored value's showing wrote, while it stands
+    // The text showValueAgain or a stored value's showing wrote, until the next write: the
+    // program's own value, which the text stands for whenever the typing brings it back.
+    QString programsText_;
+    std::optional<double> storedValue_;  // the value of a stored value's showing
     int writing_ = 0;
     int hookSilenced_ = 0;  // the writes of a stored value, which the change hook does not see
     bool validating_ = false;
@@ -232,7 +248,7 @@ private:
     int valueAtThumbPress_ = 0;
     bool hasFocus_ = false;
     bool edited_ = false;
-    bool changedSinceUsed_ = false;
+    std::optional<double> usedValue_;
     bool firstKeyPending_ = false;
     EntryRefusal lastRejection_ = EntryRefusal::Key;
 };

@@ -1,7 +1,10 @@
 #pragma once
 // A panel's typed values are its own draft until a commit passes every check: the run's record,
 // its pictures and every other window read accepted values only. A box's change hook writes the
-// panel's draft, never the record; the record takes the draft in one place, the commit.
+// panel's draft, never the record; the record takes the draft in one place, the commit. The hook
+// writes the value the box stands for (NumericEntry::standsFor): a box whose text is the one the
+// panel showed for the record stands for the record's value, every digit, also after keys typed
+// and erased, so that a value that ends where it began changes nothing.
 //
 //   - A command from outside the panel (a view window's Restart, a menu item, a print dialog's
 //     Start) takes the draft of every shown panel once every edited box and every

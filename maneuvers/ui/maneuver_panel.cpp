@@ -422,7 +422,7 @@ void ManeuverPanel::dropDraft() {
                       tessmoor::heldBarPosition(values[i] * e.config().factor, 0, bar(kBarred[i]).maximum()).value_or(0));
     }
     for (std::size_t i = 0; i < std::size(kBarred); ++i) {
-        entry(kBarred[i]).showStoredText(utf8(FillText(kBarred[i], values[i], natural(), values[0], comma())));
+        entry(kBarred[i]).showStoredText(utf8(FillText(kBarred[i], values[i], natural(), values[0], comma())), values[i]);
     }
     // The texts were written without the change hook: every label is written from them, so that
     // each says the kilometres of its value.

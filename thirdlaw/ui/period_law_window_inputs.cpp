@@ -75,7 +75,7 @@ void PeriodLawWindow::ShowInputLabels() {
     }
     labelM_->setText(QString::fromUtf8(captions.edited));
     // The value the run holds, rounded for the box: passing the box without typing keeps it.
-    velocityEntry_->showStoredText(shown(edited));
+    velocityEntry_->showStoredText(shown(edited), edited);
     labelA_->setText(QString::fromUtf8(captions.second));
     labelAA_->setText(shown(second));
     labelB_->setText(QString::fromUtf8(captions.third));

@@ -303,7 +303,7 @@ protected:
     void makeRatio(NumericEntryConfig config) {
         NumericEntryHooks hooks;
         hooks.changed = [this](NumericEntry& e, const QString&) {
-            if (const std::optional<double> v = e.value()) stored_ = *v;
+            if (const std::optional<double> v = e.standsFor()) stored_ = *v;
         };
         hooks.storedValue = [this] { return stored_; };
         make(std::move(config), hooks);
@@ -793,6 +793,41 @@ TEST_F(RatioBox, AStoredValueShownKeepsEveryDigitUntilTheUserTypes) {
     EXPECT_EQ(bar_->value(), 5000);
 }
 
+// A key typed and erased, or a value typed over the stored one and typed back, ends where it
+// began: the box stands for the stored value, every digit, through its check and every command,
+// and the value is no change the run has not taken. A write of the program's ends that.
+TEST_F(RatioBox, KeysTypedAndErasedBackToAStoredValueKeepEveryDigit) {
+    makeRatio(ratioConfig());
+    stored_ = 0.234567891;
+    entry_->showStoredValue(stored_, QStringLiteral("0.0###"));
+    entry_->markUsed();
+    focusBox();
+    box_->end(false);
+    type(QStringLiteral("5"));
+    EXPECT_EQ(stored_, 0.23465);
+    EXPECT_TRUE(entry_->changedSinceUsed());
+    QTest::keyClick(box_, Qt::Key_Backspace);
+    EXPECT_EQ(box_->text(), QStringLiteral("0.2346"));
+    EXPECT_EQ(entry_->storedValueShown(), 0.234567891);
+    EXPECT_EQ(stored_, 0.234567891) << "the text's rounding reached the stored value";
+    EXPECT_FALSE(entry_->changedSinceUsed()) << "keys typed and erased counted as a change";
+    EXPECT_TRUE(entry_->commit());
+    enter();
+    button_->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(stored_, 0.234567891) << "the check rewrote the stored value from the text";
+    EXPECT_EQ(box_->text(), QStringLiteral("0.2346"));
+
+    focusBox();
+    box_->selectAll();
+    type(QStringLiteral("0.2346"));
+    EXPECT_EQ(stored_, 0.234567891) << "the shown text typed over itself is still the stored value";
+    entry_->setBarPosition(2000);
+    entry_->setBarPosition(2346);
+    EXPECT_EQ(entry_->storedValueShown(), std::nullopt) << "the bar's write ended the stored value";
+    EXPECT_EQ(stored_, 0.2346);
+    EXPECT_TRUE(entry_->changedSinceUsed());
+}
+
 TEST_F(RatioBox, EnterCanBeGivenAnotherAction) {
     NumericEntryHooks hooks;
     hooks.enterPressed = [this](NumericEntry&) { button_->setFocus(Qt::OtherFocusReason); };
@@ -823,7 +858,12 @@ TEST_F(EntryWindow, AValueShownAgainIsLeftAloneUntilItsTextChanges) {
     EXPECT_EQ(checks, 1);
     box_->setText(QStringLiteral("0.5326"));
     entry_->validate();
-    EXPECT_EQ(checks, 2) << "the same text typed again is the user's";
+    EXPECT_EQ(checks, 1) << "the program's text typed back is the program's value";
+    entry_->setText(QStringLiteral("0.5326"));
+    box_->setText(QStringLiteral("0.532"));
+    box_->setText(QStringLiteral("0.5326"));
+    entry_->validate();
+    EXPECT_EQ(checks, 2) << "a write ends the program's text: the same text typed is the user's";
 }
 
 struct HeldCase {

@@ -1,5 +1,9 @@
 #include "thirdlaw/ui/tests/period_law_test_support.h"
 
+#include "common/testing/box_passage_checks.h"
+#include "common/testing/panel_window_event_checks.h"
+#include "thirdlaw/ui/tests/run_records.h"
+
 #include <cmath>
 #include <functional>
 
@@ -33,6 +37,24 @@ TEST_F(PeriodLawWindowTest, GoWhilePausedResumesWithoutDrawingMarkersAgain) {
     window().Go();
     EXPECT_EQ(window().picture().snapshot(), paused);
     EXPECT_TRUE(tessmoor::IsSet(state().RunningFlag));
+}
+
+// A value that ends where it began changes nothing: a paused run's box clicked through, or a key
+// typed in it and erased, and Go goes on from where the run stood.
+TEST_F(PeriodLawWindowTest, AClickThroughTheBoxOrAKeyTypedAndErasedLetGoRunOn) {
+    tessmoor::expectPassingTheBoxLetsGoRunOn(
+        ctx_, {.box = &box(),
+               .go = find<QPushButton>("Command_Go"),
+               .running = [this] { return tessmoor::IsSet(state().RunningFlag); },
+               .runAWhile =
+                   [this] {
+                       for (int t = 0; t < 40; ++t) window().timer().tick();
+                   },
+               .runState = [this] {
+                   return tessmoor::namedValues({{"t", state().ElapsedTime},
+                                                 {"steps", static_cast<double>(state().StepCount)}}) +
+                          QLatin1Char(' ') + periodLawRecord(state(), program_->shared());
+               }});
 }
 
 TEST_F(PeriodLawWindowTest, ANewTypedValueIsTakenByTheNextGo) {

@@ -120,7 +120,10 @@ void AreaLawWindow::Tick() {
 void AreaLawWindow::ChooseExample(AreaLawExample example) {
     Pause();
     speedEntry_->writeValue(ExampleSpeed(example), kSpeedPattern);
+    // An example starts afresh, also at the speed that runs, which the box's check leaves as it is.
+    const int resets = resets_;
     speedEntry_->validate();
+    if (resets_ == resets) ResetAreaLaw();
 }
 
 void AreaLawWindow::speedTyped(const QString& text) {
@@ -148,7 +151,9 @@ void AreaLawWindow::validateSpeed(tessmoor::NumericEntry& entry) {
         entry.writeValue(v, kSpeedPattern);
         draftSpeed_ = v;
     }
-    ResetAreaLaw();
+    // The speed the run already took (the box passed through, a key typed and erased) leaves the
+    // run as it is.
+    if (entry.changedSinceUsed()) ResetAreaLaw();
 }
 
 bool AreaLawWindow::holdSpeedInRange() {

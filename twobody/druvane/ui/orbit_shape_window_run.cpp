@@ -185,7 +185,9 @@ void OrbitShapeWindow::validateSpeed(tessmoor::NumericEntry& entry) {
     }
     if (s.BarEnabled) entry.setBarPosition(tessmoor::roundToInt16(static_cast<double>(v) * 1000));
     speedDraft_ = v;
-    RestartRun();
+    // The speed the run already took (the box passed through, a key typed and erased) leaves the
+    // run as it is.
+    if (entry.changedSinceUsed()) RestartRun();
 }
 
 bool OrbitShapeWindow::holdSpeedInRange() {

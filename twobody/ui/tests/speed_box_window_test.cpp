@@ -4,7 +4,9 @@
 
 #include "twobody/ui/tests/speed_box_programs.h"
 
+#include "common/testing/box_passage_checks.h"
 #include "common/testing/entry_command_checks.h"
+#include "common/testing/named_child.h"
 #include "common/testing/printer_choice_checks.h"
 #include "common/testing/text_contrast.h"
 
@@ -213,6 +215,27 @@ TYPED_TEST(SpeedBoxTypedDraft, TicksARepaintAndAResizeLeaveTheRecordAsItWas) {
         // The box back at the speed the run took, for the next case.
         w.speedEntry().setText(QStringLiteral("1.20"));
     }
+}
+
+// A value that ends where it began changes nothing: a paused run's speed box clicked through, or a
+// key typed in it and erased, and Go goes on from where the run stood.
+template <class Traits>
+using SpeedBoxPassage = SpeedBoxTest<Traits>;
+TYPED_TEST_SUITE(SpeedBoxPassage, Programs, ProgramName);
+
+TYPED_TEST(SpeedBoxPassage, AClickThroughTheBoxOrAKeyTypedAndErasedLetGoRunOn) {
+    auto& w = this->window();
+    tessmoor::expectPassingTheBoxLetsGoRunOn(
+        this->ctx_, {.box = &this->box(),
+                     .go = &tessmoor::testing::requireChild<QAbstractButton>(w, "Command_Go"),
+                     .running = [&w] { return w.running(); },
+                     .runAWhile = [this] { this->ticks(40); },
+                     .runState = [&w] {
+                         return tessmoor::namedValues({{"resets", static_cast<double>(w.resetCount())},
+                                                       {"x", w.run().body.x},
+                                                       {"y", w.run().body.y}}) +
+                                QLatin1Char(' ') + TypeParam::record(w);
+                     }});
 }
 
 template <class Traits>

@@ -2,6 +2,7 @@
 // messages, the examples, Go and Restart around an ended run, pauses that never restart, the
 // minimised window, the row of figures and the command line.
 
+#include "common/testing/box_passage_checks.h"
 #include "common/testing/entry_command_checks.h"
 #include "common/testing/panel_window_event_checks.h"
 #include "common/testing/scroll_bar_gestures.h"
@@ -111,6 +112,25 @@ protected:
 };
 
 TESSMOOR_ENTRY_COMMAND_CHECKS(Form1, AreaLawEntryCommands, entryCommandWindow());
+
+// A value that ends where it began changes nothing: a paused run's speed box clicked through, or a
+// key typed in it and erased, and Go goes on from where the run stood.
+TEST_F(AreaLawWindowTest, AClickThroughTheBoxOrAKeyTypedAndErasedLetGoRunOn) {
+    AreaLawWindow& w = window();
+    tessmoor::expectPassingTheBoxLetsGoRunOn(
+        ctx_, {.box = &box(),
+               .go = find<QPushButton>("Command_Go"),
+               .running = [&w] { return w.running(); },
+               .runAWhile = [this] { ticks(60); },
+               .runState = [&w] {
+                   return tessmoor::namedValues({{"resets", static_cast<double>(w.resetCount())},
+                                                 {"sector", static_cast<double>(w.run().SectorIndex)},
+                                                 {"tick", static_cast<double>(w.run().TickInSector)},
+                                                 {"x", w.run().body.x},
+                                                 {"y", w.run().body.y}}) +
+                          QLatin1Char(' ') + recordOf(w);
+               }});
+}
 
 // A run moving or paused half-way, then the bar's right arrow: the run starts afresh at the speed
 // the box then shows, and Старт runs it from its first sector.

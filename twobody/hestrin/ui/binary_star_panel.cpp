@@ -70,13 +70,12 @@ void BinaryStarWindow::buildPanel(QWidget& client) {
                                           .units = {960, 540, 1900, 240},
                                           .box = {240, 240, 660, 285},
                                           .bar = {960, 240, 1800, 285}};
-    const bool comma = ctx_.decimalComma();
     // The box stores each number typed into it in the panel's draft; leaving it runs `validate`.
     auto place = [&](const tessmoor::EntryRow& row, std::function<void(double)> store,
                      std::function<void(NumericEntry&)> validate) {
         tessmoor::NumericEntryHooks hooks;
-        hooks.changed = [store = std::move(store), comma](NumericEntry&, const QString& text) {
-            if (const auto v = tessmoor::parseLocaleNumber(text.toStdString(), comma)) store(*v);
+        hooks.changed = [store = std::move(store)](NumericEntry& entry, const QString&) {
+            if (const std::optional<double> v = entry.standsFor()) store(*v);
         };
         hooks.validate = std::move(validate);
         return tessmoor::placeEntryRow(ctx_, *panel, layout, row, std::move(hooks)).entry;
@@ -163,10 +162,8 @@ void BinaryStarWindow::showPanelValues() {
         {velocityEntry_, shared_.RelativeSpeed, QStringLiteral("0.0######")},
         {velcenEntry_, shared_.CentreSpeed, QStringLiteral("0.0#####")},
         {angleEntry_, run_.AngleDeg, QStringLiteral("##0.0###")}};
-    for (const auto& [entry, value, pattern] : rows) {
-        entry->setBarToValue(value);
-        entry->writeValue(value, pattern);
-    }
+    // Each text stands for the record's exact value until the teacher types another.
+    for (const auto& [entry, value, pattern] : rows) entry->showStoredValue(value, pattern);
 }
 
 void BinaryStarWindow::validateAngle(NumericEntry& entry) {

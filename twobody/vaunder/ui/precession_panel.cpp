@@ -29,10 +29,19 @@ void PrecessionWindow::hidePanel() {
     panel_->hide();
 }
 
+QString PrecessionWindow::barText(tessmoor::NumericEntry& entry) const {
+    const tessmoor::NumericEntryConfig& config = entry.config();
+    return formatted(entry.bar()->value() / config.factor, config.barFormat.toUtf8().constData());
+}
+
 void PrecessionWindow::setBarAndText(tessmoor::NumericEntry& entry, double value) {
     entry.setBarToValue(value);
-    const tessmoor::NumericEntryConfig& config = entry.config();
-    entry.setText(formatted(entry.bar()->value() / config.factor, config.barFormat.toUtf8().constData()));
+    entry.setText(barText(entry));
+}
+
+void PrecessionWindow::showRecordValue(tessmoor::NumericEntry& entry, double value) {
+    entry.showStoredValue(value, {});
+    entry.showStoredText(barText(entry), value);
 }
 
 void PrecessionWindow::SetDefaultInputs() {
@@ -188,11 +197,11 @@ void PrecessionWindow::OpenPanel() {
 
 void PrecessionWindow::dropDraft() {
     const PanelValues record = recordValues();
-    setBarAndText(*oblatEntry_, record.oblateness);
-    setBarAndText(*distanceEntry_, record.startDistance);
-    setBarAndText(*velocityEntry_, record.startSpeed);
-    // The boxes show the bars' rounded texts; the draft keeps the record's exact values, which
-    // passed the checks when the record took them.
+    // The boxes show the bars' rounded texts, each standing for the record's exact value until
+    // the teacher types another: Ok without a change keeps every digit the checks passed.
+    showRecordValue(*oblatEntry_, record.oblateness);
+    showRecordValue(*distanceEntry_, record.startDistance);
+    showRecordValue(*velocityEntry_, record.startSpeed);
     draft_ = record;
     checkedDraft_ = record;
     updateCharacteristicSpeeds();

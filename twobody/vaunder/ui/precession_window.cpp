@@ -216,7 +216,7 @@ void PrecessionWindow::buildPanel(QWidget& client) {
         const bool speed = row.stored == &PanelValues::startSpeed;
         const bool distance = row.stored == &PanelValues::startDistance;
         hooks.changed = [this, stored = row.stored, speed, distance](tessmoor::NumericEntry& e, const QString&) {
-            if (const std::optional<double> v = e.value()) draft_.*stored = *v;
+            if (const std::optional<double> v = e.standsFor()) draft_.*stored = *v;
             if (speed) {
                 showDistances();
             } else if (!distance || distanceInRange(draft_.startDistance)) {

@@ -119,7 +119,11 @@ private:
     int starPairs() const;
     void toggleBrightPoint();
     void quit();
+    // The bar at `value`, and its text in the box; shown for the record, the text stands for the
+    // exact value.
+    QString barText(tessmoor::NumericEntry& entry) const;
     void setBarAndText(tessmoor::NumericEntry& entry, double value);
+    void showRecordValue(tessmoor::NumericEntry& entry, double value);
     QString formatted(double value, const char* pattern) const;
 
     tessmoor::AppContext& ctx_;

@@ -6,9 +6,12 @@
 
 #include "common/testing/entry_command_checks.h"
 #include "common/testing/panel_window_event_checks.h"
+#include "common/testing/scripted_dialogs.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 #include <memory>
 
@@ -150,6 +153,42 @@ TEST(HestrinTypedDraft, TicksAndARepaintLeaveTheRecordAsOkTookIt) {
         EXPECT_EQ(recordOf(w).toStdString(), record.toStdString());
         EXPECT_EQ(box->text().toStdString(), t.text);
         EXPECT_TRUE(ctx.scripted().calls().empty()) << "a message with nothing committed";
+    }
+}
+
+// A value that ends where it began changes nothing: a value with more digits than its box shows,
+// taken by Ok; then Ввод, a key typed at the end of the box and erased, and Ok again: the record
+// keeps every digit it took, not the box's rounding.
+TEST(HestrinKeyTypedAndErased, OkKeepsEveryDigitTheRecordTook) {
+    tessmoor::TestAppContext ctx;
+    HestrinProgram program(ctx);
+    program.Main(tessmoor::ScreenTwips{15360, 11520});
+    BinaryStarWindow& w = program.window();
+    auto* ok = w.findChild<QPushButton*>(QStringLiteral("Command_Ok"));
+    ASSERT_NE(ok, nullptr);
+    struct Typed {
+        const char* box;
+        const char* text;
+    };
+    for (const Typed& t : {Typed{"Text_Mass", "0.12345678"}, Typed{"Text_Velocity", "1.123456789"},
+                           Typed{"Text_Velcen", "0.12345678"}, Typed{"Text_Angle", "-30.123456"}}) {
+        SCOPED_TRACE(std::string(t.text) + " in " + t.box);
+        w.ShowInput();
+        auto* box = w.findChild<QLineEdit*>(QString::fromUtf8(t.box));
+        ASSERT_NE(box, nullptr);
+        tessmoor::typeAsTeacher(*box, QString::fromUtf8(t.text));
+        tessmoor::clickAsTeacher(ctx.scripted(), *ok);
+        const QString record = recordOf(w);
+        w.ShowInput();
+        const QString shown = box->text();
+        ASSERT_NE(shown.toStdString(), t.text) << "the box shows every digit: nothing to keep";
+        tessmoor::clickAsTeacher(ctx.scripted(), *box, QPoint(box->width() - 2, box->height() / 2));
+        QTest::keyClick(box, Qt::Key_5);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        ASSERT_EQ(box->text(), shown);
+        tessmoor::clickAsTeacher(ctx.scripted(), *ok);
+        EXPECT_EQ(recordOf(w).toStdString(), record.toStdString());
+        EXPECT_TRUE(ctx.scripted().calls().empty());
     }
 }
 

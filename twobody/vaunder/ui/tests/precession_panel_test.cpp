@@ -4,7 +4,11 @@
 #include "twobody/vaunder/ui/tests/precession_test_support.h"
 
 #include "common/testing/entry_command_checks.h"
+#include "common/testing/panel_window_event_checks.h"
+#include "common/testing/patient_wait.h"
+#include "common/testing/scripted_dialogs.h"
 #include "common/ui/numeric_entry.h"
+#include "twobody/vaunder/model/precession_inputs.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -13,6 +17,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 namespace vaunder {
 namespace {
@@ -339,6 +344,46 @@ TEST_F(PrecessionPanelTest, DefaultsComeBackFromThePresetButton) {
     EXPECT_EQ(boxText("Text_Distance"), QStringLiteral("8.0"));
     EXPECT_EQ(boxText("Text_Velocity"), QStringLiteral("0.55"));
     EXPECT_EQ(window().panelDraft().startDistance, 8);
+}
+
+}  // namespace
+}  // namespace vaunder
+
+namespace vaunder {
+namespace {
+
+// A value that ends where it began changes nothing: after each example, Ввод and then Ok with
+// nothing typed, or with a key typed at the end of a box and erased, keep the example's values,
+// every digit (the panel shows the closed orbits' speeds rounded by their bars).
+TEST_F(PrecessionWindowTest, InputThenOkAfterAnExampleKeepsItsExactValues) {
+    start();
+    const auto record = [this] {
+        return tessmoor::namedValues(
+            {{"b", shared().Oblateness}, {"r0", shared().StartDistance}, {"v0", shared().StartSpeed}});
+    };
+    for (const PrecessionExample& example : kExamples) {
+        for (const char* box : {"", "Text_Oblat", "Text_Distance", "Text_Velocity"}) {
+            SCOPED_TRACE(std::string(example.item) + (*box ? std::string(", a key typed and erased in ") + box : ""));
+            find<QAction>(std::string(example.item).c_str())->trigger();
+            const QString taken = record();
+            find<QAction>("Mnu_Input")->trigger();
+            ASSERT_TRUE(panelShown());
+            if (*box) {
+                QLineEdit& edited = *find<QLineEdit>(box);
+                window().activateWindow();
+                ASSERT_TRUE(tessmoor::testing::waitPatientlyForActive(&window()));
+                tessmoor::clickAsTeacher(ctx_.scripted(), edited, QPoint(edited.width() - 2, edited.height() / 2));
+                const QString shown = edited.text();
+                QTest::keyClick(&edited, Qt::Key_5);
+                QTest::keyClick(&edited, Qt::Key_Backspace);
+                ASSERT_EQ(edited.text(), shown);
+            }
+            tessmoor::clickAsTeacher(ctx_.scripted(), *find<QPushButton>("Command_Ok"));
+            ASSERT_FALSE(panelShown());
+            EXPECT_EQ(record().toStdString(), taken.toStdString());
+            EXPECT_TRUE(ctx_.scripted().calls().empty());
+        }
+    }
 }
 
 }  // namespace

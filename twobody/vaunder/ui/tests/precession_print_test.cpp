@@ -7,6 +7,7 @@
 #include "common/testing/failed_sheet_write_checks.h"
 #include "common/testing/pdf_page.h"
 #include "common/testing/pdf_words.h"
+#include "common/testing/scripted_dialogs.h"
 #include "common/testing/printer_choice_checks.h"
 #include "common/ui/print_dialog.h"
 #include "common/ui/tests/print_dialog_fakes.h"
@@ -191,6 +192,32 @@ TEST_F(PrecessionPrintTest, TheDataFileHoldsTheStartRowAndOneRowADrawStep) {
                                " .04852038     7.99951       .1944425     -.003929389 \r\n"
                                " .09703482     7.998039      .1944067     -.007859313 \r\n"
                                " .1455374      7.995587      .1943471     -.01179031 \r\n"));
+}
+
+// `vaunder 3`'s closed orbit, tuned to its speed 0.54075, writes the same data file after Ввод and
+// Ok with nothing typed as without them: the panel's bar shows the speed as 0.5407, and the run
+// must not take that rounding.
+TEST_F(PrecessionPrintTest, TheClosedOrbitExampleWritesTheSameDataFileAfterInputThenOk) {
+    const auto dataFileOfTheExample = [this](bool throughThePanel, const QString& name) {
+        find<QAction>("Mnu_Exmp_Closed1")->trigger();
+        if (throughThePanel) {
+            find<QAction>("Mnu_Input")->trigger();
+            EXPECT_TRUE(panelShown());
+            tessmoor::clickAsTeacher(ctx_.scripted(), *find<QPushButton>("Command_Ok"));
+            EXPECT_FALSE(panelShown());
+        }
+        find<QAction>("Mnu_Print")->trigger();
+        if (!child<QCheckBox>("Check_Write")->isChecked()) child<QCheckBox>("Check_Write")->click();
+        ctx_.scripted().answerInput(name);
+        child<QPushButton>("Command_Print")->click();
+        window().Go();
+        ticks(1);
+        child<QPushButton>("Command_End")->click();
+        return QString::fromLatin1(contents(ctx_.programFolder() + QLatin1Char('/') + name)).simplified();
+    };
+    const QString plain = dataFileOfTheExample(false, QStringLiteral("plain.dat"));
+    EXPECT_TRUE(plain.contains(QStringLiteral(" .0472187 7.99952 .1911725 -.003889384 "))) << plain.toStdString();
+    EXPECT_EQ(dataFileOfTheExample(true, QStringLiteral("panel.dat")).toStdString(), plain.toStdString());
 }
 
 // Закрыть hides the dialog and leaves the data file open: the run goes on writing a row a draw

@@ -87,7 +87,8 @@ void SettingsPanel::TakeFieldValue(PanelField field, double value) {
         return;
     case PanelField::Distance:
         s.InputDistance = value;
-        if (!IsSet(s.OriginCentreFlag) && value < profile_.minStarDistance) return;
+        // The start follows every distance typed, a near one too: an origin change converts it,
+        // and the preview draws it, as the box holds it.
         draftSim().InitialStateFromInputs();
         redraw();
         return;

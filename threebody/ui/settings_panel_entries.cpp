@@ -57,11 +57,8 @@ void SettingsPanel::ShowField(PanelField field, double value, const QString& for
 }
 
 void SettingsPanel::OnBoxChanged(PanelField field, const QString& text) {
-    if (field == PanelField::StarSpeed && text.isEmpty()) {
-        if (profile_.emptyStarSpeedShowsZero) Entry(field).writeValue(0, QStringLiteral("0.00"));
-        return;
-    }
-    // An empty box, a lone "-" or separator, leaves the stored value as it was.
+    // An empty box, a lone "-" or separator, leaves the stored value as it was, and the text as
+    // the teacher left it for the keys that follow; leaving the box shows the value again.
     if (const std::optional<double> value = ReadNumber(text)) TakeFieldValue(field, *value);
 }
 

@@ -78,7 +78,6 @@ SettingsPanelProfile MakeLindaroPanelProfile() {
     // Nearer the planet or the star than its radius is refused by lindaro's own distance check.
     p.distanceTooNear = {};
     p.noPreRunBeyond.reset();
-    p.emptyStarSpeedShowsZero = false;
     p.previewLightBodyRays = false;
 
     p.distanceCaptionLight = QStringLiteral("Расст. спутник - планета:");

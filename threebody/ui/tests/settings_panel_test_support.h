@@ -237,8 +237,6 @@ protected:
             if (!rule.allowMinus && box.minimum <= 0)
                 box.notApplicable.push_back({tessmoor::EntryCase::BelowRange,
                                              "the box takes no minus, and its range starts at 0"});
-            if (field == PanelField::StarSpeed && profile.emptyStarSpeedShowsZero)
-                box.notApplicable.push_back({tessmoor::EntryCase::Emptied, "the emptied box shows 0 at once"});
             if (!row.barName.isEmpty())
                 // A bar enters its value into the panel's draft, as its box does; nothing runs it
                 // before a command takes it.

@@ -224,12 +224,7 @@ TEST_F(StartedQuessel, EmptiedBoxesKeepTheStoredValue) {
 // The teacher clicks the stars' speed, empties it and types 1.2: the box reads 1.2 (nothing the
 // program wrote into the emptied box is there for the keys to go into), and Enter and Ok take it.
 TEST_F(StartedQuessel, AnEmptiedStarSpeedTakesTheKeysThatFollow) {
-    panel().activateWindow();
-    ASSERT_TRUE(tessmoor::testing::waitPatientlyForActive(&panel()));
-    QLineEdit& starSpeed = box("Text_Velpl");
-    QTest::mouseClick(&starSpeed, Qt::LeftButton, Qt::NoModifier, starSpeed.rect().center());
-    ASSERT_TRUE(starSpeed.hasFocus());
-    QTest::keyClick(&starSpeed, Qt::Key_A, Qt::ControlModifier);
+    QLineEdit& starSpeed = clickIntoAndSelectAll("Text_Velpl");
     QTest::keyClick(&starSpeed, Qt::Key_Backspace);
     EXPECT_EQ(starSpeed.text(), QString());
     QTest::keyClicks(&starSpeed, QStringLiteral("1.2"));

@@ -199,21 +199,22 @@ TEST_F(StartedLindaro, OriginsNameTheDistanceAndTheUnits) {
     ExpectNear(entered().TestBodyStart, start, 1e-9);
 }
 
-// A satellite 0.04 above the planet (mass 1/3, so the planet stands 0.75 above the centre of mass
-// and moves at 1.08 x 0.75 = 0.81), at 2.5 = sqrt(0.25 / 0.04) about it, square to the radius:
-// reached by two orders of keys, then the origin changed with the mouse. The satellite keeps its
-// place and velocity: 0.79 from the centre of mass at 3.31, 1.04 from the star (0.25 below the
-// centre, moving at -0.27) at 3.58; the preview before the click and the run after Ok start there.
-void PressKeys(QWidget& widget, const char* keys, Qt::Key special) {
+// Types `keys` into `widget`, '<' as the Left arrow.
+void TypeWithLeftArrow(QWidget& widget, const char* keys) {
     for (const char* key = keys; *key; ++key) {
         if (*key == '<') {
-            QTest::keyClick(&widget, special);
+            QTest::keyClick(&widget, Qt::Key_Left);
         } else {
             QTest::keyClick(&widget, *key);
         }
     }
 }
 
+// A satellite 0.04 above the planet (mass 1/3, so the planet stands 0.75 above the centre of mass
+// and moves at 1.08 x 0.75 = 0.81), at 2.5 = sqrt(0.25 / 0.04) about it, square to the radius:
+// reached by two orders of keys, then the origin changed with the mouse. The satellite keeps its
+// place and velocity: 0.79 from the centre of mass at 3.31, 1.04 from the star (0.25 below the
+// centre, moving at -0.27) at 3.58; the preview before the click and the run after Ok start there.
 struct NearSatelliteKeys {
     const char* name;
     const char* keys;  // '<' is the Left arrow
@@ -235,13 +236,8 @@ class NearSatellite : public StartedLindaro,
 
 TEST_P(NearSatellite, ConvertsToAnotherOriginFromTheDistanceTheBoxHolds) {
     const auto& [keys, origin] = GetParam();
-    panel().activateWindow();
-    ASSERT_TRUE(tessmoor::testing::waitPatientlyForActive(&panel()));
-    QLineEdit& distance = box("Text_Distance");
-    QTest::mouseClick(&distance, Qt::LeftButton, Qt::NoModifier, distance.rect().center());
-    ASSERT_TRUE(distance.hasFocus());
-    QTest::keyClick(&distance, Qt::Key_A, Qt::ControlModifier);
-    PressKeys(distance, keys.keys, Qt::Key_Left);
+    QLineEdit& distance = clickIntoAndSelectAll("Text_Distance");
+    TypeWithLeftArrow(distance, keys.keys);
     ASSERT_EQ(distance.text(), QStringLiteral("0.04"));
     const PhasePoint satellite{0, 0.79, 2.5 + 0.81, 0};
     ExpectNear(entered().TestBodyStart, satellite, 1e-12);

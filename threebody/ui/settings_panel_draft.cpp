@@ -6,8 +6,8 @@ namespace threebody {
 
 void SettingsPanel::takeDraft() {
     sim().TakePanelInputs(draftSim());
-    // The start from the values taken: the draft's follows the boxes only where its preview does
-    // (not below the smallest distance about a body), and may still be one a text on the way left.
+    // The start from the values taken: the draft's may still be one a text on the way left where
+    // a text made none (stars too fast to recompute, a satellite at the planet's centre).
     sim().InitialStateFromInputs();
     // The distance taken, not one a keystroke passed on the way to it (the 5 of a 5 corrected
     // to 0.5), says whether the start lies too far out for a pre-run.

@@ -57,11 +57,8 @@ void SettingsPanel::ShowField(PanelField field, double value, const QString& for
 }
 
 void SettingsPanel::OnBoxChanged(PanelField field, const QString& text) {
-    if (field == PanelField::StarSpeed && text.isEmpty()) {
-        if (profile_.emptyStarSpeedShowsZero) Entry(field).writeValue(0, QStringLiteral("0.00"));
-        return;
-    }
-    // An empty box, a lone "-" or separator, leaves the stored value as it was.
+    // An empty box, a lone "-" or separator, leaves the stored value as it was, and the text as
+    // the teacher left it for the keys that follow; leaving the box shows the value again.
     if (const std::optional<double> value = ReadNumber(text)) TakeFieldValue(field, *value);
 }
 
@@ -87,7 +84,8 @@ void SettingsPanel::TakeFieldValue(PanelField field, double value) {
         return;
     case PanelField::Distance:
         s.InputDistance = value;
-        if (!IsSet(s.OriginCentreFlag) && value < profile_.minStarDistance) return;
+        // The start follows every distance typed, a near one too: an origin change converts it,
+        // and the preview draws it, as the box holds it.
         draftSim().InitialStateFromInputs();
         redraw();
         return;

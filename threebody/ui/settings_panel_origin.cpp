@@ -27,6 +27,9 @@ void SettingsPanel::ConvertInputOrigin(int clickedOrigin) {
         return;
     }
     panelActive_ = false;
+    // The start converted is the one the boxes hold about the origin they were entered about,
+    // whatever keys led to their texts.
+    draftSim().InitialStateFromInputs();
     ReadOriginOptions();
     draftSim().ConvertInputOrigin();
     for (const PanelField field : kOriginRows) {

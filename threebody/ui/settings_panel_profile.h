@@ -64,8 +64,6 @@ struct SettingsPanelProfile {
     // A distance taken into the run's record beyond this clears PreRunFlag (no pre-run for a
     // start far outside the pair); none: the panel never touches the flag.
     std::optional<double> noPreRunBeyond;
-    // An emptied box of the light body's speed is written "0.00", or else left empty.
-    bool emptyStarSpeedShowsZero;
 
     QString distanceCaptionLight;   // Label_Distance with the light body as origin
     QString distanceCaptionCentre;  // with the centre of mass

@@ -77,9 +77,7 @@ SettingsPanelProfile MakeLindaroPanelProfile() {
                         QStringLiteral("Расстояние до спутника")};
     // Nearer the planet or the star than its radius is refused by lindaro's own distance check.
     p.distanceTooNear = {};
-    // A distance typed below minStarDistance about the planet or the star waits for that check.
     p.noPreRunBeyond.reset();
-    p.emptyStarSpeedShowsZero = false;
     p.previewLightBodyRays = false;
 
     p.distanceCaptionLight = QStringLiteral("Расст. спутник - планета:");

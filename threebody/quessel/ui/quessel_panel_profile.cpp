@@ -82,7 +82,6 @@ SettingsPanelProfile MakeQuesselPanelProfile() {
         QStringLiteral("Admissible values are between 0.05 and 10 (in units of the Planet -- Star distance)."),
         QStringLiteral("Distance of the Satellite")};
     p.noPreRunBeyond = 3;
-    p.emptyStarSpeedShowsZero = true;
     p.previewLightBodyRays = true;
 
     p.distanceCaptionCentre = QStringLiteral("Расст. планета - центр м.:");

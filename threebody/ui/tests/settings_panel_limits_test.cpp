@@ -213,8 +213,28 @@ TEST_F(StartedQuessel, EmptiedBoxesKeepTheStoredValue) {
     QLineEdit& starSpeed = box("Text_Velpl");
     starSpeed.selectAll();
     QTest::keyClick(&starSpeed, Qt::Key_Backspace);
-    EXPECT_EQ(starSpeed.text(), QStringLiteral("0.00")) << "an emptied stars' speed reads as 0";
-    EXPECT_DOUBLE_EQ(entered().StarSpeed, 0);
+    EXPECT_EQ(starSpeed.text(), QString());
+    EXPECT_DOUBLE_EQ(entered().StarSpeed, 1);
+    QTest::keyClick(&starSpeed, Qt::Key_Return);
+    EXPECT_TRUE(ctx_.scripted().calls().empty());
+    EXPECT_EQ(starSpeed.text(), QStringLiteral("1.0"));
+    EXPECT_DOUBLE_EQ(entered().StarSpeed, 1);
+}
+
+// The teacher clicks the stars' speed, empties it and types 1.2: the box reads 1.2 (nothing the
+// program wrote into the emptied box is there for the keys to go into), and Enter and Ok take it.
+TEST_F(StartedQuessel, AnEmptiedStarSpeedTakesTheKeysThatFollow) {
+    QLineEdit& starSpeed = clickIntoAndSelectAll("Text_Velpl");
+    QTest::keyClick(&starSpeed, Qt::Key_Backspace);
+    EXPECT_EQ(starSpeed.text(), QString());
+    QTest::keyClicks(&starSpeed, QStringLiteral("1.2"));
+    EXPECT_EQ(starSpeed.text(), QStringLiteral("1.2"));
+    QTest::keyClick(&starSpeed, Qt::Key_Return);
+    EXPECT_TRUE(ctx_.scripted().calls().empty()) << "a message for an allowed speed";
+    EXPECT_EQ(starSpeed.text(), QStringLiteral("1.2"));
+    tessmoor::clickAsTeacher(ctx_.scripted(), find<QPushButton>("Command_Ok"));
+    EXPECT_TRUE(ctx_.scripted().calls().empty());
+    EXPECT_DOUBLE_EQ(state().StarSpeed, 1.2);
 }
 
 TEST_F(StartedQuessel, LoneSeparatorIsSkippedAndRestoredOnEnter) {

@@ -156,6 +156,18 @@ protected:
         QTest::keyClicks(&b, keys);
     }
 
+    // The panel active, the box `name` clicked into with the mouse and its text selected with
+    // Ctrl+A, as the teacher starts to type over it.
+    QLineEdit& clickIntoAndSelectAll(const char* name) {
+        panel().activateWindow();
+        EXPECT_TRUE(tessmoor::testing::waitPatientlyForActive(&panel()));
+        QLineEdit& b = box(name);
+        QTest::mouseClick(&b, Qt::LeftButton, Qt::NoModifier, b.rect().center());
+        EXPECT_TRUE(b.hasFocus());
+        QTest::keyClick(&b, Qt::Key_A, Qt::ControlModifier);
+        return b;
+    }
+
     // Replaces the box's text by typing `keys` and presses Enter, which validates it.
     void typeAndEnter(const char* name, const QString& keys) {
         QLineEdit& b = box(name);
@@ -237,8 +249,6 @@ protected:
             if (!rule.allowMinus && box.minimum <= 0)
                 box.notApplicable.push_back({tessmoor::EntryCase::BelowRange,
                                              "the box takes no minus, and its range starts at 0"});
-            if (field == PanelField::StarSpeed && profile.emptyStarSpeedShowsZero)
-                box.notApplicable.push_back({tessmoor::EntryCase::Emptied, "the emptied box shows 0 at once"});
             if (!row.barName.isEmpty())
                 // A bar enters its value into the panel's draft, as its box does; nothing runs it
                 // before a command takes it.

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <tuple>
 
 #include "common/core/recording_canvas.h"
 #include "threebody/draw/settings_preview.h"
@@ -196,6 +198,70 @@ TEST_F(StartedLindaro, OriginsNameTheDistanceAndTheUnits) {
     EXPECT_EQ(box("Text_Velsat").text(), QStringLiteral("1.0"));
     ExpectNear(entered().TestBodyStart, start, 1e-9);
 }
+
+// Types `keys` into `widget`, '<' as the Left arrow.
+void TypeWithLeftArrow(QWidget& widget, const char* keys) {
+    for (const char* key = keys; *key; ++key) {
+        if (*key == '<') {
+            QTest::keyClick(&widget, Qt::Key_Left);
+        } else {
+            QTest::keyClick(&widget, *key);
+        }
+    }
+}
+
+// A satellite 0.04 above the planet (mass 1/3, so the planet stands 0.75 above the centre of mass
+// and moves at 1.08 x 0.75 = 0.81), at 2.5 = sqrt(0.25 / 0.04) about it, square to the radius:
+// reached by two orders of keys, then the origin changed with the mouse. The satellite keeps its
+// place and velocity: 0.79 from the centre of mass at 3.31, 1.04 from the star (0.25 below the
+// centre, moving at -0.27) at 3.58; the preview before the click and the run after Ok start there.
+struct NearSatelliteKeys {
+    const char* name;
+    const char* keys;  // '<' is the Left arrow
+};
+
+const NearSatelliteKeys kNearSatelliteKeys[] = {{"Typed", "0.04"}, {"ZeroPutInFrontOfTheFour", "0.4<0"}};
+
+struct NearSatelliteOrigin {
+    const char* name;
+    const char* option;
+    double distance, speed;
+};
+
+const NearSatelliteOrigin kNearSatelliteOrigins[] = {{"AboutTheCentre", "Option_Center", 0.79, 3.31},
+                                                     {"AboutTheStar", "Option_Helio", 1.04, 3.58}};
+
+class NearSatellite : public StartedLindaro,
+                      public ::testing::WithParamInterface<std::tuple<NearSatelliteKeys, NearSatelliteOrigin>> {};
+
+TEST_P(NearSatellite, ConvertsToAnotherOriginFromTheDistanceTheBoxHolds) {
+    const auto& [keys, origin] = GetParam();
+    QLineEdit& distance = clickIntoAndSelectAll("Text_Distance");
+    TypeWithLeftArrow(distance, keys.keys);
+    ASSERT_EQ(distance.text(), QStringLiteral("0.04"));
+    const PhasePoint satellite{0, 0.79, 2.5 + 0.81, 0};
+    ExpectNear(entered().TestBodyStart, satellite, 1e-12);
+
+    tessmoor::clickAsTeacher(ctx_.scripted(), find<QRadioButton>(origin.option));
+    EXPECT_TRUE(ctx_.scripted().calls().empty());
+    ASSERT_TRUE(find<QRadioButton>(origin.option).isChecked());
+    EXPECT_NEAR(entered().InputDistance, origin.distance, 1e-12);
+    EXPECT_NEAR(entered().InputSpeed, origin.speed, 1e-12);
+    EXPECT_NEAR(entered().InputAngle, 0, 1e-9);
+    EXPECT_NEAR(entered().InputDirection, 90, 1e-9);
+    ExpectNear(entered().TestBodyStart, satellite, 1e-12);
+
+    tessmoor::clickAsTeacher(ctx_.scripted(), find<QPushButton>("Command_Ok"));
+    EXPECT_TRUE(ctx_.scripted().calls().empty());
+    ExpectNear(state().TestBodyStart, satellite, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(KeyOrders, NearSatellite,
+                         ::testing::Combine(::testing::ValuesIn(kNearSatelliteKeys),
+                                            ::testing::ValuesIn(kNearSatelliteOrigins)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+                         });
 
 TEST_F(StartedLindaro, AMasslessPlanetAsOriginTakesThePlanetsUnitsWithoutRefusal) {
     find<QRadioButton>("Option_Center").click();

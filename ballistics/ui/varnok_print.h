@@ -59,7 +59,6 @@ public:
     // puts another scene on the screen.
     void FinishFigure();
 
-    bool dataFileOpen() const { return writingData(); }
     bool dialogVisible() const;
     // The dialog shown comes in front of the program's windows: the magnifier, raised at each
     // launch, stands where the dialog does and would hide its buttons while a figure is printed.

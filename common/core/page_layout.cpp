@@ -98,8 +98,8 @@ void PageLayout::setUnits(LengthUnit unit) {
     availableHeight_ =
         static_cast<double>(metrics_.pageHeightTwips - cursorTwips_) / twipsPerUnit_ - bottomMargin_;
     if (oldTwipsPerUnit != 0) {
-        textOf(shown_, SizeBox::Width) = formatForUnit(figure_.PrintFigWidth / pixelsPerUnitX_);
-        textOf(shown_, SizeBox::Height) = formatForUnit(figure_.PrintFigHeight / pixelsPerUnitY_);
+        textOf(shown_, SizeBox::Width) = formatForUnit(nextWidth_ / pixelsPerUnitX_);
+        textOf(shown_, SizeBox::Height) = formatForUnit(nextHeight_ / pixelsPerUnitY_);
         textOf(shown_, SizeBox::TopMargin) = formatForUnit(topMargin_);
         textOf(shown_, SizeBox::BottomMargin) = formatForUnit(bottomMargin_);
         accepted_ = shown_;
@@ -122,14 +122,18 @@ bool PageLayout::layoutFigure(const SizeTexts& shown) {
 
     const std::int64_t width = roundWide(figWidthUnits_ * pixelsPerUnitX_);
     const std::int64_t height = roundWide(figHeightUnits_ * pixelsPerUnitY_);
-    figure_.PrintFigWidth = clampToInt32(width);
-    figure_.PrintFigHeight = clampToInt32(height);
+    nextWidth_ = clampToInt32(width);
+    nextHeight_ = clampToInt32(height);
 
-    const std::int64_t leftTwips = roundWide(
-        (static_cast<double>(metrics_.pageWidthTwips) - static_cast<double>(width) * metrics_.twipsPerPixelX) / 2);
-    figure_.PrintFigLeft = clampToInt32(truncWide(static_cast<double>(leftTwips) / metrics_.twipsPerPixelX));
+    if (!held_) {
+        figure_.PrintFigWidth = nextWidth_;
+        figure_.PrintFigHeight = nextHeight_;
+        const std::int64_t leftTwips = roundWide(
+            (static_cast<double>(metrics_.pageWidthTwips) - static_cast<double>(width) * metrics_.twipsPerPixelX) / 2);
+        figure_.PrintFigLeft = clampToInt32(truncWide(static_cast<double>(leftTwips) / metrics_.twipsPerPixelX));
+    }
 
-    if (sheetFresh_) {
+    if (sheetFresh_ && !held_) {
         cursorTwips_ = roundWide(topMargin_ * twipsPerUnit_ - kTopMarginAllowanceTwips);
         figure_.PrintFigTop = clampToInt32(truncWide(static_cast<double>(cursorTwips_) / metrics_.twipsPerPixelY));
     }
@@ -138,8 +142,8 @@ bool PageLayout::layoutFigure(const SizeTexts& shown) {
         static_cast<double>(truncWide(static_cast<double>(metrics_.pageHeightTwips - cursorTwips_) / twipsPerUnit_)) -
         bottomMargin_;
 
-    textOf(shown_, SizeBox::Width) = formatForUnit(figure_.PrintFigWidth / pixelsPerUnitX_);
-    textOf(shown_, SizeBox::Height) = formatForUnit(figure_.PrintFigHeight / pixelsPerUnitY_);
+    textOf(shown_, SizeBox::Width) = formatForUnit(nextWidth_ / pixelsPerUnitX_);
+    textOf(shown_, SizeBox::Height) = formatForUnit(nextHeight_ / pixelsPerUnitY_);
     textOf(accepted_, SizeBox::Width) = textOf(shown_, SizeBox::Width);
     textOf(accepted_, SizeBox::Height) = textOf(shown_, SizeBox::Height);
     return availableHeight_ <= 0;

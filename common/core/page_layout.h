@@ -73,6 +73,10 @@ public:
     // True when the room left below the cursor is 0 or less.
     bool layoutFigure(const SizeTexts& shown);
 
+    // While a figure is being drawn its box stays as it began: a size accepted meanwhile shows in
+    // the boxes and lays out the next figure, whose box the first layout after the hold takes.
+    void holdFigureBox(bool held) { held_ = held; }
+
     // Whether the text typed into a box is accepted (the over-limit question aside).
     BoxVerdict checkBox(SizeBox box, std::string_view text) const;
     // The box's text was accepted without a new layout (a margin of 0, or an over-limit value the
@@ -134,6 +138,10 @@ private:
     double availableHeight_ = 0;
     std::int64_t cursorTwips_ = 0;
     bool sheetFresh_ = true;
+    bool held_ = false;
+    // The box of the next figure, in printer pixels: the figure's own unless held.
+    std::int32_t nextWidth_ = 0;
+    std::int32_t nextHeight_ = 0;
     SizeTexts shown_;
     SizeTexts accepted_;
 };

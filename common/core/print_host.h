@@ -32,7 +32,7 @@ struct RunTime {
 // page geometry, so a model record may keep it.
 struct PrintRunState {
     bool PrintActive = false;       // a figure is being drawn on the page now
-    bool PrintWriteData = false;    // Start writes the data file instead of printing
+    bool PrintWriteData = false;    // the data-file box: the next Start writes the data file instead of printing
     bool PrintWriteValues = false;  // the data file ends with the parameter-value lines
     bool PrintPageDirty = false;    // the sheet holds a figure not yet sent to the printer
     RunTime PrintTargetTime;        // replay: the moment to re-run to
@@ -151,6 +151,9 @@ public:
     virtual bool openDataFile() = 0;
     // Finishing the figure or Eject: the data file is closed with its rows.
     virtual void closeDataFile() = 0;
+    // A data file Start opened is being written now. The open file, not the data-file box, decides
+    // what the finish, Eject and Close end: the box only says what the next Start does.
+    virtual bool dataFileOpen() const = 0;
     // Close, where it ends the data file (PrintDialogConfig::closeEndsDataFile): the data file
     // is closed too, keeping the rows written so far; a host whose finish does more than close
     // the file says what Close leaves out.

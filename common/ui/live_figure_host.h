@@ -35,7 +35,6 @@ public:
 
     // The page while a figure is being drawn on it, else null.
     Canvas* activePage();
-    bool writingData() const { return dataFile_.isOpen(); }
     PrintDialog* dialog() { return dialog_.get(); }
     const PrintDialog* dialog() const { return dialog_.get(); }
     // The dialog, made on first use. It stands over the program's window, so that its End stays
@@ -49,6 +48,7 @@ public:
     void ringStart() override { startRun_(); }
     bool openDataFile() override { return dataFile_.open(); }
     void closeDataFile() override { dataFile_.close(); }
+    bool dataFileOpen() const override { return dataFile_.isOpen(); }
     // Close, where it ends the data file, keeps the rows written so far: the file is closed whole
     // and no row follows.
     void abandonDataFile() override { dataFile_.close(); }

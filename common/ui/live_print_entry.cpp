@@ -17,7 +17,7 @@ LivePrintEntryOutcome RunLivePrintEntry(Dialogs& dialogs, PrintDialog& dialog, Q
     }
     if (!dialog.showDialog()) return LivePrintEntryOutcome::DialogNotShown;
     const PrintRunState& state = dialog.hostState();
-    if (state.PrintActive || state.PrintWriteData) dialog.ringFinish();
+    if (state.PrintActive || dialog.writingDataFile()) dialog.ringFinish();
     dialog.ringReset();
     // Finishing a figure can redraw the program's other windows over the dialog; the dialog the
     // teacher asked for comes to the front.

@@ -262,6 +262,7 @@ void PrintDialog::noPrinter() {
 
 void PrintDialog::chooseUnit(LengthUnit unit) {
     if (!loaded_) return;
+    holdBoxOfFigureBeingDrawn();
     layout_->setUnits(unit);
     showLayout();
 }
@@ -285,15 +286,18 @@ void PrintDialog::layoutFigure() {
         const NumericEntry& entry = *sizeEntries_[i];
         typed[i] = (entry.edited() ? entry.lastValidText() : entry.text()).toStdString();
     }
+    holdBoxOfFigureBeingDrawn();
     const bool noRoom = layout_->layoutFigure(typed);
-    // A figure being drawn follows its box wherever the layout moves it.
-    if (sheet_ && sheet_->clip()) clipToFigureBox();
     showLayout();
     if (noRoom) {
         ctx_.dialogs().message(config_.noRoomText,
                                config_.noRoomTitle, Dialogs::Icon::Critical);
     }
 }
+
+// A figure being drawn (its drawing clipped to its box) keeps the box it began with: the host
+// draws, frames and captions it there, and a size typed meanwhile lays out the next figure.
+void PrintDialog::holdBoxOfFigureBeingDrawn() { layout_->holdFigureBox(sheet_ && sheet_->clip().has_value()); }
 
 void PrintDialog::dropDraft() {
     for (NumericEntry* entry : sizeEntries_)
@@ -430,6 +434,10 @@ void PrintDialog::closeEvent(QCloseEvent* event) {
 
 void PrintDialog::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && config_.nextFigureAtActivation && isActiveWindow()) {
+        readyForNextFigure(kStatusGrey);
+        return;
+    }
     if (event->type() != QEvent::WindowStateChange || !(windowState() & Qt::WindowMinimized)) return;
     // Minimising the dialog cancels; the window manager minimising it with the program's window it
     // stands over (and bringing it back with that window) does not.

@@ -128,6 +128,9 @@ struct PrintDialogConfig {
     bool choosePrinterAtLoad = true;
     // Close drops everything not yet sent, earlier figures of the sheet included.
     bool closeAbandonsSheet = false;
+    // Every activation of the window readies it for the next figure on the same sheet
+    // (readyForNextFigure, the status strip grey).
+    bool nextFigureAtActivation = false;
     // Live flows: Close ends a data file being written; otherwise Close only hides the dialog and
     // the rows go on until the finish (End, the Print menu, the host's own finish) or Eject.
     bool closeEndsDataFile = true;
@@ -194,12 +197,20 @@ public:
     const PrintFigureBox& hostFigure() const { return figure_; }
     // A replay or an export is running inside Start.
     bool isBusy() const { return running_; }
+    // Live flows: a data file Start opened is being written (whatever the data-file box shows now).
+    bool writingDataFile() const;
 
     // The finish doorbell (`Picture_Link`): replay: the end-early question; live: the figure is
     // finished and a data file closed; recorded stretch: the recorded figure is finished.
     void ringFinish();
-    // The reset doorbell (`Picture_Go`): units and layout recomputed, idle appearance.
+    // The reset doorbell (`Picture_Go`): units and layout recomputed, idle appearance. A click on
+    // the status strip rings it too, unless a figure is being drawn or a data file written.
     void ringReset();
+    // The dialog readied for the next figure on the same sheet, as an activation of a replay
+    // program's dialog does: the status strip in `statusBack` without its text, Start enabled, End
+    // disabled, Eject disabled unless the sheet holds a figure waiting to be sent. Nothing (false)
+    // while a figure is being drawn, or a replay or an export runs.
+    bool readyForNextFigure(Color statusBack);
     // The status strip's colour and text, as a host shows it around its own printing.
     void setStatus(Color back, const QString& text);
     void enableEject(bool enabled = true);
@@ -247,6 +258,7 @@ private:
     void chooseUnit(LengthUnit unit);
     void showLayout();
     void layoutFigure();
+    void holdBoxOfFigureBeingDrawn();
     void validateBox(SizeBox box, NumericEntry& entry);
     // What was typed and not yet checked goes: the boxes hold the sizes the layout last accepted.
     void dropDraft();
@@ -284,9 +296,12 @@ private:
     void endClicked();
     void confirmEarlyEnd();
     void finishLiveFigure();
+    enum class DataFileEnd { Closed, Abandoned };
+    void endDataFile(DataFileEnd how);
     void finishRecordedFigure();
     void cancelPrinting();
     void resetPrintDialog();
+    void statusStripClicked();
     bool sendSheet();
     // Draws the sheet on the printer, ends the document and empties the sheet. A failure is told
     // and keeps the sheet as it was, to be sent again. True when the document went out whole.

@@ -223,6 +223,7 @@ void PrintDialog::connectControls() {
     if (commandEnd_) connect(commandEnd_, &QPushButton::clicked, this, [this] { endClicked(); });
     connect(commandEject_, &QPushButton::clicked, this, [this] { ejectSheet(); });
     connect(commandCancel_, &QPushButton::clicked, this, [this] { cancelPrinting(); });
+    pictureGo_->setOnClick([this] { statusStripClicked(); });
     connect(mnuClose_, &QAction::triggered, this, [this] { cancelPrinting(); });
     connect(mnuHelp_, &QAction::triggered, this, [this] { showHelp(); });
 }

@@ -215,7 +215,9 @@ void PrintDialog::advanceProgress() {
 
 void PrintDialog::liveStart() {
     BusyCursor busy;
-    const bool dataFile = checkWrite_ && state_.PrintWriteData;
+    // What the box shows is what Start does.
+    const bool dataFile = isChecked(checkWrite_);
+    state_.PrintWriteData = dataFile;
     // The file's name is asked before the dialog turns busy: a name box or overwrite question
     // left with Cancel leaves the dialog as it was before Start, out of the data mode.
     if (dataFile && !liveHost_->openDataFile()) {
@@ -242,6 +244,22 @@ void PrintDialog::liveStart() {
     setStatus(kBlue, config_.armedStatus);
     liveHost_->ringStart();
 }
+
+// The file Start opened ends, and with it the data mode: the box unticked, Start back for the
+// next figure or file, End with nothing left to end.
+void PrintDialog::endDataFile(DataFileEnd how) {
+    if (how == DataFileEnd::Abandoned) {
+        liveHost_->abandonDataFile();
+    } else {
+        liveHost_->closeDataFile();
+    }
+    state_.PrintWriteData = false;
+    if (checkWrite_) checkWrite_->setChecked(false);
+    commandPrint_->setEnabled(true);
+    if (commandEnd_) commandEnd_->setEnabled(false);
+}
+
+bool PrintDialog::writingDataFile() const { return liveHost_ && liveHost_->dataFileOpen(); }
 
 // ---- End.
 
@@ -274,10 +292,7 @@ void PrintDialog::confirmEarlyEnd() {
 }
 
 void PrintDialog::finishLiveFigure() {
-    if (state_.PrintWriteData) {
-        liveHost_->closeDataFile();
-        state_.PrintWriteData = false;
-    }
+    if (writingDataFile()) endDataFile(DataFileEnd::Closed);
     if (state_.PrintActive) {
         // The run's drawing ends here: a tick while the layout's message about the next figure
         // stands must draw nothing more onto the finished figure, whose clip is lifted.
@@ -329,12 +344,8 @@ void PrintDialog::cancelPrinting() {
         state_.PrintActive = false;
         takeOpenFigureOff();
         // A data file being written keeps the rows written so far; where Close does not end it,
-        // the data mode stays as it is and the rows go on.
-        if (state_.PrintWriteData && config_.closeEndsDataFile) {
-            liveHost_->abandonDataFile();
-            state_.PrintWriteData = false;
-            if (checkWrite_) checkWrite_->setChecked(false);
-        }
+        // the file stays open and the rows go on until the finish or Eject.
+        if (config_.closeEndsDataFile && writingDataFile()) endDataFile(DataFileEnd::Abandoned);
         // An abandoned sheet starts afresh: the next figure is laid out from the top margin.
         if (config_.closeAbandonsSheet && sheet_) {
             sheet_->clearAll();
@@ -342,7 +353,7 @@ void PrintDialog::cancelPrinting() {
             layout_->setSheetFresh(true);
             layoutFigure();
             // A data file begun by Start (Start then stays disabled) keeps its writing state.
-            if (state_.PrintWriteData && !commandPrint_->isEnabled()) {
+            if (writingDataFile()) {
                 setMarginBoxEnabled(layout_->sheetFresh());
             } else {
                 setIdleAppearance();
@@ -390,8 +401,26 @@ void PrintDialog::cancelFigure() {
 
 void PrintDialog::ringReset() { resetPrintDialog(); }
 
+// The teacher's way to the next figure on the same sheet after a finished one; a figure or a data
+// file under way is ended by End, never dropped from under the run this way.
+void PrintDialog::statusStripClicked() {
+    if (state_.PrintActive || writingDataFile()) return;
+    resetPrintDialog();
+}
+
+bool PrintDialog::readyForNextFigure(Color statusBack) {
+    if (!loaded_ || running_ || state_.PrintActive) return false;
+    setStatus(statusBack, QString());
+    pictureGo_->clearProgress();
+    commandPrint_->setEnabled(true);
+    if (commandEnd_) commandEnd_->setEnabled(false);
+    if (!state_.PrintPageDirty) commandEject_->setEnabled(false);
+    return true;
+}
+
 void PrintDialog::resetPrintDialog() {
     if (!loaded_ || running_) return;
+    holdBoxOfFigureBeingDrawn();
     layout_->setUnits(layout_->unit());
     layoutFigure();
     setStatus(kStatusGrey, QString());
@@ -410,9 +439,8 @@ void PrintDialog::resetPrintDialog() {
 
 void PrintDialog::ejectSheet() {
     if (!loaded_ || running_) return;
-    if (config_.flow != PrintFlow::Replay && state_.PrintWriteData) {
-        liveHost_->closeDataFile();
-        state_.PrintWriteData = false;
+    if (writingDataFile()) {
+        endDataFile(DataFileEnd::Closed);
         return;
     }
     if (config_.flow == PrintFlow::RecordedStretch) {

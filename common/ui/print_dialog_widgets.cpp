@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -23,6 +24,25 @@ StatusStrip::StatusStrip(QWidget* parent)
     palette.setColor(QPalette::WindowText, toQColor(colors::white));
     label_->setPalette(palette);
     label_->hide();
+}
+
+// The press is taken, so that the release (over the label too, which passes both on) comes here.
+void StatusStrip::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+// Acting on the release, not the press: a message the reset shows (no room left for the next
+// figure) must not take the release that belongs to the click.
+void StatusStrip::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick_) {
+        onClick_();
+        return;
+    }
+    QWidget::mouseReleaseEvent(event);
 }
 
 void StatusStrip::setBackColor(Color c) {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class QLabel;
@@ -35,11 +36,16 @@ public:
     void clearProgress();
     QString progressText() const { return progressText_; }
     Color progressTextColor() const { return progressTextColor_; }
+    // A click on the strip (its label included): the button released over it.
+    void setOnClick(std::function<void()> onClick) { onClick_ = std::move(onClick); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    std::function<void()> onClick_;
     QLabel* label_;
     Color back_;
     int fill_ = 0;

@@ -28,6 +28,7 @@ public:
     // pellizo writes no data file.
     bool openDataFile() override { return false; }
     void closeDataFile() override {}
+    bool dataFileOpen() const override { return false; }
 
 private:
     std::function<void()> ringStart_;

@@ -57,6 +57,7 @@ tessmoor::PrintDialogConfig MorvanePrintDialogConfig(std::int16_t frameMode) {
     c.ejectErrorOrder = tessmoor::EjectErrorOrder::DescriptionFirst;
     c.noRoomTitle = QStringLiteral("Настройка печати");
     c.stopQuestion = QStringLiteral("Вы действительно хотите прекратить печатать траекторию?");
+    c.nextFigureAtActivation = true;
     return c;
 }
 
@@ -131,7 +132,12 @@ bool MorvanePrintHost::showPrintDialog(int frameMode) {
     } else {
         dialog_ = std::make_unique<tessmoor::PrintDialog>(host_.context(), *this, MorvanePrintDialogConfig(code));
     }
-    return dialog_->showDialog();
+    if (!dialog_->showDialog()) return false;
+    // Shown again while it stands open behind the view, the dialog comes in front and is activated:
+    // its activation readies it for the next figure.
+    dialog_->raise();
+    dialog_->activateWindow();
+    return true;
 }
 
 void MorvanePrintHost::ShowPrintFrameHint() {

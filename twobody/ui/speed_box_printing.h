@@ -27,7 +27,7 @@ QString speedBoxPrintHelpText(const QString& whatIsPrinted);
 class SpeedBoxPrintHost : public tessmoor::LiveFigureHost, public FourNumberRows {
 public:
     // The rows of the run while the data file is open, else null.
-    FourNumberRows* rows() { return writingData() ? this : nullptr; }
+    FourNumberRows* rows() { return dataFileOpen() ? this : nullptr; }
     void DataRow(float x, float y, float third, float fourth) final;
 
 protected:

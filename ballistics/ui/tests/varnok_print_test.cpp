@@ -13,6 +13,8 @@
 #include "ballistics/ui/varnok_print.h"
 #include "common/ui/example_manager.h"
 #include "common/core/trajectory_data_file.h"
+#include "common/testing/data_file_end_checks.h"
+#include "common/testing/typed_size_checks.h"
 #include "common/testing/data_file_start_checks.h"
 #include "common/testing/failed_sheet_write_checks.h"
 #include "common/testing/file_contents.h"
@@ -351,6 +353,20 @@ TEST_F(VarnokPrintTest, AFileSizeLimitIsToldAsAFullDiskAndTheProgramGoesOn) {
 
 TEST_F(VarnokPrintTest, DataFileStartLeftWithCancelLeavesTheDialogAsBefore) {
     tessmoor::expectDataFileStartLeftWithCancelLeavesTheDialogAsBefore(ctx_, *dialog, ctx_.currentFolder());
+}
+
+TEST_F(VarnokPrintTest, ADataFileEndsWithItsFigureWhateverItsBoxShows) {
+    tessmoor::expectADataFileEndsWithItsFigure(ctx_, *dialog, ctx_.currentFolder(), [this] {
+        if (!window().running()) window().Go();
+        for (int i = 0; i < 3; ++i) window().Tick();
+    });
+}
+
+TEST_F(VarnokPrintTest, ASizeTypedWhileAFigureIsDrawnLaysOutTheNextFigure) {
+    tessmoor::expectASizeTypedWhileAFigureIsDrawnLaysOutTheNextOne(*dialog, pdfPath, [this] {
+        if (!window().running()) window().Go();
+        for (int i = 0; i < 3; ++i) window().Tick();
+    });
 }
 
 // Начать, Старт, one launch flown, Закончить and Послать на принтер, under a limit on file size.

@@ -66,6 +66,7 @@ public:
     }
     bool openDataFile() override { return dataFile.open(); }
     void closeDataFile() override { dataFile.close(); }
+    bool dataFileOpen() const override { return dataFile.isOpen(); }
     void printingCancelled() override { ++cancels; }
 
     // One step of the host's run: the next segment on the page while printing, the row of the

@@ -140,6 +140,7 @@ public:
     PrintHostState state;
     std::vector<std::string> calls;
     bool dataFileOpens = true;
+    bool fileOpen = false;
 
     PrintHostState& printState() override { return state; }
     PrintFigureBox& printFigure() override { return state; }
@@ -148,9 +149,14 @@ public:
     void ringStart() override { calls.push_back("ringStart"); }
     bool openDataFile() override {
         calls.push_back("openDataFile");
+        fileOpen = dataFileOpens;
         return dataFileOpens;
     }
-    void closeDataFile() override { calls.push_back("closeDataFile"); }
+    void closeDataFile() override {
+        calls.push_back("closeDataFile");
+        fileOpen = false;
+    }
+    bool dataFileOpen() const override { return fileOpen; }
 };
 
 }  // namespace tessmoor::testing

@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QApplication>
 #include <QTest>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -29,6 +30,7 @@
 #include "common/testing/entry_command_checks.h"
 #include "common/testing/example_route_checks.h"
 #include "common/testing/figure_box_checks.h"
+#include "common/testing/second_figure_checks.h"
 #include "common/ui/print_dialog.h"
 #include "common/ui/tests/print_dialog_fakes.h"
 #include "common/testing/patient_wait.h"
@@ -531,6 +533,34 @@ TEST_F(MorvaneProgramTest, AFigurePrintedAfterARectangleZoomAboveTheStarKeepsToI
         drawnIn.PrintFigHeight = box.Height;
         return drawnIn;
     });
+}
+
+// Пуск, a while, Пауза, Файл > Печать, Начать; then a new run and Файл > Печать again: the dialog,
+// activated as it comes in front, is ready for the next figure on the same sheet.
+TEST_F(MorvaneProgramTest, ASecondFigureFollowsTheFirstOnTheSameSheet) {
+    Start({});
+    PlanetViewWindow* view = program->shownWindow();
+    ASSERT_NE(view, nullptr);
+    QPushButton& go = Child<QPushButton>(*view, "Command_Go");
+    const auto runAWhile = [&] {
+        QTest::mouseClick(&go, Qt::LeftButton);
+        for (int tick = 0; tick < 200; ++tick) view->SimulationTick();
+        QTest::mouseClick(&go, Qt::LeftButton);
+    };
+    runAWhile();
+    const QString pdf = ctx.programFolder() + QStringLiteral("/two.pdf");
+    tessmoor::PrintDialog* dialog = OpenPrintDialog(*view, pdf);
+    ASSERT_NE(dialog, nullptr);
+    QPushButton& start = Child<QPushButton>(*dialog, "Command_Print");
+    tessmoor::expectASecondFigureFollowsOnTheSameSheet(
+        *dialog, pdf, [&] { QTest::mouseClick(&start, Qt::LeftButton); },
+        [&] {
+            runAWhile();
+            ctx.scripted().answerMessage(Dialogs::Answer::Yes);
+            Child<QAction>(*view, "Mnu_Print").trigger();
+            QApplication::processEvents();
+            EXPECT_TRUE(start.isEnabled()) << "the dialog shown again keeps Начать grey";
+        });
 }
 
 // The panel's boxes typed in and not left under the example manager's new example, which is

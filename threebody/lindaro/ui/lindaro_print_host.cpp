@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QPalette>
-#include <QPushButton>
 
 #include "common/ui/app_context.h"
 #include "threebody/lindaro/draw/lindaro_printed_figure.h"
@@ -54,15 +53,11 @@ ThreeBodyPrintHost::AskedQuestion LindaroPrintHost::AskedInterval(int) const {
 // controls it names.
 void LindaroPrintHost::ActivatePrintDialog() {
     tessmoor::PrintDialog& d = dialog();
-    if (!d.isLoaded() || d.isBusy()) return;
     const QColor face = d.palette().color(QPalette::Button);
-    d.setStatus(tessmoor::rgb(face.red(), face.green(), face.blue()), QString());
-    if (auto* start = d.findChild<QPushButton*>(QStringLiteral("Command_Print"))) start->setEnabled(true);
-    if (auto* end = d.findChild<QPushButton*>(QStringLiteral("Command_End"))) end->setEnabled(false);
+    if (!d.readyForNextFigure(tessmoor::rgb(face.red(), face.green(), face.blue()))) return;
     if (auto* values = d.findChild<QCheckBox*>(QStringLiteral("Check_Values"))) {
         values->setChecked(state().Print.PrintWriteValues);
     }
-    if (!state().Print.PrintPageDirty) d.enableEject(false);
     if (tessmoor::Canvas* page = d.page()) {
         page->setFillStyle(tessmoor::FillStyle::solid);
         page->setFillColor(tessmoor::colors::white);

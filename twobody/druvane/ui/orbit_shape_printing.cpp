@@ -55,7 +55,7 @@ OrbitShapePrintHost::OrbitShapePrintHost(tessmoor::AppContext& ctx, const OrbitS
 void OrbitShapePrintHost::PutAwayOutsideEllipse() {
     tessmoor::PrintDialog* d = dialog();
     if (!d || !d->isLoaded()) return;
-    if (state().PrintActive || writingData()) d->ringFinish();
+    if (state().PrintActive || dataFileOpen()) d->ringFinish();
     d->hideDialog();
 }
 

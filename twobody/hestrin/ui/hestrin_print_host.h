@@ -31,6 +31,7 @@ public:
     void ringStart() override { ringStart_(); }
     bool openDataFile() override { return dataFile_.open(); }
     void closeDataFile() override { dataFile_.close(); }
+    bool dataFileOpen() const override { return dataFile_.isOpen(); }
 
     tessmoor::LiveDataFile& dataFile() { return dataFile_; }
 

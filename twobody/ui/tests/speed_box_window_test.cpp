@@ -5,10 +5,12 @@
 #include "twobody/ui/tests/speed_box_programs.h"
 
 #include "common/testing/box_passage_checks.h"
+#include "common/testing/data_file_end_checks.h"
 #include "common/testing/entry_command_checks.h"
 #include "common/testing/named_child.h"
 #include "common/testing/printer_choice_checks.h"
 #include "common/testing/text_contrast.h"
+#include "common/testing/typed_size_checks.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -282,9 +284,23 @@ TYPED_TEST(SpeedBoxPrinting, CloseWhileWritingEndsTheFileOnlyWhereTheProgramsClo
     const int rows = TypeParam::closeEndsDataFile ? 30 : 80;  // ten rows a tick
     EXPECT_EQ(this->contents(this->dataPath("part.dat")).count("\r\n"), 1 + rows);
     this->window().printing().ShowPrintDialog();
-    EXPECT_FALSE(this->window().printing().writingData());
+    EXPECT_FALSE(this->window().printing().dataFileOpen());
     this->ticks(2);
     EXPECT_EQ(this->contents(this->dataPath("part.dat")).count("\r\n"), 1 + rows);
+}
+
+TYPED_TEST(SpeedBoxPrinting, ADataFileEndsWithItsFigureWhateverItsBoxShows) {
+    tessmoor::expectADataFileEndsWithItsFigure(this->ctx_, *this->dialog, this->ctx_.programFolder(), [this] {
+        if (!this->window().running()) TypeParam::go(this->window());
+        this->ticks(3);
+    });
+}
+
+TYPED_TEST(SpeedBoxPrinting, ASizeTypedWhileAFigureIsDrawnLaysOutTheNextFigure) {
+    tessmoor::expectASizeTypedWhileAFigureIsDrawnLaysOutTheNextOne(*this->dialog, this->pdfPath, [this] {
+        if (!this->window().running()) TypeParam::go(this->window());
+        this->ticks(3);
+    });
 }
 
 TYPED_TEST(SpeedBoxPrinting, EndingTheProgramWhileWritingKeepsTheRowsInAWholeFile) {

@@ -81,13 +81,13 @@ void PrecessionPrintHost::showPrintDialog(QWidget& hostWindow) {
 }
 
 void PrecessionPrintHost::finishArmedFigure() {
-    if (!(shared_.Print.PrintActive || shared_.Print.PrintWriteData) || dialog_->isVisible()) return;
+    if (!(shared_.Print.PrintActive || dataFileOpen()) || dialog_->isVisible()) return;
     dialog_->showDialog();
     dialog_->ringFinish();
 }
 
 void PrecessionPrintHost::finishAndSend() {
-    if (shared_.Print.PrintWriteData) {
+    if (dataFileOpen()) {
         dataFile_.close();
         shared_.Print.PrintWriteData = false;
     }

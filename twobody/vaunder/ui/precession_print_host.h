@@ -35,7 +35,7 @@ public:
 
     // A row of the satellite's state; written only while the data file is open.
     void writeRow(const tessmoor::KeplerBody& satellite);
-    bool dataFileOpen() const { return dataFile_.isOpen(); }
+    bool dataFileOpen() const override { return dataFile_.isOpen(); }
 
     // File > Print: the dialog shown (Eject disabled at its first load), a figure or data file in
     // progress finished, the dialog back to idle.

@@ -152,7 +152,7 @@ void PrecessionWindow::Restart() {
         ResetPrecession();
         return;
     }
-    if (shared_.Print.PrintActive || shared_.Print.PrintWriteData) {
+    if (shared_.Print.PrintActive || print_->dataFileOpen()) {
         print_->finishArmedFigure();
         Go();
     }

@@ -22,6 +22,7 @@
 #include "common/testing/data_file_start_checks.h"
 #include "common/testing/file_size_limit.h"
 #include "common/testing/pdf_page.h"
+#include "common/testing/second_figure_checks.h"
 #include "common/testing/writer_in_another_process.h"
 #include "common/ui/live_data_file.h"
 #include "common/ui/print_dialog_sheet.h"
@@ -239,6 +240,18 @@ TEST_F(QuesselPrintTest, CloseWithoutPrintingBringsTheHiddenWindowBack) {
     Button("Command_Cancel")->click();
     EXPECT_EQ(calls, std::vector<std::string>{"show 1"});
     EXPECT_FALSE(host->dialog().isVisible());
+}
+
+// Начать, "Готово", Закрыть, the panel's Ok, a new run, Файл > Печать: Начать is grey after the
+// finished figure, and a click on the status strip readies the dialog for the next figure.
+TEST_F(QuesselPrintTest, ASecondFigureFollowsTheFirstOnTheSameSheet) {
+    OpenDialog(view::Cen, 100);
+    tessmoor::expectASecondFigureFollowsOnTheSameSheet(
+        host->dialog(), pdfPath, [this] { QTest::mouseClick(Button("Command_Print"), Qt::LeftButton); },
+        [this] {
+            QTest::mouseClick(Button("Command_Cancel"), Qt::LeftButton);
+            OpenDialog(view::Cen, 100);
+        });
 }
 
 TEST_F(QuesselPrintTest, CloseAfterAFinishedFigureLeadsBackToTheParameterPanel) {

@@ -3,6 +3,8 @@
 
 #include "twobody/hestrin/ui/hestrin_program.h"
 
+#include "common/testing/data_file_end_checks.h"
+#include "common/testing/typed_size_checks.h"
 #include "common/testing/data_file_start_checks.h"
 #include "common/testing/file_contents.h"
 #include "common/testing/failed_sheet_write_checks.h"
@@ -84,6 +86,20 @@ TEST(HestrinPrintItem, WithoutAPrinterInstalledThePrinterIsChosenBeforeAnyFigure
 
 TEST_F(HestrinPrintTest, DataFileStartLeftWithCancelLeavesTheDialogAsBefore) {
     tessmoor::expectDataFileStartLeftWithCancelLeavesTheDialogAsBefore(ctx, program->printDialog(), ctx.currentFolder());
+}
+
+TEST_F(HestrinPrintTest, ADataFileEndsWithItsFigureWhateverItsBoxShows) {
+    tessmoor::expectADataFileEndsWithItsFigure(ctx, program->printDialog(), ctx.currentFolder(), [this] {
+        if (!program->window().running()) program->window().ToggleRun();
+        for (int i = 0; i < 3; ++i) program->window().Tick();
+    });
+}
+
+TEST_F(HestrinPrintTest, ASizeTypedWhileAFigureIsDrawnLaysOutTheNextFigure) {
+    tessmoor::expectASizeTypedWhileAFigureIsDrawnLaysOutTheNextOne(program->printDialog(), pdfPath, [this] {
+        if (!program->window().running()) program->window().ToggleRun();
+        for (int i = 0; i < 3; ++i) program->window().Tick();
+    });
 }
 
 TEST_F(HestrinPrintTest, DialogOpensWithTheProgramsTexts) {

@@ -3,6 +3,8 @@
 
 #include "twobody/vaunder/ui/tests/precession_test_support.h"
 
+#include "common/testing/data_file_end_checks.h"
+#include "common/testing/typed_size_checks.h"
 #include "common/testing/data_file_start_checks.h"
 #include "common/testing/failed_sheet_write_checks.h"
 #include "common/testing/pdf_page.h"
@@ -57,6 +59,20 @@ protected:
 
 TEST_F(PrecessionPrintTest, DataFileStartLeftWithCancelLeavesTheDialogAsBefore) {
     tessmoor::expectDataFileStartLeftWithCancelLeavesTheDialogAsBefore(ctx_, dialog(), ctx_.currentFolder());
+}
+
+TEST_F(PrecessionPrintTest, ADataFileEndsWithItsFigureWhateverItsBoxShows) {
+    tessmoor::expectADataFileEndsWithItsFigure(ctx_, dialog(), ctx_.currentFolder(), [this] {
+        if (!window().running()) window().Go();
+        ticks(3);
+    });
+}
+
+TEST_F(PrecessionPrintTest, ASizeTypedWhileAFigureIsDrawnLaysOutTheNextFigure) {
+    tessmoor::expectASizeTypedWhileAFigureIsDrawnLaysOutTheNextOne(dialog(), pdfPath, [this] {
+        if (!window().running()) window().Go();
+        ticks(3);
+    });
 }
 
 // Начать, Старт, a stretch of the run, Закончить and Послать на принтер, under a limit on file size.

@@ -90,29 +90,24 @@ void LaunchPagePicture::beginCurve() {
 
 // A piece that crosses the figure's edge is drawn up to the edge.
 void LaunchPagePicture::curveTo(CanvasPoint p) {
-    if (curveStarted_) continuePieces(run_, merged_, curveLast_, p, [this] { endCurve(); });
+    if (curveStarted_) addPiece(run_, merged_, curveLast_, p, [this] { endCurve(); });
     curveLast_ = p;
     curveStarted_ = true;
 }
 
-// Adds the piece from `from` to `to`, cut at the figure's edge, to `run`; `endRun` puts the run
-// on the page and empties it where the curve leaves the figure or stays outside it.
 template <typename EndRun>
-void LaunchPagePicture::continuePieces(std::vector<CanvasPoint>& run, std::vector<CanvasPoint>& merged,
-                                       CanvasPoint from, CanvasPoint to, EndRun endRun) {
-    CanvasPoint a = from, b = to;
-    if (!tessmoor::ClipSegmentToBox(a, b, figureBox())) {
-        endRun();
-        return;
-    }
-    if (run.empty() || !(run.back() == a)) {
-        endRun();
-        run.push_back(a);
-        run.push_back(b);
-    } else {
-        extendRun(run, merged, b);
-    }
-    if (!(b == to)) endRun();
+void LaunchPagePicture::addPiece(std::vector<CanvasPoint>& run, std::vector<CanvasPoint>& merged, CanvasPoint from,
+                                 CanvasPoint to, EndRun endRun) {
+    tessmoor::AddPieceInBox(
+        run, from, to, figureBox(),
+        [&merged](std::vector<CanvasPoint>& r, CanvasPoint p) {
+            if (r.size() < 2) {
+                r.push_back(p);
+            } else {
+                extendRun(r, merged, p);
+            }
+        },
+        [&endRun](std::vector<CanvasPoint>&) { endRun(); });
 }
 
 // A vertex that lies within a quarter printer pixel of the straight line past it, together with
@@ -391,7 +386,7 @@ void LaunchPagePicture::traceStep() {
     const CanvasPoint old = pagePos_;
     pagePos_ = toPage(body.X, body.Y);
     // A page armed on the way has no trace point yet to go on from.
-    if (std::exchange(placed_, true)) continuePieces(trace_, traceMerged_, old, pagePos_, [this] { FlushTrace(); });
+    if (std::exchange(placed_, true)) addPiece(trace_, traceMerged_, old, pagePos_, [this] { FlushTrace(); });
 }
 
 void LaunchPagePicture::FlushTrace() {

@@ -83,9 +83,11 @@ private:
     void beginCurve();
     void curveTo(tessmoor::CanvasPoint p);
     void endCurve();
+    // Adds the piece from `from` to `to`, cut at the figure's edge, to `run`; `endRun` puts the
+    // run on the page and empties it where the curve leaves the figure or stays outside it.
     template <typename EndRun>
-    void continuePieces(std::vector<tessmoor::CanvasPoint>& run, std::vector<tessmoor::CanvasPoint>& merged,
-                        tessmoor::CanvasPoint from, tessmoor::CanvasPoint to, EndRun endRun);
+    void addPiece(std::vector<tessmoor::CanvasPoint>& run, std::vector<tessmoor::CanvasPoint>& merged,
+                  tessmoor::CanvasPoint from, tessmoor::CanvasPoint to, EndRun endRun);
     static void extendRun(std::vector<tessmoor::CanvasPoint>& run, std::vector<tessmoor::CanvasPoint>& merged,
                           tessmoor::CanvasPoint p);
     void printerMark();

@@ -2,9 +2,11 @@
 
 #include "ballistics/model/osculating_elements.h"
 #include "ballistics/model/theory_curves.h"
+#include "common/draw/figure_elements.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace ballistics {
 
@@ -35,6 +37,7 @@ void LaunchPagePicture::Arm(Canvas& page, const PageFrame& frame) {
     }
     page_ = &page;
     frame_ = frame;
+    placed_ = false;
     onPage_.clear();
     page.setScalePixels();
     page.setDrawMode(tessmoor::DrawMode::copy);
@@ -62,8 +65,21 @@ CanvasPoint LaunchPagePicture::toPage(double x, double y) const {
 // The thinner pen of marks, conics and axes: two pixels less than the figure's lines, at least 1.
 int LaunchPagePicture::thinWidth() const { return frame_.lineWidth >= 3 ? frame_.lineWidth - 2 : 1; }
 
-void LaunchPagePicture::segment(CanvasPoint a, CanvasPoint b) {
-    if (inside(a) && inside(b)) page_->line(a.x, a.y, b.x, b.y, kPageInk);
+tessmoor::PixelBox LaunchPagePicture::figureBox() const {
+    const PageGeometry& g = frame_.geometry;
+    return {static_cast<double>(g.ClipLeft), static_cast<double>(g.ClipTop), static_cast<double>(g.ClipRight),
+            static_cast<double>(g.ClipBottom)};
+}
+
+// A line reaching past the figure is drawn up to the figure's edge, as the screen shows it up to
+// the picture's.
+void LaunchPagePicture::segment(CanvasPoint a, CanvasPoint b) { tessmoor::DrawSegmentInBox(*page_, a, b, figureBox(), kPageInk); }
+
+// A mark whose circle reaches into the figure is drawn; the sheet cuts it at the figure's edge.
+bool LaunchPagePicture::reachesFigure(CanvasPoint centre, double radius) const {
+    const PageGeometry& g = frame_.geometry;
+    return centre.x + radius > g.ClipLeft && centre.x - radius < g.ClipRight && centre.y + radius > g.ClipTop &&
+           centre.y - radius < g.ClipBottom;
 }
 
 void LaunchPagePicture::beginCurve() {
@@ -72,19 +88,26 @@ void LaunchPagePicture::beginCurve() {
     curveStarted_ = false;
 }
 
+// A piece that crosses the figure's edge is drawn up to the edge.
 void LaunchPagePicture::curveTo(CanvasPoint p) {
-    if (curveStarted_ && inside(curveLast_) && inside(p)) {
-        if (run_.empty()) {
-            run_.push_back(curveLast_);
-            run_.push_back(p);
-        } else {
-            extendRun(run_, merged_, p);
-        }
-    } else {
-        endCurve();
-    }
+    if (curveStarted_) addPiece(run_, merged_, curveLast_, p, [this] { endCurve(); });
     curveLast_ = p;
     curveStarted_ = true;
+}
+
+template <typename EndRun>
+void LaunchPagePicture::addPiece(std::vector<CanvasPoint>& run, std::vector<CanvasPoint>& merged, CanvasPoint from,
+                                 CanvasPoint to, EndRun endRun) {
+    tessmoor::AddPieceInBox(
+        run, from, to, figureBox(),
+        [&merged](std::vector<CanvasPoint>& r, CanvasPoint p) {
+            if (r.size() < 2) {
+                r.push_back(p);
+            } else {
+                extendRun(r, merged, p);
+            }
+        },
+        [&endRun](std::vector<CanvasPoint>&) { endRun(); });
 }
 
 // A vertex that lies within a quarter printer pixel of the straight line past it, together with
@@ -233,20 +256,13 @@ void LaunchPagePicture::DrawOsculatingEllipse(int i, const BodyState& body) {
         const double apse = el.angle - el.apsisAngle;
         const tessmoor::Vec2 p = PointAtAngle(el.perigee, apse);
         const tessmoor::Vec2 a = PointAtAngle(el.apogee, apse + kPi);
-        const CanvasPoint P = toPage(p.x, p.y), A = toPage(a.x, a.y);
-        if (inside(P) && inside(A)) {
-            c.line(P.x, P.y, A.x, A.y, kPageInk);
-        } else {
-            const double dx = (A.x - P.x) / kPageChords, dy = (A.y - P.y) / kPageChords;
-            beginCurve();
-            for (int k = 0; k <= kPageChords; ++k) curveTo(CanvasPoint{P.x + k * dx, P.y + k * dy});
-            endCurve();
-        }
+        segment(toPage(p.x, p.y), toPage(a.x, a.y));
         c.setFillStyle(FillStyle::solid);
         c.setFillColor(kPageWhite);
         const tessmoor::Vec2 f = PointAtAngle(el.apogee - el.perigee, apse + kPi);
         const CanvasPoint F = toPage(f.x, f.y);
-        if (inside(F)) c.circle(F.x, F.y, 0.6 * frame_.geometry.MarkRadius, kPageInk);
+        const double focusRadius = 0.6 * frame_.geometry.MarkRadius;
+        if (reachesFigure(F, focusRadius)) c.circle(F.x, F.y, focusRadius, kPageInk);
         c.setFillStyle(FillStyle::transparent);
     }
     c.setPenWidth(frame_.lineWidth);
@@ -271,7 +287,7 @@ void LaunchPagePicture::DrawAllOsculatingEllipses() {
     endCurve();
     const CanvasPoint centre = toPage(curves.launchPoint.x, curves.launchPoint.y);
     const double radius = curves.fociRadius * frame_.geometry.OrbitScale;
-    if (inside(centre) && std::isfinite(radius) && radius > 0) {
+    if (std::isfinite(radius) && radius > 0 && reachesFigure(centre, radius)) {
         c.setPenStyle(PenStyle::dashed);
         c.setFillStyle(FillStyle::transparent);
         c.circle(centre.x, centre.y, radius, kPageInk);
@@ -287,7 +303,8 @@ void LaunchPagePicture::startMarker() {
     c.setPenWidth(frame_.lineWidth);
     c.setFillStyle(FillStyle::solid);
     c.setFillColor(kPageWhite);
-    if (inside(pagePos_)) c.circle(pagePos_.x, pagePos_.y, frame_.geometry.MarkRadius, kPageInk);
+    if (reachesFigure(pagePos_, frame_.geometry.MarkRadius))
+        c.circle(pagePos_.x, pagePos_.y, frame_.geometry.MarkRadius, kPageInk);
     c.setFillStyle(FillStyle::transparent);
 }
 
@@ -297,6 +314,7 @@ void LaunchPagePicture::SequentialPrepared() {
     Canvas& c = *page_;
     const BodyState& body = model_.run.Body;
     pagePos_ = toPage(body.X, body.Y);
+    placed_ = true;
     c.setPenWidth(1);
     c.setPenStyle(PenStyle::dashed);
     segment(CanvasPoint{frame_.geometry.OriginX, frame_.geometry.OriginY}, pagePos_);
@@ -311,6 +329,7 @@ void LaunchPagePicture::DrawSequentialStart() {
     const BallisticRun& run = model_.run;
     const BodyState& body = run.Body;
     pagePos_ = toPage(body.X, body.Y);
+    placed_ = true;
     const double speed = std::hypot(body.Vx, body.Vy);
     if (run.StartSpeed > 0.125 && speed > 0) {
         const bool screenUpright = tessmoor::IsSet(run.PortraitLayout);
@@ -346,7 +365,9 @@ void LaunchPagePicture::printerMark() {
     c.setFillStyle(FillStyle::solid);
     c.setFillColor(kPageWhite);
     pagePos_ = toPage(body.X, body.Y);
-    if (inside(pagePos_)) c.circle(pagePos_.x, pagePos_.y, frame_.geometry.MarkRadius, kPageInk);
+    placed_ = true;
+    if (reachesFigure(pagePos_, frame_.geometry.MarkRadius))
+        c.circle(pagePos_.x, pagePos_.y, frame_.geometry.MarkRadius, kPageInk);
     c.setFillStyle(FillStyle::transparent);
     c.setPenWidth(frame_.lineWidth);
 }
@@ -364,16 +385,8 @@ void LaunchPagePicture::traceStep() {
     const BodyState& body = model_.run.Body;
     const CanvasPoint old = pagePos_;
     pagePos_ = toPage(body.X, body.Y);
-    if (!inside(old) || !inside(pagePos_)) {
-        FlushTrace();
-        return;
-    }
-    if (trace_.empty()) {
-        trace_.push_back(old);
-        trace_.push_back(pagePos_);
-    } else {
-        extendRun(trace_, traceMerged_, pagePos_);
-    }
+    // A page armed on the way has no trace point yet to go on from.
+    if (std::exchange(placed_, true)) addPiece(trace_, traceMerged_, old, pagePos_, [this] { FlushTrace(); });
 }
 
 void LaunchPagePicture::FlushTrace() {

@@ -15,6 +15,7 @@
 #include "ballistics/model/launch_run.h"
 #include "ballistics/model/scene_extent.h"
 #include "common/core/canvas.h"
+#include "common/draw/figure_elements.h"
 
 #include <utility>
 #include <vector>
@@ -51,7 +52,7 @@ public:
     // The axes, the planet's rim and the atmosphere's edge.
     void PrintScene();
     // The conic through `body` for launch i (its sense of flight and its stored e as the gate):
-    // 3000 chords, the apse line and the empty focus, each piece only inside the figure.
+    // 3000 chords, the apse line and the empty focus, each cut at the figure's edge.
     void DrawOsculatingEllipse(int i, const BodyState& body);
     // Every launch's conic from its start, and the envelope and its circle of empty foci.
     void DrawAllOsculatingEllipses();
@@ -73,13 +74,20 @@ public:
 
 private:
     bool inside(tessmoor::CanvasPoint p) const { return frame_.geometry.inside(p.x, p.y); }
+    tessmoor::PixelBox figureBox() const;
+    bool reachesFigure(tessmoor::CanvasPoint centre, double radius) const;
     void segment(tessmoor::CanvasPoint a, tessmoor::CanvasPoint b);
-    // A curve of pieces: each run of consecutive pieces with both ends inside the figure is one
-    // polyline on the page, its nearly straight stretches drawn straight (a page of thousands of
-    // conic chords stays small).
+    // A curve of pieces: each run of consecutive pieces inside the figure, those that cross its
+    // edge cut there, is one polyline on the page, its nearly straight stretches drawn straight
+    // (a page of thousands of conic chords stays small).
     void beginCurve();
     void curveTo(tessmoor::CanvasPoint p);
     void endCurve();
+    // Adds the piece from `from` to `to`, cut at the figure's edge, to `run`; `endRun` puts the
+    // run on the page and empties it where the curve leaves the figure or stays outside it.
+    template <typename EndRun>
+    void addPiece(std::vector<tessmoor::CanvasPoint>& run, std::vector<tessmoor::CanvasPoint>& merged,
+                  tessmoor::CanvasPoint from, tessmoor::CanvasPoint to, EndRun endRun);
     static void extendRun(std::vector<tessmoor::CanvasPoint>& run, std::vector<tessmoor::CanvasPoint>& merged,
                           tessmoor::CanvasPoint p);
     void printerMark();
@@ -92,6 +100,7 @@ private:
     tessmoor::Canvas* page_ = nullptr;
     PageFrame frame_;
     tessmoor::CanvasPoint pagePos_;
+    bool placed_ = false;  // pagePos_ is a point of the run on this figure
     std::vector<tessmoor::CanvasPoint> run_;  // the curve's current run inside the figure
     std::vector<tessmoor::CanvasPoint> merged_;  // vertices left out of the run's last piece
     std::vector<tessmoor::CanvasPoint> trace_;  // trace pieces not yet on the page

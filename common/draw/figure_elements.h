@@ -6,6 +6,7 @@
 // unless it says so.
 
 #include <cstdint>
+#include <vector>
 
 #include "common/core/canvas.h"
 #include "common/core/model_basics.h"
@@ -43,6 +44,26 @@ bool ClipSegmentToBox(CanvasPoint& from, CanvasPoint& to, const PixelBox& box);
 
 // The part of a segment inside `box`.
 void DrawSegmentInBox(Canvas& c, CanvasPoint from, CanvasPoint to, const PixelBox& box, Color color);
+
+// One piece of a curve drawn as polylines inside `box`: a piece that crosses the box's edge is
+// cut there, a piece wholly outside breaks the curve. `run` is the polyline in progress;
+// `extend(run, p)` adds a point to it (a caller may merge nearly straight stretches) and
+// `end(run)` draws it and empties it, where the curve leaves the box.
+template <typename Extend, typename End>
+void AddPieceInBox(std::vector<CanvasPoint>& run, CanvasPoint from, CanvasPoint to, const PixelBox& box,
+                   Extend extend, End end) {
+    CanvasPoint a = from, b = to;
+    if (!ClipSegmentToBox(a, b, box)) {
+        end(run);
+        return;
+    }
+    if (run.empty() || !(run.back() == a)) {
+        end(run);
+        run.push_back(a);
+    }
+    extend(run, b);
+    if (!(b == to)) end(run);
+}
 
 // A circle of `radius` pixels inside `box`: whole, with the canvas's fill, when it lies wholly
 // inside; otherwise only the arcs inside the box, never filled; nothing when no part is inside.

@@ -24,13 +24,17 @@ CanvasPoint WholePixels(CanvasPoint p) { return {std::nearbyint(p.x), std::nearb
 
 double Span(float high, float low) { return std::max(static_cast<double>(high) - low, 1e-9); }
 
+// A picture's box: its recorded extents grown by a tenth of their size on each side.
+constexpr double kWidening = 0.1;
+constexpr double kWidenedSpan = 1 + 2 * kWidening;
+
 // A box of world coordinates grown by a tenth of its size on each side.
 struct WorldBox {
     double left, right, bottom, top;
     bool holds(double x, double y) const { return x >= left && x <= right && y >= bottom && y <= top; }
 };
 WorldBox Widened(double xmin, double xmax, double ymin, double ymax) {
-    const double dx = 0.1 * (xmax - xmin), dy = 0.1 * (ymax - ymin);
+    const double dx = kWidening * (xmax - xmin), dy = kWidening * (ymax - ymin);
     return {xmin - dx, xmax + dx, ymin - dy, ymax + dy};
 }
 
@@ -58,25 +62,21 @@ void Frame(Canvas& c, const tessmoor::PixelBox& box) {
     c.box(box.Left, box.Top, box.Right, box.Bottom, tessmoor::BoxFill::outline, kInk);
 }
 
-// The part of a picture's widened box within the figure's box: scaled to 0.9 of the figure and
-// widened by a tenth on each side, a picture reaches beyond the figure, which the page cuts.
-tessmoor::PixelBox WithinFigure(const tessmoor::PixelBox& picture, const PrintFigureBox& figure) {
-    return {std::max(picture.Left, figure.Left), std::max(picture.Top, figure.Top),
-            std::min(picture.Right, figure.Left + figure.Width), std::min(picture.Bottom, figure.Top + figure.Height)};
-}
-
 }  // namespace
 
 PrintLayoutValues LayoutPrintedFlight(const PrintFigureBox& box, const ManeuverShared& s) {
     PrintLayoutValues v;
     const bool both = box.Inertial && box.Relative;
-    const double f = both ? 0.45 : 0.9;
+    // A picture's room is the figure, or a half of it when both are printed; its widened box,
+    // framed, fills nine tenths of the room's limiting side about the room's centre, so that the
+    // frame and everything in it stands inside the figure.
+    const double across = 0.9 * (both ? 0.5 : 1) * box.Width / kWidenedSpan, down = 0.9 * box.Height / kWidenedSpan;
     const PlaneExtents& e = s.PrintInertialExtents;
     const PlaneExtents& r = s.PrintRelativeExtents;
-    v.InertialScale = std::min(f * box.Width / Span(e.xmax, e.xmin), f * box.Height / Span(e.ymax, e.ymin));
-    v.RelativeScale = std::min(f * box.Width / Span(r.xmax, r.xmin), f * box.Height / Span(r.ymax, r.ymin));
-    const double inertialCentre = box.Left + (both ? 0.225 : 0.5) * box.Width;
-    const double relativeCentre = box.Left + (both ? 0.775 : 0.5) * box.Width;
+    v.InertialScale = std::min(across / Span(e.xmax, e.xmin), down / Span(e.ymax, e.ymin));
+    v.RelativeScale = std::min(across / Span(r.xmax, r.xmin), down / Span(r.ymax, r.ymin));
+    const double inertialCentre = box.Left + (both ? 0.25 : 0.5) * box.Width;
+    const double relativeCentre = box.Left + (both ? 0.75 : 0.5) * box.Width;
     v.OriginX = inertialCentre - 0.5 * (static_cast<double>(e.xmax) + e.xmin) * v.InertialScale;
     v.OriginY = box.Top + 0.5 * box.Height + 0.5 * (static_cast<double>(e.ymax) + e.ymin) * v.InertialScale;
     v.RelOriginX = relativeCentre - 0.5 * (static_cast<double>(r.xmax) + r.xmin) * v.RelativeScale;
@@ -101,11 +101,11 @@ FlightPrint::FlightPrint(Canvas& page, const ManeuverShared& s, const PrintFigur
     const PlaneExtents& e = s_.PrintInertialExtents;
     const WorldBox b = Widened(e.xmin, e.xmax, e.ymin, e.ymax);
     const CanvasPoint topLeft = inertial(b.left, b.top), bottomRight = inertial(b.right, b.bottom);
-    inertialBox_ = WithinFigure({topLeft.x, topLeft.y, bottomRight.x, bottomRight.y}, box_);
+    inertialBox_ = {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
     const PlaneExtents& r = s_.PrintRelativeExtents;
     const WorldBox rb = Widened(r.xmin, r.xmax, r.ymin, r.ymax);
     const CanvasPoint relTopLeft = relative(rb.left, rb.top), relBottomRight = relative(rb.right, rb.bottom);
-    relativeBox_ = WithinFigure({relTopLeft.x, relTopLeft.y, relBottomRight.x, relBottomRight.y}, box_);
+    relativeBox_ = {relTopLeft.x, relTopLeft.y, relBottomRight.x, relBottomRight.y};
     placeBodies();
 }
 

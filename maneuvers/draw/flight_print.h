@@ -32,8 +32,9 @@ struct PrintLayoutValues {
     int ArrowHead = 0, ArrowHalfWidth = 0;
 };
 
-// The scales, origins and sizes from the recorded print extents: each picture fills 90 % of the
-// box, or 45 % of its width when both are printed side by side.
+// The scales, origins and sizes from the recorded print extents: each picture's framed box (the
+// extents grown by a tenth on each side) fills 90 % of the figure, or of its half when both are
+// printed side by side, the inertial picture left and the relative one right.
 PrintLayoutValues LayoutPrintedFlight(const PrintFigureBox& box, const ManeuverShared& s);
 
 class FlightPrint final : public ManeuverSink {
@@ -41,7 +42,7 @@ public:
     FlightPrint(tessmoor::Canvas& page, const ManeuverShared& s, const PrintFigureBox& box, std::int32_t startStep);
 
     const PrintLayoutValues& layout() const { return v_; }
-    // The inertial picture's box: the recorded extents grown by a tenth on each side, within the
+    // The inertial picture's box: the recorded extents grown by a tenth on each side, inside the
     // figure's box, in printer pixels; its frame runs along it. Nothing of the inertial picture is
     // drawn outside it.
     const tessmoor::PixelBox& inertialBox() const { return inertialBox_; }

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "common/draw/conic.h"
+#include "common/draw/figure_elements.h"
 #include "threebody/draw/figure_elements.h"
 #include "threebody/draw/view_scaling.h"
 #include "threebody/model/step_counts.h"
@@ -205,8 +206,8 @@ PageBox PrintedFigure::OsculatingClipBox(CanvasPoint origin) const {
 
 // The osculating conic of the screen (conic.h) with the printer's limits: no limit of distance
 // or eccentricity, none with a semi-major axis above 10, the line of apses and the empty focus
-// always; a chord, the line of apses and the focus only where they lie strictly inside the clip
-// box. `planet` is relative to the body at `origin`, its velocity scaled to unit attraction.
+// always; the chords and the line of apses up to the clip box's edge, the focus where it lies
+// strictly inside the box. `planet` is relative to the body at `origin`, its velocity scaled to unit attraction.
 void PrintedFigure::PrintOsculatingOrbit(Canvas& page, PixelPoint origin, const PhasePoint& planet) {
     const bool upright = extentsPortrait_ == boxPortrait_;
     const PhasePoint turned = upright ? planet : PhasePoint{-planet.y, planet.x, -planet.vy, planet.vx};
@@ -222,22 +223,17 @@ void PrintedFigure::PrintOsculatingOrbit(Canvas& page, PixelPoint origin, const 
     PaperFill(page);
     const CanvasPoint start = toPage(conic->Points[0]);
     page.circle(start.x, start.y, radii_.Planet, kInk);
+    const tessmoor::PixelBox box{clip.Left, clip.Top, clip.Right, clip.Bottom};
     std::vector<CanvasPoint> run;
-    const auto drawRun = [&] {
-        if (run.size() >= 2) page.polyline(run, kInk);
-        run.clear();
+    const auto extend = [](std::vector<CanvasPoint>& r, CanvasPoint p) { r.push_back(p); };
+    const auto drawRun = [&page](std::vector<CanvasPoint>& r) {
+        if (r.size() >= 2) page.polyline(r, kInk);
+        r.clear();
     };
-    for (const Vec2& w : conic->Points) {
-        const CanvasPoint p = toPage(w);
-        if (clip.StrictlyInside(p)) {
-            run.push_back(p);
-        } else {
-            drawRun();
-        }
-    }
-    drawRun();
-    const CanvasPoint peri = toPage(conic->Pericentre), apo = toPage(conic->Apocentre);
-    if (clip.StrictlyInside(peri) && clip.StrictlyInside(apo)) page.line(peri.x, peri.y, apo.x, apo.y, kInk);
+    for (std::size_t i = 1; i < conic->Points.size(); ++i)
+        tessmoor::AddPieceInBox(run, toPage(conic->Points[i - 1]), toPage(conic->Points[i]), box, extend, drawRun);
+    drawRun(run);
+    tessmoor::DrawSegmentInBox(page, toPage(conic->Pericentre), toPage(conic->Apocentre), box, kInk);
     const CanvasPoint focus = toPage(conic->EmptyFocus);
     if (clip.StrictlyInside(focus)) page.circle(focus.x, focus.y, 0.55 * radii_.Planet, kInk);
 }

@@ -123,7 +123,12 @@ TEST_F(PageFigureTest, TheAtmosphereIsADottedCircleAtOnePlusItsHeight) {
     EXPECT_EQ(page.state().penStyle, PenStyle::solid);
 }
 
-TEST_F(PageFigureTest, AScenePartOfThePlanetIsDrawnInPiecesInsideTheFigureOnly) {
+// Within the figure's box, its edges included.
+bool WithinFigure(const PageGeometry& g, tessmoor::CanvasPoint p) {
+    return p.x >= g.ClipLeft && p.x <= g.ClipRight && p.y >= g.ClipTop && p.y <= g.ClipBottom;
+}
+
+TEST_F(PageFigureTest, AScenePartOfThePlanetIsDrawnInPiecesCutAtTheFiguresEdge) {
     model.shared.AtmosphereHeight = 0.02;
     // A scene whose edge lies exactly on the surface still shows the planet.
     PageFrame edge = squareFrame(400, 10, 2);
@@ -147,12 +152,16 @@ TEST_F(PageFigureTest, AScenePartOfThePlanetIsDrawnInPiecesInsideTheFigureOnly) 
     }
     const std::vector<Piece> rim = pieces();
     ASSERT_FALSE(rim.empty());
+    int atTheEdge = 0;
     for (const Piece& l : rim) {
         EXPECT_NE(l.a.y, close.geometry.OriginY) << "no horizontal axis outside the figure";
         if (l.a.x == 1100 && l.b.x == 1100) continue;  // the vertical axis
-        EXPECT_TRUE(close.geometry.inside(l.a.x, l.a.y));
-        EXPECT_TRUE(close.geometry.inside(l.b.x, l.b.y));
+        EXPECT_TRUE(WithinFigure(close.geometry, l.a));
+        EXPECT_TRUE(WithinFigure(close.geometry, l.b));
+        for (const tessmoor::CanvasPoint p : {l.a, l.b})
+            atTheEdge += p.x == 100 || p.x == 2100 || p.y == 100 || p.y == 2100 ? 1 : 0;
     }
+    EXPECT_GE(atTheEdge, 2) << "the rims run on to the figure's edge";
 }
 
 TEST_F(PageFigureTest, PagePixelsPastSixteenBitsStayWhereTheFigureIs) {
@@ -290,17 +299,21 @@ TEST_F(PageFigureTest, ATurnedScreenReachesAnUprightPageTurnedAndTheTraceStaysIn
     model.run.Body = BodyState{0.4, 0.6, 0, 0, 0, 0};
     picture.traceStep();
     picture.FlushTrace();
-    ASSERT_EQ(pieces().size(), 1u);
-    // A step out of the figure and the one back in are not drawn; the trace resumes inside.
+    ASSERT_EQ(pieces().size(), 1u) << "the first step only places the body";
+    // A step out of the figure and the one back in are drawn up to its edge, where the trace
+    // breaks off and comes back.
     for (const double x : {3.0, 0.5, 0.45}) {
         model.run.Body = BodyState{x, 0.6, 0, 0, 0, 0};
         picture.traceStep();
     }
     picture.FlushTrace();
     const std::vector<Piece> drawn = pieces();
-    ASSERT_EQ(drawn.size(), 2u);
-    EXPECT_EQ(drawn[1].a.x, 1100 + 400 * 0.6);
-    EXPECT_EQ(drawn[1].a.y, 1100 + 400 * 0.5);
+    ASSERT_EQ(drawn.size(), 3u);  // the way back in is one straight piece
+    EXPECT_EQ(drawn[1].a.y, 1100 + 400 * 0.4);
+    EXPECT_EQ(drawn[1].b.y, 2100) << "out to the figure's bottom";
+    EXPECT_EQ(drawn[2].a.y, 2100) << "back in from it";
+    EXPECT_EQ(drawn[2].b.x, 1100 + 400 * 0.6);
+    EXPECT_EQ(drawn[2].b.y, 1100 + 400 * 0.45);
 }
 
 }  // namespace

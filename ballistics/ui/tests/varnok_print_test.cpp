@@ -205,6 +205,76 @@ TEST_F(VarnokPrintTest, ThePageListsTheValuesOfTheLaunchesFlownAndNoMore) {
               QStringLiteral("(начальная высота 0.0, 0.0, 0.0, угол 45, 45, 45, скорость 0.7, 0.85, 1.0)"));
 }
 
+// Example 3, five launches at 15, 30, 45, 60 and 75 degrees, printed with legend, values and
+// frame: each launch's initial-velocity arrow is on the page, the arrows whose tips pass the
+// figure's box drawn up to its edge.
+TEST_F(VarnokPrintTest, EveryLaunchsVelocityArrowIsPrintedUpToTheFiguresEdge) {
+    ASSERT_TRUE(tessmoor::copyShippedFiles(ctx_, {QStringLiteral("varnok_r1.dat"), QStringLiteral("varnok_r2.dat")}));
+    // The example first, as `varnok 3` starts, then Файл > Печать, which makes the launches sequential.
+    dialogChild<QAction>("Mnu_Close")->trigger();
+    find<QAction>("Mnu_Examples")->trigger();
+    tessmoor::ExampleManager& manager = window().examples().manager();
+    tessmoor::testing::requireChild<QListWidget>(manager, "List1").setCurrentRow(2);
+    tessmoor::testing::requireChild<QPushButton>(manager, "Command_OK").click();
+    tessmoor::testing::requireChild<QPushButton>(manager, "Command_Cancel").click();
+    ASSERT_EQ(shared().LaunchCount(), 5);
+    find<QAction>("Mnu_Print")->trigger();
+    ASSERT_TRUE(dialog->isVisible());
+    ASSERT_TRUE(tessmoor::IsSet(shared().SequentialFlag));
+    for (const char* box : {"Check_Legend", "Check_Values", "Check_Frame"}) {
+        QTest::mouseClick(dialogChild<QCheckBox>(box), Qt::LeftButton);
+        ASSERT_TRUE(dialogChild<QCheckBox>(box)->isChecked()) << box;
+    }
+    dialogChild<QPushButton>("Command_Print")->click();
+    ASSERT_TRUE(window().pageFigure().armed());
+    const PageFrame frame = window().pageFigure().frame();
+    const PageGeometry& g = frame.geometry;
+
+    // Each arrow from its start along the launch's velocity, ArrowScale pixels a unit of speed.
+    struct Arrow {
+        tessmoor::CanvasPoint start;
+        double dx, dy, length;
+    };
+    std::vector<Arrow> arrows;
+    for (int launch = 1; launch <= 5; ++launch) {
+        QTest::mouseClick(find<QPushButton>("Command_Go"), Qt::LeftButton);
+        ASSERT_TRUE(window().running());
+        const BodyState& body = model().run.Body;
+        const double speed = std::hypot(body.Vx, body.Vy);
+        const tessmoor::CanvasPoint start = window().pageFigure().toPage(body.X, body.Y);
+        const tessmoor::CanvasPoint ahead = window().pageFigure().toPage(body.X + 1e-3 * body.Vx / speed,
+                                                                        body.Y + 1e-3 * body.Vy / speed);
+        const double step = std::hypot(ahead.x - start.x, ahead.y - start.y);
+        arrows.push_back({start, (ahead.x - start.x) / step, (ahead.y - start.y) / step, g.ArrowScale * speed});
+        runToStop();
+    }
+    QTest::mouseClick(dialogChild<QPushButton>("Command_End"), Qt::LeftButton);
+    QTest::mouseClick(dialogChild<QPushButton>("Command_Eject"), Qt::LeftButton);
+    ASSERT_TRUE(QFile::exists(pdfPath));
+
+    const PrintedPage printed(tessmoor::testing::PdfPageImage(pdfPath, 200), 200, 600, kPdfMarginPoints);
+    ASSERT_FALSE(printed.isNull());
+    int passingTheBox = 0;
+    for (std::size_t i = 0; i < arrows.size(); ++i) {
+        const Arrow& a = arrows[i];
+        SCOPED_TRACE(QStringLiteral("launch %1").arg(i + 1).toStdString());
+        const auto at = [&](double along) {
+            return tessmoor::CanvasPoint{a.start.x + along * a.dx, a.start.y + along * a.dy};
+        };
+        // The shaft as far as it lies inside the figure, a few pixels short of the edge.
+        double inside = a.length;
+        while (inside > 0 && !g.inside(at(inside).x, at(inside).y)) inside -= 1;
+        if (inside < a.length - 1) ++passingTheBox;
+        inside -= 8;
+        ASSERT_GT(inside, 0.5 * a.length) << "the arrow starts inside the figure";
+        for (int k = 5; k <= 10; ++k) {
+            const tessmoor::CanvasPoint p = at(inside * k / 10);
+            EXPECT_TRUE(printed.darkNear(p.x, p.y)) << "the shaft at " << k * 10 << " %";
+        }
+    }
+    EXPECT_GE(passingTheBox, 2) << "the arrows of the flat launches pass the figure's box";
+}
+
 // An example applied while a figure is printed: the figure is finished first, with the scene it
 // shows and the values of its own launches, and the example flies into a figure of its own.
 TEST_F(VarnokPrintTest, AnExampleAppliedWhileAFigureIsArmedFinishesThatFigureFirst) {

@@ -23,25 +23,28 @@ ManeuverShared RecordedFlight() {
     return s;
 }
 
-TEST(PrintedFlightLayout, OnePictureFillsNineTenthsAndTwoShareTheWidth) {
+TEST(PrintedFlightLayout, APicturesFramedBoxFillsNineTenthsOfItsRoomAndTwoShareTheWidth) {
     const ManeuverShared s = RecordedFlight();  // extents of single precision: 1.2f
     const PrintLayoutValues one = LayoutPrintedFlight({100, 200, 1000, 800, 2, true, false, false}, s);
-    // min(900/2.4, 720/2.4) = 300 about the box's centre (600, 600).
-    EXPECT_NEAR(one.InertialScale, 300, 1e-4);
+    // The extents 2.4 across, grown by a tenth on each side to 2.88: min(900/2.88, 720/2.88) = 250
+    // about the box's centre (600, 600).
+    EXPECT_NEAR(one.InertialScale, 250, 1e-4);
     EXPECT_NEAR(one.OriginX, 600, 1e-4);
     EXPECT_NEAR(one.OriginY, 600, 1e-4);
-    EXPECT_NEAR(one.EarthRadiusPx, 150, 1e-4);
-    // 0.06 and 0.04 of the Earth's 150 pixels are below 0.02 and 0.015 of the box's width.
+    EXPECT_NEAR(one.EarthRadiusPx, 125, 1e-4);
+    // 0.06 and 0.04 of the Earth's 125 pixels are below 0.02 and 0.015 of the box's width.
     EXPECT_NEAR(one.StationRadius, 20, 1e-4);
     EXPECT_NEAR(one.ShipRadius, 15, 1e-4);
     EXPECT_NEAR(one.ArrowScale, 350, 1e-4);
     EXPECT_EQ(one.ArrowHead, 21);
     EXPECT_EQ(one.ArrowHalfWidth, 7);
 
+    // Each in its half of the figure: min(450/2.88, 720/2.88), the half's width limiting.
     const PrintLayoutValues two = LayoutPrintedFlight({100, 200, 1000, 800, 2, true, true, false}, s);
-    EXPECT_NEAR(two.InertialScale, 0.45 * 800 / 2.4, 1e-4);  // the height now limits
-    EXPECT_NEAR(two.OriginX, 100 + 225, 1e-4);
-    EXPECT_NEAR(two.RelOriginX, 100 + 775, 1e-4);
+    EXPECT_NEAR(two.InertialScale, 450 / 2.88, 1e-4);
+    EXPECT_NEAR(two.RelativeScale, 450 / 2.88, 1e-4);
+    EXPECT_NEAR(two.OriginX, 100 + 250, 1e-4);
+    EXPECT_NEAR(two.RelOriginX, 100 + 750, 1e-4);
     EXPECT_NEAR(two.ArrowScale, 200, 1e-4);
 }
 

@@ -4,9 +4,14 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPageLayout>
 #include <QPrinter>
 #include <QScreen>
 #include <QtTest/QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "common/testing/failed_sheet_write_checks.h"
 #include "common/testing/figure_box_checks.h"
@@ -76,9 +81,8 @@ TEST_F(ManeuverPrintTest, AMarkedStretchIsReplayedOntoTheSheetAndEjectSendsIt) {
     EXPECT_TRUE(words.contains(utf8("Траектория")));
 }
 
-// The inertial picture of a marked stretch, framed: scaled to 0.9 of the figure and widened by a
-// tenth on each side, it reaches beyond the figure's box, where it is cut, its frame and axes
-// included.
+// The inertial picture of a marked stretch, framed: nothing of it, its frame and axes included,
+// reaches past the figure's box.
 TEST_F(ManeuverPrintTest, AMarkedStretchKeepsToTheFigureBox) {
     tessmoor::expectThePrintedFigureKeepsToItsBox(program_->printDialog(), pdfPath, [this] {
         QTest::mouseClick(&dialogChild<QCheckBox>("Check_Frame"), Qt::LeftButton);
@@ -91,6 +95,120 @@ TEST_F(ManeuverPrintTest, AMarkedStretchKeepsToTheFigureBox) {
         QTest::mouseClick(find<QPushButton>("Command_Begin"), Qt::LeftButton);
         return drawnIn;
     });
+}
+
+// A printed picture's frame read back from the page: the outermost long lines of ink in the
+// picture's room, in image pixels.
+struct FrameOnPage {
+    int left = -1, top = -1, right = -1, bottom = -1;
+};
+
+class PrintedFrames {
+public:
+    PrintedFrames(QImage page, QRect figure) : page_(std::move(page)), figure_(figure) {}
+
+    bool ink(int x, int y) const { return page_.valid(x, y) && qGray(page_.pixel(x, y)) < 200; }
+    bool inkNear(int x, int y, int reach) const {
+        for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx)
+                if (ink(x + dx, y + dy)) return true;
+        return false;
+    }
+
+    // The topmost and bottommost rows with a run of ink a fifth of the room wide, and the
+    // leftmost and rightmost columns with one a fifth of the room high.
+    FrameOnPage find(QRect room) const {
+        FrameOnPage f;
+        const auto longestRun = [&](int from, int to, auto inkAt) {
+            int run = 0, longest = 0;
+            for (int i = from; i <= to; ++i) {
+                run = inkAt(i) ? run + 1 : 0;
+                longest = std::max(longest, run);
+            }
+            return longest;
+        };
+        for (int y = room.top(); y <= room.bottom(); ++y) {
+            if (longestRun(room.left(), room.right(), [&](int x) { return ink(x, y); }) < room.width() / 5) continue;
+            if (f.top < 0) f.top = y;
+            f.bottom = y;
+        }
+        for (int x = room.left(); x <= room.right(); ++x) {
+            if (longestRun(room.top(), room.bottom(), [&](int y) { return ink(x, y); }) < room.height() / 5) continue;
+            if (f.left < 0) f.left = x;
+            f.right = x;
+        }
+        return f;
+    }
+
+    // The frame's four sides are whole, they end at its corners, and the frame stands inside the
+    // figure's box, clear of its edges where the sheet cuts what reaches past them.
+    void expectWhole(const FrameOnPage& f, const char* picture) const {
+        SCOPED_TRACE(picture);
+        ASSERT_TRUE(f.top >= 0 && f.left >= 0 && f.bottom > f.top + 20 && f.right > f.left + 20)
+            << "no frame: " << f.left << ", " << f.top << " - " << f.right << ", " << f.bottom;
+        constexpr int kClear = 3;
+        EXPECT_GT(f.left, figure_.left() + kClear) << "the left side at the figure's edge";
+        EXPECT_GT(f.top, figure_.top() + kClear) << "the top side at the figure's edge";
+        EXPECT_LT(f.right, figure_.right() - kClear) << "the right side at the figure's edge";
+        EXPECT_LT(f.bottom, figure_.bottom() - kClear) << "the bottom side at the figure's edge";
+        int gapsAcross = 0, gapsDown = 0;
+        for (int x = f.left; x <= f.right; ++x) gapsAcross += (inkNear(x, f.top, 1) ? 0 : 1) + (inkNear(x, f.bottom, 1) ? 0 : 1);
+        for (int y = f.top; y <= f.bottom; ++y) gapsDown += (inkNear(f.left, y, 1) ? 0 : 1) + (inkNear(f.right, y, 1) ? 0 : 1);
+        EXPECT_EQ(gapsAcross, 0) << "the top or bottom side is broken";
+        EXPECT_EQ(gapsDown, 0) << "the left or right side is broken";
+        // Past each corner the sides go no further.
+        const int beyond = 4;
+        EXPECT_FALSE(ink(f.left, f.top - beyond) || ink(f.right, f.top - beyond)) << "a side runs on above the top";
+        EXPECT_FALSE(ink(f.left, f.bottom + beyond) || ink(f.right, f.bottom + beyond)) << "a side runs on below the bottom";
+        EXPECT_FALSE(ink(f.left - beyond, f.top) || ink(f.left - beyond, f.bottom)) << "a side runs on left of the left";
+        EXPECT_FALSE(ink(f.right + beyond, f.top) || ink(f.right + beyond, f.bottom)) << "a side runs on right of the right";
+    }
+
+private:
+    QImage page_;
+    QRect figure_;
+};
+
+// Рамка ticked, a stretch begun with the flight and marked 4 s later, the inertial picture alone
+// and then beside the relative picture, each on a sheet of its own: every printed picture keeps
+// its whole frame inside the figure's box, the osculating orbit and the Earth within it.
+TEST_F(ManeuverPrintTest, EachPrintedPictureKeepsItsWholeFrameInsideTheFigureBox) {
+    QTest::mouseClick(&dialogChild<QCheckBox>("Check_Frame"), Qt::LeftButton);
+    for (const bool withRelative : {false, true}) {
+        SCOPED_TRACE(withRelative ? "beside the relative picture" : "the inertial picture alone");
+        if (withRelative) QTest::mouseClick(&dialogChild<QCheckBox>("Check_Relative"), Qt::LeftButton);
+        ASSERT_EQ(dialogChild<QCheckBox>("Check_Relative").isChecked(), withRelative);
+        QTest::mouseClick(&dialogChild<QPushButton>("Command_Print"), Qt::LeftButton);
+        const tessmoor::PrintFigureBox box = program_->printDialog().hostFigure();
+        QTest::mouseClick(find<QPushButton>("Command_Begin"), Qt::LeftButton);
+        runTicks(200);  // 4 s at the speed bar's 20 ms
+        QTest::mouseClick(find<QPushButton>("Command_Begin"), Qt::LeftButton);
+        ASSERT_EQ(status(), utf8("Готово"));
+        QTest::mouseClick(&dialogChild<QPushButton>("Command_Eject"), Qt::LeftButton);
+        ASSERT_TRUE(QFile::exists(pdfPath));
+
+        constexpr int kDpi = 300;
+        const QRectF printable = program_->printDialog().printer().pageLayout().paintRect(QPageLayout::Point);
+        const auto image = [&](double edgePoints, double printerPixels) {
+            return static_cast<int>(std::lround((edgePoints + printerPixels * 72.0 / 600) * kDpi / 72.0));
+        };
+        const QRect figure(QPoint(image(printable.left(), box.PrintFigLeft), image(printable.top(), box.PrintFigTop)),
+                           QPoint(image(printable.left(), box.PrintFigLeft + box.PrintFigWidth),
+                                  image(printable.top(), box.PrintFigTop + box.PrintFigHeight)));
+        const PrintedFrames page(tessmoor::testing::PdfPageImage(pdfPath, kDpi), figure);
+        if (!withRelative) {
+            page.expectWhole(page.find(figure.adjusted(-8, -8, 8, 8)), "inertial");
+        } else {
+            const int middle = figure.center().x();
+            page.expectWhole(page.find(QRect(QPoint(figure.left() - 8, figure.top() - 8),
+                                             QPoint(middle, figure.bottom() + 8))),
+                             "inertial");
+            page.expectWhole(page.find(QRect(QPoint(middle, figure.top() - 8),
+                                             QPoint(figure.right() + 8, figure.bottom() + 8))),
+                             "relative");
+        }
+        QFile::remove(pdfPath);
+    }
 }
 
 // Начать рисунок, a stretch marked with Начать and Закончить in the flight, and Послать на принтер,

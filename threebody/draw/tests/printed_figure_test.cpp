@@ -354,8 +354,8 @@ TEST(PrintedInitialScene, SphereOfInfluenceOnlyAboutALightStarOfLittleMass) {
 }
 
 // A planet fast enough for a conic of semi-major axis 5 about the heavy star: the conic is
-// larger than the figure, and only its chords inside the clip box are drawn.
-TEST(PrintedInitialScene, OsculatingOrbitIsDrawnOnlyInsideItsClipBox) {
+// larger than the figure, and it is drawn up to the clip box's edge, no further.
+TEST(PrintedInitialScene, OsculatingOrbitIsDrawnUpToItsClipBoxsEdge) {
     ThreeBodyState s = PrintableState(view::Helio);
     s.OriginLightFlag = kFalse;
     s.OriginHeavyFlag = kTrue;
@@ -366,13 +366,22 @@ TEST(PrintedInitialScene, OsculatingOrbitIsDrawnOnlyInsideItsClipBox) {
     InitialScene printed(s);
     auto& [box, f, page] = printed;
     const PageBox clip = f.OsculatingClipBox({double(f.OnPage().Heavy.X), double(f.OnPage().Heavy.Y)});
-    std::size_t conicPoints = 0;
+    const auto within = [&clip](CanvasPoint p) {
+        constexpr double kRounding = 1e-9;
+        return p.x >= clip.Left - kRounding && p.x <= clip.Right + kRounding && p.y >= clip.Top - kRounding &&
+               p.y <= clip.Bottom + kRounding;
+    };
+    std::size_t conicPoints = 0, atTheEdge = 0;
     for (const CanvasOp& op : page.opsOfKind(OpKind::polyline)) {
         if (op.points.size() == 501) continue;  // the light star's orbit
-        for (const CanvasPoint& p : op.points) EXPECT_TRUE(clip.StrictlyInside(p));
+        for (const CanvasPoint& p : op.points) {
+            EXPECT_TRUE(within(p)) << p.x << ", " << p.y;
+            atTheEdge += clip.StrictlyInside(p) ? 0 : 1;
+        }
         conicPoints += op.points.size();
     }
     EXPECT_GT(conicPoints, 0u);
+    EXPECT_GE(atTheEdge, 2u) << "the conic runs on to the box's edge where it leaves it";
     EXPECT_LT(conicPoints, 501u);
     EXPECT_LE(clip.Right, double(box.PrintFigLeft + box.PrintFigWidth));
     EXPECT_LE(clip.Bottom, double(box.PrintFigTop + box.PrintFigHeight));

@@ -772,6 +772,64 @@ void keystrokeInPassingChangesNoState(EntryCommandWindow& w) {
     }
 }
 
+// A click at the end of the box, a digit typed and erased with BackSpace (a box full to its
+// length takes no digit: its last character is erased and typed again): the text ends as it
+// began. False, with the failure, when the box takes neither.
+bool typeAKeyAndEraseIt(QLineEdit& box) {
+    activate(box);
+    if (::testing::Test::HasFatalFailure()) return false;
+    QTest::mouseClick(&box, Qt::LeftButton);
+    box.end(false);
+    const QString shown = box.text();
+    QTest::keyClick(&box, Qt::Key_5);
+    if (box.text() != shown) {
+        QTest::keyClick(&box, Qt::Key_Backspace);
+    } else if (shown.size() >= 2) {
+        QTest::keyClick(&box, Qt::Key_Backspace);
+        QTest::keyClicks(&box, shown.right(1));
+    } else {
+        ADD_FAILURE() << "the box " << std8(box.objectName()) << " takes no key at its end";
+        return false;
+    }
+    EXPECT_EQ(std8(box.text()), std8(shown)) << "the key typed and erased left another text";
+    return box.text() == shown;
+}
+
+// Each repeatable command run with nothing typed, and again after a key typed into a box and
+// erased: a value that ends where it began changes nothing. The record and the box's model come
+// out as the command alone left them, every digit, and no message comes.
+void keyTypedAndErasedChangesNoState(EntryCommandWindow& w) {
+    if (!w.record) {
+        EXPECT_FALSE(w.noRecord.empty()) << "the window declares no record, and does not say why";
+        return;
+    }
+    const std::vector<CommitRoute> routes = repeatableRoutes(w);
+    ASSERT_FALSE(routes.empty());
+    for (const CommitRoute& route : routes) {
+        SCOPED_TRACE(std8(QStringLiteral("taken by ") + route.name));
+        for (const EntryBox& box : w.boxes) {
+            SCOPED_TRACE(std8(box.name));
+            route.prepare();
+            route.take();
+            if (::testing::Test::HasFatalFailure()) return;
+            const QString record = w.record();
+            const double model = box.model();
+
+            route.prepare();
+            QLineEdit* edit = entryBoxOf(w, box.name);
+            ASSERT_NE(edit, nullptr);
+            if (!typeAKeyAndEraseIt(*edit)) continue;
+            w.ctx->scripted().clearCalls();
+            route.take();
+            if (::testing::Test::HasFatalFailure()) return;
+            if (!w.commandsCheckFurther)
+                EXPECT_TRUE(w.ctx->scripted().calls().empty()) << "a message for a key typed and erased";
+            EXPECT_EQ(box.model(), model) << "the model holds another value than the command alone left";
+            EXPECT_EQ(std8(w.record()), std8(record)) << "the key typed and erased reached the record";
+        }
+    }
+}
+
 // The first declared command that is still to be reached once the panel is hidden: a shown button
 // or an enabled item of a shown window, then a command of another shown window, then a command
 // the program invokes its own way.
@@ -943,6 +1001,7 @@ const std::vector<EntryCommandCheck>& entryCommandChecks() {
         {"APanelHiddenWithATypedValueDropsIt", hiddenPanelDropsItsDraft},
         {"ACancelAfterACommitFromOutsideThePanelKeepsWhatRuns", cancelAfterACommitFromOutsideKeepsWhatRuns},
         {"AKeystrokeInPassingChangesNoState", keystrokeInPassingChangesNoState},
+        {"AKeyTypedAndErasedChangesNoState", keyTypedAndErasedChangesNoState},
     };
     return checks;
 }

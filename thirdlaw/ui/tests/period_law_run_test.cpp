@@ -1,5 +1,7 @@
 #include "thirdlaw/ui/tests/period_law_test_support.h"
 
+#include <QTest>
+
 #include <cmath>
 #include <functional>
 
@@ -33,6 +35,31 @@ TEST_F(PeriodLawWindowTest, GoWhilePausedResumesWithoutDrawingMarkersAgain) {
     window().Go();
     EXPECT_EQ(window().picture().snapshot(), paused);
     EXPECT_TRUE(tessmoor::IsSet(state().RunningFlag));
+}
+
+// Paused, a key typed at the end of the box and erased: the value ended where it began, and Go
+// goes on with the run instead of starting it again.
+TEST_F(PeriodLawWindowTest, AKeyTypedAndErasedWhilePausedLetsGoGoOn) {
+    window().show();
+    QPushButton& go = *find<QPushButton>("Command_Go");
+    QTest::mouseClick(&go, Qt::LeftButton);
+    for (int t = 0; t < 50; ++t) window().timer().tick();
+    QTest::mouseClick(&go, Qt::LeftButton);
+    ASSERT_FALSE(tessmoor::IsSet(state().RunningFlag));
+    const std::int64_t steps = state().StepCount;
+    ASSERT_GT(steps, 0);
+    const float axis = state().SemiMajorAxis;
+
+    QTest::mouseClick(&box(), Qt::LeftButton);
+    box().end(false);
+    const QString shown = box().text();
+    QTest::keyClick(&box(), Qt::Key_5);
+    QTest::keyClick(&box(), Qt::Key_Backspace);
+    ASSERT_EQ(box().text(), shown);
+    QTest::mouseClick(&go, Qt::LeftButton);
+    EXPECT_TRUE(tessmoor::IsSet(state().RunningFlag));
+    EXPECT_EQ(state().StepCount, steps) << "the run started again";
+    EXPECT_EQ(state().SemiMajorAxis, axis);
 }
 
 TEST_F(PeriodLawWindowTest, ANewTypedValueIsTakenByTheNextGo) {

@@ -1,6 +1,7 @@
 #include "common/testing/example_route_checks.h"
 
 #include "common/testing/named_child.h"
+#include "common/testing/panel_window_event_checks.h"
 #include "common/ui/example_manager.h"
 #include "common/ui/numeric_entry.h"
 
@@ -142,21 +143,8 @@ void boxesPassedWithoutTyping(ProgramWithManyDigitExample& p) {
 // value, every digit of the file.
 void keysTypedAndErased(ProgramWithManyDigitExample& p) {
     const std::vector<NumericEntry*> entries = panelAfterTheManagersOk(p);
-    for (NumericEntry* entry : entries) {
-        QLineEdit& box = entry->box();
-        QTest::mouseClick(&box, Qt::LeftButton);
-        box.end(false);
-        const QString shown = box.text();
-        QTest::keyClick(&box, Qt::Key_5);
-        if (box.text() != shown) {
-            QTest::keyClick(&box, Qt::Key_Backspace);
-        } else {
-            ASSERT_GE(shown.size(), 2) << "the box " << box.objectName().toStdString() << " takes no key";
-            QTest::keyClick(&box, Qt::Key_Backspace);
-            QTest::keyClicks(&box, shown.right(1));
-        }
-        ASSERT_EQ(box.text().toStdString(), shown.toStdString()) << "the box " << box.objectName().toStdString();
-    }
+    for (NumericEntry* entry : entries)
+        if (!typeAKeyAndEraseIt(entry->box())) return;
     okKeepsTheFileDigits(p, entries, "with a key typed and erased");
 }
 

@@ -292,7 +292,9 @@ void LaunchInputPanel::changed(PanelRow row, const QString& text) {
         tessmoor::parseLocaleNumber(text.toStdString(), IsSet(model_.shared.DecimalCommaFlag));
     if (!read || !std::isfinite(*read)) return;
     double& value = s.value(draft_);
-    value = s.folded ? foldDegrees(*read) : *read / unitScale(row);
+    // A box back at the text the panel showed stands for the value shown, not for its rounding.
+    const std::optional<double> shown = entry(row).storedValueShown();
+    value = shown ? *shown : s.folded ? foldDegrees(*read) : *read / unitScale(row);
     switch (s.after) {
     case AfterRead::Pending:
         markPending();
@@ -329,6 +331,10 @@ void LaunchInputPanel::holdAtLimit(PanelRow row) {
 
 void LaunchInputPanel::writeBox(PanelRow row, double value, const char* pattern) {
     entry(row).setText(format(value * unitScale(row), pattern));
+}
+
+void LaunchInputPanel::showBox(PanelRow row, double value, const char* pattern) {
+    entry(row).showStoredText(format(value * unitScale(row), pattern), value);
 }
 
 void LaunchInputPanel::validate(PanelRow row) {
@@ -378,9 +384,7 @@ void LaunchInputPanel::validate(PanelRow row) {
 void LaunchInputPanel::showSpeedInKmS() {
     // The speed is kept in local circular speeds: a new height changes what it is in km/s, and
     // the box shows the speed that Add stores, not the one typed at the old height.
-    refilling_ = true;
-    writeBox(PanelRow::Speed, draft_.launch.Speed, inUnits(rulesOf(PanelRow::Speed).accepted, false));
-    refilling_ = false;
+    showBox(PanelRow::Speed, draft_.launch.Speed, inUnits(rulesOf(PanelRow::Speed).accepted, false));
 }
 
 void LaunchInputPanel::holdSpeedAtLimit() {
@@ -455,7 +459,7 @@ void LaunchInputPanel::RefillLaunchList() {
 
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const auto row = static_cast<PanelRow>(k);
-        writeBox(row, rows[k].value(draft_), inUnits(rows[k].refill, natural()));
+        showBox(row, rows[k].value(draft_), inUnits(rows[k].refill, natural()));
     }
     const double H = draft_.atmosphereHeight;
     if (natural()) {

@@ -92,10 +92,13 @@ private:
     // there already writes its text all the same.
     void holdAtLimit(PanelRow row);
     void holdSpeedAtLimit();
-    // The km/s box rewritten from the kept speed, which is not read back, after a new height.
+    // The km/s box shows the kept speed, which is not read back, after a new height.
     void showSpeedInKmS();
     // The box written with the natural `value` shown in the chosen units.
     void writeBox(PanelRow row, double value, const char* pattern);
+    // The box shows the draft's `value` in the present units: it stands for that value, every
+    // digit, while its text is the one shown, keys typed and erased included.
+    void showBox(PanelRow row, double value, const char* pattern);
     // 1 in natural units; else the row's unit (6370 km, or one local circular speed in km/s).
     double unitScale(PanelRow row) const;
     void markPending();

@@ -1,6 +1,7 @@
 #include "common/testing/entry_command_checks.h"
 
 #include "common/core/numbers.h"
+#include "common/testing/panel_window_event_checks.h"
 #include "common/testing/patient_wait.h"
 #include "common/testing/print_dialog_lookup.h"
 #include "common/testing/scroll_bar_gestures.h"
@@ -718,13 +719,10 @@ std::vector<CommitRoute> repeatableRoutes(EntryCommandWindow& w) {
     return routes;
 }
 
-// A value in range typed into each box at once and taken by a commit (each repeatable command,
-// or the window's first); the box's other value in range taken the same way; then the first
-// value typed again, key by key on a way through other texts (a value the box refuses, erased; a
-// lone 0, erased; the value's own first digits), and taken. What the texts on the way did is no
-// accepted value: the record and the box's model come out as the first value typed at once left
-// them (each commit a change of the box's value), and no message comes.
-void keystrokeInPassingChangesNoState(EntryCommandWindow& w) {
+// Each box with each repeatable command (a window with a record only): the window's values taken
+// the same way every time.
+template <class Case>
+void forEachRepeatableRouteAndBox(EntryCommandWindow& w, Case&& run) {
     if (!w.record) {
         EXPECT_FALSE(w.noRecord.empty()) << "the window declares no record, and does not say why";
         return;
@@ -735,41 +733,80 @@ void keystrokeInPassingChangesNoState(EntryCommandWindow& w) {
         SCOPED_TRACE(std8(QStringLiteral("taken by ") + route.name));
         for (const EntryBox& box : w.boxes) {
             SCOPED_TRACE(std8(box.name));
-            const bool first = !nearEnough(box.model(), box.inRange, box.tolerance);
-            const QString text = typedText(w, first ? box.inRange : box.otherInRange);
-            const QString other = typedText(w, first ? box.otherInRange : box.inRange);
-            const auto takeTypedAtOnce = [&](const QString& typed) {
-                route.prepare();
-                QLineEdit* edit = entryBoxOf(w, box.name);
-                ASSERT_NE(edit, nullptr);
-                ASSERT_TRUE(typeWithoutLeaving(*edit, typed)) << "the box refuses a value in its range";
-                route.take();
-            };
-            takeTypedAtOnce(text);
+            run(route, box);
             if (::testing::Test::HasFatalFailure()) return;
-            const QString record = w.record();
-            const double model = box.model();
-            takeTypedAtOnce(other);
-            if (::testing::Test::HasFatalFailure()) return;
+        }
+    }
+}
 
+// A value in range typed into each box at once and taken by a commit (each repeatable command,
+// or the window's first); the box's other value in range taken the same way; then the first
+// value typed again, key by key on a way through other texts (a value the box refuses, erased; a
+// lone 0, erased; the value's own first digits), and taken. What the texts on the way did is no
+// accepted value: the record and the box's model come out as the first value typed at once left
+// them (each commit a change of the box's value), and no message comes.
+void keystrokeInPassingChangesNoState(EntryCommandWindow& w) {
+    forEachRepeatableRouteAndBox(w, [&w](const CommitRoute& route, const EntryBox& box) {
+        const bool first = !nearEnough(box.model(), box.inRange, box.tolerance);
+        const QString text = typedText(w, first ? box.inRange : box.otherInRange);
+        const QString other = typedText(w, first ? box.otherInRange : box.inRange);
+        const auto takeTypedAtOnce = [&](const QString& typed) {
             route.prepare();
             QLineEdit* edit = entryBoxOf(w, box.name);
             ASSERT_NE(edit, nullptr);
-            ASSERT_TRUE(typeKeyByKey(*edit, draftText(w, box)));
-            eraseKeyByKey(*edit);
-            ASSERT_TRUE(typeKeyByKey(*edit, QStringLiteral("0")));
-            eraseKeyByKey(*edit);
-            ASSERT_TRUE(typeKeyByKey(*edit, text)) << "the box refuses " << std8(text) << " typed key by key";
-            w.ctx->scripted().clearCalls();
+            ASSERT_TRUE(typeWithoutLeaving(*edit, typed)) << "the box refuses a value in its range";
             route.take();
-            if (::testing::Test::HasFatalFailure()) return;
-            if (!w.commandsCheckFurther)
-                EXPECT_TRUE(w.ctx->scripted().calls().empty()) << "a message for a value in range";
-            EXPECT_TRUE(nearEnough(box.model(), model, box.tolerance))
-                << "the model holds " << box.model() << ", typed at once " << model;
-            EXPECT_EQ(std8(w.record()), std8(record)) << "the texts on the way to " << std8(text) << " reached the record";
-        }
-    }
+        };
+        takeTypedAtOnce(text);
+        if (::testing::Test::HasFatalFailure()) return;
+        const QString record = w.record();
+        const double model = box.model();
+        takeTypedAtOnce(other);
+        if (::testing::Test::HasFatalFailure()) return;
+
+        route.prepare();
+        QLineEdit* edit = entryBoxOf(w, box.name);
+        ASSERT_NE(edit, nullptr);
+        ASSERT_TRUE(typeKeyByKey(*edit, draftText(w, box)));
+        eraseKeyByKey(*edit);
+        ASSERT_TRUE(typeKeyByKey(*edit, QStringLiteral("0")));
+        eraseKeyByKey(*edit);
+        ASSERT_TRUE(typeKeyByKey(*edit, text)) << "the box refuses " << std8(text) << " typed key by key";
+        w.ctx->scripted().clearCalls();
+        route.take();
+        if (::testing::Test::HasFatalFailure()) return;
+        if (!w.commandsCheckFurther)
+            EXPECT_TRUE(w.ctx->scripted().calls().empty()) << "a message for a value in range";
+        EXPECT_TRUE(nearEnough(box.model(), model, box.tolerance))
+            << "the model holds " << box.model() << ", typed at once " << model;
+        EXPECT_EQ(std8(w.record()), std8(record)) << "the texts on the way to " << std8(text) << " reached the record";
+    });
+}
+
+// Each repeatable command run with nothing typed, and again after a key typed into a box and
+// erased: a value that ends where it began changes nothing. The record and the box's model come
+// out as the command alone left them, every digit, and no message comes.
+void keyTypedAndErasedChangesNoState(EntryCommandWindow& w) {
+    forEachRepeatableRouteAndBox(w, [&w](const CommitRoute& route, const EntryBox& box) {
+        route.prepare();
+        route.take();
+        if (::testing::Test::HasFatalFailure()) return;
+        const QString record = w.record();
+        const double model = box.model();
+
+        route.prepare();
+        QLineEdit* edit = entryBoxOf(w, box.name);
+        ASSERT_NE(edit, nullptr);
+        activate(*edit);
+        if (::testing::Test::HasFatalFailure() || !typeAKeyAndEraseIt(*edit)) return;
+        w.ctx->scripted().clearCalls();
+        route.take();
+        if (::testing::Test::HasFatalFailure()) return;
+        if (!w.commandsCheckFurther)
+            EXPECT_TRUE(w.ctx->scripted().calls().empty()) << "a message for a key typed and erased";
+        EXPECT_EQ(box.model(), model) << "the model holds another value than the command alone left";
+        EXPECT_EQ(std8(w.record()), std8(record)) << "the key typed and erased reached the record";
+    });
 }
 
 // The first declared command that is still to be reached once the panel is hidden: a shown button
@@ -943,6 +980,7 @@ const std::vector<EntryCommandCheck>& entryCommandChecks() {
         {"APanelHiddenWithATypedValueDropsIt", hiddenPanelDropsItsDraft},
         {"ACancelAfterACommitFromOutsideThePanelKeepsWhatRuns", cancelAfterACommitFromOutsideKeepsWhatRuns},
         {"AKeystrokeInPassingChangesNoState", keystrokeInPassingChangesNoState},
+        {"AKeyTypedAndErasedChangesNoState", keyTypedAndErasedChangesNoState},
     };
     return checks;
 }

@@ -32,7 +32,10 @@
 //   - a value in range typed key by key on a way through other texts (a value the box refuses, a
 //     lone 0, the value's first digits) and taken by a command that takes the same values alike
 //     every time (see repeatableCommands), after the box's other value in range was taken: the
-//     record is the one the value typed at once gave; a keystroke in passing changes no state.
+//     record is the one the value typed at once gave; a keystroke in passing changes no state;
+//   - a key typed into a box and erased, then each of those commands: the record and the box's
+//     model are what the command alone leaves, every digit (a value that ends where it began
+//     changes nothing).
 // A case a box cannot be typed into fails unless the box declares it not applicable; a window
 // that declares no command of another window, no values refused together, no record, no route
 // that hides its panel or no cancel of it says why.
@@ -216,7 +219,8 @@ struct EntryCommandWindow {
     // The declared commands (of `commands` or `commandsElsewhere`, by name) that leave the same
     // record whenever they take the same values (an Ok, a Restart; not an Add that lengthens a
     // list): a value typed key by key on a way through other texts and taken by each must leave
-    // the record the value typed at once left. The window's first command when none is named.
+    // the record the value typed at once left, and a key typed and erased the record the command
+    // alone leaves. The window's first command when none is named.
     std::vector<QString> repeatableCommands{};
     // The panel's cancel (its Закрыть). With a value in range typed into each box and not left,
     // a command from outside the panel (a declared command of another window, else a button of

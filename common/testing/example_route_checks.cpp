@@ -1,6 +1,7 @@
 #include "common/testing/example_route_checks.h"
 
 #include "common/testing/named_child.h"
+#include "common/testing/panel_window_event_checks.h"
 #include "common/ui/example_manager.h"
 #include "common/ui/numeric_entry.h"
 
@@ -96,30 +97,55 @@ void fromTheManager(ProgramWithManyDigitExample& p, Route route, PanelBefore pan
 // After the manager's Ok, the teacher clicks into every box of the panel in turn, types nothing,
 // and presses the panel's Ok: each box left is checked, and what it checks is the value it
 // shows, not its rounded text.
-void boxesPassedWithoutTyping(ProgramWithManyDigitExample& p) {
+// The example chosen in the manager, its Ok pressed, and the panel shown again: the boxes the
+// teacher then works in, the panel's window active.
+std::vector<NumericEntry*> panelAfterTheManagersOk(ProgramWithManyDigitExample& p) {
     p.start({});
     p.showPanel();
     ExampleManager& manager = p.openManager();
     auto& list = requireChild<QListWidget>(manager, "List1");
-    ASSERT_GE(list.count(), 1);
+    EXPECT_GE(list.count(), 1);
+    if (list.count() < 1) return {};
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, rowCentre(list, 0));
     QTest::mouseClick(&requireChild<QAbstractButton>(manager, "Command_OK"), Qt::LeftButton);
     p.showPanel();
     QWidget& window = *p.panel().window();
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    const std::vector<NumericEntry*> entries = entriesIn(p.panel());
-    ASSERT_FALSE(entries.empty());
-    for (NumericEntry* entry : entries) {
-        if (!entry->box().isVisible() || !entry->box().isEnabled()) continue;
-        QTest::mouseClick(&entry->box(), Qt::LeftButton);
-    }
-    // The last box is left as well, for the panel's Ok.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    std::vector<NumericEntry*> entries = entriesIn(p.panel());
+    std::erase_if(entries, [](NumericEntry* e) { return !e->box().isVisible() || !e->box().isEnabled(); });
+    EXPECT_FALSE(entries.empty());
+    return entries;
+}
+
+// The panel's Ok, the last box left first: no box warns, and the run holds the file's digits.
+void okKeepsTheFileDigits(ProgramWithManyDigitExample& p, const std::vector<NumericEntry*>& entries, const char* how) {
+    if (entries.empty()) return;
     entries.front()->box().setFocus(Qt::TabFocusReason);
     p.ctx->scripted().clearCalls();
     p.hidePanel();
-    EXPECT_TRUE(p.ctx->scripted().calls().empty()) << "no box passed without typing warned";
+    EXPECT_TRUE(p.ctx->scripted().calls().empty()) << "a box " << how << " warned";
     expectTheRunHoldsTheFileDigits(p);
+}
+
+// After the manager's Ok, the teacher clicks into every box of the panel in turn, types nothing,
+// and presses the panel's Ok: each box left is checked, and what it checks is the value it
+// shows, not its rounded text.
+void boxesPassedWithoutTyping(ProgramWithManyDigitExample& p) {
+    const std::vector<NumericEntry*> entries = panelAfterTheManagersOk(p);
+    for (NumericEntry* entry : entries) QTest::mouseClick(&entry->box(), Qt::LeftButton);
+    okKeepsTheFileDigits(p, entries, "passed without typing");
+}
+
+// After the manager's Ok, the teacher clicks at the end of every box in turn, types a digit and
+// erases it with BackSpace (a box full to its length takes no digit: its last character is erased
+// and typed again), and presses the panel's Ok: each box's text ends as it began, and so does its
+// value, every digit of the file.
+void keysTypedAndErased(ProgramWithManyDigitExample& p) {
+    const std::vector<NumericEntry*> entries = panelAfterTheManagersOk(p);
+    for (NumericEntry* entry : entries)
+        if (!typeAKeyAndEraseIt(entry->box())) return;
+    okKeepsTheFileDigits(p, entries, "with a key typed and erased");
 }
 
 }  // namespace routes
@@ -138,6 +164,7 @@ const std::vector<ExampleRouteCase>& exampleRouteCases() {
         {"ManagersOkWithThePanelHiddenRunsEveryDigitOfTheFile",
          [](ProgramWithManyDigitExample& p) { fromTheManager(p, Route::ManagersOk, PanelBefore::Hidden); }},
         {"BoxesPassedWithoutTypingKeepEveryDigitOfTheFile", boxesPassedWithoutTyping},
+        {"AKeyTypedAndErasedInEveryBoxKeepsEveryDigitOfTheFile", keysTypedAndErased},
     };
     return cases;
 }

@@ -2,8 +2,9 @@
 // An example runs with every digit its set file holds, by every route the teacher takes to it:
 // the number on the command line, a double click in the manager, and the manager's Ok followed
 // by what then runs the example, each with the program's panel shown or hidden as the route
-// starts, and the panel's Ok after the teacher passed through every box without typing; and a new example made from the run carries those digits into a file saved on the
-// disk. One table of routes run over every program that keeps example sets: each program
+// starts, and the panel's Ok after the teacher passed through every box without typing, or
+// typed a key into each and erased it; and a new example made from the run carries those digits
+// into a file saved on the disk. One table of routes run over every program that keeps example sets: each program
 // declares its start, its panel, its manager and which values of its record the example gives.
 //
 //   class MyRoutes : public MyProgramTest, public ::testing::WithParamInterface<ExampleRouteCase> {};

@@ -114,6 +114,25 @@ void typeAsTeacher(QLineEdit& box, const QString& text) {
     ASSERT_TRUE(box.hasFocus());
 }
 
+bool typeAKeyAndEraseIt(QLineEdit& box) {
+    QTest::mouseClick(&box, Qt::LeftButton);
+    QTest::keyClick(&box, Qt::Key_End);
+    const QString shown = box.text();
+    QTest::keyClick(&box, Qt::Key_5);
+    if (box.text() != shown) {
+        QTest::keyClick(&box, Qt::Key_Backspace);
+    } else if (shown.size() >= 2) {
+        QTest::keyClick(&box, Qt::Key_Backspace);
+        QTest::keyClicks(&box, shown.right(1));
+    } else {
+        ADD_FAILURE() << "the box " << latin(box.objectName()) << " takes no key at its end";
+        return false;
+    }
+    EXPECT_EQ(latin(box.text()), latin(shown)) << "the key typed and erased in " << latin(box.objectName())
+                                               << " left another text";
+    return box.text() == shown;
+}
+
 QString namedValues(std::initializer_list<std::pair<const char*, double>> values) {
     QStringList words;
     for (const auto& [name, value] : values) words << QString::fromUtf8(name) << QString::number(value, 'g', 12);

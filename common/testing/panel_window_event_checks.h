@@ -62,6 +62,12 @@ using PanelWindowEventCheck = NamedCheck<PanelWindowEventWindow>;
 // the box: nothing checks the value.
 void typeAsTeacher(QLineEdit& box, const QString& text);
 
+// The teacher's key typed and erased: a click into the box, End, a digit and BackSpace (a box full
+// to its length takes no digit: its last character is erased with BackSpace and typed again).
+// The focus stays in the box, whose text ends as it began; false, with the failure, when it
+// takes neither.
+bool typeAKeyAndEraseIt(QLineEdit& box);
+
 // A run state written as its named values, "running 0 t 0 r0 8": a failure shows what differs.
 QString namedValues(std::initializer_list<std::pair<const char*, double>> values);
 

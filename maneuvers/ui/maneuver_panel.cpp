@@ -90,14 +90,15 @@ bool ManeuverPanel::draftChangesTheFlight() const {
 }
 
 void ManeuverPanel::takeDraft() {
+    // A value that ends where it began changes nothing: the inputs count as changed, and Ok takes
+    // the default scale, by the values taken, not by the keys typed on the way to them.
+    if (draftChangesTheFlight() || draft_.deltaVChosen) s_.InputsChanged = tessmoor::kTrue;
     s_.InitialHeight = draft_.InitialHeight;
     s_.MaxHeight = draft_.MaxHeight;
     s_.AtmosphereHeight = draft_.AtmosphereHeight;
     s_.DragCoefficient = draft_.DragCoefficient;
     if (draft_.deltaVChosen) s_.CurrentManeuver.DeltaV = draft_.DeltaV;
     draft_.deltaVChosen = false;
-    if (draft_.changed) s_.InputsChanged = tessmoor::kTrue;
-    draft_.changed = false;
     UpdateDerivedInputs(s_);
     // Where the ship counts as gone follows the heights the flight now has, whatever scale the
     // picture keeps.
@@ -231,14 +232,16 @@ void ManeuverPanel::setBarQuietly(PanelInput input, int position) {
 }
 
 void ManeuverPanel::textChanged(PanelInput input, const QString& text) {
-    draft_.changed = true;
     const std::optional<double> typed = tessmoor::parseLocaleNumber(text.toStdString(), comma());
     if (!typed) return;
     Input& in = inputOf(input);
+    // A box back at the text the panel showed stands for the value shown, every digit, not for
+    // what its text reads in the units it shows.
+    const std::optional<double> shown = in.row.entry->storedValueShown();
     switch (input) {
     case PanelInput::height: {
         const HeightReading r = ReadHeight(*typed, natural(), draft_.DeltaV, comma());
-        draft_.InitialHeight = r.value;
+        draft_.InitialHeight = shown.value_or(r.value);
         in.row.units->setText(utf8(r.label));
         velocityLabel_->setText(utf8(r.deltaVLabel));
         atmosphereFollowsHeight();
@@ -247,24 +250,25 @@ void ManeuverPanel::textChanged(PanelInput input, const QString& text) {
     }
     case PanelInput::maxHeight: {
         const TextReading r = ReadMaxHeight(*typed, natural(), draft_.InitialHeight, comma());
-        draft_.MaxHeight = r.value;
+        // Never below the station's height, which may have changed since the text was shown.
+        draft_.MaxHeight = shown ? std::max(*shown, draft_.InitialHeight) : r.value;
         in.row.units->setText(utf8(r.label));
         break;
     }
     case PanelInput::deltaV: {
         const TextReading r = ReadDeltaV(*typed, natural(), draft_.InitialHeight, comma());
-        draft_.DeltaV = r.value;
-        if (!writing_) draft_.deltaVChosen = true;
+        draft_.DeltaV = shown.value_or(r.value);
+        if (!writing_) draft_.deltaVChosen = draft_.DeltaV != deltaVShown_;
         in.row.units->setText(utf8(r.label));
         break;
     }
     case PanelInput::atmosphere: {
         const TextReading r = ReadAtmosphere(*typed, natural(), draft_.InitialHeight, comma());
-        draft_.AtmosphereHeight = r.value;
+        draft_.AtmosphereHeight = shown.value_or(r.value);
         in.row.units->setText(utf8(r.label));
         break;
     }
-    case PanelInput::resistance: draft_.DragCoefficient = *typed; break;
+    case PanelInput::resistance: draft_.DragCoefficient = shown.value_or(*typed); break;
     case PanelInput::time: break;
     }
 }
@@ -286,8 +290,10 @@ void ManeuverPanel::deltaVFollowsHeight() {
     const double kept = draft_.DeltaV;
     const bool chosen = draft_.deltaVChosen;
     const bool writing = std::exchange(writing_, true);
-    entry(PanelInput::deltaV).setText(
-        utf8(tessmoor::formatNumber(kept * StationSpeedKmS(draft_.InitialHeight), "0.0#######", comma())));
+    NumericEntry& deltaV = entry(PanelInput::deltaV);
+    deltaV.showStoredText(
+        utf8(tessmoor::formatNumber(kept * StationSpeedKmS(draft_.InitialHeight), "0.0#######", comma())), kept);
+    textChanged(PanelInput::deltaV, deltaV.text());
     writing_ = writing;
     draft_.DeltaV = kept;
     draft_.deltaVChosen = chosen;
@@ -413,6 +419,7 @@ void ManeuverPanel::dropDraft() {
     const PanelDraftValues record{s_.InitialHeight, s_.MaxHeight, s_.AtmosphereHeight, s_.DragCoefficient,
                                   s_.ManeuverList.back().DeltaV};
     draft_ = record;
+    deltaVShown_ = record.DeltaV;
     writing_ = true;
     const double values[] = {draft_.InitialHeight, draft_.MaxHeight, draft_.DeltaV, draft_.AtmosphereHeight,
                              draft_.DragCoefficient};
@@ -460,6 +467,8 @@ void ManeuverPanel::add() {
         entry(PanelInput::time).box().setFocus();
         return;
     }
+    // A maneuver added changes the flight: Ok takes the default scale for it.
+    s_.InputsChanged = tessmoor::kTrue;
     tessmoor::takePanelDraft(*this);
     entry(PanelInput::time).setText(QString());
     refreshRows();

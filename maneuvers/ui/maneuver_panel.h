@@ -28,12 +28,10 @@ struct PanelDraftValues {
     double AtmosphereHeight = 0;
     double DragCoefficient = 0;
     double DeltaV = 0;
-    // The teacher changed the impulse's box (typed, the bar moved): the maneuver being entered
-    // takes it. Shown by the panel, it is the list's last impulse, which the flight never flies.
+    // The teacher changed the impulse's box (typed, the bar moved) to another value than the one
+    // it showed: the maneuver being entered takes it. Shown by the panel, it is the list's last
+    // impulse, which the flight never flies.
     bool deltaVChosen = false;
-    // A box's text changed since the panel showed the record's values: Ok then takes the default
-    // scale for the new heights.
-    bool changed = false;
 };
 
 // What the panel asks of its window.
@@ -112,6 +110,8 @@ private:
     PanelDraftValues draft_;
     // The panel writes its boxes itself (the fill, the impulse's km/s following the height).
     bool writing_ = false;
+    // The impulse the panel showed from the record: a box brought back to it chooses none.
+    double deltaVShown_ = 0;
     PanelActions actions_;
     struct Input {
         PanelInput kind;

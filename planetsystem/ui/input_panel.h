@@ -90,7 +90,7 @@ private:
     // The rows show the record's values again, and nothing typed is left to take.
     void dropDraft();
     tessmoor::NumericEntry& Entry(InputField field) { return *entries_[static_cast<int>(field)]; }
-    void OnBoxChanged(InputField field, const QString& text);
+    void OnBoxChanged(InputField field);
     void ValidateField(InputField field);
     void ValidateAngle(InputField field);
     // Bar from the value (held within its range), the value put back after the bar's own

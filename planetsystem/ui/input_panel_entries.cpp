@@ -67,11 +67,11 @@ void InputPanel::ArmAdd() {
     commandAdd_->setEnabled(true);
 }
 
-void InputPanel::OnBoxChanged(InputField field, const QString& text) {
+void InputPanel::OnBoxChanged(InputField field) {
     // An empty box or a lone "-" leaves the value; so does text that is no number (a lone
-    // separator, or anything pasted), which validation then puts right.
-    const std::optional<double> value =
-        tessmoor::parseLocaleNumber(text.toStdString(), host_.context().decimalComma());
+    // separator, or anything pasted), which validation then puts right. A box back at the text
+    // the panel showed stands for the value shown, every digit.
+    const std::optional<double> value = Entry(field).standsFor();
     if (!value || !std::isfinite(*value)) return;
     FieldValue(field) = *value;
     typed_[static_cast<int>(field)] = true;

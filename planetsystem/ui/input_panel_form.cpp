@@ -183,7 +183,7 @@ void InputPanel::BuildEntryRows() {
     for (int i = 0; i < kInputFieldCount; ++i) {
         const auto field = static_cast<InputField>(i);
         tessmoor::NumericEntryHooks hooks;
-        hooks.changed = [this, field](tessmoor::NumericEntry&, const QString& text) { OnBoxChanged(field, text); };
+        hooks.changed = [this, field](tessmoor::NumericEntry&, const QString&) { OnBoxChanged(field); };
         hooks.storedValue = [this, field] { return FieldValue(field); };
         hooks.validate = [this, field](tessmoor::NumericEntry&) { ValidateField(field); };
         entries_[i] =

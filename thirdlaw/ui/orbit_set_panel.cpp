@@ -250,7 +250,7 @@ void OrbitSetPanel::chooseQuantity(InputQuantity q) {
     }
     const tessmoor::NumericEntryConfig& bar = rule.entry;
     if (kind_ == OrbitSetKind::CPseq && mainBar_->maximum() == bar.barMaximum) {
-        mainEntry_->writeValue(ValueOf(edited_, q), "0.0##");
+        showEditedValue("0.0##");
         showDerived();
         return;
     }
@@ -271,7 +271,7 @@ void OrbitSetPanel::barChanged(int position) {
     const bool comma = ctx_.decimalComma();
     if (kind_ == OrbitSetKind::CPseq) {
         edited_ = CommonPointFromSpeed(position / 20000.0);
-        mainEntry_->writeValue(ValueOf(edited_, quantity_), "0.0##");
+        showEditedValue("0.0##");
     } else {
         // The box shows the bar's value to three decimals, and the value is read back from it.
         mainEntry_->writeValue(position / barFactor(), "0.0##");
@@ -323,7 +323,7 @@ void OrbitSetPanel::showDerived() {
 void OrbitSetPanel::dropDraft() {
     // CPseq's box shows the value its speed bar gives to three decimals; the others show the
     // value their bar or check took, which has no more than six.
-    mainEntry_->writeValue(ValueOf(edited_, quantity_), kind_ == OrbitSetKind::CPseq ? "0.0##" : "0.0#####");
+    showEditedValue(kind_ == OrbitSetKind::CPseq ? "0.0##" : "0.0#####");
     if (eccEntry_) eccEntry_->writeValue(edited_.Eccentricity, "0.0#####");
     showDerived();
 }
@@ -333,6 +333,16 @@ void OrbitSetPanel::hideEvent(QHideEvent* event) {
     // Closed by the program in a window that stays, the panel drops what was typed at once;
     // hidden with its window, it drops it as it is shown again.
     if (!event->spontaneous() && window()->isVisible()) dropDraft();
+}
+
+void OrbitSetPanel::showEditedValue(const char* pattern) {
+    // The box rounds the orbit's value; it stands for the value itself, so that a click through it
+    // or a key typed and erased leaves the orbit as it was made. A new text marks the orbit edited,
+    // as a text written by its check does.
+    const double value = ValueOf(edited_, quantity_);
+    const QString before = mainEntry_->text();
+    mainEntry_->showStoredText(QString::fromStdString(tessmoor::formatNumber(value, pattern, ctx_.decimalComma())), value);
+    if (mainEntry_->text() != before) markEdited();
 }
 
 void OrbitSetPanel::markEdited() {
@@ -412,7 +422,7 @@ void OrbitSetPanel::showRows(const char* periodPattern) {
 
 void OrbitSetPanel::open() {
     if (kind_ == OrbitSetKind::CPseq) {
-        mainEntry_->writeValue(ValueOf(edited_, quantity_), "0.0##");
+        showEditedValue("0.0##");
         showDerived();
     }
     show();

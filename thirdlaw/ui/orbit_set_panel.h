@@ -59,6 +59,8 @@ private:
     void showDerived();
     // The boxes written from the edited orbit, what was typed in them gone.
     void dropDraft();
+    // The main box shows the orbit's value in `pattern`, standing for the value itself.
+    void showEditedValue(const char* pattern);
     void markEdited();
     double barFactor() const;
     int twips(double t) const;

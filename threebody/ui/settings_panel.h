@@ -99,8 +99,6 @@ protected:
     // Bar and box from `value` as the refresh does: the bar held within its range, the value
     // put back after the bar's own write, then the box written with `format`.
     void ShowField(PanelField field, double value, const QString& format);
-    // The text of a box as a number in the locale; none for a text that is no finite number.
-    std::optional<double> ReadNumber(const QString& text) const;
 
     // The preview's star field, or a clear picture when the stars are off, as its background.
     void RedrawPreviewBackground();

@@ -42,13 +42,6 @@ double PanelFieldValue(const ThreeBodyState& s, PanelField field) {
 
 double& SettingsPanel::FieldValue(PanelField field) { return PanelFieldValue(draftState(), field); }
 
-std::optional<double> SettingsPanel::ReadNumber(const QString& text) const {
-    const std::optional<double> value =
-        tessmoor::parseLocaleNumber(text.toStdString(), host_.context().decimalComma());
-    if (!value || !std::isfinite(*value)) return std::nullopt;
-    return value;
-}
-
 void SettingsPanel::ShowField(PanelField field, double value, const QString& format) {
     // Bar and box written with the change hook left out: the text's rounding stays in the box, and
     // the draft takes the value itself, with what follows from it.
@@ -58,8 +51,10 @@ void SettingsPanel::ShowField(PanelField field, double value, const QString& for
 
 void SettingsPanel::OnBoxChanged(PanelField field, const QString& text) {
     // An empty box, a lone "-" or separator, leaves the stored value as it was, and the text as
-    // the teacher left it for the keys that follow; leaving the box shows the value again.
-    if (const std::optional<double> value = ReadNumber(text)) TakeFieldValue(field, *value);
+    // the teacher left it for the keys that follow; leaving the box shows the value again. A box
+    // back at the text the panel showed stands for the value shown, every digit.
+    const std::optional<double> value = Entry(field).standsFor();
+    if (value && std::isfinite(*value)) TakeFieldValue(field, *value);
 }
 
 void SettingsPanel::TakeFieldValue(PanelField field, double value) {

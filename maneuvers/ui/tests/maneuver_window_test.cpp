@@ -171,7 +171,7 @@ TEST_F(ManeuverWindowTest, TheManualEntryTheFlightAddsAfterTheLastManeuverShowsI
 
 TEST_F(ManeuverWindowTest, ZoomingInTheDefaultScaleStopsAtTheStationsHeight) {
     openPanel();
-    type("Text_Height", utf8("1"));
+    type("Text_MaxHeight", utf8("2"));
     find<QPushButton>("Command_OK")->click();
     ASSERT_FALSE(IsSet(s().ScaleFromExtentsFlag));
     for (int i = 0; i < 30; ++i) find<QAction>("Mnu_In")->trigger();

@@ -71,6 +71,36 @@ protected:
     ShownScale relativeShown() { return ShownBy(relative().figure().geometry(), relative().picture(), earthColour()); }
 };
 
+// Ввод and Ok with nothing typed keep both pictures' scale; so does Ok after a key typed into the
+// station's height and erased: a value that ends where it began changes no input, and the station
+// keeps its height, every digit.
+TEST_F(RestartScaleTest, OkAfterAKeyTypedAndErasedKeepsBothPicturesScale) {
+    startShown();
+    find<QAction>("Mnu_Input")->trigger();
+    pressOk();
+    ASSERT_TRUE(relative().isVisible());
+    const QString caption = relative().windowTitle();
+    const ShownScale main = mainShown();
+    const ShownScale rel = relativeShown();
+    const double height = s().InitialHeight;
+
+    find<QAction>("Mnu_Input")->trigger();
+    QLineEdit& box = *find<QLineEdit>("Text_Height");
+    click(box);
+    box.end(false);
+    const QString shown = box.text();
+    QTest::keyClick(&box, Qt::Key_5);
+    ASSERT_EQ(box.text().toStdString(), (shown + QLatin1Char('5')).toStdString());
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    ASSERT_EQ(box.text().toStdString(), shown.toStdString());
+    pressOk();
+    EXPECT_FALSE(IsSet(s().InputsChanged));
+    EXPECT_EQ(s().InitialHeight, height);
+    EXPECT_EQ(relative().windowTitle().toStdString(), caption.toStdString());
+    ExpectSameScale(main, mainShown(), "orbit picture");
+    ExpectSameScale(rel, relativeShown(), "relative window");
+}
+
 // A way from a paused flight back to its start.
 struct RestartingRoute {
     const char* name;

@@ -204,3 +204,29 @@ TEST(PanelLimits, AnEmptiedBoxAfterAClampShowsTheValueAgainWithoutAWarning) {
     h.enter("Text_Velocity", shown);
     EXPECT_EQ(h.ctx.scripted().calls().size(), 1u);
 }
+
+// The sequential window's box shows the speed its bar gives to three decimals, and the axis or the
+// period made from it likewise: a click through the box, or a key typed and erased there, leaves
+// the orbit the bar gave, every digit.
+TEST(SequentialPanel, AClickThroughTheBoxOrAKeyTypedAndErasedKeepsTheBarsOrbit) {
+    for (const char* quantity : {"Mnu_veloc", "Mnu_major", "Mnu_period"}) {
+        SCOPED_TRACE(quantity);
+        OrbitSetHarness h{OrbitSetKind::CPseq};
+        h.action(quantity).trigger();
+        h.window->panel().open();
+        auto& bar = h.child<QScrollBar>("Scroll_Velocity");
+        bar.setValue(bar.value() + 10);
+        const SetOrbit barOrbit = h.window->panel().editedOrbit();
+        auto& box = h.child<QLineEdit>("Text_Velocity");
+        QTest::mouseClick(&box, Qt::LeftButton);
+        QTest::mouseClick(&h.child<QListWidget>("List1"), Qt::LeftButton);
+        EXPECT_EQ(h.window->panel().editedOrbit().Speed, barOrbit.Speed) << "a click through the box";
+        QTest::mouseClick(&box, Qt::LeftButton);
+        QTest::keyClick(&box, Qt::Key_End);
+        QTest::keyClick(&box, Qt::Key_5);
+        QTest::keyClick(&box, Qt::Key_Backspace);
+        QTest::keyClick(&box, Qt::Key_Return);
+        EXPECT_EQ(h.window->panel().editedOrbit().Speed, barOrbit.Speed) << "a key typed and erased";
+        EXPECT_EQ(h.window->panel().editedOrbit().SemiAxis, barOrbit.SemiAxis);
+    }
+}

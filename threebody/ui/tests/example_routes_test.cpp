@@ -14,7 +14,9 @@
 
 #include "common/core/example_set.h"
 #include "common/testing/example_route_checks.h"
+#include "common/testing/panel_window_event_checks.h"
 #include "common/ui/example_manager.h"
+#include "common/ui/numeric_entry.h"
 #include "threebody/lindaro/model/lindaro_example.h"
 #include "threebody/lindaro/ui/lindaro_program.h"
 #include "threebody/model/example_values.h"
@@ -99,11 +101,11 @@ TESSMOOR_EXAMPLE_ROUTE_CHECKS(Lindaro, LindaroExampleRoutes,
 // The origin options re-express the start about another body: the boxes show the new values
 // rounded, the draft keeps them whole. Switched away and back, then Ok, the run holds the
 // example's start as its file gives it (to the conversion's own rounding), not what the boxes
-// showed on the way.
+// showed on the way; so does a key typed into every box and erased after the switch.
 template <class Program, class Record>
 void ExpectOriginRoundTripKeepsEveryDigit(ExampleRoutes& test, const char* basicSet,
                                           const tessmoor::ExampleSetFormat& format, std::vector<double> values,
-                                          const char* away) {
+                                          const char* away, bool keyTypedAndErased = false) {
     tessmoor::ProgramWithManyDigitExample p = test.template declaration<Program, Record>(basicSet, format, values);
     p.start({QStringLiteral("1")});
     p.showPanel();
@@ -116,6 +118,10 @@ void ExpectOriginRoundTripKeepsEveryDigit(ExampleRoutes& test, const char* basic
     ASSERT_NE(home, &awayOption);
     QTest::mouseClick(&awayOption, Qt::LeftButton);
     QTest::mouseClick(home, Qt::LeftButton);
+    if (keyTypedAndErased) {
+        for (tessmoor::NumericEntry* entry : tessmoor::entriesIn(panel))
+            if (entry->box().isVisible() && !tessmoor::typeAKeyAndEraseIt(entry->box())) return;
+    }
     p.runAfterOk();
     const std::vector<double> run = p.runValues();
     ASSERT_EQ(run.size(), values.size());
@@ -135,6 +141,20 @@ TEST_F(ExampleRoutes, LindarosOriginSwitchedAwayAndBackKeepsEveryDigitOfTheStart
         *this, lindaro::kSetFiles.basic, lindaro::ExampleFormat(),
         {.234567891, 1.0812345678, 0.3123456789, 37.123456789, 1.0234567891, 90.123456789, 0.0151234567, 0.0251234567},
         "Option_Center");
+}
+
+TEST_F(ExampleRoutes, QuesselsOriginSwitchedAwayAndBackThenAKeyTypedAndErasedKeepsEveryDigitOfTheStart) {
+    ExpectOriginRoundTripKeepsEveryDigit<QuesselProgram, quessel::ExampleRecord>(
+        *this, quessel::kSetFiles.basic, quessel::ExampleFormat(),
+        {.234567891, 1.0123456789, 0.2412345678, 37.123456789, 1.0234567891, 90.123456789, 0.0151234567, 0.0161234567},
+        "Option_Center", true);
+}
+
+TEST_F(ExampleRoutes, LindarosOriginSwitchedAwayAndBackThenAKeyTypedAndErasedKeepsEveryDigitOfTheStart) {
+    ExpectOriginRoundTripKeepsEveryDigit<LindaroProgram, lindaro::ExampleRecord>(
+        *this, lindaro::kSetFiles.basic, lindaro::ExampleFormat(),
+        {.234567891, 1.0812345678, 0.3123456789, 37.123456789, 1.0234567891, 90.123456789, 0.0151234567, 0.0251234567},
+        "Option_Center", true);
 }
 
 }  // namespace

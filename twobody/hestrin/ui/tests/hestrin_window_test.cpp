@@ -7,6 +7,7 @@
 #include "common/testing/test_app_context.h"
 #include "common/ui/picture_box.h"
 #include "twobody/hestrin/ui/binary_relative_window.h"
+#include "common/testing/least_size_checks.h"
 
 #include <QAction>
 #include <QApplication>
@@ -367,6 +368,14 @@ TEST_F(HestrinWindowTest, TurningBackFromTheRelativeWindowClosesTheOpenPanel) {
     EXPECT_EQ(program->window().kit().helpTopic(), kHelpTopic);
     EXPECT_EQ(label("Label_ratio"), "0.50") << "the panel's values are not taken";
 }
+
+class HestrinWindowStarted : public HestrinWindowTest {
+protected:
+    void SetUp() override { start(); }
+};
+
+// The main window shrunk below its least size by the window manager.
+TESSMOOR_LEAST_SIZE_CHECKS(Form1, HestrinWindowStarted, HestrinWindowShrunk, tessmoor::LeastSizeWindow{&program->window(), program->window().minimumSize()});
 
 }  // namespace
 }  // namespace hestrin

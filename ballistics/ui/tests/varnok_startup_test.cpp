@@ -50,7 +50,8 @@ TEST_F(VarnokWindowTest, TheWindowAndTheMagnifierKeepTheirTitleBarsOnTheScreen) 
 }
 
 // The main window shrunk below its least size by the window manager.
-TESSMOOR_LEAST_SIZE_CHECKS(Form1, VarnokWindowTest, VarnokWindowShrunk, tessmoor::LeastSizeWindow{&window(), window().minimumSize()});
+TESSMOOR_LEAST_SIZE_CHECKS(Form1, VarnokWindowTest, VarnokWindowShrunk,
+                           tessmoor::LeastSizeWindow{&window(), window().minimumSize()});
 
 }  // namespace
 }  // namespace ballistics

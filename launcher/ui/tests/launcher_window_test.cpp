@@ -298,7 +298,8 @@ TEST_F(LauncherWindowTest, TheTitleAnimationAdvancesEachTick) {
 }
 
 // The main window shrunk below its least size by the window manager.
-TESSMOOR_LEAST_SIZE_CHECKS(Form1, LauncherWindowTest, LauncherWindowShrunk, tessmoor::LeastSizeWindow{&window, window.minimumSize()});
+TESSMOOR_LEAST_SIZE_CHECKS(Form1, LauncherWindowTest, LauncherWindowShrunk,
+                           tessmoor::LeastSizeWindow{&window, window.minimumSize()});
 
 }  // namespace
 }  // namespace zentaro

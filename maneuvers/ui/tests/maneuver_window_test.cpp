@@ -223,7 +223,8 @@ TEST_F(ManeuverWindowTest, F1InTheRelativeWindowOpensTheHelp) {
 }
 
 // The main window shrunk below its least size by the window manager.
-TESSMOOR_LEAST_SIZE_CHECKS(Form_Mnv, ManeuverWindowTest, FormMnvShrunk, tessmoor::LeastSizeWindow{&window(), window().minimumSize()});
+TESSMOOR_LEAST_SIZE_CHECKS(Form_Mnv, ManeuverWindowTest, FormMnvShrunk,
+                           tessmoor::LeastSizeWindow{&window(), window().minimumSize()});
 
 }  // namespace
 }  // namespace maneuvers

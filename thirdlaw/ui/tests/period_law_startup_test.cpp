@@ -166,7 +166,8 @@ TEST_F(PeriodLawWindowTest, ClosingTheMainWindowEndsTheProgram) {
 }
 
 // The main window shrunk below its least size by the window manager.
-TESSMOOR_LEAST_SIZE_CHECKS(FormM, PeriodLawWindowTest, FormMShrunk, tessmoor::LeastSizeWindow{&window(), window().minimumSize()});
+TESSMOOR_LEAST_SIZE_CHECKS(FormM, PeriodLawWindowTest, FormMShrunk,
+                           tessmoor::LeastSizeWindow{&window(), window().minimumSize()});
 
 }  // namespace
 }  // namespace thirdlaw

@@ -428,7 +428,8 @@ TEST_F(AreaLawWindowTest, TicksARepaintAndAResizeLeaveTheRecordOfATypedSpeedAsIt
 }
 
 // The main window shrunk below its least size by the window manager.
-TESSMOOR_LEAST_SIZE_CHECKS(Form1, AreaLawWindowTest, AreaLawWindowShrunk, tessmoor::LeastSizeWindow{&window(), window().minimumSize()});
+TESSMOOR_LEAST_SIZE_CHECKS(Form1, AreaLawWindowTest, AreaLawWindowShrunk,
+                           tessmoor::LeastSizeWindow{&window(), window().minimumSize()});
 
 }  // namespace
 }  // namespace calmoth

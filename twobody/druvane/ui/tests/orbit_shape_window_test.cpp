@@ -311,7 +311,8 @@ TEST_F(OrbitShapeWindowTest, AnotherSizeRestartsTheRunAndTheWindowKeepsItsSmalle
 }
 
 // The main window shrunk below its least size by the window manager.
-TESSMOOR_LEAST_SIZE_CHECKS(Form1, OrbitShapeWindowTest, OrbitShapeWindowShrunk, tessmoor::LeastSizeWindow{&window(), window().minimumSize()});
+TESSMOOR_LEAST_SIZE_CHECKS(Form1, OrbitShapeWindowTest, OrbitShapeWindowShrunk,
+                           tessmoor::LeastSizeWindow{&window(), window().minimumSize()});
 
 }  // namespace
 }  // namespace druvane

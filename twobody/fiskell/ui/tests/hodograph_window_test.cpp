@@ -260,7 +260,8 @@ TEST_F(HodographWindowTest, RestartWhileRunningGoesOnFromTheStartWithOneReset) {
 }
 
 // The main window shrunk below its least size by the window manager.
-TESSMOOR_LEAST_SIZE_CHECKS(Form1, HodographWindowTest, HodographWindowShrunk, tessmoor::LeastSizeWindow{&window(), window().minimumSize()});
+TESSMOOR_LEAST_SIZE_CHECKS(Form1, HodographWindowTest, HodographWindowShrunk,
+                           tessmoor::LeastSizeWindow{&window(), window().minimumSize()});
 
 }  // namespace
 }  // namespace fiskell

@@ -375,7 +375,21 @@ protected:
 };
 
 // The main window shrunk below its least size by the window manager.
-TESSMOOR_LEAST_SIZE_CHECKS(Form1, HestrinWindowStarted, HestrinWindowShrunk, tessmoor::LeastSizeWindow{&program->window(), program->window().minimumSize()});
+TESSMOOR_LEAST_SIZE_CHECKS(Form1, HestrinWindowStarted, HestrinWindowShrunk,
+                           tessmoor::LeastSizeWindow{&program->window(), program->window().minimumSize()});
+
+class HestrinRelativeShown : public HestrinWindowTest {
+protected:
+    void SetUp() override {
+        start();
+        program->window().ShowRelativeFrame(true);
+    }
+    BinaryRelativeWindow& rel() { return program->window().relativeWindow(); }
+};
+
+// The relative window shrunk below its least size by the window manager.
+TESSMOOR_LEAST_SIZE_CHECKS(Form_Rel, HestrinRelativeShown, RelativeWindowShrunk,
+                           tessmoor::LeastSizeWindow{&rel(), rel().minimumSize()});
 
 }  // namespace
 }  // namespace hestrin

@@ -103,7 +103,8 @@ TEST_F(PrecessionWindowTest, AnExampleChosenWhileRunningStartsAgainAndKeepsRunni
 }
 
 // The main window shrunk below its least size by the window manager.
-TESSMOOR_LEAST_SIZE_CHECKS(Form1, PrecessionWindowTest, PrecessionWindowShrunk, tessmoor::LeastSizeWindow{&window(), window().minimumSize()});
+TESSMOOR_LEAST_SIZE_CHECKS(Form1, PrecessionWindowTest, PrecessionWindowShrunk,
+                           tessmoor::LeastSizeWindow{&window(), window().minimumSize()});
 
 }  // namespace
 }  // namespace vaunder

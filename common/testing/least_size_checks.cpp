@@ -7,6 +7,7 @@
 
 #include <ostream>
 
+#include "common/ui/picture_box.h"
 #include "common/ui/window_frame.h"
 #include "common/ui/window_kit.h"
 
@@ -35,31 +36,84 @@ const std::vector<ShrinkOrder>& shrinkOrders() {
     return orders;
 }
 
+namespace {
+
+void runWindowEvents() {
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+std::string picturePlaces(QWidget& window) {
+    std::string places;
+    for (const PictureBox* picture : window.findChildren<PictureBox*>()) {
+        if (!picture->isVisible()) continue;
+        const QRect r = picture->geometry();
+        places += picture->objectName().toStdString() + " " + std::to_string(r.x()) + "," + std::to_string(r.y()) +
+                  " " + std::to_string(r.width()) + "x" + std::to_string(r.height()) + "; ";
+    }
+    return places;
+}
+
+}  // namespace
+
+QSize leastSizeOfClientArea(const QWidget& window, TwipsSize least) {
+    // The window's layout gives the client area its size once the events have run.
+    runWindowEvents();
+    const auto* client = window.findChild<QWidget*>(QStringLiteral("ClientArea"));
+    if (!client) return {};
+    return LeastClientPixels(least, TwipsScale::ofScreen()) + (window.size() - client->size());
+}
+
+std::string picturesLaidOutForItsSize(QWidget& window) {
+    QWindow* platform = window.windowHandle();
+    if (!platform) return "the window has no platform window";
+    const std::string standing = picturePlaces(window);
+    const QSize size = window.size();
+    platform->resize(size + QSize(40, 30));
+    runWindowEvents();
+    platform->resize(size);
+    runWindowEvents();
+    const std::string laidOut = picturePlaces(window);
+    if (standing == laidOut) return "";
+    return "the pictures stand at " + standing + "where the window lays them out at " + laidOut;
+}
+
 void expectHeldAtLeastWithPicturesForItsSize(const LeastSizeWindow& w, const ShrinkOrder& order) {
     ASSERT_NE(w.window, nullptr);
     ASSERT_TRUE(w.window->isVisible()) << "the window is shrunk as the user sees it";
+    ASSERT_FALSE(w.least.isEmpty()) << "the window has a least size";
     QWindow* platform = w.window->windowHandle();
     ASSERT_NE(platform, nullptr);
-    const auto* client = w.window->findChild<QWidget*>(QStringLiteral("ClientArea"));
-    ASSERT_NE(client, nullptr);
     QApplication::processEvents();
-    const TwipsScale scale = TwipsScale::ofScreen();
     const QSize before = w.window->size();
-    const QSize chrome = before - client->size();
-    const QSize leastClient = LeastClientPixels(w.least, scale);
-    const std::vector<QSize> sizes = order.sizes(before, (leastClient + chrome) / 2);
+    const std::vector<QSize> sizes = order.sizes(before, w.least / 2);
     // The window manager's resize events, through the platform, which holds to no minimum.
     for (const QSize& size : sizes) platform->resize(size);
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    runWindowEvents();
 
     EXPECT_EQ(w.window->size(), platform->size()) << "the window is as large as the platform shows it";
-    EXPECT_EQ(w.window->size(), sizes.back().expandedTo(leastClient + chrome))
+    EXPECT_EQ(w.window->size(), sizes.back().expandedTo(w.least))
         << "the last size the window manager gave, held at the least";
-    EXPECT_EQ(client->size(), w.window->size() - chrome);
-    const TwipsSize outer = OuterTwipsOfClient(client->size(), scale);
-    EXPECT_GE(outer.Width, w.least.Width);
-    EXPECT_GE(outer.Height, w.least.Height);
-    EXPECT_EQ(w.drawnForItsSize(), "");
+    EXPECT_EQ(w.drawnForItsSize ? w.drawnForItsSize() : picturesLaidOutForItsSize(*w.window), "");
+}
+
+void expectMaximisedStateKeptThroughTheProgramsShow(QWidget& window, const std::function<void()>& programsOwnShow) {
+    ASSERT_TRUE(window.isVisible());
+    runWindowEvents();
+    const QSize normal = window.size();
+    window.setWindowState(window.windowState() | Qt::WindowMaximized);
+    runWindowEvents();
+    ASSERT_TRUE(window.isMaximized());
+    const QSize maximised = window.size();
+    programsOwnShow();
+    runWindowEvents();
+    EXPECT_TRUE(window.isMaximized()) << "the program's own show leaves the window maximised";
+    ASSERT_NE(window.windowHandle(), nullptr);
+    EXPECT_TRUE(window.windowHandle()->windowStates() & Qt::WindowMaximized) << "as the window manager holds it";
+    EXPECT_EQ(window.size(), maximised);
+    window.setWindowState(window.windowState() & ~Qt::WindowMaximized);
+    runWindowEvents();
+    EXPECT_FALSE(window.isMaximized());
+    EXPECT_EQ(window.size(), normal) << "the restore brings back the size before";
 }
 
 }  // namespace tessmoor

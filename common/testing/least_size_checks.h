@@ -1,8 +1,8 @@
 #pragma once
-// The checks of a window held at a least size (ClientAreaWidget::holdAtLeast): shrunk below it by
-// a window manager that lets it, its resize events coming in any of the orders a window manager
-// sends them in, it ends at a size it is held at, with its pictures drawn for that size. Every
-// window with such a rule declares into them:
+// The checks of a window held at a least size: shrunk below it by a window manager that lets it
+// (icewm passes `xdotool windowsize` on as asked), its resize events coming in any of the orders
+// a window manager sends them in, it ends at a size it is held at, with its pictures drawn for
+// that size. Every program's windows with such a rule declare into them:
 //
 //   TESSMOOR_LEAST_SIZE_CHECKS(MyWindow, MyFixture, MyWindowShrunk, <a LeastSizeWindow of the fixture's window>);
 
@@ -14,18 +14,29 @@
 
 #include "common/core/pixels.h"
 
+#include <QSize>
+
 class QWidget;
-class QSize;
 
 namespace tessmoor {
 
 struct LeastSizeWindow {
     QWidget* window = nullptr;  // shown, its pictures drawn
-    TwipsSize least;            // its least outer size
+    QSize least;                // its least size in pixels (its menu bar in, the frame out)
     // What differs between what the window's pictures show and what they show drawn for the
-    // window's present size; empty when nothing differs.
-    std::function<std::string()> drawnForItsSize;
+    // window's present size; empty when nothing differs. Without it, the window's pictures are
+    // compared with the same pictures laid out anew at its size (picturesLaidOutForItsSize).
+    std::function<std::string()> drawnForItsSize{};
 };
+
+// The least size of a window whose client area (its "ClientArea") holds it at an outer size of
+// `least` twips (ClientAreaWidget::holdAtLeast).
+QSize leastSizeOfClientArea(const QWidget& window, TwipsSize least);
+
+// What differs between the window's pictures (each PictureBox shown in it: its place and size)
+// as they stand and as the window lays them out when the window manager gives it its present
+// size anew, after a larger one; empty when nothing differs.
+std::string picturesLaidOutForItsSize(QWidget& window);
 
 // The sizes a window manager's resize events bring, in the order they come, from the window's
 // size before and a size below its least.
@@ -40,6 +51,12 @@ const std::vector<ShrinkOrder>& shrinkOrders();
 
 // Delivers the order's resize events to `w` as the platform does and checks where it ends.
 void expectHeldAtLeastWithPicturesForItsSize(const LeastSizeWindow& w, const ShrinkOrder& order);
+
+// A window maximised as the window manager maximises it (the title bar's double click), then
+// shown again by the program (`programsOwnShow`: what the program does that shows the window):
+// it stays maximised at the size the window manager gave, and the window manager's restore (the
+// second double click) brings back the size it had before.
+void expectMaximisedStateKeptThroughTheProgramsShow(QWidget& window, const std::function<void()>& programsOwnShow);
 
 }  // namespace tessmoor
 

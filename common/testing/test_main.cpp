@@ -1,13 +1,17 @@
 // The main of every test executable that needs a QApplication. Tests run on the offscreen
-// platform unless the environment asks for another.
+// platform unless the environment asks for another. The application holds its windows at their
+// least sizes as every program's does.
 
 #include <QApplication>
 
 #include <gtest/gtest.h>
 
+#include "common/ui/window_frame.h"
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    tessmoor::holdEveryWindowAtItsLeast(app);
     return RUN_ALL_TESTS();
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/core/program_process.h"
+#include "common/ui/window_frame.h"
 
 namespace tessmoor {
 namespace {
@@ -87,6 +88,7 @@ std::unique_ptr<QApplication> openProgramApplication(int& argc, char** argv) {
                                          m.category.empty() ? nullptr : m.category.c_str());
         qt_message_output(m.type, context, m.text);
     }
+    holdEveryWindowAtItsLeast(*app);
     return app;
 }
 

@@ -12,7 +12,8 @@
 namespace tessmoor {
 
 // The process begun as every program's process begins (prepareProgramProcess), then its
-// application. Returns only with the application made: without a display the process has ended.
+// application, which holds every window at its least size (holdEveryWindowAtItsLeast). Returns
+// only with the application made: without a display the process has ended.
 // `argc` must outlive the application.
 std::unique_ptr<QApplication> openProgramApplication(int& argc, char** argv);
 

@@ -1,5 +1,6 @@
 #include "common/ui/window_frame.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <limits>
 
 #include "common/ui/window_kit.h"
+#include "common/ui/window_showing.h"
 
 namespace tessmoor {
 
@@ -20,6 +22,23 @@ std::int32_t ToInt32(double v) {
 int ToPixels(std::int64_t v) {
     return static_cast<int>(std::clamp<std::int64_t>(v, 0, std::numeric_limits<int>::max()));
 }
+
+class LeastSizeHolder final : public QObject {
+public:
+    explicit LeastSizeHolder(QObject* parent) : QObject(parent) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Resize || !watched->isWidgetType()) return false;
+        auto* window = static_cast<QWidget*>(watched);
+        if (!window->isWindow()) return false;
+        const QSize held = window->size().expandedTo(window->minimumSize());
+        if (held == window->size() || inAWindowManagersState(*window)) return false;
+        // The resize sends the window the held size at once; the smaller one, which its layout
+        // would otherwise take after it, goes no further.
+        window->resize(held);
+        return true;
+    }
+};
 
 }  // namespace
 
@@ -40,23 +59,15 @@ QSize LeastClientPixels(TwipsSize least, const TwipsScale& scale) {
     return client;
 }
 
+void holdEveryWindowAtItsLeast(QCoreApplication& app) { app.installEventFilter(new LeastSizeHolder(&app)); }
+
 void ClientAreaWidget::holdAtLeast(TwipsSize least, const TwipsScale& scale) {
     setMinimumSize(LeastClientPixels(least, scale));
-    if (window() != this) window()->installEventFilter(this);
 }
 
 void ClientAreaWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (resized_) resized_();
-}
-
-bool ClientAreaWidget::eventFilter(QObject* watched, QEvent* event) {
-    QWidget* frame = window();
-    if (watched == frame && event->type() == QEvent::Resize && !frame->isMinimized()) {
-        const QSize held = frame->size().expandedTo(frame->minimumSize());
-        if (held != frame->size()) frame->resize(held);
-    }
-    return false;
 }
 
 }  // namespace tessmoor

@@ -7,6 +7,8 @@
 #include <QSize>
 #include <QWidget>
 
+class QCoreApplication;
+
 #include <functional>
 
 #include "common/core/pixels.h"
@@ -26,21 +28,29 @@ QSize ClientPixelsOfOuter(TwipsSize outer, const TwipsScale& scale);
 // whole pixels, so rounded up where `least` falls between two.
 QSize LeastClientPixels(TwipsSize least, const TwipsScale& scale);
 
+// Holds every window of `app` at its least size (QWidget::minimumSize, which the toolkit keeps
+// to and tells the window manager) for as long as the application lives. A window manager may
+// still size a window below it: icewm passes a program's or a tool's request on as asked
+// (`xdotool windowsize`). Such a size is set back to the least before the window sees it, so its
+// layout and its pictures only ever take a size it is held at. A minimised, maximised or
+// full-screen window is left as the window manager made it: a resize of the program's own would
+// take that state away. Every program's application holds its windows so, and so does every
+// test's.
+void holdEveryWindowAtItsLeast(QCoreApplication& app);
+
 // The client area of a window: it reports each change of its size to its window.
 class ClientAreaWidget : public QWidget {
 public:
     explicit ClientAreaWidget(std::function<void()> resized, QWidget* parent = nullptr)
         : QWidget(parent), resized_(std::move(resized)) {}
 
-    // Holds its window at an outer size of at least `least` twips. The toolkit and the window
+    // Holds its window at an outer size of at least `least` twips: the toolkit and the window
     // manager keep to it as the window's minimum, and the window's layout never makes this area
-    // smaller; a smaller window that comes anyway (a window manager that disregards the minimum)
-    // is set back to it.
+    // smaller (and holdEveryWindowAtItsLeast sets back a smaller size that comes anyway).
     void holdAtLeast(TwipsSize least, const TwipsScale& scale);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::function<void()> resized_;

@@ -6,6 +6,7 @@
 #include "common/ui/app_context.h"
 #include "common/ui/event_handler.h"
 #include "common/ui/numeric_entry.h"
+#include "common/ui/window_showing.h"
 
 #include <QAction>
 #include <QApplication>
@@ -135,17 +136,24 @@ public:
     explicit CaptionKeeper(QWidget& window) : QObject(&window), window_(window) { apply(); }
 
     bool eventFilter(QObject*, QEvent* event) override {
-        // A window the window manager maximised, minimised or made full-screen has the size it
-        // gave: a move or resize of ours would take that state away.
-        if (window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return false;
         // The program's own show (a restore from the task bar is the window manager's, and keeps
         // the width the user left).
-        if (event->type() == QEvent::Show && !event->spontaneous()) apply();
+        const bool ownShow = event->type() == QEvent::Show && !event->spontaneous();
         // Narrower than this keeper left it, the window was made so by the user, who may: a
         // caption its new size brings (a magnification) leaves it so.
-        if (event->type() == QEvent::WindowTitleChange && window_.width() >= leftWidth_) apply();
+        const bool caption = event->type() == QEvent::WindowTitleChange && window_.width() >= leftWidth_;
         // A widened window that its own layout then makes wider still stays on the screen too.
-        if (event->type() == QEvent::Resize && widened_) keepOnScreen();
+        const bool widenedResize = event->type() == QEvent::Resize && widened_;
+        if (!ownShow && !caption && !widenedResize) return false;
+        // A window the window manager maximised, minimised or made full-screen has the size it
+        // gave: a move or resize of ours would take that state away. The caption a maximised
+        // window's new size brings may come before Qt knows the state.
+        if (inAWindowManagersState(window_)) return false;
+        if (widenedResize) {
+            keepOnScreen();
+        } else {
+            apply();
+        }
         return false;
     }
 

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 
 namespace tessmoor {
@@ -82,12 +83,13 @@ QWindow* madeXWindow(QWidget& window) {
     return handle && handle->handle() ? handle : nullptr;
 }
 
-bool shaded(QWidget& window) {
+// Whether the window manager's record of the window's state (EWMH _NET_WM_STATE) holds one of
+// `states`. A window with no X window yet has no such record.
+bool netWmStateHasAnyOf(QWidget& window, std::initializer_list<const char*> states) {
     xcb_connection_t* connection = xConnection();
     QWindow* handle = madeXWindow(window);
     if (!connection || !handle) return false;
     const xcb_atom_t state = atomNamed(connection, "_NET_WM_STATE");
-    const xcb_atom_t shadedState = atomNamed(connection, "_NET_WM_STATE_SHADED");
     const xcb_get_property_cookie_t cookie = xcb_get_property(
         connection, 0, static_cast<xcb_window_t>(handle->winId()), state, XCB_ATOM_ATOM, 0, 32);
     const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
@@ -95,8 +97,13 @@ bool shaded(QWidget& window) {
     if (!reply || reply->format != 32) return false;
     const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
     const int count = xcb_get_property_value_length(reply.get()) / 4;
-    return std::find(atoms, atoms + count, shadedState) != atoms + count;
+    for (const char* name : states) {
+        if (std::find(atoms, atoms + count, atomNamed(connection, name)) != atoms + count) return true;
+    }
+    return false;
 }
+
+bool shaded(QWidget& window) { return netWmStateHasAnyOf(window, {"_NET_WM_STATE_SHADED"}); }
 
 // Asks the window manager to unroll `window` (EWMH _NET_WM_STATE, remove, from an application).
 void unshade(QWidget& window) {
@@ -118,6 +125,12 @@ void unshade(QWidget& window) {
 }
 
 }  // namespace
+
+bool inAWindowManagersState(QWidget& window) {
+    if (window.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return true;
+    return netWmStateHasAnyOf(window, {"_NET_WM_STATE_MAXIMIZED_HORZ", "_NET_WM_STATE_MAXIMIZED_VERT",
+                                       "_NET_WM_STATE_FULLSCREEN", "_NET_WM_STATE_HIDDEN"});
+}
 
 void WindowsShownAtEnd::hold(QWidget& window) {
     if (window.isVisible()) return;

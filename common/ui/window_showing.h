@@ -33,6 +33,13 @@ private:
     std::vector<QPointer<QWidget>> held_;
 };
 
+// Whether the window manager holds `window` minimised, maximised or full-screen, a state whose
+// size and place are the window manager's: a move or resize of the program's own would take the
+// state away. Qt learns such a state a moment after the window manager has set it, and the
+// window may take its new size before (icewm maximises a window so): on an X display the window
+// manager's own record of the window's state is read as well.
+bool inAWindowManagersState(QWidget& window);
+
 // Brings `window` to the front: out of the minimised state, shown, raised and activated. A window
 // that the window manager unmapped after it had been on the screen, while Qt still believes it
 // shown, is shown anew, which asks the window manager to map it again.

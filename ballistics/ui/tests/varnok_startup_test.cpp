@@ -2,6 +2,7 @@
 #include "ballistics/ui/tests/varnok_window_fixture.h"
 
 #include "common/ui/window_kit.h"
+#include "common/testing/least_size_checks.h"
 
 #include <QMenuBar>
 #include <QScreen>
@@ -47,6 +48,10 @@ TEST_F(VarnokWindowTest, TheWindowAndTheMagnifierKeepTheirTitleBarsOnTheScreen) 
     EXPECT_GE(window().geometry().top(), area.top() + title) << "the main window";
     EXPECT_GE(window().magnifier().geometry().top(), area.top() + title) << "the magnifier";
 }
+
+// The main window shrunk below its least size by the window manager.
+TESSMOOR_LEAST_SIZE_CHECKS(Form1, VarnokWindowTest, VarnokWindowShrunk,
+                           tessmoor::LeastSizeWindow{&window(), window().minimumSize()});
 
 }  // namespace
 }  // namespace ballistics

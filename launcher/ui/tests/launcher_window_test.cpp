@@ -10,6 +10,7 @@
 #include "launcher/ui/caption_button.h"
 #include "launcher/ui/launcher_window.h"
 #include "launcher/ui/program_starter.h"
+#include "common/testing/least_size_checks.h"
 
 #include <QAction>
 #include <QApplication>
@@ -295,6 +296,10 @@ TEST_F(LauncherWindowTest, TheTitleAnimationAdvancesEachTick) {
     EXPECT_EQ(picture.pixelColor(p.StarX + 3, p.StarY + 3), QColor(255, 128, 0));
     EXPECT_EQ(picture.pixelColor(p.StarX, p.StarY), QColor(128, 128, 128));
 }
+
+// The main window shrunk below its least size by the window manager.
+TESSMOOR_LEAST_SIZE_CHECKS(Form1, LauncherWindowTest, LauncherWindowShrunk,
+                           tessmoor::LeastSizeWindow{&window, window.minimumSize()});
 
 }  // namespace
 }  // namespace zentaro

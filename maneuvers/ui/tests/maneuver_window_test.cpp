@@ -7,6 +7,7 @@
 #include "common/testing/frame_buttons.h"
 #include "common/testing/window_behaviour_checks.h"
 #include "maneuvers/ui/tests/maneuver_window_fixture.h"
+#include "common/testing/least_size_checks.h"
 
 namespace maneuvers {
 namespace {
@@ -220,6 +221,10 @@ TEST_F(ManeuverWindowTest, F1InTheRelativeWindowOpensTheHelp) {
     ASSERT_EQ(ctx_.helpTopics().size(), 1u);
     EXPECT_EQ(ctx_.helpTopics()[0], 10);
 }
+
+// The main window shrunk below its least size by the window manager.
+TESSMOOR_LEAST_SIZE_CHECKS(Form_Mnv, ManeuverWindowTest, FormMnvShrunk,
+                           tessmoor::LeastSizeWindow{&window(), window().minimumSize()});
 
 }  // namespace
 }  // namespace maneuvers

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "common/testing/least_size_checks.h"
 #include "planetsystem/model/colours.h"
 #include "planetsystem/ui/window_traits.h"
 
@@ -279,6 +280,24 @@ TEST_F(StartedMorvane, ExitAndTheCloseBoxEndTheProgram) {
     item(*shown(), "Mnu_Exit").trigger();
     EXPECT_TRUE(ctx_.quitRequested());
 }
+
+class MorvaneViewsShown : public StartedMorvane {
+protected:
+    // The view window of `frameMode` shown after a run of a few ticks.
+    tessmoor::LeastSizeWindow ShownAfterARun(std::int16_t frameMode) {
+        sim().FrameMode = frameMode;
+        program_.ShowViewWindow();
+        PlanetViewWindow& w = window(frameMode);
+        w.ToggleRun();
+        for (int i = 0; i < 20; ++i) w.SimulationTick();
+        w.ToggleRun();
+        return {&w, w.minimumSize()};
+    }
+};
+
+// Each kind of view window shrunk below its least size by the window manager.
+TESSMOOR_LEAST_SIZE_CHECKS(MorvaneView, MorvaneViewsShown, SingleFrameShrunk, ShownAfterARun(frame::Helio));
+TESSMOOR_LEAST_SIZE_CHECKS(MorvaneView, MorvaneViewsShown, TwoFrameShrunk, ShownAfterARun(frame::HelGeo));
 
 }  // namespace
 }  // namespace planetsystem::testing

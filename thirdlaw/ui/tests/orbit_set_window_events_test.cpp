@@ -4,6 +4,7 @@
 
 #include "common/testing/panel_window_event_checks.h"
 #include "thirdlaw/ui/tests/orbit_set_fixture.h"
+#include "common/testing/least_size_checks.h"
 
 namespace thirdlaw {
 namespace {
@@ -32,6 +33,18 @@ protected:
 };
 
 TESSMOOR_PANEL_WINDOW_EVENT_CHECKS(Form_CPseq, OrbitSetWindowEvents, panelWindowEvents());
+
+// Each orbit-set window shrunk below its least size by the window manager.
+class OrbitSetWindowShown : public ::testing::Test {
+protected:
+    OrbitSetHarness common{OrbitSetKind::CPseq};
+    OrbitSetHarness arbitrary{OrbitSetKind::ARsim};
+};
+
+TESSMOOR_LEAST_SIZE_CHECKS(Form_CPseq, OrbitSetWindowShown, CommonPointShrunk,
+                           tessmoor::LeastSizeWindow{common.window.get(), common.window->minimumSize()});
+TESSMOOR_LEAST_SIZE_CHECKS(Form_ARsim, OrbitSetWindowShown, ArbitraryShrunk,
+                           tessmoor::LeastSizeWindow{arbitrary.window.get(), arbitrary.window->minimumSize()});
 
 }  // namespace
 }  // namespace thirdlaw

@@ -2,6 +2,7 @@
 
 #include "common/ui/window_kit.h"
 #include "thirdlaw/ui/orbit_set_window.h"
+#include "common/testing/least_size_checks.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -163,6 +164,10 @@ TEST_F(PeriodLawWindowTest, ClosingTheMainWindowEndsTheProgram) {
     window().close();
     EXPECT_EQ(ctx_.exitCode(), 0);
 }
+
+// The main window shrunk below its least size by the window manager.
+TESSMOOR_LEAST_SIZE_CHECKS(FormM, PeriodLawWindowTest, FormMShrunk,
+                           tessmoor::LeastSizeWindow{&window(), window().minimumSize()});
 
 }  // namespace
 }  // namespace thirdlaw

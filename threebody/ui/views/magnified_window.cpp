@@ -108,7 +108,8 @@ void MagnifiedWindow::ShowWindow() {
         const QRect at = scale.toPixels(profile_.screenLeft * w, profile_.screenTop * h, 0, 0);
         setGeometry(at.left(), at.top(), clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
     }
-    setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    // Back from the task bar; a window the teacher maximised stays so.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     placed_ = true;
     if (first) {

@@ -34,7 +34,8 @@ public:
     tessmoor::PictureBox& picture() { return *picture_; }
     bool placed() const { return placed_; }
 
-    // Shows the window in the normal state; the first show places, fits and redraws it.
+    // Shows the window, out of the minimised state (a maximised one stays maximised); the first
+    // show places, fits and redraws it.
     void ShowWindow();
 
     // Menu commands.

@@ -125,6 +125,13 @@ TEST_F(MagnifiedWindowTest, TooSmallWindowGrowsBackToItsMinimum) {
     EXPECT_EQ(pixels().HeavyWinSize.Width, w.picture().width()) << "fitted to the new picture";
 }
 
+TEST_F(MagnifiedWindowTest, MaximisedStaysMaximisedThroughANewRunAndRestoresToItsSize) {
+    state().LightAuxFlag = state().HeavyAuxFlag = kTrue;
+    Accept(view::Cen);
+    // New parameters accepted show the magnified windows again.
+    tessmoor::expectMaximisedStateKeptThroughTheProgramsShow(aux(AuxStar::Light), [this] { Accept(view::Cen); });
+}
+
 // Each window shrunk below its least size by the window manager.
 TESSMOOR_LEAST_SIZE_CHECKS(QuesselMagnified, QuesselViewsFixture, LightShrunk, MagnifiedAfterARun(AuxStar::Light));
 TESSMOOR_LEAST_SIZE_CHECKS(QuesselMagnified, QuesselViewsFixture, HeavyShrunk, MagnifiedAfterARun(AuxStar::Heavy));

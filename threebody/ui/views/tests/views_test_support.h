@@ -167,7 +167,7 @@ protected:
         Accept(v);
         Ticks(win(v), 40);
         ViewWindow& w = win(v);
-        return {&w, kMainWindowLeast, [this, &w] {
+        return {&w, tessmoor::leastSizeOfClientArea(w, kMainWindowLeast), [this, &w] {
                     const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
                     const MainWindowPictures layout = LayOutMainWindow(
                         tessmoor::OuterTwipsOfClient(w.centralWidget()->size(), scale), w.isTwoPane());
@@ -197,7 +197,7 @@ protected:
         Accept(view::Cen);
         Ticks(win(view::Cen), 40);
         MagnifiedWindow& w = aux(star);
-        return {&w, kMagnifiedWindowLeast, [this, &w, star] {
+        return {&w, tessmoor::leastSizeOfClientArea(w, kMagnifiedWindowLeast), [this, &w, star] {
                     auto& picture = static_cast<RecordingPicture&>(w.picture());
                     const TwipsSize size = MagnifiedPicture(tessmoor::OuterTwipsOfClient(
                         w.centralWidget()->size(), tessmoor::TwipsScale::ofScreen()));

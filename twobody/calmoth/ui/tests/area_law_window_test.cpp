@@ -11,6 +11,7 @@
 #include "common/ui/numeric_entry.h"
 #include "common/ui/picture_box.h"
 #include "twobody/calmoth/ui/area_law_program.h"
+#include "common/testing/least_size_checks.h"
 
 #include <QAction>
 #include <QApplication>
@@ -445,6 +446,10 @@ TEST_F(AreaLawWindowTest, TicksARepaintAndAResizeLeaveTheRecordOfATypedSpeedAsIt
         window().speedEntry().setText(QStringLiteral("1.36"));
     }
 }
+
+// The main window shrunk below its least size by the window manager.
+TESSMOOR_LEAST_SIZE_CHECKS(Form1, AreaLawWindowTest, AreaLawWindowShrunk,
+                           tessmoor::LeastSizeWindow{&window(), window().minimumSize()});
 
 }  // namespace
 }  // namespace calmoth

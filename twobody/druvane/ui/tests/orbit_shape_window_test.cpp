@@ -7,6 +7,7 @@
 #include "common/testing/scroll_bar_gestures.h"
 #include "common/testing/window_behaviour_checks.h"
 #include "twobody/druvane/model/orbit_shape_modes.h"
+#include "common/testing/least_size_checks.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -308,6 +309,10 @@ TEST_F(OrbitShapeWindowTest, AnotherSizeRestartsTheRunAndTheWindowKeepsItsSmalle
     EXPECT_GE(window().width(), static_cast<int>(scale.toPixelsX(8600 - 120)));
     EXPECT_GE(window().chartPicture().x(), window().orbitPicture().x() + window().orbitPicture().width());
 }
+
+// The main window shrunk below its least size by the window manager.
+TESSMOOR_LEAST_SIZE_CHECKS(Form1, OrbitShapeWindowTest, OrbitShapeWindowShrunk,
+                           tessmoor::LeastSizeWindow{&window(), window().minimumSize()});
 
 }  // namespace
 }  // namespace druvane

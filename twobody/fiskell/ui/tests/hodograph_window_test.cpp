@@ -7,6 +7,7 @@
 #include "common/testing/scroll_bar_gestures.h"
 #include "common/testing/window_behaviour_checks.h"
 #include "twobody/fiskell/model/hodograph_modes.h"
+#include "common/testing/least_size_checks.h"
 
 #include <QApplication>
 #include <QTest>
@@ -257,6 +258,10 @@ TEST_F(HodographWindowTest, RestartWhileRunningGoesOnFromTheStartWithOneReset) {
     EXPECT_EQ(window().run().FrameCounter, 0);
     EXPECT_EQ(window().run().body.x, 0);
 }
+
+// The main window shrunk below its least size by the window manager.
+TESSMOOR_LEAST_SIZE_CHECKS(Form1, HodographWindowTest, HodographWindowShrunk,
+                           tessmoor::LeastSizeWindow{&window(), window().minimumSize()});
 
 }  // namespace
 }  // namespace fiskell

@@ -7,6 +7,7 @@
 #include "common/testing/test_app_context.h"
 #include "common/ui/picture_box.h"
 #include "twobody/hestrin/ui/binary_relative_window.h"
+#include "common/testing/least_size_checks.h"
 
 #include <QAction>
 #include <QApplication>
@@ -367,6 +368,28 @@ TEST_F(HestrinWindowTest, TurningBackFromTheRelativeWindowClosesTheOpenPanel) {
     EXPECT_EQ(program->window().kit().helpTopic(), kHelpTopic);
     EXPECT_EQ(label("Label_ratio"), "0.50") << "the panel's values are not taken";
 }
+
+class HestrinWindowStarted : public HestrinWindowTest {
+protected:
+    void SetUp() override { start(); }
+};
+
+// The main window shrunk below its least size by the window manager.
+TESSMOOR_LEAST_SIZE_CHECKS(Form1, HestrinWindowStarted, HestrinWindowShrunk,
+                           tessmoor::LeastSizeWindow{&program->window(), program->window().minimumSize()});
+
+class HestrinRelativeShown : public HestrinWindowTest {
+protected:
+    void SetUp() override {
+        start();
+        program->window().ShowRelativeFrame(true);
+    }
+    BinaryRelativeWindow& rel() { return program->window().relativeWindow(); }
+};
+
+// The relative window shrunk below its least size by the window manager.
+TESSMOOR_LEAST_SIZE_CHECKS(Form_Rel, HestrinRelativeShown, RelativeWindowShrunk,
+                           tessmoor::LeastSizeWindow{&rel(), rel().minimumSize()});
 
 }  // namespace
 }  // namespace hestrin

@@ -1,6 +1,7 @@
 // Start-up, the command line and the five examples.
 
 #include "twobody/vaunder/ui/tests/precession_test_support.h"
+#include "common/testing/least_size_checks.h"
 
 namespace vaunder {
 namespace {
@@ -100,6 +101,10 @@ TEST_F(PrecessionWindowTest, AnExampleChosenWhileRunningStartsAgainAndKeepsRunni
     EXPECT_EQ(run().Time, 0);
     EXPECT_EQ(text("Label_mind"), QStringLiteral("1.099"));
 }
+
+// The main window shrunk below its least size by the window manager.
+TESSMOOR_LEAST_SIZE_CHECKS(Form1, PrecessionWindowTest, PrecessionWindowShrunk,
+                           tessmoor::LeastSizeWindow{&window(), window().minimumSize()});
 
 }  // namespace
 }  // namespace vaunder

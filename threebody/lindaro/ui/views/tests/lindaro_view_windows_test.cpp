@@ -225,6 +225,13 @@ TEST_F(LindaroWindowSetTest, HeliocentricWindowStartsItsViewLikeTheOthers) {
     EXPECT_EQ(Picture(w, "Pic_Helio").texts.back(), "Движение в гелиоцентрической системе отсчета (m/M = 0.33)");
 }
 
+TEST_F(LindaroWindowSetTest, PlanetWindowMaximisedStaysMaximisedThroughANewRunAndRestoresToItsSize) {
+    state().LightAuxFlag = kTrue;
+    Accept(view::Helio);
+    // New parameters accepted show the planet's window again.
+    tessmoor::expectMaximisedStateKeptThroughTheProgramsShow(aux(AuxStar::Light), [this] { Accept(view::Helio); });
+}
+
 // Each window shrunk below its least size by the window manager.
 TESSMOOR_LEAST_SIZE_CHECKS(LindaroSide, LindaroViewsFixture, PlanetWindowShrunk, MagnifiedAfterARun(AuxStar::Light));
 TESSMOOR_LEAST_SIZE_CHECKS(LindaroSide, LindaroViewsFixture, StarWindowShrunk, MagnifiedAfterARun(AuxStar::Heavy));

@@ -388,3 +388,35 @@ TEST_F(PrecessionWindowTest, InputThenOkAfterAnExampleKeepsItsExactValues) {
 
 }  // namespace
 }  // namespace vaunder
+
+namespace vaunder {
+namespace {
+
+// A value that ends where it began changes nothing: after example 3 (its speed tuned so that the
+// orbit closes, more digits than the box shows), Ввод, the speed bar's right arrow and then its
+// left arrow bring the box back to the text it showed for the example; Ok keeps the example's
+// speed, every digit, as Ctrl+A and the same text typed over the box do.
+TEST_F(PrecessionWindowTest, TheSpeedBarMovedAndMovedBackKeepsTheExamplesExactSpeed) {
+    start();
+    const PrecessionExample& closed = kExamples[2];
+    find<QAction>(std::string(closed.item).c_str())->trigger();
+    const double speed = shared().StartSpeed;
+    find<QAction>("Mnu_Input")->trigger();
+    ASSERT_TRUE(panelShown());
+    QLineEdit& box = *find<QLineEdit>("Text_Velocity");
+    QScrollBar& bar = *find<QScrollBar>("Scroll_Velocity");
+    const QString shown = box.text();
+    ASSERT_NE(shown.toDouble(), speed) << "the box shows every digit: nothing to keep";
+    // The bar's arrows, clicked with the mouse at either end of the bar.
+    const int arrow = bar.height() / 2;
+    QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(bar.width() - arrow, arrow));
+    ASSERT_NE(box.text(), shown);
+    QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(arrow, arrow));
+    ASSERT_EQ(box.text(), shown);
+    tessmoor::clickAsTeacher(ctx_.scripted(), *find<QPushButton>("Command_Ok"));
+    ASSERT_FALSE(panelShown());
+    EXPECT_EQ(shared().StartSpeed, speed) << "the run flies the bar's rounding " << shown.toStdString();
+}
+
+}  // namespace
+}  // namespace vaunder

@@ -118,6 +118,10 @@ NumericEntry::NumericEntry(AppContext& ctx, QLineEdit& box, QScrollBar* bar, Num
         bar_->setSingleStep(config_.barSmallChange);
         bar_->setPageStep(config_.barLargeChange);
         bar_->setTracking(true);
+        // Every gesture on the bar (an arrow, the trough, the wheel, a key, the thumb dragged)
+        // announces the position it goes to before the bar takes it: connected first, so that
+        // it is known before the hook below moves the bar.
+        connect(bar_, &QScrollBar::actionTriggered, this, [this] { gesturePosition_ = bar_->sliderPosition(); });
         connect(bar_, &QScrollBar::valueChanged, this, &NumericEntry::barMoved);
         if (hooks_.barMovedByUser) {
             connect(bar_, &QScrollBar::actionTriggered, this, &NumericEntry::barActed);
@@ -141,9 +145,12 @@ std::optional<double> NumericEntry::testedValue() const {
 }
 
 void NumericEntry::setText(const QString& text) {
-    // Any write ends a value shown again, even one that leaves the text as it stood.
-    programsText_.clear();
-    storedValue_.reset();
+    // Any write by the program ends a value shown again, even one that leaves the text as it
+    // stood; the writes of a gesture on the bar are the teacher's (barMoved).
+    if (gestureWriting_ == 0) {
+        programsText_.clear();
+        storedValue_.reset();
+    }
     lastValidText_ = text;
     edited_ = false;
     ++writing_;
@@ -438,12 +445,24 @@ void NumericEntry::focusLost(Qt::FocusReason reason) {
 }
 
 void NumericEntry::barMoved(int position) {
+    QString text;
     if (config_.barText) {
-        setText(config_.barText(position));
+        text = config_.barText(position);
+    } else if (!config_.barFormat.isEmpty() && config_.factor != 0) {
+        text = QString::fromStdString(formatNumber(position * (1.0 / config_.factor), config_.barFormat.toStdString(),
+                                                   decimalComma()));
+    } else {
         return;
     }
-    if (config_.barFormat.isEmpty() || config_.factor == 0) return;
-    writeValue(position * (1.0 / config_.factor), config_.barFormat);
+    // A gesture on the bar is the teacher's hand, as keys are: a bar moved and moved back to the
+    // text the program showed for its own value stands for that value again, every digit,
+    // already for the change hook the write runs. The program's own moves of the bar end it, as
+    // its other writes do.
+    const bool gesture = gesturePosition_ == position;
+    gesturePosition_.reset();
+    if (gesture) ++gestureWriting_;
+    setText(text);
+    if (gesture) --gestureWriting_;
 }
 
 void NumericEntry::barActed(int action) {

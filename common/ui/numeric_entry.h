@@ -168,9 +168,10 @@ public:
     // The same for `value` written with `pattern`, the bar moved to it.
     void showStoredValue(double value, const QString& pattern);
     // The value showStoredValue or showStoredText last showed, while the box's text is the one
-    // they wrote: keys typed and erased back to it leave it, any other write ends it. A box that
-    // gives one stands for that value, every digit, not for its text's rounding: its change hook
-    // takes it in place of the text's value, and validation leaves the box alone.
+    // they wrote: keys typed and erased back to it, or the bar moved and moved back to it, leave
+    // it; any other write ends it. A box that gives one stands for that value, every digit, not
+    // for its text's rounding: its change hook takes it in place of the text's value, and
+    // validation leaves the box alone.
     std::optional<double> storedValueShown() const;
     // The value the box stands for: storedValueShown(), else value(). What a change hook takes.
     std::optional<double> standsFor() const;
@@ -241,7 +242,9 @@ private:
     QString programsText_;
     std::optional<double> storedValue_;  // the value of a stored value's showing
     int writing_ = 0;
-    int hookSilenced_ = 0;  // the writes of a stored value, which the change hook does not see
+    int hookSilenced_ = 0;
+    int gestureWriting_ = 0;  // the box written by a gesture on the bar, which keeps the program's value shown
+    std::optional<int> gesturePosition_;  // where the gesture under way takes the bar  // the writes of a stored value, which the change hook does not see
     bool validating_ = false;
     bool warnedInValidation_ = false;
     bool declinedInValidation_ = false;

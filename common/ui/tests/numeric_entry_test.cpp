@@ -828,6 +828,25 @@ TEST_F(RatioBox, KeysTypedAndErasedBackToAStoredValueKeepEveryDigit) {
     EXPECT_TRUE(entry_->changedSinceUsed());
 }
 
+// The bar is the teacher's hand as the keys are: its arrow moved and moved back to the text
+// shown for the stored value leaves that value, every digit; the program's own move of the bar to
+// another value ends it (above).
+TEST_F(RatioBox, TheBarsArrowMovedAndMovedBackKeepsTheStoredValue) {
+    makeRatio(ratioConfig());
+    stored_ = 0.234567891;
+    entry_->showStoredValue(stored_, QStringLiteral("0.0###"));
+    entry_->markUsed();
+    const QString shown = box_->text();
+    bar_->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_NE(box_->text(), shown);
+    EXPECT_TRUE(entry_->changedSinceUsed());
+    bar_->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    ASSERT_EQ(box_->text(), shown);
+    EXPECT_EQ(entry_->storedValueShown(), 0.234567891);
+    EXPECT_EQ(stored_, 0.234567891) << "the bar's rounding reached the stored value";
+    EXPECT_FALSE(entry_->changedSinceUsed());
+}
+
 TEST_F(RatioBox, EnterCanBeGivenAnotherAction) {
     NumericEntryHooks hooks;
     hooks.enterPressed = [this](NumericEntry&) { button_->setFocus(Qt::OtherFocusReason); };

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <functional>
+#include <vector>
 
 #include "common/testing/patient_wait.h"
 #include "maneuvers/ui/tests/maneuver_window_fixture.h"
@@ -66,6 +67,10 @@ protected:
         click(*find<QPushButton>("Command_OK"));
         ASSERT_FALSE(window().panel().isVisible());
     }
+    // The panel's values as the record holds them, every digit.
+    std::vector<double> exactInputs() {
+        return {s().InitialHeight, s().MaxHeight, s().AtmosphereHeight, s().DragCoefficient, s().CurrentManeuver.DeltaV};
+    }
     tessmoor::Color earthColour() { return window().figure().palette().Earth; }
     ShownScale mainShown() { return ShownBy(window().figure().geometry(), window().picture(), earthColour()); }
     ShownScale relativeShown() { return ShownBy(relative().figure().geometry(), relative().picture(), earthColour()); }
@@ -99,6 +104,23 @@ TEST_F(RestartScaleTest, OkAfterAKeyTypedAndErasedKeepsBothPicturesScale) {
     EXPECT_EQ(relative().windowTitle().toStdString(), caption.toStdString());
     ExpectSameScale(main, mainShown(), "orbit picture");
     ExpectSameScale(rel, relativeShown(), "relative window");
+}
+
+// A change of units and back, then Ok: the same heights in other units change no input, and the
+// flight keeps every digit and its scale.
+TEST_F(RestartScaleTest, OkAfterTheUnitsSwitchedAndBackKeepsEveryHeight) {
+    startShown();
+    find<QAction>("Mnu_Input")->trigger();
+    pressOk();
+    const QString record = flightRecord();
+    const std::vector<double> heights = exactInputs();
+
+    find<QAction>("Mnu_Input")->trigger();
+    click(*find<QRadioButton>("Option_SI"));
+    click(*find<QRadioButton>("Option_Natural"));
+    pressOk();
+    EXPECT_EQ(flightRecord().toStdString(), record.toStdString());
+    EXPECT_EQ(exactInputs(), heights) << "height, largest height, atmosphere, drag, impulse";
 }
 
 // A way from a paused flight back to its start.

@@ -221,8 +221,30 @@ QString ManeuverPanel::barText(PanelInput input, int position) const {
     return utf8(BarText(input, position, natural(), draft_.InitialHeight, comma()));
 }
 
-void ManeuverPanel::rewriteFromBar(PanelInput input) {
-    entry(input).setText(barText(input, bar(input).value()));
+double& ManeuverPanel::draftValue(PanelInput input) {
+    switch (input) {
+    case PanelInput::height: return draft_.InitialHeight;
+    case PanelInput::maxHeight: return draft_.MaxHeight;
+    case PanelInput::deltaV: return draft_.DeltaV;
+    case PanelInput::atmosphere: return draft_.AtmosphereHeight;
+    case PanelInput::resistance:
+    case PanelInput::time: break;
+    }
+    return draft_.DragCoefficient;
+}
+
+void ManeuverPanel::showDraftInUnits(PanelInput input) {
+    // The bar's text in the units now shown, standing for the draft's value, every digit: a
+    // change of units, or of the height the kilometres are reckoned from, changes how a value
+    // reads, never the value.
+    const double value = draftValue(input);
+    NumericEntry& e = entry(input);
+    setBarQuietly(input, tessmoor::heldBarPosition(value * e.config().factor, 0, bar(input).maximum()).value_or(0));
+    const bool writing = std::exchange(writing_, true);
+    e.showStoredText(barText(input, bar(input).value()), value);
+    // The text was written without the change hook: the labels are written from it.
+    textChanged(input, e.text());
+    writing_ = writing;
 }
 
 void ManeuverPanel::setBarQuietly(PanelInput input, int position) {
@@ -275,12 +297,12 @@ void ManeuverPanel::textChanged(PanelInput input, const QString& text) {
 
 void ManeuverPanel::atmosphereFollowsHeight() {
     // The atmosphere's kilometres are those of the station's orbit radius: its label (or, in
-    // km, its text from the bar, as a change of units writes it) follows the station's height.
+    // km, its text, as a change of units writes it) follows the station's height.
     if (natural()) {
         inputOf(PanelInput::atmosphere).row.units->setText(
             utf8(ReadAtmosphere(draft_.AtmosphereHeight, true, draft_.InitialHeight, comma()).label));
     } else {
-        rewriteFromBar(PanelInput::atmosphere);
+        showDraftInUnits(PanelInput::atmosphere);
     }
 }
 
@@ -402,7 +424,7 @@ void ManeuverPanel::setUnits(bool isNatural) {
     natural_->setChecked(isNatural);
     si_->setChecked(!isNatural);
     for (PanelInput input : {PanelInput::height, PanelInput::maxHeight, PanelInput::deltaV, PanelInput::atmosphere}) {
-        rewriteFromBar(input);
+        showDraftInUnits(input);
     }
     refreshRows();
 }

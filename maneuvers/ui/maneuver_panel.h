@@ -84,8 +84,11 @@ private:
     void makeInput(PanelInput input, tessmoor::EntryRow row, int top);
     // The text the input's bar writes at `position`, in the present units.
     QString barText(PanelInput input, int position) const;
-    // The box written again from where its bar stands.
-    void rewriteFromBar(PanelInput input);
+    // The draft's value of a barred input (the drag coefficient for one without).
+    double& draftValue(PanelInput input);
+    // The box shows the draft's value in the present units, as its bar writes it, and stands for
+    // it; its bar is moved to it.
+    void showDraftInUnits(PanelInput input);
     void textChanged(PanelInput input, const QString& text);
     void atmosphereFollowsHeight();
     void deltaVFollowsHeight();

@@ -189,6 +189,24 @@ TEST_F(ManeuverWindowTest, SiUnitsRewriteTheDefaultsInKilometres) {
     EXPECT_EQ(rows().first(), utf8("0.1121     0.1000     Вперед"));
 }
 
+// A height typed in km reads in km as typed wherever it is shown again: the natural units' label
+// beside the box, and the box itself when the units come back to km, before and after Ok.
+TEST_F(ManeuverWindowTest, AHeightTypedInKmReadsAsTypedAfterTheUnitsChangeAndBack) {
+    openPanel();
+    find<QRadioButton>("Option_SI")->click();
+    type("Text_Height", utf8("7000"));
+    find<QRadioButton>("Option_Natural")->click();
+    EXPECT_EQ(find<QLabel>("Label_Height")->text(), utf8("7000 km"));
+    find<QRadioButton>("Option_SI")->click();
+    EXPECT_EQ(find<QLineEdit>("Text_Height")->text(), utf8("7000"));
+    find<QRadioButton>("Option_Natural")->click();
+    QTest::mouseClick(find<QPushButton>("Command_OK"), Qt::LeftButton);
+    EXPECT_NEAR(s().InitialHeight * 6370, 7000, 1e-9);
+    openPanel();
+    find<QRadioButton>("Option_SI")->click();
+    EXPECT_EQ(find<QLineEdit>("Text_Height")->text(), utf8("7000"));
+}
+
 TEST_F(ManeuverWindowTest, AMaxHeightBelowTheStationsIsLiftedWithoutAWord) {
     openPanel();
     find<QLineEdit>("Text_MaxHeight")->setText(utf8("0.5"));

@@ -234,14 +234,15 @@ double& ManeuverPanel::draftValue(PanelInput input) {
 }
 
 void ManeuverPanel::showDraftInUnits(PanelInput input) {
-    // The bar's text in the units now shown, standing for the draft's value, every digit: a
-    // change of units, or of the height the kilometres are reckoned from, changes how a value
-    // reads, never the value.
+    // The draft's value in the bar's pattern of the units now shown, standing for that value,
+    // every digit: a change of units, or of the height the kilometres are reckoned from, changes
+    // how a value reads, never the value.
     const double value = draftValue(input);
     NumericEntry& e = entry(input);
-    setBarQuietly(input, tessmoor::heldBarPosition(value * e.config().factor, 0, bar(input).maximum()).value_or(0));
+    const double position = value * e.config().factor;
+    setBarQuietly(input, tessmoor::heldBarPosition(position, 0, bar(input).maximum()).value_or(0));
     const bool writing = std::exchange(writing_, true);
-    e.showStoredText(barText(input, bar(input).value()), value);
+    e.showStoredText(utf8(BarText(input, position, natural(), draft_.InitialHeight, comma())), value);
     // The text was written without the change hook: the labels are written from it.
     textChanged(input, e.text());
     writing_ = writing;
@@ -254,12 +255,13 @@ void ManeuverPanel::setBarQuietly(PanelInput input, int position) {
 }
 
 void ManeuverPanel::textChanged(PanelInput input, const QString& text) {
-    const std::optional<double> typed = tessmoor::parseLocaleNumber(text.toStdString(), comma());
+    std::optional<double> typed = tessmoor::parseLocaleNumber(text.toStdString(), comma());
     if (!typed) return;
     Input& in = inputOf(input);
     // A box back at the text the panel showed stands for the value shown, every digit, not for
-    // what its text reads in the units it shows.
+    // what its text reads in the units it shows: its labels are read from that value too.
     const std::optional<double> shown = in.row.entry->storedValueShown();
+    if (shown) typed = InUnitsShown(input, *shown, natural(), draft_.InitialHeight);
     switch (input) {
     case PanelInput::height: {
         const HeightReading r = ReadHeight(*typed, natural(), draft_.DeltaV, comma());

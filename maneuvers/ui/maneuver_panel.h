@@ -86,7 +86,7 @@ private:
     QString barText(PanelInput input, int position) const;
     // The draft's value of a barred input (the drag coefficient for one without).
     double& draftValue(PanelInput input);
-    // The box shows the draft's value in the present units, as its bar writes it, and stands for
+    // The box shows the draft's value in the present units, in its bar's pattern, and stands for
     // it; its bar is moved to it.
     void showDraftInUnits(PanelInput input);
     void textChanged(PanelInput input, const QString& text);

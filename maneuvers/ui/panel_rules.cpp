@@ -35,7 +35,7 @@ double StationHeightClearing(double atmosphere, double times) {
     return times * atmosphere / (1 - times * atmosphere);
 }
 
-std::string BarText(PanelInput input, int position, bool natural, double initialHeight, bool dc) {
+std::string BarText(PanelInput input, double position, bool natural, double initialHeight, bool dc) {
     const double p = position;
     switch (input) {
     case PanelInput::height:
@@ -162,18 +162,27 @@ std::optional<Validation> ValidateTime(double typed, bool natural, bool dc) {
     return std::nullopt;
 }
 
-std::string FillText(PanelInput input, double value, bool natural, double initialHeight, bool dc) {
+double InUnitsShown(PanelInput input, double value, bool natural, double initialHeight) {
+    if (natural) return value;
     switch (input) {
-    case PanelInput::atmosphere:
-        return natural ? formatNumber(value, "0.00##", dc)
-                       : formatNumber(value * AtmosphereKmPerUnit(initialHeight), "#000.0#", dc);
+    case PanelInput::atmosphere: return value * AtmosphereKmPerUnit(initialHeight);
     case PanelInput::height:
-        return natural ? formatNumber(value, "#0.00##", dc) : formatNumber(value * kEarthRadiusKm, "#000.0#", dc);
-    case PanelInput::maxHeight:
-        return natural ? formatNumber(value, "#0.00##", dc) : formatNumber(value * kEarthRadiusKm, "#000", dc);
-    case PanelInput::deltaV:
-        return formatNumber(natural ? value : value * StationSpeedKmS(initialHeight), "#0.00##", dc);
-    case PanelInput::resistance: return formatNumber(value, "0.00##", dc);
+    case PanelInput::maxHeight: return value * kEarthRadiusKm;
+    case PanelInput::deltaV: return value * StationSpeedKmS(initialHeight);
+    case PanelInput::resistance:
+    case PanelInput::time: break;
+    }
+    return value;
+}
+
+std::string FillText(PanelInput input, double value, bool natural, double initialHeight, bool dc) {
+    const double shown = InUnitsShown(input, value, natural, initialHeight);
+    switch (input) {
+    case PanelInput::atmosphere: return formatNumber(shown, natural ? "0.00##" : "#000.0#", dc);
+    case PanelInput::height: return formatNumber(shown, natural ? "#0.00##" : "#000.0#", dc);
+    case PanelInput::maxHeight: return formatNumber(shown, natural ? "#0.00##" : "#000", dc);
+    case PanelInput::deltaV: return formatNumber(shown, "#0.00##", dc);
+    case PanelInput::resistance: return formatNumber(shown, "0.00##", dc);
     case PanelInput::time: break;
     }
     return {};

@@ -28,8 +28,12 @@ double StationHeightInOrbitRadii(double initialHeight);
 // `atmosphere` above the ground (times * atmosphere below 1).
 double StationHeightClearing(double atmosphere, double times);
 
-// The text a bar at `position` writes into its box (`initialHeight` for the speed's unit).
-std::string BarText(PanelInput input, int position, bool natural, double initialHeight, bool decimalComma);
+// The text a bar at `position` writes into its box (`initialHeight` for the speed's unit); a
+// position between the bar's steps (a value times the bar's factor) is written in the same pattern.
+std::string BarText(PanelInput input, double position, bool natural, double initialHeight, bool decimalComma);
+// A natural `value` in the units the box shows: km for the heights and the atmosphere (those of
+// the station's orbit radius), km/s for the impulse (station circular speeds at `initialHeight`).
+double InUnitsShown(PanelInput input, double value, bool natural, double initialHeight);
 
 // What a text of a box means: the value in natural units and the label in the other unit.
 struct TextReading {

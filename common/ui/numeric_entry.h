@@ -242,9 +242,10 @@ private:
     QString programsText_;
     std::optional<double> storedValue_;  // the value of a stored value's showing
     int writing_ = 0;
-    int hookSilenced_ = 0;
-    int gestureWriting_ = 0;  // the box written by a gesture on the bar, which keeps the program's value shown
-    std::optional<int> gesturePosition_;  // where the gesture under way takes the bar  // the writes of a stored value, which the change hook does not see
+    int hookSilenced_ = 0;  // the writes of a stored value, which the change hook does not see
+    // The box written by a gesture on the bar, which keeps the program's value shown.
+    int gestureWriting_ = 0;
+    std::optional<int> gesturePosition_;  // where the gesture under way takes the bar
     bool validating_ = false;
     bool warnedInValidation_ = false;
     bool declinedInValidation_ = false;

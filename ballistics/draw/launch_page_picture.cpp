@@ -73,7 +73,9 @@ tessmoor::PixelBox LaunchPagePicture::figureBox() const {
 
 // A line reaching past the figure is drawn up to the figure's edge, as the screen shows it up to
 // the picture's.
-void LaunchPagePicture::segment(CanvasPoint a, CanvasPoint b) { tessmoor::DrawSegmentInBox(*page_, a, b, figureBox(), kPageInk); }
+void LaunchPagePicture::segment(CanvasPoint a, CanvasPoint b) {
+    tessmoor::DrawSegmentInBox(*page_, a, b, figureBox(), kPageInk);
+}
 
 // A mark whose circle reaches into the figure is drawn; the sheet cuts it at the figure's edge.
 bool LaunchPagePicture::reachesFigure(CanvasPoint centre, double radius) const {

@@ -120,8 +120,12 @@ NumericEntry::NumericEntry(AppContext& ctx, QLineEdit& box, QScrollBar* bar, Num
         bar_->setTracking(true);
         // Every gesture on the bar (an arrow, the trough, the wheel, a key, the thumb dragged)
         // announces the position it goes to before the bar takes it: connected first, so that
-        // it is known before the hook below moves the bar.
-        connect(bar_, &QScrollBar::actionTriggered, this, [this] { gesturePosition_ = bar_->sliderPosition(); });
+        // it is known before the hook below moves the bar. A gesture that moves nothing (an
+        // arrow at the bar's end) leaves no position for a later move of the program's own.
+        connect(bar_, &QScrollBar::actionTriggered, this, [this] {
+            gesturePosition_.reset();
+            if (bar_->sliderPosition() != bar_->value()) gesturePosition_ = bar_->sliderPosition();
+        });
         connect(bar_, &QScrollBar::valueChanged, this, &NumericEntry::barMoved);
         if (hooks_.barMovedByUser) {
             connect(bar_, &QScrollBar::actionTriggered, this, &NumericEntry::barActed);

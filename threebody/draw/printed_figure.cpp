@@ -207,7 +207,8 @@ PageBox PrintedFigure::OsculatingClipBox(CanvasPoint origin) const {
 // The osculating conic of the screen (conic.h) with the printer's limits: no limit of distance
 // or eccentricity, none with a semi-major axis above 10, the line of apses and the empty focus
 // always; the chords and the line of apses up to the clip box's edge, the focus where it lies
-// strictly inside the box. `planet` is relative to the body at `origin`, its velocity scaled to unit attraction.
+// strictly inside the box. `planet` is relative to the body at `origin`, its velocity scaled to
+// unit attraction.
 void PrintedFigure::PrintOsculatingOrbit(Canvas& page, PixelPoint origin, const PhasePoint& planet) {
     const bool upright = extentsPortrait_ == boxPortrait_;
     const PhasePoint turned = upright ? planet : PhasePoint{-planet.y, planet.x, -planet.vy, planet.vx};

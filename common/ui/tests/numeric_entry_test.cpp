@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTest>
 #include <QWidget>
 
@@ -845,6 +846,27 @@ TEST_F(RatioBox, TheBarsArrowMovedAndMovedBackKeepsTheStoredValue) {
     EXPECT_EQ(entry_->storedValueShown(), 0.234567891);
     EXPECT_EQ(stored_, 0.234567891) << "the bar's rounding reached the stored value";
     EXPECT_FALSE(entry_->changedSinceUsed());
+}
+
+// An arrow at the bar's end moves nothing and is no gesture for the bar's next move: the
+// program's own move back to the end (after a quiet move of the bar) ends the value shown, even
+// where its text is the one shown.
+TEST_F(RatioBox, AnArrowThatMovesNothingLeavesTheProgramsNextMoveItsOwn) {
+    makeRatio(ratioConfig());
+    stored_ = 0.99999;
+    entry_->showStoredValue(stored_, QStringLiteral("0.0###"));
+    ASSERT_EQ(bar_->value(), bar_->maximum());
+    const QString shown = box_->text();
+    bar_->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    ASSERT_EQ(entry_->storedValueShown(), 0.99999);
+    {
+        const QSignalBlocker quiet(bar_);
+        bar_->setValue(5000);
+    }
+    entry_->setBarPosition(bar_->maximum());
+    ASSERT_EQ(box_->text(), shown);
+    EXPECT_EQ(entry_->storedValueShown(), std::nullopt) << "the program's move counted as the teacher's gesture";
+    EXPECT_EQ(entry_->standsFor(), 1.0);
 }
 
 TEST_F(RatioBox, EnterCanBeGivenAnotherAction) {

@@ -133,9 +133,9 @@ bool typeAKeyAndEraseIt(QLineEdit& box) {
     return box.text() == shown;
 }
 
-QString namedValues(std::initializer_list<std::pair<const char*, double>> values) {
+QString namedValues(std::initializer_list<std::pair<const char*, double>> values, int digits) {
     QStringList words;
-    for (const auto& [name, value] : values) words << QString::fromUtf8(name) << QString::number(value, 'g', 12);
+    for (const auto& [name, value] : values) words << QString::fromUtf8(name) << QString::number(value, 'g', digits);
     return words.join(QLatin1Char(' '));
 }
 

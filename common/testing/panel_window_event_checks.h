@@ -69,7 +69,8 @@ void typeAsTeacher(QLineEdit& box, const QString& text);
 bool typeAKeyAndEraseIt(QLineEdit& box);
 
 // A run state written as its named values, "running 0 t 0 r0 8": a failure shows what differs.
-QString namedValues(std::initializer_list<std::pair<const char*, double>> values);
+// Each value with `digits` significant digits; 17 write every digit of a double.
+QString namedValues(std::initializer_list<std::pair<const char*, double>> values, int digits = 12);
 
 const std::vector<PanelWindowEventCheck>& panelWindowEventChecks();
 

@@ -72,6 +72,8 @@ public:
     void RedrawPreview();
 
     bool ListReordered() const { return listReordered_; }
+    // The rows' values as the boxes stand for them: what the record takes at a commit.
+    const PlanetEntry& Draft() const { return draft_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -134,6 +134,9 @@ public:
     // Whether the speed box changed (typed, or written by the bar) since the run last took its
     // speed: Go then starts the run afresh with the speed shown.
     bool speedNotYetUsed() const;
+    // The box's draft (speedDraft_) when the box is as it was last checked or written: no value
+    // while the user's typing waits for its check, when the run keeps the speed it took last.
+    std::optional<double> checkedSpeed() const;
 
 protected:
     explicit SpeedBoxWindow(tessmoor::AppContext& ctx);
@@ -179,10 +182,6 @@ protected:
     // The speed the box holds, typed, written by the bar or by code: the box's own draft. The
     // run's record takes it at a reset only once the box's check passed (checkedSpeed).
     double speedDraft_ = 0;
-    // The draft when the box is as it was last checked or written: no value while the user's
-    // typing waits for its check, when the run keeps the speed it took last.
-    std::optional<double> checkedSpeed() const;
-
     tessmoor::RunWindowKit* kit_ = nullptr;
     tessmoor::NumericEntry* speedEntry_ = nullptr;
     QComboBox* combo_ = nullptr;

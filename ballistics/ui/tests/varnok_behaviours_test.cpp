@@ -3,7 +3,9 @@
 #include "ballistics/ui/tests/varnok_window_fixture.h"
 
 #include "ballistics/ui/launch_panel_texts.h"
+#include "common/testing/bar_return_checks.h"
 #include "common/testing/entry_command_checks.h"
+#include "common/testing/panel_window_event_checks.h"
 #include "common/testing/window_behaviour_checks.h"
 
 namespace ballistics {
@@ -31,7 +33,15 @@ TESSMOOR_BEHAVIOUR_CHECKS(Form1, VarnokBehaviours, kForm1Items, underTest());
 // The launch panel's boxes with the commands that take their values: Ok, Добавить, Start and
 // Restart (which close the panel and run), and the launch mode's item, which prepares the
 // launches anew.
-class VarnokEntryCommands : public VarnokWindowTest, public ::testing::WithParamInterface<tessmoor::EntryCommandCheck> {
+class VarnokPanelOpen : public VarnokWindowTest {
+protected:
+    void stoppedWithThePanelOpen() {
+        if (window().running()) window().Go();
+        if (!window().panel().isVisible()) window().ShowInputPanel();
+    }
+};
+
+class VarnokEntryCommands : public VarnokPanelOpen, public ::testing::WithParamInterface<tessmoor::EntryCommandCheck> {
 protected:
     tessmoor::EntryCommandWindow entryCommandWindow() {
         const auto box = [](const char* name, double minimum, double maximum, const PanelMessage& message,
@@ -72,10 +82,7 @@ protected:
                 .arg(shared().LaunchCount())
                 .arg(shared().CurrentLaunch);
         };
-        u.prepare = [this] {
-            if (window().running()) window().Go();
-            if (!window().panel().isVisible()) window().ShowInputPanel();
-        };
+        u.prepare = [this] { stoppedWithThePanelOpen(); };
         // The magnifier's items only rescale and close it; the print dialog's Start prepares the
         // launches anew.
         u.commandsElsewhere = {tessmoor::printDialogStart(ctx_, window())};
@@ -98,6 +105,37 @@ protected:
 };
 
 TESSMOOR_ENTRY_COMMAND_CHECKS(Form1, VarnokEntryCommands, entryCommandWindow());
+
+// The launch panel's six bars moved and moved back keep the draft's values, every digit: a speed,
+// a direction and a drag stay as typed while their boxes show fewer digits.
+class VarnokBars : public VarnokPanelOpen, public ::testing::WithParamInterface<tessmoor::BarReturnCheck> {
+protected:
+    tessmoor::WindowWithBars bars() {
+        const auto bar = [](const char* key, const char* typed) {
+            return tessmoor::BarOverABox{.bar = QStringLiteral("Scroll_") + QLatin1String(key),
+                                         .box = QStringLiteral("Text_") + QLatin1String(key),
+                                         .typed = QString::fromLatin1(typed)};
+        };
+        return {.ctx = &ctx_,
+                .window = &window(),
+                .bars = {bar("Lattitude", "35.12345"), bar("Height", "0.5123456"), bar("Velocity", "0.8123456"),
+                         bar("Angle", "35.12345"), bar("Resistance", "2.123456"), bar("Atmosphere", "0.0512345")},
+                .prepare = [this] { stoppedWithThePanelOpen(); },
+                .values = [this] {
+                    const LaunchPanelDraft& d = window().panel().draft();
+                    return tessmoor::namedValues({{"place", d.launch.PlaceDegrees},
+                                                  {"h", d.launch.Height},
+                                                  {"v", d.launch.Speed},
+                                                  {"direction", d.launch.DirectionDegrees},
+                                                  {"k", d.launch.DragCoefficient},
+                                                  {"h_atm", d.atmosphereHeight},
+                                                  {"a", d.launch.SemiMajorAxis}},
+                                                 17);
+                }};
+    }
+};
+
+TESSMOOR_BAR_RETURN_CHECKS(Form1, VarnokBars, bars());
 
 }  // namespace
 }  // namespace ballistics

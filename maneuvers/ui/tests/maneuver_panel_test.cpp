@@ -6,6 +6,7 @@
 
 #include "common/core/numbers.h"
 #include "common/core/uniform_random.h"
+#include "common/testing/bar_return_checks.h"
 #include "common/testing/entry_command_checks.h"
 #include "common/testing/panel_window_event_checks.h"
 #include "common/testing/patient_wait.h"
@@ -494,7 +495,18 @@ TEST_F(ManeuverWindowTest, ARestartWithThePanelOpenFliesTheEarthOfTheHeightItSho
 // The panel's five barred boxes (in natural units) with the commands that take them: Ok, Add, and
 // Start, Erase and a push of the window, which accept an open panel, and the option items that
 // restart the flight from it. Each case starts from the default flight with the panel open.
-class PellizoEntryCommands : public ManeuverWindowTest, public ::testing::WithParamInterface<tessmoor::EntryCommandCheck> {
+class PellizoPanelOpen : public ManeuverWindowTest {
+protected:
+    void defaultFlightWithThePanelOpen() {
+        if (window().running()) window().Go();
+        LoadDefaultManeuvers(s());
+        window().FillPanel();
+        window().SyncOptionMarks();
+        openPanel();
+    }
+};
+
+class PellizoEntryCommands : public PellizoPanelOpen, public ::testing::WithParamInterface<tessmoor::EntryCommandCheck> {
 protected:
     tessmoor::EntryCommandWindow entryCommandWindow() {
         ManeuverShared& m = s();
@@ -568,13 +580,7 @@ protected:
         };
         u.noCancelPanel = "the panel has no cancel: Ok and Добавить take its values, and a window event closes it "
                           "without them (the route that hides it)";
-        u.prepare = [this] {
-            if (window().running()) window().Go();
-            LoadDefaultManeuvers(s());
-            window().FillPanel();
-            window().SyncOptionMarks();
-            openPanel();
-        };
+        u.prepare = [this] { defaultFlightWithThePanelOpen(); };
         // The print dialog's Start; the relative window's own items redraw its picture only, and its
         // context menu is the main window's.
         u.commandsElsewhere = {tessmoor::printDialogStart(ctx_, window(), false)};
@@ -598,6 +604,35 @@ protected:
 };
 
 TESSMOOR_ENTRY_COMMAND_CHECKS(Form1, PellizoEntryCommands, entryCommandWindow());
+
+// The panel's five bars (in natural units) moved and moved back keep the draft's values, every digit.
+class PellizoBars : public PellizoPanelOpen, public ::testing::WithParamInterface<tessmoor::BarReturnCheck> {
+protected:
+    tessmoor::WindowWithBars bars() {
+        const auto bar = [](const char* key, const char* typed) {
+            return tessmoor::BarOverABox{.bar = QStringLiteral("Scroll_") + QLatin1String(key),
+                                         .box = QStringLiteral("Text_") + QLatin1String(key),
+                                         .typed = QString::fromLatin1(typed)};
+        };
+        return {.ctx = &ctx_,
+                .window = &window(),
+                .bars = {bar("Height", "2.123456"), bar("MaxHeight", "6.123456"), bar("Atmosphere", "0.0123456"),
+                         bar("Resistance", "2.123456"), bar("Velocity", "0.1234567")},
+                .prepare = [this] { defaultFlightWithThePanelOpen(); },
+                .values = [this] {
+                    const PanelDraftValues& d = window().panel().draft();
+                    return tessmoor::namedValues({{"h", d.InitialHeight},
+                                                  {"h_max", d.MaxHeight},
+                                                  {"h_atm", d.AtmosphereHeight},
+                                                  {"k", d.DragCoefficient},
+                                                  {"dv", d.DeltaV},
+                                                  {"dv_chosen", static_cast<double>(d.deltaVChosen)}},
+                                                 17);
+                }};
+    }
+};
+
+TESSMOOR_BAR_RETURN_CHECKS(Form1, PellizoBars, bars());
 
 // "Выполнить" chosen with the real mouse while "Запомнить" is marked and the panel holds what its
 // Ok refuses: a box's own warning (on the press) or the panel's check of its values together (on

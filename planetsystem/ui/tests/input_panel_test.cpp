@@ -14,7 +14,9 @@
 #include <gtest/gtest.h>
 
 #include "common/core/recording_canvas.h"
+#include "common/testing/bar_return_checks.h"
 #include "common/testing/entry_command_checks.h"
+#include "common/testing/panel_window_event_checks.h"
 #include "common/testing/help_key_checks.h"
 #include "common/testing/patient_wait.h"
 #include "common/ui/picture_box.h"
@@ -494,7 +496,8 @@ protected:
             host.s.PlanetInputs.Position = 137;
             panel->ShowPanel();
         };
-        u.noBars = "the input panel's rows have no bars";
+        u.noBars = "the input panel's bars write its draft, which the record takes only through its commands; "
+                   "the boxes' commands hold that, and the shared check of bars holds the bars";
         u.runState = [this] {
             return QStringLiteral("planets %1 manager shown %2 times").arg(host.s.PlanetCount).arg(examplesShown);
         };
@@ -518,6 +521,35 @@ protected:
 };
 
 TESSMOOR_ENTRY_COMMAND_CHECKS(Form_Input, MorvaneEntryCommands, entryCommandWindow());
+
+// The seven bars moved and moved back keep the rows' values, every digit: a distance typed as
+// 1.5874 (example 2's) is not the bar's 1.588, a mass of 0.0000025 (example 1's) not its 0.000.
+class MorvaneBars : public InputPanelTest, public ::testing::WithParamInterface<tessmoor::BarReturnCheck> {
+protected:
+    tessmoor::WindowWithBars bars() {
+        tessmoor::WindowWithBars w{.ctx = &host.ctx, .window = panel.get(), .bars = {}, .prepare = {}, .values = {}};
+        for (const InputFieldRow& row : InputFieldRows())
+            w.bars.push_back({.bar = row.barName, .box = row.boxName,
+                              .typed = tessmoor::valueBetweenBarPositions(row.entry, host.ctx.decimalComma())});
+        w.bars[0].typed = QStringLiteral("0.0000025");
+        w.bars[1].typed = QStringLiteral("1.5874");
+        w.prepare = [this] { panel->ShowPanel(); };
+        w.values = [this] {
+            const PlanetEntry& d = panel->Draft();
+            return tessmoor::namedValues({{"m", d.Mass},
+                                          {"R", d.StarRadius},
+                                          {"r", d.RadiusRatio},
+                                          {"d", d.Distance},
+                                          {"position", d.Position},
+                                          {"v", d.Speed},
+                                          {"direction", d.Direction}},
+                                         17);
+        };
+        return w;
+    }
+};
+
+TESSMOOR_BAR_RETURN_CHECKS(Form_Input, MorvaneBars, bars());
 
 }  // namespace
 }  // namespace planetsystem

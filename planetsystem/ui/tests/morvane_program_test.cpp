@@ -586,7 +586,8 @@ protected:
                                [&in] { return in.Distance; }, 2.5, 3.5),
         };
         u.commands = {{.name = QStringLiteral("Mnu_Examples")}};
-        u.noBars = "the input panel's rows have no bars";
+        u.noBars = "the input panel's bars write its draft, which the record takes only through its commands; "
+                   "the boxes' commands hold that, and the shared check of bars holds the bars";
         u.prepare = [this, &panel] {
             if (!panel.isVisible()) panels->ShowInputPanel();
         };

@@ -115,6 +115,13 @@ protected:
 
 TESSMOOR_ENTRY_COMMAND_CHECKS(Form_Settings, QuesselEntryCommands, quesselEntryCommands());
 
+class QuesselBarsReturn : public QuesselBeforeStart, public ::testing::WithParamInterface<tessmoor::BarReturnCheck> {
+protected:
+    void SetUp() override { startWithItsViews(); }
+};
+
+TESSMOOR_BAR_RETURN_CHECKS(Form_Settings, QuesselBarsReturn, barReturnWindow(QuesselPanelProfile()));
+
 // The distance the view's Restart takes says whether the start lies too far out for a pre-run:
 // a 5 typed beyond 3 and corrected to 0.5 key by key, the box not left, keeps it.
 TEST_F(QuesselBeforeStart, ADistanceTakenBeyondThreeAloneClearsThePreRun) {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "common/core/example_set.h"
+#include "common/testing/bar_return_checks.h"
 #include "common/testing/entry_command_checks.h"
 #include "common/testing/named_child.h"
 #include "common/testing/patient_wait.h"
@@ -267,6 +268,29 @@ protected:
         };
         u.cancelPanel = [this] { tessmoor::clickAsTeacher(ctx_.scripted(), find<QPushButton>("Command_Cancel")); };
         return u;
+    }
+
+    // The panel's bars for the check that a bar moved and moved back keeps its box's value: each
+    // bar over its row's box, the panel shown, and the draft the boxes enter.
+    tessmoor::WindowWithBars barReturnWindow(const SettingsPanelProfile& profile) {
+        tessmoor::WindowWithBars w{.ctx = &ctx_, .window = &panel(), .bars = {}, .prepare = {}, .values = {}};
+        for (const SettingsEntryRow& row : profile.rows) {
+            if (row.barName.isEmpty()) continue;
+            // The distance keeps to the panel's own limits, checked by its own validation.
+            tessmoor::NumericEntryConfig rule = row.entry;
+            if (&row == &profile.rows[static_cast<int>(PanelField::Distance)]) {
+                rule.minimum = profile.minStarDistance;
+                rule.maximum = profile.maxDistance;
+            }
+            w.bars.push_back({.bar = row.barName,
+                              .box = row.boxName,
+                              .typed = tessmoor::valueBetweenBarPositions(rule, ctx_.decimalComma())});
+        }
+        w.prepare = [this] {
+            if (!panel().isVisible()) panel().ShowPanel();
+        };
+        w.values = [this] { return RunRecordFields(entered()); };
+        return w;
     }
 
     tessmoor::TestAppContext ctx_;

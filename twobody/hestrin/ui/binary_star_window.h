@@ -58,6 +58,18 @@ public:
     // The start doorbell of printing: restart, then run.
     void StartPrintRun();
 
+    // q, v, V and the angle (brought into -180..180) as the panel's boxes hold them: the panel's
+    // draft, which the run's record takes only at a commit (the panel's Ok, or a command whose
+    // checks of the boxes all passed).
+    struct PanelValues {
+        double massRatio;
+        double relativeSpeed;
+        double centreSpeed;
+        double angleDeg;
+    };
+
+    const PanelValues& panelDraft() const { return draft_; }
+
     // The panel.
     void ShowInput();
     void AcceptInput();
@@ -78,16 +90,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // q, v, V and the angle (brought into -180..180) as the panel's boxes hold them: the panel's
-    // draft, which the run's record takes only at a commit (the panel's Ok, or a command whose
-    // checks of the boxes all passed).
-    struct PanelValues {
-        double massRatio;
-        double relativeSpeed;
-        double centreSpeed;
-        double angleDeg;
-    };
-
     // The picture is the sink of the timer work; a drawing step also writes the data row while
     // the file is open.
     class TickSink final : public BinaryStarSink {

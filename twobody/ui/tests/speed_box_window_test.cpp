@@ -4,6 +4,7 @@
 
 #include "twobody/ui/tests/speed_box_programs.h"
 
+#include "common/testing/bar_return_checks.h"
 #include "common/testing/box_passage_checks.h"
 #include "common/testing/data_file_end_checks.h"
 #include "common/testing/entry_command_checks.h"
@@ -86,6 +87,32 @@ using HodographEntryCommands = SpeedBoxEntryCommands<Hodograph>;
 using OrbitShapeEntryCommands = SpeedBoxEntryCommands<OrbitShape>;
 TESSMOOR_ENTRY_COMMAND_CHECKS(Form1, HodographEntryCommands, entryCommandWindow());
 TESSMOOR_ENTRY_COMMAND_CHECKS(Form1, OrbitShapeEntryCommands, entryCommandWindow());
+
+// The speed bar moved and moved back keeps the speed the box stood for, every digit.
+template <class Traits>
+class SpeedBoxBars : public SpeedBoxTest<Traits>, public ::testing::WithParamInterface<tessmoor::BarReturnCheck> {
+protected:
+    tessmoor::WindowWithBars bars() {
+        auto& w = this->window();
+        return {.ctx = &this->ctx_,
+                .window = &w,
+                .bars = {{.bar = QStringLiteral("Scroll_Velocity"),
+                          .box = QStringLiteral("Text_Velocity"),
+                          .typed = QStringLiteral("1.23456")}},
+                .prepare =
+                    [&w] {
+                        if (w.running()) Traits::go(w);
+                    },
+                // The box's checked speed: a bar's move starts the run afresh with it, a typed value
+                // waits for Go.
+                .values = [&w] { return tessmoor::namedValues({{"v", w.checkedSpeed().value_or(-1)}}, 17); }};
+    }
+};
+
+using HodographBars = SpeedBoxBars<Hodograph>;
+using OrbitShapeBars = SpeedBoxBars<OrbitShape>;
+TESSMOOR_BAR_RETURN_CHECKS(Form1, HodographBars, bars());
+TESSMOOR_BAR_RETURN_CHECKS(Form1, OrbitShapeBars, bars());
 
 // The print dialog's figure starts the run afresh with the speed the box shows: a speed out of
 // range, typed and not left, stops the print menu at the box's warning.

@@ -3,11 +3,13 @@
 // the program cannot take, and the questions about missing and unsaved sets.
 
 #include <QListWidget>
+#include <QScrollBar>
 #include <QPlainTextEdit>
 
 #include <cmath>
 
 #include "common/testing/named_child.h"
+#include "common/testing/scroll_bar_gestures.h"
 #include "threebody/lindaro/model/lindaro_example.h"
 #include "threebody/ui/tests/examples_test_support.h"
 #include "threebody/lindaro/ui/tests/lindaro_test_support.h"
@@ -225,6 +227,41 @@ TEST_F(LindaroExamples, ClosingWithUnsavedChangesAsksAndStaysOnScreen) {
     EXPECT_TRUE(ctx_.scripted().calls().back().text.endsWith(
         QStringLiteral(">. Хотите сохранить модифицированный набор, записав его в файл? ")));
     EXPECT_TRUE(manager()->isVisible());
+}
+
+// The record's mass 1/3, shown as 0.33333: the bar's right arrow writes 0.3343 and its left arrow
+// 0.3333, the bar's own pattern; back where it stood for 1/3 it stands for 1/3 again, and an
+// example made after Ok holds every digit, as one made after a plain Ok does.
+TEST_F(LindaroExamples, TheMassBarMovedAndMovedBackSavesTheRecordsMassEveryDigit) {
+    OpenManager();
+    InManager<QRadioButton>("Option_Custom").click();
+    panel().ShowPanel();
+    panel().activateWindow();
+    ASSERT_TRUE(tessmoor::testing::waitPatientlyForActive(&panel()));
+    ASSERT_EQ(state().MassRatio, 1.0 / 3);
+    ASSERT_EQ(box("Text_Mass").text(), QStringLiteral("0.33333"));
+    QScrollBar& mass = bar("Scroll_Mass");
+    tessmoor::clickScrollBarPart(mass, QStyle::SC_ScrollBarAddLine);
+    ASSERT_EQ(box("Text_Mass").text(), QStringLiteral("0.3343"));
+    tessmoor::clickScrollBarPart(mass, QStyle::SC_ScrollBarSubLine);
+    EXPECT_EQ(box("Text_Mass").text(), QStringLiteral("0.33333")) << "the box shows again what it showed";
+    tessmoor::clickAsTeacher(ctx_.scripted(), find<QPushButton>("Command_Ok"));
+    EXPECT_EQ(state().MassRatio, 1.0 / 3) << "the run took the bar's 0.3333";
+
+    program_->ShowExampleManager();
+    ctx_.scripted().answerInput(QStringLiteral("Масса туда и обратно"));
+    InManager<QAction>("Mnu_Create").trigger();
+    InManager<QPushButton>("Command_OK").click();
+    ctx_.scripted().answerMessage(Answer::Yes);
+    ctx_.scripted().answerInput(QStringLiteral("Мои примеры"));
+    InManager<QAction>("Mnu_Save").trigger();
+
+    const auto bytes = tessmoor::readWholeFile(ctx_.pathInProgramFolder(QStringLiteral("lindaro3.dat")).toStdString());
+    ASSERT_TRUE(bytes.ok());
+    EXPECT_NE(bytes.value().find(" .333333333333333"), std::string::npos) << "the file holds the mass " << bytes.value();
+    const tessmoor::ExampleSet saved = ReadSet(QStringLiteral("lindaro3.dat"));
+    ASSERT_FALSE(saved.examples.empty());
+    EXPECT_EQ(RecordOf(saved.examples.back()).MassRatio, 1.0 / 3);
 }
 
 }  // namespace

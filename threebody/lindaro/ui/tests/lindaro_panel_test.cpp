@@ -75,13 +75,7 @@ const LimitCase kLimitCases[] = {
 // distance about the planet is held between its radius and 3.5.
 class LindaroEntryCommands : public StartedLindaro, public ::testing::WithParamInterface<tessmoor::EntryCommandCheck> {
 protected:
-    void SetUp() override {
-        startWithViews(
-            [](tessmoor::AppContext& ctx, ThreeBodyProgram::ViewsFactory views) {
-                return std::make_unique<LindaroProgram>(ctx, std::move(views));
-            },
-            [](ViewsHost& host) { return std::make_unique<LindaroViews>(host, static_cast<LindaroSim&>(host.sim())); });
-    }
+    void SetUp() override { startLindaroWithItsViews(); }
     tessmoor::EntryCommandWindow lindaroEntryCommands() {
         tessmoor::EntryCommandWindow u = entryCommandWindow(LindaroPanelProfile());
         // lindaro's time marks are an option that restarts nothing.
@@ -95,6 +89,13 @@ protected:
 };
 
 TESSMOOR_ENTRY_COMMAND_CHECKS(Form_Settings, LindaroEntryCommands, lindaroEntryCommands());
+
+class LindaroBarsReturn : public StartedLindaro, public ::testing::WithParamInterface<tessmoor::BarReturnCheck> {
+protected:
+    void SetUp() override { startLindaroWithItsViews(); }
+};
+
+TESSMOOR_BAR_RETURN_CHECKS(Form_Settings, LindaroBarsReturn, barReturnWindow(LindaroPanelProfile()));
 
 class LindaroPanelLimits : public StartedLindaro, public ::testing::WithParamInterface<LimitCase> {};
 

@@ -9,6 +9,7 @@
 #include "common/ui/example_manager.h"
 #include "threebody/model/tests/model_test_support.h"
 #include "threebody/lindaro/ui/lindaro_program.h"
+#include "threebody/lindaro/ui/views/lindaro_views.h"
 #include "threebody/ui/tests/run_record_fields.h"
 #include "threebody/ui/tests/settings_panel_test_support.h"
 
@@ -34,6 +35,15 @@ protected:
     }
 
     void SetUp() override { startLindaro(); }
+
+    // The start-up with lindaro's own view windows.
+    void startLindaroWithItsViews() {
+        startWithViews(
+            [](tessmoor::AppContext& ctx, ThreeBodyProgram::ViewsFactory views) {
+                return std::make_unique<LindaroProgram>(ctx, std::move(views));
+            },
+            [](ViewsHost& host) { return std::make_unique<LindaroViews>(host, static_cast<LindaroSim&>(host.sim())); });
+    }
 
     LindaroProgram& lindaro() { return static_cast<LindaroProgram&>(*program_); }
     LindaroState& own() { return lindaro().lindaroSim().lindaro(); }

@@ -2,6 +2,7 @@
 // messages, the examples, Go and Restart around an ended run, pauses that never restart, the
 // minimised window, the row of figures and the command line.
 
+#include "common/testing/bar_return_checks.h"
 #include "common/testing/box_passage_checks.h"
 #include "common/testing/entry_command_checks.h"
 #include "common/testing/panel_window_event_checks.h"
@@ -113,6 +114,45 @@ protected:
 };
 
 TESSMOOR_ENTRY_COMMAND_CHECKS(Form1, AreaLawEntryCommands, entryCommandWindow());
+
+// The speed bar moved and moved back: the run it starts afresh takes the speed the box stood for.
+class AreaLawBars : public AreaLawWindowTest, public ::testing::WithParamInterface<tessmoor::BarReturnCheck> {
+protected:
+    tessmoor::WindowWithBars bars() {
+        AreaLawWindow& w = window();
+        return {.ctx = &ctx_,
+                .window = &w,
+                .bars = {{.bar = QStringLiteral("Scroll_Velocity"),
+                          .box = QStringLiteral("Text_Velocity"),
+                          .typed = QStringLiteral("1.23456")}},
+                .prepare =
+                    [&w] {
+                        if (w.running()) w.ToggleRun();
+                    },
+                .values = [&w] {
+                    return tessmoor::namedValues({{"v", w.initialSpeed()}, {"q", w.run().SpeedSq}}, 17) + QLatin1Char(' ') +
+                           recordOf(w);
+                }};
+    }
+};
+
+TESSMOOR_BAR_RETURN_CHECKS(Form1, AreaLawBars, bars());
+
+// At start the box shows 1.36 and the bar stands at 1360, where the box's value is: its left arrow
+// writes 1.35, its right arrow 1.36 again, and the orbit is the one the window started with, its
+// area 2332 (not 1.34, 1.35 and 1805 from a bar left at 1350).
+TEST_F(AreaLawWindowTest, TheBarStandsAtTheStartSpeedAndTwoClicksThatCancelOutKeepTheOrbit) {
+    QScrollBar& bar = *find<QScrollBar>("Scroll_Velocity");
+    EXPECT_EQ(box().text(), QStringLiteral("1.36"));
+    EXPECT_EQ(bar.value(), 1360);
+    const QString started = recordOf(window());
+    tessmoor::clickScrollBarPart(bar, QStyle::SC_ScrollBarSubLine);
+    EXPECT_EQ(box().text(), QStringLiteral("1.35"));
+    tessmoor::clickScrollBarPart(bar, QStyle::SC_ScrollBarAddLine);
+    EXPECT_EQ(box().text(), QStringLiteral("1.36"));
+    EXPECT_EQ(std::lround(window().run().TheoryArea), 2332);
+    EXPECT_EQ(recordOf(window()).toStdString(), started.toStdString());
+}
 
 // A value that ends where it began changes nothing: a paused run's speed box clicked through, or a
 // key typed in it and erased, and Go goes on from where the run stood.

@@ -4,6 +4,7 @@
 #include "twobody/hestrin/ui/hestrin_program.h"
 #include "twobody/hestrin/ui/binary_relative_window.h"
 
+#include "common/testing/bar_return_checks.h"
 #include "common/testing/entry_command_checks.h"
 #include "common/testing/panel_window_event_checks.h"
 #include "common/testing/scripted_dialogs.h"
@@ -53,12 +54,20 @@ void runTicks(BinaryStarWindow& w, int count) {
     w.run().Running = was;
 }
 
-class HestrinEntryCommands : public ::testing::TestWithParam<tessmoor::EntryCommandCheck> {
+// hestrin started on a 1024 x 768 screen.
+class HestrinOnItsScreen : public ::testing::Test {
 protected:
     void SetUp() override {
         program = std::make_unique<HestrinProgram>(ctx);
         program->Main(tessmoor::ScreenTwips{15360, 11520});
     }
+
+    tessmoor::TestAppContext ctx;
+    std::unique_ptr<HestrinProgram> program;
+};
+
+class HestrinEntryCommands : public HestrinOnItsScreen, public ::testing::WithParamInterface<tessmoor::EntryCommandCheck> {
+protected:
     tessmoor::EntryCommandWindow entryCommandWindow() {
         BinaryStarWindow& w = program->window();
         const BinaryStarShared& s = w.shared();
@@ -107,12 +116,36 @@ protected:
         u.noRefusedTogether = "the panel's Ok takes any values its boxes take";
         return u;
     }
-
-    tessmoor::TestAppContext ctx;
-    std::unique_ptr<HestrinProgram> program;
 };
 
 TESSMOOR_ENTRY_COMMAND_CHECKS(Form1, HestrinEntryCommands, entryCommandWindow());
+
+// The panel's four bars moved and moved back keep the draft's values, every digit.
+class HestrinBars : public HestrinOnItsScreen, public ::testing::WithParamInterface<tessmoor::BarReturnCheck> {
+protected:
+    tessmoor::WindowWithBars bars() {
+        BinaryStarWindow& w = program->window();
+        const auto bar = [](const char* name, const char* box, const char* typed) {
+            return tessmoor::BarOverABox{.bar = QString::fromUtf8(name), .box = QString::fromUtf8(box),
+                                         .typed = QString::fromUtf8(typed)};
+        };
+        return {.ctx = &ctx,
+                .window = &w,
+                .bars = {bar("Scroll_Mass", "Text_Mass", "4.12345"), bar("Scroll_Velocity", "Text_Velocity", "0.812345"),
+                         bar("Scroll_Velcen", "Text_Velcen", "0.812345"), bar("Scroll_Angle", "Text_Angle", "35.12345")},
+                .prepare = [&w] { w.ShowInput(); },
+                .values = [&w] {
+                    const BinaryStarWindow::PanelValues& d = w.panelDraft();
+                    return tessmoor::namedValues({{"q", d.massRatio},
+                                                  {"v", d.relativeSpeed},
+                                                  {"V", d.centreSpeed},
+                                                  {"angle", d.angleDeg}},
+                                                 17);
+                }};
+    }
+};
+
+TESSMOOR_BAR_RETURN_CHECKS(Form1, HestrinBars, bars());
 
 TEST(HestrinPrintMenu, StopsAtTheWarningOfTheBoxBeingEdited) {
     tessmoor::TestAppContext ctx;

@@ -3,6 +3,7 @@
 
 #include "twobody/vaunder/ui/tests/precession_test_support.h"
 
+#include "common/testing/bar_return_checks.h"
 #include "common/testing/entry_command_checks.h"
 #include "common/testing/panel_window_event_checks.h"
 #include "common/testing/scripted_dialogs.h"
@@ -117,6 +118,30 @@ protected:
 };
 
 TESSMOOR_ENTRY_COMMAND_CHECKS(Form1, PrecessionEntryCommands, entryCommandWindow());
+
+// The panel's three bars moved and moved back keep the draft's values, every digit.
+class PrecessionBars : public PrecessionWindowTest, public ::testing::WithParamInterface<tessmoor::BarReturnCheck> {
+protected:
+    tessmoor::WindowWithBars bars() {
+        PrecessionWindow& w = window();
+        const auto bar = [](const char* name, const char* box, const char* typed) {
+            return tessmoor::BarOverABox{.bar = QString::fromUtf8(name), .box = QString::fromUtf8(box),
+                                         .typed = QString::fromUtf8(typed)};
+        };
+        return {.ctx = &ctx_,
+                .window = &w,
+                .bars = {bar("Scroll_Oblat", "Text_Oblat", "0.3123456"), bar("Scroll_Distance", "Text_Distance", "9.123456"),
+                         bar("Scroll_Velocity", "Text_Velocity", "0.812345")},
+                .prepare = [&w] { w.OpenPanel(); },
+                .values = [&w] {
+                    const PrecessionWindow::PanelValues& d = w.panelDraft();
+                    return tessmoor::namedValues(
+                        {{"b", d.oblateness}, {"r0", d.startDistance}, {"v0", d.startSpeed}}, 17);
+                }};
+    }
+};
+
+TESSMOOR_BAR_RETURN_CHECKS(Form1, PrecessionBars, bars());
 
 // A value typed into a box of the open panel and not committed is the panel's draft: running
 // ticks and a repaint leave every field of the run's record as the panel's Ok took it, the box

@@ -266,6 +266,8 @@ void LaunchInputPanel::buildRow(PanelRow row) {
     tessmoor::NumericEntryHooks hooks;
     hooks.changed = [this, row](NumericEntry&, const QString& text) { changed(row, text); };
     hooks.validate = [this, row](NumericEntry&) { validate(row); };
+    // A value kept as typed keeps its digits past those its box shows.
+    hooks.keptBeyondText = tessmoor::keepingValues(rulesOf(row).value(draft_));
     rows_[static_cast<std::size_t>(row)] = tessmoor::placeEntryRow(ctx_, *this, rowLayout(), placed, std::move(hooks));
 }
 

@@ -60,7 +60,8 @@ void typeAndLeave(WindowWithBars& w, const BarOverABox& declared, QLineEdit& box
     QTest::keyClick(&box, Qt::Key_Tab);
     ASSERT_FALSE(box.hasFocus()) << "Tab did not leave the box";
     ASSERT_TRUE(w.ctx->scripted().calls().empty())
-        << "a message for the value " << declared.typed.toStdString() << ": " << w.ctx->scripted().calls().front().text.toStdString();
+        << "a message for the value " << declared.typed.toStdString() << ": "
+        << w.ctx->scripted().calls().front().text.toStdString();
 }
 
 // Where on the bar the box's value is, and how far from it the bar may stand: one position, or,
@@ -119,38 +120,39 @@ void expectAStepAndBackKeepsTheValues(WindowWithBars& w, const BarAndBox& found)
     clickScrollBarPart(bar, back);
     ASSERT_EQ(bar.value(), start) << "the other arrow did not bring the bar back";
     EXPECT_EQ(w.values().toStdString(), values.toStdString()) << "the bar moved and moved back changed the values";
-    EXPECT_EQ(found.box->text().toStdString(), text.toStdString()) << "the bar moved and moved back changed the box's text";
+    EXPECT_EQ(found.box->text().toStdString(), text.toStdString())
+        << "the bar moved and moved back changed the box's text";
     EXPECT_TRUE(w.ctx->scripted().calls().empty()) << "a message for a bar's move";
 }
 
-void aStepAndBackKeepsTheValueShown(WindowWithBars& w) {
+// `check` for each declared bar, its window prepared before each.
+template <class Check>
+void forEachBar(WindowWithBars& w, Check check) {
     ASSERT_FALSE(w.bars.empty()) << "the window declares no bar";
     for (const BarOverABox& declared : w.bars) {
         SCOPED_TRACE(declared.bar.toStdString());
         const BarAndBox found = prepared(w, declared);
         if (!found.bar) continue;
-        expectAStepAndBackKeepsTheValues(w, found);
+        check(declared, found);
+        if (::testing::Test::HasFatalFailure()) return;
     }
+}
+
+void aStepAndBackKeepsTheValueShown(WindowWithBars& w) {
+    forEachBar(w, [&w](const BarOverABox&, const BarAndBox& found) { expectAStepAndBackKeepsTheValues(w, found); });
 }
 
 void aStepAndBackKeepsATypedValue(WindowWithBars& w) {
-    ASSERT_FALSE(w.bars.empty()) << "the window declares no bar";
-    for (const BarOverABox& declared : w.bars) {
-        SCOPED_TRACE(declared.bar.toStdString() + " after " + declared.typed.toStdString() + " typed");
-        const BarAndBox found = prepared(w, declared);
-        if (!found.bar) continue;
+    forEachBar(w, [&w](const BarOverABox& declared, const BarAndBox& found) {
+        SCOPED_TRACE("after " + declared.typed.toStdString() + " typed");
         typeAndLeave(w, declared, *found.box);
         if (::testing::Test::HasFatalFailure()) return;
         expectAStepAndBackKeepsTheValues(w, found);
-    }
+    });
 }
 
 void aBarStandsWhereItsBoxsValueIs(WindowWithBars& w) {
-    ASSERT_FALSE(w.bars.empty()) << "the window declares no bar";
-    for (const BarOverABox& declared : w.bars) {
-        SCOPED_TRACE(declared.bar.toStdString());
-        const BarAndBox found = prepared(w, declared);
-        if (!found.bar) continue;
+    forEachBar(w, [&w](const BarOverABox& declared, const BarAndBox& found) {
         {
             SCOPED_TRACE("as the window comes up");
             expectStandsWhereTheBoxsValueIs(declared, found);
@@ -159,10 +161,16 @@ void aBarStandsWhereItsBoxsValueIs(WindowWithBars& w) {
         if (::testing::Test::HasFatalFailure()) return;
         SCOPED_TRACE("after " + declared.typed.toStdString() + " typed");
         expectStandsWhereTheBoxsValueIs(declared, found);
-    }
+    });
 }
 
 }  // namespace
+
+BarOverABox barOverItsBox(const char* key, const char* typed) {
+    return {.bar = QStringLiteral("Scroll_") + QLatin1String(key),
+            .box = QStringLiteral("Text_") + QLatin1String(key),
+            .typed = QString::fromLatin1(typed)};
+}
 
 QString valueBetweenBarPositions(const NumericEntryConfig& rule, bool decimalComma) {
     const double factor = rule.factor;

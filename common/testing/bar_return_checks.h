@@ -37,6 +37,9 @@ struct BarOverABox {
     std::function<double()> scaledValue{};
 };
 
+// The bar Scroll_<key> over the box Text_<key>, `typed` as the teacher types it.
+BarOverABox barOverItsBox(const char* key, const char* typed);
+
 // A window with bars under the checks.
 struct WindowWithBars {
     TestAppContext* ctx = nullptr;

@@ -2,6 +2,7 @@
 
 #include "common/core/numbers.h"
 #include "common/ui/app_context.h"
+#include "common/ui/bar_gesture_origin.h"
 #include "common/ui/objects_of_type.h"
 #include "common/ui/panel_draft.h"
 #include "common/ui/window_showing.h"
@@ -109,6 +110,8 @@ NumericEntry::NumericEntry(AppContext& ctx, QLineEdit& box, QScrollBar* bar, Num
     connect(&box_, &QLineEdit::textChanged, this, [this](const QString& text) {
         shownText_ = text;
         if (writing_ == 0) edited_ = true;
+        // Typing, or the program's own write: the bar's return brings back nothing from before.
+        if (barOrigin_ && gestureWriting_ == 0) barOrigin_->forget();
         if (hooks_.changed && hookSilenced_ == 0) hooks_.changed(*this, text);
     });
     connect(&box_, &QLineEdit::inputRejected, this, [this] { refuse(lastRejection_); });
@@ -118,14 +121,8 @@ NumericEntry::NumericEntry(AppContext& ctx, QLineEdit& box, QScrollBar* bar, Num
         bar_->setSingleStep(config_.barSmallChange);
         bar_->setPageStep(config_.barLargeChange);
         bar_->setTracking(true);
-        // Every gesture on the bar (an arrow, the trough, the wheel, a key, the thumb dragged)
-        // announces the position it goes to before the bar takes it: connected first, so that
-        // it is known before the hook below moves the bar. A gesture that moves nothing (an
-        // arrow at the bar's end) leaves no position for a later move of the program's own.
-        connect(bar_, &QScrollBar::actionTriggered, this, [this] {
-            gesturePosition_.reset();
-            if (bar_->sliderPosition() != bar_->value()) gesturePosition_ = bar_->sliderPosition();
-        });
+        // Made first, so that each gesture is known before the hook below moves the bar.
+        barOrigin_ = new BarGestureOrigin(*bar_, [this] { return keepForTheBarsReturn(); }, this);
         connect(bar_, &QScrollBar::valueChanged, this, &NumericEntry::barMoved);
         if (hooks_.barMovedByUser) {
             connect(bar_, &QScrollBar::actionTriggered, this, &NumericEntry::barActed);
@@ -154,6 +151,8 @@ void NumericEntry::setText(const QString& text) {
     if (gestureWriting_ == 0) {
         programsText_.clear();
         storedValue_.reset();
+        // Also when the text stays: what it stands for may be another value.
+        if (barOrigin_) barOrigin_->forget();
     }
     lastValidText_ = text;
     edited_ = false;
@@ -448,25 +447,51 @@ void NumericEntry::focusLost(Qt::FocusReason reason) {
     }
 }
 
+bool NumericEntry::writesBarText() const {
+    return config_.barText || (!config_.barFormat.isEmpty() && config_.factor != 0);
+}
+
 void NumericEntry::barMoved(int position) {
-    QString text;
-    if (config_.barText) {
-        text = config_.barText(position);
-    } else if (!config_.barFormat.isEmpty() && config_.factor != 0) {
-        text = QString::fromStdString(formatNumber(position * (1.0 / config_.factor), config_.barFormat.toStdString(),
-                                                   decimalComma()));
-    } else {
-        return;
-    }
-    // A gesture on the bar is the teacher's hand, as keys are: a bar moved and moved back to the
-    // text the program showed for its own value stands for that value again, every digit,
-    // already for the change hook the write runs. The program's own moves of the bar end it, as
-    // its other writes do.
-    const bool gesture = gesturePosition_ == position;
-    gesturePosition_.reset();
+    const BarGestureOrigin::Move move = barOrigin_->moveTo(position);
+    if (!writesBarText()) return;
+    // A gesture on the bar is the teacher's hand, as keys are: its writes keep the program's value
+    // shown, so that the bar brought back to where it stood for the box's value shows its text and
+    // stands for that value again, every digit, already for the change hook the write runs. The
+    // program's own moves of the bar end it, as its other writes do.
+    const bool gesture = move != BarGestureOrigin::Move::Program;
     if (gesture) ++gestureWriting_;
-    setText(text);
+    if (move == BarGestureOrigin::Move::BackToOrigin) {
+        barOrigin_->restore();
+    } else if (config_.barText) {
+        setText(config_.barText(position));
+    } else {
+        setText(QString::fromStdString(
+            formatNumber(position * (1.0 / config_.factor), config_.barFormat.toStdString(), decimalComma())));
+    }
     if (gesture) --gestureWriting_;
+}
+
+std::function<void()> NumericEntry::keepForTheBarsReturn() {
+    if (!writesBarText()) return {};
+    std::function<void()> shown = keepShown();
+    if (!shown) return {};
+    std::function<void()> kept = hooks_.keptBeyondText ? hooks_.keptBeyondText() : std::function<void()>{};
+    return [shown = std::move(shown), kept = std::move(kept)] {
+        shown();
+        if (kept) kept();
+    };
+}
+
+std::function<void()> NumericEntry::keepShown() {
+    // Typing no check has taken is no value to come back to.
+    if (edited_) return {};
+    return [this, text = box_.text(), programsText = programsText_, storedValue = storedValue_] {
+        ++gestureWriting_;
+        programsText_ = programsText;
+        storedValue_ = storedValue;
+        setText(text);
+        --gestureWriting_;
+    };
 }
 
 void NumericEntry::barActed(int action) {

@@ -27,7 +27,10 @@
 //
 // A value that ends where it began changes nothing: a box whose text is the one the program
 // showed for its own value (showStoredValue, showStoredText) stands for that value, every digit,
-// also when keys were typed and erased on the way back to it (storedValueShown).
+// also when keys were typed and erased on the way back to it (storedValueShown). The bar moved
+// and brought back to where it stood for the box's value (a value shown, or typed and checked)
+// shows that text again and stands for that value, whatever text its own positions write on the
+// way (BarGestureOrigin).
 
 #include "common/ui/dialogs.h"
 
@@ -36,6 +39,7 @@
 
 #include <functional>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 class QAbstractButton;
@@ -47,6 +51,7 @@ class QWidget;
 namespace tessmoor {
 
 class AppContext;
+class BarGestureOrigin;
 class NumericEntry;
 
 // A warning box of a numeric box: its text and title, shown with the warning icon.
@@ -124,7 +129,19 @@ struct NumericEntryHooks {
     // starts afresh with what the box shows does so here. A gesture that leaves the bar where it
     // was (a click on the thumb, an arrow at the bar's end, a drag brought back) is no move.
     std::function<void(NumericEntry&)> barMovedByUser{};
+    // What the program keeps of the box's value beyond its text (a speed kept with every digit
+    // typed while the box shows four decimals): asked as the teacher's gestures on the bar begin,
+    // it gives what puts that back, which runs when they bring the bar back to where they began,
+    // after the box took its text again.
+    std::function<std::function<void()>()> keptBeyondText{};
 };
+
+// NumericEntryHooks::keptBeyondText for a program that keeps the box's value, with more digits
+// than its text, in `values`: they come back as the gestures found them.
+template <class... Values>
+std::function<std::function<void()>()> keepingValues(Values&... values) {
+    return [&values...] { return [&values..., kept = std::tuple(values...)] { std::tie(values...) = kept; }; };
+}
 
 class NumericEntry : public QObject {
 public:
@@ -167,6 +184,10 @@ public:
     void showStoredText(const QString& text, double value);
     // The same for `value` written with `pattern`, the bar moved to it.
     void showStoredValue(double value, const QString& pattern);
+    // What the box shows and stands for now, kept to be shown again as it was (a bar brought back
+    // to where it stood for it): the text, standing for the program's value where it did, written
+    // as a gesture on the bar writes. Nothing while the box holds typing no check has taken.
+    std::function<void()> keepShown();
     // The value showStoredValue or showStoredText last showed, while the box's text is the one
     // they wrote: keys typed and erased back to it, or the bar moved and moved back to it, leave
     // it; any other write ends it. A box that gives one stands for that value, every digit, not
@@ -223,6 +244,10 @@ private:
     void enter();
     void focusLost(Qt::FocusReason reason);
     void barMoved(int position);
+    // What comes back when the bar does (keepShown, and what the program keeps beyond the text);
+    // nothing when the program writes the box for its bar itself.
+    std::function<void()> keepForTheBarsReturn();
+    bool writesBarText() const;
     void barActed(int action);
     void thumbReleased();
     void refuse(EntryRefusal why);
@@ -245,7 +270,8 @@ private:
     int hookSilenced_ = 0;  // the writes of a stored value, which the change hook does not see
     // The box written by a gesture on the bar, which keeps the program's value shown.
     int gestureWriting_ = 0;
-    std::optional<int> gesturePosition_;  // where the gesture under way takes the bar
+    // Where the teacher's gestures on the bar began, and the box's text and value there.
+    BarGestureOrigin* barOrigin_ = nullptr;
     bool validating_ = false;
     bool warnedInValidation_ = false;
     bool declinedInValidation_ = false;

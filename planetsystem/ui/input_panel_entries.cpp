@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
 
 #include <cmath>
 
@@ -123,6 +125,12 @@ void InputPanel::ValidateField(InputField field) {
         return;
     }
     if (field == InputField::SunRadius) {
+        // The bar stands where the value is, so that its arrows step from it; its own text,
+        // three decimals, would round the value the box keeps whole.
+        {
+            const QSignalBlocker quiet(entry.bar());
+            entry.setBarToValue(value);
+        }
         entry.writeValue(value, rule.acceptedFormat);
         FieldValue(field) = value;
         typed_[static_cast<int>(field)] = true;

@@ -186,6 +186,8 @@ void InputPanel::BuildEntryRows() {
         hooks.changed = [this, field](tessmoor::NumericEntry&, const QString&) { OnBoxChanged(field); };
         hooks.storedValue = [this, field] { return FieldValue(field); };
         hooks.validate = [this, field](tessmoor::NumericEntry&) { ValidateField(field); };
+        // A value kept whole while its box shows fewer digits (the star's radius) comes back whole.
+        hooks.keptBeyondText = tessmoor::keepingValues(FieldValue(field));
         entries_[i] =
             tessmoor::placeEntryRow(host_.context(), *client_, layout, InputFieldRows()[i], std::move(hooks)).entry;
     }

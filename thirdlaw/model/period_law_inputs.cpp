@@ -28,6 +28,17 @@ void followAxis(PeriodLawWindowState& s, float a32) {
 
 }  // namespace
 
+OrbitInputs OrbitInputsOf(const PeriodLawWindowState& s) {
+    return {s.InitialSpeed, s.SpeedSquared, s.SemiMajorAxis, s.OrbitPeriod};
+}
+
+void PutOrbitInputs(PeriodLawWindowState& s, const OrbitInputs& inputs) {
+    s.InitialSpeed = inputs.InitialSpeed;
+    s.SpeedSquared = inputs.SpeedSquared;
+    s.SemiMajorAxis = inputs.SemiMajorAxis;
+    s.OrbitPeriod = inputs.OrbitPeriod;
+}
+
 void SetFromSpeedBar(PeriodLawWindowState& s, int position) { followSpeed(s, position / kSpeedBarFactor); }
 
 void SetFromInput(PeriodLawWindowState& s, InputQuantity edited, double value) {

@@ -14,6 +14,17 @@ inline constexpr int kSpeedBarMax = 27400;   // v = 1.37
 inline constexpr double kSpeedBarFactor = 20000;
 inline constexpr int kSpeedBarStart = 26457;  // the design position, v close to sqrt(1.75)
 
+// The orbit's quantities as the inputs gave them, kept to be put back whole: a bar position or a
+// conversion would give them with other last digits.
+struct OrbitInputs {
+    double InitialSpeed;
+    float SpeedSquared;
+    float SemiMajorAxis;
+    double OrbitPeriod;
+};
+OrbitInputs OrbitInputsOf(const PeriodLawWindowState& s);
+void PutOrbitInputs(PeriodLawWindowState& s, const OrbitInputs& inputs);
+
 // The quantities of the speed bar's `position`.
 void SetFromSpeedBar(PeriodLawWindowState& s, int position);
 

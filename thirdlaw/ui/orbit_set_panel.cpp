@@ -9,9 +9,11 @@
 #include <QScrollBar>
 
 #include <cmath>
+#include <utility>
 
 #include "common/core/numbers.h"
 #include "common/ui/app_context.h"
+#include "common/ui/bar_gesture_origin.h"
 #include "common/ui/entry_row.h"
 #include "common/ui/fonts.h"
 #include "common/ui/named_controls.h"
@@ -132,7 +134,10 @@ void OrbitSetPanel::build() {
     };
 
     tessmoor::NumericEntryHooks hooks;
-    hooks.changed = [this](NumericEntry&, const QString&) { markEdited(); };
+    hooks.changed = [this](NumericEntry&, const QString&) {
+        if (mainOrigin_ && !barGestureWriting_) mainOrigin_->forget();
+        markEdited();
+    };
     hooks.validate = [this](NumericEntry& e) { validateMain(e); };
     // The rules of the main box follow the quantity chosen.
     const tessmoor::PlacedEntryRow main = row({.captionName = cp ? "Label_Input" : "Label_Input1",
@@ -144,7 +149,7 @@ void OrbitSetPanel::build() {
     mainBar_ = main.bar;
     mainEntry_ = main.entry;
     mainEntry_->config() = RuleOf(kind_, quantity_).entry;
-    connect(mainBar_, &QScrollBar::valueChanged, this, [this](int p) { barChanged(p); });
+    mainOrigin_ = followBar(*mainBar_, *mainEntry_, &OrbitSetPanel::barChanged);
     y += 680;
 
     if (cp) {
@@ -158,7 +163,10 @@ void OrbitSetPanel::build() {
         upValue_ = label("Label_Up1", "", 2000, y, 1000, true);
         y += 330;
         tessmoor::NumericEntryHooks eh;
-        eh.changed = [this](NumericEntry&, const QString&) { markEdited(); };
+        eh.changed = [this](NumericEntry&, const QString&) {
+            if (eccOrigin_ && !barGestureWriting_) eccOrigin_->forget();
+            markEdited();
+        };
         eh.validate = [this](NumericEntry& e) { validateEccentricity(e); };
         const tessmoor::PlacedEntryRow ecc =
             row({.captionName = "Label_Input2",
@@ -171,7 +179,7 @@ void OrbitSetPanel::build() {
         eccBox_ = ecc.box;
         eccBar_ = ecc.bar;
         eccEntry_ = ecc.entry;
-        connect(eccBar_, &QScrollBar::valueChanged, this, [this](int p) { eccentricityBarChanged(p); });
+        eccOrigin_ = followBar(*eccBar_, *eccEntry_, &OrbitSetPanel::eccentricityBarChanged);
         y += 680;
         leftLabel_ = label("Label_Left", "Расстояние:", 120, y, 1800);
         leftValue_ = label("Label_Left1", "", 2000, y, 1000, true);
@@ -231,7 +239,57 @@ void OrbitSetPanel::build() {
 
 double OrbitSetPanel::barFactor() const { return mainEntry_->config().factor; }
 
+tessmoor::BarGestureOrigin* OrbitSetPanel::followBar(QScrollBar& bar, NumericEntry& entry,
+                                                     void (OrbitSetPanel::*changed)(int)) {
+    auto* origin = new tessmoor::BarGestureOrigin(
+        bar,
+        [this, &entry]() -> tessmoor::BarGestureOrigin::Restore {
+            // Typing no check has taken made no orbit to come back to.
+            if (entry.edited()) return {};
+            return [this, &entry, kept = edited_, text = entry.text()] { comeBackTo(kept, entry, text); };
+        },
+        this);
+    connect(&bar, &QScrollBar::valueChanged, this, [this, origin, changed](int position) {
+        const tessmoor::BarGestureOrigin::Move move = origin->moveTo(position);
+        const bool writing = std::exchange(barGestureWriting_, move != tessmoor::BarGestureOrigin::Move::Program);
+        if (move == tessmoor::BarGestureOrigin::Move::BackToOrigin) {
+            origin->restore();
+        } else {
+            (this->*changed)(position);
+        }
+        barGestureWriting_ = writing;
+    });
+    return origin;
+}
+
+void OrbitSetPanel::comeBackTo(const SetOrbit& kept, NumericEntry& entry, const QString& text) {
+    // The bar's own value of the kept orbit, with the other box's value as it is now: the kept
+    // orbit itself when that is unchanged.
+    const bool main = &entry == mainEntry_;
+    const bool otherAsKept = main ? edited_.Eccentricity == kept.Eccentricity
+                                  : ValueOf(edited_, quantity_) == ValueOf(kept, quantity_);
+    if (otherAsKept) {
+        edited_ = kept;
+    } else if (main) {
+        followFrom(ValueOf(kept, quantity_));
+    } else {
+        edited_ = PerihelionFromSemiAxis(edited_.SemiAxis, kept.Eccentricity);
+    }
+    entry.showStoredText(text, main ? ValueOf(edited_, quantity_) : edited_.Eccentricity);
+    showDerived();
+    markEdited();
+}
+
+void OrbitSetPanel::standBarAt(QScrollBar& bar, double scaled) {
+    settingBar_ = true;
+    bar.setValue(tessmoor::heldBarPosition(scaled, bar.minimum(), bar.maximum()).value_or(bar.value()));
+    settingBar_ = false;
+}
+
 void OrbitSetPanel::chooseQuantity(InputQuantity q) {
+    // The bars' returns bring back no orbit of another quantity.
+    mainOrigin_->forget();
+    if (eccOrigin_) eccOrigin_->forget();
     const bool changed = q != quantity_ || inputLabel_->text().isEmpty();
     quantity_ = q;
     const QuantityRule rule = RuleOf(kind_, q);
@@ -381,9 +439,11 @@ void OrbitSetPanel::validateMain(NumericEntry& entry) {
         settingBar_ = true;
         mainBar_->setValue(tessmoor::roundToInt16(edited_.Speed * 20000));
         settingBar_ = false;
-    } else if (kind_ == OrbitSetKind::ARsim) {
-        entry.writeValue(v, "0.0#####");
+        return;
     }
+    // The bar stands where the value typed is, so that its arrows step from it.
+    standBarAt(*mainBar_, v * barFactor());
+    if (kind_ == OrbitSetKind::ARsim) entry.writeValue(v, "0.0#####");
 }
 
 void OrbitSetPanel::validateEccentricity(NumericEntry& entry) {
@@ -408,6 +468,7 @@ void OrbitSetPanel::validateEccentricity(NumericEntry& entry) {
         return;
     } else {
         e = *typed;
+        standBarAt(*eccBar_, e * entry.config().factor);
         entry.writeValue(e, kind_ == OrbitSetKind::ARsim ? "0.0####" : "0.0######");
     }
     edited_ = PerihelionFromSemiAxis(edited_.SemiAxis, e);
@@ -454,7 +515,11 @@ void OrbitSetPanel::loadDefaults() {
     list_->clear();
     window_.orbitList() = DefaultOrbits(kind_);
     showRows(kind_ == OrbitSetKind::CPseq ? "#0.0##" : "#0.000");
-    if (!StartsAtCommonPoint(kind_)) edited_ = PerihelionFromSemiAxis(3, 0);
+    if (StartsAtCommonPoint(kind_)) return;
+    edited_ = PerihelionFromSemiAxis(3, 0);
+    // A new orbit, which the boxes do not show: the bars' returns bring back none from before.
+    mainOrigin_->forget();
+    eccOrigin_->forget();
 }
 
 }  // namespace thirdlaw

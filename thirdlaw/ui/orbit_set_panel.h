@@ -16,6 +16,7 @@ class QRadioButton;
 class QScrollBar;
 
 namespace tessmoor {
+class BarGestureOrigin;
 class NumericEntry;
 }  // namespace tessmoor
 
@@ -51,6 +52,13 @@ protected:
 
 private:
     void build();
+    // `bar`'s changes: one of the teacher's gestures that brings it back to where they began gives
+    // back the orbit and `entry`'s text of that place; any other change goes to `changed`.
+    tessmoor::BarGestureOrigin* followBar(QScrollBar& bar, tessmoor::NumericEntry& entry,
+                                          void (OrbitSetPanel::*changed)(int));
+    void comeBackTo(const SetOrbit& kept, tessmoor::NumericEntry& entry, const QString& text);
+    // The bar stands where the value typed into its box is, its change not run.
+    void standBarAt(QScrollBar& bar, double scaled);
     void barChanged(int position);
     void eccentricityBarChanged(int position);
     void validateMain(tessmoor::NumericEntry& entry);
@@ -71,6 +79,11 @@ private:
     SetOrbit edited_;
     bool editedFlag_ = false;
     bool settingBar_ = false;
+    // Where the teacher's gestures on each bar began, and the orbit made there; a bar's gesture
+    // writing its box keeps its origin, every other change of the box's text ends it.
+    tessmoor::BarGestureOrigin* mainOrigin_ = nullptr;
+    tessmoor::BarGestureOrigin* eccOrigin_ = nullptr;
+    bool barGestureWriting_ = false;
 
     QLabel* inputLabel_ = nullptr;
     QLineEdit* mainBox_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "common/ui/app_context.h"
 #include "common/ui/fonts.h"
+#include "common/ui/bar_gesture_origin.h"
 #include "common/ui/numeric_entry.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/window_kit.h"
@@ -125,6 +126,19 @@ void PeriodLawWindow::buildControls() {
     velocityBar_->setPageStep(100);
     velocityBar_->setTracking(true);
     velocityBar_->setValue(kSpeedBarStart);
+    // The orbit the inputs gave where the bar's gestures begin, and the box as it showed it.
+    speedBarOrigin_ = new tessmoor::BarGestureOrigin(
+        *velocityBar_,
+        [this]() -> tessmoor::BarGestureOrigin::Restore {
+            std::function<void()> box = velocityEntry_->keepShown();
+            if (!box) return {};
+            return [this, box = std::move(box), kept = OrbitInputsOf(state_)] {
+                PutOrbitInputs(state_, kept);
+                ShowInputLabels();
+                box();
+            };
+        },
+        this);
     connect(velocityBar_, &QScrollBar::valueChanged, this, [this](int position) { speedBarMoved(position); });
 
     labelA_ = makeLabel(*client, "LabelA", "", {2520, 480, 960, 240});

@@ -25,6 +25,7 @@ class QScrollBar;
 
 namespace tessmoor {
 class AppContext;
+class BarGestureOrigin;
 class NumericEntry;
 class PictureBox;
 class ViewTimer;
@@ -100,6 +101,8 @@ private:
     QLabel* labelM_ = nullptr;
     QLineEdit* velocityText_ = nullptr;
     QScrollBar* velocityBar_ = nullptr;
+    // Where the teacher's gestures on the speed bar began, and the orbit the inputs gave there.
+    tessmoor::BarGestureOrigin* speedBarOrigin_ = nullptr;
     QLabel* labelA_ = nullptr;
     QLabel* labelAA_ = nullptr;
     QLabel* labelB_ = nullptr;

@@ -3,6 +3,7 @@
 #include "thirdlaw/ui/period_law_window.h"
 
 #include "common/core/numbers.h"
+#include "common/ui/bar_gesture_origin.h"
 #include "common/ui/numeric_entry.h"
 #include "common/ui/utf8_text.h"
 #include "thirdlaw/model/period_law_inputs.h"
@@ -84,6 +85,12 @@ void PeriodLawWindow::ShowInputLabels() {
 }
 
 void PeriodLawWindow::speedBarMoved(int position) {
+    // Brought back to where it stood for the orbit the inputs gave, the bar gives that orbit
+    // again, not the one of its whole-number position.
+    if (speedBarOrigin_->moveTo(position) == tessmoor::BarGestureOrigin::Move::BackToOrigin) {
+        speedBarOrigin_->restore();
+        return;
+    }
     SetFromSpeedBar(state_, position);
     ShowInputLabels();
 }
@@ -98,6 +105,8 @@ void PeriodLawWindow::validateInput(tessmoor::NumericEntry& entry) {
         entry.showValueAgain(EditedValue(state_, q), QString::fromUtf8(restoredPattern(q)));
         return;
     }
+    // A value typed is a new orbit: the bar's later return brings back none from before.
+    speedBarOrigin_->forget();
     const InputVerdict verdict = CheckInput(q, *typed);
     if (verdict != InputVerdict::accepted) {
         const InputLimits& limits = LimitsOf(q);
@@ -118,12 +127,9 @@ void PeriodLawWindow::validateInput(tessmoor::NumericEntry& entry) {
     }
     SetFromInput(state_, q, *typed);
     // The bar's own change would put in the values of its whole-number position.
-    const PeriodLawWindowState exact = state_;
+    const OrbitInputs exact = OrbitInputsOf(state_);
     velocityBar_->setValue(SpeedBarPosition(state_.InitialSpeed));
-    state_.InitialSpeed = exact.InitialSpeed;
-    state_.SpeedSquared = exact.SpeedSquared;
-    state_.SemiMajorAxis = exact.SemiMajorAxis;
-    state_.OrbitPeriod = exact.OrbitPeriod;
+    PutOrbitInputs(state_, exact);
     ShowInputLabels();
     entry.writeValue(EditedValue(state_, q), QString::fromUtf8(acceptedPattern(q)));
 }

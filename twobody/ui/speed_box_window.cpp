@@ -123,7 +123,9 @@ void SpeedBoxWindow::buildControls(const SpeedBoxWindowSettings& desc, SpeedBoxH
         .enterPressed = std::move(hooks.speedEnterPressed),
         .refused = {},
         // A move of the bar starts the run afresh with the speed it shows.
-        .barMovedByUser = [restart = std::move(restart)](tessmoor::NumericEntry&) { restart(); }};
+        .barMovedByUser = [restart = std::move(restart)](tessmoor::NumericEntry&) { restart(); },
+        // A speed typed keeps its digits past those of the bar's text the box shows.
+        .keptBeyondText = tessmoor::keepingValues(speedDraft_)};
     speedEntry_ = new tessmoor::NumericEntry(ctx_, *speedText_, speedBar_, entry, std::move(speed), this);
 
     tessmoor::setMinimumSizeInTwips(*this, desc.pictures.minimumClientWidth, desc.pictures.minimumClientHeight);

@@ -111,15 +111,12 @@ TESSMOOR_ENTRY_COMMAND_CHECKS(Form1, VarnokEntryCommands, entryCommandWindow());
 class VarnokBars : public VarnokPanelOpen, public ::testing::WithParamInterface<tessmoor::BarReturnCheck> {
 protected:
     tessmoor::WindowWithBars bars() {
-        const auto bar = [](const char* key, const char* typed) {
-            return tessmoor::BarOverABox{.bar = QStringLiteral("Scroll_") + QLatin1String(key),
-                                         .box = QStringLiteral("Text_") + QLatin1String(key),
-                                         .typed = QString::fromLatin1(typed)};
-        };
+        using tessmoor::barOverItsBox;
         return {.ctx = &ctx_,
                 .window = &window(),
-                .bars = {bar("Lattitude", "35.12345"), bar("Height", "0.5123456"), bar("Velocity", "0.8123456"),
-                         bar("Angle", "35.12345"), bar("Resistance", "2.123456"), bar("Atmosphere", "0.0512345")},
+                .bars = {barOverItsBox("Lattitude", "35.12345"), barOverItsBox("Height", "0.5123456"),
+                         barOverItsBox("Velocity", "0.8123456"), barOverItsBox("Angle", "35.12345"),
+                         barOverItsBox("Resistance", "2.123456"), barOverItsBox("Atmosphere", "0.0512345")},
                 .prepare = [this] { stoppedWithThePanelOpen(); },
                 .values = [this] {
                     const LaunchPanelDraft& d = window().panel().draft();

@@ -848,6 +848,60 @@ TEST_F(RatioBox, TheBarsArrowMovedAndMovedBackKeepsTheStoredValue) {
     EXPECT_FALSE(entry_->changedSinceUsed());
 }
 
+// The bar's own pattern writes fewer digits than the box showed for the stored value (0.3343 and
+// 0.3333 for 0.33333): brought back to where it stood for that value, the bar shows its text
+// again and stands for it, every digit; so it does for a value typed and checked.
+TEST_F(RatioBox, TheBarBroughtBackStandsForTheValueItStoodForWhateverItsPatternWrites) {
+    makeRatio(ratioConfig());
+    struct Case {
+        const char* name;
+        std::function<void()> show;
+        QString shown;
+        double value;
+    };
+    const Case cases[] = {
+        {"a stored value shown", [this] { entry_->showStoredValue(1.0 / 3, QStringLiteral("0.0####")); },
+         QStringLiteral("0.33333"), 1.0 / 3},
+        {"a value typed and checked",
+         [this] {
+             focusBox();
+             box_->selectAll();
+             type(QStringLiteral("0.45678"));
+             QTest::keyClick(box_, Qt::Key_Return);
+         },
+         QStringLiteral("0.45678"), 0.45678},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.show();
+        ASSERT_EQ(box_->text(), c.shown);
+        entry_->markUsed();
+        const int position = bar_->value();
+        bar_->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        EXPECT_NE(stored_, c.value);
+        bar_->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        ASSERT_EQ(bar_->value(), position);
+        EXPECT_EQ(box_->text(), c.shown);
+        EXPECT_EQ(entry_->standsFor(), c.value);
+        EXPECT_EQ(stored_, c.value) << "the bar's rounding reached the stored value";
+        EXPECT_FALSE(entry_->changedSinceUsed());
+    }
+}
+
+// Typing that no check has taken is no value the bar comes back to: a value the box refuses,
+// typed and not left, is gone once the bar moved, also when the bar comes back.
+TEST_F(RatioBox, TheBarBroughtBackDoesNotBringBackTypingNoCheckTook) {
+    makeRatio(ratioConfig());
+    focusBox();
+    box_->selectAll();
+    type(QStringLiteral("1.5"));
+    bar_->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    bar_->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(box_->text(), QStringLiteral("0.5"));
+    EXPECT_EQ(stored_, 0.5);
+    EXPECT_TRUE(ctx_.scripted().calls().empty());
+}
+
 // An arrow at the bar's end moves nothing and is no gesture for the bar's next move: the
 // program's own move back to the end (after a quiet move of the bar) ends the value shown, even
 // where its text is the one shown.

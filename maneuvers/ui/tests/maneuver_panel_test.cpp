@@ -506,7 +506,8 @@ protected:
     }
 };
 
-class PellizoEntryCommands : public PellizoPanelOpen, public ::testing::WithParamInterface<tessmoor::EntryCommandCheck> {
+class PellizoEntryCommands : public PellizoPanelOpen,
+                             public ::testing::WithParamInterface<tessmoor::EntryCommandCheck> {
 protected:
     tessmoor::EntryCommandWindow entryCommandWindow() {
         ManeuverShared& m = s();
@@ -609,15 +610,12 @@ TESSMOOR_ENTRY_COMMAND_CHECKS(Form1, PellizoEntryCommands, entryCommandWindow())
 class PellizoBars : public PellizoPanelOpen, public ::testing::WithParamInterface<tessmoor::BarReturnCheck> {
 protected:
     tessmoor::WindowWithBars bars() {
-        const auto bar = [](const char* key, const char* typed) {
-            return tessmoor::BarOverABox{.bar = QStringLiteral("Scroll_") + QLatin1String(key),
-                                         .box = QStringLiteral("Text_") + QLatin1String(key),
-                                         .typed = QString::fromLatin1(typed)};
-        };
+        using tessmoor::barOverItsBox;
         return {.ctx = &ctx_,
                 .window = &window(),
-                .bars = {bar("Height", "2.123456"), bar("MaxHeight", "6.123456"), bar("Atmosphere", "0.0123456"),
-                         bar("Resistance", "2.123456"), bar("Velocity", "0.1234567")},
+                .bars = {barOverItsBox("Height", "2.123456"), barOverItsBox("MaxHeight", "6.123456"),
+                         barOverItsBox("Atmosphere", "0.0123456"), barOverItsBox("Resistance", "2.123456"),
+                         barOverItsBox("Velocity", "0.1234567")},
                 .prepare = [this] { defaultFlightWithThePanelOpen(); },
                 .values = [this] {
                     const PanelDraftValues& d = window().panel().draft();

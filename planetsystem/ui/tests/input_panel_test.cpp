@@ -155,8 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"radius_above", "Radius", "2", "Радиус планеты", "1.0", 5000, 1},
         LimitCase{"star_radius_below", "SunRadius", ".004", "Радиус звезды", "0.010", 1000, 0.01},
         LimitCase{"star_radius_above", "SunRadius", ".07", "Радиус звезды", "0.050", 5000, 0.05},
-        // A valid star radius leaves the bar where it stood.
-        LimitCase{"star_radius_taken", "SunRadius", ".045", "", "0.045", 3000, 0.045},
+        // A valid star radius moves the bar to it, so that its arrows step from it.
+        LimitCase{"star_radius_taken", "SunRadius", ".045", "", "0.045", 4500, 0.045},
         LimitCase{"position_past_half_a_turn", "Position", "540", "", "180.0", 18000, 180},
         LimitCase{"position_below_half_a_turn", "Position", "-190", "", "170.0", 17000, 170},
         LimitCase{"direction_taken", "Angle", "-45", "", "-45.0", -4500, -45}),

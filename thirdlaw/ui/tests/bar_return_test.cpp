@@ -36,12 +36,11 @@ protected:
     tessmoor::WindowWithBars bars() {
         PeriodLawWindow& w = window();
         // The bar always gives the speed, whatever quantity the box edits.
+        tessmoor::BarOverABox speed = tessmoor::barOverItsBox("Velocity", "2.34567");
+        speed.scaledValue = [&w] { return w.state().InitialSpeed * kSpeedBarFactor; };
         return {.ctx = &ctx_,
                 .window = &w,
-                .bars = {{.bar = QStringLiteral("Scroll_Velocity"),
-                          .box = QStringLiteral("Text_Velocity"),
-                          .typed = QStringLiteral("2.34567"),
-                          .scaledValue = [&w] { return w.state().InitialSpeed * kSpeedBarFactor; }}},
+                .bars = {speed},
                 .prepare =
                     [&w] {
                         if (w.running()) w.Go();
@@ -61,20 +60,13 @@ protected:
         OrbitSetPanel& panel = h.window->panel();
         tessmoor::WindowWithBars w{.ctx = &h.ctx, .window = &panel, .bars = {}, .prepare = {}, .values = {}};
         if (StartsAtCommonPoint(kind)) {
-            tessmoor::BarOverABox speed{.bar = QStringLiteral("Scroll_Velocity"),
-                                        .box = QStringLiteral("Text_Velocity"),
-                                        .typed = QStringLiteral("2.34567")};
+            tessmoor::BarOverABox speed = tessmoor::barOverItsBox("Velocity", "2.34567");
             // Form_CPseq's bar gives the speed whatever quantity its box edits.
             if (kind == OrbitSetKind::CPseq)
                 speed.scaledValue = [&panel] { return panel.editedOrbit().Speed * 20000; };
             w.bars = {speed};
         } else {
-            w.bars = {{.bar = QStringLiteral("Scroll_Semiaxis"),
-                       .box = QStringLiteral("Text_Semiaxis"),
-                       .typed = QStringLiteral("2.34567")},
-                      {.bar = QStringLiteral("Scroll_Eccs"),
-                       .box = QStringLiteral("Text_Eccs"),
-                       .typed = QStringLiteral("0.23456")}};
+            w.bars = {tessmoor::barOverItsBox("Semiaxis", "2.34567"), tessmoor::barOverItsBox("Eccs", "0.23456")};
         }
         w.prepare = [this] {
             if (h.window->isRunning()) h.button("Command_Go").click();

@@ -126,7 +126,9 @@ void AreaLawWindow::buildControls() {
          .enterPressed = {},
          .refused = {},
          // A move of the bar starts the run afresh with the speed it shows.
-         .barMovedByUser = [this](tessmoor::NumericEntry&) { RestartRun(); }},
+         .barMovedByUser = [this](tessmoor::NumericEntry&) { RestartRun(); },
+         // The speed typed keeps its digits past the box's four, and its square that of the text.
+         .keptBeyondText = tessmoor::keepingValues(draftSpeed_, draftSpeedSq_)},
         this);
 
     tessmoor::setLeastOuterSizeInTwips(*this, kAreaLeastOuterWidth, kAreaLeastOuterHeight);

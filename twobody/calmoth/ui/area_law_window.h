@@ -41,7 +41,7 @@ public:
     explicit AreaLawWindow(tessmoor::AppContext& ctx);
     ~AreaLawWindow() override;
 
-    // The load: help topic, palette, the locale, the start speed 1.36 (the bar stays at 1350),
+    // The load: help topic, palette, the locale, the start speed 1.36 (the bar at 1360, where it is),
     // the timer, the options, placement at 5 %/5 % of the screen, half its width and 90 % of its
     // height, the example the command line names, and the first reset.
     void Load(const tessmoor::ScreenTwips& screen = tessmoor::screenSizeTwips());

@@ -39,8 +39,8 @@ void AreaLawWindow::Load(const tessmoor::ScreenTwips& screen) {
     figure_->ApplyPalette(true, colorOf(palette().color(QPalette::Window)));
     decimalComma_ = tessmoor::AsFlag(ctx_.decimalComma());
     figure_->MeasureRow();
-    // The bar keeps its design place while the box shows the start speed.
-    speedEntry_->setBarPosition(1350);
+    // The bar stands where the box's start speed is, so that its arrows step from that speed.
+    speedEntry_->setBarPosition(1360);
     speedEntry_->writeValue(1.36, QStringLiteral("#.###"));
     run_.Running = kFalse;
     options_ = AreaLawOptions{};

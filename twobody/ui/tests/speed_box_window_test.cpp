@@ -96,9 +96,7 @@ protected:
         auto& w = this->window();
         return {.ctx = &this->ctx_,
                 .window = &w,
-                .bars = {{.bar = QStringLiteral("Scroll_Velocity"),
-                          .box = QStringLiteral("Text_Velocity"),
-                          .typed = QStringLiteral("1.23456")}},
+                .bars = {tessmoor::barOverItsBox("Velocity", "1.23456")},
                 .prepare =
                     [&w] {
                         if (w.running()) Traits::go(w);

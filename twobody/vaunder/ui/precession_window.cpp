@@ -224,6 +224,8 @@ void PrecessionWindow::buildPanel(QWidget& client) {
             }
         };
         hooks.storedValue = [this, stored = row.stored] { return draft_.*stored; };
+        // A value typed keeps its digits past those its box shows.
+        hooks.keptBeyondText = tessmoor::keepingValues(draft_.*row.stored);
         hooks.validate = [this](tessmoor::NumericEntry& e) { validateBox(e); };
         hooks.enterPressed = [this, distance](tessmoor::NumericEntry& e) {
             // Enter starts from the panel's values (through the panel's checks); a distance out of

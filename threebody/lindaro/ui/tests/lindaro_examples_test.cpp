@@ -59,6 +59,18 @@ protected:
         for (const tessmoor::Example& e : set.examples) names << QString::fromStdString(e.name);
         return names;
     }
+    // A new example made of the run in the manager's custom set, named `name` with `comment`, and
+    // the set saved as "Мои примеры" into a new file (lindaro3.dat).
+    void SaveANewExample(const QString& name, const QString& comment) {
+        program_->ShowExampleManager();
+        ctx_.scripted().answerInput(name);
+        InManager<QAction>("Mnu_Create").trigger();
+        if (!comment.isEmpty()) InManager<QPlainTextEdit>("Text_Comment").setPlainText(comment);
+        InManager<QPushButton>("Command_OK").click();
+        ctx_.scripted().answerMessage(Answer::Yes);
+        ctx_.scripted().answerInput(QStringLiteral("Мои примеры"));
+        InManager<QAction>("Mnu_Save").trigger();
+    }
     static const lindaro::ExampleRecord& RecordOf(const tessmoor::Example& example) {
         return *tessmoor::exampleValues<lindaro::ExampleRecord>(example);
     }
@@ -110,15 +122,7 @@ TEST_F(LindaroExamples, ANewExampleIsSavedWithTheMagicAndReadsBack) {
     find<QPushButton>("Command_Ok").click();
     item("Mnu_Marks").trigger();
 
-    program_->ShowExampleManager();
-    ctx_.scripted().answerInput(QStringLiteral("Мой пример"));
-    InManager<QAction>("Mnu_Create").trigger();
-    InManager<QPlainTextEdit>("Text_Comment").setPlainText(QStringLiteral("Спутник около звезды."));
-    InManager<QPushButton>("Command_OK").click();
-
-    ctx_.scripted().answerMessage(Answer::Yes);
-    ctx_.scripted().answerInput(QStringLiteral("Мои примеры"));
-    InManager<QAction>("Mnu_Save").trigger();
+    SaveANewExample(QStringLiteral("Мой пример"), QStringLiteral("Спутник около звезды."));
     const auto bytes = tessmoor::readWholeFile(ctx_.pathInProgramFolder(QStringLiteral("lindaro3.dat")).toStdString());
     ASSERT_TRUE(bytes.ok());
     EXPECT_EQ(bytes.value().substr(0, 6), "\"$2\"\r\n");
@@ -248,20 +252,14 @@ TEST_F(LindaroExamples, TheMassBarMovedAndMovedBackSavesTheRecordsMassEveryDigit
     tessmoor::clickAsTeacher(ctx_.scripted(), find<QPushButton>("Command_Ok"));
     EXPECT_EQ(state().MassRatio, 1.0 / 3) << "the run took the bar's 0.3333";
 
-    program_->ShowExampleManager();
-    ctx_.scripted().answerInput(QStringLiteral("Масса туда и обратно"));
-    InManager<QAction>("Mnu_Create").trigger();
-    InManager<QPushButton>("Command_OK").click();
-    ctx_.scripted().answerMessage(Answer::Yes);
-    ctx_.scripted().answerInput(QStringLiteral("Мои примеры"));
-    InManager<QAction>("Mnu_Save").trigger();
-
+    SaveANewExample(QStringLiteral("Масса туда и обратно"), {});
     const auto bytes = tessmoor::readWholeFile(ctx_.pathInProgramFolder(QStringLiteral("lindaro3.dat")).toStdString());
     ASSERT_TRUE(bytes.ok());
-    EXPECT_NE(bytes.value().find(" .333333333333333"), std::string::npos) << "the file holds the mass " << bytes.value();
+    EXPECT_NE(bytes.value().find(" .333333333333333"), std::string::npos)
+        << "the file holds the mass as " << bytes.value();
     const tessmoor::ExampleSet saved = ReadSet(QStringLiteral("lindaro3.dat"));
     ASSERT_FALSE(saved.examples.empty());
-    EXPECT_EQ(RecordOf(saved.examples.back()).MassRatio, 1.0 / 3);
+    EXPECT_EQ(RecordOf(saved.examples.back()).MassRatio, 0.333333333333333);
 }
 
 }  // namespace

@@ -122,16 +122,14 @@ protected:
         AreaLawWindow& w = window();
         return {.ctx = &ctx_,
                 .window = &w,
-                .bars = {{.bar = QStringLiteral("Scroll_Velocity"),
-                          .box = QStringLiteral("Text_Velocity"),
-                          .typed = QStringLiteral("1.23456")}},
+                .bars = {tessmoor::barOverItsBox("Velocity", "1.23456")},
                 .prepare =
                     [&w] {
                         if (w.running()) w.ToggleRun();
                     },
                 .values = [&w] {
-                    return tessmoor::namedValues({{"v", w.initialSpeed()}, {"q", w.run().SpeedSq}}, 17) + QLatin1Char(' ') +
-                           recordOf(w);
+                    return tessmoor::namedValues({{"v", w.initialSpeed()}, {"q", w.run().SpeedSq}}, 17) +
+                           QLatin1Char(' ') + recordOf(w);
                 }};
     }
 };
@@ -197,7 +195,7 @@ TEST_F(AreaLawWindowTest, TheSpeedBarsArrowStartsTheRunAfreshAtItsSpeed) {
 TEST_F(AreaLawWindowTest, StartsStoppedAtSpeedOnePointThreeSixWithItsTheoreticalFigure) {
     EXPECT_EQ(window().windowTitle(), QStringLiteral(" calmoth"));
     EXPECT_EQ(box().text(), QStringLiteral("1.36"));
-    EXPECT_EQ(bar().value(), 1350) << "the bar keeps its design place";
+    EXPECT_EQ(bar().value(), 1360) << "the bar stands where the box's start speed is";
     EXPECT_EQ(bar().minimum(), 350);
     EXPECT_EQ(bar().maximum(), 1600);
     EXPECT_EQ(goCaption(), QStringLiteral("&Старт"));
@@ -456,11 +454,11 @@ INSTANTIATE_TEST_SUITE_P(
     Arguments, StartingFromTheCommandLine,
     ::testing::Values(CommandLineCase{"Parabolic", "1", "1.4142", 1414, OrbitKind::parabola},
                       CommandLineCase{"Hyperbolic", "2", "1.47", 1470, OrbitKind::hyperbola},
-                      CommandLineCase{"Three", "3", "1.36", 1350, OrbitKind::ellipse},
-                      CommandLineCase{"Text", "abc", "1.36", 1350, OrbitKind::ellipse},
-                      CommandLineCase{"Zero", "0", "1.36", 1350, OrbitKind::ellipse},
-                      CommandLineCase{"MinusOne", "-1", "1.36", 1350, OrbitKind::ellipse},
-                      CommandLineCase{"MinusTwo", "-2", "1.36", 1350, OrbitKind::ellipse}),
+                      CommandLineCase{"Three", "3", "1.36", 1360, OrbitKind::ellipse},
+                      CommandLineCase{"Text", "abc", "1.36", 1360, OrbitKind::ellipse},
+                      CommandLineCase{"Zero", "0", "1.36", 1360, OrbitKind::ellipse},
+                      CommandLineCase{"MinusOne", "-1", "1.36", 1360, OrbitKind::ellipse},
+                      CommandLineCase{"MinusTwo", "-2", "1.36", 1360, OrbitKind::ellipse}),
     [](const auto& info) { return info.param.name; });
 
 // A speed typed and not yet checked (the box not left) is the box's own: a running run's ticks,

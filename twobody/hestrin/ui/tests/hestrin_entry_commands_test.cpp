@@ -66,7 +66,8 @@ protected:
     std::unique_ptr<HestrinProgram> program;
 };
 
-class HestrinEntryCommands : public HestrinOnItsScreen, public ::testing::WithParamInterface<tessmoor::EntryCommandCheck> {
+class HestrinEntryCommands : public HestrinOnItsScreen,
+                             public ::testing::WithParamInterface<tessmoor::EntryCommandCheck> {
 protected:
     tessmoor::EntryCommandWindow entryCommandWindow() {
         BinaryStarWindow& w = program->window();
@@ -125,14 +126,11 @@ class HestrinBars : public HestrinOnItsScreen, public ::testing::WithParamInterf
 protected:
     tessmoor::WindowWithBars bars() {
         BinaryStarWindow& w = program->window();
-        const auto bar = [](const char* name, const char* box, const char* typed) {
-            return tessmoor::BarOverABox{.bar = QString::fromUtf8(name), .box = QString::fromUtf8(box),
-                                         .typed = QString::fromUtf8(typed)};
-        };
+        using tessmoor::barOverItsBox;
         return {.ctx = &ctx,
                 .window = &w,
-                .bars = {bar("Scroll_Mass", "Text_Mass", "4.12345"), bar("Scroll_Velocity", "Text_Velocity", "0.812345"),
-                         bar("Scroll_Velcen", "Text_Velcen", "0.812345"), bar("Scroll_Angle", "Text_Angle", "35.12345")},
+                .bars = {barOverItsBox("Mass", "4.12345"), barOverItsBox("Velocity", "0.812345"),
+                         barOverItsBox("Velcen", "0.812345"), barOverItsBox("Angle", "35.12345")},
                 .prepare = [&w] { w.ShowInput(); },
                 .values = [&w] {
                     const BinaryStarWindow::PanelValues& d = w.panelDraft();

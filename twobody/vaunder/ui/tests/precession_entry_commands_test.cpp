@@ -124,14 +124,11 @@ class PrecessionBars : public PrecessionWindowTest, public ::testing::WithParamI
 protected:
     tessmoor::WindowWithBars bars() {
         PrecessionWindow& w = window();
-        const auto bar = [](const char* name, const char* box, const char* typed) {
-            return tessmoor::BarOverABox{.bar = QString::fromUtf8(name), .box = QString::fromUtf8(box),
-                                         .typed = QString::fromUtf8(typed)};
-        };
+        using tessmoor::barOverItsBox;
         return {.ctx = &ctx_,
                 .window = &w,
-                .bars = {bar("Scroll_Oblat", "Text_Oblat", "0.3123456"), bar("Scroll_Distance", "Text_Distance", "9.123456"),
-                         bar("Scroll_Velocity", "Text_Velocity", "0.812345")},
+                .bars = {barOverItsBox("Oblat", "0.3123456"), barOverItsBox("Distance", "9.123456"),
+                         barOverItsBox("Velocity", "0.812345")},
                 .prepare = [&w] { w.OpenPanel(); },
                 .values = [&w] {
                     const PrecessionWindow::PanelValues& d = w.panelDraft();

@@ -259,6 +259,10 @@ private:
     void showLayout();
     void layoutFigure();
     void holdBoxOfFigureBeingDrawn();
+    // A figure whose box would reach below the bottom margin of a used sheet begins the next page.
+    void beginNewPageUnlessTheFigureFits();
+    // Start prints the legend above the figure's box.
+    bool legendAboveTheBox() const;
     void validateBox(SizeBox box, NumericEntry& entry);
     // What was typed and not yet checked goes: the boxes hold the sizes the layout last accepted.
     void dropDraft();

@@ -59,8 +59,7 @@ void PrintDialog::printHeaderIfChecked() {
 }
 
 void PrintDialog::printLegendIfChecked() {
-    if (!isChecked(checkLegend_) || !checkLegend_->isEnabled()) return;
-    if (config_.legendNeedsWideLines && figure_.PrintLineWidth <= 1) return;
+    if (!legendAboveTheBox()) return;
     PageComposer(*layout_, *sheet_).printLegend(host_.legendText(), config_.legendShrinks);
 }
 
@@ -111,6 +110,7 @@ void PrintDialog::replayStart() {
     state_.PrintPageDirty = true;
 
     beginOpenFigure();
+    beginNewPageUnlessTheFigureFits();
     printHeaderIfChecked();
     layout_->setSheetFresh(false);
     layoutFigure();
@@ -230,10 +230,11 @@ void PrintDialog::liveStart() {
     setStatus(kBlue, QString());
     if (dataFile) return;
     beginOpenFigure();
+    beginNewPageUnlessTheFigureFits();
     printHeaderIfChecked();
     layout_->setSheetFresh(false);
     layoutFigure();
-    if (config_.legendPlace == LegendPlace::AboveFigure) printLegendIfChecked();
+    printLegendIfChecked();
     clipToFigureBox();
     state_.PrintActive = true;
     if (config_.flow == PrintFlow::RecordedStretch) {

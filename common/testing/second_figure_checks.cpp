@@ -129,14 +129,21 @@ void expectAFigureWithNoRoomLeftBeginsTheNextPage(PrintDialog& dialog, ScriptedD
     const testing::PrintedPage second(testing::PdfPageImage(pdf, kImageDpi, 2), kImageDpi,
                                       dialog.printer().resolution(), printable.top());
     ASSERT_FALSE(second.isNull()) << "the sheet sent has no second page";
+    // The frame: along the box, or along the picture a program frames inside it, within a quarter
+    // of the box from each side, looked for from the side's middle inward.
     const double left = box.PrintFigLeft, top = box.PrintFigTop;
-    const double right = left + box.PrintFigWidth, bottom = top + box.PrintFigHeight;
-    const double midX = (left + right) / 2, midY = (top + bottom) / 2;
-    const int reach = kImageDpi / 50;
-    EXPECT_TRUE(second.darkNear(left, midY, reach, 160)) << "no left side of the third figure's frame on page 2";
-    EXPECT_TRUE(second.darkNear(right, midY, reach, 160)) << "no right side of the third figure's frame on page 2";
-    EXPECT_TRUE(second.darkNear(midX, top, reach, 160)) << "no top side of the third figure's frame on page 2";
-    EXPECT_TRUE(second.darkNear(midX, bottom, reach, 160)) << "no bottom side of the third figure's frame on page 2";
+    const double width = box.PrintFigWidth, height = box.PrintFigHeight;
+    const auto sideFound = [&](double x, double y, double dx, double dy) {
+        const double pixelsPerImagePixel = dialog.printer().resolution() / static_cast<double>(kImageDpi);
+        const double reach = (dx != 0 ? width : height) / 4;
+        for (double moved = 0; moved <= reach; moved += pixelsPerImagePixel)
+            if (second.darkNear(x + dx * moved, y + dy * moved, 1, 160)) return true;
+        return false;
+    };
+    EXPECT_TRUE(sideFound(left, top + height / 2, 1, 0)) << "no left side of the third figure's frame on page 2";
+    EXPECT_TRUE(sideFound(left + width, top + height / 2, -1, 0)) << "no right side of the third figure's frame on page 2";
+    EXPECT_TRUE(sideFound(left + width / 2, top, 0, 1)) << "no top side of the third figure's frame on page 2";
+    EXPECT_TRUE(sideFound(left + width / 2, top + height, 0, -1)) << "no bottom side of the third figure's frame on page 2";
 }
 
 }  // namespace tessmoor

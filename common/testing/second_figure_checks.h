@@ -41,7 +41,8 @@ void expectASecondFigureFollowsOnTheSameSheet(PrintDialog& dialog, const QString
 // teacher prints two figures 8 cm high, framed; the layout then tells, with the error icon, that
 // the sheet has no room for the next figure (answered Ok in `dialogs`); the teacher goes on and
 // prints a third. The sheet is sent and read back: the first page holds two captions, the second
-// the third figure at its top margin, its frame's four sides there and its caption below it.
+// the third figure at its top margin, its frame's four sides there (along the box, or along the
+// picture a program frames inside it) and its caption below it.
 //
 //   TEST_F(MyPrintTest, AFigureWithNoRoomLeftBeginsTheNextPage) {
 //       tessmoor::expectAFigureWithNoRoomLeftBeginsTheNextPage(*dialog, ctx.scripted(), pdf, [&] {

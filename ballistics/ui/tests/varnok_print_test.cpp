@@ -21,6 +21,8 @@
 #include "common/testing/file_size_limit.h"
 #include "common/testing/pdf_page.h"
 #include "common/testing/pdf_words.h"
+#include "common/testing/print_dialog_tab_checks.h"
+#include "common/testing/second_figure_checks.h"
 #include "common/ui/print_dialog.h"
 #include "common/ui/tests/print_dialog_fakes.h"
 
@@ -59,6 +61,12 @@ protected:
     QString dataPath(const char* name) { return ctx_.pathInProgramFolder(QString::fromUtf8(name)); }
     static QByteArray contents(const QString& path) { return tessmoor::testing::FileContents(path); }
     const tessmoor::PrintHostState& printState() { return window().printing().printState(); }
+    void printAFigure() {
+        QTest::mouseClick(dialogChild<QPushButton>("Command_Print"), Qt::LeftButton);
+        if (!window().running()) window().Go();
+        for (int i = 0; i < 20; ++i) window().Tick();
+        QTest::mouseClick(dialogChild<QPushButton>("Command_End"), Qt::LeftButton);
+    }
 
     tessmoor::PrintDialog* dialog = nullptr;
     QString pdfPath;
@@ -437,6 +445,18 @@ TEST_F(VarnokPrintTest, ASizeTypedWhileAFigureIsDrawnLaysOutTheNextFigure) {
         if (!window().running()) window().Go();
         for (int i = 0; i < 3; ++i) window().Tick();
     });
+}
+
+// Начать, Старт, a while of the launch, Закончить: one figure; the Print menu brings the teacher
+// back for the next.
+TEST_F(VarnokPrintTest, AFigureWithNoRoomLeftBeginsTheNextPage) {
+    tessmoor::expectAFigureWithNoRoomLeftBeginsTheNextPage(
+        *dialog, ctx_.scripted(), pdfPath, [this] { printAFigure(); },
+        [this] { window().printing().ShowPrintDialog(); });
+}
+
+TEST_F(VarnokPrintTest, TabWalksThePrintDialogAndLeavesItsTextBoxes) {
+    tessmoor::expectTabWalksThePrintDialog(*dialog, pdfPath, [this] { printAFigure(); });
 }
 
 // Начать, Старт, one launch flown, Закончить and Послать на принтер, under a limit on file size.

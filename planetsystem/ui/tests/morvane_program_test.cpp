@@ -30,6 +30,7 @@
 #include "common/testing/entry_command_checks.h"
 #include "common/testing/example_route_checks.h"
 #include "common/testing/figure_box_checks.h"
+#include "common/testing/print_dialog_tab_checks.h"
 #include "common/testing/second_figure_checks.h"
 #include "common/ui/print_dialog.h"
 #include "common/ui/tests/print_dialog_fakes.h"
@@ -561,6 +562,50 @@ TEST_F(MorvaneProgramTest, ASecondFigureFollowsTheFirstOnTheSameSheet) {
             QApplication::processEvents();
             EXPECT_TRUE(start.isEnabled()) << "the dialog shown again keeps Начать grey";
         });
+}
+
+// Two figures fill the sheet and the layout says so; a new run and Файл > Печать again: the third
+// figure begins the second page, whole.
+TEST_F(MorvaneProgramTest, AFigureWithNoRoomLeftBeginsTheNextPage) {
+    Start({});
+    PlanetViewWindow* view = program->shownWindow();
+    ASSERT_NE(view, nullptr);
+    QPushButton& go = Child<QPushButton>(*view, "Command_Go");
+    const auto runAWhile = [&] {
+        QTest::mouseClick(&go, Qt::LeftButton);
+        for (int tick = 0; tick < 200; ++tick) view->SimulationTick();
+        QTest::mouseClick(&go, Qt::LeftButton);
+    };
+    runAWhile();
+    const QString pdf = ctx.programFolder() + QStringLiteral("/three.pdf");
+    tessmoor::PrintDialog* dialog = OpenPrintDialog(*view, pdf);
+    ASSERT_NE(dialog, nullptr);
+    QPushButton& start = Child<QPushButton>(*dialog, "Command_Print");
+    tessmoor::expectAFigureWithNoRoomLeftBeginsTheNextPage(
+        *dialog, ctx.scripted(), pdf, [&] { QTest::mouseClick(&start, Qt::LeftButton); },
+        [&] {
+            runAWhile();
+            ctx.scripted().answerMessage(Dialogs::Answer::Yes);
+            Child<QAction>(*view, "Mnu_Print").trigger();
+            QApplication::processEvents();
+        });
+}
+
+// Файл > Печать opens the dialog on Начать; Tab walks it and leaves its text boxes.
+TEST_F(MorvaneProgramTest, TabWalksThePrintDialogAndLeavesItsTextBoxes) {
+    Start({});
+    PlanetViewWindow* view = program->shownWindow();
+    ASSERT_NE(view, nullptr);
+    QPushButton& go = Child<QPushButton>(*view, "Command_Go");
+    QTest::mouseClick(&go, Qt::LeftButton);
+    for (int tick = 0; tick < 200; ++tick) view->SimulationTick();
+    QTest::mouseClick(&go, Qt::LeftButton);
+    const QString pdf = ctx.programFolder() + QStringLiteral("/header.pdf");
+    tessmoor::PrintDialog* dialog = OpenPrintDialog(*view, pdf);
+    ASSERT_NE(dialog, nullptr);
+    tessmoor::expectTabWalksThePrintDialog(*dialog, pdf, [&] {
+        QTest::mouseClick(&Child<QPushButton>(*dialog, "Command_Print"), Qt::LeftButton);
+    });
 }
 
 // The panel's boxes typed in and not left under the example manager's new example, which is

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QString>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,14 @@ protected:
         dialogChild<QCheckBox>("Check_Write")->click();
         this->ctx_.scripted().answerInput(QString::fromUtf8(name));
         dialogChild<QPushButton>("Command_Print")->click();
+    }
+
+    // Начать, the run going a while, Закончить: one figure on the sheet.
+    void printAFigure() {
+        QTest::mouseClick(dialogChild<QPushButton>("Command_Print"), Qt::LeftButton);
+        if (!this->window().running()) Traits::go(this->window());
+        this->ticks(20);
+        QTest::mouseClick(dialogChild<QPushButton>("Command_End"), Qt::LeftButton);
     }
 
     tessmoor::PrintDialog* dialog = nullptr;

@@ -8,7 +8,9 @@
 #include "common/testing/data_file_end_checks.h"
 #include "common/testing/entry_command_checks.h"
 #include "common/testing/named_child.h"
+#include "common/testing/print_dialog_tab_checks.h"
 #include "common/testing/printer_choice_checks.h"
+#include "common/testing/second_figure_checks.h"
 #include "common/testing/text_contrast.h"
 #include "common/testing/typed_size_checks.h"
 
@@ -301,6 +303,16 @@ TYPED_TEST(SpeedBoxPrinting, ASizeTypedWhileAFigureIsDrawnLaysOutTheNextFigure) 
         if (!this->window().running()) TypeParam::go(this->window());
         this->ticks(3);
     });
+}
+
+TYPED_TEST(SpeedBoxPrinting, AFigureWithNoRoomLeftBeginsTheNextPage) {
+    tessmoor::expectAFigureWithNoRoomLeftBeginsTheNextPage(
+        *this->dialog, this->ctx_.scripted(), this->pdfPath, [this] { this->printAFigure(); },
+        [this] { this->window().printing().ShowPrintDialog(); });
+}
+
+TYPED_TEST(SpeedBoxPrinting, TabWalksThePrintDialogAndLeavesItsTextBoxes) {
+    tessmoor::expectTabWalksThePrintDialog(*this->dialog, this->pdfPath, [this] { this->printAFigure(); });
 }
 
 TYPED_TEST(SpeedBoxPrinting, EndingTheProgramWhileWritingKeepsTheRowsInAWholeFile) {

@@ -10,7 +10,9 @@
 #include "common/testing/failed_sheet_write_checks.h"
 #include "common/testing/pdf_page.h"
 #include "common/testing/pdf_words.h"
+#include "common/testing/print_dialog_tab_checks.h"
 #include "common/testing/printer_choice_checks.h"
+#include "common/testing/second_figure_checks.h"
 #include "common/testing/test_app_context.h"
 
 #include <QAction>
@@ -99,6 +101,26 @@ TEST_F(HestrinPrintTest, ASizeTypedWhileAFigureIsDrawnLaysOutTheNextFigure) {
     tessmoor::expectASizeTypedWhileAFigureIsDrawnLaysOutTheNextOne(program->printDialog(), pdfPath, [this] {
         if (!program->window().running()) program->window().ToggleRun();
         for (int i = 0; i < 3; ++i) program->window().Tick();
+    });
+}
+
+// Начать, a while of the run, Закончить: one figure.
+TEST_F(HestrinPrintTest, AFigureWithNoRoomLeftBeginsTheNextPage) {
+    tessmoor::expectAFigureWithNoRoomLeftBeginsTheNextPage(
+        program->printDialog(), ctx.scripted(), pdfPath,
+        [this] {
+            QTest::mouseClick(dialogChild<QPushButton>("Command_Print"), Qt::LeftButton);
+            for (int i = 0; i < 20; ++i) program->window().Tick();
+            QTest::mouseClick(dialogChild<QPushButton>("Command_End"), Qt::LeftButton);
+        },
+        [this] { printMenu(); });
+}
+
+TEST_F(HestrinPrintTest, TabWalksThePrintDialogAndLeavesItsTextBoxes) {
+    tessmoor::expectTabWalksThePrintDialog(program->printDialog(), pdfPath, [this] {
+        QTest::mouseClick(dialogChild<QPushButton>("Command_Print"), Qt::LeftButton);
+        for (int i = 0; i < 20; ++i) program->window().Tick();
+        QTest::mouseClick(dialogChild<QPushButton>("Command_End"), Qt::LeftButton);
     });
 }
 

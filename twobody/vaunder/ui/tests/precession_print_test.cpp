@@ -11,6 +11,8 @@
 #include "common/testing/pdf_words.h"
 #include "common/testing/scripted_dialogs.h"
 #include "common/testing/printer_choice_checks.h"
+#include "common/testing/print_dialog_tab_checks.h"
+#include "common/testing/second_figure_checks.h"
 #include "common/ui/print_dialog.h"
 #include "common/ui/tests/print_dialog_fakes.h"
 
@@ -50,6 +52,12 @@ protected:
     T* child(const char* name) {
         return dialog().findChild<T*>(QString::fromLatin1(name));
     }
+    void printAFigure() {
+        QTest::mouseClick(child<QPushButton>("Command_Print"), Qt::LeftButton);
+        if (!window().running()) window().Go();
+        ticks(20);
+        QTest::mouseClick(child<QPushButton>("Command_End"), Qt::LeftButton);
+    }
     static QByteArray contents(const QString& path) {
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -83,6 +91,18 @@ TEST_F(PrecessionPrintTest, ASheetThatCannotBeWrittenWholeIsToldAndTheOlderPdfSt
         ticks(50);
         QTest::mouseClick(child<QPushButton>("Command_End"), Qt::LeftButton);
     });
+}
+
+// Начать, Старт, a stretch of the run, Закончить: one figure; the Print menu brings the teacher
+// back for the next.
+TEST_F(PrecessionPrintTest, AFigureWithNoRoomLeftBeginsTheNextPage) {
+    tessmoor::expectAFigureWithNoRoomLeftBeginsTheNextPage(
+        dialog(), ctx_.scripted(), pdfPath, [this] { printAFigure(); },
+        [this] { find<QAction>("Mnu_Print")->trigger(); });
+}
+
+TEST_F(PrecessionPrintTest, TabWalksThePrintDialogAndLeavesItsTextBoxes) {
+    tessmoor::expectTabWalksThePrintDialog(dialog(), pdfPath, [this] { printAFigure(); });
 }
 
 TEST_F(PrecessionPrintTest, TheDialogLoadsWithVaundersTexts) {

@@ -32,6 +32,16 @@ QString captionFirstWord(const PrintDialog& dialog) {
     return caption.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
 }
 
+// The teacher types the figures' height, prints the first figure and comes back for the next.
+void firstFigureAndBack(PrintDialog& dialog, const char* height, const std::function<void()>& printAFigure,
+                        const std::function<void()>& backToTheDialog) {
+    typeASize(dialog, "Text_Height", height);
+    printAFigure();
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_FALSE(dialog.hostState().PrintActive) << "the first figure is not finished";
+    comeBackForTheNextFigure(dialog, backToTheDialog);
+}
+
 }  // namespace
 
 void comeBackForTheNextFigure(PrintDialog& dialog, const std::function<void()>& backToTheDialog) {
@@ -51,11 +61,7 @@ void expectASecondFigureFollowsOnTheSameSheet(PrintDialog& dialog, const QString
     ASSERT_FALSE(firstWord.isEmpty());
 
     // Figures 4 cm high, so that two of them fit the sheet.
-    typeASize(dialog, "Text_Height", "4");
-    printAFigure();
-    if (::testing::Test::HasFatalFailure()) return;
-    ASSERT_FALSE(dialog.hostState().PrintActive) << "the first figure is not finished";
-    comeBackForTheNextFigure(dialog, backToTheDialog);
+    firstFigureAndBack(dialog, "4", printAFigure, backToTheDialog);
     if (::testing::Test::HasFatalFailure()) return;
     printAFigure();
     if (::testing::Test::HasFatalFailure()) return;
@@ -81,11 +87,7 @@ void expectAFigureWithNoRoomLeftBeginsTheNextPage(PrintDialog& dialog, ScriptedD
     if (auto* values = dialog.findChild<QCheckBox*>(QStringLiteral("Check_Values"))) tickABox(*values);
 
     // Two figures of 8 cm fill an A4 sheet: after them less than the bottom margin is left.
-    typeASize(dialog, "Text_Height", "8");
-    printAFigure();
-    if (::testing::Test::HasFatalFailure()) return;
-    ASSERT_FALSE(dialog.hostState().PrintActive) << "the first figure is not finished";
-    comeBackForTheNextFigure(dialog, backToTheDialog);
+    firstFigureAndBack(dialog, "8", printAFigure, backToTheDialog);
     if (::testing::Test::HasFatalFailure()) return;
     const std::size_t before = dialogs.calls().size();
     dialogs.answerMessage(Dialogs::Answer::Ok);

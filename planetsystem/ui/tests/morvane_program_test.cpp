@@ -65,6 +65,33 @@ protected:
         program->StartProgram();
     }
 
+    // Пуск, 200 ticks, Пауза in `view`.
+    void RunAWhile(PlanetViewWindow& view) {
+        QPushButton& go = Child<QPushButton>(view, "Command_Go");
+        QTest::mouseClick(&go, Qt::LeftButton);
+        for (int tick = 0; tick < 200; ++tick) view.SimulationTick();
+        QTest::mouseClick(&go, Qt::LeftButton);
+    }
+
+    // The program started, its first view (`printedView`) run a while and its Файл > Печать
+    // chosen, printing to `pdfName` in the program's folder (`printedPdf`): the dialog, or null.
+    tessmoor::PrintDialog* StartRunAndPrint(const char* pdfName) {
+        Start({});
+        printedView = program->shownWindow();
+        if (!printedView) return nullptr;
+        RunAWhile(*printedView);
+        printedPdf = ctx.programFolder() + QLatin1Char('/') + QLatin1String(pdfName);
+        return OpenPrintDialog(*printedView, printedPdf);
+    }
+
+    // A new run, and Файл > Печать again with its interval accepted: the dialog comes in front.
+    void RunAWhileAndPrintAgain(PlanetViewWindow& view) {
+        RunAWhile(view);
+        ctx.scripted().answerMessage(Dialogs::Answer::Yes);
+        Child<QAction>(view, "Mnu_Print").trigger();
+        QApplication::processEvents();
+    }
+
     // Файл > Печать of `view` with the interval run so far accepted and a 600 dpi PDF printer
     // writing `pdf` chosen: the dialog shown, or null.
     tessmoor::PrintDialog* OpenPrintDialog(PlanetViewWindow& view, const QString& pdf) {
@@ -99,6 +126,8 @@ protected:
     tessmoor::TestAppContext ctx;
     MorvanePanels* panels = nullptr;
     std::unique_ptr<MorvaneProgram> program;
+    PlanetViewWindow* printedView = nullptr;
+    QString printedPdf;
 };
 
 class MorvaneLeavingWithAnUnsavedSet : public MorvaneProgramTest,
@@ -539,27 +568,13 @@ TEST_F(MorvaneProgramTest, AFigurePrintedAfterARectangleZoomAboveTheStarKeepsToI
 // Пуск, a while, Пауза, Файл > Печать, Начать; then a new run and Файл > Печать again: the dialog,
 // activated as it comes in front, is ready for the next figure on the same sheet.
 TEST_F(MorvaneProgramTest, ASecondFigureFollowsTheFirstOnTheSameSheet) {
-    Start({});
-    PlanetViewWindow* view = program->shownWindow();
-    ASSERT_NE(view, nullptr);
-    QPushButton& go = Child<QPushButton>(*view, "Command_Go");
-    const auto runAWhile = [&] {
-        QTest::mouseClick(&go, Qt::LeftButton);
-        for (int tick = 0; tick < 200; ++tick) view->SimulationTick();
-        QTest::mouseClick(&go, Qt::LeftButton);
-    };
-    runAWhile();
-    const QString pdf = ctx.programFolder() + QStringLiteral("/two.pdf");
-    tessmoor::PrintDialog* dialog = OpenPrintDialog(*view, pdf);
+    tessmoor::PrintDialog* dialog = StartRunAndPrint("two.pdf");
     ASSERT_NE(dialog, nullptr);
     QPushButton& start = Child<QPushButton>(*dialog, "Command_Print");
     tessmoor::expectASecondFigureFollowsOnTheSameSheet(
-        *dialog, pdf, [&] { QTest::mouseClick(&start, Qt::LeftButton); },
+        *dialog, printedPdf, [&] { QTest::mouseClick(&start, Qt::LeftButton); },
         [&] {
-            runAWhile();
-            ctx.scripted().answerMessage(Dialogs::Answer::Yes);
-            Child<QAction>(*view, "Mnu_Print").trigger();
-            QApplication::processEvents();
+            RunAWhileAndPrintAgain(*printedView);
             EXPECT_TRUE(start.isEnabled()) << "the dialog shown again keeps Начать grey";
         });
 }
@@ -567,43 +582,19 @@ TEST_F(MorvaneProgramTest, ASecondFigureFollowsTheFirstOnTheSameSheet) {
 // Two figures fill the sheet and the layout says so; a new run and Файл > Печать again: the third
 // figure begins the second page, whole.
 TEST_F(MorvaneProgramTest, AFigureWithNoRoomLeftBeginsTheNextPage) {
-    Start({});
-    PlanetViewWindow* view = program->shownWindow();
-    ASSERT_NE(view, nullptr);
-    QPushButton& go = Child<QPushButton>(*view, "Command_Go");
-    const auto runAWhile = [&] {
-        QTest::mouseClick(&go, Qt::LeftButton);
-        for (int tick = 0; tick < 200; ++tick) view->SimulationTick();
-        QTest::mouseClick(&go, Qt::LeftButton);
-    };
-    runAWhile();
-    const QString pdf = ctx.programFolder() + QStringLiteral("/three.pdf");
-    tessmoor::PrintDialog* dialog = OpenPrintDialog(*view, pdf);
+    tessmoor::PrintDialog* dialog = StartRunAndPrint("three.pdf");
     ASSERT_NE(dialog, nullptr);
-    QPushButton& start = Child<QPushButton>(*dialog, "Command_Print");
     tessmoor::expectAFigureWithNoRoomLeftBeginsTheNextPage(
-        *dialog, ctx.scripted(), pdf, [&] { QTest::mouseClick(&start, Qt::LeftButton); },
-        [&] {
-            runAWhile();
-            ctx.scripted().answerMessage(Dialogs::Answer::Yes);
-            Child<QAction>(*view, "Mnu_Print").trigger();
-            QApplication::processEvents();
-        });
+        *dialog, ctx.scripted(), printedPdf,
+        [&] { QTest::mouseClick(&Child<QPushButton>(*dialog, "Command_Print"), Qt::LeftButton); },
+        [&] { RunAWhileAndPrintAgain(*printedView); });
 }
 
 // Файл > Печать opens the dialog on Начать; Tab walks it and leaves its text boxes.
 TEST_F(MorvaneProgramTest, TabWalksThePrintDialogAndLeavesItsTextBoxes) {
-    Start({});
-    PlanetViewWindow* view = program->shownWindow();
-    ASSERT_NE(view, nullptr);
-    QPushButton& go = Child<QPushButton>(*view, "Command_Go");
-    QTest::mouseClick(&go, Qt::LeftButton);
-    for (int tick = 0; tick < 200; ++tick) view->SimulationTick();
-    QTest::mouseClick(&go, Qt::LeftButton);
-    const QString pdf = ctx.programFolder() + QStringLiteral("/header.pdf");
-    tessmoor::PrintDialog* dialog = OpenPrintDialog(*view, pdf);
+    tessmoor::PrintDialog* dialog = StartRunAndPrint("header.pdf");
     ASSERT_NE(dialog, nullptr);
-    tessmoor::expectTabWalksThePrintDialog(*dialog, pdf, [&] {
+    tessmoor::expectTabWalksThePrintDialog(*dialog, printedPdf, [&] {
         QTest::mouseClick(&Child<QPushButton>(*dialog, "Command_Print"), Qt::LeftButton);
     });
 }

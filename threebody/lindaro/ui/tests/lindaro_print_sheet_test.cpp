@@ -2,8 +2,6 @@
 // caption and values line on a 600 dpi PDF read back, the satellite's fall during the replay,
 // the progress of short and repeated figures, and the data file with lindaro's texts.
 
-#include <QTest>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "common/testing/print_dialog_tab_checks.h"
-#include "common/testing/second_figure_checks.h"
 #include "common/ui/print_dialog_widgets.h"
 #include "threebody/lindaro/model/lindaro_sim.h"
 #include "threebody/lindaro/ui/tests/lindaro_print_test_support.h"
@@ -153,25 +149,6 @@ TEST_F(LindaroPrintTest, SecondFigureStartsItsProgressAtNoughtAgain) {
     ASSERT_EQ(shown.size(), 9u);
     EXPECT_EQ(shown.front(), QStringLiteral(" 10%"));
     EXPECT_EQ(shown.back(), QStringLiteral(" 90%"));
-}
-
-// ---- Figures on the sheet, and the dialog's keys.
-
-TEST_F(LindaroPrintTest, AFigureWithNoRoomLeftBeginsTheNextPage) {
-    OpenDialog(view::Cen, 100);
-    tessmoor::expectAFigureWithNoRoomLeftBeginsTheNextPage(
-        host->dialog(), ctx.scripted(), pdfPath,
-        [this] { QTest::mouseClick(Button("Command_Print"), Qt::LeftButton); },
-        [this] {
-            QTest::mouseClick(Button("Command_Cancel"), Qt::LeftButton);
-            OpenDialog(view::Cen, 100);
-        });
-}
-
-TEST_F(LindaroPrintTest, TabWalksThePrintDialogAndLeavesItsTextBoxes) {
-    OpenDialog(view::Cen, 100);
-    tessmoor::expectTabWalksThePrintDialog(host->dialog(), pdfPath,
-                                           [this] { QTest::mouseClick(Button("Command_Print"), Qt::LeftButton); });
 }
 
 // ---- The data file.

@@ -22,7 +22,6 @@
 #include "common/testing/data_file_start_checks.h"
 #include "common/testing/file_size_limit.h"
 #include "common/testing/pdf_page.h"
-#include "common/testing/print_dialog_tab_checks.h"
 #include "common/testing/second_figure_checks.h"
 #include "common/testing/writer_in_another_process.h"
 #include "common/ui/live_data_file.h"
@@ -253,27 +252,6 @@ TEST_F(QuesselPrintTest, ASecondFigureFollowsTheFirstOnTheSameSheet) {
             QTest::mouseClick(Button("Command_Cancel"), Qt::LeftButton);
             OpenDialog(view::Cen, 100);
         });
-}
-
-// Two figures fill the sheet and the layout says there is no room for the next; the teacher goes
-// on: the third figure begins the second page, whole, with its caption below it.
-TEST_F(QuesselPrintTest, AFigureWithNoRoomLeftBeginsTheNextPage) {
-    OpenDialog(view::Cen, 100);
-    tessmoor::expectAFigureWithNoRoomLeftBeginsTheNextPage(
-        host->dialog(), ctx.scripted(), pdfPath,
-        [this] { QTest::mouseClick(Button("Command_Print"), Qt::LeftButton); },
-        [this] {
-            QTest::mouseClick(Button("Command_Cancel"), Qt::LeftButton);
-            OpenDialog(view::Cen, 100);
-        });
-}
-
-// File > Печать opens the dialog on Начать; Tab walks it and leaves the header box, and the
-// header printed is the one the box shows.
-TEST_F(QuesselPrintTest, TabWalksThePrintDialogAndLeavesItsTextBoxes) {
-    OpenDialog(view::Cen, 100);
-    tessmoor::expectTabWalksThePrintDialog(host->dialog(), pdfPath,
-                                           [this] { QTest::mouseClick(Button("Command_Print"), Qt::LeftButton); });
 }
 
 TEST_F(QuesselPrintTest, CloseAfterAFinishedFigureLeadsBackToTheParameterPanel) {

@@ -59,6 +59,11 @@ protected:
     QString dataPath(const char* name) { return ctx_.pathInProgramFolder(QString::fromUtf8(name)); }
     static QByteArray contents(const QString& path) { return tessmoor::testing::FileContents(path); }
     const tessmoor::PrintHostState& printState() { return window().printing().printState(); }
+    // The launches fly on for a few ticks, started when they stand still.
+    void runAWhile() {
+        if (!window().running()) window().Go();
+        for (int i = 0; i < 3; ++i) window().Tick();
+    }
 
     tessmoor::PrintDialog* dialog = nullptr;
     QString pdfPath;
@@ -426,17 +431,20 @@ TEST_F(VarnokPrintTest, DataFileStartLeftWithCancelLeavesTheDialogAsBefore) {
 }
 
 TEST_F(VarnokPrintTest, ADataFileEndsWithItsFigureWhateverItsBoxShows) {
-    tessmoor::expectADataFileEndsWithItsFigure(ctx_, *dialog, ctx_.currentFolder(), [this] {
-        if (!window().running()) window().Go();
-        for (int i = 0; i < 3; ++i) window().Tick();
-    });
+    tessmoor::expectADataFileEndsWithItsFigure(ctx_, *dialog, ctx_.currentFolder(), [this] { runAWhile(); });
+}
+
+TEST_F(VarnokPrintTest, ADataFileEndsWithTheDialogsCloseWhateverItsBoxShows) {
+    tessmoor::expectADataFileEndsWithTheDialogsClose(ctx_, *dialog, ctx_.currentFolder(), [this] { runAWhile(); });
+}
+
+TEST_F(VarnokPrintTest, ADataFileEndedByAFullDiskFreesTheButtons) {
+    tessmoor::expectADataFileEndedByAFullDiskFreesTheButtons(ctx_, *dialog, ctx_.currentFolder(),
+                                                             [this] { runAWhile(); });
 }
 
 TEST_F(VarnokPrintTest, ASizeTypedWhileAFigureIsDrawnLaysOutTheNextFigure) {
-    tessmoor::expectASizeTypedWhileAFigureIsDrawnLaysOutTheNextOne(*dialog, pdfPath, [this] {
-        if (!window().running()) window().Go();
-        for (int i = 0; i < 3; ++i) window().Tick();
-    });
+    tessmoor::expectASizeTypedWhileAFigureIsDrawnLaysOutTheNextOne(*dialog, pdfPath, [this] { runAWhile(); });
 }
 
 // Начать, Старт, one launch flown, Закончить and Послать на принтер, under a limit on file size.

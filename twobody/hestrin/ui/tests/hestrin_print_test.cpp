@@ -71,6 +71,11 @@ protected:
         }
         return ticks;
     }
+    // The run goes on for a few ticks, started when it stands still.
+    void runAWhile() {
+        if (!program->window().running()) program->window().ToggleRun();
+        for (int i = 0; i < 3; ++i) program->window().Tick();
+    }
 
     tessmoor::TestAppContext ctx;
     std::unique_ptr<HestrinProgram> program;
@@ -89,17 +94,22 @@ TEST_F(HestrinPrintTest, DataFileStartLeftWithCancelLeavesTheDialogAsBefore) {
 }
 
 TEST_F(HestrinPrintTest, ADataFileEndsWithItsFigureWhateverItsBoxShows) {
-    tessmoor::expectADataFileEndsWithItsFigure(ctx, program->printDialog(), ctx.currentFolder(), [this] {
-        if (!program->window().running()) program->window().ToggleRun();
-        for (int i = 0; i < 3; ++i) program->window().Tick();
-    });
+    tessmoor::expectADataFileEndsWithItsFigure(ctx, program->printDialog(), ctx.currentFolder(), [this] { runAWhile(); });
+}
+
+TEST_F(HestrinPrintTest, ADataFileEndsWithTheDialogsCloseWhateverItsBoxShows) {
+    tessmoor::expectADataFileEndsWithTheDialogsClose(ctx, program->printDialog(), ctx.currentFolder(),
+                                                     [this] { runAWhile(); });
+}
+
+TEST_F(HestrinPrintTest, ADataFileEndedByAFullDiskFreesTheButtons) {
+    tessmoor::expectADataFileEndedByAFullDiskFreesTheButtons(ctx, program->printDialog(), ctx.currentFolder(),
+                                                             [this] { runAWhile(); });
 }
 
 TEST_F(HestrinPrintTest, ASizeTypedWhileAFigureIsDrawnLaysOutTheNextFigure) {
-    tessmoor::expectASizeTypedWhileAFigureIsDrawnLaysOutTheNextOne(program->printDialog(), pdfPath, [this] {
-        if (!program->window().running()) program->window().ToggleRun();
-        for (int i = 0; i < 3; ++i) program->window().Tick();
-    });
+    tessmoor::expectASizeTypedWhileAFigureIsDrawnLaysOutTheNextOne(program->printDialog(), pdfPath,
+                                                                   [this] { runAWhile(); });
 }
 
 TEST_F(HestrinPrintTest, DialogOpensWithTheProgramsTexts) {

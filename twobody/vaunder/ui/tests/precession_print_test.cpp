@@ -54,6 +54,11 @@ protected:
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
+    // The run goes on for a few ticks, started when it stands still.
+    void runAWhile() {
+        if (!window().running()) window().Go();
+        ticks(3);
+    }
     QString pdfPath;
 };
 
@@ -62,17 +67,20 @@ TEST_F(PrecessionPrintTest, DataFileStartLeftWithCancelLeavesTheDialogAsBefore) 
 }
 
 TEST_F(PrecessionPrintTest, ADataFileEndsWithItsFigureWhateverItsBoxShows) {
-    tessmoor::expectADataFileEndsWithItsFigure(ctx_, dialog(), ctx_.currentFolder(), [this] {
-        if (!window().running()) window().Go();
-        ticks(3);
-    });
+    tessmoor::expectADataFileEndsWithItsFigure(ctx_, dialog(), ctx_.currentFolder(), [this] { runAWhile(); });
+}
+
+TEST_F(PrecessionPrintTest, ADataFileEndsWithTheDialogsCloseWhateverItsBoxShows) {
+    tessmoor::expectADataFileEndsWithTheDialogsClose(ctx_, dialog(), ctx_.currentFolder(), [this] { runAWhile(); });
+}
+
+TEST_F(PrecessionPrintTest, ADataFileEndedByAFullDiskFreesTheButtons) {
+    tessmoor::expectADataFileEndedByAFullDiskFreesTheButtons(ctx_, dialog(), ctx_.currentFolder(),
+                                                             [this] { runAWhile(); });
 }
 
 TEST_F(PrecessionPrintTest, ASizeTypedWhileAFigureIsDrawnLaysOutTheNextFigure) {
-    tessmoor::expectASizeTypedWhileAFigureIsDrawnLaysOutTheNextOne(dialog(), pdfPath, [this] {
-        if (!window().running()) window().Go();
-        ticks(3);
-    });
+    tessmoor::expectASizeTypedWhileAFigureIsDrawnLaysOutTheNextOne(dialog(), pdfPath, [this] { runAWhile(); });
 }
 
 // Начать, Старт, a stretch of the run, Закончить and Послать на принтер, under a limit on file size.

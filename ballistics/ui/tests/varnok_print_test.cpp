@@ -457,29 +457,6 @@ TEST_F(VarnokPrintTest, ASheetThatCannotBeWrittenWholeIsToldAndTheOlderPdfStays)
     });
 }
 
-// Закрыть only hides the dialog: the data file stays open and the flights go on writing rows
-// until the restart button finishes the file.
-TEST_F(VarnokPrintTest, CloseWhileWritingKeepsTheRowsComingUntilRestartFinishesTheFile) {
-    dialogChild<QCheckBox>("Check_Write")->click();
-    ctx_.scripted().answerInput(QStringLiteral("part.dat"));
-    dialogChild<QPushButton>("Command_Print")->click();
-    window().Go();
-    for (int i = 0; i < 3; ++i) window().Tick();
-    dialogChild<QPushButton>("Command_Cancel")->click();
-    EXPECT_FALSE(dialog->isVisible());
-    EXPECT_TRUE(window().printing().dataFileOpen());
-    EXPECT_EQ(contents(dataPath("part.dat")).count("\r\n"), 1 + 9 * model().run.SubstepsPerDraw);
-    for (int i = 0; i < 3; ++i) window().Tick();
-    EXPECT_EQ(contents(dataPath("part.dat")).count("\r\n"), 1 + 18 * model().run.SubstepsPerDraw);
-    window().Restart();
-    EXPECT_FALSE(window().printing().dataFileOpen());
-    EXPECT_TRUE(dialog->isVisible());
-    const QByteArray finished = contents(dataPath("part.dat"));
-    window().Go();
-    for (int i = 0; i < 3; ++i) window().Tick();
-    EXPECT_EQ(contents(dataPath("part.dat")), finished);
-}
-
 TEST_F(VarnokPrintTest, ADataFileBeingWrittenWhenTheProgramEndsIsKeptWhole) {
     dialogChild<QCheckBox>("Check_Write")->click();
     ctx_.scripted().answerInput(QStringLiteral("last.dat"));

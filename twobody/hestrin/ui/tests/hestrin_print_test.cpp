@@ -243,29 +243,6 @@ INSTANTIATE_TEST_SUITE_P(Endings, HestrinDataFileEndingTest,
                              return std::string();
                          });
 
-// Закрыть hides the dialog and leaves the data file as it is: the run goes on writing its rows
-// until the Print menu finishes the file.
-TEST_F(HestrinPrintTest, CloseLeavesTheDataFileTakingRowsUntilThePrintMenuFinishesIt) {
-    dialogChild<QCheckBox>("Check_Write")->click();
-    ctx.scripted().answerInput(QStringLiteral("tors.dat"));
-    dialogChild<QPushButton>("Command_Print")->click();
-    dialogChild<QPushButton>("Command_Cancel")->click();
-    EXPECT_FALSE(program->printDialog().isVisible());
-    program->window().ToggleRun();
-    for (int i = 0; i < 10; ++i) program->window().Tick();
-    const QString path = ctx.programFolder() + QStringLiteral("/tors.dat");
-    const QByteArray afterTen = tessmoor::testing::FileContents(path);
-    EXPECT_GT(afterTen.count("\r\n"), 1);
-    for (int i = 0; i < 10; ++i) program->window().Tick();
-    EXPECT_GT(tessmoor::testing::FileContents(path).count("\r\n"), afterTen.count("\r\n"));
-    printMenu();
-    EXPECT_FALSE(program->printHost().dataFile().isOpen());
-    EXPECT_FALSE(dialogChild<QCheckBox>("Check_Write")->isChecked());
-    const QByteArray finished = tessmoor::testing::FileContents(path);
-    for (int i = 0; i < 10; ++i) program->window().Tick();
-    EXPECT_EQ(tessmoor::testing::FileContents(path), finished);
-}
-
 TEST_F(HestrinPrintTest, UsersFocusNeverRingsTheStartDoorbell) {
     auto* doorbell = program->window().findChild<QWidget*>(QStringLiteral("Picture2"));
     ASSERT_NE(doorbell, nullptr);

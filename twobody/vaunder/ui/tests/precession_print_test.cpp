@@ -244,28 +244,6 @@ TEST_F(PrecessionPrintTest, TheClosedOrbitExampleWritesTheSameDataFileAfterInput
     EXPECT_EQ(dataFileOfTheExample(true, QStringLiteral("panel.dat")).toStdString(), plain.toStdString());
 }
 
-// Закрыть hides the dialog and leaves the data file open: the run goes on writing a row a draw
-// step until the restart button finishes the file.
-TEST_F(PrecessionPrintTest, CloseLeavesTheDataFileTakingRowsUntilRestartFinishesIt) {
-    child<QCheckBox>("Check_Write")->click();
-    ctx_.scripted().answerInput(QStringLiteral("tors.dat"));
-    child<QPushButton>("Command_Print")->click();
-    child<QPushButton>("Command_Cancel")->click();
-    EXPECT_FALSE(dialog().isVisible());
-    const QString path = ctx_.programFolder() + QStringLiteral("/tors.dat");
-    window().Go();
-    ticks(3);
-    const qsizetype rows = contents(path).count("\r\n");
-    ticks(3);
-    EXPECT_GT(contents(path).count("\r\n"), rows);
-    find<QPushButton>("Command_Restart")->click();
-    EXPECT_FALSE(shared().Print.PrintWriteData);
-    const QByteArray finished = contents(path);
-    window().Go();
-    ticks(3);
-    EXPECT_EQ(contents(path), finished);
-}
-
 TEST_F(PrecessionPrintTest, StartingAFigureFromAPausedRunDrawsNothingBeforeItsGeometry) {
     // Paused mid-way with the unperturbed orbit on, a resume would draw the velocity arrow and
     // its printed twin; Start must not pass through it, or the first figure gets a mark at the

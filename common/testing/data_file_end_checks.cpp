@@ -134,7 +134,9 @@ void expectADataFileEndsWithTheDialogsClose(TestAppContext& ctx, PrintDialog& di
     int fileNumber = 0;
     for (const CloseRoute& route : kCloseRoutes) {
         SCOPED_TRACE(route.name);
-        if (!dialog.isVisible()) ASSERT_TRUE(dialog.showDialog());
+        if (!dialog.isVisible()) {
+            ASSERT_TRUE(dialog.showDialog());
+        }
         ASSERT_TRUE(c.start.isEnabled());
         const QString path = QDir(dataFolder).filePath(QStringLiteral("closed%1.dat").arg(++fileNumber));
         const qsizetype written = startWritingAWhile(ctx, dialog, c, path, runAWhile);

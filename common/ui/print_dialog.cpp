@@ -112,11 +112,13 @@ PrintDialog::PrintDialog(AppContext& ctx, PrintHost& host, PrintDialogConfig con
     // Its help item shows the dialog's own instructions; F1 opens the help file, as in every
     // other window of the package.
     answerHelpKey(*this, [this] { ctx_.showHelp(kHowToHelpTopic); });
+    if (liveHost_) liveHost_->listenForDataFileEnd([this] { leaveDataMode(); });
 }
 
 // A program that ends with figures on the sheet sends them, as Eject would: what the teacher
 // drew is never dropped without a word. A figure still being drawn goes as far as it came.
 PrintDialog::~PrintDialog() {
+    if (liveHost_) liveHost_->listenForDataFileEnd({});
     if (loaded_ && !running_ && !sentAtProgramEnd_ && sheet_ && !sheet_->empty()) printSheet();
 }
 

@@ -246,14 +246,19 @@ void PrintDialog::liveStart() {
     liveHost_->ringStart();
 }
 
-// The file Start opened ends, and with it the data mode: the box unticked, Start back for the
-// next figure or file, End with nothing left to end.
+// The file Start opened ends, and with it the data mode.
 void PrintDialog::endDataFile(DataFileEnd how) {
     if (how == DataFileEnd::Abandoned) {
         liveHost_->abandonDataFile();
     } else {
         liveHost_->closeDataFile();
     }
+    leaveDataMode();
+}
+
+// The data file has ended (by End, Eject, Close, or by itself on a full disk): the box unticked,
+// Start back for the next figure or file, End with nothing left to end.
+void PrintDialog::leaveDataMode() {
     state_.PrintWriteData = false;
     if (checkWrite_) checkWrite_->setChecked(false);
     commandPrint_->setEnabled(true);
@@ -344,21 +349,16 @@ void PrintDialog::cancelPrinting() {
     if (config_.flow != PrintFlow::Replay) {
         state_.PrintActive = false;
         takeOpenFigureOff();
-        // A data file being written keeps the rows written so far; where Close does not end it,
-        // the file stays open and the rows go on until the finish or Eject.
-        if (config_.closeEndsDataFile && writingDataFile()) endDataFile(DataFileEnd::Abandoned);
+        // A data file being written ends with the rows written so far, whatever its box shows: a
+        // hidden dialog leaves no file taking the rows of later runs behind the teacher's back.
+        if (writingDataFile()) endDataFile(DataFileEnd::Abandoned);
         // An abandoned sheet starts afresh: the next figure is laid out from the top margin.
         if (config_.closeAbandonsSheet && sheet_) {
             sheet_->clearAll();
             state_.PrintPageDirty = false;
             layout_->setSheetFresh(true);
             layoutFigure();
-            // A data file begun by Start (Start then stays disabled) keeps its writing state.
-            if (writingDataFile()) {
-                setMarginBoxEnabled(layout_->sheetFresh());
-            } else {
-                setIdleAppearance();
-            }
+            setIdleAppearance();
         }
         hide();
         liveHost_->printingCancelled();

@@ -273,36 +273,24 @@ TYPED_TEST(SpeedBoxPrinting, TheDialogStaysOverTheWindow) {
     EXPECT_EQ(this->dialog->windowHandle()->transientParent(), this->window().windowHandle());
 }
 
-// Close while the data file is written: fiskell's ends the file with the rows written, a whole
-// file, and the run writes no more; druvane's only hides the dialog, and the rows go on until the
-// Print menu finishes the file.
-TYPED_TEST(SpeedBoxPrinting, CloseWhileWritingEndsTheFileOnlyWhereTheProgramsCloseDoes) {
-    this->startWriting("part.dat");
-    TypeParam::go(this->window());
-    this->ticks(3);
-    this->template dialogChild<QPushButton>("Command_Cancel")->click();
-    EXPECT_FALSE(this->dialog->isVisible());
-    this->ticks(5);
-    const int rows = TypeParam::closeEndsDataFile ? 30 : 80;  // ten rows a tick
-    EXPECT_EQ(this->contents(this->dataPath("part.dat")).count("\r\n"), 1 + rows);
-    this->window().printing().ShowPrintDialog();
-    EXPECT_FALSE(this->window().printing().dataFileOpen());
-    this->ticks(2);
-    EXPECT_EQ(this->contents(this->dataPath("part.dat")).count("\r\n"), 1 + rows);
+TYPED_TEST(SpeedBoxPrinting, ADataFileEndsWithItsFigureWhateverItsBoxShows) {
+    tessmoor::expectADataFileEndsWithItsFigure(this->ctx_, *this->dialog, this->ctx_.programFolder(),
+                                               [this] { this->runAWhile(); });
 }
 
-TYPED_TEST(SpeedBoxPrinting, ADataFileEndsWithItsFigureWhateverItsBoxShows) {
-    tessmoor::expectADataFileEndsWithItsFigure(this->ctx_, *this->dialog, this->ctx_.programFolder(), [this] {
-        if (!this->window().running()) TypeParam::go(this->window());
-        this->ticks(3);
-    });
+TYPED_TEST(SpeedBoxPrinting, ADataFileEndsWithTheDialogsCloseWhateverItsBoxShows) {
+    tessmoor::expectADataFileEndsWithTheDialogsClose(this->ctx_, *this->dialog, this->ctx_.programFolder(),
+                                                     [this] { this->runAWhile(); });
+}
+
+TYPED_TEST(SpeedBoxPrinting, ADataFileEndedByAFullDiskFreesTheButtons) {
+    tessmoor::expectADataFileEndedByAFullDiskFreesTheButtons(this->ctx_, *this->dialog, this->ctx_.programFolder(),
+                                                             [this] { this->runAWhile(); });
 }
 
 TYPED_TEST(SpeedBoxPrinting, ASizeTypedWhileAFigureIsDrawnLaysOutTheNextFigure) {
-    tessmoor::expectASizeTypedWhileAFigureIsDrawnLaysOutTheNextOne(*this->dialog, this->pdfPath, [this] {
-        if (!this->window().running()) TypeParam::go(this->window());
-        this->ticks(3);
-    });
+    tessmoor::expectASizeTypedWhileAFigureIsDrawnLaysOutTheNextOne(*this->dialog, this->pdfPath,
+                                                                   [this] { this->runAWhile(); });
 }
 
 TYPED_TEST(SpeedBoxPrinting, AFigureWithNoRoomLeftBeginsTheNextPage) {

@@ -73,6 +73,11 @@ protected:
         }
         return ticks;
     }
+    // The run goes on for a few ticks, started when it stands still.
+    void runAWhile() {
+        if (!program->window().running()) program->window().ToggleRun();
+        for (int i = 0; i < 3; ++i) program->window().Tick();
+    }
 
     tessmoor::TestAppContext ctx;
     std::unique_ptr<HestrinProgram> program;
@@ -91,17 +96,22 @@ TEST_F(HestrinPrintTest, DataFileStartLeftWithCancelLeavesTheDialogAsBefore) {
 }
 
 TEST_F(HestrinPrintTest, ADataFileEndsWithItsFigureWhateverItsBoxShows) {
-    tessmoor::expectADataFileEndsWithItsFigure(ctx, program->printDialog(), ctx.currentFolder(), [this] {
-        if (!program->window().running()) program->window().ToggleRun();
-        for (int i = 0; i < 3; ++i) program->window().Tick();
-    });
+    tessmoor::expectADataFileEndsWithItsFigure(ctx, program->printDialog(), ctx.currentFolder(), [this] { runAWhile(); });
+}
+
+TEST_F(HestrinPrintTest, ADataFileEndsWithTheDialogsCloseWhateverItsBoxShows) {
+    tessmoor::expectADataFileEndsWithTheDialogsClose(ctx, program->printDialog(), ctx.currentFolder(),
+                                                     [this] { runAWhile(); });
+}
+
+TEST_F(HestrinPrintTest, ADataFileEndedByAFullDiskFreesTheButtons) {
+    tessmoor::expectADataFileEndedByAFullDiskFreesTheButtons(ctx, program->printDialog(), ctx.currentFolder(),
+                                                             [this] { runAWhile(); });
 }
 
 TEST_F(HestrinPrintTest, ASizeTypedWhileAFigureIsDrawnLaysOutTheNextFigure) {
-    tessmoor::expectASizeTypedWhileAFigureIsDrawnLaysOutTheNextOne(program->printDialog(), pdfPath, [this] {
-        if (!program->window().running()) program->window().ToggleRun();
-        for (int i = 0; i < 3; ++i) program->window().Tick();
-    });
+    tessmoor::expectASizeTypedWhileAFigureIsDrawnLaysOutTheNextOne(program->printDialog(), pdfPath,
+                                                                   [this] { runAWhile(); });
 }
 
 // Начать, a while of the run, Закончить: one figure.
@@ -254,29 +264,6 @@ INSTANTIATE_TEST_SUITE_P(Endings, HestrinDataFileEndingTest,
                              }
                              return std::string();
                          });
-
-// Закрыть hides the dialog and leaves the data file as it is: the run goes on writing its rows
-// until the Print menu finishes the file.
-TEST_F(HestrinPrintTest, CloseLeavesTheDataFileTakingRowsUntilThePrintMenuFinishesIt) {
-    dialogChild<QCheckBox>("Check_Write")->click();
-    ctx.scripted().answerInput(QStringLiteral("tors.dat"));
-    dialogChild<QPushButton>("Command_Print")->click();
-    dialogChild<QPushButton>("Command_Cancel")->click();
-    EXPECT_FALSE(program->printDialog().isVisible());
-    program->window().ToggleRun();
-    for (int i = 0; i < 10; ++i) program->window().Tick();
-    const QString path = ctx.programFolder() + QStringLiteral("/tors.dat");
-    const QByteArray afterTen = tessmoor::testing::FileContents(path);
-    EXPECT_GT(afterTen.count("\r\n"), 1);
-    for (int i = 0; i < 10; ++i) program->window().Tick();
-    EXPECT_GT(tessmoor::testing::FileContents(path).count("\r\n"), afterTen.count("\r\n"));
-    printMenu();
-    EXPECT_FALSE(program->printHost().dataFile().isOpen());
-    EXPECT_FALSE(dialogChild<QCheckBox>("Check_Write")->isChecked());
-    const QByteArray finished = tessmoor::testing::FileContents(path);
-    for (int i = 0; i < 10; ++i) program->window().Tick();
-    EXPECT_EQ(tessmoor::testing::FileContents(path), finished);
-}
 
 TEST_F(HestrinPrintTest, UsersFocusNeverRingsTheStartDoorbell) {
     auto* doorbell = program->window().findChild<QWidget*>(QStringLiteral("Picture2"));

@@ -62,6 +62,11 @@ protected:
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
+    // The run goes on for a few ticks, started when it stands still.
+    void runAWhile() {
+        if (!window().running()) window().Go();
+        ticks(3);
+    }
     QString pdfPath;
 };
 
@@ -70,17 +75,20 @@ TEST_F(PrecessionPrintTest, DataFileStartLeftWithCancelLeavesTheDialogAsBefore) 
 }
 
 TEST_F(PrecessionPrintTest, ADataFileEndsWithItsFigureWhateverItsBoxShows) {
-    tessmoor::expectADataFileEndsWithItsFigure(ctx_, dialog(), ctx_.currentFolder(), [this] {
-        if (!window().running()) window().Go();
-        ticks(3);
-    });
+    tessmoor::expectADataFileEndsWithItsFigure(ctx_, dialog(), ctx_.currentFolder(), [this] { runAWhile(); });
+}
+
+TEST_F(PrecessionPrintTest, ADataFileEndsWithTheDialogsCloseWhateverItsBoxShows) {
+    tessmoor::expectADataFileEndsWithTheDialogsClose(ctx_, dialog(), ctx_.currentFolder(), [this] { runAWhile(); });
+}
+
+TEST_F(PrecessionPrintTest, ADataFileEndedByAFullDiskFreesTheButtons) {
+    tessmoor::expectADataFileEndedByAFullDiskFreesTheButtons(ctx_, dialog(), ctx_.currentFolder(),
+                                                             [this] { runAWhile(); });
 }
 
 TEST_F(PrecessionPrintTest, ASizeTypedWhileAFigureIsDrawnLaysOutTheNextFigure) {
-    tessmoor::expectASizeTypedWhileAFigureIsDrawnLaysOutTheNextOne(dialog(), pdfPath, [this] {
-        if (!window().running()) window().Go();
-        ticks(3);
-    });
+    tessmoor::expectASizeTypedWhileAFigureIsDrawnLaysOutTheNextOne(dialog(), pdfPath, [this] { runAWhile(); });
 }
 
 // Начать, Старт, a stretch of the run, Закончить and Послать на принтер, under a limit on file size.
@@ -254,28 +262,6 @@ TEST_F(PrecessionPrintTest, TheClosedOrbitExampleWritesTheSameDataFileAfterInput
     const QString plain = dataFileOfTheExample(false, QStringLiteral("plain.dat"));
     EXPECT_TRUE(plain.contains(QStringLiteral(" .0472187 7.99952 .1911725 -.003889384 "))) << plain.toStdString();
     EXPECT_EQ(dataFileOfTheExample(true, QStringLiteral("panel.dat")).toStdString(), plain.toStdString());
-}
-
-// Закрыть hides the dialog and leaves the data file open: the run goes on writing a row a draw
-// step until the restart button finishes the file.
-TEST_F(PrecessionPrintTest, CloseLeavesTheDataFileTakingRowsUntilRestartFinishesIt) {
-    child<QCheckBox>("Check_Write")->click();
-    ctx_.scripted().answerInput(QStringLiteral("tors.dat"));
-    child<QPushButton>("Command_Print")->click();
-    child<QPushButton>("Command_Cancel")->click();
-    EXPECT_FALSE(dialog().isVisible());
-    const QString path = ctx_.programFolder() + QStringLiteral("/tors.dat");
-    window().Go();
-    ticks(3);
-    const qsizetype rows = contents(path).count("\r\n");
-    ticks(3);
-    EXPECT_GT(contents(path).count("\r\n"), rows);
-    find<QPushButton>("Command_Restart")->click();
-    EXPECT_FALSE(shared().Print.PrintWriteData);
-    const QByteArray finished = contents(path);
-    window().Go();
-    ticks(3);
-    EXPECT_EQ(contents(path), finished);
 }
 
 TEST_F(PrecessionPrintTest, StartingAFigureFromAPausedRunDrawsNothingBeforeItsGeometry) {

@@ -64,6 +64,12 @@ protected:
     T* dialogChild(const char* name) const {
         return program->printDialog().findChild<T*>(QString::fromLatin1(name));
     }
+    // Начать (which restarts and starts the run), a while of the run, Закончить: one figure.
+    void printAFigure() {
+        QTest::mouseClick(dialogChild<QPushButton>("Command_Print"), Qt::LeftButton);
+        for (int i = 0; i < 20; ++i) program->window().Tick();
+        QTest::mouseClick(dialogChild<QPushButton>("Command_End"), Qt::LeftButton);
+    }
     // Ticks until the run stops by itself.
     int runToItsEnd() {
         int ticks = 0;
@@ -114,24 +120,15 @@ TEST_F(HestrinPrintTest, ASizeTypedWhileAFigureIsDrawnLaysOutTheNextFigure) {
                                                                    [this] { runAWhile(); });
 }
 
-// Начать, a while of the run, Закончить: one figure.
+// Two figures fill the sheet; the Print menu, and a third figure begins the second page, whole.
 TEST_F(HestrinPrintTest, AFigureWithNoRoomLeftBeginsTheNextPage) {
     tessmoor::expectAFigureWithNoRoomLeftBeginsTheNextPage(
         program->printDialog(), ctx.scripted(), pdfPath,
-        [this] {
-            QTest::mouseClick(dialogChild<QPushButton>("Command_Print"), Qt::LeftButton);
-            for (int i = 0; i < 20; ++i) program->window().Tick();
-            QTest::mouseClick(dialogChild<QPushButton>("Command_End"), Qt::LeftButton);
-        },
-        [this] { printMenu(); });
+        [this] { printAFigure(); }, [this] { printMenu(); });
 }
 
 TEST_F(HestrinPrintTest, TabWalksThePrintDialogAndLeavesItsTextBoxes) {
-    tessmoor::expectTabWalksThePrintDialog(program->printDialog(), pdfPath, [this] {
-        QTest::mouseClick(dialogChild<QPushButton>("Command_Print"), Qt::LeftButton);
-        for (int i = 0; i < 20; ++i) program->window().Tick();
-        QTest::mouseClick(dialogChild<QPushButton>("Command_End"), Qt::LeftButton);
-    });
+    tessmoor::expectTabWalksThePrintDialog(program->printDialog(), pdfPath, [this] { printAFigure(); });
 }
 
 TEST_F(HestrinPrintTest, DialogOpensWithTheProgramsTexts) {

@@ -2,6 +2,8 @@
 
 #include "ballistics/ui/tests/varnok_window_fixture.h"
 
+#include <QApplication>
+
 #include "ballistics/ui/launch_panel_texts.h"
 #include "common/testing/entry_command_checks.h"
 #include "common/testing/window_behaviour_checks.h"

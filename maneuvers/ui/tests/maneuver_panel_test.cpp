@@ -20,6 +20,7 @@ namespace maneuvers {
 namespace {
 
 using tessmoor::Dialogs;
+using tessmoor::IsSet;
 
 struct PanelCase {
     const char* name;

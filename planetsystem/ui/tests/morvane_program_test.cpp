@@ -37,6 +37,7 @@
 #include "common/testing/printer_choice_checks.h"
 #include "common/testing/test_app_context.h"
 #include "common/testing/unsaved_set_quit_checks.h"
+#include "common/ui/picture_box.h"
 #include "planetsystem/model/morvane_example.h"
 #include "planetsystem/ui/morvane_panels.h"
 #include "planetsystem/ui/program.h"

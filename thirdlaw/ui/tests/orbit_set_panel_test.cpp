@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QRadioButton>
+#include <QTest>
 
 #include "thirdlaw/ui/tests/orbit_set_fixture.h"
 

@@ -150,6 +150,22 @@ TEST_P(LindaroPanelLimits, HoldTheBoxAndBarWithTheirMessage) {
 INSTANTIATE_TEST_SUITE_P(Boxes, LindaroPanelLimits, ::testing::ValuesIn(kLimitCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The radius box keeps five decimals: the message names the radius the distance is held to, so
+// that the distance it names is one the box takes typed.
+TEST_F(StartedLindaro, DistanceMessageNamesTheRadiusTheDistanceIsHeldTo) {
+    typeAndEnter("Text_PlanetRadius", QStringLiteral("0.01234"));
+    ASSERT_DOUBLE_EQ(entered().LightRadius, 0.01234);
+    answerOk();
+    typeAndEnter("Text_Distance", QStringLiteral("0.0123"));
+    expectMessage(QStringLiteral("Начальное расстояние не может быть меньше радиуса планеты 0.01234") +
+                      QString::fromUtf8(kDistanceUnits),
+                  QString::fromUtf8("Расстояние до спутника"), Icon::Warning);
+    EXPECT_DOUBLE_EQ(entered().InputDistance, 0.01234);
+    ctx_.scripted().clearCalls();
+    typeAndEnter("Text_Distance", QStringLiteral("0.01234"));
+    EXPECT_TRUE(ctx_.scripted().calls().empty()) << "the radius the message named was refused";
+}
+
 TEST_F(StartedLindaro, DistanceMessageShowsTheRadiusWithTheLocalesSeparator) {
     program_.reset();
     ctx_.setDecimalComma(true);

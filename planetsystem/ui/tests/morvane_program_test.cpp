@@ -613,6 +613,9 @@ protected:
         u.noHidePanel = "the panel hides only by Ok and Выход, which check and take its boxes first; its "
                         "close box ends the program, and the example manager opens over it";
         u.noCancelPanel = "the panel has no cancel: Ok and Выход take its boxes, and its close box ends the program";
+        u.noWrittenRefusals = "a listed planet double-clicked, the program's route into the rows, is declared with "
+                              "the panel's own commands (MorvaneEntryCommands), whose commit the manager's new "
+                              "example makes alike";
         u.record = [this] { return testing::RecordOfTheRun(program->sim()); };
         // The view window of the frames chosen is hidden while the panel is open; it ticks and
         // draws from the record as its timer and a restored window would.

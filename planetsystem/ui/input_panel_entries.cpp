@@ -122,6 +122,8 @@ void InputPanel::ValidateField(InputField field) {
         if (rule.returnFocusAfterWarning) entry.returnFocus();
         return;
     }
+    // A listed planet's value that passes keeps its text and every digit.
+    if (entry.storedValueShown()) return;
     if (field == InputField::SunRadius) {
         entry.writeValue(value, rule.acceptedFormat);
         FieldValue(field) = value;

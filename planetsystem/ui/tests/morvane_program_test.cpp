@@ -38,6 +38,7 @@
 #include "common/testing/printer_choice_checks.h"
 #include "common/testing/test_app_context.h"
 #include "common/testing/unsaved_set_quit_checks.h"
+#include "common/ui/picture_box.h"
 #include "planetsystem/model/morvane_example.h"
 #include "planetsystem/ui/morvane_panels.h"
 #include "planetsystem/ui/program.h"
@@ -648,6 +649,9 @@ protected:
         u.noHidePanel = "the panel hides only by Ok and Выход, which check and take its boxes first; its "
                         "close box ends the program, and the example manager opens over it";
         u.noCancelPanel = "the panel has no cancel: Ok and Выход take its boxes, and its close box ends the program";
+        u.noWrittenRefusals = "a listed planet double-clicked, the program's route into the rows, is declared with "
+                              "the panel's own commands (MorvaneEntryCommands), whose commit the manager's new "
+                              "example makes alike";
         u.record = [this] { return testing::RecordOfTheRun(program->sim()); };
         // The view window of the frames chosen is hidden while the panel is open; it ticks and
         // draws from the record as its timer and a restored window would.

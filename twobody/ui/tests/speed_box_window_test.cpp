@@ -76,6 +76,8 @@ protected:
         u.record = [&w] { return Traits::record(w); };
         u.noHidePanel = "the speed box lies in the run window itself, with no panel to hide";
         u.noCancelPanel = "the speed box lies in the run window itself, with no panel to cancel";
+        u.noWrittenRefusals = "the program writes the speed box only with the record's speed, the chosen speed of a "
+                              "mode it switches to and the bar's speeds, each within the mode's range";
         u.tick = [this, &w] {
             if (!w.running()) Traits::go(w);
             this->ticks(5);

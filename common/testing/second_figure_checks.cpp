@@ -122,7 +122,9 @@ void expectAFigureWithNoRoomLeftBeginsTheNextPage(PrintDialog& dialog, ScriptedD
         ASSERT_LE(w.page, 2) << "\"" << w.text.toStdString() << "\" on page " << w.page;
         if (w.text != firstWord) continue;
         ++captions[w.page];
-        if (w.page == 2) EXPECT_GT(w.yMin, boxBottomPoints) << "the third figure's caption is not below its box";
+        if (w.page == 2) {
+            EXPECT_GT(w.yMin, boxBottomPoints) << "the third figure's caption is not below its box";
+        }
     }
     EXPECT_EQ(captions[1], 2) << "captions on the first page";
     EXPECT_EQ(captions[2], 1) << "captions on the second page";

@@ -235,3 +235,6 @@ std::span<const std::string_view> everyShippedSetFile() { return files; }
   target_sources(tessmoor_core PRIVATE ${source})
 endfunction()
 cmake_language(DEFER CALL tessmoor_write_shipped_set_files)
+
+# Every source compiled once more on its own, where the build is asked to (TESSMOOR_SOURCES_ALONE).
+include(${CMAKE_CURRENT_LIST_DIR}/SourcesAlone.cmake)

@@ -4,6 +4,7 @@
 #include "ballistics/ui/ballistic_window.h"
 
 #include "ballistics/draw/magnifier_view.h"
+#include "ballistics/ui/launch_input_panel.h"
 #include "ballistics/ui/magnifier_window.h"
 #include "ballistics/ui/varnok_examples.h"
 #include "ballistics/ui/varnok_print.h"

@@ -390,27 +390,25 @@ void LaunchInputPanel::showSpeedInKmS() {
 }
 
 void LaunchInputPanel::holdSpeedAtLimit() {
-    // In km/s the limit of 2 local circular speeds falls below 15 km/s above 707 km: the box is
-    // held at the limit itself there, with the limit in the message.
+    // The limit is 2 local circular speeds. In km/s the message names it, and the box then shows
+    // it, as the box takes it typed: 15.81 from the surface, 12.908 at half a radius up. The box
+    // stands for the limit itself, every digit.
     NumericEntry& e = entry(PanelRow::Speed);
     const LaunchRowRules& s = rulesOf(PanelRow::Speed);
-    const double limitKmS = 2 * localCircularKmS();
-    const bool belowFifteen = !natural() && limitKmS < 15;
-    EntryMessage message{utf8(natural() ? s.aboveNatural.text : s.aboveSi.text), utf8(s.aboveNatural.title)};
-    if (belowFifteen) {
-        const std::string limit = tessmoor::formatNumber(limitKmS, "#0.0##", false);
-        message.text.replace(QStringLiteral("15.0"), QString::fromStdString(limit));
+    const double limit = s.limit;
+    QString end = format(limit, "0.0####");
+    EntryMessage message{utf8(s.aboveNatural.text), utf8(s.aboveNatural.title)};
+    if (!natural()) {
+        const double kmS = localCircularKmS();
+        end = QString::fromStdString(tessmoor::upperEndShown(limit * kmS, "#0.0##", IsSet(model_.shared.DecimalCommaFlag),
+                                                             [&](double typed) { return !(typed / kmS > limit); }));
+        message.text = utf8(s.aboveSi.text).arg(end);
     }
     e.warn(message);
     holdAtLimit(PanelRow::Speed);
-    if (natural()) {
-        e.setText(format(2, "0.0####"));
-    } else if (belowFifteen) {
-        e.setText(format(limitKmS, "#0.0####"));
-        draft_.launch.Speed = 2;
-    } else {
-        e.setText(format(15, "#0.0####"));
-    }
+    e.showStoredText(end, limit);
+    draft_.launch.Speed = limit;
+    ShowEnteredOrbitElements();
     e.returnFocus();
 }
 

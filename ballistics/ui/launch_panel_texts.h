@@ -19,7 +19,8 @@ inline constexpr PanelMessage kHeightRangeSi{"Допустимые значен�
                                              "Начальная высота"};
 inline constexpr PanelMessage kSpeedRangeNatural{"Допустимые значения лежат в интервале от 0.0 до 2.0",
                                                  "Начальная скорость:"};
-inline constexpr PanelMessage kSpeedRangeSi{"Допустимые значения лежат в интервале от 0.0 до 15.0 km/s",
+// %1: the limit of 2 local circular speeds in km/s, 15.81 from the surface.
+inline constexpr PanelMessage kSpeedRangeSi{"Допустимые значения лежат в интервале от 0.0 до %1 km/s",
                                             "Начальная скорость:"};
 inline constexpr PanelMessage kDragRange{"Допустимые значения лежат в интервале от  0 до 10.",
                                          "Сопротивление воздуха:"};

@@ -26,7 +26,6 @@ tessmoor::PrintDialogConfig varnokPrintConfig(double leftTwips) {
     config.valuesFont = tessmoor::ValuesFont{10, 10};
     config.frameWidth = tessmoor::FrameWidth::OneLess;
     config.closeBoxUnloads = false;
-    config.closeEndsDataFile = false;
     config.noRoomTitle = QStringLiteral("Настройка печати");
     config.helpTitle = QStringLiteral("Печать траекторий");
     config.helpText = tessmoor::printHelpText(

@@ -203,6 +203,15 @@ std::string formatNumber(double value, std::string_view pattern, bool decimalCom
     return writeGeneral(value, 15, decimalComma);
 }
 
+std::string upperEndShown(double end, std::string_view pattern, bool decimalComma,
+                          const std::function<bool(double typed)>& takes) {
+    const std::string text = formatNumber(end, pattern, decimalComma);
+    const std::optional<NumberPattern> p = parseNumberPattern(pattern);
+    const std::optional<double> shown = parseLocaleNumber(text, decimalComma);
+    if (!p || !shown || takes(*shown)) return text;
+    return formatNumber(*shown - std::pow(10.0, -p->maxDecimals), pattern, decimalComma);
+}
+
 std::optional<double> parseLocaleNumber(std::string_view text, bool decimalComma) {
     const char separator = decimalComma ? ',' : '.';
     const std::size_t start = (!text.empty() && text.front() == '-') ? 1 : 0;

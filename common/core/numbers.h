@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,15 @@ Int nearestInteger(double x, Int low, Int high) {
 // A pattern of any other form writes the value as writeGeneral with 15 digits; a NaN or an
 // infinity gives "NaN", "Inf" or "-Inf".
 std::string formatNumber(double value, std::string_view pattern, bool decimalComma);
+
+// The upper end of a box's range as its message names it and the box shows it: `end` (in the
+// units shown) written with the number pattern `pattern`, unless that text rounds up past what
+// the box takes; then the pattern's next lower number, one unit of its last digit down. `takes`
+// tells whether the box accepts a value typed (read in the locale), so that the end named is
+// one the box accepts: 2 x 7.905 / sqrt(1.5) = 12.90881 km/s with "#0.0##" gives 12.908, not
+// 12.909.
+std::string upperEndShown(double end, std::string_view pattern, bool decimalComma,
+                          const std::function<bool(double typed)>& takes);
 
 // Reads a number typed in a box in the user's locale: digits, one separator of the locale's
 // kind, an optional leading minus. Anything else (empty text, a lone separator or minus,

@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace tessmoor {
 
@@ -133,20 +137,37 @@ bool PageLayout::layoutFigure(const SizeTexts& shown) {
         figure_.PrintFigLeft = clampToInt32(truncWide(static_cast<double>(leftTwips) / metrics_.twipsPerPixelX));
     }
 
-    if (sheetFresh_ && !held_) {
-        cursorTwips_ = roundWide(topMargin_ * twipsPerUnit_ - kTopMarginAllowanceTwips);
-        figure_.PrintFigTop = clampToInt32(truncWide(static_cast<double>(cursorTwips_) / metrics_.twipsPerPixelY));
-    }
-
-    availableHeight_ =
-        static_cast<double>(truncWide(static_cast<double>(metrics_.pageHeightTwips - cursorTwips_) / twipsPerUnit_)) -
-        bottomMargin_;
+    if (sheetFresh_ && !held_) placeCursorAtTopMargin();
+    updateAvailableHeight();
 
     textOf(shown_, SizeBox::Width) = formatForUnit(nextWidth_ / pixelsPerUnitX_);
     textOf(shown_, SizeBox::Height) = formatForUnit(nextHeight_ / pixelsPerUnitY_);
     textOf(accepted_, SizeBox::Width) = textOf(shown_, SizeBox::Width);
     textOf(accepted_, SizeBox::Height) = textOf(shown_, SizeBox::Height);
     return availableHeight_ <= 0;
+}
+
+void PageLayout::placeCursorAtTopMargin() {
+    cursorTwips_ = roundWide(topMargin_ * twipsPerUnit_ - kTopMarginAllowanceTwips);
+    figure_.PrintFigTop = clampToInt32(truncWide(static_cast<double>(cursorTwips_) / metrics_.twipsPerPixelY));
+}
+
+// The room below the cursor in whole units, the bottom margin deducted.
+void PageLayout::updateAvailableHeight() {
+    availableHeight_ =
+        static_cast<double>(truncWide(static_cast<double>(metrics_.pageHeightTwips - cursorTwips_) / twipsPerUnit_)) -
+        bottomMargin_;
+}
+
+bool PageLayout::nextBoxFits(std::int64_t aboveBoxTwips) const {
+    const double boxBottom = static_cast<double>(cursorTwips_ + aboveBoxTwips) + nextHeight_ * metrics_.twipsPerPixelY;
+    return boxBottom <= static_cast<double>(metrics_.pageHeightTwips) - bottomMargin_ * twipsPerUnit_;
+}
+
+void PageLayout::beginNewPage() {
+    sheetFresh_ = true;
+    placeCursorAtTopMargin();
+    updateAvailableHeight();
 }
 
 BoxVerdict PageLayout::checkBox(SizeBox box, std::string_view text) const {
@@ -224,6 +245,11 @@ namespace {
 
 constexpr const char* kTextFontName = "Times New Roman Cyr";
 constexpr double kTextPoints = 10;
+// How the header and the legend move the cursor: the gap above a header on a used sheet, the
+// header's line, the legend's line.
+constexpr std::int64_t kHeaderGapTwips = 400;
+constexpr std::int64_t kHeaderLineTwips = 1000;
+constexpr std::int64_t kLegendLineTwips = 450;
 
 // A header typed on several lines of its box is printed as one line.
 std::string oneLine(std::string_view text) {
@@ -256,14 +282,25 @@ void PageComposer::printLine(std::int32_t x, std::int32_t y, std::string_view te
     page_.print(text, TextEnd::sameLine);
 }
 
+std::int64_t PageComposer::headTwips(std::optional<std::string_view> header, bool legend, bool sheetFresh) {
+    std::int64_t twips = legend ? kLegendLineTwips : 0;
+    if (header) {
+        if (!sheetFresh) twips += kHeaderGapTwips;
+        if (!oneLine(*header).empty()) twips += kHeaderLineTwips;
+    }
+    return twips;
+}
+
 void PageComposer::printHeader(std::string_view text, const FontChoice& font) {
     const std::string line = oneLine(text);
     page_.setFont(FontChoice{font.name, font.size, false});
     const std::int32_t x = layout_.centredX(page_.textWidth(line));
-    if (!layout_.sheetFresh()) layout_.setCursorPixels(std::int64_t{figure_.PrintFigTop} + layout_.pixelsDown(400));
+    if (!layout_.sheetFresh()) {
+        layout_.setCursorPixels(std::int64_t{figure_.PrintFigTop} + layout_.pixelsDown(kHeaderGapTwips));
+    }
     if (!line.empty()) {
         printLine(x, figure_.PrintFigTop, line);
-        layout_.moveCursorTwips(1000);
+        layout_.moveCursorTwips(kHeaderLineTwips);
     }
     setTextFont(kTextPoints);
 }
@@ -297,7 +334,7 @@ void PageComposer::printLegend(const LegendText& legend, bool mayShrink) {
         page_.print(s.text, TextEnd::sameLine);
     }
     page_.setPenWidth(1);
-    layout_.moveCursorTwips(450);
+    layout_.moveCursorTwips(kLegendLineTwips);
 }
 
 void PageComposer::printTextLegend(std::string_view text) {

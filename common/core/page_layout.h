@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -73,6 +74,13 @@ public:
     // True when the room left below the cursor is 0 or less.
     bool layoutFigure(const SizeTexts& shown);
 
+    // Whether the next figure's box, `aboveBoxTwips` below the cursor (where its header and legend
+    // put it), ends above the bottom margin.
+    bool nextBoxFits(std::int64_t aboveBoxTwips) const;
+    // The next figure begins a new page, at its top margin as on a fresh sheet; the figures before
+    // it stay on the pages before.
+    void beginNewPage();
+
     // While a figure is being drawn its box stays as it began: a size accepted meanwhile shows in
     // the boxes and lays out the next figure, whose box the first layout after the hold takes.
     void holdFigureBox(bool held) { held_ = held; }
@@ -120,6 +128,8 @@ public:
     void restoreSheetPosition(const SheetPosition& position);
 
 private:
+    void placeCursorAtTopMargin();
+    void updateAvailableHeight();
     std::string formatForUnit(double value) const;
     bool readBox(SizeBox box, std::string_view text, double& value) const;
 
@@ -180,6 +190,10 @@ struct ValuesFont {
 class PageComposer {
 public:
     PageComposer(PageLayout& layout, Canvas& page);
+
+    // How far a header (when there is one) and a legend above the box move the cursor, on a
+    // fresh sheet or a used one: where the box will hang from below them.
+    static std::int64_t headTwips(std::optional<std::string_view> header, bool legend, bool sheetFresh);
 
     // At the cursor (moved 400 twips down first on a used sheet); the cursor then moves 1000
     // twips down. An empty header prints nothing and moves nothing but the 400 twips.

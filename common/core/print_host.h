@@ -11,7 +11,9 @@
 // canvas.
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tessmoor {
@@ -154,14 +156,24 @@ public:
     // A data file Start opened is being written now. The open file, not the data-file box, decides
     // what the finish, Eject and Close end: the box only says what the next Start does.
     virtual bool dataFileOpen() const = 0;
-    // Close, where it ends the data file (PrintDialogConfig::closeEndsDataFile): the data file
-    // is closed too, keeping the rows written so far; a host whose finish does more than close
-    // the file says what Close leaves out.
+    // Close (its item, its close box, minimising the dialog): the data file is closed too, keeping
+    // the rows written so far; a host whose finish does more than close the file says what Close
+    // leaves out.
     virtual void abandonDataFile() { closeDataFile(); }
-    // The dialog's Close (its item, its close box, minimising it) gave up the figure being drawn
-    // or recorded: a host that keeps printing state of its own lets go of it, so that nothing of
-    // the figure is drawn, finished or sent later.
+    // The dialog's Close gave up the figure being drawn or recorded: a host that keeps printing
+    // state of its own lets go of it, so that nothing of the figure is drawn, finished or sent later.
     virtual void printingCancelled() {}
+
+    // The data file ended by itself (a row the disk would not take, told to the teacher already):
+    // the host's file calls it, and the dialog, which listens from its making to its end, shows
+    // the file ended on its buttons.
+    void dataFileEndedByItself() const {
+        if (dataFileEndListener_) dataFileEndListener_();
+    }
+    void listenForDataFileEnd(std::function<void()> listener) { dataFileEndListener_ = std::move(listener); }
+
+private:
+    std::function<void()> dataFileEndListener_;
 };
 
 }  // namespace tessmoor

@@ -1,13 +1,16 @@
 #include "common/testing/data_file_end_checks.h"
 
 #include "common/testing/file_contents.h"
+#include "common/testing/file_size_limit.h"
 #include "common/testing/named_child.h"
 #include "common/testing/window_behaviour_checks.h"
 #include "common/testing/test_app_context.h"
 #include "common/ui/print_dialog.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTest>
 
@@ -19,22 +22,68 @@ namespace {
 
 qsizetype dataFileLines(const QString& path) { return testing::FileContents(path).count("\r\n"); }
 
+// The controls of the dialog the checks press.
+struct DataFileControls {
+    explicit DataFileControls(PrintDialog& dialog)
+        : box(testing::requireChild<QCheckBox>(dialog, "Check_Write")),
+          start(testing::requireChild<QPushButton>(dialog, "Command_Print")),
+          end(testing::requireChild<QPushButton>(dialog, "Command_End")) {}
+    QCheckBox& box;
+    QPushButton& start;
+    QPushButton& end;
+};
+
+// The box ticked and Начать with `name` typed: the file is open and the run has written rows into
+// it. Gives the lines written.
+qsizetype startWritingAWhile(TestAppContext& ctx, PrintDialog& dialog, const DataFileControls& c, const QString& path,
+                             const std::function<void()>& runAWhile) {
+    if (!c.box.isChecked()) clickMouse(c.box, Qt::LeftButton);
+    ctx.scripted().answerInput(QFileInfo(path).fileName());
+    clickMouse(c.start, Qt::LeftButton);
+    EXPECT_TRUE(dialog.writingDataFile()) << "Начать opened no file";
+    runAWhile();
+    const qsizetype written = dataFileLines(path);
+    EXPECT_GT(written, 1) << "the run wrote no row into the open file";
+    return written;
+}
+
+// The dialog as the next Начать finds it once the file has ended.
+void expectReadyForTheNextStart(PrintDialog& dialog, const DataFileControls& c) {
+    EXPECT_FALSE(dialog.writingDataFile());
+    EXPECT_FALSE(dialog.hostState().PrintWriteData);
+    EXPECT_TRUE(c.start.isEnabled()) << "Начать stayed grey after the file ended";
+    EXPECT_FALSE(c.end.isEnabled()) << "Закончить stayed enabled for a file already ended";
+    EXPECT_FALSE(c.box.isChecked());
+}
+
+struct CloseRoute {
+    const char* name;
+    bool untickFirst;
+    void (*close)(PrintDialog&);
+};
+
+const CloseRoute kCloseRoutes[] = {
+    {"Закрыть, the box unticked", true,
+     [](PrintDialog& d) { clickMouse(testing::requireChild<QPushButton>(d, "Command_Cancel"), Qt::LeftButton); }},
+    {"the close box, the box unticked", true, [](PrintDialog& d) { d.close(); }},
+    {"Закрыть from the menu, the box unticked", true,
+     [](PrintDialog& d) { testing::requireChild<QAction>(d, "Mnu_Close").trigger(); }},
+    {"Закрыть, the box left ticked", false,
+     [](PrintDialog& d) { clickMouse(testing::requireChild<QPushButton>(d, "Command_Cancel"), Qt::LeftButton); }},
+};
+
 }  // namespace
 
 void expectADataFileEndsWithItsFigure(TestAppContext& ctx, PrintDialog& dialog, const QString& dataFolder,
                                       const std::function<void()>& runAWhile) {
-    auto& box = testing::requireChild<QCheckBox>(dialog, "Check_Write");
-    auto& start = testing::requireChild<QPushButton>(dialog, "Command_Print");
-    auto& end = testing::requireChild<QPushButton>(dialog, "Command_End");
+    const DataFileControls c(dialog);
+    auto& box = c.box;
+    auto& start = c.start;
+    auto& end = c.end;
     const QString rows = QDir(dataFolder).filePath(QStringLiteral("rows.dat"));
 
-    clickMouse(box, Qt::LeftButton);
-    ctx.scripted().answerInput(QStringLiteral("rows.dat"));
-    clickMouse(start, Qt::LeftButton);
-    ASSERT_TRUE(dialog.writingDataFile());
-    runAWhile();
-    const qsizetype written = dataFileLines(rows);
-    ASSERT_GT(written, 1) << "the run wrote no row into the open file";
+    const qsizetype written = startWritingAWhile(ctx, dialog, c, rows, runAWhile);
+    ASSERT_GT(written, 1);
 
     clickMouse(box, Qt::LeftButton);
     ASSERT_FALSE(box.isChecked());
@@ -76,6 +125,72 @@ void expectADataFileEndsWithItsFigure(TestAppContext& ctx, PrintDialog& dialog, 
         EXPECT_FALSE(dialog.writingDataFile());
         EXPECT_GT(dataFileLines(QDir(dataFolder).filePath(QStringLiteral("next.dat"))), 1);
         EXPECT_EQ(dataFileLines(rows), closedWith);
+    }
+}
+
+void expectADataFileEndsWithTheDialogsClose(TestAppContext& ctx, PrintDialog& dialog, const QString& dataFolder,
+                                            const std::function<void()>& runAWhile) {
+    const DataFileControls c(dialog);
+    int fileNumber = 0;
+    for (const CloseRoute& route : kCloseRoutes) {
+        SCOPED_TRACE(route.name);
+        if (!dialog.isVisible()) {
+            ASSERT_TRUE(dialog.showDialog());
+        }
+        ASSERT_TRUE(c.start.isEnabled());
+        const QString path = QDir(dataFolder).filePath(QStringLiteral("closed%1.dat").arg(++fileNumber));
+        const qsizetype written = startWritingAWhile(ctx, dialog, c, path, runAWhile);
+        if (route.untickFirst) clickMouse(c.box, Qt::LeftButton);
+        ASSERT_EQ(c.box.isChecked(), !route.untickFirst);
+
+        route.close(dialog);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_FALSE(dialog.writingDataFile()) << "the file stayed open after the dialog closed";
+        const QByteArray closedWith = testing::FileContents(path);
+        EXPECT_GE(closedWith.count("\r\n"), written);
+        EXPECT_TRUE(closedWith.endsWith("\r\n")) << "the file's last row is not whole";
+
+        runAWhile();
+        EXPECT_EQ(testing::FileContents(path).count("\r\n"), closedWith.count("\r\n"))
+            << "a run after the dialog closed wrote into the file";
+        ASSERT_TRUE(dialog.showDialog());
+        expectReadyForTheNextStart(dialog, c);
+    }
+}
+
+void expectADataFileEndedByAFullDiskFreesTheButtons(TestAppContext& ctx, PrintDialog& dialog,
+                                                    const QString& dataFolder, const std::function<void()>& runAWhile) {
+    const DataFileControls c(dialog);
+    const QString path = QDir(dataFolder).filePath(QStringLiteral("full.dat"));
+    ASSERT_GT(startWritingAWhile(ctx, dialog, c, path, runAWhile), 1);
+    const QByteArray beforeTheDiskFilled = testing::FileContents(path);
+
+    ctx.scripted().clearCalls();
+    ctx.scripted().answerMessage(Dialogs::Answer::Ok);
+    {
+        // Room for a few bytes more: the next row does not fit.
+        const testing::FileSizeLimit diskFull(static_cast<std::size_t>(beforeTheDiskFilled.size()) + 10);
+        runAWhile();
+    }
+    const auto& calls = ctx.scripted().calls();
+    ASSERT_EQ(calls.size(), 1u) << "the full disk was not told once";
+    EXPECT_TRUE(calls[0].text.startsWith(QStringLiteral("Disk full"))) << calls[0].text.toStdString();
+    EXPECT_TRUE(calls[0].text.contains(QStringLiteral("no further rows are written"))) << calls[0].text.toStdString();
+    expectReadyForTheNextStart(dialog, c);
+    const QByteArray kept = testing::FileContents(path);
+    EXPECT_TRUE(kept.startsWith(beforeTheDiskFilled));
+    EXPECT_TRUE(kept.endsWith("\r\n")) << "the file's last row is not whole";
+
+    runAWhile();
+    EXPECT_EQ(testing::FileContents(path), kept) << "a run after the full disk wrote into the file";
+    {
+        SCOPED_TRACE("Начать after the file ended by itself prints a figure");
+        clickMouse(c.start, Qt::LeftButton);
+        EXPECT_TRUE(dialog.hostState().PrintActive);
+        runAWhile();
+        clickMouse(c.end, Qt::LeftButton);
+        EXPECT_FALSE(dialog.hostState().PrintActive);
+        EXPECT_EQ(testing::FileContents(path), kept);
     }
 }
 

@@ -1,16 +1,19 @@
 #pragma once
-// The check that a data file ends with its figure, over every program that writes one through the
-// print-layout dialog. The open file, not the data-file box, decides what Закончить ends: the
-// teacher unticks the box while the file is written and Закончить still closes it, and no later
-// run, on the screen or printed, adds a row to it. The box decides what the next Начать does: ticked
-// while a figure is printed, it makes the next Начать ask for a file's name. Mouse clicks on the
-// box, Начать and Закончить.
+// The checks that a data file ends with its figure, over every program that writes one through the
+// print-layout dialog. The open file, not the data-file box, decides what Закончить, Закрыть and
+// the dialog's close box end: the teacher unticks the box while the file is written and each of
+// them still closes it, and no later run, on the screen or printed, adds a row to it. The box
+// decides what the next Начать does: ticked while a figure is printed, it makes the next Начать ask
+// for a file's name. And the buttons follow the file: a file that ends by itself (a full disk)
+// leaves Начать enabled and Закончить disabled. Mouse clicks on the box, Начать, Закончить and
+// Закрыть; the file read back from the disk.
 //
 //   TEST_F(MyPrintTest, ADataFileEndsWithItsFigureWhateverItsBoxShows) {
 //       tessmoor::expectADataFileEndsWithItsFigure(ctx, *dialog, ctx.currentFolder(), [&] {
 //           ...the run goes on (started when paused) for a few ticks...
 //       });
 //   }
+//   (likewise expectADataFileEndsWithTheDialogsClose and expectADataFileEndedByAFullDiskFreesTheButtons)
 
 #include <QString>
 
@@ -25,5 +28,18 @@ class TestAppContext;
 // `runAWhile` runs the program's run for a few ticks, starting it when it stands still.
 void expectADataFileEndsWithItsFigure(TestAppContext& ctx, PrintDialog& dialog, const QString& dataFolder,
                                       const std::function<void()>& runAWhile);
+
+// Закрыть (its button and its menu item) and the dialog's close box, each while a file is written,
+// the box unticked first or left ticked: the file ends with the rows written, a later run adds none,
+// and the dialog shown again stands ready for the next Начать. The same arguments as above.
+void expectADataFileEndsWithTheDialogsClose(TestAppContext& ctx, PrintDialog& dialog, const QString& dataFolder,
+                                            const std::function<void()>& runAWhile);
+
+// A file being written when the disk fills: the failure is told once, the file keeps its whole
+// rows, a later run adds none, and the dialog shows the file ended (Начать enabled, Закончить
+// disabled, the box unticked) without the teacher ending it again; Начать then prints a figure.
+// The same arguments as above.
+void expectADataFileEndedByAFullDiskFreesTheButtons(TestAppContext& ctx, PrintDialog& dialog,
+                                                    const QString& dataFolder, const std::function<void()>& runAWhile);
 
 }  // namespace tessmoor

@@ -924,6 +924,135 @@ void cancelAfterACommitFromOutsideKeepsWhatRuns(EntryCommandWindow& w) {
     }
 }
 
+const EntryBox* declaredBox(const EntryCommandWindow& w, const QString& name) {
+    const auto found = std::find_if(w.boxes.begin(), w.boxes.end(), [&](const EntryBox& b) { return b.name == name; });
+    return found == w.boxes.end() ? nullptr : &*found;
+}
+
+// The route taken afresh, the window prepared for `elsewhere`'s command when given: the box it
+// writes, with no message on the way.
+QLineEdit* takeWrittenRoute(EntryCommandWindow& w, const WrittenRefusal& route, const ElsewhereCommand* elsewhere) {
+    if (elsewhere) {
+        prepareForElsewhere(w, *elsewhere);
+    } else if (w.prepare) {
+        w.prepare();
+    }
+    w.ctx->scripted().clearCalls();
+    route.enter();
+    if (::testing::Test::HasFatalFailure()) return nullptr;
+    for (const DialogCall& call : w.ctx->scripted().calls()) ADD_FAILURE() << "a message on the route: " << std8(call.text);
+    w.ctx->scripted().clearCalls();
+    return entryBoxOf(w, route.box);
+}
+
+// The box's message alone, told about the box, with the focus back in it and its window in front;
+// the window's state and the record as they were. False when the message did not come.
+bool expectRefusedAtTheBox(EntryCommandWindow& w, const WrittenRefusal& route, QLineEdit& edit, const QString& state,
+                           const QString& record) {
+    const auto& calls = w.ctx->scripted().calls();
+    if (calls.empty() || calls.front().text != route.message) {
+        ADD_FAILURE() << "the box's message was not shown"
+                      << (calls.empty() ? std::string() : ", but " + std8(calls.front().text));
+        return false;
+    }
+    expectStoppedAt(w, route.message, state, "the box's");
+    EXPECT_EQ(calls.front().about, &edit) << "the message is told about another control";
+    const EntryBox* box = declaredBox(w, route.box);
+    if (!box || box->takesFocusBack) EXPECT_EQ(edit.window()->focusWidget(), &edit) << "the box has not the focus back";
+    EXPECT_TRUE(testing::waitPatientlyForActive(edit.window())) << "the box's window is not in front";
+    if (w.record) EXPECT_EQ(std8(w.record()), std8(record)) << "the refused value reached the record";
+    return true;
+}
+
+// The command once more: it runs the bound the box shows, with no message of the box.
+void expectTheBoundRuns(EntryCommandWindow& w, const WrittenRefusal& route, const std::function<void()>& act) {
+    w.ctx->scripted().clearCalls();
+    act();
+    for (const DialogCall& call : w.ctx->scripted().calls())
+        EXPECT_NE(std8(call.text), std8(route.message)) << "the bound the box shows was refused";
+    const EntryBox* box = declaredBox(w, route.box);
+    ASSERT_NE(box, nullptr) << "the route's box " << std8(route.box) << " is not a declared box";
+    EXPECT_TRUE(nearEnough(box->model(), route.bound, route.tolerance))
+        << "the model holds " << box->model() << ", not " << route.bound;
+}
+
+// The next control after `edit` in its window's focus chain that a click gives the focus, a box
+// first: one whose click does nothing else.
+QWidget* nextClickedControl(QLineEdit& edit) {
+    QWidget* control = nullptr;
+    for (QWidget* next = edit.nextInFocusChain(); next != &edit; next = next->nextInFocusChain()) {
+        if (!next->isVisible() || !next->isEnabled() || !(next->focusPolicy() & Qt::ClickFocus) ||
+            next->window() != edit.window())
+            continue;
+        if (qobject_cast<QLineEdit*>(next)) return next;
+        if (!control) control = next;
+    }
+    return control;
+}
+
+// The teacher clicks into the box and on into the next control of its window.
+void clickThrough(EntryCommandWindow& w, QLineEdit& edit) {
+    activate(edit);
+    if (::testing::Test::HasFatalFailure()) return;
+    QTest::mouseClick(&edit, Qt::LeftButton, Qt::NoModifier, edit.rect().center());
+    ASSERT_TRUE(edit.hasFocus()) << "a click does not put the focus in the box";
+    QWidget* next = nextClickedControl(edit);
+    ASSERT_NE(next, nullptr) << "no other control of the window takes a click";
+    clickAsTeacher(w.ctx->scripted(), *next);
+}
+
+// A value the box refuses typed, written there by the program's own route: a click through the
+// box, and each declared command, refuse it as the typed value.
+void valueRefusedTypedIsRefusedWhenTheProgramWritesIt(EntryCommandWindow& w) {
+    if (w.writtenRefusals.empty()) {
+        EXPECT_FALSE(w.noWrittenRefusals.empty())
+            << "the window declares no route by which the program writes a box, and does not say why";
+        return;
+    }
+    ASSERT_TRUE(w.runState) << "the window declares no run state";
+    for (const WrittenRefusal& route : w.writtenRefusals) {
+        SCOPED_TRACE(route.name);
+        // One case; false when the box let the value through, which the route's other cases would
+        // only repeat.
+        const auto refusedBy = [&](const std::string& what, const ElsewhereCommand* elsewhere,
+                                   const std::function<void()>& invoke, const std::function<void()>& act) {
+            SCOPED_TRACE(what);
+            QLineEdit* edit = takeWrittenRoute(w, route, elsewhere);
+            if (!edit || ::testing::Test::HasFatalFailure()) return false;
+            const QString record = w.record ? w.record() : QString();
+            const QString state = windowState(w);
+            // Answered while it stands, and no answer is left behind when the box lets the value through.
+            w.ctx->scripted().answerEveryFurtherMessage(Dialogs::Answer::Ok);
+            invoke();
+            w.ctx->scripted().answerEveryFurtherMessage(std::nullopt);
+            if (::testing::Test::HasFatalFailure() || !expectRefusedAtTheBox(w, route, *edit, state, record)) return false;
+            expectTheBoundRuns(w, route, act);
+            return !::testing::Test::HasFatalFailure();
+        };
+        std::vector<std::function<bool()>> cases;
+        cases.push_back([&] {
+            return refusedBy(
+                "a click through the box", nullptr,
+                [&] {
+                    if (QLineEdit* edit = entryBoxOf(w, route.box)) clickThrough(w, *edit);
+                },
+                [&] { invokeActing(w, w.commands.front()); });
+        });
+        for (const EntryCommand& command : w.commands)
+            cases.push_back([&] {
+                return refusedBy(std8(command.name), nullptr, [&] { invokeCommand(w, command); },
+                                 [&] { invokeActing(w, command); });
+            });
+        for (const ElsewhereCommand& c : w.commandsElsewhere)
+            cases.push_back([&] {
+                return refusedBy(std8(c.command.name + QStringLiteral(" of another window")), &c,
+                                 [&] { invokeElsewhere(w, c); }, [&] { invokeElsewhereActing(w, c); });
+            });
+        for (const auto& refused : cases)
+            if (!refused()) break;
+    }
+}
+
 }  // namespace
 
 void expectPrintStopsAtTheBoxsWarning(TestAppContext& ctx, QWidget& window, const QString& boxName,
@@ -981,6 +1110,7 @@ const std::vector<EntryCommandCheck>& entryCommandChecks() {
         {"ACancelAfterACommitFromOutsideThePanelKeepsWhatRuns", cancelAfterACommitFromOutsideKeepsWhatRuns},
         {"AKeystrokeInPassingChangesNoState", keystrokeInPassingChangesNoState},
         {"AKeyTypedAndErasedChangesNoState", keyTypedAndErasedChangesNoState},
+        {"AValueRefusedTypedIsRefusedWhenTheProgramWritesIt", valueRefusedTypedIsRefusedWhenTheProgramWritesIt},
     };
     return checks;
 }

@@ -35,7 +35,10 @@
 //     record is the one the value typed at once gave; a keystroke in passing changes no state;
 //   - a key typed into a box and erased, then each of those commands: the record and the box's
 //     model are what the command alone leaves, every digit (a value that ends where it began
-//     changes nothing).
+//     changes nothing);
+//   - a value the box refuses typed, which the program wrote there by a route of its own (a
+//     conversion to another origin), is refused as a typed one by a click through the box and by
+//     every command (see writtenRefusals).
 // A case a box cannot be typed into fails unless the box declares it not applicable; a window
 // that declares no command of another window, no values refused together, no record, no route
 // that hides its panel or no cancel of it says why.
@@ -154,6 +157,19 @@ struct RefusedTogether {
     std::vector<QString> commands;
 };
 
+// A route by which the program itself writes into a box a value the box refuses typed: a start
+// converted to another origin, a bound that moved with another box.
+struct WrittenRefusal {
+    std::string name;  // the route, as the teacher takes it
+    QString box;       // the object name of the box the value stands in
+    // The teacher's steps: values typed and their boxes left, then the route taken, with no
+    // message.
+    std::function<void()> enter;
+    QString message;  // the box's message, as for the value typed
+    double bound = 0;  // what the box's model holds once the command runs after the message
+    double tolerance = 1e-9;
+};
+
 // A window under the checks.
 struct EntryCommandWindow {
     TestAppContext* ctx = nullptr;
@@ -229,6 +245,13 @@ struct EntryCommandWindow {
     // panel has no cancel.
     std::function<void()> cancelPanel{};
     std::string noCancelPanel{};
+    // The routes by which the program writes into a box a value the box refuses typed. After
+    // each, the value is refused as a typed one: a click through the box, and every declared
+    // command (the window's and the other windows'), bring the box's message alone, told about
+    // the box with its window in front and the focus in it; the command stops and the record
+    // stays as it was; the command once more runs the bound. Or why the window has no such route.
+    std::vector<WrittenRefusal> writtenRefusals{};
+    std::string noWrittenRefusals{};
 };
 
 // Declares the bars named `bars[i].first` over the declared boxes named `bars[i].second`: what the

@@ -4,11 +4,12 @@
 
 namespace tessmoor::testing {
 
-QImage PdfPageImage(const QString& pdf, int dpi) {
-    const QString stem = pdf + QStringLiteral(".page");
+QImage PdfPageImage(const QString& pdf, int dpi, int page) {
+    const QString stem = pdf + QStringLiteral(".page") + (page == 1 ? QString() : QString::number(page));
+    const QString number = QString::number(page);
     const auto rendered = ToolOutput(QStringLiteral("pdftoppm"),
                                      {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"),
-                                      QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                                      QStringLiteral("-f"), number, QStringLiteral("-l"), number,
                                       QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, stem});
     if (!rendered) return {};
     return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_Grayscale8);

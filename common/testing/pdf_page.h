@@ -1,5 +1,5 @@
 #pragma once
-// The first page of a PDF file as a grey image, rendered by poppler's pdftoppm: for the tests
+// A page of a PDF file as a grey image, rendered by poppler's pdftoppm: for the tests
 // that check the lines a printout draws.
 
 #include <QImage>
@@ -9,9 +9,10 @@
 
 namespace tessmoor::testing {
 
-// Page 1 of `pdf` at `dpi` dots per inch (72 gives one pixel a point), 8-bit grey; a null image
-// when it cannot be rendered. The image is written beside the PDF as "<pdf>.page.png".
-QImage PdfPageImage(const QString& pdf, int dpi);
+// Page `page` (from 1) of `pdf` at `dpi` dots per inch (72 gives one pixel a point), 8-bit grey;
+// a null image when it cannot be rendered. The image is written beside the PDF as
+// "<pdf>.page.png" (page 1) or "<pdf>.page<page>.png".
+QImage PdfPageImage(const QString& pdf, int dpi, int page = 1);
 
 // A printed page read back, in the printer's pixels: `printerDpi` pixels an inch from the
 // printable area's top left corner, which stands `marginPoints` in from the sheet's.

@@ -3,6 +3,7 @@
 #include "common/testing/tool_output.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 
 #include <cmath>
 
@@ -14,10 +15,14 @@ std::vector<PdfWord> PdfWordsOf(const QString& pdf) {
     static const QRegularExpression word(QString::fromLatin1(
         R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
     std::vector<PdfWord> words;
-    for (auto it = word.globalMatch(QString::fromUtf8(*bboxes)); it.hasNext();) {
-        const auto m = it.next();
-        words.push_back({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                         m.captured(4).toDouble()});
+    // Each page's words stand inside its own <page> element, the first page's after the first.
+    const QStringList pages = QString::fromUtf8(*bboxes).split(QStringLiteral("<page "));
+    for (qsizetype page = 1; page < pages.size(); ++page) {
+        for (auto it = word.globalMatch(pages[page]); it.hasNext();) {
+            const auto m = it.next();
+            words.push_back({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(),
+                             m.captured(3).toDouble(), m.captured(4).toDouble(), static_cast<int>(page)});
+        }
     }
     return words;
 }

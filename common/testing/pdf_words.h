@@ -13,6 +13,7 @@ namespace tessmoor::testing {
 struct PdfWord {
     QString text;
     double xMin = 0, yMin = 0, xMax = 0, yMax = 0;  // points from the page's top left corner
+    int page = 1;  // the sheet it is printed on, from 1
 };
 
 // Every word of every page, in the order pdftotext gives them; none when the file cannot be read.

@@ -1,10 +1,12 @@
 #pragma once
-// The check that a second figure can follow the first on the same sheet, over every program that
-// prints through the print-layout dialog: the teacher prints a figure, comes back to the dialog the
-// program's way (a new run, the Print menu), and where Начать is still grey after a finished figure,
-// clicks the status strip, which readies the dialog for the next figure on the same sheet. The
-// second figure is printed and the sheet sent: the PDF holds both figures, the caption twice, the
-// second below the first.
+// The checks that figures follow one another on the sheet, over every program that prints through
+// the print-layout dialog.
+//
+// A second figure follows the first on the same sheet: the teacher prints a figure, comes back to
+// the dialog the program's way (a new run, the Print menu), and where Начать is still grey after a
+// finished figure, clicks the status strip, which readies the dialog for the next figure on the
+// same sheet. The second figure is printed and the sheet sent: the PDF holds both figures, the
+// caption twice, the second below the first.
 //
 //   TEST_F(MyPrintTest, ASecondFigureFollowsTheFirstOnTheSameSheet) {
 //       tessmoor::expectASecondFigureFollowsOnTheSameSheet(*dialog, pdf, [&] {
@@ -21,6 +23,12 @@
 namespace tessmoor {
 
 class PrintDialog;
+class ScriptedDialogs;
+
+// The teacher back at the dialog for the next figure on the sheet, the program's way
+// (`backToTheDialog`), with the status strip clicked where Начать is still grey: the dialog is
+// shown and Начать enabled.
+void comeBackForTheNextFigure(PrintDialog& dialog, const std::function<void()>& backToTheDialog);
 
 // `dialog` is shown and idle on a fresh sheet, loaded with a PDF printer writing `pdf`;
 // `printAFigure` prints one figure from the dialog as it stands, Начать clicked, and leaves it
@@ -28,5 +36,26 @@ class PrintDialog;
 void expectASecondFigureFollowsOnTheSameSheet(PrintDialog& dialog, const QString& pdf,
                                               const std::function<void()>& printAFigure,
                                               const std::function<void()>& backToTheDialog);
+
+// The check that a figure with no room left below the last one begins the next page, whole: the
+// teacher prints two figures 8 cm high, framed; the layout then tells, with the error icon, that
+// the sheet has no room for the next figure (answered Ok in `dialogs`); the teacher goes on and
+// prints a third. The sheet is sent and read back: the first page holds two captions, the second
+// the third figure at its top margin, its frame's four sides there (along the box, or along the
+// picture a program frames inside it) and its caption below it.
+//
+//   TEST_F(MyPrintTest, AFigureWithNoRoomLeftBeginsTheNextPage) {
+//       tessmoor::expectAFigureWithNoRoomLeftBeginsTheNextPage(*dialog, ctx.scripted(), pdf, [&] {
+//           ...Начать, the run, the end of the figure...
+//       }, [&] {
+//           ...back to the dialog: a new run, File > Print...
+//       });
+//   }
+//
+// `dialog` is shown and idle on a fresh sheet, loaded with a 600 dpi A4 PDF printer writing `pdf`
+// (10 mm margins); the two steps are those of expectASecondFigureFollowsOnTheSameSheet.
+void expectAFigureWithNoRoomLeftBeginsTheNextPage(PrintDialog& dialog, ScriptedDialogs& dialogs, const QString& pdf,
+                                                 const std::function<void()>& printAFigure,
+                                                 const std::function<void()>& backToTheDialog);
 
 }  // namespace tessmoor

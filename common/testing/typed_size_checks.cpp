@@ -24,11 +24,6 @@ namespace {
 
 constexpr int kFramePageDpi = 150;
 
-// A click on the box's square: the middle of a wide box with a short text is no part of it.
-void tickBox(QCheckBox& box) {
-    if (!box.isChecked()) QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(box.height() / 2, box.height() / 2));
-}
-
 // Some ink within a few image pixels of (x, y).
 bool inkNear(const QImage& page, int x, int y) {
     for (int dy = -3; dy <= 3; ++dy)
@@ -38,6 +33,11 @@ bool inkNear(const QImage& page, int x, int y) {
 }
 
 }  // namespace
+
+// A click on the box's square: the middle of a wide box with a short text is no part of it.
+void tickABox(QCheckBox& box, bool ticked) {
+    if (box.isChecked() != ticked) QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(box.height() / 2, box.height() / 2));
+}
 
 void typeASize(PrintDialog& dialog, const char* boxName, const char* text) {
     auto& box = testing::requireChild<QLineEdit>(dialog, boxName);
@@ -50,9 +50,9 @@ void typeASize(PrintDialog& dialog, const char* boxName, const char* text) {
 void expectASizeTypedWhileAFigureIsDrawnLaysOutTheNextOne(PrintDialog& dialog, const QString& pdf,
                                                           const std::function<void()>& runAWhile) {
     auto& frame = testing::requireChild<QCheckBox>(dialog, "Check_Frame");
-    tickBox(frame);
+    tickABox(frame);
     ASSERT_TRUE(frame.isChecked());
-    if (auto* values = dialog.findChild<QCheckBox*>(QStringLiteral("Check_Values"))) tickBox(*values);
+    if (auto* values = dialog.findChild<QCheckBox*>(QStringLiteral("Check_Values"))) tickABox(*values);
     auto& width = testing::requireChild<QLineEdit>(dialog, "Text_Width");
     auto& height = testing::requireChild<QLineEdit>(dialog, "Text_Height");
 

@@ -16,9 +16,14 @@
 
 #include <functional>
 
+class QCheckBox;
+
 namespace tessmoor {
 
 class PrintDialog;
+
+// The teacher ticks `box` (or unticks it) with a click on its square, unless it stands so already.
+void tickABox(QCheckBox& box, bool ticked = true);
 
 // The teacher's new size: a click into the size box `boxName` (Text_Width, Text_Height), the text
 // typed over what it shows, and Enter.

@@ -6,6 +6,7 @@
 #include "common/ui/help.h"
 #include "common/ui/example_comment_editor.h"
 #include "common/ui/fonts.h"
+#include "common/ui/tab_leaves_box.h"
 #include "common/ui/window_kit.h"
 #include "common/ui/window_showing.h"
 
@@ -179,6 +180,7 @@ void ExampleManager::buildWindow() {
         },
         [this](const QString& character) { tellLackingCharacter(character); }, client);
     textComment_->setObjectName(QStringLiteral("Text_Comment"));
+    letTabLeave(*textComment_);
     textComment_->setFrameShape(QFrame::NoFrame);
     textComment_->setFont(windowFont(10));
     colour(*textComment_, QPalette::Base, lightYellow);

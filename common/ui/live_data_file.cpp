@@ -1,5 +1,6 @@
 #include "common/ui/live_data_file.h"
 
+#include "common/core/print_host.h"
 #include "common/ui/app_context.h"
 
 #include <QFile>
@@ -9,7 +10,8 @@
 
 namespace tessmoor {
 
-LiveDataFile::LiveDataFile(AppContext& ctx, DataFileSettings desc) : ctx_(ctx), desc_(std::move(desc)) {}
+LiveDataFile::LiveDataFile(AppContext& ctx, DataFileSettings desc, const LivePrintHost& host)
+    : ctx_(ctx), desc_(std::move(desc)), host_(host) {}
 
 namespace {
 
@@ -80,6 +82,7 @@ void LiveDataFile::writeLine(std::string_view line) { reportWriteFailure(file_.w
 
 // The error's description, then what became of the file, in the language of the description it
 // follows ("Disk full" is followed by an English note, whatever language the name was asked in).
+// The failed write has ended the file.
 void LiveDataFile::reportWriteFailure(const std::optional<FileError>& error) {
     if (!error) return;
     const QString description = QString::fromStdString(error->description);
@@ -89,6 +92,7 @@ void LiveDataFile::reportWriteFailure(const std::optional<FileError>& error) {
                              : QStringLiteral("The data file ") + name_ +
                                    QStringLiteral(" keeps the rows written so far; no further rows are written.");
     ctx_.dialogs().message(description + QStringLiteral("\n\n") + note, desc_.errorTitle, Dialogs::Icon::Warning);
+    host_.dataFileEndedByItself();
 }
 
 void LiveDataFile::close() {

@@ -2,8 +2,8 @@
 // The data file of a live-printing host: Start with the data-file box ticked asks the file's
 // name and opens the TrajectoryDataFile (common/core/trajectory_data_file.h) in the current
 // folder; the host's run writes its rows into it while it is open, each row reaching the file
-// under its own name as it is made; finishing the figure, Eject, Close (in the programs whose
-// Close ends the file) and the end of the program close it with the rows written so far.
+// under its own name as it is made; finishing the figure, Eject, Close and the end of the program
+// close it with the rows written so far.
 //
 // The name is asked in an input box ("Type a name for the data file:" unless the host gives its
 // own prompt): an empty answer asks again, and so does No to the overwrite question of a file
@@ -11,8 +11,10 @@
 // name that cannot be written (a folder's, told before any question) shows the error's
 // description and asks again; a file that could not be begun (a disk already full) is not left. A row that cannot
 // be written (a full disk) is told at once, with a note in the description's language that the
-// file keeps the whole rows before it and no more are written. A name whose file another program of the package is writing now is refused with
-// DataFileInUseText and asked again: the file is not replaced under that program.
+// file keeps the whole rows before it and no more are written; the file has then ended, and its host
+// hears so (LivePrintHost::dataFileEndedByItself), so that the dialog's buttons show it. A name whose
+// file another program of the package is writing now is refused with DataFileInUseText and asked
+// again: the file is not replaced under that program.
 
 #include "common/core/trajectory_data_file.h"
 
@@ -29,6 +31,7 @@ namespace tessmoor {
 
 class AppContext;
 class Dialogs;
+class LivePrintHost;
 
 // The refusal of a data file that another program is writing now, in the language of the title of
 // the box it is shown in (Russian under a Russian title, English under "Print Job").
@@ -55,7 +58,8 @@ struct DataFileSettings {
 
 class LiveDataFile {
 public:
-    LiveDataFile(AppContext& ctx, DataFileSettings desc);
+    // `host` is the print host whose rows the file takes: told when the file ends by itself.
+    LiveDataFile(AppContext& ctx, DataFileSettings desc, const LivePrintHost& host);
 
     // Asks the name and opens the file with its header line; a file of its own still open is
     // closed first. False when the user left the data mode; nothing is then open.
@@ -76,6 +80,7 @@ private:
 
     AppContext& ctx_;
     DataFileSettings desc_;
+    const LivePrintHost& host_;
     QString name_;  // as the user typed it
     TrajectoryDataFile file_;
 };

@@ -15,7 +15,7 @@ LiveFigureHost::LiveFigureHost(AppContext& ctx, QWidget& window, PrintDialogConf
       config_(std::move(config)),
       startRun_(std::move(startRun)),
       decimalComma_(std::move(decimalComma)),
-      dataFile_(ctx, std::move(dataFile)) {}
+      dataFile_(ctx, std::move(dataFile), *this) {}
 
 // A program that ends while it writes its data file keeps the rows written: the file is put in
 // place whole.

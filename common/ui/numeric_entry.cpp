@@ -156,6 +156,7 @@ void NumericEntry::setText(const QString& text) {
     }
     lastValidText_ = text;
     edited_ = false;
+    checkPending_ = false;
     ++writing_;
     box_.setText(text);
     // A box the user is not working in shows the start of what the program wrote (a long
@@ -217,7 +218,10 @@ void NumericEntry::setBarToValue(double value) {
 bool NumericEntry::validate() {
     if (validating_) return true;
     edited_ = false;
-    if (showsProgramsText()) return true;
+    // The program's own value shown passes untested, unless a route of the program's put it there
+    // for the check a typed value gets.
+    const bool checkPending = std::exchange(checkPending_, false);
+    if (showsProgramsText() && !checkPending) return true;
     validating_ = true;
     warnedInValidation_ = false;
     declinedInValidation_ = false;
@@ -233,7 +237,7 @@ bool NumericEntry::validate() {
     return !warnedInValidation_;
 }
 
-bool NumericEntry::commit() { return !edited_ || validate(); }
+bool NumericEntry::commit() { return !(edited_ || checkPending_) || validate(); }
 
 void NumericEntry::standardValidation() {
     const bool readable = value().has_value();
@@ -259,6 +263,8 @@ void NumericEntry::standardValidation() {
         return;
     }
     if (!bound) {
+        // The program's value, checked for a route of its own, keeps its text and every digit.
+        if (storedValueShown()) return;
         setBarToValue(tested);
         writeValue(tested, config_.acceptedFormat);
         return;

@@ -196,6 +196,11 @@ public:
     std::optional<double> storedValueShown() const;
     // The value the box stands for: storedValueShown(), else value(). What a change hook takes.
     std::optional<double> standsFor() const;
+    // The box's value, which the program wrote by a route of its own (its conversion to another
+    // origin, a bound that moved with another box), is checked as a typed one: leaving the box
+    // and the next commit run its validation, which refuses what it refuses typed. A value that
+    // passes stays as shown, every digit. Called after the write; the next write ends it.
+    void checkAsTyped() { checkPending_ = true; }
     // Moves the bar, whose change (only when the position changes) writes the box with the
     // bar's format.
     void setBarPosition(int position);
@@ -208,7 +213,8 @@ public:
     // Whether the user changed the text (typing, pasting, deleting) since it was last validated
     // or written by code.
     bool edited() const { return edited_; }
-    // The validation of a box the user edited; nothing for a box as it was last checked or written.
+    // The validation of a box the user edited, or whose value waits for its check (checkAsTyped);
+    // nothing for a box as it was last checked or written.
     // False when it warned.
     bool commit();
     // Whether the value the box stands for (standsFor) differs from the one it stood for when the
@@ -278,6 +284,7 @@ private:
     int valueAtThumbPress_ = 0;
     bool hasFocus_ = false;
     bool edited_ = false;
+    bool checkPending_ = false;  // checkAsTyped: the program's value waits for the box's check
     std::optional<double> usedValue_;
     bool firstKeyPending_ = false;
     EntryRefusal lastRejection_ = EntryRefusal::Key;

@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
@@ -111,11 +112,13 @@ PrintDialog::PrintDialog(AppContext& ctx, PrintHost& host, PrintDialogConfig con
     // Its help item shows the dialog's own instructions; F1 opens the help file, as in every
     // other window of the package.
     answerHelpKey(*this, [this] { ctx_.showHelp(kHowToHelpTopic); });
+    if (liveHost_) liveHost_->listenForDataFileEnd([this] { leaveDataMode(); });
 }
 
 // A program that ends with figures on the sheet sends them, as Eject would: what the teacher
 // drew is never dropped without a word. A figure still being drawn goes as far as it came.
 PrintDialog::~PrintDialog() {
+    if (liveHost_) liveHost_->listenForDataFileEnd({});
     if (loaded_ && !running_ && !sentAtProgramEnd_ && sheet_ && !sheet_->empty()) printSheet();
 }
 
@@ -221,6 +224,8 @@ bool PrintDialog::load() {
     }
     setIdleAppearance();
     updateLegendBox();
+    // The tab order begins at Start, and so does the keyboard of a dialog just loaded.
+    commandPrint_->setFocus(Qt::OtherFocusReason);
     return true;
 }
 
@@ -298,6 +303,25 @@ void PrintDialog::layoutFigure() {
 // A figure being drawn (its drawing clipped to its box) keeps the box it began with: the host
 // draws, frames and captions it there, and a size typed meanwhile lays out the next figure.
 void PrintDialog::holdBoxOfFigureBeingDrawn() { layout_->holdFigureBox(sheet_ && sheet_->clip().has_value()); }
+
+// The teacher who goes on after the sheet's no-room message, or starts a figure taller than the
+// room left, gets the figure whole on the printer's next page, at its top margin, rather than cut
+// off at the foot of this one. Started as part of the open figure, the new page goes with it when
+// the figure is stopped.
+void PrintDialog::beginNewPageUnlessTheFigureFits() {
+    if (layout_->sheetFresh()) return;
+    std::optional<std::string> header;
+    if (checkHeader_->isChecked()) header = textHeader_->toPlainText().toStdString();
+    if (layout_->nextBoxFits(PageComposer::headTwips(header, legendAboveTheBox(), false))) return;
+    sheet_->newPage();
+    layout_->beginNewPage();
+}
+
+bool PrintDialog::legendAboveTheBox() const {
+    if (config_.legendPlace != LegendPlace::AboveFigure) return false;
+    if (!checkLegend_ || !checkLegend_->isChecked() || !checkLegend_->isEnabled()) return false;
+    return !config_.legendNeedsWideLines || figure_.PrintLineWidth > 1;
+}
 
 void PrintDialog::dropDraft() {
     for (NumericEntry* entry : sizeEntries_)

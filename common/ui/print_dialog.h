@@ -131,9 +131,6 @@ struct PrintDialogConfig {
     // Every activation of the window readies it for the next figure on the same sheet
     // (readyForNextFigure, the status strip grey).
     bool nextFigureAtActivation = false;
-    // Live flows: Close ends a data file being written; otherwise Close only hides the dialog and
-    // the rows go on until the finish (End, the Print menu, the host's own finish) or Eject.
-    bool closeEndsDataFile = true;
 
     // The answers of a size or margin box, all with the error icon: a width beyond the page and a
     // height or margin beyond the room left ask Yes / No / Cancel; a size of no positive value,
@@ -198,6 +195,8 @@ public:
     // A replay or an export is running inside Start.
     bool isBusy() const { return running_; }
     // Live flows: a data file Start opened is being written (whatever the data-file box shows now).
+    // Finishing the figure, Eject and Close end it, and a file that ends by itself (a full disk)
+    // leaves the dialog as they do.
     bool writingDataFile() const;
 
     // The finish doorbell (`Picture_Link`): replay: the end-early question; live: the figure is
@@ -259,6 +258,10 @@ private:
     void showLayout();
     void layoutFigure();
     void holdBoxOfFigureBeingDrawn();
+    // A figure whose box would reach below the bottom margin of a used sheet begins the next page.
+    void beginNewPageUnlessTheFigureFits();
+    // Start prints the legend above the figure's box.
+    bool legendAboveTheBox() const;
     void validateBox(SizeBox box, NumericEntry& entry);
     // What was typed and not yet checked goes: the boxes hold the sizes the layout last accepted.
     void dropDraft();
@@ -298,6 +301,7 @@ private:
     void finishLiveFigure();
     enum class DataFileEnd { Closed, Abandoned };
     void endDataFile(DataFileEnd how);
+    void leaveDataMode();
     void finishRecordedFigure();
     void cancelPrinting();
     void resetPrintDialog();

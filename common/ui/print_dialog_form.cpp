@@ -8,6 +8,7 @@
 #include "common/ui/numeric_entry.h"
 #include "common/ui/panel_draft.h"
 #include "common/ui/print_dialog_widgets.h"
+#include "common/ui/tab_leaves_box.h"
 #include "common/ui/text_box_fit.h"
 #include "common/ui/window_kit.h"
 
@@ -108,10 +109,12 @@ void PrintDialog::buildWhatToPrint(QWidget* f) {
     textHeader_ = placed(new QTextEdit(f), "Text_Header", 120, 720, 2295, 975);
     textHeader_->setFont(programFont("Times New Roman", 12));
     textHeader_->setAcceptRichText(false);
+    letTabLeave(*textHeader_);
     checkCaption_ = checkBox(f, "Check_Caption", config_.captionCheckText, 120, 1800, 2295, true);
     textCaption_ = placed(new QTextEdit(f), "Text_Caption", 120, 2160, 2295, 975);
     textCaption_->setFont(programFont("Times New Roman", 10.8));
     textCaption_->setAcceptRichText(false);
+    letTabLeave(*textCaption_);
     textCaption_->installEventFilter(this);
     keepTextLinesInView(*textCaption_);
     if (config_.hasLegendBox) {

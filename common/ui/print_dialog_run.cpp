@@ -59,8 +59,7 @@ void PrintDialog::printHeaderIfChecked() {
 }
 
 void PrintDialog::printLegendIfChecked() {
-    if (!isChecked(checkLegend_) || !checkLegend_->isEnabled()) return;
-    if (config_.legendNeedsWideLines && figure_.PrintLineWidth <= 1) return;
+    if (!legendAboveTheBox()) return;
     PageComposer(*layout_, *sheet_).printLegend(host_.legendText(), config_.legendShrinks);
 }
 
@@ -111,6 +110,7 @@ void PrintDialog::replayStart() {
     state_.PrintPageDirty = true;
 
     beginOpenFigure();
+    beginNewPageUnlessTheFigureFits();
     printHeaderIfChecked();
     layout_->setSheetFresh(false);
     layoutFigure();
@@ -230,10 +230,11 @@ void PrintDialog::liveStart() {
     setStatus(kBlue, QString());
     if (dataFile) return;
     beginOpenFigure();
+    beginNewPageUnlessTheFigureFits();
     printHeaderIfChecked();
     layout_->setSheetFresh(false);
     layoutFigure();
-    if (config_.legendPlace == LegendPlace::AboveFigure) printLegendIfChecked();
+    printLegendIfChecked();
     clipToFigureBox();
     state_.PrintActive = true;
     if (config_.flow == PrintFlow::RecordedStretch) {
@@ -245,14 +246,19 @@ void PrintDialog::liveStart() {
     liveHost_->ringStart();
 }
 
-// The file Start opened ends, and with it the data mode: the box unticked, Start back for the
-// next figure or file, End with nothing left to end.
+// The file Start opened ends, and with it the data mode.
 void PrintDialog::endDataFile(DataFileEnd how) {
     if (how == DataFileEnd::Abandoned) {
         liveHost_->abandonDataFile();
     } else {
         liveHost_->closeDataFile();
     }
+    leaveDataMode();
+}
+
+// The data file has ended (by End, Eject, Close, or by itself on a full disk): the box unticked,
+// Start back for the next figure or file, End with nothing left to end.
+void PrintDialog::leaveDataMode() {
     state_.PrintWriteData = false;
     if (checkWrite_) checkWrite_->setChecked(false);
     commandPrint_->setEnabled(true);
@@ -343,21 +349,16 @@ void PrintDialog::cancelPrinting() {
     if (config_.flow != PrintFlow::Replay) {
         state_.PrintActive = false;
         takeOpenFigureOff();
-        // A data file being written keeps the rows written so far; where Close does not end it,
-        // the file stays open and the rows go on until the finish or Eject.
-        if (config_.closeEndsDataFile && writingDataFile()) endDataFile(DataFileEnd::Abandoned);
+        // A data file being written ends with the rows written so far, whatever its box shows: a
+        // hidden dialog leaves no file taking the rows of later runs behind the teacher's back.
+        if (writingDataFile()) endDataFile(DataFileEnd::Abandoned);
         // An abandoned sheet starts afresh: the next figure is laid out from the top margin.
         if (config_.closeAbandonsSheet && sheet_) {
             sheet_->clearAll();
             state_.PrintPageDirty = false;
             layout_->setSheetFresh(true);
             layoutFigure();
-            // A data file begun by Start (Start then stays disabled) keeps its writing state.
-            if (writingDataFile()) {
-                setMarginBoxEnabled(layout_->sheetFresh());
-            } else {
-                setIdleAppearance();
-            }
+            setIdleAppearance();
         }
         hide();
         liveHost_->printingCancelled();

@@ -19,7 +19,7 @@ int DeferredSheet::pixelHeight() const {
 }
 
 void DeferredSheet::beginFigure() {
-    figureStart_ = Mark{ops_.size(), points_.size(), states_.size(), texts_.size(), clips_.size()};
+    figureStart_ = Mark{ops_.size(), points_.size(), states_.size(), texts_.size(), clips_.size(), pageStarts_.size()};
 }
 
 void DeferredSheet::keepFigure() {
@@ -35,8 +35,11 @@ void DeferredSheet::dropFigure() {
     states_.resize(figureStart_->states);
     texts_.resize(figureStart_->texts);
     clips_.resize(figureStart_->clips);
+    pageStarts_.resize(figureStart_->pages);
     figureStart_.reset();
 }
+
+void DeferredSheet::newPage() { pageStarts_.push_back(ops_.size()); }
 
 void DeferredSheet::clearAll() {
     ops_.clear();
@@ -44,6 +47,7 @@ void DeferredSheet::clearAll() {
     states_.clear();
     texts_.clear();
     clips_.clear();
+    pageStarts_.clear();
     clip_.reset();
     figureStart_.reset();
 }
@@ -167,7 +171,13 @@ void DeferredSheet::drawOnto(PrinterSheet& target) const {
     std::uint32_t applied = UINT32_MAX;
     std::uint32_t appliedClip = kNoClip;
     std::vector<CanvasPoint> chain;
+    auto nextPage = pageStarts_.begin();
+    const auto pageStartsAt = [&](std::size_t i) { return nextPage != pageStarts_.end() && *nextPage == i; };
     for (std::size_t i = 0; i < ops_.size(); ++i) {
+        while (pageStartsAt(i)) {
+            target.newPage();
+            ++nextPage;
+        }
         const Op& op = ops_[i];
         if (op.state != applied) {
             applyState(target, states_[op.state]);
@@ -181,7 +191,7 @@ void DeferredSheet::drawOnto(PrinterSheet& target) const {
         switch (op.kind) {
         case OpKind::line: {
             chain.assign({p[0], p[1]});
-            while (i + 1 < ops_.size()) {
+            while (i + 1 < ops_.size() && !pageStartsAt(i + 1)) {
                 const Op& next = ops_[i + 1];
                 if (next.kind != OpKind::line || next.state != op.state || next.clip != op.clip ||
                     !(next.color == op.color) ||

@@ -2,8 +2,8 @@
 // The sheet of the print-layout dialog, kept in memory until it is sent: every drawing call is
 // recorded in printer pixels with the state it was drawn with, figure by figure, so that a
 // figure stopped before its end can be taken off the sheet again. Text is measured on the
-// printer itself. Sending draws the kept calls onto the printer's canvas, consecutive segments
-// of one pen joined into one polyline.
+// printer itself. Sending draws the kept calls onto the printer's canvas, page after page,
+// consecutive segments of one pen joined into one polyline.
 //
 // A figure's own drawing is clipped to its box: whatever the host draws while a clip is set
 // (a body, an axis or a trace that the view's zoom puts beyond the box) prints only inside it, so
@@ -46,6 +46,11 @@ public:
     void dropFigure();
     // A figure begun and neither kept nor dropped (nor cleared with the whole sheet).
     bool figureOpen() const { return figureStart_.has_value(); }
+    // What is drawn from now on goes on the next page (of the open figure, when one is open: a
+    // figure dropped takes its page with it).
+    void newPage();
+    // The pages the sheet prints on.
+    std::size_t pageCount() const { return pageStarts_.size() + 1; }
     // Nothing kept or drawn on the sheet.
     bool empty() const { return ops_.empty(); }
     std::size_t callCount() const { return ops_.size(); }
@@ -89,7 +94,7 @@ private:
     };
     static constexpr std::uint32_t kNoClip = UINT32_MAX;
     struct Mark {
-        std::size_t ops = 0, points = 0, states = 0, texts = 0, clips = 0;
+        std::size_t ops = 0, points = 0, states = 0, texts = 0, clips = 0, pages = 0;
     };
 
     Op& add(OpKind kind, Color color, std::span<const CanvasPoint> points);
@@ -110,6 +115,8 @@ private:
     std::vector<DrawState> states_;
     std::vector<std::string> texts_;
     std::vector<PixelBox> clips_;
+    // The first call of each page after the first.
+    std::vector<std::size_t> pageStarts_;
     std::optional<PixelBox> clip_;
     std::optional<Mark> figureStart_;
 };

@@ -9,6 +9,7 @@
 namespace maneuvers {
 
 using tessmoor::formatNumber;
+using tessmoor::upperEndShown;
 
 namespace {
 
@@ -130,7 +131,10 @@ Validation ValidateDeltaV(double value, bool natural, double initialHeight, bool
 Validation ValidateAtmosphere(double value, bool natural, double initialHeight, bool dc) {
     const double km = AtmosphereKmPerUnit(initialHeight);
     if (value > 0.1) {
-        const std::string highest = formatNumber(0.1 * km, "###0", dc);
+        // A tenth of the orbit radius in whole kilometres as the box takes it typed: 637 (1 + h0)
+        // km rounded up would be refused.
+        const std::string highest =
+            upperEndShown(0.1 * km, "###0", dc, [km](double typed) { return !(typed / km > 0.1); });
         return {PanelMessage{natural ? std::string("Допустимые значения лежат в интервале от 0 до 0.1")
                                      : "Допустимые значения лежат в интервале от 0 до " + highest + " км",
                              "Высота атмосферы"},

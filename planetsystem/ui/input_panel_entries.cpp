@@ -124,6 +124,8 @@ void InputPanel::ValidateField(InputField field) {
         if (rule.returnFocusAfterWarning) entry.returnFocus();
         return;
     }
+    // A listed planet's value that passes keeps its text and every digit.
+    if (entry.storedValueShown()) return;
     if (field == InputField::SunRadius) {
         // The bar stands where the value is, so that its arrows step from it; its own text,
         // three decimals, would round the value the box keeps whole.

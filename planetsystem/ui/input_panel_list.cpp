@@ -131,11 +131,15 @@ void InputPanel::LoadPlanetIntoFields() {
     // radius typed and not yet taken would change it.
     loaded.RadiusRatio = s.BodyRadius[k] / s.PlanetInputs.StarRadius;
     draft_ = loaded;
-    // The rows now hold the planet as if typed; the star's row stays as it was.
+    // The rows now hold the planet as if typed; the star's row stays as it was. A value the rows
+    // refuse typed (a planet of an example file smaller than a twentieth of its star) is refused
+    // as typed when a box is left or a command takes them; the angles fold, and are never refused.
     const bool starTyped = typed_[static_cast<int>(InputField::SunRadius)];
     ShowAllFields();
     typed_.fill(true);
     typed_[static_cast<int>(InputField::SunRadius)] = starTyped;
+    for (const InputField field : {InputField::Mass, InputField::Distance, InputField::Velocity, InputField::Radius})
+        Entry(field).checkAsTyped();
 }
 
 void InputPanel::InfoBox(const QString& text, const QString& title) {

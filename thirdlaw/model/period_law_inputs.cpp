@@ -83,8 +83,8 @@ const InputLimits& LimitsOf(InputQuantity q) {
                                    "0.35", "1.37"};
     static const InputLimits axis{0.533, 8.123, "Admissible values are between 0.533 and 8.123", "Semimajor Axis",
                                   "0.533", "8.123"};
-    // The message names 0.390 and 23.00; the bounds are those of the bar's ends.
-    static const InputLimits period{0.389, 23.153, "Admissible values are between 0.390 and 23.00",
+    // The bounds are those of the bar's ends, and the message names them as the box takes them.
+    static const InputLimits period{0.389, 23.153, "Admissible values are between 0.389 and 23.153",
                                     "Period of Revolution", "0.389", "23.153"};
     switch (q) {
         case InputQuantity::speed: return speed;

@@ -93,6 +93,10 @@ protected:
     // preview written from it.
     virtual void dropDraft();
 
+    // A distance that passed the distance box's check: written in the box's format, unless the
+    // box shows the program's own value, which stays as shown.
+    void AcceptDistance(double d);
+
     // The draft's value a field's box shows.
     double& FieldValue(PanelField field);
     tessmoor::NumericEntry& Entry(PanelField field) { return *entries_[static_cast<int>(field)]; }

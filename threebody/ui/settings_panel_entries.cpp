@@ -126,6 +126,12 @@ void SettingsPanel::ValidateDistanceInput() {
         entry.returnFocus();
         return;
     }
+    AcceptDistance(d);
+}
+
+void SettingsPanel::AcceptDistance(double d) {
+    // The program's own distance, checked for a route of its own, keeps its text and every digit.
+    if (Entry(PanelField::Distance).storedValueShown()) return;
     ShowField(PanelField::Distance, d, profile_.distanceFormat);
 }
 

@@ -32,8 +32,11 @@ void SettingsPanel::ConvertInputOrigin(int clickedOrigin) {
     draftSim().InitialStateFromInputs();
     ReadOriginOptions();
     draftSim().ConvertInputOrigin();
+    // The converted start is checked as a typed one: a distance inside the new origin's body, which
+    // typed the box refuses, is refused as the box is left or a command takes it.
     for (const PanelField field : kOriginRows) {
         ShowField(field, FieldValue(field), profile_.rows[static_cast<int>(field)].originFormat);
+        Entry(field).checkAsTyped();
     }
     panelActive_ = true;
     DrawSettingsPreview();

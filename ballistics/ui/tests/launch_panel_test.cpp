@@ -13,7 +13,9 @@
 #include <QApplication>
 #include <QTest>
 
+#include <cmath>
 #include <optional>
+#include <string>
 
 namespace ballistics {
 namespace {
@@ -108,8 +110,6 @@ TEST_P(PanelBoxes, KeepTheirValueOrWarnAndClampToTheLimit) {
     EXPECT_EQ(panel().entry(c.row).text(), QString::fromUtf8(c.shown));
 }
 
-const double kFifteenKmS = 15 / kSurfaceCircularSpeedKmS;
-
 INSTANTIATE_TEST_SUITE_P(
     Limits, PanelBoxes,
     ::testing::Values(
@@ -118,7 +118,6 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{"HeightInKmAboveTheLimit", PanelRow::Height, false, "127500", kHeightRangeSi, 20, "127400"},
         BoxCase{"HeightInKmKeepsWholeKilometres", PanelRow::Height, false, "700.4", {}, 700.0 / 6370, "700"},
         BoxCase{"SpeedAboveTwo", PanelRow::Speed, true, "2.5", kSpeedRangeNatural, 2, "2.0"},
-        BoxCase{"SpeedInKmSAboveFifteenFromTheSurface", PanelRow::Speed, false, "16", kSpeedRangeSi, kFifteenKmS, "15.0"},
         BoxCase{"SpeedKeepsTheTypedValue", PanelRow::Speed, true, "1.234567", {}, 1.234567, "1.23457"},
         BoxCase{"DragAboveTen", PanelRow::Drag, true, "12", kDragRange, 10, "10.0"},
         BoxCase{"DragKeepsTwoDecimals", PanelRow::Drag, true, "1.234", {}, 1.23, "1.23"},
@@ -214,19 +213,56 @@ TEST_F(LaunchPanelTest, AHeightBeyondTheLimitIsHeldThereAlsoWhenItsBarStandsAtTh
     EXPECT_EQ(panel().entry(PanelRow::Height).text(), QStringLiteral("20.000"));
 }
 
-TEST_F(LaunchPanelTest, ASpeedInKmSAboveTheLimitHighUpIsHeldAtTwoLocalCircularSpeeds) {
+// In km/s the speed's limit is 2 local circular speeds, 2 x 7.905 / sqrt(1 + h): the message names
+// it as the box takes it typed, in three decimals not above it, and a speed beyond is held there.
+struct KmSLimitCase {
+    const char* name;
+    const char* height;    // km
+    const char* accepted;  // taken with no message
+    const char* refused;
+    const char* named;  // the limit the message names and the box then shows
+};
+
+void PrintTo(const KmSLimitCase& c, std::ostream* os) { *os << c.name; }
+
+class SpeedLimitInKmS : public LaunchPanelTest, public ::testing::WithParamInterface<KmSLimitCase> {};
+
+TEST_P(SpeedLimitInKmS, IsTheLimitTheBoxTakes) {
+    const KmSLimitCase& c = GetParam();
     useUnits(false);
-    enter(PanelRow::Height, QStringLiteral("1274"));  // 0.2 planet radii: 2 x 7.905 / sqrt(1.2) = 14.43 km/s
-    ctx_.scripted().answerMessage(Dialogs::Answer::Ok);
+    activate();
+    retype(PanelRow::Height, c.height);
+    const double kmS = kSurfaceCircularSpeedKmS / std::sqrt(1 + value(PanelRow::Height));
+    const QLineEdit& box = panel().entry(PanelRow::Speed).box();
     ctx_.scripted().clearCalls();
-    enter(PanelRow::Speed, QStringLiteral("16"));
+    retype(PanelRow::Speed, c.accepted);
+    EXPECT_TRUE(ctx_.scripted().calls().empty()) << "a message for " << c.accepted;
+    EXPECT_DOUBLE_EQ(value(PanelRow::Speed), std::stod(c.accepted) / kmS);
+
+    ctx_.scripted().answerMessage(Dialogs::Answer::Ok);
+    retype(PanelRow::Speed, c.refused);
     ASSERT_EQ(ctx_.scripted().calls().size(), 1u);
     EXPECT_EQ(ctx_.scripted().calls()[0].text,
-              QString::fromUtf8("Допустимые значения лежат в интервале от 0.0 до 14.432 km/s"));
+              QString::fromUtf8("Допустимые значения лежат в интервале от 0.0 до %1 km/s").arg(QLatin1String(c.named)));
+    EXPECT_EQ(box.text(), QLatin1String(c.named));
     EXPECT_DOUBLE_EQ(value(PanelRow::Speed), 2);
-    enter(PanelRow::Speed, panel().entry(PanelRow::Speed).text());  // leaving again: no second warning
+    EXPECT_EQ(panel().bar(PanelRow::Speed).value(), 20000);
+
+    // The end named, typed, is taken; leaving the box as the message left it warns no more.
+    ctx_.scripted().clearCalls();
+    retype(PanelRow::Speed, c.named);
+    EXPECT_TRUE(ctx_.scripted().calls().empty()) << "the end the message named was refused";
     EXPECT_LE(value(PanelRow::Speed), 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Heights, SpeedLimitInKmS,
+    ::testing::Values(KmSLimitCase{"FromTheSurface", "0", "15.8", "15.811", "15.81"},
+                      // 2 x 7.905 / sqrt(1.2) = 14.43235
+                      KmSLimitCase{"AFifthOfARadiusUp", "1274", "14.43", "16", "14.432"},
+                      // 2 x 7.905 / sqrt(1.5) = 12.90881: 12.909 would be refused typed
+                      KmSLimitCase{"HalfARadiusUp", "3185", "12.908", "12.909", "12.908"}),
+    [](const ::testing::TestParamInfo<KmSLimitCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LaunchPanelTest, TheElementLabelsShowTheEnteredOrbitInEitherUnits) {
     // The default list leaves its last launch entered: speed 1.25 at 45 degrees from the surface.

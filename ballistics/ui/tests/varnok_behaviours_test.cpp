@@ -2,6 +2,8 @@
 
 #include "ballistics/ui/tests/varnok_window_fixture.h"
 
+#include <QApplication>
+
 #include "ballistics/ui/launch_panel_texts.h"
 #include "common/testing/bar_return_checks.h"
 #include "common/testing/entry_command_checks.h"
@@ -87,6 +89,8 @@ protected:
         // launches anew.
         u.commandsElsewhere = {tessmoor::printDialogStart(ctx_, window())};
         u.noRefusedTogether = "the panel's Ok refuses only a full list, which no box's value makes";
+        u.noWrittenRefusals = "a units change and a new height write the boxes with the same values in other "
+                              "units, and the boxes check the value, not its units; Предуст. writes the defaults";
         u.record = [this] { return record(); };
         u.tick = [this] { tickAFlight(); };
         // With the panel open nothing draws the scene again but an uncovered window's repaint: the

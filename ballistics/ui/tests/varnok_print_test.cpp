@@ -21,6 +21,8 @@
 #include "common/testing/file_size_limit.h"
 #include "common/testing/pdf_page.h"
 #include "common/testing/pdf_words.h"
+#include "common/testing/print_dialog_tab_checks.h"
+#include "common/testing/second_figure_checks.h"
 #include "common/ui/print_dialog.h"
 #include "common/ui/tests/print_dialog_fakes.h"
 
@@ -59,6 +61,17 @@ protected:
     QString dataPath(const char* name) { return ctx_.pathInProgramFolder(QString::fromUtf8(name)); }
     static QByteArray contents(const QString& path) { return tessmoor::testing::FileContents(path); }
     const tessmoor::PrintHostState& printState() { return window().printing().printState(); }
+    // The launches fly on for a few ticks, started when they stand still.
+    void runAWhile() {
+        if (!window().running()) window().Go();
+        for (int i = 0; i < 3; ++i) window().Tick();
+    }
+    // Начать, the launches a while, Закончить: one figure on the sheet.
+    void printAFigure() {
+        QTest::mouseClick(dialogChild<QPushButton>("Command_Print"), Qt::LeftButton);
+        runAWhile();
+        QTest::mouseClick(dialogChild<QPushButton>("Command_End"), Qt::LeftButton);
+    }
 
     tessmoor::PrintDialog* dialog = nullptr;
     QString pdfPath;
@@ -426,17 +439,32 @@ TEST_F(VarnokPrintTest, DataFileStartLeftWithCancelLeavesTheDialogAsBefore) {
 }
 
 TEST_F(VarnokPrintTest, ADataFileEndsWithItsFigureWhateverItsBoxShows) {
-    tessmoor::expectADataFileEndsWithItsFigure(ctx_, *dialog, ctx_.currentFolder(), [this] {
-        if (!window().running()) window().Go();
-        for (int i = 0; i < 3; ++i) window().Tick();
-    });
+    tessmoor::expectADataFileEndsWithItsFigure(ctx_, *dialog, ctx_.currentFolder(), [this] { runAWhile(); });
+}
+
+TEST_F(VarnokPrintTest, ADataFileEndsWithTheDialogsCloseWhateverItsBoxShows) {
+    tessmoor::expectADataFileEndsWithTheDialogsClose(ctx_, *dialog, ctx_.currentFolder(), [this] { runAWhile(); });
+}
+
+TEST_F(VarnokPrintTest, ADataFileEndedByAFullDiskFreesTheButtons) {
+    tessmoor::expectADataFileEndedByAFullDiskFreesTheButtons(ctx_, *dialog, ctx_.currentFolder(),
+                                                             [this] { runAWhile(); });
 }
 
 TEST_F(VarnokPrintTest, ASizeTypedWhileAFigureIsDrawnLaysOutTheNextFigure) {
-    tessmoor::expectASizeTypedWhileAFigureIsDrawnLaysOutTheNextOne(*dialog, pdfPath, [this] {
-        if (!window().running()) window().Go();
-        for (int i = 0; i < 3; ++i) window().Tick();
-    });
+    tessmoor::expectASizeTypedWhileAFigureIsDrawnLaysOutTheNextOne(*dialog, pdfPath, [this] { runAWhile(); });
+}
+
+// Начать, Старт, a while of the launch, Закончить: one figure; the Print menu brings the teacher
+// back for the next.
+TEST_F(VarnokPrintTest, AFigureWithNoRoomLeftBeginsTheNextPage) {
+    tessmoor::expectAFigureWithNoRoomLeftBeginsTheNextPage(
+        *dialog, ctx_.scripted(), pdfPath, [this] { printAFigure(); },
+        [this] { window().printing().ShowPrintDialog(); });
+}
+
+TEST_F(VarnokPrintTest, TabWalksThePrintDialogAndLeavesItsTextBoxes) {
+    tessmoor::expectTabWalksThePrintDialog(*dialog, pdfPath, [this] { printAFigure(); });
 }
 
 // Начать, Старт, one launch flown, Закончить and Послать на принтер, under a limit on file size.
@@ -447,29 +475,6 @@ TEST_F(VarnokPrintTest, ASheetThatCannotBeWrittenWholeIsToldAndTheOlderPdfStays)
         runToStop();
         QTest::mouseClick(dialogChild<QPushButton>("Command_End"), Qt::LeftButton);
     });
-}
-
-// Закрыть only hides the dialog: the data file stays open and the flights go on writing rows
-// until the restart button finishes the file.
-TEST_F(VarnokPrintTest, CloseWhileWritingKeepsTheRowsComingUntilRestartFinishesTheFile) {
-    dialogChild<QCheckBox>("Check_Write")->click();
-    ctx_.scripted().answerInput(QStringLiteral("part.dat"));
-    dialogChild<QPushButton>("Command_Print")->click();
-    window().Go();
-    for (int i = 0; i < 3; ++i) window().Tick();
-    dialogChild<QPushButton>("Command_Cancel")->click();
-    EXPECT_FALSE(dialog->isVisible());
-    EXPECT_TRUE(window().printing().dataFileOpen());
-    EXPECT_EQ(contents(dataPath("part.dat")).count("\r\n"), 1 + 9 * model().run.SubstepsPerDraw);
-    for (int i = 0; i < 3; ++i) window().Tick();
-    EXPECT_EQ(contents(dataPath("part.dat")).count("\r\n"), 1 + 18 * model().run.SubstepsPerDraw);
-    window().Restart();
-    EXPECT_FALSE(window().printing().dataFileOpen());
-    EXPECT_TRUE(dialog->isVisible());
-    const QByteArray finished = contents(dataPath("part.dat"));
-    window().Go();
-    for (int i = 0; i < 3; ++i) window().Tick();
-    EXPECT_EQ(contents(dataPath("part.dat")), finished);
 }
 
 TEST_F(VarnokPrintTest, ADataFileBeingWrittenWhenTheProgramEndsIsKeptWhole) {

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -162,6 +164,35 @@ TEST(FormatNumber, ReadsBackInItsLocaleToWithinHalfTheLastDecimal) {
                 ASSERT_LE(std::fabs(*back - value), 0.5 * std::pow(10.0, -decimals) + 1e-14 * magnitude)
                     << value << " " << pattern << " -> " << text;
             }
+        }
+    }
+}
+
+// The end a message names is one the box takes: `end` as written when that is taken, else one
+// unit of the last digit lower; either way within one unit of the end.
+TEST(UpperEndShown, IsTheLargestTextOfThePatternTheBoxTakes) {
+    struct Case {
+        const char* name;
+        double end;
+        const char* pattern;
+        const char* point;  // the text with a decimal point
+    };
+    const Case cases[] = {
+        {"written as it is", 2 * 7.905, "#0.0##", "15.81"},
+        {"rounded down", 2 * 7.905 / std::sqrt(1.5), "#0.0##", "12.908"},  // 12.90881
+        {"already below", 2 * 7.905 / std::sqrt(1.2), "#0.0##", "14.432"},  // 14.43235
+        {"whole kilometres down", 0.1 * 6370 * 1.1, "###0", "700"},         // 700.7
+        {"whole kilometres as they are", 0.1 * 6370 * 2, "###0", "1274"},
+    };
+    for (const Case& c : cases) {
+        for (const bool comma : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (comma ? ", decimal comma" : ""));
+            const double end = c.end;
+            const std::string text =
+                upperEndShown(c.end, c.pattern, comma, [end](double typed) { return !(typed > end); });
+            std::string expected = c.point;
+            if (comma) std::replace(expected.begin(), expected.end(), '.', ',');
+            EXPECT_EQ(text, expected);
         }
     }
 }

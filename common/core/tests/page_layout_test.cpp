@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -133,6 +135,43 @@ TEST(PageLayoutFigure, OnAUsedSheetTheTopMarginNoLongerMovesTheCursor) {
     p.layout.layoutFigure(typed);
     EXPECT_EQ(p.layout.cursorTwips(), 6140);
     EXPECT_EQ(p.host.PrintFigTop, 3070);
+}
+
+// At 720 dpi: the page is 16678 twips high and a bottom margin of 2.5 cm is 1420 twips, so a box
+// may end at 15258 twips; a box of 10 cm is 5680 twips high.
+struct FitCase {
+    const char* name;
+    std::int64_t cursorTwips;
+    std::int64_t aboveBoxTwips;  // header and legend
+    bool fits;
+};
+
+class PageLayoutNextBox : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(PageLayoutNextBox, FitsWhenItEndsAboveTheBottomMargin) {
+    const FitCase& c = GetParam();
+    LoadedLayout p(720);
+    p.layout.setSheetFresh(false);
+    p.layout.moveCursorTwips(c.cursorTwips - p.layout.cursorTwips());
+    EXPECT_EQ(p.layout.nextBoxFits(c.aboveBoxTwips), c.fits);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PageLayoutNextBox,
+    ::testing::Values(FitCase{"endsOnTheMargin", 9578, 0, true}, FitCase{"endsATwipBelowIt", 9579, 0, false},
+                      FitCase{"itsHeaderPushesItBelow", 8578, 1001, false},
+                      FitCase{"startsBelowThePage", 17000, 0, false}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(PageLayoutFigure, ANewPageStartsAtTheTopMarginLikeAFreshSheet) {
+    LoadedLayout p(720);
+    p.layout.setSheetFresh(false);
+    p.layout.moveCursorTwips(14000);
+    p.layout.beginNewPage();
+    EXPECT_TRUE(p.layout.sheetFresh());
+    EXPECT_EQ(p.layout.cursorTwips(), 1140);
+    EXPECT_EQ(p.host.PrintFigTop, 570);
+    EXPECT_EQ(p.layout.maxHeightLabel(), "max 24.5");
 }
 
 TEST(PageLayoutCursor, HeaderMovesFromTheFirstCursorByAThousandTwips) {
@@ -293,6 +332,32 @@ TEST(PageComposerLegend, SamplesFollowTheirTextsAndTheCursorMoves450Twips) {
     EXPECT_EQ(texts[2].points[0].x, x + 620 + 360 + 200);
     EXPECT_EQ(s.layout.cursorTwips(), 1590);
     EXPECT_EQ(s.host.PrintFigTop, 795);
+}
+
+// What the layout reckons a header and a legend take above the box is what printing them moves
+// the cursor, on a fresh sheet and on a used one.
+TEST(PageComposerHead, TheHeadReckonedIsTheHeadPrinted) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> header;
+        bool legend;
+        bool fresh;
+    };
+    const Case cases[] = {{"headerOnAFreshSheet", "program", false, true},
+                          {"headerOnAUsedSheet", "program", false, false},
+                          {"emptyHeaderOnAUsedSheet", "", false, false},
+                          {"legendAlone", std::nullopt, true, false},
+                          {"headerAndLegend", "program", true, false},
+                          {"nothing", std::nullopt, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ComposedSheet s;
+        s.layout.setSheetFresh(c.fresh);
+        const std::int64_t before = s.layout.cursorTwips();
+        if (c.header) s.composer.printHeader(*c.header, kHeaderFont);
+        if (c.legend) s.composer.printLegend(twoSampleLegend());
+        EXPECT_EQ(PageComposer::headTwips(c.header, c.legend, c.fresh), s.layout.cursorTwips() - before);
+    }
 }
 
 TEST(PageComposerLegend, LegendWiderThanABoxAndAFifthIsSetIn9Points) {

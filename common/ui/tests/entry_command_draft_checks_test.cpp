@@ -11,6 +11,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest-spi.h>
@@ -33,7 +34,8 @@ enum class Leak {
     PictureDrawsTheDraft, // the main picture draws the panel's draft
     TickTakesTheDraft,    // the run's tick reads the panel's draft
     CloseRestoresACopy,   // Close puts back the radius kept when the panel was shown
-    HookLatchesAFlag      // a radius typed on the way below 0.01 marks the star a point for good
+    HookLatchesAFlag,     // a radius typed on the way below 0.01 marks the star a point for good
+    DoubledUnchecked      // the radius the panel doubles is shown unchecked
 };
 
 // A star's radius typed in an input panel of the main window; a picture of the star drawn from
@@ -62,6 +64,9 @@ public:
         auto* close = new QPushButton(QStringLiteral("Закрыть"), panel_);
         close->setObjectName(QStringLiteral("Command_Close"));
         close->setGeometry(80, 40, 90, 25);
+        double_ = new QPushButton(QStringLiteral("x2"), panel_);
+        double_->setObjectName(QStringLiteral("Command_Double"));
+        double_->setGeometry(0, 80, 70, 25);
 
         NumericEntryConfig config;
         config.minimum = 0.01;
@@ -99,6 +104,13 @@ public:
             panel_->hide();
             redraw();
         });
+        // The panel's own conversion of the radius it enters, as an origin or units change writes
+        // a box: the program's value, checked as a typed one.
+        QObject::connect(double_, &QPushButton::clicked, panel_, [this] {
+            draft_ *= 2;
+            entry_->showStoredValue(draft_, kRadiusFormat);
+            if (leak_ != Leak::DoubledUnchecked) entry_->checkAsTyped();
+        });
         QObject::connect(close, &QPushButton::clicked, panel_, [this] {
             if (leak_ == Leak::CloseRestoresACopy) radius_ = shownRadius_;
             panel_->hide();
@@ -120,7 +132,18 @@ public:
                 .tick = [this] { tick(); },
                 .redraw = [this] { redraw(); },
                 .hidePanel = [this] { panel_->findChild<QPushButton*>(QStringLiteral("Command_Close"))->click(); },
-                .cancelPanel = [this] { panel_->findChild<QPushButton*>(QStringLiteral("Command_Close"))->click(); }};
+                .cancelPanel = [this] { panel_->findChild<QPushButton*>(QStringLiteral("Command_Close"))->click(); },
+                .writtenRefusals = {{.name = "0.07 typed and doubled",
+                                     .box = QStringLiteral("Text_Radius"),
+                                     .enter =
+                                         [this] {
+                                             box_->selectAll();
+                                             QTest::keyClicks(box_, QStringLiteral("0.07"));
+                                             QTest::keyClick(box_, Qt::Key_Return);
+                                             clickAsTeacher(ctx_.scripted(), *double_);
+                                         },
+                                     .message = kRadiusMessage,
+                                     .bound = 0.1}}};
     }
 
 private:
@@ -155,6 +178,7 @@ private:
     QWidget window_;
     PictureBox* picture_ = nullptr;
     QPushButton* restart_ = nullptr;
+    QPushButton* double_ = nullptr;
     QWidget* panel_ = nullptr;
     QLineEdit* box_ = nullptr;
     NumericEntry* entry_ = nullptr;
@@ -230,28 +254,35 @@ INSTANTIATE_TEST_SUITE_P(
         LeakCase{"CloseRestoresACopy", Leak::CloseRestoresACopy,
                  "ACancelAfterACommitFromOutsideThePanelKeepsWhatRuns", "the cancel brought back"},
         LeakCase{"HookLatchesAFlag", Leak::HookLatchesAFlag, "AKeystrokeInPassingChangesNoState",
-                 "reached the record"}),
+                 "reached the record"},
+        LeakCase{"DoubledUnchecked", Leak::DoubledUnchecked, "AValueRefusedTypedIsRefusedWhenTheProgramWritesIt",
+                 "message was not shown"}),
     [](const ::testing::TestParamInfo<LeakCase>& info) { return std::string(info.param.name); });
 
-// A window that leaves out the record, the route that hides its panel or its cancel says why.
-TEST(EntryCommandChecks, AWindowWithoutARecordAHidingRouteOrACancelMustSayWhy) {
+// A window that leaves out the record, the route that hides its panel, its cancel or the routes
+// by which the program writes its boxes says why.
+TEST(EntryCommandChecks, AWindowThatLeavesOutARecordARouteOrACancelMustSayWhy) {
     TestAppContext ctx;
     ToyProgram toy(ctx, Leak::None);
     EntryCommandWindow w = toy.declaration();
     w.record = {};
     w.hidePanel = {};
     w.cancelPanel = {};
+    w.writtenRefusals = {};
     EXPECT_TRUE(anyNames(failuresOf("ATypedValueIsThePanelsDraftThatNoTickOrRedrawReads", w), "declares no record"));
     EXPECT_TRUE(anyNames(failuresOf("AKeystrokeInPassingChangesNoState", w), "declares no record"));
     EXPECT_TRUE(anyNames(failuresOf("APanelHiddenWithATypedValueDropsIt", w), "declares no route"));
     EXPECT_TRUE(anyNames(failuresOf("ACancelAfterACommitFromOutsideThePanelKeepsWhatRuns", w), "declares no cancel"));
+    EXPECT_TRUE(anyNames(failuresOf("AValueRefusedTypedIsRefusedWhenTheProgramWritesIt", w), "writes a box"));
     w.noRecord = "no run";
     w.noHidePanel = "the boxes lie in the window itself";
     w.noCancelPanel = "the panel has no cancel";
+    w.noWrittenRefusals = "the program writes the box only with the record's value";
     EXPECT_TRUE(failuresOf("ATypedValueIsThePanelsDraftThatNoTickOrRedrawReads", w).empty());
     EXPECT_TRUE(failuresOf("AKeystrokeInPassingChangesNoState", w).empty());
     EXPECT_TRUE(failuresOf("APanelHiddenWithATypedValueDropsIt", w).empty());
     EXPECT_TRUE(failuresOf("ACancelAfterACommitFromOutsideThePanelKeepsWhatRuns", w).empty());
+    EXPECT_TRUE(failuresOf("AValueRefusedTypedIsRefusedWhenTheProgramWritesIt", w).empty());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "common/testing/test_app_context.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -880,6 +881,26 @@ TEST_F(ExampleManagerTest, ACustomSetWithALongCyrillicCommentOpensAgainAfterItsS
     ASSERT_EQ(rows().size(), 6);
     selectRow(5);
     EXPECT_EQ(comment(), longComment);
+}
+
+// Tab, as in every other box, moves on: Tab and Ctrl+Tab leave the comment editor for the next
+// control and Shift+Tab comes back, and the comment saved holds no tab the keys put there.
+TEST_F(ExampleManagerTest, TabLeavesTheCommentEditorWithoutTypingIntoIt) {
+    QPlainTextEdit* editor = editorOfANewExample();
+    manager->activateWindow();
+    ASSERT_TRUE(tessmoor::testing::waitPatientlyForActive(manager.get()));
+    editor->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(editor, QStringLiteral("orbit"));
+    for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+        SCOPED_TRACE(modifiers.toInt());
+        ASSERT_EQ(QApplication::focusWidget(), editor);
+        QTest::keyClick(editor, Qt::Key_Tab, modifiers);
+        EXPECT_NE(QApplication::focusWidget(), editor);
+        EXPECT_EQ(editor->toPlainText(), QStringLiteral("orbit"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    }
+    click("Command_OK");
+    EXPECT_EQ(manager->exampleSet().examples.back().comment, "orbit");
 }
 
 // The comment editor takes no more characters than a set keeps: a key or a paste that would go

@@ -11,6 +11,7 @@
 #include "common/testing/figure_box_checks.h"
 #include "common/testing/pdf_words.h"
 #include "common/testing/test_app_context.h"
+#include "common/testing/typed_size_checks.h"
 #include "common/ui/tests/print_dialog_fakes.h"
 
 #include <QPushButton>
@@ -115,7 +116,8 @@ TEST(FigureClip, ALiveRunDrawsNothingWhileTheNoRoomMessageOfAFinishedFigureStand
 
     bool pageWhileMessage = false;
     int messages = 0;
-    // Two figures of the default size fill the sheet: the second one's finish says so.
+    // Two figures 8 cm high fill the sheet: the second one's finish says so.
+    typeASize(dialog, "Text_Height", "8");
     for (int figure = 0; figure < 2; ++figure) {
         QTest::mouseClick(start, Qt::LeftButton);
         Canvas* page = dialog.activePage();

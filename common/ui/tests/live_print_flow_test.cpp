@@ -44,7 +44,8 @@ constexpr int kSteps = 40;
 class DiagonalLiveHost : public LivePrintHost {
 public:
     explicit DiagonalLiveHost(AppContext& ctx)
-        : dataFile(ctx, DataFileSettings{{"X1", "Y1", "X2", "Y2"}, QStringLiteral("tors.dat"), QStringLiteral("Print Job")}) {}
+        : dataFile(ctx, DataFileSettings{{"X1", "Y1", "X2", "Y2"}, QStringLiteral("tors.dat"), QStringLiteral("Print Job")},
+                   *this) {}
 
     PrintHostState state;
     PrintDialog* dialog = nullptr;
@@ -525,20 +526,29 @@ TEST_F(LivePrintFlowTest, PrintMenuWithoutAPrinterSaysHowToInstallOne) {
 
 // Each box speaks one language: a host that asks the file's name in Russian still shows "Disk full"
 // under "Print Job", and the note that follows it is English; the refusal of a file another program
-// writes follows the title of its box.
+// writes follows the title of its box. The host hears that the full disk ended its file, once.
 TEST(DataFileBoxes, TheNoteAndTheRefusalSpeakTheLanguageOfTheirBox) {
     TestAppContext ctx;
+    testing::FakeLiveHost host;
+    int endsHeard = 0;
+    host.listenForDataFileEnd([&endsHeard] { ++endsHeard; });
     LiveDataFile file(ctx, DataFileSettings{{"X", "Y"}, QStringLiteral("rows.dat"), QStringLiteral("Print Job"),
-                                            QStringLiteral("Введите имя для файла данных:")});
+                                            QStringLiteral("Введите имя для файла данных:")},
+                      host);
     ctx.scripted().answerInput(QStringLiteral("rows.dat"));
     ASSERT_TRUE(file.open());
     const std::array<double, 2> row{1.0, 2.0};
+    file.writeRow(row);
+    EXPECT_EQ(endsHeard, 0);
     ctx.scripted().answerMessage(Dialogs::Answer::Ok);
     {
         const testing::FileSizeLimit diskFull(
             static_cast<std::size_t>(QFileInfo(ctx.currentFolder() + QStringLiteral("/rows.dat")).size()));
         file.writeRow(row);
+        file.writeRow(row);
     }
+    EXPECT_FALSE(file.isOpen());
+    EXPECT_EQ(endsHeard, 1);
     EXPECT_EQ(ctx.scripted().calls().back().title, QStringLiteral("Print Job"));
     EXPECT_EQ(ctx.scripted().calls().back().text,
               QStringLiteral("Disk full\n\nThe data file rows.dat keeps the rows written so far; no further rows are "

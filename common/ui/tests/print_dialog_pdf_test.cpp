@@ -6,6 +6,7 @@
 #include "common/testing/patient_wait.h"
 #include "common/testing/pdf_page.h"
 #include "common/testing/pdf_words.h"
+#include "common/testing/second_figure_checks.h"
 #include "common/testing/test_app_context.h"
 #include "common/ui/tests/print_dialog_fakes.h"
 #include "common/ui/tests/printed_sheet.h"
@@ -103,6 +104,19 @@ TEST_F(PrintDialogPdfTest, FigureTooLargeForThePageGivesItsMessageAndPrintsNothi
     child<QPushButton>("Command_Eject")->click();
     EXPECT_FALSE(QFile::exists(pdfPath));
     EXPECT_TRUE(dialog->layout()->sheetFresh());
+}
+
+// Two figures of 8 cm fill the sheet; the third, started after the no-room message, begins the
+// second page whole instead of running off the first.
+TEST_F(PrintDialogPdfTest, AFigureWithNoRoomLeftBeginsTheNextPage) {
+    expectAFigureWithNoRoomLeftBeginsTheNextPage(
+        *dialog, ctx.scripted(), pdfPath,
+        [this] {
+            host.viewSelected = true;
+            host.state.PrintTargetTime = RunTime{0, 3, 50};
+            QTest::mouseClick(child<QPushButton>("Command_Print"), Qt::LeftButton);
+        },
+        [] {});
 }
 
 }  // namespace

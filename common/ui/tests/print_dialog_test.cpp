@@ -4,8 +4,12 @@
 #include "common/testing/frame_buttons.h"
 #include "common/testing/named_child.h"
 #include "common/testing/patient_wait.h"
+#include "common/testing/print_dialog_tab_checks.h"
+#include "common/testing/second_figure_checks.h"
+#include "common/testing/typed_size_checks.h"
 #include "common/testing/scripted_dialogs.h"
 #include "common/testing/test_app_context.h"
+#include "common/testing/tool_output.h"
 #include "common/ui/numeric_entry.h"
 #include "common/ui/print_dialog_sheet.h"
 #include "common/ui/print_dialog_widgets.h"
@@ -32,6 +36,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace tessmoor {
 namespace {
@@ -187,6 +192,13 @@ TEST_F(PrintDialogTest, CancellingThePrinterChoiceAtLoadShowsNothing) {
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_FALSE(dialog->isLoaded());
     EXPECT_EQ(host.calls, (std::vector<std::string>{"flagNoView", "hostWindow"}));
+}
+
+// The dialog opens on Начать; Tab goes Начать, Закрыть, the header's tick and box, the caption's
+// tick and box, and out of each box without typing into it.
+TEST_F(PrintDialogTest, TabWalksTheDialogFromStartAndLeavesItsTextBoxes) {
+    load();
+    expectTabWalksThePrintDialog(*dialog, pdfPath, [this] { startReplay(30); });
 }
 
 TEST_F(PrintDialogTest, UnitsCarryTheFigureThroughPrinterPixels) {
@@ -514,6 +526,42 @@ TEST_F(PrintDialogTest, StoppedSecondFigureLeavesTheFirstOnTheSheet) {
     EXPECT_TRUE(QFile::exists(pdfPath));
 }
 
+// A figure begun on a new page and stopped with Close takes its page off with it: the sheet
+// sent holds the two figures of its first page and no blank second one.
+TEST_F(PrintDialogTest, AFigureStoppedOnANewPageLeavesNoPageBehind) {
+    load();
+    typeASize(*dialog, "Text_Height", "8");
+    startReplay(20);
+    ctx.scripted().answerMessage(Dialogs::Answer::Ok);
+    host.viewSelected = true;
+    dialog->ringReset();
+    startReplay(20);
+    ASSERT_EQ(ctx.scripted().pendingAnswers(), 0u) << "no word of the full sheet";
+    const std::int32_t cursorOnTheFullSheet = host.state.PrintFigTop;
+    host.viewSelected = true;
+    ctx.scripted().answerMessage(Dialogs::Answer::Ok);
+    dialog->ringReset();
+    // Stopped, the figure leaves the sheet as full as it was, and the layout says so once more.
+    bool closed = false;
+    ctx.setProcessEventsHook([&] {
+        if (std::exchange(closed, true)) return;
+        ctx.scripted().answerMessage(Dialogs::Answer::Yes);
+        ctx.scripted().answerMessage(Dialogs::Answer::Ok);
+        button("Command_Cancel")->click();
+    });
+    startReplay(20);
+    ctx.setProcessEventsHook({});
+    EXPECT_EQ(ctx.scripted().pendingAnswers(), 0u);
+    EXPECT_EQ(dialog->sheet()->pageCount(), 1u);
+    EXPECT_EQ(host.state.PrintFigTop, cursorOnTheFullSheet);
+    EXPECT_FALSE(dialog->layout()->sheetFresh());
+    dialog->showDialog();
+    button("Command_Eject")->click();
+    const auto pages = testing::ToolOutput(QStringLiteral("pdfinfo"), {pdfPath});
+    ASSERT_TRUE(pages.has_value());
+    EXPECT_TRUE(QString::fromUtf8(*pages).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+}
+
 TEST_F(PrintDialogTest, CloseDeclinedKeepsTheReplayGoing) {
     load();
     ctx.setProcessEventsHook([&] {
@@ -796,6 +844,30 @@ TEST_F(LivePrintDialogTest, StartArmsPrintingAndRingsTheHostEndFinishesTheFigure
     child<QPushButton>("Command_Eject")->click();
     EXPECT_TRUE(QFile::exists(pdfPath));
     EXPECT_FALSE(child<QPushButton>("Command_Eject")->isEnabled());
+}
+
+// A live dialog's round goes through Закончить too, once a figure is under way.
+TEST_F(LivePrintDialogTest, TabWalksTheDialogFromStartAndLeavesItsTextBoxes) {
+    load(testing::configWithTexts());
+    expectTabWalksThePrintDialog(*dialog, pdfPath, [this] {
+        child<QPushButton>("Command_Print")->click();
+        dialog->ringFinish();
+    });
+}
+
+// A live figure started after the no-room message begins the next page, whole.
+TEST_F(LivePrintDialogTest, AFigureWithNoRoomLeftBeginsTheNextPage) {
+    load(testing::configWithTexts());
+    expectAFigureWithNoRoomLeftBeginsTheNextPage(
+        *dialog, ctx.scripted(), pdfPath,
+        [this] {
+            QTest::mouseClick(child<QPushButton>("Command_Print"), Qt::LeftButton);
+            const PrintHostState& s = host.state;
+            dialog->activePage()->line(s.PrintFigLeft, s.PrintFigTop, s.PrintFigLeft + s.PrintFigWidth,
+                                       s.PrintFigTop + s.PrintFigHeight);
+            QTest::mouseClick(child<QPushButton>("Command_End"), Qt::LeftButton);
+        },
+        [] {});
 }
 
 TEST_F(LivePrintDialogTest, LegendBoxFollowsTheLineWidth) {

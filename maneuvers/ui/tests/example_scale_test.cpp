@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "common/ui/example_manager.h"
+#include "maneuvers/model/maneuver_example.h"
 #include "maneuvers/ui/tests/maneuver_window_fixture.h"
 
 namespace maneuvers {

@@ -21,6 +21,7 @@ namespace maneuvers {
 namespace {
 
 using tessmoor::Dialogs;
+using tessmoor::IsSet;
 
 struct PanelCase {
     const char* name;
@@ -581,6 +582,9 @@ protected:
         };
         u.noCancelPanel = "the panel has no cancel: Ok and Добавить take its values, and a window event closes it "
                           "without them (the route that hides it)";
+        u.noWrittenRefusals = "a units change and a new height write the boxes with the same values in other units, "
+                              "and the boxes check the value, not its units; the height the panel raises to clear "
+                              "the atmosphere and the maximum height raised to the station's stay within their ranges";
         u.prepare = [this] { defaultFlightWithThePanelOpen(); };
         // The print dialog's Start; the relative window's own items redraw its picture only, and its
         // context menu is the main window's.

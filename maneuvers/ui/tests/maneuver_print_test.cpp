@@ -17,7 +17,9 @@
 #include "common/testing/figure_box_checks.h"
 #include "common/testing/pdf_page.h"
 #include "common/testing/pdf_words.h"
+#include "common/testing/print_dialog_tab_checks.h"
 #include "common/testing/printer_choice_checks.h"
+#include "common/testing/second_figure_checks.h"
 #include "common/ui/example_manager.h"
 #include "common/ui/print_dialog.h"
 #include "common/ui/tests/print_dialog_fakes.h"
@@ -51,6 +53,15 @@ protected:
     void runTicks(int ticks) {
         if (!window().running()) window().Go();
         for (int i = 0; i < ticks; ++i) window().timer().tick();
+    }
+
+    // Начать, a while of the flight, the stretch marked from its beginning to its end: one figure.
+    void printAStretch() {
+        QTest::mouseClick(&dialogChild<QPushButton>("Command_Print"), Qt::LeftButton);
+        runTicks(30);
+        QTest::mouseClick(find<QPushButton>("Command_Begin"), Qt::LeftButton);
+        runTicks(100);
+        QTest::mouseClick(find<QPushButton>("Command_Begin"), Qt::LeftButton);
     }
 
     QString pdfPath;
@@ -95,6 +106,18 @@ TEST_F(ManeuverPrintTest, AMarkedStretchKeepsToTheFigureBox) {
         QTest::mouseClick(find<QPushButton>("Command_Begin"), Qt::LeftButton);
         return drawnIn;
     });
+}
+
+// Two stretches fill the sheet and the layout says so; the Print menu, and a third stretch begins
+// the second page, whole.
+TEST_F(ManeuverPrintTest, AFigureWithNoRoomLeftBeginsTheNextPage) {
+    tessmoor::expectAFigureWithNoRoomLeftBeginsTheNextPage(
+        program_->printDialog(), ctx_.scripted(), pdfPath, [this] { printAStretch(); },
+        [this] { find<QAction>("Mnu_Print")->trigger(); });
+}
+
+TEST_F(ManeuverPrintTest, TabWalksThePrintDialogAndLeavesItsTextBoxes) {
+    tessmoor::expectTabWalksThePrintDialog(program_->printDialog(), pdfPath, [this] { printAStretch(); });
 }
 
 // A printed picture's frame read back from the page: the outermost long lines of ink in the

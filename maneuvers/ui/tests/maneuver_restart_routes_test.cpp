@@ -14,6 +14,7 @@
 #include "common/testing/pdf_page.h"
 #include "common/testing/scripted_dialogs.h"
 #include "common/ui/print_dialog.h"
+#include "common/ui/tests/print_dialog_fakes.h"
 #include "maneuvers/model/maneuver_list.h"
 #include "maneuvers/ui/tests/maneuver_window_fixture.h"
 

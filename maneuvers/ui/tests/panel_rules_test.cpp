@@ -82,6 +82,10 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"atmosphere 1300 km held to 1274 km",
                   [](bool dc) { return ValidateAtmosphere(1300 / (2 * kEarthRadiusKm), kSI, 1, dc); },
                   "Допустимые значения лежат в интервале от 0 до 1274 км", "Высота атмосферы", 10000, "1274", "1274"},
+        // At a tenth of a radius up a tenth of the orbit radius is 700.7 km: 701 would be refused typed.
+        LimitCase{"atmosphere 800 km held to the 700 km the box takes",
+                  [](bool dc) { return ValidateAtmosphere(800 / (1.1 * kEarthRadiusKm), kSI, 0.1, dc); },
+                  "Допустимые значения лежат в интервале от 0 до 700 км", "Высота атмосферы", 10000, "700", "700"},
         LimitCase{"resistance 12 held to 10", [](bool dc) { return ValidateResistance(12, dc); },
                   "Допустимые значения лежат в интервале от 0 до 10", "Сопротивление воздуха:", 10000, "10.0", "10,0"},
         LimitCase{"resistance 2.5 kept", [](bool dc) { return ValidateResistance(2.5, dc); }, "", "", 2500, "2.5",

@@ -510,6 +510,30 @@ protected:
         u.noHidePanel = "the panel hides only by Ok and Выход, which check and take its boxes first; its "
                         "close box ends the program, and the example manager opens over it";
         u.noCancelPanel = "the panel has no cancel: Ok and Выход take its boxes, and its close box ends the program";
+        // A listed planet a twenty-fifth of its star, as a planet of an example file may be (the
+        // file takes any radius above zero), but big enough for its mass 0.0022 (0.7 sqrt(m) =
+        // 0.033): double-clicked, its radius is the box's, which typed takes no less than 0.05;
+        // moved to another place, so that Add has no near duplicate to refuse.
+        u.writtenRefusals = {
+            {.name = "a listed planet 0.04 of the star double-clicked and moved",
+             .box = QStringLiteral("Text_Radius"),
+             .enter =
+                 [this] {
+                     host.s.BodyRadius[3] = 0.04 * host.s.PlanetInputs.StarRadius;
+                     QListWidget& list = List();
+                     const QPoint row = list.visualItemRect(list.item(2)).center();
+                     QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, row);
+                     QTest::mouseDClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, row);
+                     ASSERT_EQ(Box("Radius").text(), QStringLiteral("0.04")) << "the double click loaded no planet";
+                     QLineEdit& position = Box("Position");
+                     position.selectAll();
+                     QTest::keyClicks(&position, QStringLiteral("137"));
+                     QTest::keyClick(&position, Qt::Key_Return);
+                 },
+             .message = QString::fromUtf8(
+                 "Допустимые значения радиуса планеты лежат в интервале от  0.05 до 1.0 радиуса звезды."),
+             .bound = 0.05},
+        };
         u.record = [this] { return testing::RecordOfTheRun(host.s); };
         // No view window stands in for the program here: the model's substeps run as a tick does.
         u.tick = [this] {

@@ -30,6 +30,7 @@
 #include "common/testing/entry_command_checks.h"
 #include "common/testing/example_route_checks.h"
 #include "common/testing/figure_box_checks.h"
+#include "common/testing/print_dialog_tab_checks.h"
 #include "common/testing/second_figure_checks.h"
 #include "common/ui/print_dialog.h"
 #include "common/ui/tests/print_dialog_fakes.h"
@@ -37,6 +38,7 @@
 #include "common/testing/printer_choice_checks.h"
 #include "common/testing/test_app_context.h"
 #include "common/testing/unsaved_set_quit_checks.h"
+#include "common/ui/picture_box.h"
 #include "planetsystem/model/morvane_example.h"
 #include "planetsystem/ui/morvane_panels.h"
 #include "planetsystem/ui/program.h"
@@ -62,6 +64,33 @@ protected:
             return made;
         });
         program->StartProgram();
+    }
+
+    // Пуск, 200 ticks, Пауза in `view`.
+    void RunAWhile(PlanetViewWindow& view) {
+        QPushButton& go = Child<QPushButton>(view, "Command_Go");
+        QTest::mouseClick(&go, Qt::LeftButton);
+        for (int tick = 0; tick < 200; ++tick) view.SimulationTick();
+        QTest::mouseClick(&go, Qt::LeftButton);
+    }
+
+    // The program started, its first view (`printedView`) run a while and its Файл > Печать
+    // chosen, printing to `pdfName` in the program's folder (`printedPdf`): the dialog, or null.
+    tessmoor::PrintDialog* StartRunAndPrint(const char* pdfName) {
+        Start({});
+        printedView = program->shownWindow();
+        if (!printedView) return nullptr;
+        RunAWhile(*printedView);
+        printedPdf = ctx.programFolder() + QLatin1Char('/') + QLatin1String(pdfName);
+        return OpenPrintDialog(*printedView, printedPdf);
+    }
+
+    // A new run, and Файл > Печать again with its interval accepted: the dialog comes in front.
+    void RunAWhileAndPrintAgain(PlanetViewWindow& view) {
+        RunAWhile(view);
+        ctx.scripted().answerMessage(Dialogs::Answer::Yes);
+        Child<QAction>(view, "Mnu_Print").trigger();
+        QApplication::processEvents();
     }
 
     // Файл > Печать of `view` with the interval run so far accepted and a 600 dpi PDF printer
@@ -98,6 +127,8 @@ protected:
     tessmoor::TestAppContext ctx;
     MorvanePanels* panels = nullptr;
     std::unique_ptr<MorvaneProgram> program;
+    PlanetViewWindow* printedView = nullptr;
+    QString printedPdf;
 };
 
 class MorvaneLeavingWithAnUnsavedSet : public MorvaneProgramTest,
@@ -538,29 +569,35 @@ TEST_F(MorvaneProgramTest, AFigurePrintedAfterARectangleZoomAboveTheStarKeepsToI
 // Пуск, a while, Пауза, Файл > Печать, Начать; then a new run and Файл > Печать again: the dialog,
 // activated as it comes in front, is ready for the next figure on the same sheet.
 TEST_F(MorvaneProgramTest, ASecondFigureFollowsTheFirstOnTheSameSheet) {
-    Start({});
-    PlanetViewWindow* view = program->shownWindow();
-    ASSERT_NE(view, nullptr);
-    QPushButton& go = Child<QPushButton>(*view, "Command_Go");
-    const auto runAWhile = [&] {
-        QTest::mouseClick(&go, Qt::LeftButton);
-        for (int tick = 0; tick < 200; ++tick) view->SimulationTick();
-        QTest::mouseClick(&go, Qt::LeftButton);
-    };
-    runAWhile();
-    const QString pdf = ctx.programFolder() + QStringLiteral("/two.pdf");
-    tessmoor::PrintDialog* dialog = OpenPrintDialog(*view, pdf);
+    tessmoor::PrintDialog* dialog = StartRunAndPrint("two.pdf");
     ASSERT_NE(dialog, nullptr);
     QPushButton& start = Child<QPushButton>(*dialog, "Command_Print");
     tessmoor::expectASecondFigureFollowsOnTheSameSheet(
-        *dialog, pdf, [&] { QTest::mouseClick(&start, Qt::LeftButton); },
+        *dialog, printedPdf, [&] { QTest::mouseClick(&start, Qt::LeftButton); },
         [&] {
-            runAWhile();
-            ctx.scripted().answerMessage(Dialogs::Answer::Yes);
-            Child<QAction>(*view, "Mnu_Print").trigger();
-            QApplication::processEvents();
+            RunAWhileAndPrintAgain(*printedView);
             EXPECT_TRUE(start.isEnabled()) << "the dialog shown again keeps Начать grey";
         });
+}
+
+// Two figures fill the sheet and the layout says so; a new run and Файл > Печать again: the third
+// figure begins the second page, whole.
+TEST_F(MorvaneProgramTest, AFigureWithNoRoomLeftBeginsTheNextPage) {
+    tessmoor::PrintDialog* dialog = StartRunAndPrint("three.pdf");
+    ASSERT_NE(dialog, nullptr);
+    tessmoor::expectAFigureWithNoRoomLeftBeginsTheNextPage(
+        *dialog, ctx.scripted(), printedPdf,
+        [&] { QTest::mouseClick(&Child<QPushButton>(*dialog, "Command_Print"), Qt::LeftButton); },
+        [&] { RunAWhileAndPrintAgain(*printedView); });
+}
+
+// Файл > Печать opens the dialog on Начать; Tab walks it and leaves its text boxes.
+TEST_F(MorvaneProgramTest, TabWalksThePrintDialogAndLeavesItsTextBoxes) {
+    tessmoor::PrintDialog* dialog = StartRunAndPrint("header.pdf");
+    ASSERT_NE(dialog, nullptr);
+    tessmoor::expectTabWalksThePrintDialog(*dialog, printedPdf, [&] {
+        QTest::mouseClick(&Child<QPushButton>(*dialog, "Command_Print"), Qt::LeftButton);
+    });
 }
 
 // The panel's boxes typed in and not left under the example manager's new example, which is
@@ -613,6 +650,9 @@ protected:
         u.noHidePanel = "the panel hides only by Ok and Выход, which check and take its boxes first; its "
                         "close box ends the program, and the example manager opens over it";
         u.noCancelPanel = "the panel has no cancel: Ok and Выход take its boxes, and its close box ends the program";
+        u.noWrittenRefusals = "a listed planet double-clicked, the program's route into the rows, is declared with "
+                              "the panel's own commands (MorvaneEntryCommands), whose commit the manager's new "
+                              "example makes alike";
         u.record = [this] { return testing::RecordOfTheRun(program->sim()); };
         // The view window of the frames chosen is hidden while the panel is open; it ticks and
         // draws from the record as its timer and a restored window would.

@@ -41,6 +41,8 @@ protected:
         u.runState = [&w] { return QStringLiteral("running %1").arg(w.running()); };
         u.noCommandsElsewhere = "the orbit-set windows run orbits of their own panels, not this box's axis";
         u.noRefusedTogether = "the window has one box";
+        u.noWrittenRefusals = "the box shows only the run's own orbit (a quantity chosen, the bar moved), one of the "
+                              "bar's speeds, whose axis and period the box's limits are";
         u.record = [this, &w] { return periodLawRecord(w.state(), program_->shared()); };
         // The run started where it stands, as Go's click does after its commit, and a few frames.
         u.tick = [&w] {
@@ -100,6 +102,8 @@ protected:
         };
         u.noCommandsElsewhere = "the panel lies in its orbit-set window, whose orbits no other window runs";
         u.noRefusedTogether = "the panel's Ok takes any values its boxes take";
+        u.noWrittenRefusals = "a quantity chosen puts the bar at its design value and the bar writes within the "
+                              "box's range; the program converts no value into the box";
         u.noHidePanel = "the orbit reaches the list only through the panel's own Add: hidden (Закрыть, an example), "
                         "nothing runs it, and the window's Пуск and Рестарт take no draft of the panel";
         u.noCancelPanel = "the panel has no cancel: Add and Ok take its values, and the window's Закрыть hides it "
@@ -160,6 +164,8 @@ protected:
         };
         u.noCancelPanel = "the panel has no cancel: Ok takes its values, and a window event closes it without them "
                           "(the route that hides it)";
+        u.noWrittenRefusals = "a quantity chosen shows the orbit being entered, whose speed the bar holds within "
+                              "the box's range, in that quantity; the program converts no value of its own making";
         return u;
     }
 

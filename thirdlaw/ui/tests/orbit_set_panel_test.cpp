@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QRadioButton>
+#include <QTest>
 
 #include "thirdlaw/ui/tests/orbit_set_fixture.h"
 
@@ -59,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"CPseqAxisSix", OrbitSetKind::CPseq, "Mnu_major", "Text_Velocity", "6",
                   "Допустимые значения лежат в интервале от 0.533 до 5.634", "Большая полуось", "5.634"},
         LimitCase{"CPseqPeriodAboveItsBound", OrbitSetKind::CPseq, "Mnu_period", "Text_Velocity", "13.4",
-                  "Допустимые значения лежат в интервале от 0.390 до 13.37", "Период обращения", "13.372"},
+                  "Допустимые значения лежат в интервале от 0.389 до 13.372", "Период обращения", "13.372"},
         LimitCase{"CPsimSpeedBelow", OrbitSetKind::CPsim, "Mnu_veloc", "Text_Velocity", "0.3",
                   "Допустимые значения лежат в интервале от 0.35 до 1.35", "Начальная скорость", "0.35"},
         LimitCase{"ARsimAxisAbove", OrbitSetKind::ARsim, "Mnu_major", "Text_Semiaxis", "9",
@@ -70,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Допустимые значения лежат в интервале от 0.0 до 0.80", "Эксцентриситет:", "0.8"},
         // The bound is written as the box reads it back: with the locale's separator.
         LimitCase{"CPseqPeriodAboveWithADecimalComma", OrbitSetKind::CPseq, "Mnu_period", "Text_Velocity", "13,4",
-                  "Допустимые значения лежат в интервале от 0.390 до 13.37", "Период обращения", "13,372", true},
+                  "Допустимые значения лежат в интервале от 0.389 до 13.372", "Период обращения", "13,372", true},
         LimitCase{"ARsimAxisAboveWithADecimalComma", OrbitSetKind::ARsim, "Mnu_major", "Text_Semiaxis", "9",
                   "Допустимые значения лежат в интервале от 0.55 до 8.0", "Большая полуось", "8,0", true},
         LimitCase{"ARseqEccentricityAboveWithADecimalComma", OrbitSetKind::ARseq, "Mnu_Change", "Text_Eccs", "0,9",

@@ -72,9 +72,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "Semimajor Axis", "0.533", 7000},
         // a = 0.39^(2/3) = 0.5338, v = sqrt(2 - 1/a) = 0.35585.
         InputCase{"PeriodJustAdmitted", "Mnu_period", "0.39", nullptr, nullptr, "0.39", 7117},
-        InputCase{"PeriodBelowItsBound", "Mnu_period", "0.3885", "Admissible values are between 0.390 and 23.00",
+        InputCase{"PeriodBelowItsBound", "Mnu_period", "0.3885", "Admissible values are between 0.389 and 23.153",
                   "Period of Revolution", "0.389", 7000},
-        InputCase{"PeriodAboveItsBound", "Mnu_period", "24", "Admissible values are between 0.390 and 23.00",
+        InputCase{"PeriodAboveItsBound", "Mnu_period", "24", "Admissible values are between 0.389 and 23.153",
                   "Period of Revolution", "23.153", 27400},
         InputCase{"SpeedOne", "Mnu_veloc", "1", nullptr, nullptr, "1.0", 20000},
         InputCase{"SpeedAboveItsBound", "Mnu_veloc", "1.5", "Admissible values are between 0.35 and 1.37",

@@ -114,7 +114,8 @@ LindaroPanelTexts MakeLindaroTexts() {
     t.originPlanetUnits = QStringLiteral("(в ед. круговой скор. планеты)");
     t.nearPlanetText = QStringLiteral("Начальное расстояние не может быть меньше радиуса планеты ");
     t.nearStarText = QStringLiteral("Начальное расстояние не может быть меньше радиуса звезды ");
-    t.radiusFormat = QStringLiteral("0.0###");
+    // The radius boxes' five decimals: the distance the message names is the one it is held to.
+    t.radiusFormat = QStringLiteral("0.0####");
     t.nearBodyTail = QStringLiteral(" (в единицах расстояния планета - звезда).");
     t.nearPlanetTitle = QStringLiteral("Расстояние до спутника");
     t.nearStarTitle = QStringLiteral("Distance of the Satellite");

@@ -118,7 +118,7 @@ void LindaroSettingsPanel::ValidateDistanceInput() {
         entry.returnFocus();
         return;
     }
-    ShowField(PanelField::Distance, d, profile_.distanceFormat);
+    AcceptDistance(d);
 }
 
 void LindaroSettingsPanel::SelectVelocityUnits(bool satelliteUnits) {
@@ -134,6 +134,10 @@ void LindaroSettingsPanel::ToggleTimeMarks(bool on) { recordOwn().TimeMarksFlag 
 void LindaroSettingsPanel::OnBoxChanged(PanelField field, const QString& text) {
     const bool unitsBefore = draftLindaro().SatelliteUnitsInUse();
     SettingsPanel::OnBoxChanged(field, text);
+    // The distance's lower bound is the radius of the body it is entered about: a new radius
+    // checks the distance again, which may now lie inside the body.
+    if (field == PanelField::LightRadius || field == PanelField::HeavyRadius)
+        Entry(PanelField::Distance).checkAsTyped();
     // The options and the label tell the units the speed is read in with the mass the boxes now
     // hold: a planet lighter than a thousandth of the mass has no satellite units, and one made
     // heavier again has them back, the choice standing as it was.

@@ -109,6 +109,15 @@ protected:
     tessmoor::EntryCommandWindow quesselEntryCommands() {
         tessmoor::EntryCommandWindow u = entryCommandWindow(QuesselPanelProfile());
         addViewWindowCommands(u, "Mnu_m6");
+        // The light star, of half the heavy one's mass, stands 2/3 above the centre of mass: a planet
+        // 0.7 above the centre is 0.033333 from it, nearer than the 0.05 a distance about a star keeps.
+        u.writtenRefusals = {
+            {.name = "0.7 above the centre of mass, converted to the light star",
+             .box = QStringLiteral("Text_Distance"),
+             .enter = convertedStart("Option_Center", {{"Text_Distance", "0.7"}, {"Text_Angle", "0"}}, "Option_Geo"),
+             .message = QString::fromUtf8(kNearText),
+             .bound = 0.05},
+        };
         return u;
     }
 };

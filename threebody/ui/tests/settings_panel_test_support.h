@@ -4,6 +4,7 @@
 // object names.
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "common/core/example_set.h"
@@ -162,11 +164,35 @@ protected:
     QLineEdit& clickIntoAndSelectAll(const char* name) {
         panel().activateWindow();
         EXPECT_TRUE(tessmoor::testing::waitPatientlyForActive(&panel()));
+        // The offscreen platform keeps its focus window through the panel's hide and show, and so
+        // never tells Qt again that the shown panel is active: a click would give the box no focus.
+        if (!panel().isActiveWindow()) QApplication::setActiveWindow(&panel());
         QLineEdit& b = box(name);
         QTest::mouseClick(&b, Qt::LeftButton, Qt::NoModifier, b.rect().center());
         EXPECT_TRUE(b.hasFocus());
         QTest::keyClick(&b, Qt::Key_A, Qt::ControlModifier);
         return b;
+    }
+
+    // The teacher's way to a start the panel converts: the origin option `from` clicked, each box
+    // clicked into and typed over (Ctrl+A, Backspace, the text, Enter), then the option `to`
+    // clicked. Each text is one the box takes about `from`.
+    using TypedRows = std::vector<std::pair<const char*, const char*>>;
+    std::function<void()> convertedStart(const char* from, TypedRows typed, const char* to) {
+        return [this, from, typed = std::move(typed), to] {
+            tessmoor::clickAsTeacher(ctx_.scripted(), find<QRadioButton>(from));
+            enterRows(typed);
+            tessmoor::clickAsTeacher(ctx_.scripted(), find<QRadioButton>(to));
+        };
+    }
+    // Each box of `typed` in turn clicked into and typed over, then Enter.
+    void enterRows(const TypedRows& typed) {
+        for (const auto& [name, text] : typed) {
+            QLineEdit& b = clickIntoAndSelectAll(name);
+            QTest::keyClick(&b, Qt::Key_Backspace);
+            QTest::keyClicks(&b, QString::fromLatin1(text));
+            QTest::keyClick(&b, Qt::Key_Return);
+        }
     }
 
     // Replaces the box's text by typing `keys` and presses Enter, which validates it.

@@ -26,8 +26,6 @@ tessmoor::PrintDialogConfig orbitShapePrintConfig() {
     config.captionPlacing = tessmoor::CaptionPlacing{false, 500};
     config.overlongBeep = tessmoor::OverlongBeep::Always;
     config.choosePrinterAtLoad = false;
-    // Close leaves a data file being written open: the next finish or Eject ends it.
-    config.closeEndsDataFile = false;
     config.noRoomText = QStringLiteral("Не хватает места для следующего рисунка!");
     config.noRoomTitle = QStringLiteral("Print Setup");
     config.boxesTitle = QStringLiteral("Печать");

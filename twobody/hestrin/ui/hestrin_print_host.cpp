@@ -15,7 +15,6 @@ tessmoor::PrintDialogConfig hestrinPrintConfig() {
     config.legendShrinks = false;
     config.valuesFont = tessmoor::ValuesFont{10, 8};
     config.closeBoxUnloads = false;
-    config.closeEndsDataFile = false;
     config.closeAbandonsSheet = true;
     config.ejectAfterSend = tessmoor::EjectAfterSend::Disabled;
     config.ejectErrorOrder = tessmoor::EjectErrorOrder::DescriptionFirst;
@@ -30,7 +29,7 @@ tessmoor::PrintDialogConfig hestrinPrintConfig() {
 HestrinPrintHost::HestrinPrintHost(tessmoor::AppContext& ctx, BinaryStarShared& shared, std::function<void()> ringStart)
     : shared_(shared),
       ringStart_(std::move(ringStart)),
-      dataFile_(ctx, tessmoor::DataFileSettings{.header = {"X1", "Y1", "X2", "Y2"}}) {}
+      dataFile_(ctx, tessmoor::DataFileSettings{.header = {"X1", "Y1", "X2", "Y2"}}, *this) {}
 
 tessmoor::LegendText HestrinPrintHost::legendText() const {
     const int w = figure_.PrintLineWidth;

@@ -1,7 +1,7 @@
 #pragma once
 // A speed-box program started on a test context with its print dialog shown on a PDF printer:
 // the dialog's controls by name, the print state, the data files in the program's folder, and
-// starting to write one. `Traits` names the program, its PDF file and how its dialog is shown.
+// starting to write one, and running a while. `Traits` names the program, its PDF file and how its dialog is shown.
 
 #include "common/testing/file_contents.h"
 #include "common/testing/named_child.h"
@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QString>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,19 @@ protected:
         dialogChild<QCheckBox>("Check_Write")->click();
         this->ctx_.scripted().answerInput(QString::fromUtf8(name));
         dialogChild<QPushButton>("Command_Print")->click();
+    }
+    // The run goes on for a few ticks, started when it stands still.
+    void runAWhile() {
+        if (!this->window().running()) Traits::go(this->window());
+        this->ticks(3);
+    }
+
+    // Начать, the run going a while, Закончить: one figure on the sheet.
+    void printAFigure() {
+        QTest::mouseClick(dialogChild<QPushButton>("Command_Print"), Qt::LeftButton);
+        if (!this->window().running()) Traits::go(this->window());
+        this->ticks(20);
+        QTest::mouseClick(dialogChild<QPushButton>("Command_End"), Qt::LeftButton);
     }
 
     tessmoor::PrintDialog* dialog = nullptr;

@@ -6,7 +6,6 @@
 // gives what is its own:
 //
 //   name, pdfName              the typed tests' name and the PDF file in the program's folder
-//   closeEndsDataFile          the print dialog's Close ends a data file being written
 //   printDialogAsksForAPrinter the print dialog asks for its printer as it first loads
 //   restartKeepsRunning        Restart goes on running from the start
 //   go(w)                      Go, as its button does

@@ -9,7 +9,9 @@
 #include "common/testing/data_file_end_checks.h"
 #include "common/testing/entry_command_checks.h"
 #include "common/testing/named_child.h"
+#include "common/testing/print_dialog_tab_checks.h"
 #include "common/testing/printer_choice_checks.h"
+#include "common/testing/second_figure_checks.h"
 #include "common/testing/text_contrast.h"
 #include "common/testing/typed_size_checks.h"
 
@@ -75,6 +77,8 @@ protected:
         u.record = [&w] { return Traits::record(w); };
         u.noHidePanel = "the speed box lies in the run window itself, with no panel to hide";
         u.noCancelPanel = "the speed box lies in the run window itself, with no panel to cancel";
+        u.noWrittenRefusals = "the program writes the speed box only with the record's speed, the chosen speed of a "
+                              "mode it switches to and the bar's speeds, each within the mode's range";
         u.tick = [this, &w] {
             if (!w.running()) Traits::go(w);
             this->ticks(5);
@@ -296,36 +300,34 @@ TYPED_TEST(SpeedBoxPrinting, TheDialogStaysOverTheWindow) {
     EXPECT_EQ(this->dialog->windowHandle()->transientParent(), this->window().windowHandle());
 }
 
-// Close while the data file is written: fiskell's ends the file with the rows written, a whole
-// file, and the run writes no more; druvane's only hides the dialog, and the rows go on until the
-// Print menu finishes the file.
-TYPED_TEST(SpeedBoxPrinting, CloseWhileWritingEndsTheFileOnlyWhereTheProgramsCloseDoes) {
-    this->startWriting("part.dat");
-    TypeParam::go(this->window());
-    this->ticks(3);
-    this->template dialogChild<QPushButton>("Command_Cancel")->click();
-    EXPECT_FALSE(this->dialog->isVisible());
-    this->ticks(5);
-    const int rows = TypeParam::closeEndsDataFile ? 30 : 80;  // ten rows a tick
-    EXPECT_EQ(this->contents(this->dataPath("part.dat")).count("\r\n"), 1 + rows);
-    this->window().printing().ShowPrintDialog();
-    EXPECT_FALSE(this->window().printing().dataFileOpen());
-    this->ticks(2);
-    EXPECT_EQ(this->contents(this->dataPath("part.dat")).count("\r\n"), 1 + rows);
+TYPED_TEST(SpeedBoxPrinting, ADataFileEndsWithItsFigureWhateverItsBoxShows) {
+    tessmoor::expectADataFileEndsWithItsFigure(this->ctx_, *this->dialog, this->ctx_.programFolder(),
+                                               [this] { this->runAWhile(); });
 }
 
-TYPED_TEST(SpeedBoxPrinting, ADataFileEndsWithItsFigureWhateverItsBoxShows) {
-    tessmoor::expectADataFileEndsWithItsFigure(this->ctx_, *this->dialog, this->ctx_.programFolder(), [this] {
-        if (!this->window().running()) TypeParam::go(this->window());
-        this->ticks(3);
-    });
+TYPED_TEST(SpeedBoxPrinting, ADataFileEndsWithTheDialogsCloseWhateverItsBoxShows) {
+    tessmoor::expectADataFileEndsWithTheDialogsClose(this->ctx_, *this->dialog, this->ctx_.programFolder(),
+                                                     [this] { this->runAWhile(); });
+}
+
+TYPED_TEST(SpeedBoxPrinting, ADataFileEndedByAFullDiskFreesTheButtons) {
+    tessmoor::expectADataFileEndedByAFullDiskFreesTheButtons(this->ctx_, *this->dialog, this->ctx_.programFolder(),
+                                                             [this] { this->runAWhile(); });
 }
 
 TYPED_TEST(SpeedBoxPrinting, ASizeTypedWhileAFigureIsDrawnLaysOutTheNextFigure) {
-    tessmoor::expectASizeTypedWhileAFigureIsDrawnLaysOutTheNextOne(*this->dialog, this->pdfPath, [this] {
-        if (!this->window().running()) TypeParam::go(this->window());
-        this->ticks(3);
-    });
+    tessmoor::expectASizeTypedWhileAFigureIsDrawnLaysOutTheNextOne(*this->dialog, this->pdfPath,
+                                                                   [this] { this->runAWhile(); });
+}
+
+TYPED_TEST(SpeedBoxPrinting, AFigureWithNoRoomLeftBeginsTheNextPage) {
+    tessmoor::expectAFigureWithNoRoomLeftBeginsTheNextPage(
+        *this->dialog, this->ctx_.scripted(), this->pdfPath, [this] { this->printAFigure(); },
+        [this] { this->window().printing().ShowPrintDialog(); });
+}
+
+TYPED_TEST(SpeedBoxPrinting, TabWalksThePrintDialogAndLeavesItsTextBoxes) {
+    tessmoor::expectTabWalksThePrintDialog(*this->dialog, this->pdfPath, [this] { this->printAFigure(); });
 }
 
 TYPED_TEST(SpeedBoxPrinting, EndingTheProgramWhileWritingKeepsTheRowsInAWholeFile) {

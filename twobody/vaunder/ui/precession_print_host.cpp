@@ -29,7 +29,6 @@ tessmoor::PrintDialogConfig precessionPrintConfig() {
     config.captionLimit = tessmoor::CaptionLimit{.boxWidthFactor = 1.2, .advanceTwips = 600};
     config.valuesFont = tessmoor::ValuesFont{10, 9, 1.2};
     config.closeBoxUnloads = false;
-    config.closeEndsDataFile = false;
     config.closeAbandonsSheet = false;
     config.ejectAfterSend = tessmoor::EjectAfterSend::Disabled;
     config.ejectErrorOrder = tessmoor::EjectErrorOrder::DescriptionFirst;
@@ -44,7 +43,7 @@ PrecessionPrintHost::PrecessionPrintHost(tessmoor::AppContext& ctx, PrecessionSh
     : ctx_(ctx),
       shared_(shared),
       startFigure_(std::move(startFigure)),
-      dataFile_(ctx, tessmoor::DataFileSettings{.header = {"X", "Y", "Vx", "Vy"}}),
+      dataFile_(ctx, tessmoor::DataFileSettings{.header = {"X", "Y", "Vx", "Vy"}}, *this),
       dialog_(std::make_unique<tessmoor::PrintDialog>(ctx, *this, precessionPrintConfig())) {}
 
 PrecessionPrintHost::~PrecessionPrintHost() = default;

@@ -84,6 +84,37 @@ protected:
         distance.minimum = 0.015;
         distance.belowMessage = QString::fromUtf8(
             "Начальное расстояние не может быть меньше радиуса планеты 0.015 (в единицах расстояния планета - звезда).");
+        // With the planet a third of the mass, it stands 0.75 above the centre of mass and the star
+        // 0.25 below: a satellite 0.76 above the centre is 0.01 from the planet, inside its radius
+        // 0.015; one 0.26 below, 0.01 from the star, inside its 0.025.
+        const auto near = [](const char* body, const char* radius) {
+            return QString::fromUtf8("Начальное расстояние не может быть меньше радиуса ") + QString::fromUtf8(body) +
+                   QLatin1Char(' ') + QLatin1String(radius) +
+                   QString::fromUtf8(" (в единицах расстояния планета - звезда).");
+        };
+        u.writtenRefusals = {
+            {.name = "0.76 above the centre of mass, converted to the planet",
+             .box = QStringLiteral("Text_Distance"),
+             .enter = convertedStart("Option_Center", {{"Text_Distance", "0.76"}, {"Text_Angle", "0"}, {"Text_Velsat", "1"}},
+                                     "Option_Geo"),
+             .message = near("планеты", "0.015"),
+             .bound = 0.015},
+            {.name = "0.26 below the centre of mass, converted to the star",
+             .box = QStringLiteral("Text_Distance"),
+             .enter = convertedStart("Option_Center", {{"Text_Distance", "0.26"}, {"Text_Angle", "180"}, {"Text_Velsat", "1"}},
+                                     "Option_Helio"),
+             .message = near("звезды", "0.025"),
+             .bound = 0.025},
+            {.name = "0.02 from the planet, its radius then typed 0.05",
+             .box = QStringLiteral("Text_Distance"),
+             .enter =
+                 [this] {
+                     tessmoor::clickAsTeacher(ctx_.scripted(), find<QRadioButton>("Option_Geo"));
+                     enterRows({{"Text_PlanetRadius", "0.015"}, {"Text_Distance", "0.02"}, {"Text_PlanetRadius", "0.05"}});
+                 },
+             .message = near("планеты", "0.05"),
+             .bound = 0.05},
+        };
         return u;
     }
 };
@@ -119,6 +150,22 @@ TEST_P(LindaroPanelLimits, HoldTheBoxAndBarWithTheirMessage) {
 
 INSTANTIATE_TEST_SUITE_P(Boxes, LindaroPanelLimits, ::testing::ValuesIn(kLimitCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The radius box keeps five decimals: the message names the radius the distance is held to, so
+// that the distance it names is one the box takes typed.
+TEST_F(StartedLindaro, DistanceMessageNamesTheRadiusTheDistanceIsHeldTo) {
+    typeAndEnter("Text_PlanetRadius", QStringLiteral("0.01234"));
+    ASSERT_DOUBLE_EQ(entered().LightRadius, 0.01234);
+    answerOk();
+    typeAndEnter("Text_Distance", QStringLiteral("0.0123"));
+    expectMessage(QStringLiteral("Начальное расстояние не может быть меньше радиуса планеты 0.01234") +
+                      QString::fromUtf8(kDistanceUnits),
+                  QString::fromUtf8("Расстояние до спутника"), Icon::Warning);
+    EXPECT_DOUBLE_EQ(entered().InputDistance, 0.01234);
+    ctx_.scripted().clearCalls();
+    typeAndEnter("Text_Distance", QStringLiteral("0.01234"));
+    EXPECT_TRUE(ctx_.scripted().calls().empty()) << "the radius the message named was refused";
+}
 
 TEST_F(StartedLindaro, DistanceMessageShowsTheRadiusWithTheLocalesSeparator) {
     program_.reset();

@@ -15,6 +15,7 @@
 #include "common/testing/scripted_dialogs.h"
 #include "common/ui/example_manager.h"
 #include "common/ui/print_dialog.h"
+#include "common/ui/window_kit.h"
 #include "common/ui/tests/print_dialog_fakes.h"
 #include "threebody/quessel/model/quessel_example.h"
 #include "threebody/quessel/ui/quessel_panel_profile.h"

@@ -105,6 +105,8 @@ protected:
         u.record = [&w] { return recordOf(w); };
         u.noHidePanel = "the speed box lies in the run window itself, with no panel to hide";
         u.noCancelPanel = "the speed box lies in the run window itself, with no panel to cancel";
+        u.noWrittenRefusals = "the program writes the speed box only with the record's speed, its start value 1.36 "
+                              "and the bar's speeds, all within the box's range";
         u.tick = [this, &w] {
             if (!w.running()) w.ToggleRun();
             ticks(5);

@@ -12,8 +12,6 @@ namespace twobody::testing {
 struct OrbitShape : SpeedBoxTraits<OrbitShape, druvane::OrbitShapeProgram, druvane::OrbitShapeWindow> {
     static inline const char* const name = "OrbitShape";
     static inline const QString pdfName = QStringLiteral("/druvane.pdf");
-    // Close only hides the dialog: the rows go on until the finish.
-    static constexpr bool closeEndsDataFile = false;
     // The dialog prints on the system's printer until the teacher chooses another.
     static constexpr bool printDialogAsksForAPrinter = false;
     static constexpr bool restartKeepsRunning = false;

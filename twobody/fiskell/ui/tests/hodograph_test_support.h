@@ -12,7 +12,6 @@ namespace twobody::testing {
 struct Hodograph : SpeedBoxTraits<Hodograph, fiskell::HodographProgram, fiskell::HodographWindow> {
     static inline const char* const name = "Hodograph";
     static inline const QString pdfName = QStringLiteral("/fiskell.pdf");
-    static constexpr bool closeEndsDataFile = true;
     static constexpr bool printDialogAsksForAPrinter = true;
     static constexpr bool restartKeepsRunning = true;
     static void go(Window& w) { w.Go(); }

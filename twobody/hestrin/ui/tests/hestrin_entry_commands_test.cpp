@@ -115,6 +115,8 @@ protected:
                                 "box stays typed in under another window's command (the relative window holds "
                                 "only its close item)";
         u.noRefusedTogether = "the panel's Ok takes any values its boxes take";
+        u.noWrittenRefusals = "the boxes' ranges are fixed, and the program writes them only with the record's "
+                              "values, Предуст.'s defaults and the bars' values; the frame options rewrite no box";
         return u;
     }
 };

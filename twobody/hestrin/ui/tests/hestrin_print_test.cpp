@@ -10,7 +10,9 @@
 #include "common/testing/failed_sheet_write_checks.h"
 #include "common/testing/pdf_page.h"
 #include "common/testing/pdf_words.h"
+#include "common/testing/print_dialog_tab_checks.h"
 #include "common/testing/printer_choice_checks.h"
+#include "common/testing/second_figure_checks.h"
 #include "common/testing/test_app_context.h"
 
 #include <QAction>
@@ -62,6 +64,12 @@ protected:
     T* dialogChild(const char* name) const {
         return program->printDialog().findChild<T*>(QString::fromLatin1(name));
     }
+    // Начать (which restarts and starts the run), a while of the run, Закончить: one figure.
+    void printAFigure() {
+        QTest::mouseClick(dialogChild<QPushButton>("Command_Print"), Qt::LeftButton);
+        for (int i = 0; i < 20; ++i) program->window().Tick();
+        QTest::mouseClick(dialogChild<QPushButton>("Command_End"), Qt::LeftButton);
+    }
     // Ticks until the run stops by itself.
     int runToItsEnd() {
         int ticks = 0;
@@ -70,6 +78,11 @@ protected:
             ++ticks;
         }
         return ticks;
+    }
+    // The run goes on for a few ticks, started when it stands still.
+    void runAWhile() {
+        if (!program->window().running()) program->window().ToggleRun();
+        for (int i = 0; i < 3; ++i) program->window().Tick();
     }
 
     tessmoor::TestAppContext ctx;
@@ -89,17 +102,33 @@ TEST_F(HestrinPrintTest, DataFileStartLeftWithCancelLeavesTheDialogAsBefore) {
 }
 
 TEST_F(HestrinPrintTest, ADataFileEndsWithItsFigureWhateverItsBoxShows) {
-    tessmoor::expectADataFileEndsWithItsFigure(ctx, program->printDialog(), ctx.currentFolder(), [this] {
-        if (!program->window().running()) program->window().ToggleRun();
-        for (int i = 0; i < 3; ++i) program->window().Tick();
-    });
+    tessmoor::expectADataFileEndsWithItsFigure(ctx, program->printDialog(), ctx.currentFolder(), [this] { runAWhile(); });
+}
+
+TEST_F(HestrinPrintTest, ADataFileEndsWithTheDialogsCloseWhateverItsBoxShows) {
+    tessmoor::expectADataFileEndsWithTheDialogsClose(ctx, program->printDialog(), ctx.currentFolder(),
+                                                     [this] { runAWhile(); });
+}
+
+TEST_F(HestrinPrintTest, ADataFileEndedByAFullDiskFreesTheButtons) {
+    tessmoor::expectADataFileEndedByAFullDiskFreesTheButtons(ctx, program->printDialog(), ctx.currentFolder(),
+                                                             [this] { runAWhile(); });
 }
 
 TEST_F(HestrinPrintTest, ASizeTypedWhileAFigureIsDrawnLaysOutTheNextFigure) {
-    tessmoor::expectASizeTypedWhileAFigureIsDrawnLaysOutTheNextOne(program->printDialog(), pdfPath, [this] {
-        if (!program->window().running()) program->window().ToggleRun();
-        for (int i = 0; i < 3; ++i) program->window().Tick();
-    });
+    tessmoor::expectASizeTypedWhileAFigureIsDrawnLaysOutTheNextOne(program->printDialog(), pdfPath,
+                                                                   [this] { runAWhile(); });
+}
+
+// Two figures fill the sheet; the Print menu, and a third figure begins the second page, whole.
+TEST_F(HestrinPrintTest, AFigureWithNoRoomLeftBeginsTheNextPage) {
+    tessmoor::expectAFigureWithNoRoomLeftBeginsTheNextPage(
+        program->printDialog(), ctx.scripted(), pdfPath,
+        [this] { printAFigure(); }, [this] { printMenu(); });
+}
+
+TEST_F(HestrinPrintTest, TabWalksThePrintDialogAndLeavesItsTextBoxes) {
+    tessmoor::expectTabWalksThePrintDialog(program->printDialog(), pdfPath, [this] { printAFigure(); });
 }
 
 TEST_F(HestrinPrintTest, DialogOpensWithTheProgramsTexts) {
@@ -232,29 +261,6 @@ INSTANTIATE_TEST_SUITE_P(Endings, HestrinDataFileEndingTest,
                              }
                              return std::string();
                          });
-
-// Закрыть hides the dialog and leaves the data file as it is: the run goes on writing its rows
-// until the Print menu finishes the file.
-TEST_F(HestrinPrintTest, CloseLeavesTheDataFileTakingRowsUntilThePrintMenuFinishesIt) {
-    dialogChild<QCheckBox>("Check_Write")->click();
-    ctx.scripted().answerInput(QStringLiteral("tors.dat"));
-    dialogChild<QPushButton>("Command_Print")->click();
-    dialogChild<QPushButton>("Command_Cancel")->click();
-    EXPECT_FALSE(program->printDialog().isVisible());
-    program->window().ToggleRun();
-    for (int i = 0; i < 10; ++i) program->window().Tick();
-    const QString path = ctx.programFolder() + QStringLiteral("/tors.dat");
-    const QByteArray afterTen = tessmoor::testing::FileContents(path);
-    EXPECT_GT(afterTen.count("\r\n"), 1);
-    for (int i = 0; i < 10; ++i) program->window().Tick();
-    EXPECT_GT(tessmoor::testing::FileContents(path).count("\r\n"), afterTen.count("\r\n"));
-    printMenu();
-    EXPECT_FALSE(program->printHost().dataFile().isOpen());
-    EXPECT_FALSE(dialogChild<QCheckBox>("Check_Write")->isChecked());
-    const QByteArray finished = tessmoor::testing::FileContents(path);
-    for (int i = 0; i < 10; ++i) program->window().Tick();
-    EXPECT_EQ(tessmoor::testing::FileContents(path), finished);
-}
 
 TEST_F(HestrinPrintTest, UsersFocusNeverRingsTheStartDoorbell) {
     auto* doorbell = program->window().findChild<QWidget*>(QStringLiteral("Picture2"));

@@ -97,6 +97,8 @@ protected:
         u.hidePanel = [&w] { w.resize(w.width() + 60, w.height() + 40); };
         u.noCancelPanel = "the panel has no cancel: Ok takes its values, Предуст. writes the defaults, and a "
                           "window event closes it without them (the route that hides it)";
+        u.noWrittenRefusals = "the boxes' ranges are fixed, and the program writes them only with the record's "
+                              "values, Предуст.'s defaults and the bars' values, all within them";
         // The print dialog's Start, whose figure starts the run afresh from the panel's values.
         u.commandsElsewhere = {tessmoor::printDialogStart(ctx_, w)};
         // A speed of 1.3 at the default distance 8 makes an orbit too large for the screen: each

@@ -11,6 +11,8 @@
 #include "common/testing/pdf_words.h"
 #include "common/testing/scripted_dialogs.h"
 #include "common/testing/printer_choice_checks.h"
+#include "common/testing/print_dialog_tab_checks.h"
+#include "common/testing/second_figure_checks.h"
 #include "common/ui/print_dialog.h"
 #include "common/ui/tests/print_dialog_fakes.h"
 
@@ -50,9 +52,20 @@ protected:
     T* child(const char* name) {
         return dialog().findChild<T*>(QString::fromLatin1(name));
     }
+    void printAFigure() {
+        QTest::mouseClick(child<QPushButton>("Command_Print"), Qt::LeftButton);
+        if (!window().running()) window().Go();
+        ticks(20);
+        QTest::mouseClick(child<QPushButton>("Command_End"), Qt::LeftButton);
+    }
     static QByteArray contents(const QString& path) {
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // The run goes on for a few ticks, started when it stands still.
+    void runAWhile() {
+        if (!window().running()) window().Go();
+        ticks(3);
     }
     QString pdfPath;
 };
@@ -62,17 +75,20 @@ TEST_F(PrecessionPrintTest, DataFileStartLeftWithCancelLeavesTheDialogAsBefore) 
 }
 
 TEST_F(PrecessionPrintTest, ADataFileEndsWithItsFigureWhateverItsBoxShows) {
-    tessmoor::expectADataFileEndsWithItsFigure(ctx_, dialog(), ctx_.currentFolder(), [this] {
-        if (!window().running()) window().Go();
-        ticks(3);
-    });
+    tessmoor::expectADataFileEndsWithItsFigure(ctx_, dialog(), ctx_.currentFolder(), [this] { runAWhile(); });
+}
+
+TEST_F(PrecessionPrintTest, ADataFileEndsWithTheDialogsCloseWhateverItsBoxShows) {
+    tessmoor::expectADataFileEndsWithTheDialogsClose(ctx_, dialog(), ctx_.currentFolder(), [this] { runAWhile(); });
+}
+
+TEST_F(PrecessionPrintTest, ADataFileEndedByAFullDiskFreesTheButtons) {
+    tessmoor::expectADataFileEndedByAFullDiskFreesTheButtons(ctx_, dialog(), ctx_.currentFolder(),
+                                                             [this] { runAWhile(); });
 }
 
 TEST_F(PrecessionPrintTest, ASizeTypedWhileAFigureIsDrawnLaysOutTheNextFigure) {
-    tessmoor::expectASizeTypedWhileAFigureIsDrawnLaysOutTheNextOne(dialog(), pdfPath, [this] {
-        if (!window().running()) window().Go();
-        ticks(3);
-    });
+    tessmoor::expectASizeTypedWhileAFigureIsDrawnLaysOutTheNextOne(dialog(), pdfPath, [this] { runAWhile(); });
 }
 
 // Начать, Старт, a stretch of the run, Закончить and Послать на принтер, under a limit on file size.
@@ -83,6 +99,18 @@ TEST_F(PrecessionPrintTest, ASheetThatCannotBeWrittenWholeIsToldAndTheOlderPdfSt
         ticks(50);
         QTest::mouseClick(child<QPushButton>("Command_End"), Qt::LeftButton);
     });
+}
+
+// Начать, Старт, a stretch of the run, Закончить: one figure; the Print menu brings the teacher
+// back for the next.
+TEST_F(PrecessionPrintTest, AFigureWithNoRoomLeftBeginsTheNextPage) {
+    tessmoor::expectAFigureWithNoRoomLeftBeginsTheNextPage(
+        dialog(), ctx_.scripted(), pdfPath, [this] { printAFigure(); },
+        [this] { find<QAction>("Mnu_Print")->trigger(); });
+}
+
+TEST_F(PrecessionPrintTest, TabWalksThePrintDialogAndLeavesItsTextBoxes) {
+    tessmoor::expectTabWalksThePrintDialog(dialog(), pdfPath, [this] { printAFigure(); });
 }
 
 TEST_F(PrecessionPrintTest, TheDialogLoadsWithVaundersTexts) {
@@ -234,28 +262,6 @@ TEST_F(PrecessionPrintTest, TheClosedOrbitExampleWritesTheSameDataFileAfterInput
     const QString plain = dataFileOfTheExample(false, QStringLiteral("plain.dat"));
     EXPECT_TRUE(plain.contains(QStringLiteral(" .0472187 7.99952 .1911725 -.003889384 "))) << plain.toStdString();
     EXPECT_EQ(dataFileOfTheExample(true, QStringLiteral("panel.dat")).toStdString(), plain.toStdString());
-}
-
-// Закрыть hides the dialog and leaves the data file open: the run goes on writing a row a draw
-// step until the restart button finishes the file.
-TEST_F(PrecessionPrintTest, CloseLeavesTheDataFileTakingRowsUntilRestartFinishesIt) {
-    child<QCheckBox>("Check_Write")->click();
-    ctx_.scripted().answerInput(QStringLiteral("tors.dat"));
-    child<QPushButton>("Command_Print")->click();
-    child<QPushButton>("Command_Cancel")->click();
-    EXPECT_FALSE(dialog().isVisible());
-    const QString path = ctx_.programFolder() + QStringLiteral("/tors.dat");
-    window().Go();
-    ticks(3);
-    const qsizetype rows = contents(path).count("\r\n");
-    ticks(3);
-    EXPECT_GT(contents(path).count("\r\n"), rows);
-    find<QPushButton>("Command_Restart")->click();
-    EXPECT_FALSE(shared().Print.PrintWriteData);
-    const QByteArray finished = contents(path);
-    window().Go();
-    ticks(3);
-    EXPECT_EQ(contents(path), finished);
 }
 
 TEST_F(PrecessionPrintTest, StartingAFigureFromAPausedRunDrawsNothingBeforeItsGeometry) {

@@ -1,0 +1,143 @@
+#include "common/testing/print_dialog_tab_checks.h"
+
+#include "common/testing/named_child.h"
+#include "common/testing/patient_wait.h"
+#include "common/testing/pdf_words.h"
+#include "common/ui/print_dialog.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QStringList>
+#include <QTest>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace tessmoor {
+
+namespace {
+
+// More presses than the dialog has controls: a round that does not come back by then never will.
+constexpr int kMostPresses = 80;
+
+QString nameOf(const QWidget* w) {
+    if (!w) return QStringLiteral("nothing");
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+std::string names(const QStringList& list) { return list.join(QStringLiteral(", ")).toStdString(); }
+
+// A key pressed and released where the keyboard's focus is, as the keyboard sends it.
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr) << "no control holds the focus";
+    QTest::keyClick(focus, key, modifiers);
+}
+
+void pressTab() { press(Qt::Key_Tab); }
+void pressShiftTab() { press(Qt::Key_Backtab, Qt::ShiftModifier); }
+
+// The controls the focus reaches from `from`, one press after another, until it is back.
+QStringList round(QWidget& from, void (*step)()) {
+    QStringList visited;
+    for (int i = 0; i < kMostPresses; ++i) {
+        step();
+        QWidget* focus = QApplication::focusWidget();
+        if (focus == &from) return visited;
+        visited << nameOf(focus);
+    }
+    ADD_FAILURE() << "the focus did not come back to " << nameOf(&from).toStdString() << " after " << kMostPresses
+                  << " presses: " << names(visited);
+    return visited;
+}
+
+// Presses Tab until `target` holds the focus.
+void tabTo(QWidget& target) {
+    for (int i = 0; i < kMostPresses && QApplication::focusWidget() != &target; ++i) pressTab();
+    ASSERT_EQ(QApplication::focusWidget(), &target) << "Tab never reached " << nameOf(&target).toStdString();
+}
+
+// From inside `box`, `leave` must take the focus to `next` (any other control when null), with
+// the box's text as it was.
+void expectToLeave(QTextEdit& box, QWidget* next, Qt::KeyboardModifiers modifiers, const char* keys) {
+    ASSERT_EQ(QApplication::focusWidget(), &box);
+    const QString before = box.toPlainText();
+    press(Qt::Key_Tab, modifiers);
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_EQ(box.toPlainText(), before) << keys << " in " << nameOf(&box).toStdString() << " typed into it";
+    if (next) {
+        EXPECT_EQ(focus, next) << keys << " in " << nameOf(&box).toStdString() << " went to "
+                               << nameOf(focus).toStdString();
+    } else {
+        EXPECT_NE(focus, &box) << keys << " did not leave " << nameOf(&box).toStdString();
+    }
+}
+
+}  // namespace
+
+void expectTabWalksThePrintDialog(PrintDialog& dialog, const QString& pdf, const std::function<void()>& printAFigure) {
+    auto& start = testing::requireChild<QPushButton>(dialog, "Command_Print");
+    auto& header = testing::requireChild<QTextEdit>(dialog, "Text_Header");
+    auto& caption = testing::requireChild<QTextEdit>(dialog, "Text_Caption");
+    auto& captionTick = testing::requireChild<QWidget>(dialog, "Check_Caption");
+    dialog.activateWindow();
+    ASSERT_TRUE(testing::waitPatientlyForActive(&dialog));
+    ASSERT_EQ(QApplication::focusWidget(), &start)
+        << "the dialog opened with the focus on " << nameOf(QApplication::focusWidget()).toStdString();
+
+    // The order the dialog states, each control where it can take the focus now.
+    QStringList stated;
+    for (const char* name : {"Command_End", "Command_Eject", "Command_Cancel", "Check_Header", "Text_Header",
+                             "Check_Caption", "Text_Caption"}) {
+        const auto* w = dialog.findChild<QWidget*>(QString::fromLatin1(name));
+        if (w && w->isEnabled()) stated << QString::fromLatin1(name);
+    }
+    const QStringList forward = round(start, pressTab);
+    if (::testing::Test::HasFailure()) return;
+    EXPECT_EQ(forward.mid(0, stated.size()), stated) << "Tab from Начать went " << names(forward);
+    for (const QString& name : forward)
+        EXPECT_EQ(forward.count(name), 1) << name.toStdString() << " came more than once: " << names(forward);
+    for (const char* box : {"Text_Width", "Text_Height", "Text_MarginB"})
+        EXPECT_TRUE(forward.contains(QString::fromLatin1(box))) << box << " is not in the round " << names(forward);
+    QStringList backward = round(start, pressShiftTab);
+    std::reverse(backward.begin(), backward.end());
+    EXPECT_EQ(backward, forward) << "Shift+Tab walks another round";
+
+    const QString headerText = header.toPlainText();
+    ASSERT_FALSE(headerText.trimmed().isEmpty());
+    ASSERT_NO_FATAL_FAILURE(tabTo(header));
+    expectToLeave(header, &captionTick, Qt::NoModifier, "Tab");
+    pressShiftTab();
+    expectToLeave(header, &captionTick, Qt::ControlModifier, "Ctrl+Tab");
+    ASSERT_NO_FATAL_FAILURE(tabTo(caption));
+    expectToLeave(caption, nullptr, Qt::NoModifier, "Tab");
+    pressShiftTab();
+    expectToLeave(caption, nullptr, Qt::ControlModifier, "Ctrl+Tab");
+
+    // The teacher at the end of the header: a Tab, then a letter.
+    pressShiftTab();
+    pressShiftTab();
+    pressShiftTab();
+    ASSERT_EQ(QApplication::focusWidget(), &header);
+    press(Qt::Key_End, Qt::ControlModifier);
+    pressTab();
+    press(Qt::Key_Z);
+    EXPECT_EQ(header.toPlainText(), headerText);
+
+    printAFigure();
+    if (::testing::Test::HasFatalFailure()) return;
+    auto& eject = testing::requireChild<QPushButton>(dialog, "Command_Eject");
+    ASSERT_TRUE(eject.isEnabled()) << "no finished figure waits on the sheet";
+    QTest::mouseClick(&eject, Qt::LeftButton);
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    const std::vector<testing::PdfWord> words = testing::PdfWordsOf(pdf);
+    const QStringList headerWords = headerText.simplified().split(QLatin1Char(' '));
+    const std::optional<testing::PdfWord> first = testing::FindPdfWord(words, headerWords.front());
+    ASSERT_TRUE(first.has_value()) << "no header \"" << headerText.toStdString() << "\" on the sheet";
+    EXPECT_EQ(testing::PdfLineAt(words, first->yMin), headerWords) << "the header printed is not the one typed";
+}
+
+}  // namespace tessmoor

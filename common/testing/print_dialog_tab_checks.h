@@ -1,0 +1,31 @@
+#pragma once
+// The check that Tab walks the print-layout dialog as its tab order says, over every program that
+// prints through it. The dialog the program has just opened holds the focus on Начать; real Tab
+// presses go on through Закончить, Послать на принтер and Закрыть (those enabled), the header's
+// tick and its box, the caption's tick and its box, and then every other control once, back to
+// Начать; Shift+Tab walks the same round backward. Tab and Ctrl+Tab leave the header and caption
+// boxes and Shift+Tab comes back, and neither box takes a character on the way: a letter typed
+// after a Tab in the header box goes to the next control, and the header printed (the PDF read
+// back) is the text the box shows.
+//
+//   TEST_F(MyPrintTest, TabWalksThePrintDialogAndLeavesItsTextBoxes) {
+//       ...the dialog opened the program's way, loaded with a PDF printer...
+//       tessmoor::expectTabWalksThePrintDialog(*dialog, pdf, [&] {
+//           ...Начать, the run, the end of the figure...
+//       });
+//   }
+
+#include <QString>
+
+#include <functional>
+
+namespace tessmoor {
+
+class PrintDialog;
+
+// `dialog` has just been opened (loaded) by the program, with a PDF printer writing `pdf`, and
+// holds a fresh sheet; `printAFigure` prints one figure from the dialog as it stands, Начать
+// clicked, and leaves it finished.
+void expectTabWalksThePrintDialog(PrintDialog& dialog, const QString& pdf, const std::function<void()>& printAFigure);
+
+}  // namespace tessmoor

@@ -178,7 +178,7 @@ TEST_F(MorvaneProgramTest, RowsPassedWithoutTypingKeepTheEnteredPlanet) {
     Child<QAction>(*program->shownWindow(), "Mnu_Input").trigger();
     InputPanel& panel = panels->panel();
     panel.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+    ASSERT_TRUE(tessmoor::testing::waitPatientlyForActive(&panel));
     for (const char* name : {"Text_Mass", "Text_Distance", "Text_Position", "Text_Velocity", "Text_Angle",
                              "Text_Radius", "Text_Mass"})
         QTest::mouseClick(&Child<QLineEdit>(panel, name), Qt::LeftButton);

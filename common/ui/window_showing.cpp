@@ -238,11 +238,8 @@ private:
         setState(window, window.windowState() | kept->states);
     }
 
-    // A window shown in a state the window manager gave it is mapped normal, at the geometry it
-    // had before the state, and the state is asked once it is mapped, as the window manager's
-    // own title bar asks it. Mapped in the state, the window would be in it at once, but the
-    // window manager would take the size it is mapped at for the size before the state
-    // (metacity and icewm keep no other), and its restore would not bring that size back.
+    // A window shown again in the state it was hidden in goes on the screen normal, at the
+    // geometry it had before the state; askStateAfterMap asks the state once it is mapped.
     void showNormalFirst(QWidget& window) {
         StateAtHide* kept = StateAtHide::of(window);
         if (!kept) return;

@@ -2,6 +2,7 @@
 
 #include "common/testing/named_child.h"
 #include "common/testing/panel_window_event_checks.h"
+#include "common/testing/patient_wait.h"
 #include "common/ui/example_manager.h"
 #include "common/ui/numeric_entry.h"
 
@@ -111,7 +112,7 @@ std::vector<NumericEntry*> panelAfterTheManagersOk(ProgramWithManyDigitExample& 
     p.showPanel();
     QWidget& window = *p.panel().window();
     window.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_TRUE(testing::waitPatientlyForActive(&window));
     std::vector<NumericEntry*> entries = entriesIn(p.panel());
     std::erase_if(entries, [](NumericEntry* e) { return !e->box().isVisible() || !e->box().isEnabled(); });
     EXPECT_FALSE(entries.empty());

@@ -96,16 +96,20 @@ void expectHeldAtLeastWithPicturesForItsSize(const LeastSizeWindow& w, const Shr
     EXPECT_EQ(w.drawnForItsSize ? w.drawnForItsSize() : picturesLaidOutForItsSize(*w.window), "");
 }
 
-void expectMaximisedStateKeptThroughTheProgramsShow(QWidget& window, const std::function<void()>& programsOwnShow) {
-    ASSERT_TRUE(window.isVisible());
-    runWindowEvents();
-    const QSize normal = window.size();
+namespace {
+
+// The window manager's maximise, as Qt hears of it; the size it gives.
+QSize maximisedByTheWindowManager(QWidget& window) {
     window.setWindowState(window.windowState() | Qt::WindowMaximized);
     runWindowEvents();
-    ASSERT_TRUE(window.isMaximized());
-    const QSize maximised = window.size();
-    programsOwnShow();
-    runWindowEvents();
+    EXPECT_TRUE(window.isMaximized());
+    return window.size();
+}
+
+// The window shown again is maximised at `maximised` as the window manager holds it, and the
+// window manager's restore brings back `normal`.
+void expectMaximisedThenRestoredTo(QWidget& window, QSize maximised, QSize normal) {
+    EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(window.isMaximized()) << "the program's own show leaves the window maximised";
     ASSERT_NE(window.windowHandle(), nullptr);
     EXPECT_TRUE(window.windowHandle()->windowStates() & Qt::WindowMaximized) << "as the window manager holds it";
@@ -114,6 +118,34 @@ void expectMaximisedStateKeptThroughTheProgramsShow(QWidget& window, const std::
     runWindowEvents();
     EXPECT_FALSE(window.isMaximized());
     EXPECT_EQ(window.size(), normal) << "the restore brings back the size before";
+}
+
+}  // namespace
+
+void expectMaximisedStateKeptThroughTheProgramsShow(QWidget& window, const std::function<void()>& programsOwnShow) {
+    ASSERT_TRUE(window.isVisible());
+    runWindowEvents();
+    const QSize normal = window.size();
+    const QSize maximised = maximisedByTheWindowManager(window);
+    programsOwnShow();
+    runWindowEvents();
+    expectMaximisedThenRestoredTo(window, maximised, normal);
+}
+
+void expectMaximisedStateKeptThroughTheProgramsHideAndShow(QWidget& window, const std::function<void()>& programsOwnHide,
+                                                           const std::function<void()>& programsOwnShow) {
+    ASSERT_TRUE(window.isVisible());
+    runWindowEvents();
+    const QSize normal = window.size();
+    const QSize maximised = maximisedByTheWindowManager(window);
+    programsOwnHide();
+    ASSERT_FALSE(window.isVisible()) << "the program hid the window";
+    // The window manager's answer to the withdrawal: the platform window is normal again.
+    window.windowHandle()->setWindowStates(Qt::WindowNoState);
+    runWindowEvents();
+    programsOwnShow();
+    runWindowEvents();
+    expectMaximisedThenRestoredTo(window, maximised, normal);
 }
 
 }  // namespace tessmoor

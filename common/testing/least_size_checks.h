@@ -58,6 +58,13 @@ void expectHeldAtLeastWithPicturesForItsSize(const LeastSizeWindow& w, const Shr
 // second double click) brings back the size it had before.
 void expectMaximisedStateKeptThroughTheProgramsShow(QWidget& window, const std::function<void()>& programsOwnShow);
 
+// The same for a window the program hides (`programsOwnHide`) and, by a later command, shows
+// again (`programsOwnShow`). In between the window manager withdraws the hidden window and, as
+// metacity and xfwm4 do, takes its state away with it: Qt hears from the platform that the window
+// is no longer maximised.
+void expectMaximisedStateKeptThroughTheProgramsHideAndShow(QWidget& window, const std::function<void()>& programsOwnHide,
+                                                           const std::function<void()>& programsOwnShow);
+
 }  // namespace tessmoor
 
 // The checks over one window as the tests prefix/Suite.EndsAt...: `Fixture` makes the window, and

@@ -11,6 +11,7 @@
 
 #include "common/core/program_process.h"
 #include "common/ui/window_frame.h"
+#include "common/ui/window_showing.h"
 
 namespace tessmoor {
 namespace {
@@ -89,6 +90,7 @@ std::unique_ptr<QApplication> openProgramApplication(int& argc, char** argv) {
         qt_message_output(m.type, context, m.text);
     }
     holdEveryWindowAtItsLeast(*app);
+    keepEveryWindowsStateThroughItsHide(*app);
     return app;
 }
 

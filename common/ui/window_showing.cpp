@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QRect>
+#include <QSize>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -124,7 +126,164 @@ void unshade(QWidget& window) {
     xcb_flush(connection);
 }
 
+// Sizes `window`'s X window to `size` (device-independent pixels), as the X server holds it.
+void resizeXWindow(QWidget& window, QSize size) {
+    xcb_connection_t* connection = xConnection();
+    QWindow* handle = madeXWindow(window);
+    if (!connection || !handle) return;
+    const QSize pixels = size * handle->devicePixelRatio();
+    const std::uint32_t values[] = {static_cast<std::uint32_t>(std::max(1, pixels.width())),
+                                    static_cast<std::uint32_t>(std::max(1, pixels.height()))};
+    xcb_configure_window(connection, static_cast<xcb_window_t>(handle->winId()),
+                         XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, values);
+    xcb_flush(connection);
+}
+
+// The states whose size and place are the window manager's, which a hide may cost a window.
+constexpr Qt::WindowStates kStatesKeptThroughHide = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+// The geometry a window last had on the screen outside the window manager's states.
+class NormalGeometry final : public QObject {
+public:
+    explicit NormalGeometry(QWidget& window) : QObject(&window) {}
+
+    static NormalGeometry& of(QWidget& window) {
+        NormalGeometry* kept = childOfType<NormalGeometry>(window);
+        return kept ? *kept : *new NormalGeometry(window);
+    }
+
+    QRect geometry;
+};
+
+// What a window the program hid had of the window manager's state, from its hide until it is
+// shown again: the states, and the geometry it had in them and before them.
+class StateAtHide final : public QObject {
+public:
+    StateAtHide(QWidget& window, Qt::WindowStates states, QRect stateGeometry, QRect normalGeometry)
+        : QObject(&window), states(states), stateGeometry(stateGeometry), normalGeometry(normalGeometry) {}
+
+    static StateAtHide* of(QWidget& window) { return childOfType<StateAtHide>(window); }
+
+    const Qt::WindowStates states;
+    const QRect stateGeometry;
+    const QRect normalGeometry;
+    // Shown normal at its size before the state; the state is asked once the window is mapped.
+    bool stateAskedAfterMap = false;
+};
+
+class StateKeeper final : public QObject {
+public:
+    explicit StateKeeper(QObject* parent) : QObject(parent) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!watched->isWidgetType() || settingState_) return false;
+        auto* window = static_cast<QWidget*>(watched);
+        // Menus and tool tips are the program's own, never the window manager's.
+        if (!window->isWindow() || window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip)
+            return false;
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (!inAWindowManagersState(*window)) NormalGeometry::of(*window).geometry = window->geometry();
+            break;
+        case QEvent::Hide:
+            // The program's own hide; a window the window manager unmaps (minimised) keeps its
+            // state in Qt's record anyway.
+            if (!event->spontaneous()) remember(*window);
+            break;
+        case QEvent::WindowStateChange:
+            if (window->isVisible()) break;
+            if (event->spontaneous()) {
+                setBack(*window);
+            } else {
+                forget(*window);
+            }
+            break;
+        case QEvent::Show:
+            showNormalFirst(*window);
+            break;
+        case QEvent::ShowToParent:
+            askStateAfterMap(*window);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    // Sets the window's state in Qt, which asks it of the window manager, unwatched.
+    void setState(QWidget& window, Qt::WindowStates states) {
+        settingState_ = true;
+        window.setWindowState(states);
+        settingState_ = false;
+    }
+
+    static void remember(QWidget& window) {
+        forget(window);
+        const Qt::WindowStates states = window.windowState() & kStatesKeptThroughHide;
+        if (!states) return;
+        const NormalGeometry* normal = childOfType<NormalGeometry>(window);
+        new StateAtHide(window, states, window.geometry(), normal ? normal->geometry : window.normalGeometry());
+    }
+
+    static void forget(QWidget& window) { delete StateAtHide::of(window); }
+
+    // The window manager's answer to the hide took the state away (metacity, xfwm4): Qt's record
+    // gets it back, so that the program's show shows the window in it and a state the program
+    // itself then sets is its own.
+    void setBack(QWidget& window) {
+        const StateAtHide* kept = StateAtHide::of(window);
+        if (!kept || (window.windowState() & kept->states) == kept->states) return;
+        setState(window, window.windowState() | kept->states);
+    }
+
+    // A window shown again in the state it was hidden in goes on the screen normal, at the
+    // geometry it had before the state; askStateAfterMap asks the state once it is mapped.
+    void showNormalFirst(QWidget& window) {
+        StateAtHide* kept = StateAtHide::of(window);
+        if (!kept) return;
+        if ((window.windowState() & kept->states) != kept->states) {
+            forget(window);
+            return;
+        }
+        const QRect normal = normalGeometryOf(window, *kept);
+        setState(window, window.windowState() & ~kept->states);
+        if (normal.isValid()) {
+            window.setGeometry(normal);
+            // metacity tells the window it withdraws the geometry it had before the state, in
+            // a notice of its own, while the X window keeps the state's size: Qt, taking the
+            // notice, would not size the X window to what it believes it holds already.
+            resizeXWindow(window, normal.size());
+        }
+        kept->stateAskedAfterMap = true;
+    }
+
+    void askStateAfterMap(QWidget& window) {
+        const StateAtHide* kept = StateAtHide::of(window);
+        if (!kept || !kept->stateAskedAfterMap) return;
+        const Qt::WindowStates states = kept->states;
+        forget(window);
+        setState(window, window.windowState() | states);
+    }
+
+    // The geometry before the state: the one the window last had on the screen outside a state,
+    // unless the window manager gave the window the state's size before it told the state (icewm
+    // does), which then went for that geometry; then the geometry the window manager left the
+    // window at when it withdrew it (icewm, openbox and metacity leave the one before the state).
+    static QRect normalGeometryOf(const QWidget& window, const StateAtHide& kept) {
+        if (kept.normalGeometry.isValid() && kept.normalGeometry.size() != kept.stateGeometry.size())
+            return kept.normalGeometry;
+        if (window.geometry().size() != kept.stateGeometry.size()) return window.geometry();
+        return {};
+    }
+
+    bool settingState_ = false;
+};
+
 }  // namespace
+
+void keepEveryWindowsStateThroughItsHide(QCoreApplication& app) { app.installEventFilter(new StateKeeper(&app)); }
 
 bool inAWindowManagersState(QWidget& window) {
     if (window.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return true;

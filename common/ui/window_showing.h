@@ -11,6 +11,7 @@
 
 #include <vector>
 
+class QCoreApplication;
 class QWidget;
 
 namespace tessmoor {
@@ -39,6 +40,20 @@ private:
 // window may take its new size before (icewm maximises a window so): on an X display the window
 // manager's own record of the window's state is read as well.
 bool inAWindowManagersState(QWidget& window);
+
+// Keeps, for every top-level window of `app` for as long as the application lives, the maximised
+// or full-screen state the window manager gave it through the program's own hide and show, and
+// the size the window manager's restore brings back. A window manager withdraws a window the
+// program hides, and may take its state away with it (metacity and xfwm4 do, and Qt then takes
+// the window for a normal one): the window would come back at the state's size but normal. Qt's
+// record of such a window gets its state back while it is hidden; a state the program itself
+// sets meanwhile is the program's choice and is kept. And a window shown again in such a state is
+// mapped normal, at the geometry it had before the state, and the state is asked once it is
+// mapped, as the window manager's title bar asks it: mapped in the state, the window manager
+// would take the state's size for the size before (metacity, icewm and jwm do), and its restore
+// would not bring that size back. Every program's application keeps its windows so, and so does
+// every test's.
+void keepEveryWindowsStateThroughItsHide(QCoreApplication& app);
 
 // Brings `window` to the front: out of the minimised state, shown, raised and activated. A window
 // that the window manager unmapped after it had been on the screen, while Qt still believes it

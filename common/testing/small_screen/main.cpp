@@ -12,6 +12,7 @@
 #include "common/testing/text_fit.h"
 #include "common/ui/app_context.h"
 #include "common/ui/window_frame.h"
+#include "common/ui/window_showing.h"
 
 int main(int argc, char** argv) {
     QTemporaryFile screens;
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     tessmoor::holdEveryWindowAtItsLeast(app);
+    tessmoor::keepEveryWindowsStateThroughItsHide(app);
     // The boxes fit with the buttons the programs show.
     QTranslator qtTexts;
     tessmoor::installQtRussianTexts(qtTexts);

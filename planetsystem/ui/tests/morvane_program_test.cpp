@@ -30,6 +30,7 @@
 #include "common/testing/entry_command_checks.h"
 #include "common/testing/example_route_checks.h"
 #include "common/testing/figure_box_checks.h"
+#include "common/testing/least_size_checks.h"
 #include "common/testing/print_dialog_tab_checks.h"
 #include "common/testing/second_figure_checks.h"
 #include "common/ui/print_dialog.h"
@@ -208,7 +209,7 @@ TEST_F(MorvaneProgramTest, RowsPassedWithoutTypingKeepTheEnteredPlanet) {
     Child<QAction>(*program->shownWindow(), "Mnu_Input").trigger();
     InputPanel& panel = panels->panel();
     panel.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+    ASSERT_TRUE(tessmoor::testing::waitPatientlyForActive(&panel));
     for (const char* name : {"Text_Mass", "Text_Distance", "Text_Position", "Text_Velocity", "Text_Angle",
                              "Text_Radius", "Text_Mass"})
         QTest::mouseClick(&Child<QLineEdit>(panel, name), Qt::LeftButton);
@@ -669,6 +670,16 @@ protected:
 };
 
 TESSMOOR_ENTRY_COMMAND_CHECKS(Morvane, MorvaneManagerCommands, entryCommandWindow());
+
+// The view maximised by the window manager, then Ввод, which hides it, and the panel's Ok with
+// nothing changed, which shows it again.
+TEST_F(MorvaneProgramTest, AMaximisedViewComesBackMaximisedThroughInputAndOk) {
+    Start({});
+    QWidget& view = *program->shownWindow();
+    tessmoor::expectMaximisedStateKeptThroughTheProgramsHideAndShow(
+        view, [&view] { Child<QAction>(view, "Mnu_Input").trigger(); },
+        [this] { QTest::mouseClick(&Child<QPushButton>(panels->panel(), "Command_Ok"), Qt::LeftButton); });
+}
 
 }  // namespace
 }  // namespace planetsystem

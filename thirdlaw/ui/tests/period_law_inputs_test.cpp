@@ -1,5 +1,6 @@
 #include "thirdlaw/ui/tests/period_law_test_support.h"
 
+#include "common/testing/patient_wait.h"
 #include "common/ui/numeric_entry.h"
 #include "thirdlaw/model/period_law_inputs.h"
 
@@ -52,7 +53,7 @@ TEST_F(PeriodLawWindowTest, ABoxPassedWithoutTypingKeepsTheBarsSpeed) {
     const double speed = state().InitialSpeed;
     ASSERT_EQ(speed, 24691 / kSpeedBarFactor);
     window().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    ASSERT_TRUE(tessmoor::testing::waitPatientlyForActive(&window()));
     QTest::mouseClick(&box(), Qt::LeftButton);
     ASSERT_TRUE(box().hasFocus());
     bar.setFocus(Qt::TabFocusReason);

@@ -3,6 +3,7 @@
 #include "common/ui/window_kit.h"
 #include "thirdlaw/ui/orbit_set_window.h"
 #include "common/testing/least_size_checks.h"
+#include "common/testing/named_child.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -163,6 +164,18 @@ TEST_F(PeriodLawWindowTest, TheArbitraryWindowShowsItsStartTimeInTheLocalesNumbe
 TEST_F(PeriodLawWindowTest, ClosingTheMainWindowEndsTheProgram) {
     window().close();
     EXPECT_EQ(ctx_.exitCode(), 0);
+}
+
+// The main window maximised by the window manager, then Орбиты > С общей точкой >
+// Последовательный старт, which hides it, and the orbit-set window's Закрыть, which shows it again.
+TEST_F(PeriodLawWindowTest, AMaximisedMainWindowComesBackMaximisedFromAnOrbitSetWindow) {
+    tessmoor::expectMaximisedStateKeptThroughTheProgramsHideAndShow(
+        window(), [this] { find<QAction>("Mnu_CPseq")->trigger(); },
+        [this] {
+            OrbitSetWindow* orbitSet = program_->orbitSetWindow(OrbitSetKind::CPseq);
+            ASSERT_NE(orbitSet, nullptr);
+            tessmoor::testing::requireChild<QAction>(*orbitSet, "Menu_CloseWindow").trigger();
+        });
 }
 
 // The main window shrunk below its least size by the window manager.

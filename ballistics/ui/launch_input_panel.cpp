@@ -6,6 +6,7 @@
 #include "common/core/numbers.h"
 #include "common/ui/app_context.h"
 #include "common/ui/entry_row.h"
+#include "common/ui/message_numbers.h"
 #include "common/ui/named_controls.h"
 #include "common/ui/panel_draft.h"
 #include "common/ui/utf8_text.h"
@@ -356,7 +357,8 @@ void LaunchInputPanel::validate(PanelRow row) {
             return;
         }
         const PanelMessage& m = natural() ? s.aboveNatural : s.aboveSi;
-        e.warn(EntryMessage{utf8(m.text), utf8(m.title)});
+        e.warn(tessmoor::numbersInLocale(EntryMessage{utf8(m.text), utf8(m.title)},
+                                         tessmoor::IsSet(model_.shared.DecimalCommaFlag)));
         e.returnFocus();
         // The value held at the limit is the text of the bar at its end; an angle too large to
         // fold keeps its value, which the box shows again.
@@ -392,19 +394,21 @@ void LaunchInputPanel::showSpeedInKmS() {
 void LaunchInputPanel::holdSpeedAtLimit() {
     // The limit is 2 local circular speeds. In km/s the message names it, and the box then shows
     // it, as the box takes it typed: 15.81 from the surface, 12.908 at half a radius up. The box
-    // stands for the limit itself, every digit.
+    // stands for the limit itself, every digit. Both ends of the message are written as the box
+    // takes them typed.
     NumericEntry& e = entry(PanelRow::Speed);
     const LaunchRowRules& s = rulesOf(PanelRow::Speed);
     const double limit = s.limit;
+    const bool comma = IsSet(model_.shared.DecimalCommaFlag);
     QString end = format(limit, "0.0####");
     EntryMessage message{utf8(s.aboveNatural.text), utf8(s.aboveNatural.title)};
     if (!natural()) {
         const double kmS = localCircularKmS();
-        end = QString::fromStdString(tessmoor::upperEndShown(limit * kmS, "#0.0##", IsSet(model_.shared.DecimalCommaFlag),
-                                                             [&](double typed) { return !(typed / kmS > limit); }));
+        end = QString::fromStdString(
+            tessmoor::upperEndShown(limit * kmS, "#0.0##", comma, [&](double typed) { return !(typed / kmS > limit); }));
         message.text = utf8(s.aboveSi.text).arg(end);
     }
-    e.warn(message);
+    e.warn(tessmoor::numbersInLocale(message, comma));
     holdAtLimit(PanelRow::Speed);
     e.showStoredText(end, limit);
     draft_.launch.Speed = limit;

@@ -212,6 +212,15 @@ std::string upperEndShown(double end, std::string_view pattern, bool decimalComm
     return formatNumber(*shown - std::pow(10.0, -p->maxDecimals), pattern, decimalComma);
 }
 
+std::string numbersInLocale(std::string_view message, bool decimalComma) {
+    std::string text(message);
+    if (!decimalComma) return text;
+    for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+        if (text[i] == '.' && isDigit(text[i - 1]) && isDigit(text[i + 1])) text[i] = ',';
+    }
+    return text;
+}
+
 std::optional<double> parseLocaleNumber(std::string_view text, bool decimalComma) {
     const char separator = decimalComma ? ',' : '.';
     const std::size_t start = (!text.empty() && text.front() == '-') ? 1 : 0;

@@ -57,6 +57,12 @@ std::string formatNumber(double value, std::string_view pattern, bool decimalCom
 std::string upperEndShown(double end, std::string_view pattern, bool decimalComma,
                           const std::function<bool(double typed)>& takes);
 
+// A message that names numbers for the teacher to type ("от 0.35 до 1.35") written as the boxes
+// take them typed: with a decimal comma every point that stands between two digits is a comma,
+// so that both ends of a range read alike ("от 0,0 до 15,81"). The message's other points (a
+// sentence's end after a number) stay; without a decimal comma the message stays as it is.
+std::string numbersInLocale(std::string_view message, bool decimalComma);
+
 // Reads a number typed in a box in the user's locale: digits, one separator of the locale's
 // kind, an optional leading minus. Anything else (empty text, a lone separator or minus,
 // letters, a second separator) gives no value. A number too large for a double (a few hundred

@@ -6,6 +6,8 @@
 
 #include <utility>
 
+#include "common/ui/app_context.h"
+#include "common/ui/message_numbers.h"
 #include "common/ui/named_controls.h"
 
 namespace tessmoor {
@@ -45,7 +47,8 @@ PlacedEntryRow placeEntryRow(AppContext& ctx, QWidget& panel, const EntryRowLayo
         placed.bar = placeInRow(new QScrollBar(Qt::Horizontal, &panel), row.barName, layout.bar, row.top);
         if (layout.tipOnEveryControl) placed.bar->setToolTip(row.tip);
     }
-    placed.entry = new NumericEntry(ctx, *placed.box, placed.bar, row.entry, std::move(hooks), placed.box);
+    placed.entry = new NumericEntry(ctx, *placed.box, placed.bar, withMessagesInLocale(row.entry, ctx.decimalComma()),
+                                    std::move(hooks), placed.box);
     return placed;
 }
 

@@ -68,7 +68,7 @@ struct PlacedEntryRow {
 };
 
 // Builds the row's controls on `panel` at the layout's places and the entry working on its box
-// and bar with `hooks`.
+// and bar with `hooks`; the messages of its range name their numbers with the locale's separator.
 PlacedEntryRow placeEntryRow(AppContext& ctx, QWidget& panel, const EntryRowLayout& layout, const EntryRow& row,
                              NumericEntryHooks hooks = {});
 

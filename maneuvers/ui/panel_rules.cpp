@@ -23,6 +23,11 @@ int NearestPosition(double scaled, int maximum) {
 
 std::string Km(double km, const char* pattern, bool dc) { return formatNumber(km, pattern, dc) + " km"; }
 
+// A box's warning names its numbers as the box takes them typed, both ends of a range alike.
+PanelMessage Warning(const std::string& text, const char* title, bool dc) {
+    return {tessmoor::numbersInLocale(text, dc), title};
+}
+
 }  // namespace
 
 double StationSpeedKmS(double initialHeight) { return kSurfaceCircularSpeedKmS / std::sqrt(1 + initialHeight); }
@@ -87,13 +92,13 @@ TextReading ReadAtmosphere(double typed, bool natural, double initialHeight, boo
 }
 
 Validation ValidateHeight(double value, bool natural, bool dc) {
-    const PanelMessage si{"Допустимые значения лежат в интервале от 63.7 до 31 850", "Начальная высота"};
+    const PanelMessage si = Warning("Допустимые значения лежат в интервале от 63.7 до 31 850", "Начальная высота", dc);
     if (value > 5) {
-        return {natural ? PanelMessage{"Допустимые значения лежат в интервале от 0.01 до 5.0", "Initial Height"} : si,
+        return {natural ? Warning("Допустимые значения лежат в интервале от 0.01 до 5.0", "Initial Height", dc) : si,
                 10000, natural ? formatNumber(5, "0.0##", dc) : formatNumber(31850, "####0", dc)};
     }
     if (value < 0.01) {
-        return {natural ? PanelMessage{"Допустимые значения лежат в интервале от 0.01 до 5.0", "Начальная высота"} : si, 0,
+        return {natural ? Warning("Допустимые значения лежат в интервале от 0.01 до 5.0", "Начальная высота", dc) : si, 0,
                 natural ? formatNumber(0.01, "0.0##", dc) : formatNumber(63.7, "##0.0#", dc)};
     }
     return {std::nullopt, NearestPosition(value * 2000, 10000),
@@ -101,9 +106,9 @@ Validation ValidateHeight(double value, bool natural, bool dc) {
 }
 
 Validation ValidateMaxHeight(double value, bool natural, bool dc) {
-    const PanelMessage message{natural ? "Допустимые значения лежат в интервале от 0.01 до 10"
-                                       : "Допустимые значения лежат в интервале от 63.7 до 63 700",
-                               "Максимальная высота"};
+    const PanelMessage message = Warning(natural ? "Допустимые значения лежат в интервале от 0.01 до 10"
+                                                 : "Допустимые значения лежат в интервале от 63.7 до 63 700",
+                                         "Максимальная высота", dc);
     if (value > 10) return {message, 10000, natural ? formatNumber(10, "#0.0##", dc) : formatNumber(63700, "####0", dc)};
     if (value < 0.01) return {message, 0, natural ? formatNumber(0.01, "0.0##", dc) : formatNumber(63.7, "##0.0#", dc)};
     return {std::nullopt, NearestPosition(value * 1000, 10000),
@@ -115,10 +120,10 @@ Validation ValidateDeltaV(double value, bool natural, double initialHeight, bool
     Validation v;
     double dv = value;
     if (value > 1.0001) {
-        v.warning = PanelMessage{natural ? std::string("Допустимые значения лежат в интервале от  0.0 до 1.0")
-                                         : "Допустимые значения лежат в интервале от 0.0 до " +
-                                               formatNumber(unit, "0.0###", dc) + " км/с",
-                                 "Начальная скорость:"};
+        v.warning = Warning(natural ? std::string("Допустимые значения лежат в интервале от  0.0 до 1.0")
+                                    : "Допустимые значения лежат в интервале от 0.0 до " +
+                                          formatNumber(unit, "0.0###", dc) + " км/с",
+                            "Начальная скорость:", dc);
         v.barPosition = 20000;
         dv = 1;
     } else {
@@ -135,9 +140,9 @@ Validation ValidateAtmosphere(double value, bool natural, double initialHeight, 
         // km rounded up would be refused.
         const std::string highest =
             upperEndShown(0.1 * km, "###0", dc, [km](double typed) { return !(typed / km > 0.1); });
-        return {PanelMessage{natural ? std::string("Допустимые значения лежат в интервале от 0 до 0.1")
-                                     : "Допустимые значения лежат в интервале от 0 до " + highest + " км",
-                             "Высота атмосферы"},
+        return {Warning(natural ? std::string("Допустимые значения лежат в интервале от 0 до 0.1")
+                                : "Допустимые значения лежат в интервале от 0 до " + highest + " км",
+                        "Высота атмосферы", dc),
                 10000, natural ? formatNumber(0.1, "0.0##", dc) : highest};
     }
     return {std::nullopt, NearestPosition(value * 100000, 10000),

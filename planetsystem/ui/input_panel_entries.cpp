@@ -11,6 +11,7 @@
 
 #include "common/core/numbers.h"
 #include "common/ui/app_context.h"
+#include "common/ui/message_numbers.h"
 #include "common/ui/numeric_entry.h"
 #include "planetsystem/model/input_panel_rules.h"
 #include "planetsystem/model/planet_list.h"
@@ -116,7 +117,8 @@ void InputPanel::ValidateField(InputField field) {
     const bool below = rule.minimum && value < *rule.minimum;
     const bool above = rule.maximum && value > *rule.maximum;
     if (below || above) {
-        entry.warn(*(below ? rule.belowMessage : rule.aboveMessage));
+        entry.warn(tessmoor::numbersInLocale(*(below ? rule.belowMessage : rule.aboveMessage),
+                                             host_.context().decimalComma()));
         // The value is set, not left to the bar's change: with the thumb already at that end
         // the bar would not move and the refused value would stay.
         const double bound = below ? *rule.minimum : *rule.maximum;

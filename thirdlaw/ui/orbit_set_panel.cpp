@@ -16,6 +16,7 @@
 #include "common/ui/bar_gesture_origin.h"
 #include "common/ui/entry_row.h"
 #include "common/ui/fonts.h"
+#include "common/ui/message_numbers.h"
 #include "common/ui/named_controls.h"
 #include "common/ui/numeric_entry.h"
 #include "common/ui/panel_draft.h"
@@ -422,7 +423,7 @@ void OrbitSetPanel::validateMain(NumericEntry& entry) {
     const double v = *typed;
     const bool below = v < *rule.minimum;
     if (below || v > *rule.maximum) {
-        entry.warn(*rule.aboveMessage);
+        entry.warn(tessmoor::numbersInLocale(*rule.aboveMessage, ctx_.decimalComma()));
         const int end = below ? rule.barMinimum : rule.barMaximum;
         settingBar_ = true;
         mainBar_->setValue(end);
@@ -457,7 +458,7 @@ void OrbitSetPanel::validateEccentricity(NumericEntry& entry) {
         entry.writeValue(0, "0.0");
         e = 0;
     } else if (const tessmoor::NumericEntryConfig& rule = entry.config(); *typed > *rule.maximum) {
-        entry.warn(*rule.aboveMessage);
+        entry.warn(tessmoor::numbersInLocale(*rule.aboveMessage, ctx_.decimalComma()));
         settingBar_ = true;
         eccBar_->setValue(rule.barMaximum);
         settingBar_ = false;

@@ -4,6 +4,7 @@
 
 #include "common/core/numbers.h"
 #include "common/ui/bar_gesture_origin.h"
+#include "common/ui/message_numbers.h"
 #include "common/ui/numeric_entry.h"
 #include "common/ui/utf8_text.h"
 #include "thirdlaw/model/period_law_inputs.h"
@@ -110,7 +111,7 @@ void PeriodLawWindow::validateInput(tessmoor::NumericEntry& entry) {
     const InputVerdict verdict = CheckInput(q, *typed);
     if (verdict != InputVerdict::accepted) {
         const InputLimits& limits = LimitsOf(q);
-        entry.warn({utf8(limits.message), utf8(limits.title)});
+        entry.warn(tessmoor::numbersInLocale({utf8(limits.message), utf8(limits.title)}, comma));
         const bool below = verdict == InputVerdict::below;
         const int end = below ? kSpeedBarMin : kSpeedBarMax;
         velocityBar_->setValue(end);
@@ -118,9 +119,7 @@ void PeriodLawWindow::validateInput(tessmoor::NumericEntry& entry) {
         SetFromSpeedBar(state_, end);
         ShowInputLabels();
         const std::string_view text = below ? limits.belowText : limits.aboveText;
-        QString boxText = utf8(text);
-        if (comma) boxText.replace(QLatin1Char('.'), QLatin1Char(','));
-        entry.setText(boxText);
+        entry.setText(tessmoor::numbersInLocale(utf8(text), comma));
         inputRefused_ = true;
         entry.returnFocus();
         return;

@@ -7,6 +7,7 @@
 
 #include "common/core/numbers.h"
 #include "common/ui/app_context.h"
+#include "common/ui/message_numbers.h"
 #include "common/ui/numeric_entry.h"
 #include "threebody/model/initial_state.h"
 #include "threebody/model/run_reset.h"
@@ -114,14 +115,14 @@ void SettingsPanel::ValidateDistanceInput() {
     // A number too large to hold, which the change left unstored, is beyond the largest distance.
     const double d = *entry.testedValue();
     if (d > profile_.maxDistance) {
-        entry.warn(profile_.distanceTooFar);
+        entry.warn(tessmoor::numbersInLocale(profile_.distanceTooFar, host_.context().decimalComma()));
         s.InputDistance = profile_.maxDistance;
         entry.writeValue(profile_.maxDistance, profile_.distanceFormat);
         entry.returnFocus();
         return;
     }
     if (!IsSet(s.OriginCentreFlag) && d < profile_.minStarDistance) {
-        entry.warn(profile_.distanceTooNear);
+        entry.warn(tessmoor::numbersInLocale(profile_.distanceTooNear, host_.context().decimalComma()));
         ShowField(PanelField::Distance, profile_.minStarDistance, profile_.distanceFormat);
         entry.returnFocus();
         return;

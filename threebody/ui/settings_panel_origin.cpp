@@ -4,6 +4,7 @@
 #include <QRadioButton>
 
 #include "common/ui/app_context.h"
+#include "common/ui/message_numbers.h"
 #include "threebody/ui/settings_panel.h"
 
 namespace threebody {
@@ -19,8 +20,10 @@ constexpr std::array<PanelField, 4> kOriginRows{PanelField::Distance, PanelField
 void SettingsPanel::ConvertInputOrigin(int clickedOrigin) {
     ThreeBodyState& s = draftState();
     if (clickedOrigin == origin::Light && s.MassRatio < profile_.minLightOriginRatio) {
-        host_.context().dialogs().message(profile_.lightOriginRefused.text, profile_.lightOriginRefused.title,
-                                          tessmoor::Dialogs::Icon::Critical);
+        // The ratio it names is one to type in the mass box.
+        host_.context().dialogs().message(
+            tessmoor::numbersInLocale(profile_.lightOriginRefused.text, host_.context().decimalComma()),
+            profile_.lightOriginRefused.title, tessmoor::Dialogs::Icon::Critical);
         const int fallback = IsSet(s.OriginHeavyFlag) ? origin::Heavy : origin::Centre;
         SetOriginOption(fallback);
         ConvertInputOrigin(fallback);

@@ -1,5 +1,6 @@
 #include "twobody/ui/speed_box_parts.h"
 
+#include "common/ui/message_numbers.h"
 #include "common/ui/window_kit.h"
 
 #include <QScrollBar>
@@ -12,7 +13,7 @@ namespace twobody {
 using tessmoor::NumericEntry;
 using tessmoor::TwipsScale;
 
-bool holdStartSpeed(NumericEntry& entry, const StartSpeedRange& range, double speed) {
+bool holdStartSpeed(NumericEntry& entry, const StartSpeedRange& range, double speed, bool decimalComma) {
     // No number at all (NaN) counts as too slow.
     const bool below = !(speed >= range.lowest);
     if (!below && !(speed > range.highest)) return false;
@@ -24,7 +25,7 @@ bool holdStartSpeed(NumericEntry& entry, const StartSpeedRange& range, double sp
         if (QScrollBar* bar = entry.bar()) bar->setValue(below ? bar->minimum() : bar->maximum());
         entry.writeValue(below ? range.lowest : range.highest, QStringLiteral("0.0##"));
     }
-    entry.warn(range.warning);
+    entry.warn(tessmoor::numbersInLocale(range.warning, decimalComma));
     return true;
 }
 

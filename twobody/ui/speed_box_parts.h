@@ -22,8 +22,9 @@ struct StartSpeedRange {
 // A `speed` outside `range` is replaced in the box (and on its bar) and told with the range's
 // warning: the bar goes to its end nearer the speed and the box shows that bound ("0.0##"), or,
 // with the bar off, the box shows the only speed ("0.000"). The box's change hook takes the new
-// text. False when the speed was in range and nothing changed.
-bool holdStartSpeed(tessmoor::NumericEntry& entry, const StartSpeedRange& range, double speed);
+// text. The warning names its numbers with the locale's separator. False when the speed was in
+// range and nothing changed.
+bool holdStartSpeed(tessmoor::NumericEntry& entry, const StartSpeedRange& range, double speed, bool decimalComma);
 
 // The two pictures side by side on `client`, `topTwips` below its top, with `marginTwips` at the
 // sides, between them and below them.

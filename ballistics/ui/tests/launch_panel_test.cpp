@@ -7,6 +7,7 @@
 #include "ballistics/model/launch_elements.h"
 #include "ballistics/model/launch_list.h"
 
+#include "common/testing/message_numbers_checks.h"
 #include "common/testing/panel_window_event_checks.h"
 #include "common/testing/patient_wait.h"
 
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ballistics {
 namespace {
@@ -263,6 +265,27 @@ INSTANTIATE_TEST_SUITE_P(
                       // 2 x 7.905 / sqrt(1.5) = 12.90881: 12.909 would be refused typed
                       KmSLimitCase{"HalfARadiusUp", "3185", "12.908", "12.909", "12.908"}),
     [](const ::testing::TestParamInfo<KmSLimitCase>& info) { return std::string(info.param.name); });
+
+// With the decimal comma, a message names both ends of a range as the boxes take them typed: the
+// speed's limit in km/s that the panel works out and the ends its texts give alike.
+TEST_F(LaunchPanelTest, RangeMessagesWriteTheirNumbersWithTheDecimalComma) {
+    start(true);
+    window().ShowInputPanel();
+    activate();
+    // Km/s first, from the surface, where the speed's limit is 2 x 7.905 km/s.
+    for (const bool natural : {false, true}) {
+        useUnits(natural);
+        const std::vector<tessmoor::RefusedTyping> refusals =
+            natural ? std::vector<tessmoor::RefusedTyping>{
+                          {"Text_Velocity", "2,5", "Допустимые значения лежат в интервале от 0,0 до 2,0"},
+                          {"Text_Height", "25", "Допустимые значения лежат в интервале от  0 до 20,0"},
+                          {"Text_Atmosphere", "1,5", "Допустимые значения лежат в интервале от  0 до 1,0"}}
+                    : std::vector<tessmoor::RefusedTyping>{
+                          {"Text_Velocity", "16", "Допустимые значения лежат в интервале от 0,0 до 15,81 km/s"}};
+        for (const tessmoor::RefusedTyping& c : refusals)
+            tessmoor::expectMessageNamesNumbersWithTheComma(ctx_, *find<QLineEdit>(c.box), c);
+    }
+}
 
 TEST_F(LaunchPanelTest, TheElementLabelsShowTheEnteredOrbitInEitherUnits) {
     // The default list leaves its last launch entered: speed 1.25 at 45 degrees from the surface.

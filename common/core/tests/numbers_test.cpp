@@ -197,6 +197,34 @@ TEST(UpperEndShown, IsTheLargestTextOfThePatternTheBoxTakes) {
     }
 }
 
+// A range message names its ends as the box takes them typed: both with the locale's separator.
+TEST(NumbersInLocale, WritesEveryDecimalNumberOfAMessageWithTheLocaleSeparator) {
+    struct Case {
+        const char* name;
+        std::string message;
+        std::string withComma;
+    };
+    const Case cases[] = {
+        {"both ends of a range", "Допустимые значения лежат в интервале от 0.35 до 1.35",
+         "Допустимые значения лежат в интервале от 0,35 до 1,35"},
+        {"a written end beside a computed one", "от 0.0 до 15,81 km/s", "от 0,0 до 15,81 km/s"},
+        {"English words and a sentence's end", "Admissible values are between 0.389 and 23.153.",
+         "Admissible values are between 0,389 and 23,153."},
+        {"a number in brackets", "ниже (1.414 единиц круговой скорости).", "ниже (1,414 единиц круговой скорости)."},
+        {"whole numbers and thousands", "от 63.7 до 31 850", "от 63,7 до 31 850"},
+        {"points that join no digits", "Tessmoor.chm. 5. .5 a.b", "Tessmoor.chm. 5. .5 a.b"},
+        {"a point at either end", ".5.", ".5."},
+        {"empty", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(numbersInLocale(c.message, true), c.withComma);
+        EXPECT_EQ(numbersInLocale(c.message, false), c.message);
+        // A message already in the locale stays as it is.
+        EXPECT_EQ(numbersInLocale(c.withComma, true), c.withComma);
+    }
+}
+
 struct LocaleNumberCase {
     const char* name;
     std::string text;

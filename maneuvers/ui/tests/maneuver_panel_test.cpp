@@ -8,6 +8,7 @@
 #include "common/core/uniform_random.h"
 #include "common/testing/bar_return_checks.h"
 #include "common/testing/entry_command_checks.h"
+#include "common/testing/message_numbers_checks.h"
 #include "common/testing/panel_window_event_checks.h"
 #include "common/testing/patient_wait.h"
 #include "common/testing/scripted_dialogs.h"
@@ -102,6 +103,30 @@ INSTANTIATE_TEST_SUITE_P(
         PanelCase{"ResistanceTwelve", true, "Text_Resistance", "12", "Допустимые значения лежат в интервале от 0 до 10",
                   "Сопротивление воздуха:", "10.0", "Scroll_Resistance", 10000}),
     [](const ::testing::TestParamInfo<PanelCase>& info) { return std::string(info.param.name); });
+
+// With the decimal comma, a message names both ends of a range as the boxes take them typed: the
+// station's speed in km/s that the panel works out and the ends its texts give alike.
+TEST_F(ManeuverWindowTest, RangeMessagesWriteTheirNumbersWithTheDecimalComma) {
+    ctx_.setDecimalComma(true);
+    start();
+    openPanel();
+    const struct {
+        bool natural;
+        tessmoor::RefusedTyping typing;
+    } cases[] = {
+        // The station's speed at its first height of one radius, before a height is held.
+        {false, {"Text_Velocity", "6", "Допустимые значения лежат в интервале от 0,0 до 5,5897 км/с"}},
+        {false, {"Text_Height", "20", "Допустимые значения лежат в интервале от 63,7 до 31 850"}},
+        {true, {"Text_Height", "7", "Допустимые значения лежат в интервале от 0,01 до 5,0"}},
+        {true, {"Text_MaxHeight", "11", "Допустимые значения лежат в интервале от 0,01 до 10"}},
+        {true, {"Text_Velocity", "1,2", "Допустимые значения лежат в интервале от  0,0 до 1,0"}},
+        {true, {"Text_Atmosphere", "0,2", "Допустимые значения лежат в интервале от 0 до 0,1"}},
+    };
+    for (const auto& c : cases) {
+        find<QRadioButton>(c.natural ? "Option_Natural" : "Option_SI")->click();
+        tessmoor::expectMessageNamesNumbersWithTheComma(ctx_, *find<QLineEdit>(c.typing.box), c.typing);
+    }
+}
 
 struct BarCase {
     const char* bar;

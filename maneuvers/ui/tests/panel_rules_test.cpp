@@ -15,7 +15,7 @@ struct LimitCase {
     std::optional<int> bar;
     const char* pointText;
     const char* commaText;
-    const char* commaMessage = nullptr;  // when the message writes a number in the locale's way
+    const char* commaMessage = nullptr;  // the message with the decimal comma, when it names a decimal number
 };
 
 void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
@@ -46,38 +46,44 @@ INSTANTIATE_TEST_SUITE_P(
     BothUnits, PanelLimits,
     testing::Values(
         LimitCase{"height 7 above five radii", [](bool dc) { return ValidateHeight(7, kNatural, dc); },
-                  "Допустимые значения лежат в интервале от 0.01 до 5.0", "Initial Height", 10000, "5.0", "5,0"},
+                  "Допустимые значения лежат в интервале от 0.01 до 5.0", "Initial Height", 10000, "5.0", "5,0",
+                  "Допустимые значения лежат в интервале от 0,01 до 5,0"},
         LimitCase{"height 40000 km above 31850 km",
                   [](bool dc) { return ValidateHeight(40000 / kEarthRadiusKm, kSI, dc); },
                   "Допустимые значения лежат в интервале от 63.7 до 31 850", "Начальная высота", 10000, "31850",
-                  "31850"},
+                  "31850", "Допустимые значения лежат в интервале от 63,7 до 31 850"},
         LimitCase{"height 0.005 below the least", [](bool dc) { return ValidateHeight(0.005, kNatural, dc); },
-                  "Допустимые значения лежат в интервале от 0.01 до 5.0", "Начальная высота", 0, "0.01", "0,01"},
+                  "Допустимые значения лежат в интервале от 0.01 до 5.0", "Начальная высота", 0, "0.01", "0,01",
+                  "Допустимые значения лежат в интервале от 0,01 до 5,0"},
         LimitCase{"height 20 km below 63.7 km", [](bool dc) { return ValidateHeight(20 / kEarthRadiusKm, kSI, dc); },
-                  "Допустимые значения лежат в интервале от 63.7 до 31 850", "Начальная высота", 0, "63.7", "63,7"},
+                  "Допустимые значения лежат в интервале от 63.7 до 31 850", "Начальная высота", 0, "63.7", "63,7",
+                  "Допустимые значения лежат в интервале от 63,7 до 31 850"},
         LimitCase{"height 1.25 kept, bar 2500", [](bool dc) { return ValidateHeight(1.25, kNatural, dc); }, "", "",
                   2500, "1.25", "1,25"},
         LimitCase{"height 1 in km", [](bool dc) { return ValidateHeight(1, kSI, dc); }, "", "", 2000, "6370", "6370"},
         LimitCase{"max height 11 above ten radii", [](bool dc) { return ValidateMaxHeight(11, kNatural, dc); },
-                  "Допустимые значения лежат в интервале от 0.01 до 10", "Максимальная высота", 10000, "10.0", "10,0"},
+                  "Допустимые значения лежат в интервале от 0.01 до 10", "Максимальная высота", 10000, "10.0", "10,0",
+                  "Допустимые значения лежат в интервале от 0,01 до 10"},
         LimitCase{"max height 70000 km", [](bool dc) { return ValidateMaxHeight(70000 / kEarthRadiusKm, kSI, dc); },
                   "Допустимые значения лежат в интервале от 63.7 до 63 700", "Максимальная высота", 10000, "63700",
-                  "63700"},
+                  "63700", "Допустимые значения лежат в интервале от 63,7 до 63 700"},
         LimitCase{"max height 1.094 in km, bar 1094", [](bool dc) { return ValidateMaxHeight(1.094, kSI, dc); }, "",
                   "", 1094, "6969", "6969"},
         LimitCase{"delta-v 1.0001 is still taken", [](bool dc) { return ValidateDeltaV(1.0001, kNatural, 1, dc); }, "",
                   "", 20000, "1.0001", "1,0001"},
         LimitCase{"delta-v 1.2 held to 1.0", [](bool dc) { return ValidateDeltaV(1.2, kNatural, 1, dc); },
-                  "Допустимые значения лежат в интервале от  0.0 до 1.0", "Начальная скорость:", 20000, "1.0", "1,0"},
+                  "Допустимые значения лежат в интервале от  0.0 до 1.0", "Начальная скорость:", 20000, "1.0", "1,0",
+                  "Допустимые значения лежат в интервале от  0,0 до 1,0"},
         LimitCase{"delta-v 6 km/s above the station's 5.5897",
                   [](bool dc) { return ValidateDeltaV(6 / StationSpeedKmS(1), kSI, 1, dc); },
                   "Допустимые значения лежат в интервале от 0.0 до 5.5897 км/с", "Начальная скорость:", 20000,
-                  "5.58967911", "5,58967911", "Допустимые значения лежат в интервале от 0.0 до 5,5897 км/с"},
+                  "5.58967911", "5,58967911", "Допустимые значения лежат в интервале от 0,0 до 5,5897 км/с"},
         LimitCase{"delta-v keeps its exact value beside the bar",
                   [](bool dc) { return ValidateDeltaV(0.11214, kNatural, 1, dc); }, "", "", 2243, "0.11214",
                   "0,11214"},
         LimitCase{"atmosphere 0.2 held to 0.1", [](bool dc) { return ValidateAtmosphere(0.2, kNatural, 1, dc); },
-                  "Допустимые значения лежат в интервале от 0 до 0.1", "Высота атмосферы", 10000, "0.1", "0,1"},
+                  "Допустимые значения лежат в интервале от 0 до 0.1", "Высота атмосферы", 10000, "0.1", "0,1",
+                  "Допустимые значения лежат в интервале от 0 до 0,1"},
         // A tenth of the station's orbit radius, 2 Earth radii at the height of one.
         LimitCase{"atmosphere 1300 km held to 1274 km",
                   [](bool dc) { return ValidateAtmosphere(1300 / (2 * kEarthRadiusKm), kSI, 1, dc); },

@@ -18,6 +18,7 @@
 #include "common/testing/entry_command_checks.h"
 #include "common/testing/panel_window_event_checks.h"
 #include "common/testing/help_key_checks.h"
+#include "common/testing/message_numbers_checks.h"
 #include "common/testing/patient_wait.h"
 #include "common/ui/picture_box.h"
 #include "planetsystem/draw/input_preview.h"
@@ -203,6 +204,21 @@ TEST_F(InputPanelTest, CommaLocaleTakesACommaAndNoPoint) {
     EXPECT_EQ(Box("Mass").text(), "0,25");
     TakeRows();
     EXPECT_DOUBLE_EQ(host.s.PlanetInputs.Mass, 0.25);
+}
+
+// With the decimal comma, a box's message names both ends of its range as the box takes them typed.
+TEST_F(InputPanelTest, RangeMessagesWriteTheirNumbersWithTheDecimalComma) {
+    host.ctx.setDecimalComma(true);
+    const tessmoor::RefusedTyping cases[] = {
+        {"Text_Distance", "41", "Допустимые значения лежат в интервале от  0,2 до 40 астрономических единиц."},
+        {"Text_Velocity", "3,5",
+         "Допустимые значения лежат в интервале от  0,0 до 3,0 единиц невозмущенной круговой скорости."},
+        {"Text_Radius", "3", "Допустимые значения радиуса планеты лежат в интервале от  0,05 до 1,0 радиуса звезды."},
+        {"Text_SunRadius", "1",
+         "Допустимые значения радиуса звезды лежат в интервале от 0,01 до 0,05 астрономических единиц."},
+    };
+    for (const tessmoor::RefusedTyping& c : cases)
+        tessmoor::expectMessageNamesNumbersWithTheComma(host.ctx, Child<QLineEdit>(*panel, c.box), c);
 }
 
 TEST_F(InputPanelTest, AnEmptiedPositionComesBackOnLeaving) {

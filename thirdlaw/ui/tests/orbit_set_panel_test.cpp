@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "common/testing/message_numbers_checks.h"
 #include "thirdlaw/ui/tests/orbit_set_fixture.h"
 
 using namespace thirdlaw;
@@ -69,14 +70,38 @@ INSTANTIATE_TEST_SUITE_P(
                   "Допустимые значения лежат в интервале от 0.4 до 20.0", "Период обращения", "0.4"},
         LimitCase{"ARseqEccentricityAbove", OrbitSetKind::ARseq, "Mnu_Change", "Text_Eccs", "0.9",
                   "Допустимые значения лежат в интервале от 0.0 до 0.80", "Эксцентриситет:", "0.8"},
-        // The bound is written as the box reads it back: with the locale's separator.
+        // The message and the bound are written as the box reads them back: with the locale's separator.
         LimitCase{"CPseqPeriodAboveWithADecimalComma", OrbitSetKind::CPseq, "Mnu_period", "Text_Velocity", "13,4",
-                  "Допустимые значения лежат в интервале от 0.389 до 13.372", "Период обращения", "13,372", true},
+                  "Допустимые значения лежат в интервале от 0,389 до 13,372", "Период обращения", "13,372", true},
         LimitCase{"ARsimAxisAboveWithADecimalComma", OrbitSetKind::ARsim, "Mnu_major", "Text_Semiaxis", "9",
-                  "Допустимые значения лежат в интервале от 0.55 до 8.0", "Большая полуось", "8,0", true},
+                  "Допустимые значения лежат в интервале от 0,55 до 8,0", "Большая полуось", "8,0", true},
         LimitCase{"ARseqEccentricityAboveWithADecimalComma", OrbitSetKind::ARseq, "Mnu_Change", "Text_Eccs", "0,9",
-                  "Допустимые значения лежат в интервале от 0.0 до 0.80", "Эксцентриситет:", "0,8", true}),
+                  "Допустимые значения лежат в интервале от 0,0 до 0,80", "Эксцентриситет:", "0,8", true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// With the decimal comma, every quantity's message in every orbit-set window names both ends of
+// its range as the box takes them typed, typed with real keys and Enter.
+TEST(PanelLimits, RangeMessagesWriteTheirNumbersWithTheDecimalComma) {
+    const struct {
+        OrbitSetKind kind;
+        const char* item;
+        tessmoor::RefusedTyping typing;
+    } cases[] = {
+        {OrbitSetKind::CPseq, "Mnu_veloc", {"Text_Velocity", "1,4", "Допустимые значения лежат в интервале от 0,35 до 1,35"}},
+        {OrbitSetKind::CPseq, "Mnu_major", {"Text_Velocity", "6", "Допустимые значения лежат в интервале от 0,533 до 5,634"}},
+        {OrbitSetKind::CPseq, "Mnu_period", {"Text_Velocity", "14", "Допустимые значения лежат в интервале от 0,389 до 13,372"}},
+        {OrbitSetKind::CPsim, "Mnu_veloc", {"Text_Velocity", "0,3", "Допустимые значения лежат в интервале от 0,35 до 1,35"}},
+        {OrbitSetKind::ARsim, "Mnu_major", {"Text_Semiaxis", "9", "Допустимые значения лежат в интервале от 0,55 до 8,0"}},
+        {OrbitSetKind::ARseq, "Mnu_period", {"Text_Semiaxis", "21", "Допустимые значения лежат в интервале от 0,4 до 20,0"}},
+        {OrbitSetKind::ARseq, "Mnu_Change", {"Text_Eccs", "0,9", "Допустимые значения лежат в интервале от 0,0 до 0,80"}},
+    };
+    for (const auto& c : cases) {
+        OrbitSetHarness h(c.kind);
+        h.ctx.setDecimalComma(true);
+        h.action(c.item).trigger();
+        tessmoor::expectMessageNamesNumbersWithTheComma(h.ctx, h.child<QLineEdit>(c.typing.box), c.typing);
+    }
+}
 
 TEST(PanelValues, EccentricityBarGivesPerihelionDistanceAndSpeed) {
     OrbitSetHarness h(OrbitSetKind::ARsim);

@@ -1,5 +1,6 @@
 #include "thirdlaw/ui/tests/period_law_test_support.h"
 
+#include "common/testing/message_numbers_checks.h"
 #include "common/testing/patient_wait.h"
 #include "common/ui/numeric_entry.h"
 #include "thirdlaw/model/period_law_inputs.h"
@@ -161,6 +162,26 @@ INSTANTIATE_TEST_SUITE_P(Keys, PeriodLawKeyFilter,
                                            KeyCase{"CommaTakenInCommaLocale", true, "1,5,2", "1,52"},
                                            KeyCase{"NoMinusNorLetters", false, "-2a", "2"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// With the decimal comma, each quantity's message names both ends of its range as the box takes
+// them typed.
+TEST_F(PeriodLawWindowTest, RangeMessagesWriteTheirNumbersWithTheDecimalComma) {
+    ctx_.setDecimalComma(true);
+    start();
+    window().show();
+    const struct {
+        const char* item;
+        tessmoor::RefusedTyping typing;
+    } cases[] = {
+        {"Mnu_veloc", {"Text_Velocity", "1,5", "Admissible values are between 0,35 and 1,37"}},
+        {"Mnu_major", {"Text_Velocity", "9", "Admissible values are between 0,533 and 8,123"}},
+        {"Mnu_period", {"Text_Velocity", "0,2", "Admissible values are between 0,389 and 23,153"}},
+    };
+    for (const auto& c : cases) {
+        find<QAction>(c.item)->trigger();
+        tessmoor::expectMessageNamesNumbersWithTheComma(ctx_, box(), c.typing);
+    }
+}
 
 TEST_F(PeriodLawWindowTest, PastedTextThatCouldNotBeTypedIsRefused) {
     box().setText(QStringLiteral("4.000"));

@@ -13,6 +13,7 @@
 
 #include "common/core/numbers.h"
 #include "common/ui/app_context.h"
+#include "common/ui/message_numbers.h"
 #include "common/ui/numeric_entry.h"
 #include "common/ui/window_kit.h"
 
@@ -99,7 +100,7 @@ void LindaroSettingsPanel::ValidateDistanceInput() {
     // A number too large to hold, which the change left unstored, is beyond the largest distance.
     const double d = *entry.testedValue();
     if (d > profile_.maxDistance) {
-        entry.warn(profile_.distanceTooFar);
+        entry.warn(tessmoor::numbersInLocale(profile_.distanceTooFar, host_.context().decimalComma()));
         entry.setBarToValue(profile_.maxDistance);
         s.InputDistance = profile_.maxDistance;
         entry.writeValue(profile_.maxDistance, profile_.distanceFormat);

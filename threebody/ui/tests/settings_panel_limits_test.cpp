@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "common/testing/message_numbers_checks.h"
 #include "threebody/quessel/ui/quessel_panel_profile.h"
 #include "threebody/quessel/ui/tests/quessel_test_support.h"
 #include "threebody/ui/settings_panel.h"
@@ -315,6 +316,26 @@ TEST_F(StartedQuessel, PastedTextIsTakenOnlyWhenItCouldHaveBeenTyped) {
     mass.paste();
     EXPECT_EQ(mass.text(), QStringLiteral("0.3"));
     EXPECT_DOUBLE_EQ(entered().MassRatio, 0.3);
+}
+
+// With the decimal comma, the panel's messages name the values to type as the boxes take them:
+// the rows' ranges, the distance's least, and the mass ratio the light star as origin needs.
+TEST_F(QuesselBeforeStart, MessagesWriteTheirNumbersWithTheDecimalComma) {
+    ctx_.setDecimalComma(true);
+    start();
+    const tessmoor::RefusedTyping cases[] = {
+        {"Text_Velpl", "1,5", "Допустимые значения лежат в интервале от 0,3 до 1,3 единиц невозмущенной круговой скорости."},
+        {"Text_Distance", "0,01", "Admissible values are between 0,05 and 10 (in units of the Planet -- Star distance)."},
+        {"Text_StarRadius", "0,2", "Допустимые значения лежат в интервале от  0,01 до 0,1 (в единицах расстояния между звездами)."},
+        {"Text_PlanetRadius", "0,5", "Допустимые значения лежат в интервале от  0,005 до 0,1 (в единицах расстояния между звездами)."},
+    };
+    for (const tessmoor::RefusedTyping& c : cases) tessmoor::expectMessageNamesNumbersWithTheComma(ctx_, box(c.box), c);
+
+    typeAndEnter("Text_Mass", QStringLiteral("0,005"));
+    answerOk();
+    find<QRadioButton>("Option_Geo").click();
+    expectMessage(QStringLiteral("You can use this frame of reference if the ratio of masses exceeds 0,01."),
+                  QStringLiteral("Reference Frame"), tessmoor::Dialogs::Icon::Critical);
 }
 
 TEST_F(QuesselBeforeStart, CommaLocaleTakesACommaAndRefusesAPoint) {

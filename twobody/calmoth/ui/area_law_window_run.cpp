@@ -161,7 +161,7 @@ bool AreaLawWindow::holdSpeedInRange() {
     return twobody::holdStartSpeed(*speedEntry_,
                                    {kLowestSpeed, kHighestSpeed, true, 0,
                                     {QString::fromUtf8(kSpeedRangeMessage), QString::fromUtf8(kSpeedRangeTitle)}},
-                                   draftSpeed_);
+                                   draftSpeed_, IsSet(decimalComma_));
 }
 
 void AreaLawWindow::applySky() {

@@ -196,7 +196,7 @@ bool OrbitShapeWindow::holdSpeedInRange() {
     return twobody::holdStartSpeed(*speedEntry_,
                                     {s.Lowest, s.Highest, s.BarEnabled, kEscapeSpeed,
                                      {utf8(s.Warning), utf8(twobody::kSpeedWarningTitle)}},
-                                    static_cast<float>(speedDraft_));
+                                    static_cast<float>(speedDraft_), IsSet(shared_.DecimalCommaFlag));
 }
 
 void OrbitShapeWindow::applySky() {

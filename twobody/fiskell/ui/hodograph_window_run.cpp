@@ -188,7 +188,7 @@ bool HodographWindow::holdSpeedInRange() {
     return twobody::holdStartSpeed(*speedEntry_,
                                     {m.Lowest, m.Highest, m.BarEnabled, m.ChosenSpeed,
                                      {utf8(m.Warning), utf8(twobody::kSpeedWarningTitle)}},
-                                    speedDraft_);
+                                    speedDraft_, IsSet(shared_.DecimalCommaFlag));
 }
 
 void HodographWindow::applySky() {

@@ -8,6 +8,7 @@
 #include "common/testing/box_passage_checks.h"
 #include "common/testing/data_file_end_checks.h"
 #include "common/testing/entry_command_checks.h"
+#include "common/testing/message_numbers_checks.h"
 #include "common/testing/named_child.h"
 #include "common/testing/print_dialog_tab_checks.h"
 #include "common/testing/printer_choice_checks.h"
@@ -133,6 +134,26 @@ using HodographPrintMenu = SpeedBoxPrintMenu<Hodograph>;
 using OrbitShapePrintMenu = SpeedBoxPrintMenu<OrbitShape>;
 TEST_F(HodographPrintMenu, StopsAtTheSpeedBoxsWarning) { stopsAtTheSpeedBoxsWarning(); }
 TEST_F(OrbitShapePrintMenu, StopsAtTheSpeedBoxsWarning) { stopsAtTheSpeedBoxsWarning(); }
+
+// With the decimal comma, the speed box's warning names the range as the box takes it typed.
+template <class Traits>
+class SpeedBoxMessages : public SpeedBoxTest<Traits> {
+protected:
+    void namesTheRangeWithTheDecimalComma() {
+        this->ctx_.setDecimalComma(true);
+        this->start();
+        tessmoor::expectMessageNamesNumbersWithTheComma(
+            this->ctx_, this->box(),
+            {"Text_Velocity", "5",
+             "Для моделирования эллиптического движения допустимые значения начальной скорости лежат в интервале "
+             "от 0,35 до 1,35 единиц круговой скорости."});
+    }
+};
+
+using HodographMessages = SpeedBoxMessages<Hodograph>;
+using OrbitShapeMessages = SpeedBoxMessages<OrbitShape>;
+TEST_F(HodographMessages, NameTheRangeWithTheDecimalComma) { namesTheRangeWithTheDecimalComma(); }
+TEST_F(OrbitShapeMessages, NameTheRangeWithTheDecimalComma) { namesTheRangeWithTheDecimalComma(); }
 
 struct CommandLineCase {
     const char* name;

@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "common/core/recording_canvas.h"
+#include "common/testing/message_numbers_checks.h"
 #include "threebody/draw/settings_preview.h"
 #include "threebody/lindaro/ui/lindaro_panel_profile.h"
 #include "threebody/lindaro/ui/tests/lindaro_test_support.h"
@@ -178,6 +179,22 @@ TEST_F(StartedLindaro, DistanceMessageShowsTheRadiusWithTheLocalesSeparator) {
                   QStringLiteral("Расстояние до спутника"), Icon::Warning);
     EXPECT_EQ(box("Text_Distance").text(), QStringLiteral("0,015"));
     EXPECT_EQ(entered().InputDistance, 0.015);
+}
+
+// With the decimal comma, the panel's messages name their ranges as the boxes take them typed.
+TEST_F(StartedLindaro, RangeMessagesWriteTheirNumbersWithTheDecimalComma) {
+    program_.reset();
+    ctx_.setDecimalComma(true);
+    startLindaro();
+    const tessmoor::RefusedTyping cases[] = {
+        {"Text_Velpl", "1,5", "Допустимые значения лежат в интервале от 0,3 до 1,3 единиц невозмущенной круговой скорости."},
+        {"Text_StarRadius", "0,2", "Допустимые значения лежат в интервале от  0,01 до 0,1 (в единицах расстояния планета - звезда)."},
+        {"Text_PlanetRadius", "0,001",
+         "Допустимые значения лежат в интервале от  0,005 до 0,1 (в единицах расстояния планета - звезда)."},
+        {"Text_Distance", "4",
+         "Допустимые значения расстояния не должны превышать 3,5 (в единицах расстояния планета - звезда)."},
+    };
+    for (const tessmoor::RefusedTyping& c : cases) tessmoor::expectMessageNamesNumbersWithTheComma(ctx_, box(c.box), c);
 }
 
 TEST_F(StartedLindaro, UnitsChoiceAppearsWithTheSatellitesSpeedNearThePlanet) {

@@ -5,6 +5,7 @@
 #include "common/testing/bar_return_checks.h"
 #include "common/testing/box_passage_checks.h"
 #include "common/testing/entry_command_checks.h"
+#include "common/testing/message_numbers_checks.h"
 #include "common/testing/panel_window_event_checks.h"
 #include "common/testing/scroll_bar_gestures.h"
 #include "common/testing/speed_window_fixture.h"
@@ -285,6 +286,15 @@ TEST_F(AreaLawWindowTest, CommaLocaleTakesOneCommaAndRefusesThePoint) {
     EXPECT_EQ(box().text(), QStringLiteral("1,52"));
     window().speedEntry().validate();
     EXPECT_DOUBLE_EQ(window().initialSpeed(), 1.52);
+}
+
+TEST_F(AreaLawWindowTest, TheSpeedsMessageNamesItsRangeWithTheDecimalComma) {
+    ctx_.setDecimalComma(true);
+    start();
+    tessmoor::expectMessageNamesNumbersWithTheComma(
+        ctx_, box(),
+        {"Text_Velocity", "2",
+         "Допустимые значения начальной скорости лежат в интервале от 0,35 до 1,6 (в единицах круговой скорости)."});
 }
 
 TEST_F(AreaLawWindowTest, CommaLocaleWritesThePicturesSemiMajorAxisWithItsComma) {

@@ -3,6 +3,7 @@
 
 #include "twobody/hestrin/ui/hestrin_program.h"
 
+#include "common/testing/message_numbers_checks.h"
 #include "common/testing/patient_wait.h"
 #include "common/testing/test_app_context.h"
 #include "common/ui/picture_box.h"
@@ -155,6 +156,19 @@ INSTANTIATE_TEST_SUITE_P(
                   20000, false},
         LimitCase{"AngleIsFolded", "Text_Angle", "200", "", "", "-160.0", "Scroll_Angle", -16000, false}),
     [](const ::testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
+
+// With the decimal comma, a box's message names both ends of its range as the box takes them typed.
+TEST_F(HestrinWindowTest, RangeMessagesWriteTheirNumbersWithTheDecimalComma) {
+    ctx.setDecimalComma(true);
+    start();
+    program->window().ShowInput();
+    const tessmoor::RefusedTyping cases[] = {
+        {"Text_Velocity", "1,5", "Допустимые значения лежат в интервале от 0,4 до 1,3"},
+        {"Text_Velcen", "3", "Допустимые значения лежат в интервале от 0 до 2,0"},
+    };
+    for (const tessmoor::RefusedTyping& c : cases)
+        tessmoor::expectMessageNamesNumbersWithTheComma(ctx, *child<QLineEdit>(c.box), c);
+}
 
 TEST_F(HestrinWindowTest, ABoxLeftEmptyShowsTheValueLastTypedIntoIt) {
     start();

@@ -4,6 +4,7 @@
 #include "twobody/vaunder/ui/tests/precession_test_support.h"
 
 #include "common/testing/entry_command_checks.h"
+#include "common/testing/message_numbers_checks.h"
 #include "common/testing/panel_window_event_checks.h"
 #include "common/testing/patient_wait.h"
 #include "common/testing/scripted_dialogs.h"
@@ -126,6 +127,16 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"SpeedAbove", "Text_Velocity", "2", "Допустимые значения лежат в интервале от 0.35 до 1.35",
                   "Начальная скорость", "Scroll_Velocity", 13500, 1.35, "1.35"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// With the decimal comma, the speed's message names both ends of its range as the box takes them.
+TEST_F(PrecessionWindowTest, TheSpeedsMessageNamesItsRangeWithTheDecimalComma) {
+    ctx_.setDecimalComma(true);
+    start();
+    find<QAction>("Mnu_Input")->trigger();
+    tessmoor::expectMessageNamesNumbersWithTheComma(
+        ctx_, *find<QLineEdit>("Text_Velocity"),
+        {"Text_Velocity", "2", "Допустимые значения лежат в интервале от 0,35 до 1,35"});
+}
 
 struct OkCase {
     const char* name;

@@ -107,17 +107,15 @@ void expectStandsWhereTheBoxsValueIs(const BarOverABox& declared, const BarAndBo
 void expectAStepAndBackKeepsTheValues(WindowWithBars& w, const BarAndBox& found) {
     QScrollBar& bar = *found.bar;
     const int start = bar.value();
-    const bool upFirst = start + bar.singleStep() <= bar.maximum();
-    const QStyle::SubControl away = upFirst ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine;
-    const QStyle::SubControl back = upFirst ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine;
+    const ArrowStep step = stepAwayAndBack(bar);
     const QString values = w.values();
     const QString text = found.box->text();
 
-    clickScrollBarPart(bar, away);
+    clickScrollBarPart(bar, step.away);
     ASSERT_NE(bar.value(), start) << "the arrow did not move the bar";
     EXPECT_TRUE(w.values() != values || found.box->text() != text)
         << "the bar's step changed neither the box nor the declared values";
-    clickScrollBarPart(bar, back);
+    clickScrollBarPart(bar, step.back);
     ASSERT_EQ(bar.value(), start) << "the other arrow did not bring the bar back";
     EXPECT_EQ(w.values().toStdString(), values.toStdString()) << "the bar moved and moved back changed the values";
     EXPECT_EQ(found.box->text().toStdString(), text.toStdString())

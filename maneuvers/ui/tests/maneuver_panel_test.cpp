@@ -630,7 +630,17 @@ protected:
                                                   {"dv", d.DeltaV},
                                                   {"dv_chosen", static_cast<double>(d.deltaVChosen)}},
                                                  17);
-                }};
+                },
+                // The heights and the delta-v shown in kilometres after the natural units.
+                .switches = {{.name = "the units: natural, then km and km/s",
+                              .before =
+                                  [this] {
+                                      tessmoor::clickAsTeacher(ctx_.scripted(), *find<QRadioButton>("Option_Natural"));
+                                  },
+                              .make =
+                                  [this] {
+                                      tessmoor::clickAsTeacher(ctx_.scripted(), *find<QRadioButton>("Option_SI"));
+                                  }}}};
     }
 };
 

@@ -5,6 +5,7 @@
 #include "common/testing/scroll_bar_gestures.h"
 #include "common/ui/numeric_entry.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -117,9 +119,10 @@ void expectAStepAndBackKeepsTheValues(WindowWithBars& w, const BarAndBox& found,
 
     clickScrollBarPart(bar, step.away);
     ASSERT_NE(bar.value(), start) << "the arrow did not move the bar";
-    if (shows == StepShows::Required)
+    if (shows == StepShows::Required) {
         EXPECT_TRUE(w.values() != values || found.box->text() != text)
             << "the bar's step changed neither the box nor the declared values";
+    }
     clickScrollBarPart(bar, step.back);
     ASSERT_EQ(bar.value(), start) << "the other arrow did not bring the bar back";
     EXPECT_EQ(w.values().toStdString(), values.toStdString()) << "the bar moved and moved back changed the values";
@@ -201,6 +204,15 @@ void aStepAndBackAfterASwitchKeepsTheNewValue(WindowWithBars& w) {
 }
 
 }  // namespace
+
+BarMeaningSwitch optionSwitch(TestAppContext& ctx, QWidget& window, std::string name, const char* from, const char* to) {
+    const auto click = [&ctx, &window](const char* option) {
+        auto* button = window.findChild<QAbstractButton*>(QLatin1String(option));
+        ASSERT_NE(button, nullptr) << "no option " << option;
+        clickAsTeacher(ctx.scripted(), *button);
+    };
+    return {.name = std::move(name), .before = [click, from] { click(from); }, .make = [click, to] { click(to); }};
+}
 
 BarOverABox barOverItsBox(const char* key, const char* typed) {
     return {.bar = QStringLiteral("Scroll_") + QLatin1String(key),

@@ -53,6 +53,9 @@ struct BarMeaningSwitch {
     std::function<void()> make{};
 };
 
+// The switch the teacher makes by clicking the option button `to` of `window`, after `from`.
+BarMeaningSwitch optionSwitch(TestAppContext& ctx, QWidget& window, std::string name, const char* from, const char* to);
+
 // A window with bars under the checks.
 struct WindowWithBars {
     TestAppContext* ctx = nullptr;

@@ -3,13 +3,11 @@
 #include "ballistics/ui/tests/varnok_window_fixture.h"
 
 #include <QApplication>
-#include <QRadioButton>
 
 #include "ballistics/ui/launch_panel_texts.h"
 #include "common/testing/bar_return_checks.h"
 #include "common/testing/entry_command_checks.h"
 #include "common/testing/panel_window_event_checks.h"
-#include "common/testing/scripted_dialogs.h"
 #include "common/testing/window_behaviour_checks.h"
 
 namespace ballistics {
@@ -136,15 +134,8 @@ protected:
                                                  17);
                 },
                 // The height, the speed and the atmosphere shown in km and km/s after the natural units.
-                .switches = {{.name = "the units: natural, then km and km/s",
-                              .before =
-                                  [this] {
-                                      tessmoor::clickAsTeacher(ctx_.scripted(), *find<QRadioButton>("Option_Natural"));
-                                  },
-                              .make =
-                                  [this] {
-                                      tessmoor::clickAsTeacher(ctx_.scripted(), *find<QRadioButton>("Option_SI"));
-                                  }}}};
+                .switches = {tessmoor::optionSwitch(ctx_, window(), "the units: natural, then km and km/s",
+                                                    "Option_Natural", "Option_SI")}};
     }
 };
 

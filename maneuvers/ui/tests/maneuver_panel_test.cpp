@@ -632,15 +632,8 @@ protected:
                                                  17);
                 },
                 // The heights and the delta-v shown in kilometres after the natural units.
-                .switches = {{.name = "the units: natural, then km and km/s",
-                              .before =
-                                  [this] {
-                                      tessmoor::clickAsTeacher(ctx_.scripted(), *find<QRadioButton>("Option_Natural"));
-                                  },
-                              .make =
-                                  [this] {
-                                      tessmoor::clickAsTeacher(ctx_.scripted(), *find<QRadioButton>("Option_SI"));
-                                  }}}};
+                .switches = {tessmoor::optionSwitch(ctx_, window(), "the units: natural, then km and km/s",
+                                                    "Option_Natural", "Option_SI")}};
     }
 };
 

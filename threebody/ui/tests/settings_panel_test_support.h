@@ -319,10 +319,8 @@ protected:
         w.values = [this] { return RunRecordFields(entered()); };
         // The boxes' start converted from the centre of mass to a body's origin.
         for (const char* origin : {"Option_Geo", "Option_Helio"})
-            w.switches.push_back(
-                {.name = std::string("the origin: the centre of mass, then ") + origin,
-                 .before = [this] { tessmoor::clickAsTeacher(ctx_.scripted(), find<QRadioButton>("Option_Center")); },
-                 .make = [this, origin] { tessmoor::clickAsTeacher(ctx_.scripted(), find<QRadioButton>(origin)); }});
+            w.switches.push_back(tessmoor::optionSwitch(
+                ctx_, panel(), std::string("the origin: the centre of mass, then ") + origin, "Option_Center", origin));
         return w;
     }
 

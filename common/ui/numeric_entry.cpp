@@ -228,8 +228,8 @@ bool NumericEntry::validate() {
     // The program's own value shown passes untested, unless a route of the program's put it there
     // for the check a typed value gets.
     const bool checkPending = this->checkPending();
-    // The check of the value waiting for it is this one; a value the teacher made since waits for
-    // its own.
+    // This is the check the program's value waited for. A text the teacher made since is checked
+    // as typed, and the program's value waits on, should its text come back.
     if (checkPending) checkPendingText_.reset();
     if (showsProgramsText() && !checkPending) return true;
     validating_ = true;

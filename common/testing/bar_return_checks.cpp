@@ -5,6 +5,7 @@
 #include "common/testing/scroll_bar_gestures.h"
 #include "common/ui/numeric_entry.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -101,23 +103,27 @@ void expectStandsWhereTheBoxsValueIs(const BarOverABox& declared, const BarAndBo
     }
 }
 
+// Whether a step of the bar must show: a step whose value the box's text rounds away changes
+// nothing, which the check of a step and back cannot then tell from a step that kept the values.
+enum class StepShows { Required, MayNot };
+
 // One arrow's step and the other arrow's step back, away from the bar's end it stands at: the
 // values and the box's text are as they were, every digit, and the step itself changed one of
 // them (a step finer than the box's text may leave the values).
-void expectAStepAndBackKeepsTheValues(WindowWithBars& w, const BarAndBox& found) {
+void expectAStepAndBackKeepsTheValues(WindowWithBars& w, const BarAndBox& found, StepShows shows = StepShows::Required) {
     QScrollBar& bar = *found.bar;
     const int start = bar.value();
-    const bool upFirst = start + bar.singleStep() <= bar.maximum();
-    const QStyle::SubControl away = upFirst ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine;
-    const QStyle::SubControl back = upFirst ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine;
+    const ArrowStep step = stepAwayAndBack(bar);
     const QString values = w.values();
     const QString text = found.box->text();
 
-    clickScrollBarPart(bar, away);
+    clickScrollBarPart(bar, step.away);
     ASSERT_NE(bar.value(), start) << "the arrow did not move the bar";
-    EXPECT_TRUE(w.values() != values || found.box->text() != text)
-        << "the bar's step changed neither the box nor the declared values";
-    clickScrollBarPart(bar, back);
+    if (shows == StepShows::Required) {
+        EXPECT_TRUE(w.values() != values || found.box->text() != text)
+            << "the bar's step changed neither the box nor the declared values";
+    }
+    clickScrollBarPart(bar, step.back);
     ASSERT_EQ(bar.value(), start) << "the other arrow did not bring the bar back";
     EXPECT_EQ(w.values().toStdString(), values.toStdString()) << "the bar moved and moved back changed the values";
     EXPECT_EQ(found.box->text().toStdString(), text.toStdString())
@@ -164,7 +170,49 @@ void aBarStandsWhereItsBoxsValueIs(WindowWithBars& w) {
     });
 }
 
+void aStepAndBackAfterASwitchKeepsTheNewValue(WindowWithBars& w) {
+    if (w.switches.empty()) {
+        EXPECT_FALSE(w.noSwitches.empty())
+            << "the window declares no switch of what its bars stand for, and does not say why";
+        return;
+    }
+    for (const BarMeaningSwitch& meaning : w.switches) {
+        SCOPED_TRACE(meaning.name);
+        forEachBar(w, [&w, &meaning](const BarOverABox&, const BarAndBox& found) {
+            if (meaning.before) meaning.before();
+            activateTheWindow(*found.bar->window());
+            w.ctx->scripted().clearCalls();
+            {
+                // The gestures' return point is held where the bar stands as the switch comes; the
+                // step need not show in the first units (a bar's step finer than its box's text).
+                SCOPED_TRACE("before the switch");
+                expectAStepAndBackKeepsTheValues(w, found, StepShows::MayNot);
+                if (::testing::Test::HasFatalFailure()) return;
+            }
+            meaning.make();
+            ASSERT_TRUE(found.bar->isVisible() && found.bar->isEnabled() &&
+                        found.bar->minimum() != found.bar->maximum())
+                << "the switch left the bar hidden, greyed or with no room to move";
+            activateTheWindow(*found.bar->window());
+            ASSERT_TRUE(w.ctx->scripted().calls().empty())
+                << "a message for the switch: " << w.ctx->scripted().calls().front().text.toStdString();
+            SCOPED_TRACE("after the switch");
+            expectAStepAndBackKeepsTheValues(w, found);
+        });
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+}
+
 }  // namespace
+
+BarMeaningSwitch optionSwitch(TestAppContext& ctx, QWidget& window, std::string name, const char* from, const char* to) {
+    const auto click = [&ctx, &window](const char* option) {
+        auto* button = window.findChild<QAbstractButton*>(QLatin1String(option));
+        ASSERT_NE(button, nullptr) << "no option " << option;
+        clickAsTeacher(ctx.scripted(), *button);
+    };
+    return {.name = std::move(name), .before = [click, from] { click(from); }, .make = [click, to] { click(to); }};
+}
 
 BarOverABox barOverItsBox(const char* key, const char* typed) {
     return {.bar = QStringLiteral("Scroll_") + QLatin1String(key),
@@ -189,6 +237,7 @@ const std::vector<BarReturnCheck>& barReturnChecks() {
         {"ABarStepAndBackKeepsTheValueShown", aStepAndBackKeepsTheValueShown},
         {"ABarStepAndBackKeepsATypedValue", aStepAndBackKeepsATypedValue},
         {"ABarStandsWhereItsBoxsValueIs", aBarStandsWhereItsBoxsValueIs},
+        {"ABarStepAndBackAfterASwitchKeepsTheNewValue", aStepAndBackAfterASwitchKeepsTheNewValue},
     };
     return checks;
 }

@@ -7,7 +7,10 @@
 // typed with more digits than the bar's pattern writes, the box left with Tab. And a bar stands where
 // its box's value is, as the window comes up and after a value was typed: within one position of
 // the value times the bar's factor (or among the positions that round to the box's text), or at
-// its end for a value beyond it.
+// its end for a value beyond it. A switch of what the bars stand for (the quantity a box edits,
+// its units, the origin its distances are reckoned from), made after a step and back, leaves no
+// return to what the bar stood for before it: a step and back after the switch keeps the values
+// and the text the switch gave.
 //
 //   class MyBars : public MyWindowTest, public ::testing::WithParamInterface<tessmoor::BarReturnCheck> {};
 //   TESSMOOR_BAR_RETURN_CHECKS(MyWindow, MyBars, barsOfMyWindow());
@@ -19,6 +22,7 @@
 #include <QString>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 class QWidget;
@@ -40,6 +44,18 @@ struct BarOverABox {
 // The bar Scroll_<key> over the box Text_<key>, `typed` as the teacher types it.
 BarOverABox barOverItsBox(const char* key, const char* typed);
 
+// A switch of what a window's bars stand for, as the teacher makes it.
+struct BarMeaningSwitch {
+    std::string name;
+    // Brings the window to what the bars stand for before the switch; nothing when it stands
+    // there as prepared.
+    std::function<void()> before{};
+    std::function<void()> make{};
+};
+
+// The switch the teacher makes by clicking the option button `to` of `window`, after `from`.
+BarMeaningSwitch optionSwitch(TestAppContext& ctx, QWidget& window, std::string name, const char* from, const char* to);
+
 // A window with bars under the checks.
 struct WindowWithBars {
     TestAppContext* ctx = nullptr;
@@ -51,6 +67,10 @@ struct WindowWithBars {
     // Every value the window's boxes stand for, every digit (the panel's draft, or the values the
     // run takes at its next reset), and what follows from them.
     std::function<QString()> values;
+    // The switches of what every declared bar stands for, each leaving every bar shown and movable;
+    // or why the window has none.
+    std::vector<BarMeaningSwitch> switches{};
+    std::string noSwitches{};
 };
 
 // A value a box with the rules `rule` takes, a third of a position past a position of its bar, so

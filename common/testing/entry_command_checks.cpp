@@ -96,6 +96,10 @@ void activate(QWidget& widget) {
     top->activateWindow();
     ASSERT_TRUE(testing::waitPatientlyForActive(top))
         << "the window of " << std8(widget.objectName()) << " is not active";
+    // The window system's focus may have come back to the window after a box's message with the
+    // application not told (no window of its own active): it takes the window as its active one,
+    // as a teacher's click there makes it, so that a click gives the focus.
+    if (!top->isActiveWindow()) QApplication::setActiveWindow(top);
 }
 
 // A teacher's click on `button`, a box that opens on the press standing as a modal box does.
@@ -1001,8 +1005,67 @@ void clickThrough(EntryCommandWindow& w, QLineEdit& edit) {
     clickAsTeacher(w.ctx->scripted(), *next);
 }
 
-// A value the box refuses typed, written there by the program's own route: a click through the
-// box, and each declared command, refuse it as the typed value.
+// A way by which the teacher brings the box back to the value the program wrote there, which
+// leaves the value to be checked as a typed one. False when it does not apply to the box (a box
+// with no bar of its own has no bar to move), or when it failed (a bar that cannot move, another
+// text left).
+struct WayBack {
+    std::string name;
+    std::function<bool(EntryCommandWindow&, QLineEdit&)> take;
+};
+
+// The box's bar moved one step by an arrow and brought back by the other, the real mouse on it.
+bool barStepAndBack(EntryCommandWindow& w, QLineEdit& edit) {
+    const std::vector<NumericEntry*> entries = entriesIn(edit);
+    QScrollBar* bar = entries.size() == 1 ? entries.front()->bar() : nullptr;
+    if (!bar) return false;
+    if (!bar->isVisible() || !bar->isEnabled() || bar->minimum() == bar->maximum()) {
+        ADD_FAILURE() << "the bar " << std8(bar->objectName()) << " of the box the program wrote cannot be moved";
+        return false;
+    }
+    activate(*bar);
+    if (::testing::Test::HasFatalFailure()) return false;
+    const int start = bar->value();
+    const QString text = edit.text();
+    const ArrowStep step = stepAwayAndBack(*bar);
+    clickScrollBarPart(*bar, step.away);
+    const bool moved = bar->value() != start && edit.text() != text;
+    EXPECT_TRUE(moved) << "the arrow moved neither the bar nor the box's text";
+    clickScrollBarPart(*bar, step.back);
+    const bool back = bar->value() == start && edit.text() == text;
+    EXPECT_TRUE(back) << "the bar brought back stands at " << bar->value() << " for " << start << ", the box shows "
+                      << std8(edit.text()) << " for " << std8(text);
+    for (const DialogCall& call : w.ctx->scripted().calls()) ADD_FAILURE() << "a message for a bar's move: " << std8(call.text);
+    return moved && back && w.ctx->scripted().calls().empty();
+}
+
+// Every text selected and the same text typed over it, key by key; the box not left.
+bool sameTextTypedOver(EntryCommandWindow&, QLineEdit& edit) {
+    const QString text = edit.text();
+    if (!typeKeyByKey(edit, text)) {
+        ADD_FAILURE() << "the box refused its own text " << std8(text) << " typed over it";
+        return false;
+    }
+    return true;
+}
+
+const std::vector<WayBack>& waysBack() {
+    static const std::vector<WayBack> ways{
+        {"as written", [](EntryCommandWindow&, QLineEdit&) { return true; }},
+        {"the bar moved one step and back", barStepAndBack},
+        {"a key typed and erased",
+         [](EntryCommandWindow&, QLineEdit& edit) {
+             activate(edit);
+             return !::testing::Test::HasFatalFailure() && typeAKeyAndEraseIt(edit);
+         }},
+        {"the same text typed over it", sameTextTypedOver},
+    };
+    return ways;
+}
+
+// A value the box refuses typed, written there by the program's own route and, in turn, brought
+// back to by each way back: a click through the box, and each declared command, refuse it as the
+// typed value.
 void valueRefusedTypedIsRefusedWhenTheProgramWritesIt(EntryCommandWindow& w) {
     if (w.writtenRefusals.empty()) {
         EXPECT_FALSE(w.noWrittenRefusals.empty())
@@ -1012,44 +1075,50 @@ void valueRefusedTypedIsRefusedWhenTheProgramWritesIt(EntryCommandWindow& w) {
     ASSERT_TRUE(w.runState) << "the window declares no run state";
     for (const WrittenRefusal& route : w.writtenRefusals) {
         SCOPED_TRACE(route.name);
-        // One case; false when the box let the value through, which the route's other cases would
-        // only repeat.
-        const auto refusedBy = [&](const std::string& what, const ElsewhereCommand* elsewhere,
-                                   const std::function<void()>& invoke, const std::function<void()>& act) {
-            SCOPED_TRACE(what);
-            QLineEdit* edit = takeWrittenRoute(w, route, elsewhere);
-            if (!edit || ::testing::Test::HasFatalFailure()) return false;
-            const QString record = w.record ? w.record() : QString();
-            const QString state = windowState(w);
-            // Answered while it stands, and no answer is left behind when the box lets the value through.
-            w.ctx->scripted().answerEveryFurtherMessage(Dialogs::Answer::Ok);
-            invoke();
-            w.ctx->scripted().answerEveryFurtherMessage(std::nullopt);
-            if (::testing::Test::HasFatalFailure() || !expectRefusedAtTheBox(w, route, *edit, state, record)) return false;
-            expectTheBoundRuns(w, route, act);
-            return !::testing::Test::HasFatalFailure();
-        };
-        std::vector<std::function<bool()>> cases;
-        cases.push_back([&] {
-            return refusedBy(
-                "a click through the box", nullptr,
-                [&] {
-                    if (QLineEdit* edit = entryBoxOf(w, route.box)) clickThrough(w, *edit);
-                },
-                [&] { invokeActing(w, w.commands.front()); });
-        });
-        for (const EntryCommand& command : w.commands)
+        for (const WayBack& way : waysBack()) {
+            SCOPED_TRACE(way.name);
+            // One case; false when the box let the value through, which the route's other cases
+            // would only repeat, or when the way back does not apply to the box.
+            const auto refusedBy = [&](const std::string& what, const ElsewhereCommand* elsewhere,
+                                       const std::function<void()>& invoke, const std::function<void()>& act) {
+                SCOPED_TRACE(what);
+                QLineEdit* edit = takeWrittenRoute(w, route, elsewhere);
+                if (!edit || ::testing::Test::HasFatalFailure()) return false;
+                if (!way.take(w, *edit) || ::testing::Test::HasFatalFailure()) return false;
+                w.ctx->scripted().clearCalls();
+                const QString record = w.record ? w.record() : QString();
+                const QString state = windowState(w);
+                // Answered while it stands, and no answer is left behind when the box lets the value through.
+                w.ctx->scripted().answerEveryFurtherMessage(Dialogs::Answer::Ok);
+                invoke();
+                w.ctx->scripted().answerEveryFurtherMessage(std::nullopt);
+                if (::testing::Test::HasFatalFailure() || !expectRefusedAtTheBox(w, route, *edit, state, record))
+                    return false;
+                expectTheBoundRuns(w, route, act);
+                return !::testing::Test::HasFatalFailure();
+            };
+            std::vector<std::function<bool()>> cases;
             cases.push_back([&] {
-                return refusedBy(std8(command.name), nullptr, [&] { invokeCommand(w, command); },
-                                 [&] { invokeActing(w, command); });
+                return refusedBy(
+                    "a click through the box", nullptr,
+                    [&] {
+                        if (QLineEdit* edit = entryBoxOf(w, route.box)) clickThrough(w, *edit);
+                    },
+                    [&] { invokeActing(w, w.commands.front()); });
             });
-        for (const ElsewhereCommand& c : w.commandsElsewhere)
-            cases.push_back([&] {
-                return refusedBy(std8(c.command.name + QStringLiteral(" of another window")), &c,
-                                 [&] { invokeElsewhere(w, c); }, [&] { invokeElsewhereActing(w, c); });
-            });
-        for (const auto& refused : cases)
-            if (!refused()) break;
+            for (const EntryCommand& command : w.commands)
+                cases.push_back([&] {
+                    return refusedBy(std8(command.name), nullptr, [&] { invokeCommand(w, command); },
+                                     [&] { invokeActing(w, command); });
+                });
+            for (const ElsewhereCommand& c : w.commandsElsewhere)
+                cases.push_back([&] {
+                    return refusedBy(std8(c.command.name + QStringLiteral(" of another window")), &c,
+                                     [&] { invokeElsewhere(w, c); }, [&] { invokeElsewhereActing(w, c); });
+                });
+            for (const auto& refused : cases)
+                if (!refused()) break;
+        }
     }
 }
 

@@ -38,7 +38,8 @@
 //     changes nothing);
 //   - a value the box refuses typed, which the program wrote there by a route of its own (a
 //     conversion to another origin), is refused as a typed one by a click through the box and by
-//     every command (see writtenRefusals).
+//     every command (see writtenRefusals): as written, and after each way back to it (its bar
+//     moved one step and back, a key typed and erased, the same text typed over it).
 // A case a box cannot be typed into fails unless the box declares it not applicable; a window
 // that declares no command of another window, no values refused together, no record, no route
 // that hides its panel or no cancel of it says why.
@@ -246,7 +247,9 @@ struct EntryCommandWindow {
     std::function<void()> cancelPanel{};
     std::string noCancelPanel{};
     // The routes by which the program writes into a box a value the box refuses typed. After
-    // each, the value is refused as a typed one: a click through the box, and every declared
+    // each, as written and after each way back to it (the box's bar moved one step and back, a
+    // key typed and erased, the same text typed over it), the value is refused as a typed one:
+    // a click through the box, and every declared
     // command (the window's and the other windows'), bring the box's message alone, told about
     // the box with its window in front and the focus in it; the command stops and the record
     // stays as it was; the command once more runs the bound. Or why the window has no such route.

@@ -61,4 +61,9 @@ void turnWheelOver(QScrollBar& bar, bool away) {
     QApplication::sendEvent(&bar, &event);
 }
 
+ArrowStep stepAwayAndBack(const QScrollBar& bar) {
+    if (bar.value() + bar.singleStep() <= bar.maximum()) return {QStyle::SC_ScrollBarAddLine, QStyle::SC_ScrollBarSubLine};
+    return {QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarAddLine};
+}
+
 }  // namespace tessmoor

@@ -22,4 +22,12 @@ void dragScrollBarThumb(QScrollBar& bar, int dx);
 // One notch of the wheel over the bar: away from the user when `away`, else toward.
 void turnWheelOver(QScrollBar& bar, bool away);
 
+// The arrows of a step away from where the bar stands and of the step back: the one toward the
+// maximum first, unless a step takes the bar past it.
+struct ArrowStep {
+    QStyle::SubControl away;
+    QStyle::SubControl back;
+};
+ArrowStep stepAwayAndBack(const QScrollBar& bar);
+
 }  // namespace tessmoor

@@ -153,10 +153,11 @@ void NumericEntry::setText(const QString& text) {
         storedValue_.reset();
         // Also when the text stays: what it stands for may be another value.
         if (barOrigin_) barOrigin_->forget();
+        // A new value of the program's, which waits for no check unless the program says so.
+        checkPendingText_.reset();
     }
     lastValidText_ = text;
     edited_ = false;
-    checkPending_ = false;
     ++writing_;
     box_.setText(text);
     // A box the user is not working in shows the start of what the program wrote (a long
@@ -191,6 +192,12 @@ std::optional<double> NumericEntry::storedValueShown() const {
 
 bool NumericEntry::showsProgramsText() const { return !programsText_.isNull() && box_.text() == programsText_; }
 
+void NumericEntry::checkAsTyped() { checkPendingText_ = box_.text(); }
+
+// The check follows the text, not the way the box came to show it: the bar's gestures write the
+// box and bring it back, keys are typed and erased, and the value is the program's all the same.
+bool NumericEntry::checkPending() const { return checkPendingText_ && box_.text() == *checkPendingText_; }
+
 std::optional<double> NumericEntry::standsFor() const {
     if (const std::optional<double> stored = storedValueShown()) return stored;
     return value();
@@ -220,7 +227,10 @@ bool NumericEntry::validate() {
     edited_ = false;
     // The program's own value shown passes untested, unless a route of the program's put it there
     // for the check a typed value gets.
-    const bool checkPending = std::exchange(checkPending_, false);
+    const bool checkPending = this->checkPending();
+    // This is the check the program's value waited for. A text the teacher made since is checked
+    // as typed, and the program's value waits on, should its text come back.
+    if (checkPending) checkPendingText_.reset();
     if (showsProgramsText() && !checkPending) return true;
     validating_ = true;
     warnedInValidation_ = false;
@@ -237,7 +247,7 @@ bool NumericEntry::validate() {
     return !warnedInValidation_;
 }
 
-bool NumericEntry::commit() { return !(edited_ || checkPending_) || validate(); }
+bool NumericEntry::commit() { return !(edited_ || checkPending()) || validate(); }
 
 void NumericEntry::standardValidation() {
     const bool readable = value().has_value();

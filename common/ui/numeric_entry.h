@@ -199,8 +199,11 @@ public:
     // The box's value, which the program wrote by a route of its own (its conversion to another
     // origin, a bound that moved with another box), is checked as a typed one: leaving the box
     // and the next commit run its validation, which refuses what it refuses typed. A value that
-    // passes stays as shown, every digit. Called after the write; the next write ends it.
-    void checkAsTyped() { checkPending_ = true; }
+    // passes stays as shown, every digit. Called after the write. The check waits for as long as
+    // the box shows the text it was called on, also when the teacher's hand comes back to it (the
+    // bar moved and brought back, a key typed and erased, the same text typed over it); the
+    // check itself, or another write of the program's, ends it.
+    void checkAsTyped();
     // Moves the bar, whose change (only when the position changes) writes the box with the
     // bar's format.
     void setBarPosition(int position);
@@ -258,6 +261,7 @@ private:
     void thumbReleased();
     void refuse(EntryRefusal why);
     bool showsProgramsText() const;
+    bool checkPending() const;
     Dialogs::Answer showMessage(const EntryMessage& message, Dialogs::Icon icon, Dialogs::Buttons buttons);
 
     AppContext& ctx_;
@@ -284,7 +288,9 @@ private:
     int valueAtThumbPress_ = 0;
     bool hasFocus_ = false;
     bool edited_ = false;
-    bool checkPending_ = false;  // checkAsTyped: the program's value waits for the box's check
+    // The text checkAsTyped was called on, whose value waits for the box's check while the box
+    // shows it; nothing when no check waits.
+    std::optional<QString> checkPendingText_;
     std::optional<double> usedValue_;
     bool firstKeyPending_ = false;
     EntryRefusal lastRejection_ = EntryRefusal::Key;

@@ -50,7 +50,10 @@ void PeriodLawWindow::ChooseInput(InputQuantity q) {
     mnuVeloc_->setChecked(q == InputQuantity::speed);
     mnuMajor_->setChecked(q == InputQuantity::semiMajorAxis);
     mnuPeriod_->setChecked(q == InputQuantity::period);
-    if (!again) ShowInputLabels();
+    if (again) return;
+    // The bar's return brings back no box of another quantity.
+    speedBarOrigin_->forget();
+    ShowInputLabels();
 }
 
 void PeriodLawWindow::ShowInputLabels() {

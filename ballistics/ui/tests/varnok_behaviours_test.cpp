@@ -132,7 +132,10 @@ protected:
                                                   {"h_atm", d.atmosphereHeight},
                                                   {"a", d.launch.SemiMajorAxis}},
                                                  17);
-                }};
+                },
+                // The height, the speed and the atmosphere shown in km and km/s after the natural units.
+                .switches = {tessmoor::optionSwitch(ctx_, window(), "the units: natural, then km and km/s",
+                                                    "Option_Natural", "Option_SI")}};
     }
 };
 

@@ -655,7 +655,10 @@ protected:
                                                   {"dv", d.DeltaV},
                                                   {"dv_chosen", static_cast<double>(d.deltaVChosen)}},
                                                  17);
-                }};
+                },
+                // The heights and the delta-v shown in kilometres after the natural units.
+                .switches = {tessmoor::optionSwitch(ctx_, window(), "the units: natural, then km and km/s",
+                                                    "Option_Natural", "Option_SI")}};
     }
 };
 

@@ -585,6 +585,7 @@ protected:
                                           {"direction", d.Direction}},
                                          17);
         };
+        w.noSwitches = "each row holds one quantity in one unit; no option changes what its bar stands for";
         return w;
     }
 };

@@ -1,6 +1,6 @@
 // sarnith's bars moved and moved back keep the value their box stood for, and stand where it is:
 // the main window's speed bar under the edited quantity, and the bars of the four orbit-set
-// panels, through the shared check of bars.
+// panels, also after the quantity the box edits changed, through the shared check of bars.
 
 #include "common/testing/bar_return_checks.h"
 #include "common/testing/scroll_bar_gestures.h"
@@ -45,7 +45,11 @@ protected:
                     [&w] {
                         if (w.running()) w.Go();
                     },
-                .values = [this, &w] { return periodLawRecord(w.state(), program_->shared()); }};
+                .values = [this, &w] { return periodLawRecord(w.state(), program_->shared()); },
+                // The box edits the period, then the semi-major axis, of the orbit the bar's speed makes.
+                .switches = {{.name = "Ввод: the period, then the semi-major axis",
+                              .before = [this] { find<QAction>("Mnu_period")->trigger(); },
+                              .make = [this] { find<QAction>("Mnu_major")->trigger(); }}}};
     }
 };
 
@@ -76,6 +80,9 @@ protected:
             const SetOrbit& o = panel.editedOrbit();
             return fieldsOf({o.Speed, o.SemiAxis, o.Period, o.Eccentricity, o.StartDistance});
         };
+        w.switches = {{.name = "Ввод: the period, then the semi-major axis",
+                       .before = [this] { h.action("Mnu_period").trigger(); },
+                       .make = [this] { h.action("Mnu_major").trigger(); }}};
         return w;
     }
 

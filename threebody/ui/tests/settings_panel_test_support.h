@@ -19,6 +19,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -316,6 +317,10 @@ protected:
             if (!panel().isVisible()) panel().ShowPanel();
         };
         w.values = [this] { return RunRecordFields(entered()); };
+        // The boxes' start converted from the centre of mass to a body's origin.
+        for (const char* origin : {"Option_Geo", "Option_Helio"})
+            w.switches.push_back(tessmoor::optionSwitch(
+                ctx_, panel(), std::string("the origin: the centre of mass, then ") + origin, "Option_Center", origin));
         return w;
     }
 

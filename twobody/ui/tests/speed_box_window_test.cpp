@@ -4,6 +4,8 @@
 
 #include "twobody/ui/tests/speed_box_programs.h"
 
+#include "twobody/model/speed_box_run.h"
+
 #include "common/testing/bar_return_checks.h"
 #include "common/testing/box_passage_checks.h"
 #include "common/testing/data_file_end_checks.h"
@@ -18,6 +20,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QTest>
 #include <QWindow>
@@ -108,7 +111,19 @@ protected:
                     },
                 // The box's checked speed: a bar's move starts the run afresh with it, a typed value
                 // waits for Go.
-                .values = [&w] { return tessmoor::namedValues({{"v", w.checkedSpeed().value_or(-1)}}, 17); }};
+                .values = [&w] { return tessmoor::namedValues({{"v", w.checkedSpeed().value_or(-1)}}, 17); },
+                // The kind of motion chosen by keys on its box: the ellipse's speeds, then the
+                // hyperbola's, both on the bar.
+                .switches = {{.name = "the kind of motion: the ellipse, then the hyperbola",
+                              .before = [this] { chooseKind(Qt::Key_Home, ConicKind::ellipse); },
+                              .make = [this] { chooseKind(Qt::Key_End, ConicKind::hyperbola); }}}};
+    }
+
+    void chooseKind(Qt::Key key, ConicKind kind) {
+        auto* combo = this->template find<QComboBox>("Combo1");
+        combo->setFocus();
+        QTest::keyClick(combo, key);
+        EXPECT_EQ(combo->currentIndex(), static_cast<int>(kind)) << "the key chose no kind of motion";
     }
 };
 

@@ -133,7 +133,8 @@ protected:
                 .values = [&w] {
                     return tessmoor::namedValues({{"v", w.initialSpeed()}, {"q", w.run().SpeedSq}}, 17) +
                            QLatin1Char(' ') + recordOf(w);
-                }};
+                },
+                .noSwitches = "the box holds the start speed in one unit, whatever the window's options"};
     }
 };
 

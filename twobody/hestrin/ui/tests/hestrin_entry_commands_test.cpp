@@ -141,7 +141,9 @@ protected:
                                                   {"V", d.centreSpeed},
                                                   {"angle", d.angleDeg}},
                                                  17);
-                }};
+                },
+                .noSwitches = "each box holds one quantity in one unit: the frame chosen (centre of mass or "
+                              "arbitrary) moves the drift of the run, not what a box stands for"};
     }
 };
 

@@ -136,7 +136,8 @@ protected:
                     const PrecessionWindow::PanelValues& d = w.panelDraft();
                     return tessmoor::namedValues(
                         {{"b", d.oblateness}, {"r0", d.startDistance}, {"v0", d.startSpeed}}, 17);
-                }};
+                },
+                .noSwitches = "each box holds one quantity in one unit; no option changes what its bar stands for"};
     }
 };
 

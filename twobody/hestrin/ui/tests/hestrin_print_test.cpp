@@ -127,8 +127,15 @@ TEST_F(HestrinPrintTest, AFigureWithNoRoomLeftBeginsTheNextPage) {
         [this] { printAFigure(); }, [this] { printMenu(); });
 }
 
+TEST_F(HestrinPrintTest, AFigureWhoseCaptionWouldPassTheFootBeginsTheNextPage) {
+    tessmoor::expectAFigureWhoseCaptionWouldPassTheFootBeginsTheNextPage(
+        program->printDialog(), ctx.scripted(), pdfPath,
+        [this] { printAFigure(); }, [this] { printMenu(); });
+}
+
 TEST_F(HestrinPrintTest, TabWalksThePrintDialogAndLeavesItsTextBoxes) {
-    tessmoor::expectTabWalksThePrintDialog(program->printDialog(), pdfPath, [this] { printAFigure(); });
+    tessmoor::expectTabWalksThePrintDialog(
+        program->printDialog(), pdfPath, [this] { printAFigure(); }, [this] { printMenu(); });
 }
 
 TEST_F(HestrinPrintTest, DialogOpensWithTheProgramsTexts) {

@@ -55,31 +55,32 @@ double bottomMarginLinePoints(PrintDialog& dialog) {
     return printable.top() + (static_cast<double>(dialog.layout()->metrics().pageHeightTwips) - marginTwips) / 20;
 }
 
-// Every word of the sheet ends above the bottom margin: nothing of a figure is cut off at a foot.
-void expectEveryWordAbove(const std::vector<testing::PdfWord>& words, double footPoints) {
-    constexpr double kSlackPoints = 1;
-    for (const testing::PdfWord& w : words)
-        EXPECT_LE(w.yMax, footPoints + kSlackPoints)
-            << "\"" << w.text.toStdString() << "\" on page " << w.page << " ends below the bottom margin";
-}
+// The teacher sends the sheet. Read back, every word ends above the bottom margin (nothing of a
+// figure is cut off at a foot), one caption stands on the first page and one on the second, below
+// the box of a figure without a header at the top margin: the box the dialog lays out on the fresh
+// sheet it leaves after sending.
+void sendAndExpectAFigureOnEachPage(PrintDialog& dialog, const QString& pdf, const QString& firstWord,
+                                    double footPoints) {
+    auto& eject = testing::requireChild<QPushButton>(dialog, "Command_Eject");
+    ASSERT_TRUE(eject.isEnabled());
+    clickMouse(eject, Qt::LeftButton);
+    ASSERT_TRUE(QFileInfo::exists(pdf));
 
-// The sheet holds `onPageOne` captions on its first page and one on the second, below the box of a
-// figure without a header at the top margin: the box the dialog lays out on the fresh sheet it
-// leaves after sending.
-void expectCaptionsOnTheTwoPages(PrintDialog& dialog, const std::vector<testing::PdfWord>& words,
-                                 const QString& firstWord, int onPageOne) {
     const PrintFigureBox box = dialog.hostFigure();
     const QRectF printable = dialog.printer().pageLayout().paintRect(QPageLayout::Point);
     const double pointsPerPixel = 72.0 / dialog.printer().resolution();
     const double boxBottomPoints = printable.top() + (box.PrintFigTop + box.PrintFigHeight) * pointsPerPixel;
+    constexpr double kSlackPoints = 1;
     int captions[3] = {};
-    for (const testing::PdfWord& w : words) {
+    for (const testing::PdfWord& w : testing::PdfWordsOf(pdf)) {
         ASSERT_LE(w.page, 2) << "\"" << w.text.toStdString() << "\" on page " << w.page;
+        EXPECT_LE(w.yMax, footPoints + kSlackPoints)
+            << "\"" << w.text.toStdString() << "\" on page " << w.page << " ends below the bottom margin";
         if (w.text != firstWord) continue;
         ++captions[w.page];
         if (w.page == 2) EXPECT_GT(w.yMin, boxBottomPoints) << "the caption on page 2 is not below its box";
     }
-    EXPECT_EQ(captions[1], onPageOne) << "captions on the first page";
+    EXPECT_EQ(captions[1], 1) << "captions on the first page";
     EXPECT_EQ(captions[2], 1) << "captions on the second page";
 }
 
@@ -176,7 +177,6 @@ void expectASecondFigureFollowsOnTheSameSheet(PrintDialog& dialog, const QString
 void expectAFigureWithNoRoomLeftBeginsTheNextPage(PrintDialog& dialog, ScriptedDialogs& dialogs, const QString& pdf,
                                                  const std::function<void()>& printAFigure,
                                                  const std::function<void()>& backToTheDialog) {
-    auto& eject = testing::requireChild<QPushButton>(dialog, "Command_Eject");
     auto& header = testing::requireChild<QCheckBox>(dialog, "Check_Header");
     const QString firstWord = captionFirstWord(dialog);
     ASSERT_FALSE(firstWord.isEmpty());
@@ -206,9 +206,8 @@ void expectAFigureWithNoRoomLeftBeginsTheNextPage(PrintDialog& dialog, ScriptedD
     dialogs.answerEveryFurtherMessage(std::nullopt);
     if (::testing::Test::HasFatalFailure()) return;
     // The second figure, 8 cm high, has no header of its own, so that its box hangs from the top
-    // margin.
-    // The sheet has no room left, so the height asks whether to go on (Yes), and the layout says
-    // again that there is no room.
+    // margin. The sheet has no room left: the height asks whether to go on (Yes), and the layout
+    // says again that there is no room.
     tickABox(header, false);
     const std::size_t beforeTheHeight = dialogs.calls().size();
     dialogs.answerMessage(Dialogs::Answer::Yes);
@@ -220,13 +219,7 @@ void expectAFigureWithNoRoomLeftBeginsTheNextPage(PrintDialog& dialog, ScriptedD
         << dialogs.calls()[beforeTheHeight].text.toStdString();
     printAFigure();
     if (::testing::Test::HasFatalFailure()) return;
-    ASSERT_TRUE(eject.isEnabled());
-    clickMouse(eject, Qt::LeftButton);
-    ASSERT_TRUE(QFileInfo::exists(pdf));
-
-    const std::vector<testing::PdfWord> words = testing::PdfWordsOf(pdf);
-    expectEveryWordAbove(words, footPoints);
-    expectCaptionsOnTheTwoPages(dialog, words, firstWord, 1);
+    ASSERT_NO_FATAL_FAILURE(sendAndExpectAFigureOnEachPage(dialog, pdf, firstWord, footPoints));
     expectTheFrameOnPageTwo(dialog, pdf);
 }
 
@@ -234,7 +227,6 @@ void expectAFigureWhoseCaptionWouldPassTheFootBeginsTheNextPage(PrintDialog& dia
                                                                const QString& pdf,
                                                                const std::function<void()>& printAFigure,
                                                                const std::function<void()>& backToTheDialog) {
-    auto& eject = testing::requireChild<QPushButton>(dialog, "Command_Eject");
     const QString firstWord = captionFirstWord(dialog);
     ASSERT_FALSE(firstWord.isEmpty());
     if (auto* values = dialog.findChild<QCheckBox*>(QStringLiteral("Check_Values"))) tickABox(*values);
@@ -254,13 +246,7 @@ void expectAFigureWhoseCaptionWouldPassTheFootBeginsTheNextPage(PrintDialog& dia
     ASSERT_EQ(dialogs.calls().size(), before) << "a height within the room left was questioned";
     printAFigure();
     if (::testing::Test::HasFatalFailure()) return;
-    ASSERT_TRUE(eject.isEnabled());
-    clickMouse(eject, Qt::LeftButton);
-    ASSERT_TRUE(QFileInfo::exists(pdf));
-
-    const std::vector<testing::PdfWord> words = testing::PdfWordsOf(pdf);
-    expectEveryWordAbove(words, footPoints);
-    expectCaptionsOnTheTwoPages(dialog, words, firstWord, 1);
+    sendAndExpectAFigureOnEachPage(dialog, pdf, firstWord, footPoints);
 }
 
 }  // namespace tessmoor

@@ -40,6 +40,12 @@ protected:
     T* child(const char* name) const {
         return dialog->findChild<T*>(QString::fromLatin1(name));
     }
+    // Начать with a view selected: the replay runs its 50 ticks and finishes the figure.
+    void replayAFigure() {
+        host.viewSelected = true;
+        host.state.PrintTargetTime = RunTime{0, 3, 50};
+        QTest::mouseClick(child<QPushButton>("Command_Print"), Qt::LeftButton);
+    }
 
     TestAppContext ctx;
     testing::FakeReplayHost host;
@@ -114,23 +120,13 @@ TEST_F(PrintDialogPdfTest, FigureTooLargeForThePageGivesItsMessageAndPrintsNothi
 TEST_F(PrintDialogPdfTest, AFigureWithNoRoomLeftBeginsTheNextPage) {
     expectAFigureWithNoRoomLeftBeginsTheNextPage(
         *dialog, ctx.scripted(), pdfPath,
-        [this] {
-            host.viewSelected = true;
-            host.state.PrintTargetTime = RunTime{0, 3, 50};
-            QTest::mouseClick(child<QPushButton>("Command_Print"), Qt::LeftButton);
-        },
-        [] {});
+        [this] { replayAFigure(); }, [] {});
 }
 
 TEST_F(PrintDialogPdfTest, AFigureWhoseCaptionWouldPassTheFootBeginsTheNextPage) {
     expectAFigureWhoseCaptionWouldPassTheFootBeginsTheNextPage(
         *dialog, ctx.scripted(), pdfPath,
-        [this] {
-            host.viewSelected = true;
-            host.state.PrintTargetTime = RunTime{0, 3, 50};
-            QTest::mouseClick(child<QPushButton>("Command_Print"), Qt::LeftButton);
-        },
-        [] {});
+        [this] { replayAFigure(); }, [] {});
 }
 
 }  // namespace

@@ -872,6 +872,14 @@ protected:
     T* child(const char* name) const {
         return dialog->findChild<T*>(QString::fromLatin1(name));
     }
+    // Начать, the host's drawing (the box's diagonal) and Закончить.
+    void printADiagonal() {
+        QTest::mouseClick(child<QPushButton>("Command_Print"), Qt::LeftButton);
+        const PrintHostState& s = host.state;
+        dialog->activePage()->line(s.PrintFigLeft, s.PrintFigTop, s.PrintFigLeft + s.PrintFigWidth,
+                                   s.PrintFigTop + s.PrintFigHeight);
+        QTest::mouseClick(child<QPushButton>("Command_End"), Qt::LeftButton);
+    }
 
     TestAppContext ctx;
     FakeLiveHost host;
@@ -918,28 +926,14 @@ TEST_F(LivePrintDialogTest, AFigureWithNoRoomLeftBeginsTheNextPage) {
     load(testing::configWithTexts());
     expectAFigureWithNoRoomLeftBeginsTheNextPage(
         *dialog, ctx.scripted(), pdfPath,
-        [this] {
-            QTest::mouseClick(child<QPushButton>("Command_Print"), Qt::LeftButton);
-            const PrintHostState& s = host.state;
-            dialog->activePage()->line(s.PrintFigLeft, s.PrintFigTop, s.PrintFigLeft + s.PrintFigWidth,
-                                       s.PrintFigTop + s.PrintFigHeight);
-            QTest::mouseClick(child<QPushButton>("Command_End"), Qt::LeftButton);
-        },
-        [] {});
+        [this] { printADiagonal(); }, [] {});
 }
 
 TEST_F(LivePrintDialogTest, AFigureWhoseCaptionWouldPassTheFootBeginsTheNextPage) {
     load(testing::configWithTexts());
     expectAFigureWhoseCaptionWouldPassTheFootBeginsTheNextPage(
         *dialog, ctx.scripted(), pdfPath,
-        [this] {
-            QTest::mouseClick(child<QPushButton>("Command_Print"), Qt::LeftButton);
-            const PrintHostState& s = host.state;
-            dialog->activePage()->line(s.PrintFigLeft, s.PrintFigTop, s.PrintFigLeft + s.PrintFigWidth,
-                                       s.PrintFigTop + s.PrintFigHeight);
-            QTest::mouseClick(child<QPushButton>("Command_End"), Qt::LeftButton);
-        },
-        [] {});
+        [this] { printADiagonal(); }, [] {});
 }
 
 TEST_F(LivePrintDialogTest, LegendBoxFollowsTheLineWidth) {

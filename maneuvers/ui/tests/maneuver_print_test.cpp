@@ -116,8 +116,16 @@ TEST_F(ManeuverPrintTest, AFigureWithNoRoomLeftBeginsTheNextPage) {
         [this] { find<QAction>("Mnu_Print")->trigger(); });
 }
 
+TEST_F(ManeuverPrintTest, AFigureWhoseCaptionWouldPassTheFootBeginsTheNextPage) {
+    tessmoor::expectAFigureWhoseCaptionWouldPassTheFootBeginsTheNextPage(
+        program_->printDialog(), ctx_.scripted(), pdfPath, [this] { printAStretch(); },
+        [this] { find<QAction>("Mnu_Print")->trigger(); });
+}
+
 TEST_F(ManeuverPrintTest, TabWalksThePrintDialogAndLeavesItsTextBoxes) {
-    tessmoor::expectTabWalksThePrintDialog(program_->printDialog(), pdfPath, [this] { printAStretch(); });
+    tessmoor::expectTabWalksThePrintDialog(
+        program_->printDialog(), pdfPath, [this] { printAStretch(); },
+        [this] { find<QAction>("Mnu_Print")->trigger(); });
 }
 
 // A printed picture's frame read back from the page: the outermost long lines of ink in the

@@ -592,13 +592,23 @@ TEST_F(MorvaneProgramTest, AFigureWithNoRoomLeftBeginsTheNextPage) {
         [&] { RunAWhileAndPrintAgain(*printedView); });
 }
 
+TEST_F(MorvaneProgramTest, AFigureWhoseCaptionWouldPassTheFootBeginsTheNextPage) {
+    tessmoor::PrintDialog* dialog = StartRunAndPrint("three.pdf");
+    ASSERT_NE(dialog, nullptr);
+    tessmoor::expectAFigureWhoseCaptionWouldPassTheFootBeginsTheNextPage(
+        *dialog, ctx.scripted(), printedPdf,
+        [&] { QTest::mouseClick(&Child<QPushButton>(*dialog, "Command_Print"), Qt::LeftButton); },
+        [&] { RunAWhileAndPrintAgain(*printedView); });
+}
+
 // Файл > Печать opens the dialog on Начать; Tab walks it and leaves its text boxes.
 TEST_F(MorvaneProgramTest, TabWalksThePrintDialogAndLeavesItsTextBoxes) {
     tessmoor::PrintDialog* dialog = StartRunAndPrint("header.pdf");
     ASSERT_NE(dialog, nullptr);
-    tessmoor::expectTabWalksThePrintDialog(*dialog, printedPdf, [&] {
-        QTest::mouseClick(&Child<QPushButton>(*dialog, "Command_Print"), Qt::LeftButton);
-    });
+    tessmoor::expectTabWalksThePrintDialog(
+        *dialog, printedPdf,
+        [&] { QTest::mouseClick(&Child<QPushButton>(*dialog, "Command_Print"), Qt::LeftButton); },
+        [&] { RunAWhileAndPrintAgain(*printedView); });
 }
 
 // The panel's boxes typed in and not left under the example manager's new example, which is

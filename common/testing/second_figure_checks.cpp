@@ -78,7 +78,9 @@ void sendAndExpectAFigureOnEachPage(PrintDialog& dialog, const QString& pdf, con
             << "\"" << w.text.toStdString() << "\" on page " << w.page << " ends below the bottom margin";
         if (w.text != firstWord) continue;
         ++captions[w.page];
-        if (w.page == 2) EXPECT_GT(w.yMin, boxBottomPoints) << "the caption on page 2 is not below its box";
+        if (w.page == 2) {
+            EXPECT_GT(w.yMin, boxBottomPoints) << "the caption on page 2 is not below its box";
+        }
     }
     EXPECT_EQ(captions[1], 1) << "captions on the first page";
     EXPECT_EQ(captions[2], 1) << "captions on the second page";

@@ -115,8 +115,8 @@ TEST_F(PrintDialogPdfTest, FigureTooLargeForThePageGivesItsMessageAndPrintsNothi
     EXPECT_TRUE(dialog->layout()->sheetFresh());
 }
 
-// Two figures of 8 cm fill the sheet; the third, started after the no-room message, begins the
-// second page whole instead of running off the first.
+// A figure as tall as a page holds fills the sheet; the next, started after the no-room message,
+// begins the second page whole instead of running off the first.
 TEST_F(PrintDialogPdfTest, AFigureWithNoRoomLeftBeginsTheNextPage) {
     expectAFigureWithNoRoomLeftBeginsTheNextPage(
         *dialog, ctx.scripted(), pdfPath,

@@ -108,8 +108,8 @@ TEST_F(ManeuverPrintTest, AMarkedStretchKeepsToTheFigureBox) {
     });
 }
 
-// Two stretches fill the sheet and the layout says so; the Print menu, and a third stretch begins
-// the second page, whole.
+// A stretch as tall as a page holds fills the sheet and the layout says so; the Print menu, and the
+// next stretch begins the second page, whole.
 TEST_F(ManeuverPrintTest, AFigureWithNoRoomLeftBeginsTheNextPage) {
     tessmoor::expectAFigureWithNoRoomLeftBeginsTheNextPage(
         program_->printDialog(), ctx_.scripted(), pdfPath, [this] { printAStretch(); },

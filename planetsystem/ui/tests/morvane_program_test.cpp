@@ -581,8 +581,8 @@ TEST_F(MorvaneProgramTest, ASecondFigureFollowsTheFirstOnTheSameSheet) {
         });
 }
 
-// Two figures fill the sheet and the layout says so; a new run and Файл > Печать again: the third
-// figure begins the second page, whole.
+// A figure as tall as a page holds fills the sheet and the layout says so; a new run and Файл >
+// Печать again: the next figure begins the second page, whole.
 TEST_F(MorvaneProgramTest, AFigureWithNoRoomLeftBeginsTheNextPage) {
     tessmoor::PrintDialog* dialog = StartRunAndPrint("three.pdf");
     ASSERT_NE(dialog, nullptr);
@@ -592,6 +592,7 @@ TEST_F(MorvaneProgramTest, AFigureWithNoRoomLeftBeginsTheNextPage) {
         [&] { RunAWhileAndPrintAgain(*printedView); });
 }
 
+// A second figure as tall as the room left, its caption below it, begins the second page.
 TEST_F(MorvaneProgramTest, AFigureWhoseCaptionWouldPassTheFootBeginsTheNextPage) {
     tessmoor::PrintDialog* dialog = StartRunAndPrint("three.pdf");
     ASSERT_NE(dialog, nullptr);
@@ -601,7 +602,8 @@ TEST_F(MorvaneProgramTest, AFigureWhoseCaptionWouldPassTheFootBeginsTheNextPage)
         [&] { RunAWhileAndPrintAgain(*printedView); });
 }
 
-// Файл > Печать opens the dialog on Начать; Tab walks it and leaves its text boxes.
+// Файл > Печать opens the dialog on Начать, again after Закрыть; Tab walks it and leaves its text
+// boxes.
 TEST_F(MorvaneProgramTest, TabWalksThePrintDialogAndLeavesItsTextBoxes) {
     tessmoor::PrintDialog* dialog = StartRunAndPrint("header.pdf");
     ASSERT_NE(dialog, nullptr);

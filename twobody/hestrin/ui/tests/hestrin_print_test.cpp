@@ -120,7 +120,8 @@ TEST_F(HestrinPrintTest, ASizeTypedWhileAFigureIsDrawnLaysOutTheNextFigure) {
                                                                    [this] { runAWhile(); });
 }
 
-// Two figures fill the sheet; the Print menu, and a third figure begins the second page, whole.
+// A figure as tall as a page holds fills the sheet; the Print menu, and the next figure begins the
+// second page, whole.
 TEST_F(HestrinPrintTest, AFigureWithNoRoomLeftBeginsTheNextPage) {
     tessmoor::expectAFigureWithNoRoomLeftBeginsTheNextPage(
         program->printDialog(), ctx.scripted(), pdfPath,

@@ -111,7 +111,7 @@ void PageLayout::setUnits(LengthUnit unit) {
 }
 
 bool PageLayout::readBox(SizeBox box, std::string_view text, double& value) const {
-    const BoxVerdict verdict = checkBox(box, text);
+    const BoxVerdict verdict = checkBox(box, text, {});
     if (verdict == BoxVerdict::NotANumber || verdict == BoxVerdict::NotPositive) return false;
     value = parseLocaleNumber(text, run_.DecimalCommaFlag).value_or(0);
     return true;
@@ -148,7 +148,7 @@ bool PageLayout::layoutFigure(const SizeTexts& shown) {
 }
 
 void PageLayout::placeCursorAtTopMargin() {
-    cursorTwips_ = roundWide(topMargin_ * twipsPerUnit_ - kTopMarginAllowanceTwips);
+    cursorTwips_ = topMarginCursorTwips();
     figure_.PrintFigTop = clampToInt32(truncWide(static_cast<double>(cursorTwips_) / metrics_.twipsPerPixelY));
 }
 
@@ -159,9 +159,56 @@ void PageLayout::updateAvailableHeight() {
         bottomMargin_;
 }
 
-bool PageLayout::nextBoxFits(std::int64_t aboveBoxTwips) const {
-    const double boxBottom = static_cast<double>(cursorTwips_ + aboveBoxTwips) + nextHeight_ * metrics_.twipsPerPixelY;
-    return boxBottom <= static_cast<double>(metrics_.pageHeightTwips) - bottomMargin_ * twipsPerUnit_;
+std::int64_t PageLayout::topMarginCursorTwips() const {
+    return roundWide(topMargin_ * twipsPerUnit_ - kTopMarginAllowanceTwips);
+}
+
+double PageLayout::footTwips() const {
+    return static_cast<double>(metrics_.pageHeightTwips) - bottomMargin_ * twipsPerUnit_;
+}
+
+// A box centred on the page starts left of it when wider than the page.
+bool PageLayout::widthFitsThePage(std::int64_t widthPixels) const {
+    return static_cast<double>(widthPixels) * metrics_.twipsPerPixelX <= static_cast<double>(metrics_.pageWidthTwips);
+}
+
+bool PageLayout::endsAboveTheFoot(std::int64_t startTwips, std::int64_t heightPixels, FigureReach reach) const {
+    const double end = static_cast<double>(startTwips + reach.aboveTwips + reach.belowTwips) +
+                       static_cast<double>(heightPixels) * metrics_.twipsPerPixelY;
+    return end <= footTwips();
+}
+
+std::int64_t PageLayout::pixelsOf(SizeBox box, double value) const {
+    return roundWide(value * (box == SizeBox::Width ? pixelsPerUnitX_ : pixelsPerUnitY_));
+}
+
+std::int64_t PageLayout::nextSizePixels(SizeBox box) const {
+    const std::optional<double> value = parseLocaleNumber(textOf(accepted_, box), run_.DecimalCommaFlag);
+    if (!value) return box == SizeBox::Width ? nextWidth_ : nextHeight_;
+    return pixelsOf(box, *value);
+}
+
+bool PageLayout::nextFigureFits(FigureReach reach) const {
+    return endsAboveTheFoot(cursorTwips_, nextSizePixels(SizeBox::Height), reach);
+}
+
+std::optional<SizeBox> PageLayout::nextFigureBeyondAnyPage(FigureReach onAFreshPage) const {
+    if (!widthFitsThePage(nextSizePixels(SizeBox::Width))) return SizeBox::Width;
+    if (!endsAboveTheFoot(topMarginCursorTwips(), nextSizePixels(SizeBox::Height), onAFreshPage)) return SizeBox::Height;
+    return std::nullopt;
+}
+
+std::optional<std::string> PageLayout::largestSizeText(SizeBox box, FigureReach onAFreshPage) const {
+    const bool across = box == SizeBox::Width;
+    const double roomTwips =
+        across ? static_cast<double>(metrics_.pageWidthTwips)
+               : footTwips() - static_cast<double>(topMarginCursorTwips() + onAFreshPage.aboveTwips + onAFreshPage.belowTwips);
+    const double pixels = std::floor(roomTwips / (across ? metrics_.twipsPerPixelX : metrics_.twipsPerPixelY));
+    if (pixels < 1) return std::nullopt;
+    // Rounded down to what the unit's boxes show, so that the value written fits when typed.
+    const double units = pixels / (across ? pixelsPerUnitX_ : pixelsPerUnitY_);
+    const double step = unit_ == LengthUnit::PrinterPixel ? 1 : 0.01;
+    return formatForUnit(std::floor(units / step + 1e-9) * step);
 }
 
 void PageLayout::beginNewPage() {
@@ -170,15 +217,23 @@ void PageLayout::beginNewPage() {
     updateAvailableHeight();
 }
 
-BoxVerdict PageLayout::checkBox(SizeBox box, std::string_view text) const {
+BoxVerdict PageLayout::checkBox(SizeBox box, std::string_view text, FigureReach onAFreshPage) const {
     const std::optional<double> value = parseLocaleNumber(text, run_.DecimalCommaFlag);
     if (!value || !std::isfinite(*value)) return BoxVerdict::NotANumber;
     if (*value < 0 || (*value == 0 && !isMargin(box))) return BoxVerdict::NotPositive;
     if (*value == 0) return BoxVerdict::AcceptWithoutLayout;
-    const bool over = box == SizeBox::Width
-                          ? *value * twipsPerUnit_ > static_cast<double>(metrics_.pageWidthTwips)
-                          : *value > availableHeight_;
-    return over ? BoxVerdict::OverLimit : BoxVerdict::Accept;
+    switch (box) {
+    case SizeBox::Width:
+        return widthFitsThePage(pixelsOf(box, *value)) ? BoxVerdict::Accept : BoxVerdict::BeyondAnyPage;
+    case SizeBox::Height:
+        if (!endsAboveTheFoot(topMarginCursorTwips(), pixelsOf(box, *value), onAFreshPage)) {
+            return BoxVerdict::BeyondAnyPage;
+        }
+        break;
+    case SizeBox::TopMargin:
+    case SizeBox::BottomMargin: break;
+    }
+    return *value > availableHeight_ ? BoxVerdict::OverLimit : BoxVerdict::Accept;
 }
 
 void PageLayout::storeText(SizeBox box, std::string_view text) {

@@ -49,9 +49,17 @@ inline const std::string& textOf(const SizeTexts& texts, SizeBox box) {
 enum class BoxVerdict {
     Accept,              // a usable value: lay the figure out with it
     AcceptWithoutLayout, // a margin of 0: kept, laid out with the next layout
-    OverLimit,           // beyond the page or the room left: ask before accepting
+    OverLimit,           // beyond the room left on this sheet: ask before accepting
+    BeyondAnyPage,       // no page holds the figure whole: refused
     NotPositive,         // a size of 0 or less, or a negative margin
     NotANumber,
+};
+
+// How far a figure reaches above its box (a header, a legend) and below it (the frame's pen, a
+// legend printed under it, the caption, the values line), in twips.
+struct FigureReach {
+    std::int64_t aboveTwips = 0;
+    std::int64_t belowTwips = 0;
 };
 
 class PageLayout {
@@ -74,9 +82,16 @@ public:
     // True when the room left below the cursor is 0 or less.
     bool layoutFigure(const SizeTexts& shown);
 
-    // Whether the next figure's box, `aboveBoxTwips` below the cursor (where its header and legend
-    // put it), ends above the bottom margin.
-    bool nextBoxFits(std::int64_t aboveBoxTwips) const;
+    // Whether all of the next figure, reaching `reach` about its box and begun at the cursor, ends
+    // above the bottom margin.
+    bool nextFigureFits(FigureReach reach) const;
+    // The box of the next figure no page holds whole, its width beyond the page or its height, with
+    // `onAFreshPage` about it and begun at the top margin, beyond the bottom margin; none when a
+    // fresh page holds it. The sizes are those the boxes hold, as the next layout takes them.
+    std::optional<SizeBox> nextFigureBeyondAnyPage(FigureReach onAFreshPage) const;
+    // The largest width, or height with `onAFreshPage` about it, that a page holds, written for the
+    // unit (rounded down); none when no height fits at all.
+    std::optional<std::string> largestSizeText(SizeBox box, FigureReach onAFreshPage) const;
     // The next figure begins a new page, at its top margin as on a fresh sheet; the figures before
     // it stay on the pages before.
     void beginNewPage();
@@ -85,8 +100,9 @@ public:
     // the boxes and lays out the next figure, whose box the first layout after the hold takes.
     void holdFigureBox(bool held) { held_ = held; }
 
-    // Whether the text typed into a box is accepted (the over-limit question aside).
-    BoxVerdict checkBox(SizeBox box, std::string_view text) const;
+    // Whether the text typed into a box is accepted (the over-limit question aside). A height is
+    // judged with the figure's reach about its box on a fresh page.
+    BoxVerdict checkBox(SizeBox box, std::string_view text, FigureReach onAFreshPage) const;
     // The box's text was accepted without a new layout (a margin of 0, or an over-limit value the
     // user let stand): it becomes the box's last accepted text.
     void storeText(SizeBox box, std::string_view text);
@@ -102,6 +118,8 @@ public:
     void setSheetFresh(bool fresh) { sheetFresh_ = fresh; }
     std::int64_t cursorTwips() const { return cursorTwips_; }
     const PrinterMetrics& metrics() const { return metrics_; }
+    // The next figure's width or height in printer pixels, as the next layout takes it from the box.
+    std::int64_t nextSizePixels(SizeBox box) const;
 
     // The page's width in whole printer pixels.
     std::int32_t pageWidthPixels() const;
@@ -128,6 +146,13 @@ public:
     void restoreSheetPosition(const SheetPosition& position);
 
 private:
+    std::int64_t topMarginCursorTwips() const;
+    // Where a figure must end: the page's foot less the bottom margin, in twips.
+    double footTwips() const;
+    bool widthFitsThePage(std::int64_t widthPixels) const;
+    bool endsAboveTheFoot(std::int64_t startTwips, std::int64_t heightPixels, FigureReach reach) const;
+    // A size in the unit as the layout makes it printer pixels.
+    std::int64_t pixelsOf(SizeBox box, double value) const;
     void placeCursorAtTopMargin();
     void updateAvailableHeight();
     std::string formatForUnit(double value) const;

@@ -76,9 +76,32 @@ void expectToLeave(QTextEdit& box, QWidget* next, Qt::KeyboardModifiers modifier
     }
 }
 
+// The teacher clicks into the caption box, closes the dialog with Закрыть and opens it again: the
+// keyboard starts on Начать, not where it was left.
+void expectEveryOpeningStartsOnStart(PrintDialog& dialog, const std::function<void()>& openAgain) {
+    auto& start = testing::requireChild<QPushButton>(dialog, "Command_Print");
+    auto& caption = testing::requireChild<QTextEdit>(dialog, "Text_Caption");
+    QTest::mouseClick(caption.viewport(), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), &caption) << "the click did not put the focus in the caption box";
+    QTest::mouseClick(&testing::requireChild<QPushButton>(dialog, "Command_Cancel"), Qt::LeftButton);
+    ASSERT_FALSE(dialog.isVisible()) << "Закрыть left the dialog open";
+    openAgain();
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_TRUE(dialog.isVisible()) << "the dialog did not open again";
+    dialog.activateWindow();
+    ASSERT_TRUE(testing::waitPatientlyForActive(&dialog));
+    // The control that has the keyboard while the dialog is in front (the offscreen window system
+    // may leave the application's word that it is in front unsaid for a window shown again).
+    ASSERT_TRUE(testing::waitPatientlyFor([&dialog] { return dialog.focusWidget() != nullptr; }))
+        << "no control of the dialog opened again holds the focus";
+    EXPECT_EQ(dialog.focusWidget(), &start)
+        << "the dialog opened again with the focus on " << nameOf(dialog.focusWidget()).toStdString();
+}
+
 }  // namespace
 
-void expectTabWalksThePrintDialog(PrintDialog& dialog, const QString& pdf, const std::function<void()>& printAFigure) {
+void expectTabWalksThePrintDialog(PrintDialog& dialog, const QString& pdf, const std::function<void()>& printAFigure,
+                                  const std::function<void()>& openAgain) {
     auto& start = testing::requireChild<QPushButton>(dialog, "Command_Print");
     auto& header = testing::requireChild<QTextEdit>(dialog, "Text_Header");
     auto& caption = testing::requireChild<QTextEdit>(dialog, "Text_Caption");
@@ -126,6 +149,8 @@ void expectTabWalksThePrintDialog(PrintDialog& dialog, const QString& pdf, const
     pressTab();
     press(Qt::Key_Z);
     EXPECT_EQ(header.toPlainText(), headerText);
+
+    ASSERT_NO_FATAL_FAILURE(expectEveryOpeningStartsOnStart(dialog, openAgain));
 
     printAFigure();
     if (::testing::Test::HasFatalFailure()) return;

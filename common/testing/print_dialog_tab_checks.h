@@ -6,12 +6,16 @@
 // Начать; Shift+Tab walks the same round backward. Tab and Ctrl+Tab leave the header and caption
 // boxes and Shift+Tab comes back, and neither box takes a character on the way: a letter typed
 // after a Tab in the header box goes to the next control, and the header printed (the PDF read
-// back) is the text the box shows.
+// back) is the text the box shows. Every opening starts on Начать: the teacher clicks into the
+// caption box, closes the dialog with Закрыть and opens it again the program's way, and the
+// keyboard is back on Начать.
 //
 //   TEST_F(MyPrintTest, TabWalksThePrintDialogAndLeavesItsTextBoxes) {
 //       ...the dialog opened the program's way, loaded with a PDF printer...
 //       tessmoor::expectTabWalksThePrintDialog(*dialog, pdf, [&] {
 //           ...Начать, the run, the end of the figure...
+//       }, [&] {
+//           ...File > Print...
 //       });
 //   }
 
@@ -25,7 +29,9 @@ class PrintDialog;
 
 // `dialog` has just been opened (loaded) by the program, with a PDF printer writing `pdf`, and
 // holds a fresh sheet; `printAFigure` prints one figure from the dialog as it stands, Начать
-// clicked, and leaves it finished.
-void expectTabWalksThePrintDialog(PrintDialog& dialog, const QString& pdf, const std::function<void()>& printAFigure);
+// clicked, and leaves it finished; `openAgain` opens the dialog, closed with Закрыть, the program's
+// way.
+void expectTabWalksThePrintDialog(PrintDialog& dialog, const QString& pdf, const std::function<void()>& printAFigure,
+                                  const std::function<void()>& openAgain);
 
 }  // namespace tessmoor

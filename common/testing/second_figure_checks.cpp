@@ -10,10 +10,13 @@
 
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRectF>
+#include <QRegularExpression>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -40,6 +43,103 @@ void firstFigureAndBack(PrintDialog& dialog, const char* height, const std::func
     if (::testing::Test::HasFatalFailure()) return;
     ASSERT_FALSE(dialog.hostState().PrintActive) << "the first figure is not finished";
     comeBackForTheNextFigure(dialog, backToTheDialog);
+}
+
+// Where the bottom margin begins on a page, in points from the top of the sheet (its printable
+// area's top), as the dialog shows the margin in centimetres.
+double bottomMarginLinePoints(PrintDialog& dialog) {
+    const QString margin = testing::requireChild<QLineEdit>(dialog, "Text_MarginB").text();
+    constexpr double kTwipsPerCentimetre = 568;
+    const double marginTwips = QString(margin).replace(QLatin1Char(','), QLatin1Char('.')).toDouble() * kTwipsPerCentimetre;
+    const QRectF printable = dialog.printer().pageLayout().paintRect(QPageLayout::Point);
+    return printable.top() + (static_cast<double>(dialog.layout()->metrics().pageHeightTwips) - marginTwips) / 20;
+}
+
+// The teacher sends the sheet. Read back, every word ends above the bottom margin (nothing of a
+// figure is cut off at a foot), one caption stands on the first page and one on the second, below
+// the box of a figure without a header at the top margin: the box the dialog lays out on the fresh
+// sheet it leaves after sending.
+void sendAndExpectAFigureOnEachPage(PrintDialog& dialog, const QString& pdf, const QString& firstWord,
+                                    double footPoints) {
+    auto& eject = testing::requireChild<QPushButton>(dialog, "Command_Eject");
+    ASSERT_TRUE(eject.isEnabled());
+    clickMouse(eject, Qt::LeftButton);
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+
+    const PrintFigureBox box = dialog.hostFigure();
+    const QRectF printable = dialog.printer().pageLayout().paintRect(QPageLayout::Point);
+    const double pointsPerPixel = 72.0 / dialog.printer().resolution();
+    const double boxBottomPoints = printable.top() + (box.PrintFigTop + box.PrintFigHeight) * pointsPerPixel;
+    constexpr double kSlackPoints = 1;
+    int captions[3] = {};
+    for (const testing::PdfWord& w : testing::PdfWordsOf(pdf)) {
+        ASSERT_LE(w.page, 2) << "\"" << w.text.toStdString() << "\" on page " << w.page;
+        EXPECT_LE(w.yMax, footPoints + kSlackPoints)
+            << "\"" << w.text.toStdString() << "\" on page " << w.page << " ends below the bottom margin";
+        if (w.text != firstWord) continue;
+        ++captions[w.page];
+        if (w.page == 2) {
+            EXPECT_GT(w.yMin, boxBottomPoints) << "the caption on page 2 is not below its box";
+        }
+    }
+    EXPECT_EQ(captions[1], 1) << "captions on the first page";
+    EXPECT_EQ(captions[2], 1) << "captions on the second page";
+}
+
+// The frame of the figure on the second page: its four sides along the box (or along the picture
+// a program frames inside it), within a quarter of the box from each side, looked for from the
+// side's middle inward.
+void expectTheFrameOnPageTwo(PrintDialog& dialog, const QString& pdf) {
+    const PrintFigureBox box = dialog.hostFigure();
+    const QRectF printable = dialog.printer().pageLayout().paintRect(QPageLayout::Point);
+    ASSERT_NEAR(printable.left(), printable.top(), 0.01) << "the check reads a sheet of equal margins";
+    constexpr int kImageDpi = 150;
+    const testing::PrintedPage second(testing::PdfPageImage(pdf, kImageDpi, 2), kImageDpi,
+                                      dialog.printer().resolution(), printable.top());
+    ASSERT_FALSE(second.isNull()) << "the sheet sent has no second page";
+    const double left = box.PrintFigLeft, top = box.PrintFigTop;
+    const double width = box.PrintFigWidth, height = box.PrintFigHeight;
+    const auto sideFound = [&](double x, double y, double dx, double dy) {
+        const double pixelsPerImagePixel = dialog.printer().resolution() / static_cast<double>(kImageDpi);
+        const double reach = (dx != 0 ? width : height) / 4;
+        for (double moved = 0; moved <= reach; moved += pixelsPerImagePixel)
+            if (second.darkNear(x + dx * moved, y + dy * moved, 1, 160)) return true;
+        return false;
+    };
+    EXPECT_TRUE(sideFound(left, top + height / 2, 1, 0)) << "no left side of the figure's frame on page 2";
+    EXPECT_TRUE(sideFound(left + width, top + height / 2, -1, 0)) << "no right side of the figure's frame on page 2";
+    EXPECT_TRUE(sideFound(left + width / 2, top, 0, 1)) << "no top side of the figure's frame on page 2";
+    EXPECT_TRUE(sideFound(left + width / 2, top + height, 0, -1)) << "no bottom side of the figure's frame on page 2";
+}
+
+// The teacher types 99 cm into the size box `boxName`: no page holds the figure, and the box says
+// so with the error icon, its message naming the largest size that fits; the box keeps the size it
+// had, and the keyboard is back in it. The largest size named, as written in the message.
+QString expectASizeNoPageHoldsRefused(PrintDialog& dialog, ScriptedDialogs& dialogs, const char* boxName) {
+    auto& box = testing::requireChild<QLineEdit>(dialog, boxName);
+    const QString before = box.text();
+    const PrintFigureBox figureBefore = dialog.hostFigure();
+    const std::size_t calls = dialogs.calls().size();
+    dialogs.answerMessage(Dialogs::Answer::Ok);
+    typeASize(dialog, boxName, "99");
+    EXPECT_EQ(dialogs.pendingAnswers(), 0u) << boxName << ": 99 cm was not refused";
+    if (dialogs.calls().size() != calls + 1) {
+        ADD_FAILURE() << boxName << ": " << dialogs.calls().size() - calls << " messages for 99 cm";
+        return {};
+    }
+    const DialogCall& refusal = dialogs.calls().back();
+    EXPECT_EQ(refusal.icon, Dialogs::Icon::Critical) << refusal.text.toStdString();
+    EXPECT_EQ(refusal.buttons, Dialogs::Buttons::Ok) << refusal.text.toStdString();
+    EXPECT_EQ(box.text(), before) << boxName << " did not get its size back";
+    EXPECT_EQ(dialog.hostFigure().PrintFigWidth, figureBefore.PrintFigWidth);
+    EXPECT_EQ(dialog.hostFigure().PrintFigHeight, figureBefore.PrintFigHeight);
+    EXPECT_EQ(dialog.focusWidget(), &box) << "the keyboard is not back in " << boxName;
+    QString largest;
+    QRegularExpressionMatchIterator numbers =
+        QRegularExpression(QStringLiteral("\\d+(?:[.,]\\d+)?")).globalMatch(refusal.text);
+    while (numbers.hasNext()) largest = numbers.next().captured();
+    EXPECT_FALSE(largest.isEmpty()) << "the refusal names no largest size: " << refusal.text.toStdString();
+    return largest;
 }
 
 }  // namespace
@@ -79,20 +179,25 @@ void expectASecondFigureFollowsOnTheSameSheet(PrintDialog& dialog, const QString
 void expectAFigureWithNoRoomLeftBeginsTheNextPage(PrintDialog& dialog, ScriptedDialogs& dialogs, const QString& pdf,
                                                  const std::function<void()>& printAFigure,
                                                  const std::function<void()>& backToTheDialog) {
-    auto& eject = testing::requireChild<QPushButton>(dialog, "Command_Eject");
     auto& header = testing::requireChild<QCheckBox>(dialog, "Check_Header");
     const QString firstWord = captionFirstWord(dialog);
     ASSERT_FALSE(firstWord.isEmpty());
     tickABox(testing::requireChild<QCheckBox>(dialog, "Check_Frame"));
     if (auto* values = dialog.findChild<QCheckBox*>(QStringLiteral("Check_Values"))) tickABox(*values);
+    const double footPoints = bottomMarginLinePoints(dialog);
 
-    // Two figures of 8 cm fill an A4 sheet: after them less than the bottom margin is left.
-    firstFigureAndBack(dialog, "8", printAFigure, backToTheDialog);
+    // A figure as tall as a page holds, with its header, caption and values line, fills the sheet:
+    // after it less than the bottom margin is left.
+    expectASizeNoPageHoldsRefused(dialog, dialogs, "Text_Width");
     if (::testing::Test::HasFatalFailure()) return;
+    const QString tallest = expectASizeNoPageHoldsRefused(dialog, dialogs, "Text_Height");
+    if (::testing::Test::HasFatalFailure()) return;
+    typeASize(dialog, "Text_Height", tallest.toLatin1().constData());
     const std::size_t before = dialogs.calls().size();
     dialogs.answerMessage(Dialogs::Answer::Ok);
     printAFigure();
     if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_FALSE(dialog.hostState().PrintActive) << "the first figure is not finished";
     ASSERT_EQ(dialogs.pendingAnswers(), 0u) << "no word of the sheet having no room for the next figure";
     ASSERT_GT(dialogs.calls().size(), before);
     const DialogCall noRoom = dialogs.calls().back();
@@ -102,52 +207,48 @@ void expectAFigureWithNoRoomLeftBeginsTheNextPage(PrintDialog& dialog, ScriptedD
     comeBackForTheNextFigure(dialog, backToTheDialog);
     dialogs.answerEveryFurtherMessage(std::nullopt);
     if (::testing::Test::HasFatalFailure()) return;
-    // The third figure has no header of its own, so that its box hangs from the top margin.
+    // The second figure, 8 cm high, has no header of its own, so that its box hangs from the top
+    // margin. The sheet has no room left: the height asks whether to go on (Yes), and the layout
+    // says again that there is no room.
     tickABox(header, false);
+    const std::size_t beforeTheHeight = dialogs.calls().size();
+    dialogs.answerMessage(Dialogs::Answer::Yes);
+    dialogs.answerEveryFurtherMessage(Dialogs::Answer::Ok);
+    typeASize(dialog, "Text_Height", "8");
+    dialogs.answerEveryFurtherMessage(std::nullopt);
+    ASSERT_EQ(dialogs.pendingAnswers(), 0u) << "8 cm on a sheet with no room left was not questioned";
+    EXPECT_EQ(dialogs.calls()[beforeTheHeight].buttons, Dialogs::Buttons::YesNoCancel)
+        << dialogs.calls()[beforeTheHeight].text.toStdString();
     printAFigure();
     if (::testing::Test::HasFatalFailure()) return;
-    ASSERT_TRUE(eject.isEnabled());
-    clickMouse(eject, Qt::LeftButton);
-    ASSERT_TRUE(QFileInfo::exists(pdf));
+    ASSERT_NO_FATAL_FAILURE(sendAndExpectAFigureOnEachPage(dialog, pdf, firstWord, footPoints));
+    expectTheFrameOnPageTwo(dialog, pdf);
+}
 
-    // Sent, the sheet is fresh again: the layout's box is the one a figure without a header gets
-    // at the top margin, where the third figure stands on its page.
-    const PrintFigureBox box = dialog.hostFigure();
-    const QRectF printable = dialog.printer().pageLayout().paintRect(QPageLayout::Point);
-    ASSERT_NEAR(printable.left(), printable.top(), 0.01) << "the check reads a sheet of equal margins";
-    const double pointsPerPixel = 72.0 / dialog.printer().resolution();
-    const double boxBottomPoints = printable.top() + (box.PrintFigTop + box.PrintFigHeight) * pointsPerPixel;
-    int captions[3] = {};
-    for (const testing::PdfWord& w : testing::PdfWordsOf(pdf)) {
-        ASSERT_LE(w.page, 2) << "\"" << w.text.toStdString() << "\" on page " << w.page;
-        if (w.text != firstWord) continue;
-        ++captions[w.page];
-        if (w.page == 2) {
-            EXPECT_GT(w.yMin, boxBottomPoints) << "the third figure's caption is not below its box";
-        }
-    }
-    EXPECT_EQ(captions[1], 2) << "captions on the first page";
-    EXPECT_EQ(captions[2], 1) << "captions on the second page";
+void expectAFigureWhoseCaptionWouldPassTheFootBeginsTheNextPage(PrintDialog& dialog, ScriptedDialogs& dialogs,
+                                                               const QString& pdf,
+                                                               const std::function<void()>& printAFigure,
+                                                               const std::function<void()>& backToTheDialog) {
+    const QString firstWord = captionFirstWord(dialog);
+    ASSERT_FALSE(firstWord.isEmpty());
+    if (auto* values = dialog.findChild<QCheckBox*>(QStringLiteral("Check_Values"))) tickABox(*values);
+    const double footPoints = bottomMarginLinePoints(dialog);
 
-    constexpr int kImageDpi = 150;
-    const testing::PrintedPage second(testing::PdfPageImage(pdf, kImageDpi, 2), kImageDpi,
-                                      dialog.printer().resolution(), printable.top());
-    ASSERT_FALSE(second.isNull()) << "the sheet sent has no second page";
-    // The frame: along the box, or along the picture a program frames inside it, within a quarter
-    // of the box from each side, looked for from the side's middle inward.
-    const double left = box.PrintFigLeft, top = box.PrintFigTop;
-    const double width = box.PrintFigWidth, height = box.PrintFigHeight;
-    const auto sideFound = [&](double x, double y, double dx, double dy) {
-        const double pixelsPerImagePixel = dialog.printer().resolution() / static_cast<double>(kImageDpi);
-        const double reach = (dx != 0 ? width : height) / 4;
-        for (double moved = 0; moved <= reach; moved += pixelsPerImagePixel)
-            if (second.darkNear(x + dx * moved, y + dy * moved, 1, 160)) return true;
-        return false;
-    };
-    EXPECT_TRUE(sideFound(left, top + height / 2, 1, 0)) << "no left side of the third figure's frame on page 2";
-    EXPECT_TRUE(sideFound(left + width, top + height / 2, -1, 0)) << "no right side of the third figure's frame on page 2";
-    EXPECT_TRUE(sideFound(left + width / 2, top, 0, 1)) << "no top side of the third figure's frame on page 2";
-    EXPECT_TRUE(sideFound(left + width / 2, top + height, 0, -1)) << "no bottom side of the third figure's frame on page 2";
+    firstFigureAndBack(dialog, "8", printAFigure, backToTheDialog);
+    if (::testing::Test::HasFatalFailure()) return;
+    // The second figure hangs from where the first ended, with nothing above its box; its box is
+    // as tall as the room the dialog shows left, so only its caption would pass the foot.
+    tickABox(testing::requireChild<QCheckBox>(dialog, "Check_Header"), false);
+    if (auto* legend = dialog.findChild<QCheckBox*>(QStringLiteral("Check_Legend"))) tickABox(*legend, false);
+    const QString roomLeft =
+        testing::requireChild<QLabel>(dialog, "Label_maxY").text().section(QLatin1Char(' '), 1, 1);
+    ASSERT_FALSE(roomLeft.isEmpty());
+    const std::size_t before = dialogs.calls().size();
+    typeASize(dialog, "Text_Height", roomLeft.toLatin1().constData());
+    ASSERT_EQ(dialogs.calls().size(), before) << "a height within the room left was questioned";
+    printAFigure();
+    if (::testing::Test::HasFatalFailure()) return;
+    sendAndExpectAFigureOnEachPage(dialog, pdf, firstWord, footPoints);
 }
 
 }  // namespace tessmoor

@@ -38,11 +38,15 @@ void expectASecondFigureFollowsOnTheSameSheet(PrintDialog& dialog, const QString
                                               const std::function<void()>& backToTheDialog);
 
 // The check that a figure with no room left below the last one begins the next page, whole: the
-// teacher prints two figures 8 cm high, framed; the layout then tells, with the error icon, that
-// the sheet has no room for the next figure (answered Ok in `dialogs`); the teacher goes on and
-// prints a third. The sheet is sent and read back: the first page holds two captions, the second
-// the third figure at its top margin, its frame's four sides there (along the box, or along the
-// picture a program frames inside it) and its caption below it.
+// teacher types 99 cm into the width and the height box, which refuse it with the error icon, name
+// the largest size a page holds and keep their sizes; the teacher types the largest height named
+// and prints that figure, framed, with its values line where the dialog has one; the layout then
+// tells, with the error icon, that the sheet has no room for the next figure (answered Ok in
+// `dialogs`); the teacher goes on, types 8 cm as the next height, which asks whether to go on
+// with no room left on the sheet (answered Yes), and prints a second figure. The sheet is sent and read back: every word
+// above the bottom margin, the first page holding one caption, the second the second figure at its
+// top margin, its frame's four sides there (along the box, or along the picture a program frames
+// inside it) and its caption below it.
 //
 //   TEST_F(MyPrintTest, AFigureWithNoRoomLeftBeginsTheNextPage) {
 //       tessmoor::expectAFigureWithNoRoomLeftBeginsTheNextPage(*dialog, ctx.scripted(), pdf, [&] {
@@ -53,9 +57,22 @@ void expectASecondFigureFollowsOnTheSameSheet(PrintDialog& dialog, const QString
 //   }
 //
 // `dialog` is shown and idle on a fresh sheet, loaded with a 600 dpi A4 PDF printer writing `pdf`
-// (10 mm margins); the two steps are those of expectASecondFigureFollowsOnTheSameSheet.
+// (10 mm margins), its sizes in centimetres; the two steps are those of
+// expectASecondFigureFollowsOnTheSameSheet.
 void expectAFigureWithNoRoomLeftBeginsTheNextPage(PrintDialog& dialog, ScriptedDialogs& dialogs, const QString& pdf,
                                                  const std::function<void()>& printAFigure,
                                                  const std::function<void()>& backToTheDialog);
+
+// The check that a figure whose box fits the room left on the sheet, but not its caption or values
+// line, begins the next page: the teacher prints a figure 8 cm high with its values line where the
+// dialog has one, comes back, unticks the header and the legend, and types as the next height the
+// room the dialog shows left ("max ..."), which it takes without a question; the second figure is
+// printed and the sheet sent. Read back, every word stands above the bottom margin, one caption on
+// the first page and the second figure's caption, whole, on the second. Same arguments as
+// expectAFigureWithNoRoomLeftBeginsTheNextPage.
+void expectAFigureWhoseCaptionWouldPassTheFootBeginsTheNextPage(PrintDialog& dialog, ScriptedDialogs& dialogs,
+                                                               const QString& pdf,
+                                                               const std::function<void()>& printAFigure,
+                                                               const std::function<void()>& backToTheDialog);
 
 }  // namespace tessmoor

@@ -21,12 +21,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWindow>
 
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -145,8 +149,18 @@ QPrinter& PrintDialog::printer() {
 
 // ---- What the host uses.
 
+// Every opening starts at the head of the tab order, wherever the focus was when the dialog was
+// last hidden. The first control is chosen once the program's print entry has returned, with the
+// controls as it enabled them on the way, or at the window's activation if that comes first
+// (changeEvent).
 bool PrintDialog::showDialog() {
     if (!loaded_ && !load()) return false;
+    if (isHidden()) {
+        if (QWidget* focused = focusWidget()) focused->clearFocus();
+        QTimer::singleShot(0, this, [this] {
+            if (loaded_ && isVisible() && !focusWidget()) focusTheFirstControl();
+        });
+    }
     show();
     setNormalState();
     return true;
@@ -224,8 +238,6 @@ bool PrintDialog::load() {
     }
     setIdleAppearance();
     updateLegendBox();
-    // The tab order begins at Start, and so does the keyboard of a dialog just loaded.
-    commandPrint_->setFocus(Qt::OtherFocusReason);
     return true;
 }
 
@@ -309,12 +321,64 @@ void PrintDialog::holdBoxOfFigureBeingDrawn() { layout_->holdFigureBox(sheet_ &&
 // off at the foot of this one. Started as part of the open figure, the new page goes with it when
 // the figure is stopped.
 void PrintDialog::beginNewPageUnlessTheFigureFits() {
-    if (layout_->sheetFresh()) return;
-    std::optional<std::string> header;
-    if (checkHeader_->isChecked()) header = textHeader_->toPlainText().toStdString();
-    if (layout_->nextBoxFits(PageComposer::headTwips(header, legendAboveTheBox(), false))) return;
+    if (layout_->sheetFresh() || layout_->nextFigureFits(nextFigureReach(false))) return;
     sheet_->newPage();
     layout_->beginNewPage();
+}
+
+FigureReach PrintDialog::nextFigureReach(bool freshPage) {
+    std::optional<std::string> header;
+    if (checkHeader_->isChecked()) header = textHeader_->toPlainText().toStdString();
+    return {PageComposer::headTwips(header, legendAboveTheBox(), freshPage), twipsBelowTheNextBox()};
+}
+
+// The figure's end is composed as its finish will compose it, with the texts and ticks the dialog
+// shows now, on a sheet that is never sent; the sheet's cursor and the host's box are left as they
+// were.
+std::int64_t PrintDialog::twipsBelowTheNextBox() {
+    const PrintFigureBox kept = figure_;
+    const PageLayout::SheetPosition position = layout_->sheetPosition();
+    const PrinterMetrics& metrics = layout_->metrics();
+    const std::int64_t height = layout_->nextSizePixels(SizeBox::Height);
+    figure_.PrintFigWidth = static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(layout_->nextSizePixels(SizeBox::Width), 0, std::numeric_limits<std::int32_t>::max()));
+    figure_.PrintFigHeight =
+        static_cast<std::int32_t>(std::clamp<std::int64_t>(height, 0, std::numeric_limits<std::int32_t>::max()));
+    layout_->setCursorPixels(0);
+    DeferredSheet rehearsal(*printerSheet_, metrics.twipsPerPixelX, metrics.twipsPerPixelY);
+    PageComposer composer(*layout_, rehearsal);
+    composeFigureEnd(composer);
+    const double below = rehearsal.lowestPixel().value_or(figure_.PrintFigHeight) - figure_.PrintFigHeight;
+    figure_ = kept;
+    layout_->restoreSheetPosition(position);
+    return static_cast<std::int64_t>(std::ceil(std::max(0.0, below) * metrics.twipsPerPixelY));
+}
+
+bool PrintDialog::aPageHoldsTheNextFigure() {
+    const FigureReach reach = nextFigureReach(true);
+    const std::optional<SizeBox> beyond = layout_->nextFigureBeyondAnyPage(reach);
+    if (!beyond) return true;
+    NumericEntry& entry = *sizeEntries_[static_cast<int>(*beyond)];
+    entry.warn(EntryMessage{beyondAnyPageMessage(*beyond, reach), config_.boxesTitle}, Dialogs::Icon::Critical);
+    entry.returnFocus();
+    return false;
+}
+
+QString PrintDialog::beyondAnyPageMessage(SizeBox box, FigureReach onAFreshPage) const {
+    const std::optional<std::string> largest = layout_->largestSizeText(box, onAFreshPage);
+    if (!largest) return config_.beyondAnyPageText;
+    return config_.beyondAnyPageText + QStringLiteral("  ") + config_.largestSizeText.arg(utf8(*largest));
+}
+
+void PrintDialog::focusTheFirstControl() {
+    QWidget* w = commandPrint_;
+    do {
+        if (w->isEnabled() && w->isVisibleTo(this) && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+        w = w->nextInFocusChain();
+    } while (w && w != commandPrint_);
 }
 
 bool PrintDialog::legendAboveTheBox() const {
@@ -339,7 +403,12 @@ void PrintDialog::validateBox(SizeBox box, NumericEntry& entry) {
         restore();
         entry.returnFocus();
     };
-    switch (layout_->checkBox(box, text.toStdString())) {
+    // Only a height's room on a page depends on what the figure brings about its box.
+    const FigureReach reach = box == SizeBox::Height ? nextFigureReach(true) : FigureReach{};
+    switch (layout_->checkBox(box, text.toStdString(), reach)) {
+    case BoxVerdict::BeyondAnyPage:
+        refuse(beyondAnyPageMessage(box, reach));
+        return;
     case BoxVerdict::NotANumber:
         refuse(config_.notANumberText);
         return;
@@ -351,8 +420,8 @@ void PrintDialog::validateBox(SizeBox box, NumericEntry& entry) {
         entry.setText(text);
         return;
     case BoxVerdict::OverLimit: {
-        const QString question = box == SizeBox::Width ? config_.widthBeyondPageText : config_.noSpaceOnSheetText;
-        const Dialogs::Answer answer = entry.ask(EntryMessage{question, config_.boxesTitle}, Dialogs::Icon::Critical,
+        const Dialogs::Answer answer = entry.ask(EntryMessage{config_.noSpaceOnSheetText, config_.boxesTitle},
+                                                 Dialogs::Icon::Critical,
                                                  Dialogs::Buttons::YesNoCancel, Dialogs::Answer::Yes);
         if (answer == Dialogs::Answer::No) {
             entry.returnFocus();
@@ -458,8 +527,11 @@ void PrintDialog::closeEvent(QCloseEvent* event) {
 
 void PrintDialog::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && config_.nextFigureAtActivation && isActiveWindow()) {
-        readyForNextFigure(kStatusGrey);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        if (config_.nextFigureAtActivation) readyForNextFigure(kStatusGrey);
+        // Just opened (or left with no control to hold the focus), the dialog's keyboard starts at
+        // the head of its tab order; a control the teacher clicked on the way keeps it.
+        if (loaded_ && !focusWidget()) focusTheFirstControl();
         return;
     }
     if (event->type() != QEvent::WindowStateChange || !(windowState() & Qt::WindowMinimized)) return;

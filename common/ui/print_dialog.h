@@ -20,6 +20,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -132,12 +133,16 @@ struct PrintDialogConfig {
     // (readyForNextFigure, the status strip grey).
     bool nextFigureAtActivation = false;
 
-    // The answers of a size or margin box, all with the error icon: a width beyond the page and a
-    // height or margin beyond the room left ask Yes / No / Cancel; a size of no positive value,
-    // and a text that is no number, are refused.
+    // The answers of a size or margin box, all with the error icon: a height or margin beyond the
+    // room left on this sheet asks Yes / No / Cancel; a width or height no page holds whole (with
+    // the header, legend, caption and values line the figure brings), a size of no positive value,
+    // and a text that is no number, are refused. The refusal of a size no page holds names the
+    // largest that fits (`largestSizeText`, %1 the value), where one does; Start refuses a figure
+    // no page holds in the same words.
     QString boxesTitle = QStringLiteral("Print Setup");
-    QString widthBeyondPageText = QStringLiteral("This value is beyond the limit.  Proceed anyhow?");
     QString noSpaceOnSheetText = QStringLiteral("Not sufficient space on the paper sheet. Proceed anyhow?");
+    QString beyondAnyPageText = QStringLiteral("The figure does not fit on a paper sheet!");
+    QString largestSizeText = QStringLiteral("The largest value possible is %1.");
     QString notPositiveText = QStringLiteral("You should input some nonzero value in the box!");
     QString notANumberText = QStringLiteral("You should input some value in the box!");
 
@@ -258,8 +263,18 @@ private:
     void showLayout();
     void layoutFigure();
     void holdBoxOfFigureBeingDrawn();
-    // A figure whose box would reach below the bottom margin of a used sheet begins the next page.
+    // A figure that would reach below the bottom margin of a used sheet begins the next page.
     void beginNewPageUnlessTheFigureFits();
+    // How far the next figure reaches above and below its box, on a fresh page or a used one.
+    FigureReach nextFigureReach(bool freshPage);
+    // The finish of the next figure rehearsed on a sheet of its own: how far below its box it ends.
+    std::int64_t twipsBelowTheNextBox();
+    // Start of a figure that no page holds whole: refused with the box's message, at the box.
+    bool aPageHoldsTheNextFigure();
+    // The refusal of a width or height no page holds whole.
+    QString beyondAnyPageMessage(SizeBox box, FigureReach onAFreshPage) const;
+    // The first control of the tab order, from Начать, that can take the focus now.
+    void focusTheFirstControl();
     // Start prints the legend above the figure's box.
     bool legendAboveTheBox() const;
     void validateBox(SizeBox box, NumericEntry& entry);
@@ -286,6 +301,7 @@ private:
     void printHeaderIfChecked();
     void printLegendIfChecked();
     void finishReplayFigure();
+    void composeFigureEnd(PageComposer& composer);
     void dropStoppedFigure();
     // A figure begun by Start: its drawing goes onto the sheet apart from the figures kept, until
     // its finish keeps it or a cancel takes it off again.

@@ -102,6 +102,7 @@ void PrintDialog::replayStart() {
         ctx_.dialogs().message(config_.noViewText, kPrintTitle, Dialogs::Icon::Information);
         return;
     }
+    if (!aPageHoldsTheNextFigure()) return;
     BusyCursor busy;
     commandPrint_->setEnabled(false);
     if (commandEnd_) commandEnd_->setEnabled(true);
@@ -150,10 +151,7 @@ void PrintDialog::finishReplayFigure() {
     replayHost_->printFinalScene(*sheet_);
     sheet_->clipTo(std::nullopt);
     PageComposer composer(*layout_, *sheet_);
-    if (figure_.PrintFrameFlag) composer.drawFrame(figure_.PrintLineWidth);
-    composer.printCaption(textCaption_->toPlainText().toStdString(), checkCaption_->isChecked(),
-                          isChecked(checkValues_), config_.captionLimit);
-    if (isChecked(checkValues_)) composer.printValuesLine(host_.valuesLine(), true, config_.valuesFont);
+    composeFigureEnd(composer);
     keepOpenFigure();
     pictureGo_->clearProgress();
     setStatus(kBlue, config_.doneStatus);
@@ -162,6 +160,22 @@ void PrintDialog::finishReplayFigure() {
     state_.NoViewFlag = true;
     layoutFigure();
     replayHost_->resetSimulationState();
+}
+
+// What the page puts around a finished figure's box: the frame (a recorded stretch frames its
+// pictures itself), a legend the program prints under the figure, the caption and the values line.
+void PrintDialog::composeFigureEnd(PageComposer& composer) {
+    const bool values = isChecked(checkValues_);
+    if (figure_.PrintFrameFlag && config_.flow != PrintFlow::RecordedStretch) {
+        composer.drawFrame(figure_.PrintLineWidth, config_.frameWidth);
+    }
+    if (config_.legendPlace == LegendPlace::BelowFigureAtFinish) {
+        layout_->setCursorPixels(std::int64_t{figure_.PrintFigTop} + figure_.PrintFigHeight);
+        if (isChecked(checkLegend_)) composer.printTextLegend(host_.legendText().lead);
+    }
+    composer.printCaption(textCaption_->toPlainText().toStdString(), checkCaption_->isChecked(), values,
+                          config_.captionLimit, config_.captionPlacing);
+    if (values) composer.printValuesLine(host_.valuesLine(), true, config_.valuesFont);
 }
 
 // A replay stopped with Close leaves nothing of its figure on the sheet.
@@ -214,9 +228,10 @@ void PrintDialog::advanceProgress() {
 }
 
 void PrintDialog::liveStart() {
-    BusyCursor busy;
     // What the box shows is what Start does.
     const bool dataFile = isChecked(checkWrite_);
+    if (!dataFile && !aPageHoldsTheNextFigure()) return;
+    BusyCursor busy;
     state_.PrintWriteData = dataFile;
     // The file's name is asked before the dialog turns busy: a name box or overwrite question
     // left with Cancel leaves the dialog as it was before Start, out of the data mode.
@@ -305,14 +320,7 @@ void PrintDialog::finishLiveFigure() {
         state_.PrintActive = false;
         sheet_->clipTo(std::nullopt);
         PageComposer composer(*layout_, *sheet_);
-        if (figure_.PrintFrameFlag) composer.drawFrame(figure_.PrintLineWidth, config_.frameWidth);
-        if (config_.legendPlace == LegendPlace::BelowFigureAtFinish) {
-            layout_->setCursorPixels(std::int64_t{figure_.PrintFigTop} + figure_.PrintFigHeight);
-            if (isChecked(checkLegend_)) composer.printTextLegend(host_.legendText().lead);
-        }
-        composer.printCaption(textCaption_->toPlainText().toStdString(), checkCaption_->isChecked(),
-                              isChecked(checkValues_), config_.captionLimit, config_.captionPlacing);
-        if (isChecked(checkValues_)) composer.printValuesLine(host_.valuesLine(), true, config_.valuesFont);
+        composeFigureEnd(composer);
         keepOpenFigure();
         state_.PrintPageDirty = true;
         setStatus(kBlue, config_.doneStatus);
@@ -329,9 +337,8 @@ void PrintDialog::finishRecordedFigure() {
     if (state_.PrintActive) {
         state_.PrintActive = false;
         sheet_->clipTo(std::nullopt);
-        PageComposer(*layout_, *sheet_)
-            .printCaption(textCaption_->toPlainText().toStdString(), checkCaption_->isChecked(), false,
-                          config_.captionLimit);
+        PageComposer composer(*layout_, *sheet_);
+        composeFigureEnd(composer);
         keepOpenFigure();
         setStatus(kBlue, config_.doneStatus);
         commandPrint_->setEnabled(true);

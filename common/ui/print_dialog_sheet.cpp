@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <span>
+#include <string_view>
 
 #include "common/ui/printer_sheet.h"
 
@@ -142,10 +145,37 @@ double DeferredSheet::textPixelWidth(std::string_view text) const {
     return device_.textWidth(text) * measureScale();
 }
 
-double DeferredSheet::textPixelHeight(std::string_view text) const {
+double DeferredSheet::textPixelHeight(std::string_view text) const { return textHeightIn(state().font, text); }
+
+double DeferredSheet::textHeightIn(const FontChoice& font, std::string_view text) const {
     device_.setScalePixels();
-    device_.setFont(state().font);
+    device_.setFont(font);
     return device_.textHeight(text) * device_.twipsPerPixelY() / twipsPerPixelY_;
+}
+
+std::optional<double> DeferredSheet::lowestPixel() const {
+    std::optional<double> lowest;
+    const auto reach = [&lowest](double y) {
+        if (!lowest || y > *lowest) lowest = y;
+    };
+    for (const Op& op : ops_) {
+        const DrawState& s = states_[op.state];
+        const std::span<const CanvasPoint> points(points_.data() + op.firstPoint, op.pointCount);
+        const double pen = s.penWidth / 2.0;
+        switch (op.kind) {
+        case OpKind::text: reach(points[0].y + textHeightIn(s.font, texts_[op.text])); break;
+        case OpKind::circle:
+        case OpKind::arc: reach(points[0].y + std::abs(op.radius) + pen); break;
+        case OpKind::point: reach(points[0].y + s.penWidth); break;
+        case OpKind::line:
+        case OpKind::polyline:
+        case OpKind::box:
+            for (const CanvasPoint& p : points) reach(p.y + pen);
+            break;
+        case OpKind::clear: break;
+        }
+    }
+    return lowest;
 }
 
 void DeferredSheet::applyState(Canvas& target, const DrawState& s) const {

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,10 @@ public:
     // or anywhere again for none. Keeping, dropping or clearing the figure ends the clip.
     void clipTo(std::optional<PixelBox> box);
     const std::optional<PixelBox>& clip() const { return clip_; }
+
+    // The lowest sheet pixel line anything on the sheet reaches (a text's foot, a pen's edge), or
+    // none on an empty sheet.
+    std::optional<double> lowestPixel() const;
 
     // Draws everything onto `target`, mapping the sheet's pixels to the target's when its
     // resolution differs.
@@ -102,6 +107,7 @@ private:
     // inside the clip.
     bool clippedAway(std::span<const CanvasPoint> points, double reach) const;
     double penReach() const;
+    double textHeightIn(const FontChoice& font, std::string_view text) const;
     // The clip `clip` in the target's device pixels; none for kNoClip.
     std::optional<QRectF> deviceClip(const Canvas& target, std::uint32_t clip) const;
     void applyState(Canvas& target, const DrawState& state) const;

@@ -463,8 +463,15 @@ TEST_F(VarnokPrintTest, AFigureWithNoRoomLeftBeginsTheNextPage) {
         [this] { window().printing().ShowPrintDialog(); });
 }
 
+TEST_F(VarnokPrintTest, AFigureWhoseCaptionWouldPassTheFootBeginsTheNextPage) {
+    tessmoor::expectAFigureWhoseCaptionWouldPassTheFootBeginsTheNextPage(
+        *dialog, ctx_.scripted(), pdfPath, [this] { printAFigure(); },
+        [this] { window().printing().ShowPrintDialog(); });
+}
+
 TEST_F(VarnokPrintTest, TabWalksThePrintDialogAndLeavesItsTextBoxes) {
-    tessmoor::expectTabWalksThePrintDialog(*dialog, pdfPath, [this] { printAFigure(); });
+    tessmoor::expectTabWalksThePrintDialog(
+        *dialog, pdfPath, [this] { printAFigure(); }, [this] { window().printing().ShowPrintDialog(); });
 }
 
 // Начать, Старт, one launch flown, Закончить and Послать на принтер, under a limit on file size.

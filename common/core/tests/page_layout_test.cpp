@@ -137,31 +137,77 @@ TEST(PageLayoutFigure, OnAUsedSheetTheTopMarginNoLongerMovesTheCursor) {
     EXPECT_EQ(p.host.PrintFigTop, 3070);
 }
 
-// At 720 dpi: the page is 16678 twips high and a bottom margin of 2.5 cm is 1420 twips, so a box
-// may end at 15258 twips; a box of 10 cm is 5680 twips high.
+// At 720 dpi: the page is 16678 twips high and a bottom margin of 2.5 cm is 1420 twips, so a
+// figure may end at 15258 twips; a box of 10 cm is 5680 twips high.
 struct FitCase {
     const char* name;
     std::int64_t cursorTwips;
-    std::int64_t aboveBoxTwips;  // header and legend
+    FigureReach reach;  // header and legend above the box; frame, caption and values line below
     bool fits;
 };
 
-class PageLayoutNextBox : public ::testing::TestWithParam<FitCase> {};
+class PageLayoutNextFigure : public ::testing::TestWithParam<FitCase> {};
 
-TEST_P(PageLayoutNextBox, FitsWhenItEndsAboveTheBottomMargin) {
+TEST_P(PageLayoutNextFigure, FitsWhenAllOfItEndsAboveTheBottomMargin) {
     const FitCase& c = GetParam();
     LoadedLayout p(720);
     p.layout.setSheetFresh(false);
     p.layout.moveCursorTwips(c.cursorTwips - p.layout.cursorTwips());
-    EXPECT_EQ(p.layout.nextBoxFits(c.aboveBoxTwips), c.fits);
+    EXPECT_EQ(p.layout.nextFigureFits(c.reach), c.fits);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, PageLayoutNextBox,
-    ::testing::Values(FitCase{"endsOnTheMargin", 9578, 0, true}, FitCase{"endsATwipBelowIt", 9579, 0, false},
-                      FitCase{"itsHeaderPushesItBelow", 8578, 1001, false},
-                      FitCase{"startsBelowThePage", 17000, 0, false}),
+    Cases, PageLayoutNextFigure,
+    ::testing::Values(FitCase{"boxEndsOnTheMargin", 9578, {0, 0}, true},
+                      FitCase{"boxEndsATwipBelowIt", 9579, {0, 0}, false},
+                      FitCase{"itsHeaderPushesItBelow", 8578, {1001, 0}, false},
+                      FitCase{"itsCaptionEndsBelow", 8578, {0, 1001}, false},
+                      FitCase{"headBoxAndCaptionEndOnTheMargin", 8578, {400, 600}, true},
+                      FitCase{"startsBelowThePage", 17000, {0, 0}, false}),
     [](const auto& info) { return info.param.name; });
+
+// A fresh page at 720 dpi: the first cursor at 1140 twips, the figure's end at 15258, the page
+// 11746 twips (5873 pixels) wide.
+TEST(PageLayoutNextFigure, APageHoldsItWhenItsBoxAndWhatItBringsFitFromTheTopMargin) {
+    LoadedLayout p(720);
+    // 1140 + 1000 + 5680 + 1500 twips: well within.
+    EXPECT_EQ(p.layout.nextFigureBeyondAnyPage({1000, 1500}), std::nullopt);
+    // 1140 + 5680 + 8439 = 15259.
+    EXPECT_EQ(p.layout.nextFigureBeyondAnyPage({0, 8439}), SizeBox::Height);
+    SizeTexts typed = p.layout.boxTexts();
+    typed[0] = "20.7";  // 5879 pixels
+    p.layout.layoutFigure(typed);
+    EXPECT_EQ(p.layout.nextFigureBeyondAnyPage({}), SizeBox::Width);
+}
+
+TEST(PageLayoutNextFigure, TheLargestSizeIsRoundedDownToWhatTheBoxShows) {
+    LoadedLayout p(720);
+    // (15258 - 1140 - 2500) / 2 = 5809 pixels, 20.454 cm.
+    EXPECT_EQ(p.layout.largestSizeText(SizeBox::Height, {1000, 1500}), "20.45");
+    EXPECT_EQ(p.layout.largestSizeText(SizeBox::Width, {}), "20.67");  // 5873 pixels: 20.679 cm
+    EXPECT_EQ(p.layout.largestSizeText(SizeBox::Height, {14200, 0}), std::nullopt);
+    p.layout.setUnits(LengthUnit::PrinterPixel);
+    EXPECT_EQ(p.layout.largestSizeText(SizeBox::Height, {1000, 1500}), "5809");
+}
+
+// A size typed where it just fits can grow past the page when another unit rounds it: 5878
+// pixels at 600 dpi show as 9.8 inches, 5880 pixels, which the next layout takes. Laid out in
+// pixels, the margins are whole pixels, 592 of them: the box hangs from 1141 twips and the
+// figure ends by 15257.2.
+TEST(PageLayoutNextFigure, ASizeThatFitsInPixelsMayNotAfterTheUnitsRoundIt) {
+    LoadedLayout p(600);
+    const FigureReach reach{0, 5};  // the largest box: (15257.2 - 1141 - 5) / 2.4 = 5879.7 pixels
+    p.layout.setUnits(LengthUnit::PrinterPixel);
+    SizeTexts typed = p.layout.boxTexts();
+    typed[1] = "5878";
+    p.layout.layoutFigure(typed);
+    EXPECT_EQ(p.layout.nextFigureBeyondAnyPage(reach), std::nullopt);
+    p.layout.setUnits(LengthUnit::Inch);
+    EXPECT_EQ(p.layout.boxTexts()[1], "9.8");
+    EXPECT_EQ(p.layout.nextSizePixels(SizeBox::Height), 5880);
+    EXPECT_EQ(p.layout.nextFigureBeyondAnyPage(reach), SizeBox::Height);
+    EXPECT_EQ(p.layout.largestSizeText(SizeBox::Height, reach), "9.79");
+}
 
 TEST(PageLayoutFigure, ANewPageStartsAtTheTopMarginLikeAFreshSheet) {
     LoadedLayout p(720);
@@ -216,23 +262,30 @@ struct VerdictCase {
     SizeBox box;
     std::string text;
     BoxVerdict verdict;
+    FigureReach reach = {};
 };
 
 class PageLayoutVerdicts : public ::testing::TestWithParam<VerdictCase> {};
 
 TEST_P(PageLayoutVerdicts, LeavingABoxJudgesItsText) {
     const VerdictCase& c = GetParam();
-    LoadedLayout p(720);  // page 20.68 cm wide, 24.5 cm of room
-    EXPECT_EQ(p.layout.checkBox(c.box, c.text), c.verdict);
+    LoadedLayout p(720);  // page 20.68 cm wide, 24.5 cm of room, a fresh page's figure ending by 15258 twips
+    EXPECT_EQ(p.layout.checkBox(c.box, c.text, c.reach), c.verdict);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, PageLayoutVerdicts,
     ::testing::Values(VerdictCase{"widthWithin", SizeBox::Width, "20.6", BoxVerdict::Accept},
-                      VerdictCase{"widthBeyondPage", SizeBox::Width, "20.7", BoxVerdict::OverLimit},
+                      VerdictCase{"widthBeyondPage", SizeBox::Width, "20.7", BoxVerdict::BeyondAnyPage},
                       VerdictCase{"widthZero", SizeBox::Width, "0", BoxVerdict::NotPositive},
                       VerdictCase{"widthEmpty", SizeBox::Width, "", BoxVerdict::NotANumber},
+                      VerdictCase{"heightWithin", SizeBox::Height, "24.5", BoxVerdict::Accept},
+                      // 1140 + 6986 x 2 twips: a fresh page holds it, though the room is 24.5.
                       VerdictCase{"heightBeyondRoom", SizeBox::Height, "24.6", BoxVerdict::OverLimit},
+                      VerdictCase{"heightBeyondAnyPage", SizeBox::Height, "25", BoxVerdict::BeyondAnyPage},
+                      // 1140 + 13632 + 1000 twips: its caption would end below the margin.
+                      VerdictCase{"heightWhoseCaptionNoPageHolds", SizeBox::Height, "24", BoxVerdict::BeyondAnyPage,
+                                  {0, 1000}},
                       VerdictCase{"heightComma", SizeBox::Height, "1,5", BoxVerdict::NotANumber},
                       VerdictCase{"topMarginZero", SizeBox::TopMargin, "0", BoxVerdict::AcceptWithoutLayout},
                       VerdictCase{"bottomMarginBeyondRoom", SizeBox::BottomMargin, "30", BoxVerdict::OverLimit},

@@ -40,6 +40,12 @@ protected:
     T* child(const char* name) const {
         return dialog->findChild<T*>(QString::fromLatin1(name));
     }
+    // Начать with a view selected: the replay runs its 50 ticks and finishes the figure.
+    void replayAFigure() {
+        host.viewSelected = true;
+        host.state.PrintTargetTime = RunTime{0, 3, 50};
+        QTest::mouseClick(child<QPushButton>("Command_Print"), Qt::LeftButton);
+    }
 
     TestAppContext ctx;
     testing::FakeReplayHost host;
@@ -94,29 +100,33 @@ TEST_F(PrintDialogPdfTest, FigureTooLargeForThePageGivesItsMessageAndPrintsNothi
     height->selectAll();
     QTest::keyClick(height, Qt::Key_Delete);
     QTest::keyClicks(height, QStringLiteral("40"));
-    ctx.scripted().answerMessage(Dialogs::Answer::Cancel);
+    ctx.scripted().answerMessage(Dialogs::Answer::Ok);
     child<QLineEdit>("Text_Width")->setFocus(Qt::TabFocusReason);
-    ASSERT_EQ(ctx.scripted().calls().size(), 2u);  // the printer choice, then the question
-    EXPECT_EQ(ctx.scripted().calls()[1].text, "Not sufficient space on the paper sheet. Proceed anyhow?");
+    ASSERT_EQ(ctx.scripted().calls().size(), 2u);  // the printer choice, then the refusal
+    EXPECT_TRUE(ctx.scripted().calls()[1].text.startsWith("The figure does not fit on a paper sheet!"))
+        << ctx.scripted().calls()[1].text.toStdString();
     EXPECT_EQ(ctx.scripted().calls()[1].title, "Print Setup");
+    EXPECT_EQ(ctx.scripted().calls()[1].buttons, Dialogs::Buttons::Ok);
     EXPECT_EQ(height->text(), "10.0");
+    EXPECT_EQ(dialog->focusWidget(), height);
     EXPECT_EQ(host.state.PrintFigHeight, 2367);
     child<QPushButton>("Command_Eject")->click();
     EXPECT_FALSE(QFile::exists(pdfPath));
     EXPECT_TRUE(dialog->layout()->sheetFresh());
 }
 
-// Two figures of 8 cm fill the sheet; the third, started after the no-room message, begins the
-// second page whole instead of running off the first.
+// A figure as tall as a page holds fills the sheet; the next, started after the no-room message,
+// begins the second page whole instead of running off the first.
 TEST_F(PrintDialogPdfTest, AFigureWithNoRoomLeftBeginsTheNextPage) {
     expectAFigureWithNoRoomLeftBeginsTheNextPage(
         *dialog, ctx.scripted(), pdfPath,
-        [this] {
-            host.viewSelected = true;
-            host.state.PrintTargetTime = RunTime{0, 3, 50};
-            QTest::mouseClick(child<QPushButton>("Command_Print"), Qt::LeftButton);
-        },
-        [] {});
+        [this] { replayAFigure(); }, [] {});
+}
+
+TEST_F(PrintDialogPdfTest, AFigureWhoseCaptionWouldPassTheFootBeginsTheNextPage) {
+    expectAFigureWhoseCaptionWouldPassTheFootBeginsTheNextPage(
+        *dialog, ctx.scripted(), pdfPath,
+        [this] { replayAFigure(); }, [] {});
 }
 
 }  // namespace

@@ -36,7 +36,9 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace tessmoor {
 namespace {
@@ -87,15 +89,16 @@ protected:
         ASSERT_TRUE(tessmoor::testing::waitPatientlyForActive(dialog.get()));
     }
 
-    // The dialog loaded and active, 99 typed into its width (largest 19.96) and not left.
-    QLineEdit* loadWithAWidthBeyondThePageTyped() {
+    // The dialog loaded and active, a bottom margin of 24 cm (beyond the 22.5 cm of room) typed and
+    // not left.
+    QLineEdit* loadWithAMarginBeyondTheRoomTyped() {
         load();
         activate();
-        QLineEdit* width = box("Text_Width");
-        width->setFocus(Qt::MouseFocusReason);
-        width->selectAll();
-        QTest::keyClicks(width, QStringLiteral("99"));
-        return width;
+        QLineEdit* margin = box("Text_MarginB");
+        margin->setFocus(Qt::MouseFocusReason);
+        margin->selectAll();
+        QTest::keyClicks(margin, QStringLiteral("24"));
+        return margin;
     }
 
     TestAppContext ctx;
@@ -198,7 +201,8 @@ TEST_F(PrintDialogTest, CancellingThePrinterChoiceAtLoadShowsNothing) {
 // tick and box, and out of each box without typing into it.
 TEST_F(PrintDialogTest, TabWalksTheDialogFromStartAndLeavesItsTextBoxes) {
     load();
-    expectTabWalksThePrintDialog(*dialog, pdfPath, [this] { startReplay(30); });
+    expectTabWalksThePrintDialog(
+        *dialog, pdfPath, [this] { startReplay(30); }, [this] { ASSERT_TRUE(dialog->showDialog()); });
 }
 
 TEST_F(PrintDialogTest, UnitsCarryTheFigureThroughPrinterPixels) {
@@ -241,34 +245,85 @@ TEST_F(PrintDialogTest, AMarginOfZeroIsKeptWithoutAMessage) {
     EXPECT_EQ(box("Text_MarginB")->text(), "0");
 }
 
-TEST_F(PrintDialogTest, OverLimitWidthAsksAndOnlyYesLaysItOut) {
+// A width or height no page holds whole, with the header, caption and values line the figure
+// brings, is refused at its box, in words that name the largest size that fits; the box gets its
+// size back and the keyboard. The largest named is then taken without a word.
+TEST_F(PrintDialogTest, ASizeNoPageHoldsIsRefusedAndTheLargestItNamesIsTaken) {
+    load();
+    check("Check_Values")->click();
+    for (const char* name : {"Text_Width", "Text_Height"}) {
+        SCOPED_TRACE(name);
+        const char* other = std::string_view(name) == "Text_Width" ? "Text_Height" : "Text_Width";
+        const QString before = box(name)->text();
+        const PrintHostState figure = host.state;
+        ctx.scripted().clearCalls();
+        ctx.scripted().answerMessage(Dialogs::Answer::Ok);
+        typeAndLeave(name, "99", other);
+        ASSERT_EQ(ctx.scripted().calls().size(), 1u);
+        const DialogCall refusal = ctx.scripted().calls()[0];
+        const QString lead = QStringLiteral("The figure does not fit on a paper sheet!  The largest value possible is ");
+        ASSERT_TRUE(refusal.text.startsWith(lead)) << refusal.text.toStdString();
+        EXPECT_EQ(refusal.title, "Print Setup");
+        EXPECT_EQ(refusal.icon, Dialogs::Icon::Critical);
+        EXPECT_EQ(refusal.buttons, Dialogs::Buttons::Ok);
+        EXPECT_EQ(box(name)->text(), before);
+        EXPECT_EQ(dialog->focusWidget(), box(name));
+        EXPECT_EQ(host.state.PrintFigWidth, figure.PrintFigWidth);
+        EXPECT_EQ(host.state.PrintFigHeight, figure.PrintFigHeight);
+
+        const QString largest = refusal.text.mid(lead.size()).chopped(1);
+        ctx.scripted().clearCalls();
+        typeAndLeave(name, largest, other);
+        EXPECT_TRUE(ctx.scripted().calls().empty()) << "the largest size named was questioned";
+        EXPECT_EQ(box(name)->text(), largest);
+    }
+}
+
+// A bottom margin beyond the room left asks, and only Yes lays the figure out with it.
+TEST_F(PrintDialogTest, AMarginBeyondTheRoomLeftAsksAndOnlyYesTakesIt) {
     load();
     struct Case {
         Dialogs::Answer answer;
         const char* shown;
-        std::int32_t width;
     };
-    for (const Case c : {Case{Dialogs::Answer::No, "25", 2840}, Case{Dialogs::Answer::Cancel, "12.0", 2840},
-                         Case{Dialogs::Answer::Yes, "25.0", 5917}}) {
+    for (const Case c : {Case{Dialogs::Answer::No, "24"}, Case{Dialogs::Answer::Cancel, "2.5"},
+                         Case{Dialogs::Answer::Yes, "24"}}) {
         SCOPED_TRACE(c.shown);
         ctx.scripted().clearCalls();
         ctx.scripted().answerMessage(c.answer);
-        typeAndLeave("Text_Width", "25", "Text_Height");
-        ASSERT_FALSE(ctx.scripted().calls().empty());
-        EXPECT_EQ(ctx.scripted().calls()[0].text, "This value is beyond the limit.  Proceed anyhow?");
+        typeAndLeave("Text_MarginB", "24", "Text_Width");
+        ASSERT_EQ(ctx.scripted().calls().size(), 1u);
+        EXPECT_EQ(ctx.scripted().calls()[0].text, "Not sufficient space on the paper sheet. Proceed anyhow?");
         EXPECT_EQ(ctx.scripted().calls()[0].buttons, Dialogs::Buttons::YesNoCancel);
-        EXPECT_EQ(box("Text_Width")->text(), c.shown);
-        EXPECT_EQ(host.state.PrintFigWidth, c.width);
-        if (c.answer == Dialogs::Answer::No) {
-            box("Text_Width")->setText("12.0");
-            box("Text_Width")->setFocus();
-        }
+        EXPECT_EQ(box("Text_MarginB")->text(), c.shown);
+        EXPECT_EQ(child<QLabel>("Label_maxY")->text(), c.answer == Dialogs::Answer::Yes ? "max 1.0" : "max 22.5");
+        if (c.answer == Dialogs::Answer::No) box("Text_MarginB")->setText("2.5");
     }
 }
 
-// A width beyond the page typed and not left, and a command of another window (a view's
-// Restart): the dialog's question is the box's refusal, which the command waits on. No and
-// Cancel stop the command and bring the dialog to the front; Yes lets it go on with the width.
+// A figure no page holds once its sizes were taken (a bottom margin let stand over the room) is
+// refused by Начать at the box to change, and nothing starts.
+TEST_F(PrintDialogTest, StartRefusesAFigureNoPageHoldsAtItsBox) {
+    load();
+    ctx.scripted().answerMessage(Dialogs::Answer::Yes);
+    typeAndLeave("Text_MarginB", "24", "Text_Width");
+    const std::vector<std::string> calls = host.calls;
+    ctx.scripted().clearCalls();
+    ctx.scripted().answerMessage(Dialogs::Answer::Ok);
+    QTest::mouseClick(button("Command_Print"), Qt::LeftButton);
+    ASSERT_EQ(ctx.scripted().calls().size(), 1u);
+    EXPECT_TRUE(ctx.scripted().calls()[0].text.startsWith("The figure does not fit on a paper sheet!"))
+        << ctx.scripted().calls()[0].text.toStdString();
+    EXPECT_EQ(ctx.scripted().calls()[0].title, "Print Setup");
+    EXPECT_EQ(host.calls, calls) << "Start ran a figure no page holds";
+    EXPECT_FALSE(host.state.PrintActive);
+    EXPECT_EQ(dialog->focusWidget(), box("Text_Height"));
+    EXPECT_TRUE(dialog->sheet()->empty());
+}
+
+// A bottom margin beyond the room left typed and not left, and a command of another window (a
+// view's Restart): the dialog's question is the box's refusal, which the command waits on. No and
+// Cancel stop the command and bring the dialog to the front; Yes lets it go on with the margin.
 TEST_F(PrintDialogTest, ItsBoxesQuestionStopsACommandOfAnotherWindowUnlessAnsweredYes) {
     load();
     QWidget view;
@@ -282,58 +337,58 @@ TEST_F(PrintDialogTest, ItsBoxesQuestionStopsACommandOfAnotherWindowUnlessAnswer
         bool goesOn;
         const char* shown;
     };
-    for (const Case c : {Case{Dialogs::Answer::No, false, "99"}, Case{Dialogs::Answer::Cancel, false, "12.0"},
-                         Case{Dialogs::Answer::Yes, true, "99.0"}}) {
+    for (const Case c : {Case{Dialogs::Answer::No, false, "24"}, Case{Dialogs::Answer::Cancel, false, "2.5"},
+                         Case{Dialogs::Answer::Yes, true, "24"}}) {
         SCOPED_TRACE(c.shown);
         activate();
-        QLineEdit* width = box("Text_Width");
-        width->setFocus(Qt::MouseFocusReason);
-        width->selectAll();
-        QTest::keyClicks(width, QStringLiteral("99"));
-        ASSERT_EQ(width->text(), "99");
+        QLineEdit* margin = box("Text_MarginB");
+        margin->setFocus(Qt::MouseFocusReason);
+        margin->selectAll();
+        QTest::keyClicks(margin, QStringLiteral("24"));
+        ASSERT_EQ(margin->text(), "24");
         view.activateWindow();
         ASSERT_TRUE(tessmoor::testing::waitPatientlyForActive(&view));
         ctx.scripted().clearCalls();
         ctx.scripted().answerMessage(c.answer);
         EXPECT_EQ(commitEditedEntries(*restart), c.goesOn);
         ASSERT_EQ(ctx.scripted().calls().size(), 1u);
-        EXPECT_EQ(ctx.scripted().calls()[0].text, "This value is beyond the limit.  Proceed anyhow?");
-        EXPECT_EQ(width->text(), c.shown);
+        EXPECT_EQ(ctx.scripted().calls()[0].text, "Not sufficient space on the paper sheet. Proceed anyhow?");
+        EXPECT_EQ(margin->text(), c.shown);
         if (!c.goesOn) {
             EXPECT_TRUE(tessmoor::testing::waitPatientlyForActive(dialog.get())) << "the dialog stays behind the view";
-            EXPECT_EQ(dialog->focusWidget(), width);
+            EXPECT_EQ(dialog->focusWidget(), margin);
         }
-        // What stays typed goes back to the accepted width for the next case.
-        if (c.answer == Dialogs::Answer::No) width->setText(QStringLiteral("12.0"));
+        // What stays typed goes back to the accepted margin for the next case.
+        if (c.answer == Dialogs::Answer::No) margin->setText(QStringLiteral("2.5"));
     }
 }
 
-// The teacher's click on Начать with a width beyond the page typed: the press moves the focus out
-// of the box, whose question comes; No spends the press, and nothing starts.
+// The teacher's click on Начать with a bottom margin beyond the room typed: the press moves the
+// focus out of the box, whose question comes; No spends the press, and nothing starts.
 TEST_F(PrintDialogTest, ItsBoxesQuestionAnsweredNoStopsTheClickOnStart) {
-    QLineEdit* width = loadWithAWidthBeyondThePageTyped();
+    QLineEdit* margin = loadWithAMarginBeyondTheRoomTyped();
     const std::vector<std::string> calls = host.calls;
     ctx.scripted().answerMessage(Dialogs::Answer::No);
     QPushButton* start = button("Command_Print");
     clickAsTeacher(ctx.scripted(), *start);
     ASSERT_EQ(ctx.scripted().calls().size(), 1u);
-    EXPECT_EQ(ctx.scripted().calls()[0].text, "This value is beyond the limit.  Proceed anyhow?");
+    EXPECT_EQ(ctx.scripted().calls()[0].text, "Not sufficient space on the paper sheet. Proceed anyhow?");
     EXPECT_EQ(host.calls, calls) << "Start ran after No";
     EXPECT_FALSE(start->isDown());
-    EXPECT_EQ(width->text(), "99");
-    EXPECT_TRUE(width->hasFocus());
+    EXPECT_EQ(margin->text(), "24");
+    EXPECT_TRUE(margin->hasFocus());
 }
 
 // Закрыть drops what was typed: the teacher's click leaves the focus in the box, which asks
 // nothing, and the dialog closes at the first click.
-TEST_F(PrintDialogTest, CloseWithAWidthBeyondThePageTypedClosesAtTheFirstClick) {
-    loadWithAWidthBeyondThePageTyped();
+TEST_F(PrintDialogTest, CloseWithAMarginBeyondTheRoomTypedClosesAtTheFirstClick) {
+    loadWithAMarginBeyondTheRoomTyped();
     clickAsTeacher(ctx.scripted(), *button("Command_Cancel"));
-    EXPECT_TRUE(ctx.scripted().calls().empty()) << "a question about a width the close drops";
+    EXPECT_TRUE(ctx.scripted().calls().empty()) << "a question about a margin the close drops";
     EXPECT_FALSE(dialog->isVisible());
-    // Shown again, the dialog holds the width the layout accepted, and Start asks nothing of it.
+    // Shown again, the dialog holds the margin the layout accepted, and Start asks nothing of it.
     ASSERT_TRUE(dialog->showDialog());
-    EXPECT_EQ(box("Text_Width")->text(), "12.0");
+    EXPECT_EQ(box("Text_MarginB")->text(), "2.5");
     ctx.scripted().clearCalls();
     EXPECT_TRUE(commitEditedEntries(*button("Command_Print")));
     EXPECT_TRUE(ctx.scripted().calls().empty());
@@ -817,6 +872,14 @@ protected:
     T* child(const char* name) const {
         return dialog->findChild<T*>(QString::fromLatin1(name));
     }
+    // Начать, the host's drawing (the box's diagonal) and Закончить.
+    void printADiagonal() {
+        QTest::mouseClick(child<QPushButton>("Command_Print"), Qt::LeftButton);
+        const PrintHostState& s = host.state;
+        dialog->activePage()->line(s.PrintFigLeft, s.PrintFigTop, s.PrintFigLeft + s.PrintFigWidth,
+                                   s.PrintFigTop + s.PrintFigHeight);
+        QTest::mouseClick(child<QPushButton>("Command_End"), Qt::LeftButton);
+    }
 
     TestAppContext ctx;
     FakeLiveHost host;
@@ -849,10 +912,13 @@ TEST_F(LivePrintDialogTest, StartArmsPrintingAndRingsTheHostEndFinishesTheFigure
 // A live dialog's round goes through Закончить too, once a figure is under way.
 TEST_F(LivePrintDialogTest, TabWalksTheDialogFromStartAndLeavesItsTextBoxes) {
     load(testing::configWithTexts());
-    expectTabWalksThePrintDialog(*dialog, pdfPath, [this] {
-        child<QPushButton>("Command_Print")->click();
-        dialog->ringFinish();
-    });
+    expectTabWalksThePrintDialog(
+        *dialog, pdfPath,
+        [this] {
+            child<QPushButton>("Command_Print")->click();
+            dialog->ringFinish();
+        },
+        [this] { ASSERT_TRUE(dialog->showDialog()); });
 }
 
 // A live figure started after the no-room message begins the next page, whole.
@@ -860,14 +926,14 @@ TEST_F(LivePrintDialogTest, AFigureWithNoRoomLeftBeginsTheNextPage) {
     load(testing::configWithTexts());
     expectAFigureWithNoRoomLeftBeginsTheNextPage(
         *dialog, ctx.scripted(), pdfPath,
-        [this] {
-            QTest::mouseClick(child<QPushButton>("Command_Print"), Qt::LeftButton);
-            const PrintHostState& s = host.state;
-            dialog->activePage()->line(s.PrintFigLeft, s.PrintFigTop, s.PrintFigLeft + s.PrintFigWidth,
-                                       s.PrintFigTop + s.PrintFigHeight);
-            QTest::mouseClick(child<QPushButton>("Command_End"), Qt::LeftButton);
-        },
-        [] {});
+        [this] { printADiagonal(); }, [] {});
+}
+
+TEST_F(LivePrintDialogTest, AFigureWhoseCaptionWouldPassTheFootBeginsTheNextPage) {
+    load(testing::configWithTexts());
+    expectAFigureWhoseCaptionWouldPassTheFootBeginsTheNextPage(
+        *dialog, ctx.scripted(), pdfPath,
+        [this] { printADiagonal(); }, [] {});
 }
 
 TEST_F(LivePrintDialogTest, LegendBoxFollowsTheLineWidth) {

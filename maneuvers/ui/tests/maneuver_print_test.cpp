@@ -108,16 +108,24 @@ TEST_F(ManeuverPrintTest, AMarkedStretchKeepsToTheFigureBox) {
     });
 }
 
-// Two stretches fill the sheet and the layout says so; the Print menu, and a third stretch begins
-// the second page, whole.
+// A stretch as tall as a page holds fills the sheet and the layout says so; the Print menu, and the
+// next stretch begins the second page, whole.
 TEST_F(ManeuverPrintTest, AFigureWithNoRoomLeftBeginsTheNextPage) {
     tessmoor::expectAFigureWithNoRoomLeftBeginsTheNextPage(
         program_->printDialog(), ctx_.scripted(), pdfPath, [this] { printAStretch(); },
         [this] { find<QAction>("Mnu_Print")->trigger(); });
 }
 
+TEST_F(ManeuverPrintTest, AFigureWhoseCaptionWouldPassTheFootBeginsTheNextPage) {
+    tessmoor::expectAFigureWhoseCaptionWouldPassTheFootBeginsTheNextPage(
+        program_->printDialog(), ctx_.scripted(), pdfPath, [this] { printAStretch(); },
+        [this] { find<QAction>("Mnu_Print")->trigger(); });
+}
+
 TEST_F(ManeuverPrintTest, TabWalksThePrintDialogAndLeavesItsTextBoxes) {
-    tessmoor::expectTabWalksThePrintDialog(program_->printDialog(), pdfPath, [this] { printAStretch(); });
+    tessmoor::expectTabWalksThePrintDialog(
+        program_->printDialog(), pdfPath, [this] { printAStretch(); },
+        [this] { find<QAction>("Mnu_Print")->trigger(); });
 }
 
 // A printed picture's frame read back from the page: the outermost long lines of ink in the

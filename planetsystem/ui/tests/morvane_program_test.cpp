@@ -581,8 +581,8 @@ TEST_F(MorvaneProgramTest, ASecondFigureFollowsTheFirstOnTheSameSheet) {
         });
 }
 
-// Two figures fill the sheet and the layout says so; a new run and Файл > Печать again: the third
-// figure begins the second page, whole.
+// A figure as tall as a page holds fills the sheet and the layout says so; a new run and Файл >
+// Печать again: the next figure begins the second page, whole.
 TEST_F(MorvaneProgramTest, AFigureWithNoRoomLeftBeginsTheNextPage) {
     tessmoor::PrintDialog* dialog = StartRunAndPrint("three.pdf");
     ASSERT_NE(dialog, nullptr);
@@ -592,13 +592,25 @@ TEST_F(MorvaneProgramTest, AFigureWithNoRoomLeftBeginsTheNextPage) {
         [&] { RunAWhileAndPrintAgain(*printedView); });
 }
 
-// Файл > Печать opens the dialog on Начать; Tab walks it and leaves its text boxes.
+// A second figure as tall as the room left, its caption below it, begins the second page.
+TEST_F(MorvaneProgramTest, AFigureWhoseCaptionWouldPassTheFootBeginsTheNextPage) {
+    tessmoor::PrintDialog* dialog = StartRunAndPrint("three.pdf");
+    ASSERT_NE(dialog, nullptr);
+    tessmoor::expectAFigureWhoseCaptionWouldPassTheFootBeginsTheNextPage(
+        *dialog, ctx.scripted(), printedPdf,
+        [&] { QTest::mouseClick(&Child<QPushButton>(*dialog, "Command_Print"), Qt::LeftButton); },
+        [&] { RunAWhileAndPrintAgain(*printedView); });
+}
+
+// Файл > Печать opens the dialog on Начать, again after Закрыть; Tab walks it and leaves its text
+// boxes.
 TEST_F(MorvaneProgramTest, TabWalksThePrintDialogAndLeavesItsTextBoxes) {
     tessmoor::PrintDialog* dialog = StartRunAndPrint("header.pdf");
     ASSERT_NE(dialog, nullptr);
-    tessmoor::expectTabWalksThePrintDialog(*dialog, printedPdf, [&] {
-        QTest::mouseClick(&Child<QPushButton>(*dialog, "Command_Print"), Qt::LeftButton);
-    });
+    tessmoor::expectTabWalksThePrintDialog(
+        *dialog, printedPdf,
+        [&] { QTest::mouseClick(&Child<QPushButton>(*dialog, "Command_Print"), Qt::LeftButton); },
+        [&] { RunAWhileAndPrintAgain(*printedView); });
 }
 
 // The panel's boxes typed in and not left under the example manager's new example, which is

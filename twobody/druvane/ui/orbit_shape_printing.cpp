@@ -29,8 +29,9 @@ tessmoor::PrintDialogConfig orbitShapePrintConfig() {
     config.noRoomText = QStringLiteral("Не хватает места для следующего рисунка!");
     config.noRoomTitle = QStringLiteral("Print Setup");
     config.boxesTitle = QStringLiteral("Печать");
-    config.widthBeyondPageText = QStringLiteral("Это значение выходит за допустимый предел.  Тем не менее продолжать?");
     config.noSpaceOnSheetText = QStringLiteral("Недостаточно места на листе бумаги. Все же продолжать?");
+    config.beyondAnyPageText = QStringLiteral("Рисунок не помещается на листе бумаги!");
+    config.largestSizeText = QStringLiteral("Наибольшее возможное значение %1.");
     // A size that is no positive number, typed as no number at all or as 0, gets the same answer.
     config.notPositiveText = QStringLiteral("Нужно ввести некоторое ненулевое значение!");
     config.notANumberText = config.notPositiveText;

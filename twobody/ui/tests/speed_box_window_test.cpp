@@ -362,8 +362,16 @@ TYPED_TEST(SpeedBoxPrinting, AFigureWithNoRoomLeftBeginsTheNextPage) {
         [this] { this->window().printing().ShowPrintDialog(); });
 }
 
+TYPED_TEST(SpeedBoxPrinting, AFigureWhoseCaptionWouldPassTheFootBeginsTheNextPage) {
+    tessmoor::expectAFigureWhoseCaptionWouldPassTheFootBeginsTheNextPage(
+        *this->dialog, this->ctx_.scripted(), this->pdfPath, [this] { this->printAFigure(); },
+        [this] { this->window().printing().ShowPrintDialog(); });
+}
+
 TYPED_TEST(SpeedBoxPrinting, TabWalksThePrintDialogAndLeavesItsTextBoxes) {
-    tessmoor::expectTabWalksThePrintDialog(*this->dialog, this->pdfPath, [this] { this->printAFigure(); });
+    tessmoor::expectTabWalksThePrintDialog(
+        *this->dialog, this->pdfPath, [this] { this->printAFigure(); },
+        [this] { this->window().printing().ShowPrintDialog(); });
 }
 
 TYPED_TEST(SpeedBoxPrinting, EndingTheProgramWhileWritingKeepsTheRowsInAWholeFile) {

@@ -247,7 +247,8 @@ TEST_P(ASizeOutOfRange, IsAnsweredInDruvanesWords) {
         ->setFocus(Qt::TabFocusReason);
     ASSERT_EQ(ctx_.scripted().calls().size(), 1u);
     const tessmoor::DialogCall& call = ctx_.scripted().calls()[0];
-    EXPECT_EQ(call.text, QString::fromUtf8(c.message));
+    // A size no page holds is told with the largest that fits after the words.
+    EXPECT_TRUE(call.text.startsWith(QString::fromUtf8(c.message))) << call.text.toStdString();
     EXPECT_EQ(call.title, QStringLiteral("Печать"));
     EXPECT_EQ(call.icon, tessmoor::Dialogs::Icon::Critical);
     EXPECT_EQ(call.buttons, c.buttons);
@@ -257,11 +258,10 @@ TEST_P(ASizeOutOfRange, IsAnsweredInDruvanesWords) {
 INSTANTIATE_TEST_SUITE_P(
     Boxes, ASizeOutOfRange,
     ::testing::Values(
-        SizeBoxCase{"WidthBeyondThePage", "Text_Width", "25",
-                    "Это значение выходит за допустимый предел.  Тем не менее продолжать?",
-                    tessmoor::Dialogs::Buttons::YesNoCancel},
-        SizeBoxCase{"HeightBeyondTheRoomLeft", "Text_Height", "30",
-                    "Недостаточно места на листе бумаги. Все же продолжать?", tessmoor::Dialogs::Buttons::YesNoCancel},
+        SizeBoxCase{"WidthNoPageHolds", "Text_Width", "25",
+                    "Рисунок не помещается на листе бумаги!  Наибольшее возможное значение ", tessmoor::Dialogs::Buttons::Ok},
+        SizeBoxCase{"HeightNoPageHolds", "Text_Height", "30",
+                    "Рисунок не помещается на листе бумаги!  Наибольшее возможное значение ", tessmoor::Dialogs::Buttons::Ok},
         SizeBoxCase{"MarginBeyondTheRoomLeft", "Text_MarginB", "30",
                     "Недостаточно места на листе бумаги. Все же продолжать?", tessmoor::Dialogs::Buttons::YesNoCancel},
         SizeBoxCase{"ZeroWidth", "Text_Width", "0", "Нужно ввести некоторое ненулевое значение!",

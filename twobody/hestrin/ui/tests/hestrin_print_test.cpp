@@ -120,15 +120,23 @@ TEST_F(HestrinPrintTest, ASizeTypedWhileAFigureIsDrawnLaysOutTheNextFigure) {
                                                                    [this] { runAWhile(); });
 }
 
-// Two figures fill the sheet; the Print menu, and a third figure begins the second page, whole.
+// A figure as tall as a page holds fills the sheet; the Print menu, and the next figure begins the
+// second page, whole.
 TEST_F(HestrinPrintTest, AFigureWithNoRoomLeftBeginsTheNextPage) {
     tessmoor::expectAFigureWithNoRoomLeftBeginsTheNextPage(
         program->printDialog(), ctx.scripted(), pdfPath,
         [this] { printAFigure(); }, [this] { printMenu(); });
 }
 
+TEST_F(HestrinPrintTest, AFigureWhoseCaptionWouldPassTheFootBeginsTheNextPage) {
+    tessmoor::expectAFigureWhoseCaptionWouldPassTheFootBeginsTheNextPage(
+        program->printDialog(), ctx.scripted(), pdfPath,
+        [this] { printAFigure(); }, [this] { printMenu(); });
+}
+
 TEST_F(HestrinPrintTest, TabWalksThePrintDialogAndLeavesItsTextBoxes) {
-    tessmoor::expectTabWalksThePrintDialog(program->printDialog(), pdfPath, [this] { printAFigure(); });
+    tessmoor::expectTabWalksThePrintDialog(
+        program->printDialog(), pdfPath, [this] { printAFigure(); }, [this] { printMenu(); });
 }
 
 TEST_F(HestrinPrintTest, DialogOpensWithTheProgramsTexts) {

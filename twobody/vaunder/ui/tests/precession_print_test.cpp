@@ -109,8 +109,15 @@ TEST_F(PrecessionPrintTest, AFigureWithNoRoomLeftBeginsTheNextPage) {
         [this] { find<QAction>("Mnu_Print")->trigger(); });
 }
 
+TEST_F(PrecessionPrintTest, AFigureWhoseCaptionWouldPassTheFootBeginsTheNextPage) {
+    tessmoor::expectAFigureWhoseCaptionWouldPassTheFootBeginsTheNextPage(
+        dialog(), ctx_.scripted(), pdfPath, [this] { printAFigure(); },
+        [this] { find<QAction>("Mnu_Print")->trigger(); });
+}
+
 TEST_F(PrecessionPrintTest, TabWalksThePrintDialogAndLeavesItsTextBoxes) {
-    tessmoor::expectTabWalksThePrintDialog(dialog(), pdfPath, [this] { printAFigure(); });
+    tessmoor::expectTabWalksThePrintDialog(
+        dialog(), pdfPath, [this] { printAFigure(); }, [this] { find<QAction>("Mnu_Print")->trigger(); });
 }
 
 TEST_F(PrecessionPrintTest, TheDialogLoadsWithVaundersTexts) {

@@ -81,7 +81,7 @@ VarnokPrintHost::VarnokPrintHost(tessmoor::AppContext& ctx, const BallisticModel
                                  WindowSide side)
     : LiveFigureHost(ctx, window, varnokPrintConfig(0),
                      tessmoor::DataFileSettings{{}, QStringLiteral("tors.dat"), QStringLiteral("Print Job")},
-                     side.ringStart, [&model] { return tessmoor::IsSet(model.shared.DecimalCommaFlag); }),
+                     side.ringStart),
       model_(model),
       window_(window),
       side_(std::move(side)) {}

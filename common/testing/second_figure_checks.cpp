@@ -112,9 +112,8 @@ void expectTheFrameOnPageTwo(PrintDialog& dialog, const QString& pdf) {
     EXPECT_TRUE(sideFound(left + width / 2, top + height, 0, -1)) << "no bottom side of the figure's frame on page 2";
 }
 
-// The teacher types 99 cm into the size box `boxName`: no page holds the figure, and the box says
-// so with the error icon, its message naming the largest size that fits; the box keeps the size it
-// had, and the keyboard is back in it. The largest size named, as written in the message.
+}  // namespace
+
 QString expectASizeNoPageHoldsRefused(PrintDialog& dialog, ScriptedDialogs& dialogs, const char* boxName) {
     auto& box = testing::requireChild<QLineEdit>(dialog, boxName);
     const QString before = box.text();
@@ -141,8 +140,6 @@ QString expectASizeNoPageHoldsRefused(PrintDialog& dialog, ScriptedDialogs& dial
     EXPECT_FALSE(largest.isEmpty()) << "the refusal names no largest size: " << refusal.text.toStdString();
     return largest;
 }
-
-}  // namespace
 
 void comeBackForTheNextFigure(PrintDialog& dialog, const std::function<void()>& backToTheDialog) {
     auto& start = testing::requireChild<QPushButton>(dialog, "Command_Print");

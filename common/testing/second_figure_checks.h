@@ -30,6 +30,13 @@ class ScriptedDialogs;
 // shown and Начать enabled.
 void comeBackForTheNextFigure(PrintDialog& dialog, const std::function<void()>& backToTheDialog);
 
+// The teacher types 99 cm into the size box `boxName` (Text_Width, Text_Height): no page holds the
+// figure, and the box says so with the error icon, its message naming the largest size that fits;
+// the box keeps the size it had, and the keyboard is back in it. The refusal is answered Ok in
+// `dialogs`. The largest size named, as written in the message (empty, the test failed, when it
+// names none).
+QString expectASizeNoPageHoldsRefused(PrintDialog& dialog, ScriptedDialogs& dialogs, const char* boxName);
+
 // `dialog` is shown and idle on a fresh sheet, loaded with a PDF printer writing `pdf`;
 // `printAFigure` prints one figure from the dialog as it stands, Начать clicked, and leaves it
 // finished; `backToTheDialog` brings the teacher back to the dialog for the next figure.

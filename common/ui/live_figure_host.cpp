@@ -9,12 +9,11 @@
 namespace tessmoor {
 
 LiveFigureHost::LiveFigureHost(AppContext& ctx, QWidget& window, PrintDialogConfig config, DataFileSettings dataFile,
-                               std::function<void()> startRun, std::function<bool()> decimalComma)
+                               std::function<void()> startRun)
     : ctx_(ctx),
       window_(window),
       config_(std::move(config)),
       startRun_(std::move(startRun)),
-      decimalComma_(std::move(decimalComma)),
       dataFile_(ctx, std::move(dataFile), *this) {}
 
 // A program that ends while it writes its data file keeps the rows written: the file is put in
@@ -44,7 +43,6 @@ PrintDialog& LiveFigureHost::printDialog() {
 
 void LiveFigureHost::ShowPrintDialog(HostWindowOnEntry host) {
     beforeDialogActs();
-    state_.DecimalCommaFlag = decimalComma_ && decimalComma_();
     PrintDialog& dialog = printDialog();
     const bool printer = printerProbe_ ? printerProbe_() : dialog.printer().isValid();
     if (printer && !dialog.isVisible()) prepareToShow();

@@ -21,10 +21,9 @@ class AppContext;
 
 class LiveFigureHost : public LivePrintHost {
 public:
-    // `startRun` is the window's start doorbell: restart the run and run it. `decimalComma` tells
-    // the locale's separator when the dialog is shown.
+    // `startRun` is the window's start doorbell: restart the run and run it.
     LiveFigureHost(AppContext& ctx, QWidget& window, PrintDialogConfig config, DataFileSettings dataFile,
-                   std::function<void()> startRun, std::function<bool()> decimalComma);
+                   std::function<void()> startRun);
     // Closes a data file still being written.
     ~LiveFigureHost() override;
 
@@ -72,7 +71,6 @@ private:
     QWidget& window_;
     PrintDialogConfig config_;
     std::function<void()> startRun_;
-    std::function<bool()> decimalComma_;
     std::function<bool()> printerProbe_;
     PrintHostState state_;
     LiveDataFile dataFile_;

@@ -199,6 +199,9 @@ bool PrintDialog::load() {
         cancelPrinting();
         return false;
     }
+    // The boxes, the largest sizes beside them and their messages write and read numbers with the
+    // locale's separator, whichever program the dialog serves.
+    state_.DecimalCommaFlag = ctx_.decimalComma();
     // Figures kept on the sheet from before an unload stay where they are.
     std::optional<PageLayout::SheetPosition> waiting;
     if (layout_ && sheet_ && !sheet_->empty()) waiting = layout_->sheetPosition();

@@ -64,7 +64,6 @@ tessmoor::PrintDialogConfig MorvanePrintDialogConfig(std::int16_t frameMode) {
 MorvanePrintHost::MorvanePrintHost(MorvaneHost& host, Hooks hooks)
     : host_(host), hooks_(std::move(hooks)), replay_(host.sim()), figure_(host.sim()) {
     figure_.SetBeep([this] { host_.context().beep(); });
-    state_.DecimalCommaFlag = host.context().decimalComma();
 }
 
 MorvanePrintHost::~MorvanePrintHost() = default;

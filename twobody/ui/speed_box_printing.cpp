@@ -26,8 +26,7 @@ QString speedBoxPrintHelpText(const QString& whatIsPrinted) {
 SpeedBoxPrintHost::SpeedBoxPrintHost(tessmoor::AppContext& ctx, QWidget& window, tessmoor::PrintDialogConfig config,
                                      tessmoor::DataFileSettings dataFile, std::function<void()> startRun,
                                      const tessmoor::Flag& decimalComma)
-    : LiveFigureHost(ctx, window, std::move(config), std::move(dataFile), std::move(startRun),
-                     [&decimalComma] { return tessmoor::IsSet(decimalComma); }),
+    : LiveFigureHost(ctx, window, std::move(config), std::move(dataFile), std::move(startRun)),
       decimalComma_(decimalComma) {}
 
 void SpeedBoxPrintHost::DataRow(float x, float y, float third, float fourth) {

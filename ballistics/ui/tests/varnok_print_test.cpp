@@ -21,6 +21,7 @@
 #include "common/testing/file_size_limit.h"
 #include "common/testing/pdf_page.h"
 #include "common/testing/pdf_words.h"
+#include "common/testing/print_dialog_comma_checks.h"
 #include "common/testing/print_dialog_tab_checks.h"
 #include "common/testing/second_figure_checks.h"
 #include "common/ui/print_dialog.h"
@@ -47,8 +48,11 @@ double PdfPointsOfPrinterPixel(double pixels) { return kPdfMarginPoints + pixels
 
 class VarnokPrintTest : public VarnokWindowTest {
 protected:
-    void SetUp() override {
-        VarnokWindowTest::SetUp();
+    void SetUp() override { startAndShowTheDialog(false); }
+    // The program started where the locale writes a decimal comma or a point, and its print
+    // dialog shown on a PDF printer.
+    void startAndShowTheDialog(bool decimalComma) {
+        start(decimalComma);
         pdfPath = ctx_.programFolder() + QStringLiteral("/varnok.pdf");
         dialog = tessmoor::testing::ShowPdfPrintDialog(ctx_, window().printing(), pdfPath);
         ASSERT_NE(dialog, nullptr);
@@ -472,6 +476,15 @@ TEST_F(VarnokPrintTest, AFigureWhoseCaptionWouldPassTheFootBeginsTheNextPage) {
 TEST_F(VarnokPrintTest, TabWalksThePrintDialogAndLeavesItsTextBoxes) {
     tessmoor::expectTabWalksThePrintDialog(
         *dialog, pdfPath, [this] { printAFigure(); }, [this] { window().printing().ShowPrintDialog(); });
+}
+
+class VarnokPrintWithCommaTest : public VarnokPrintTest {
+protected:
+    void SetUp() override { startAndShowTheDialog(true); }
+};
+
+TEST_F(VarnokPrintWithCommaTest, ThePrintDialogWritesAndReadsTheDecimalComma) {
+    tessmoor::expectThePrintDialogWritesTheDecimalComma(ctx_, *dialog);
 }
 
 // Начать, Старт, one launch flown, Закончить and Послать на принтер, under a limit on file size.

@@ -4,6 +4,7 @@
 #include "common/testing/frame_buttons.h"
 #include "common/testing/named_child.h"
 #include "common/testing/patient_wait.h"
+#include "common/testing/print_dialog_comma_checks.h"
 #include "common/testing/print_dialog_tab_checks.h"
 #include "common/testing/second_figure_checks.h"
 #include "common/testing/typed_size_checks.h"
@@ -435,6 +436,13 @@ TEST_F(PrintDialogTest, BoxesTakeOneSeparatorOfTheLocaleAndAtMostSixCharacters) 
     QTest::keyClicks(width, "559");
     EXPECT_EQ(width->text(), "12,055");
     EXPECT_EQ(ctx.beeps(), 0);
+}
+
+// The separator comes from the program's locale, whatever the host's print state held before.
+TEST_F(PrintDialogTest, WritesAndReadsTheDecimalCommaOfTheLocale) {
+    ctx.setDecimalComma(true);
+    load();
+    expectThePrintDialogWritesTheDecimalComma(ctx, *dialog);
 }
 
 TEST_F(PrintDialogTest, HostsThatBeepDoSoOnASeventhCharacter) {

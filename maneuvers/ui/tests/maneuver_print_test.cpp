@@ -17,6 +17,7 @@
 #include "common/testing/figure_box_checks.h"
 #include "common/testing/pdf_page.h"
 #include "common/testing/pdf_words.h"
+#include "common/testing/print_dialog_comma_checks.h"
 #include "common/testing/print_dialog_tab_checks.h"
 #include "common/testing/printer_choice_checks.h"
 #include "common/testing/second_figure_checks.h"
@@ -126,6 +127,19 @@ TEST_F(ManeuverPrintTest, TabWalksThePrintDialogAndLeavesItsTextBoxes) {
     tessmoor::expectTabWalksThePrintDialog(
         program_->printDialog(), pdfPath, [this] { printAStretch(); },
         [this] { find<QAction>("Mnu_Print")->trigger(); });
+}
+
+// The locale writes a decimal comma from the program's start.
+class ManeuverPrintWithCommaTest : public ManeuverPrintTest {
+protected:
+    void SetUp() override {
+        ctx_.setDecimalComma(true);
+        ManeuverPrintTest::SetUp();
+    }
+};
+
+TEST_F(ManeuverPrintWithCommaTest, ThePrintDialogWritesAndReadsTheDecimalComma) {
+    tessmoor::expectThePrintDialogWritesTheDecimalComma(ctx_, program_->printDialog());
 }
 
 // A printed picture's frame read back from the page: the outermost long lines of ink in the

@@ -31,6 +31,7 @@
 #include "common/testing/example_route_checks.h"
 #include "common/testing/figure_box_checks.h"
 #include "common/testing/least_size_checks.h"
+#include "common/testing/print_dialog_comma_checks.h"
 #include "common/testing/print_dialog_tab_checks.h"
 #include "common/testing/second_figure_checks.h"
 #include "common/ui/print_dialog.h"
@@ -611,6 +612,14 @@ TEST_F(MorvaneProgramTest, TabWalksThePrintDialogAndLeavesItsTextBoxes) {
         *dialog, printedPdf,
         [&] { QTest::mouseClick(&Child<QPushButton>(*dialog, "Command_Print"), Qt::LeftButton); },
         [&] { RunAWhileAndPrintAgain(*printedView); });
+}
+
+// Where the locale writes a decimal comma: a run, Файл > Печать.
+TEST_F(MorvaneProgramTest, ThePrintDialogWritesAndReadsTheDecimalComma) {
+    ctx.setDecimalComma(true);
+    tessmoor::PrintDialog* dialog = StartRunAndPrint("comma.pdf");
+    ASSERT_NE(dialog, nullptr);
+    tessmoor::expectThePrintDialogWritesTheDecimalComma(ctx, *dialog);
 }
 
 // The panel's boxes typed in and not left under the example manager's new example, which is

@@ -9,6 +9,7 @@
 
 #include <QTest>
 
+#include "common/testing/print_dialog_comma_checks.h"
 #include "common/testing/print_dialog_tab_checks.h"
 #include "common/testing/second_figure_checks.h"
 #include "threebody/ui/tests/print_programs.h"
@@ -43,6 +44,14 @@ TEST_P(SheetKeysAndPages, AFigureWhoseCaptionWouldPassTheFootBeginsTheNextPage) 
     tessmoor::expectAFigureWhoseCaptionWouldPassTheFootBeginsTheNextPage(
         host->dialog(), ctx.scripted(), pdfPath, [this] { PrintAFigure(); },
         [this] { CloseAndOpenAgain(); });
+}
+
+// The locale writes a decimal comma, as the program's start reads it into the run's record.
+TEST_P(SheetKeysAndPages, ThePrintDialogWritesAndReadsTheDecimalComma) {
+    ctx.setDecimalComma(true);
+    state().Print.DecimalCommaFlag = true;
+    OpenDialog(view::Cen, 100);
+    tessmoor::expectThePrintDialogWritesTheDecimalComma(ctx, host->dialog());
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, SheetKeysAndPages, ::testing::ValuesIn(kPrintPrograms), ProgramName);

@@ -12,6 +12,7 @@
 #include "common/testing/entry_command_checks.h"
 #include "common/testing/message_numbers_checks.h"
 #include "common/testing/named_child.h"
+#include "common/testing/print_dialog_comma_checks.h"
 #include "common/testing/print_dialog_tab_checks.h"
 #include "common/testing/printer_choice_checks.h"
 #include "common/testing/second_figure_checks.h"
@@ -372,6 +373,21 @@ TYPED_TEST(SpeedBoxPrinting, TabWalksThePrintDialogAndLeavesItsTextBoxes) {
     tessmoor::expectTabWalksThePrintDialog(
         *this->dialog, this->pdfPath, [this] { this->printAFigure(); },
         [this] { this->window().printing().ShowPrintDialog(); });
+}
+
+// The locale writes a decimal comma from the program's start.
+template <class Traits>
+class SpeedBoxPrintingWithComma : public SpeedBoxPrintingTest<Traits> {
+protected:
+    void SetUp() override {
+        this->ctx_.setDecimalComma(true);
+        SpeedBoxPrintingTest<Traits>::SetUp();
+    }
+};
+TYPED_TEST_SUITE(SpeedBoxPrintingWithComma, Programs, ProgramName);
+
+TYPED_TEST(SpeedBoxPrintingWithComma, ThePrintDialogWritesAndReadsTheDecimalComma) {
+    tessmoor::expectThePrintDialogWritesTheDecimalComma(this->ctx_, *this->dialog);
 }
 
 TYPED_TEST(SpeedBoxPrinting, EndingTheProgramWhileWritingKeepsTheRowsInAWholeFile) {

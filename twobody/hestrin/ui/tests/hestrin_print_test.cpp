@@ -10,6 +10,7 @@
 #include "common/testing/failed_sheet_write_checks.h"
 #include "common/testing/pdf_page.h"
 #include "common/testing/pdf_words.h"
+#include "common/testing/print_dialog_comma_checks.h"
 #include "common/testing/print_dialog_tab_checks.h"
 #include "common/testing/printer_choice_checks.h"
 #include "common/testing/second_figure_checks.h"
@@ -137,6 +138,19 @@ TEST_F(HestrinPrintTest, AFigureWhoseCaptionWouldPassTheFootBeginsTheNextPage) {
 TEST_F(HestrinPrintTest, TabWalksThePrintDialogAndLeavesItsTextBoxes) {
     tessmoor::expectTabWalksThePrintDialog(
         program->printDialog(), pdfPath, [this] { printAFigure(); }, [this] { printMenu(); });
+}
+
+// The locale writes a decimal comma from the program's start, as the main window's "0,50" shows.
+class HestrinPrintWithCommaTest : public HestrinPrintTest {
+protected:
+    void SetUp() override {
+        ctx.setDecimalComma(true);
+        HestrinPrintTest::SetUp();
+    }
+};
+
+TEST_F(HestrinPrintWithCommaTest, ThePrintDialogWritesAndReadsTheDecimalComma) {
+    tessmoor::expectThePrintDialogWritesTheDecimalComma(ctx, program->printDialog());
 }
 
 TEST_F(HestrinPrintTest, DialogOpensWithTheProgramsTexts) {

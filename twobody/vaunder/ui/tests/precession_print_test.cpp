@@ -11,6 +11,7 @@
 #include "common/testing/pdf_words.h"
 #include "common/testing/scripted_dialogs.h"
 #include "common/testing/printer_choice_checks.h"
+#include "common/testing/print_dialog_comma_checks.h"
 #include "common/testing/print_dialog_tab_checks.h"
 #include "common/testing/second_figure_checks.h"
 #include "common/ui/print_dialog.h"
@@ -118,6 +119,19 @@ TEST_F(PrecessionPrintTest, AFigureWhoseCaptionWouldPassTheFootBeginsTheNextPage
 TEST_F(PrecessionPrintTest, TabWalksThePrintDialogAndLeavesItsTextBoxes) {
     tessmoor::expectTabWalksThePrintDialog(
         dialog(), pdfPath, [this] { printAFigure(); }, [this] { find<QAction>("Mnu_Print")->trigger(); });
+}
+
+// The locale writes a decimal comma from the program's start.
+class PrecessionPrintWithCommaTest : public PrecessionPrintTest {
+protected:
+    void SetUp() override {
+        ctx_.setDecimalComma(true);
+        PrecessionPrintTest::SetUp();
+    }
+};
+
+TEST_F(PrecessionPrintWithCommaTest, ThePrintDialogWritesAndReadsTheDecimalComma) {
+    tessmoor::expectThePrintDialogWritesTheDecimalComma(ctx_, dialog());
 }
 
 TEST_F(PrecessionPrintTest, TheDialogLoadsWithVaundersTexts) {

@@ -1,6 +1,8 @@
 #include "common/testing/least_size_checks.h"
 
 #include <QApplication>
+#include <QRect>
+#include <QScreen>
 #include <QSize>
 #include <QWidget>
 #include <QWindow>
@@ -146,6 +148,27 @@ void expectMaximisedStateKeptThroughTheProgramsHideAndShow(QWidget& window, cons
     programsOwnShow();
     runWindowEvents();
     expectMaximisedThenRestoredTo(window, maximised, normal);
+}
+
+void expectWindowOpenedFromAMaximisedOneRestoresOnTheScreen(QWidget& from,
+                                                           const std::function<QWidget*()>& programsOwnOpen) {
+    ASSERT_TRUE(from.isVisible());
+    runWindowEvents();
+    const QSize normal = from.size();
+    maximisedByTheWindowManager(from);
+    QWidget* opened = programsOwnOpen();
+    ASSERT_NE(opened, nullptr);
+    runWindowEvents();
+    EXPECT_TRUE(opened->isMaximized()) << "opened maximised, as the window it came from";
+    opened->setWindowState(opened->windowState() & ~Qt::WindowMaximized);
+    runWindowEvents();
+    EXPECT_FALSE(opened->isMaximized());
+    const QRect screen = opened->screen()->availableGeometry();
+    const QRect outer = opened->frameGeometry();
+    EXPECT_TRUE(screen.contains(outer)) << "restored whole on the screen: " << outer.x() << "," << outer.y() << " "
+                                        << outer.width() << "x" << outer.height();
+    EXPECT_EQ(opened->size(), normal)
+        << "the restore gives the size the window it came from had before the maximise";
 }
 
 }  // namespace tessmoor

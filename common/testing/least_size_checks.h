@@ -65,6 +65,12 @@ void expectMaximisedStateKeptThroughTheProgramsShow(QWidget& window, const std::
 void expectMaximisedStateKeptThroughTheProgramsHideAndShow(QWidget& window, const std::function<void()>& programsOwnHide,
                                                            const std::function<void()>& programsOwnShow);
 
+// A window the program opens (`programsOwnOpen`, which gives it) from `from`, maximised by the
+// window manager, then restored by it: the opened window is maximised as `from` was, and its
+// restore gives it `from`'s size before the maximise, held whole on the screen with its frame.
+void expectWindowOpenedFromAMaximisedOneRestoresOnTheScreen(QWidget& from,
+                                                           const std::function<QWidget*()>& programsOwnOpen);
+
 }  // namespace tessmoor
 
 // The checks over one window as the tests prefix/Suite.EndsAt...: `Fixture` makes the window, and

@@ -113,6 +113,14 @@ QPoint keptWithTitleBarOnScreen(const QWidget& window, QPoint at, QSize size) {
     return {std::max(area.left(), std::min(at.x(), rightmost)), std::max(area.top() + above, std::min(at.y(), lowest))};
 }
 
+QRect keptWholeOnScreen(const QWidget& window, QRect geometry) {
+    const QScreen* screen = screenOrPrimary(window.screen());
+    if (!screen || !screen->availableGeometry().isValid()) return geometry;
+    const QSize room = screen->availableGeometry().size() - frameAllowance(window);
+    const QSize size = geometry.size().boundedTo(room).expandedTo(window.minimumSize());
+    return {keptWithTitleBarOnScreen(window, geometry.topLeft(), size), size};
+}
+
 void placeByScreenFraction(QWidget& window, double left, double top, double width, double height,
                            const ScreenTwips& screen, const TwipsScale& scale) {
     const auto w = static_cast<double>(screen.width);

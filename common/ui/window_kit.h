@@ -96,6 +96,11 @@ void moveOnScreen(QWidget& window, QPoint at);
 // not yet shown may be put by its own corner, and the desktop then sets its title bar above it.
 QPoint keptWithTitleBarOnScreen(const QWidget& window, QPoint at, QSize size);
 
+// `geometry` (the window's own area, its frame out) held whole on the screen's available area with
+// its frame: a size the area cannot hold shrinks to it (never below the window's least size), and
+// the place follows keptWithTitleBarOnScreen.
+QRect keptWholeOnScreen(const QWidget& window, QRect geometry);
+
 // Places a window at fractions of the screen (0.65, 0.05, 0.3, 0.45: the right third, top half).
 void placeByScreenFraction(QWidget& window, double left, double top, double width, double height,
                            const ScreenTwips& screen = screenSizeTwips(),

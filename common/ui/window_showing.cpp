@@ -291,6 +291,27 @@ bool inAWindowManagersState(QWidget& window) {
                                        "_NET_WM_STATE_FULLSCREEN", "_NET_WM_STATE_HIDDEN"});
 }
 
+QRect geometryOutsideTheWindowManagersStates(QWidget& window) {
+    if (!inAWindowManagersState(window)) return window.geometry();
+    if (const StateAtHide* kept = StateAtHide::of(window); kept && kept->normalGeometry.isValid())
+        return kept->normalGeometry;
+    if (const NormalGeometry* normal = childOfType<NormalGeometry>(window); normal && normal->geometry.isValid())
+        return normal->geometry;
+    return window.normalGeometry();
+}
+
+void showInState(QWidget& window, Qt::WindowStates states) {
+    states &= kStatesKeptThroughHide;
+    if (states && !window.isVisible()) {
+        const QRect normal = window.geometry();
+        window.setWindowState(window.windowState() | states);
+        delete StateAtHide::of(window);
+        // As a window the program hid in the state: StateKeeper shows it normal at `normal`.
+        new StateAtHide(window, states, QRect(), normal);
+    }
+    window.show();
+}
+
 void WindowsShownAtEnd::hold(QWidget& window) {
     if (window.isVisible()) return;
     window.setAttribute(Qt::WA_DontShowOnScreen);

@@ -8,6 +8,8 @@
 // Qt skips for a window it believes shown.
 
 #include <QPointer>
+#include <QRect>
+#include <Qt>
 
 #include <vector>
 
@@ -54,6 +56,15 @@ bool inAWindowManagersState(QWidget& window);
 // would not bring that size back. Every program's application keeps its windows so, and so does
 // every test's.
 void keepEveryWindowsStateThroughItsHide(QCoreApplication& app);
+
+// The geometry `window` has outside the window manager's states: its own while it is in none,
+// else the one it last had on the screen in none, which the window manager's restore brings back.
+QRect geometryOutsideTheWindowManagersStates(QWidget& window);
+
+// Shows `window` at its present geometry and then, once it is mapped, in the maximised or
+// full-screen state of `states` (the other states are left out), as the program's own show
+// brings back a window it hid in such a state: the window manager's restore gives that geometry.
+void showInState(QWidget& window, Qt::WindowStates states);
 
 // Brings `window` to the front: out of the minimised state, shown, raised and activated. A window
 // that the window manager unmapped after it had been on the screen, while Qt still believes it

@@ -2,6 +2,12 @@
 
 #include "common/core/command_line_value.h"
 #include "common/ui/app_context.h"
+#include "common/ui/window_kit.h"
+#include "common/ui/window_showing.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 
 #include <cmath>
 
@@ -42,14 +48,17 @@ void PeriodLawProgram::Main(const tessmoor::ScreenTwips& screen) {
 void PeriodLawProgram::showOrbitSet(OrbitSetKind kind) {
     QPointer<OrbitSetWindow>& orbitSet = orbitSets_[indexOf(kind)];
     if (!orbitSet) orbitSet = createOrbitSetWindow(kind, host_);
+    // The main window's own size and state, not the size a maximise gave it: the set window
+    // maximised with it restores to a size of its own, and one that is not stays on the screen.
+    const QSize size = tessmoor::geometryOutsideTheWindowManagersStates(window()).size();
+    const Qt::WindowStates states = window().windowState();
     window().hide();
     const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
-    const QSize size = window().size();
     const tessmoor::ScreenTwips& screen = window().screenTwips();
-    orbitSet->setGeometry(static_cast<int>(scale.toPixelsX(0.07 * static_cast<double>(screen.width))),
-                          static_cast<int>(scale.toPixelsY(0.07 * static_cast<double>(screen.height))),
-                          size.width(), size.height());
-    orbitSet->show();
+    const QPoint at(static_cast<int>(scale.toPixelsX(0.07 * static_cast<double>(screen.width))),
+                    static_cast<int>(scale.toPixelsY(0.07 * static_cast<double>(screen.height))));
+    orbitSet->setGeometry(tessmoor::keptWholeOnScreen(*orbitSet, QRect(at, size)));
+    tessmoor::showInState(*orbitSet, states);
     orbitSet->activateOrbitSet();
 }
 

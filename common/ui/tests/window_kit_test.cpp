@@ -77,6 +77,36 @@ TEST(ScreenPlacement, AControlIsPlacedInTwips) {
     EXPECT_EQ(control.geometry(), QRect(352, 40, 57, 19));
 }
 
+// A window not yet shown, placed by its own corner: the desktop adds kWindowFrame around it, its
+// title bar above.
+TEST(ScreenPlacement, AGeometryIsHeldWholeOnTheScreenShrunkToItAtMostToTheLeastSize) {
+    QWidget window;
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize room = area.size() - kWindowFrame;
+    const int titleAbove = kWindowFrame.height() - kWindowFrame.width() / 2;
+    struct Case {
+        const char* name;
+        QRect asked;
+        QSize least;
+        QRect kept;
+    };
+    const Case cases[] = {
+        {"fits", QRect(area.topLeft() + QPoint(56, 42), QSize(400, 300)), {},
+         QRect(area.topLeft() + QPoint(56, 42), QSize(400, 300))},
+        {"past the right and bottom edges", QRect(area.topLeft() + QPoint(56, 42), room - QSize(20, 20)), {},
+         QRect(area.topLeft() + QPoint(20, 42), room - QSize(20, 20))},
+        {"larger than the screen", QRect(area.topLeft() + QPoint(56, 42), area.size() * 2), {},
+         QRect(area.topLeft() + QPoint(0, titleAbove), room)},
+        {"least size wider than the screen", QRect(area.topLeft(), QSize(100, 100)), QSize(area.width() + 50, 50),
+         QRect(area.topLeft() + QPoint(0, titleAbove), QSize(area.width() + 50, 100))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window.setMinimumSize(c.least);
+        EXPECT_EQ(keptWholeOnScreen(window, c.asked), c.kept);
+    }
+}
+
 class ViewTimerTick : public ::testing::Test {
 protected:
     TestAppContext ctx_;

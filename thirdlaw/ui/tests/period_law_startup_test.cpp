@@ -178,6 +178,15 @@ TEST_F(PeriodLawWindowTest, AMaximisedMainWindowComesBackMaximisedFromAnOrbitSet
         });
 }
 
+// The main window maximised by the window manager, then Орбиты > С общей точкой >
+// Последовательный старт.
+TEST_F(PeriodLawWindowTest, AnOrbitSetWindowOpenedFromAMaximisedMainWindowRestoresOnTheScreen) {
+    tessmoor::expectWindowOpenedFromAMaximisedOneRestoresOnTheScreen(window(), [this]() -> QWidget* {
+        find<QAction>("Mnu_CPseq")->trigger();
+        return program_->orbitSetWindow(OrbitSetKind::CPseq);
+    });
+}
+
 // The main window shrunk below its least size by the window manager.
 TESSMOOR_LEAST_SIZE_CHECKS(FormM, PeriodLawWindowTest, FormMShrunk,
                            tessmoor::LeastSizeWindow{&window(), window().minimumSize()});

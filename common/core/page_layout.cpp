@@ -182,10 +182,10 @@ std::int64_t PageLayout::pixelsOf(SizeBox box, double value) const {
     return roundWide(value * (box == SizeBox::Width ? pixelsPerUnitX_ : pixelsPerUnitY_));
 }
 
-std::int64_t PageLayout::nextSizePixels(SizeBox box) const {
+std::int32_t PageLayout::nextSizePixels(SizeBox box) const {
     const std::optional<double> value = parseLocaleNumber(textOf(accepted_, box), run_.DecimalCommaFlag);
     if (!value) return box == SizeBox::Width ? nextWidth_ : nextHeight_;
-    return pixelsOf(box, *value);
+    return clampToInt32(pixelsOf(box, *value));
 }
 
 bool PageLayout::nextFigureFits(FigureReach reach) const {

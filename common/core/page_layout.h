@@ -118,8 +118,9 @@ public:
     void setSheetFresh(bool fresh) { sheetFresh_ = fresh; }
     std::int64_t cursorTwips() const { return cursorTwips_; }
     const PrinterMetrics& metrics() const { return metrics_; }
-    // The next figure's width or height in printer pixels, as the next layout takes it from the box.
-    std::int64_t nextSizePixels(SizeBox box) const;
+    // The next figure's width or height in printer pixels, as the next layout takes it from the box
+    // (saturated where no page holds it anyway).
+    std::int32_t nextSizePixels(SizeBox box) const;
 
     // The page's width in whole printer pixels.
     std::int32_t pageWidthPixels() const;

@@ -30,7 +30,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -342,11 +341,8 @@ std::int64_t PrintDialog::twipsBelowTheNextBox() {
     const PrintFigureBox kept = figure_;
     const PageLayout::SheetPosition position = layout_->sheetPosition();
     const PrinterMetrics& metrics = layout_->metrics();
-    const std::int64_t height = layout_->nextSizePixels(SizeBox::Height);
-    figure_.PrintFigWidth = static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(layout_->nextSizePixels(SizeBox::Width), 0, std::numeric_limits<std::int32_t>::max()));
-    figure_.PrintFigHeight =
-        static_cast<std::int32_t>(std::clamp<std::int64_t>(height, 0, std::numeric_limits<std::int32_t>::max()));
+    figure_.PrintFigWidth = layout_->nextSizePixels(SizeBox::Width);
+    figure_.PrintFigHeight = layout_->nextSizePixels(SizeBox::Height);
     layout_->setCursorPixels(0);
     DeferredSheet rehearsal(*printerSheet_, metrics.twipsPerPixelX, metrics.twipsPerPixelY);
     PageComposer composer(*layout_, rehearsal);

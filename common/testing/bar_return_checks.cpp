@@ -7,6 +7,8 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QPoint>
+#include <QRect>
 #include <QScrollBar>
 #include <QTest>
 #include <QWidget>
@@ -157,6 +159,56 @@ void aStepAndBackKeepsATypedValue(WindowWithBars& w) {
     });
 }
 
+// The thumb pressed in its middle, dragged 15 pixels along the bar away from its nearer end and
+// back to the pixel it was pressed at, and released there, with the real mouse: the values, the
+// box's text and the bar are as they were, every digit, and the window's restart runs them.
+void expectAThumbDraggedBackToItsPixelKeepsTheValues(WindowWithBars& w, const BarAndBox& found) {
+    QScrollBar& bar = *found.bar;
+    const int start = bar.value();
+    const QRect thumb = scrollBarPartRect(bar, QStyle::SC_ScrollBarSlider);
+    const QPoint pressed = thumb.center();
+    const int away = 2 * start < bar.minimum() + bar.maximum() ? 15 : -15;
+    const QPoint dragged = pressed + (bar.orientation() == Qt::Horizontal ? QPoint(away, 0) : QPoint(0, away));
+    const QString values = w.values();
+    const QString text = found.box->text();
+
+    QTest::mousePress(&bar, Qt::LeftButton, Qt::NoModifier, pressed);
+    QTest::mouseMove(&bar, dragged);
+    const int draggedTo = bar.value();
+    const QString draggedText = found.box->text();
+    QTest::mouseMove(&bar, pressed);
+    QTest::mouseRelease(&bar, Qt::LeftButton, Qt::NoModifier, pressed);
+    ASSERT_NE(draggedTo, start) << "the drag did not move the bar";
+    EXPECT_NE(draggedText.toStdString(), text.toStdString()) << "the drag did not write the box";
+    const QRect thumbAfter = scrollBarPartRect(bar, QStyle::SC_ScrollBarSlider);
+    EXPECT_TRUE(thumbAfter == thumb) << "the thumb is not back on its pixel: at " << thumbAfter.x() << ","
+                                     << thumbAfter.y() << ", pressed at " << thumb.x() << "," << thumb.y();
+    EXPECT_EQ(bar.value(), start) << "the thumb back on its pixel stands for another position";
+    EXPECT_EQ(w.values().toStdString(), values.toStdString())
+        << "the thumb dragged back to its pixel changed the values";
+    EXPECT_EQ(found.box->text().toStdString(), text.toStdString())
+        << "the thumb dragged back to its pixel changed the box's text";
+    EXPECT_TRUE(w.ctx->scripted().calls().empty()) << "a message for a drag of the thumb";
+    if (!w.restart) return;
+    w.restart();
+    EXPECT_EQ(w.values().toStdString(), values.toStdString())
+        << "the restart after the thumb came back to its pixel ran other values";
+}
+
+void aThumbDraggedBackToItsPixelKeepsTheValues(WindowWithBars& w) {
+    forEachBar(w, [&w](const BarOverABox& declared, const BarAndBox& found) {
+        {
+            SCOPED_TRACE("the value shown as the window comes up");
+            expectAThumbDraggedBackToItsPixelKeepsTheValues(w, found);
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+        SCOPED_TRACE("after " + declared.typed.toStdString() + " typed");
+        typeAndLeave(w, declared, *found.box);
+        if (::testing::Test::HasFatalFailure()) return;
+        expectAThumbDraggedBackToItsPixelKeepsTheValues(w, found);
+    });
+}
+
 void aBarStandsWhereItsBoxsValueIs(WindowWithBars& w) {
     forEachBar(w, [&w](const BarOverABox& declared, const BarAndBox& found) {
         {
@@ -236,6 +288,7 @@ const std::vector<BarReturnCheck>& barReturnChecks() {
     static const std::vector<BarReturnCheck> checks{
         {"ABarStepAndBackKeepsTheValueShown", aStepAndBackKeepsTheValueShown},
         {"ABarStepAndBackKeepsATypedValue", aStepAndBackKeepsATypedValue},
+        {"AThumbDraggedBackToItsPixelKeepsTheValues", aThumbDraggedBackToItsPixelKeepsTheValues},
         {"ABarStandsWhereItsBoxsValueIs", aBarStandsWhereItsBoxsValueIs},
         {"ABarStepAndBackAfterASwitchKeepsTheNewValue", aStepAndBackAfterASwitchKeepsTheNewValue},
     };

@@ -3,7 +3,9 @@
 // on one of its arrows and brought back by a click on the other (the real mouse, pressed and
 // released), leaves every value the window's boxes stand for as it was, every digit, and the box
 // showing what it showed, whatever text the bar's own pattern writes on the way; so does a step
-// of the trough and back. Checked on the value the window shows as it comes up, and on a value
+// of the trough and back, and the thumb pressed, dragged away and brought back to the very pixel
+// it was pressed at before its release (where the bar holds more positions than it has pixels,
+// that pixel reads back as another position than the one the thumb left). Checked on the value the window shows as it comes up, and on a value
 // typed with more digits than the bar's pattern writes, the box left with Tab. And a bar stands where
 // its box's value is, as the window comes up and after a value was typed: within one position of
 // the value times the bar's factor (or among the positions that round to the box's text), or at
@@ -71,6 +73,10 @@ struct WindowWithBars {
     // or why the window has none.
     std::vector<BarMeaningSwitch> switches{};
     std::string noSwitches{};
+    // The window's command that starts its run afresh from what the boxes stand for, as the
+    // teacher gives it (a click on Restart); after a bar's gesture that ended where it began the
+    // values are still as they were. Nothing where the boxes only feed a panel's draft.
+    std::function<void()> restart{};
 };
 
 // A value a box with the rules `rule` takes, a third of a position past a position of its bar, so

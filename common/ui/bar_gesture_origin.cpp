@@ -1,6 +1,8 @@
 #include "common/ui/bar_gesture_origin.h"
 
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
 #include <utility>
 
@@ -11,7 +13,10 @@ BarGestureOrigin::BarGestureOrigin(QScrollBar& bar, std::function<Restore()> sav
     // Every gesture announces the position it goes to before the bar takes it: the bar's value is
     // still the position it leaves. A gesture that moves nothing (an arrow at the bar's end)
     // leaves no position for a later move of the program's own.
-    connect(&bar_, &QScrollBar::actionTriggered, this, [this] {
+    connect(&bar_, &QScrollBar::sliderPressed, this, [this] { pressPosition_ = bar_.value(); });
+    connect(&bar_, &QScrollBar::sliderReleased, this, [this] { pressPosition_.reset(); });
+    connect(&bar_, &QScrollBar::actionTriggered, this, [this](int action) {
+        if (action == QAbstractSlider::SliderMove && bar_.isSliderDown()) keepTheThumbsPixels();
         gesturePosition_.reset();
         if (bar_.sliderPosition() == bar_.value()) return;
         gesturePosition_ = bar_.sliderPosition();
@@ -19,6 +24,40 @@ BarGestureOrigin::BarGestureOrigin(QScrollBar& bar, std::function<Restore()> sav
         restore_ = save_();
         if (restore_) originPosition_ = bar_.value();
     });
+}
+
+QPoint BarGestureOrigin::thumbPixelAt(int position) const {
+    // The option the bar paints and hit-tests with (QScrollBar::initStyleOption is protected),
+    // its thumb at `position`.
+    QStyleOptionSlider option;
+    option.initFrom(&bar_);
+    option.subControls = QStyle::SC_None;
+    option.activeSubControls = QStyle::SC_None;
+    option.orientation = bar_.orientation();
+    option.minimum = bar_.minimum();
+    option.maximum = bar_.maximum();
+    option.sliderPosition = position;
+    option.sliderValue = bar_.value();
+    option.singleStep = bar_.singleStep();
+    option.pageStep = bar_.pageStep();
+    option.upsideDown = bar_.invertedAppearance();
+    if (bar_.orientation() == Qt::Horizontal) option.state |= QStyle::State_Horizontal;
+    return bar_.style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, &bar_).topLeft();
+}
+
+void BarGestureOrigin::keepTheThumbsPixels() {
+    // A dragged thumb takes the position its pixel reads back as; where the bar holds more
+    // positions than it has pixels, the pixel a position is drawn at reads back as another
+    // position (1360 drawn at pixel 93 reads back as 1355). The thumb brought back to where it
+    // was pressed, or to where the gestures began, stands there again.
+    const int position = bar_.sliderPosition();
+    for (const std::optional<int>& kept : {pressPosition_, originPosition_}) {
+        if (!kept || *kept == position) continue;
+        if (thumbPixelAt(*kept) != thumbPixelAt(position)) continue;
+        // Within the bar's own action: the position is taken as the value once the action ends.
+        bar_.setSliderPosition(*kept);
+        return;
+    }
 }
 
 BarGestureOrigin::Move BarGestureOrigin::moveTo(int position) {

@@ -2,9 +2,11 @@
 // Where the teacher's gestures on a scroll bar began, and what the bar stood for there. A whole
 // position of a bar holds fewer digits than a value typed, or kept in a record, that its box
 // shows: gestures that bring the bar back to where they began bring back what it stood for there,
-// every digit, whatever its own positions write on the way. The gestures (an arrow, the trough,
-// the wheel, a key, the thumb dragged) are told from the program's own moves of the bar, which
-// end the origin, as every other change of what the bar stands for must (forget).
+// every digit, whatever its own positions write on the way; a thumb dragged back to the pixel it
+// was pressed at, or to the one where the gestures began, stands at that position again. The
+// gestures (an arrow, the trough, the wheel, a key, the thumb dragged) are told from the
+// program's own moves of the bar, which end the origin, as every other change of what the bar
+// stands for must (forget).
 //
 //   origin_ = new BarGestureOrigin(*bar, [this] { return keepWhatTheBarStandsFor(); }, this);
 //   connect(bar, &QScrollBar::valueChanged, this, [this](int p) {
@@ -12,6 +14,7 @@
 //   });
 
 #include <QObject>
+#include <QPoint>
 
 #include <functional>
 #include <optional>
@@ -46,10 +49,15 @@ public:
     void forget();
 
 private:
+    // Where the bar's style draws the thumb at `position`.
+    QPoint thumbPixelAt(int position) const;
+    void keepTheThumbsPixels();
+
     QScrollBar& bar_;
     std::function<Restore()> save_;
     std::optional<int> gesturePosition_;  // where the gesture under way takes the bar
     std::optional<int> originPosition_;
+    std::optional<int> pressPosition_;  // where the thumb held down was pressed
     Restore restore_;
 };
 

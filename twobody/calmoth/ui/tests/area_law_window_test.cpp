@@ -7,6 +7,7 @@
 #include "common/testing/entry_command_checks.h"
 #include "common/testing/message_numbers_checks.h"
 #include "common/testing/panel_window_event_checks.h"
+#include "common/testing/scripted_dialogs.h"
 #include "common/testing/scroll_bar_gestures.h"
 #include "common/testing/speed_window_fixture.h"
 #include "common/testing/window_behaviour_checks.h"
@@ -134,7 +135,12 @@ protected:
                     return tessmoor::namedValues({{"v", w.initialSpeed()}, {"q", w.run().SpeedSq}}, 17) +
                            QLatin1Char(' ') + recordOf(w);
                 },
-                .noSwitches = "the box holds the start speed in one unit, whatever the window's options"};
+                .noSwitches = "the box holds the start speed in one unit, whatever the window's options",
+                .restart = [this, &w] {
+                    auto* restart = w.findChild<QPushButton*>(QStringLiteral("Command_Restart"));
+                    ASSERT_NE(restart, nullptr) << "no Command_Restart";
+                    tessmoor::clickAsTeacher(ctx_.scripted(), *restart);
+                }};
     }
 };
 

@@ -267,8 +267,14 @@ void LaunchInputPanel::buildRow(PanelRow row) {
     tessmoor::NumericEntryHooks hooks;
     hooks.changed = [this, row](NumericEntry&, const QString& text) { changed(row, text); };
     hooks.validate = [this, row](NumericEntry&) { validate(row); };
-    // A value kept as typed keeps its digits past those its box shows.
-    hooks.keptBeyondText = tessmoor::keepingValues(rulesOf(row).value(draft_));
+    // A value kept as typed keeps its digits past those its box shows, and so does what follows
+    // from it (the orbit's elements, read from the box's shorter text on the way).
+    hooks.keptBeyondText = [this, row] {
+        return [this, row, kept = rulesOf(row).value(draft_)] {
+            rulesOf(row).value(draft_) = kept;
+            followValue(row);
+        };
+    };
     rows_[static_cast<std::size_t>(row)] = tessmoor::placeEntryRow(ctx_, *this, rowLayout(), placed, std::move(hooks));
 }
 
@@ -298,6 +304,12 @@ void LaunchInputPanel::changed(PanelRow row, const QString& text) {
     // A box back at the text the panel showed stands for the value shown, not for its rounding.
     const std::optional<double> shown = entry(row).storedValueShown();
     value = shown ? *shown : s.folded ? foldDegrees(*read) : *read / unitScale(row);
+    followValue(row);
+}
+
+void LaunchInputPanel::followValue(PanelRow row) {
+    const LaunchRowRules& s = rulesOf(row);
+    const double value = s.value(draft_);
     switch (s.after) {
     case AfterRead::Pending:
         markPending();
@@ -381,7 +393,12 @@ void LaunchInputPanel::validate(PanelRow row) {
         e.setBarToValue(value);
     }
     writeBox(row, value, inUnits(empty ? s.emptied : s.accepted, natural()));
-    if (s.keepsTyped) value = kept;
+    if (s.keepsTyped && value != kept) {
+        // The box's shorter text was read back as the value: what follows from it stands for the
+        // value kept as typed.
+        value = kept;
+        followValue(row);
+    }
     if (empty && s.barAgainWhenEmpty) e.setBarToValue(value);
 }
 

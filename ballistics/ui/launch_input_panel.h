@@ -85,6 +85,9 @@ private:
     void accept();
     void buildRow(PanelRow row);
     void changed(PanelRow row, const QString& text);
+    // What follows from the row's value in the draft: the orbit's elements, a label, the mark of
+    // a launch not yet added.
+    void followValue(PanelRow row);
     // The text the row's bar writes at `position`, in the chosen units.
     QString textOfBar(PanelRow row, int position) const;
     void validate(PanelRow row);

@@ -48,11 +48,12 @@ QPoint BarGestureOrigin::thumbPixelAt(int position) const {
 void BarGestureOrigin::keepTheThumbsPixels() {
     // A dragged thumb takes the position its pixel reads back as; where the bar holds more
     // positions than it has pixels, the pixel a position is drawn at reads back as another
-    // position (1360 drawn at pixel 93 reads back as 1355). The thumb brought back to where it
-    // was pressed, or to where the gestures began, stands there again.
+    // position (calmoth's 1360 comes back as 1355). The thumb brought back to where it was
+    // pressed, or else to where the gestures began, stands there again.
     const int position = bar_.sliderPosition();
     for (const std::optional<int>& kept : {pressPosition_, originPosition_}) {
-        if (!kept || *kept == position) continue;
+        if (!kept) continue;
+        if (*kept == position) return;
         if (thumbPixelAt(*kept) != thumbPixelAt(position)) continue;
         // Within the bar's own action: the position is taken as the value once the action ends.
         bar_.setSliderPosition(*kept);

@@ -70,15 +70,8 @@ QList<QAction*> itemsOf(const QMenuBar& bar) {
     return items;
 }
 
-// A key as the keyboard sends it, to the window that has the keyboard.
-// The text goes with the key, as the keyboard gives it: QTest knows no text of a Cyrillic key.
-void press(QWidget& window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    const QString text = key < Qt::Key_Escape ? QString(QChar(key)).toLower() : QString();
-    QTest::sendKeyEvent(QTest::Click, window.windowHandle(), static_cast<Qt::Key>(key), text, modifiers);
-}
-
 void pressCombination(QWidget& window, const QKeySequence& keys) {
-    press(window, keys[0].key(), keys[0].keyboardModifiers());
+    pressKey(window, keys[0].key(), keys[0].keyboardModifiers());
 }
 
 // Escape while a menu is open or the bar is lit, until neither is; Escape on the window itself
@@ -88,14 +81,8 @@ void closeMenus(QWidget& window, const std::vector<QMenuBar*>& bars) {
         bool open = QApplication::activePopupWidget() != nullptr;
         for (QMenuBar* bar : bars) open = open || bar->activeAction() != nullptr;
         if (!open) return;
-        press(window, Qt::Key_Escape);
+        pressKey(window, Qt::Key_Escape);
     }
-}
-
-void showActive(QWidget& window) {
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window)) << named(window) << " did not become the active window";
 }
 
 void everyButtonTakesTheFocusOrHasAMnemonic(QWidget& window) {
@@ -114,7 +101,7 @@ void altAndRightLightEveryItemOfTheBar(QWidget& window, const std::vector<QMenuB
         QSet<QAction*> lit;
         for (int i = 0; i <= items.size(); ++i) {
             if (bar->activeAction()) lit.insert(bar->activeAction());
-            press(window, Qt::Key_Right);
+            pressKey(window, Qt::Key_Right);
         }
         closeMenus(window, bars);
         for (QAction* item : items) {
@@ -170,10 +157,22 @@ void aSharedMnemonicRunsNoCommandOfTheBar(const KeyedWindow& w, const std::vecto
 
 }  // namespace
 
+void showActiveForKeys(QWidget& window) {
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window)) << named(window) << " did not become the active window";
+}
+
+// The text goes with the key, as the keyboard gives it: QTest knows no text of a Cyrillic key.
+void pressKey(QWidget& window, int key, Qt::KeyboardModifiers modifiers) {
+    const QString text = key < Qt::Key_Escape ? QString(QChar(key)).toLower() : QString();
+    QTest::sendKeyEvent(QTest::Click, window.windowHandle(), static_cast<Qt::Key>(key), text, modifiers);
+}
+
 void expectKeysReachEveryCommand(const KeyedWindow& w) {
     ASSERT_TRUE(w.ctx && w.window);
     everyButtonTakesTheFocusOrHasAMnemonic(*w.window);
-    showActive(*w.window);
+    showActiveForKeys(*w.window);
     if (::testing::Test::HasFatalFailure()) return;
     const std::vector<QMenuBar*> bars = barsOf(*w.window);
     altAndRightLightEveryItemOfTheBar(*w.window, bars);

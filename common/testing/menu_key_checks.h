@@ -8,6 +8,8 @@
 //       tessmoor::expectKeysReachEveryCommand({&ctx, &window});
 //   }
 
+#include <QtCore/qnamespace.h>
+
 #include <functional>
 
 class QWidget;
@@ -34,5 +36,11 @@ void expectKeysReachEveryCommand(const KeyedWindow& w);
 
 // The same over a run window of the behaviour checks.
 void keysReachEveryCommand(WindowUnderTest& w);
+
+// `window` shown and made the active window, which its keys need; fails the test if it is not.
+void showActiveForKeys(QWidget& window);
+// A key pressed and released as the keyboard sends it to the active window: shortcuts first, then
+// the open menu or the focus. `key` may be a letter of any alphabet (Qt::Key is its capital).
+void pressKey(QWidget& window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 }  // namespace tessmoor

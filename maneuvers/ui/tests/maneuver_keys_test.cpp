@@ -65,4 +65,9 @@ TEST_F(ManeuverKeysTest, TabReachesEachPushButtonAndSpacePushesTheShip) {
 }
 
 }  // namespace
+TEST_F(ManeuverKeysTest, KeysReachEveryCommandOfTheRelativeWindowAndASharedKeyRunsNone) {
+    relative().show();
+    tessmoor::expectKeysReachEveryCommand({&ctx_, &relative()});
+}
+
 }  // namespace maneuvers

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/ui/named_menus.h"
 #include "common/ui/window_frame.h"
 #include "common/ui/window_showing.h"
 
@@ -15,5 +16,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     tessmoor::holdEveryWindowAtItsLeast(app);
     tessmoor::keepEveryWindowsStateThroughItsHide(app);
+    tessmoor::giveMenuBarsTheirKeys(app);
     return RUN_ALL_TESTS();
 }

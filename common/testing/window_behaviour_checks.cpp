@@ -1,6 +1,7 @@
 #include "common/testing/window_behaviour_checks.h"
 
 #include "common/testing/help_key_checks.h"
+#include "common/testing/menu_key_checks.h"
 #include "common/testing/named_child.h"
 #include "common/testing/scroll_bar_gestures.h"
 #include "common/ui/window_kit.h"
@@ -247,6 +248,7 @@ const std::vector<BehaviourCheck>& sharedBehaviourChecks() {
          [](const WindowItems& items) { return items.thickLines; }},
         {"AboutIsAnInformationBox", aboutIsAnInformationBox, [](const WindowItems& items) { return items.about; }},
         {"QuitItemsEndTheProgram", quitItemsEndTheProgram, always},
+        {"KeysReachEveryCommandAndASharedKeyRunsNone", keysReachEveryCommand, always},
         {"TheCloseBoxOfAMainWindowEndsTheProgram", theCloseBoxOfAMainWindowEndsTheProgram,
          [](const WindowItems& items) { return items.closeBoxEndsProgram; }},
     };

@@ -1,8 +1,11 @@
 #include "common/ui/named_menus.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcutEvent>
 
 namespace tessmoor {
 
@@ -34,5 +37,54 @@ void markNamedItems(QWidget& owner, std::initializer_list<const char*> names, bo
         if (auto* item = owner.findChild<QAction*>(QString::fromLatin1(name))) item->setChecked(checked);
     }
 }
+
+namespace {
+
+// Qt hands a key that several owners grabbed to each owner in turn, flagged ambiguous. A button
+// takes such a key as a focus change only; a menu bar runs its item, whatever the item does. This
+// filter takes the bar's turn when a command of the bar shares the key: the key opens the bar's
+// first menu of that letter, or does nothing, and the command stays reached by the arrows of the
+// open bar, and by Alt and the arrows.
+class SharedMnemonicGuard final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Shortcut) return false;
+        auto* bar = qobject_cast<QMenuBar*>(watched);
+        if (!bar) return false;
+        const auto* shortcut = static_cast<QShortcutEvent*>(event);
+        if (!shortcut->isAmbiguous()) return false;
+        QAction* firstMenu = nullptr;
+        bool command = false;
+        for (QAction* item : bar->actions()) {
+            if (item->isSeparator() || !item->isVisible() || !item->isEnabled()) continue;
+            if (QKeySequence::mnemonic(item->text()) != shortcut->key()) continue;
+            if (!item->menu()) {
+                command = true;
+            } else if (!firstMenu) {
+                firstMenu = item;
+            }
+        }
+        // Menus alone may take their turns: opening one runs nothing.
+        if (!command) return false;
+        if (firstMenu) {
+            bar->setActiveAction(firstMenu);
+            QMenu* menu = firstMenu->menu();
+            for (QAction* item : menu->actions()) {
+                if (!item->isSeparator() && item->isVisible() && item->isEnabled()) {
+                    menu->setActiveAction(item);
+                    break;
+                }
+            }
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+void giveMenuBarsTheirKeys(QCoreApplication& app) { app.installEventFilter(new SharedMnemonicGuard(&app)); }
 
 }  // namespace tessmoor

@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 class QAction;
+class QCoreApplication;
 class QMenu;
 class QMenuBar;
 class QWidget;
@@ -25,5 +26,11 @@ QMenu* addNamedMenu(QWidget& owner, QMenu* into, QMenuBar* bar, const char* name
 // The check marks of the items of `owner` named `names` set or cleared, as a window's load shows
 // its options; nothing is triggered.
 void markNamedItems(QWidget& owner, std::initializer_list<const char*> names, bool checked);
+
+// The keys of every menu bar of `app`'s windows. A mnemonic that several items share (two items
+// of one bar, or an item of the bar and a button of its window) opens the bar's first menu of that
+// letter, or nothing, and never runs a command of the bar: Qt would take turns among the owners
+// of a shared key, so that the same key pressed again ends the program by the bar's "&Выход".
+void giveMenuBarsTheirKeys(QCoreApplication& app);
 
 }  // namespace tessmoor

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/core/program_process.h"
+#include "common/ui/named_menus.h"
 #include "common/ui/window_frame.h"
 #include "common/ui/window_showing.h"
 
@@ -91,6 +92,7 @@ std::unique_ptr<QApplication> openProgramApplication(int& argc, char** argv) {
     }
     holdEveryWindowAtItsLeast(*app);
     keepEveryWindowsStateThroughItsHide(*app);
+    giveMenuBarsTheirKeys(*app);
     return app;
 }
 

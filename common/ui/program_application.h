@@ -14,7 +14,8 @@ namespace tessmoor {
 // The process begun as every program's process begins (prepareProgramProcess), then its
 // application, which holds every window at its least size (holdEveryWindowAtItsLeast) and keeps
 // the state the window manager gave it through the program's hide and show
-// (keepEveryWindowsStateThroughItsHide). Returns only with the application made: without a
+// (keepEveryWindowsStateThroughItsHide), and whose menu bars never run a command by a key that
+// another item shares (giveMenuBarsTheirKeys). Returns only with the application made: without a
 // display the process has ended.
 // `argc` must outlive the application.
 std::unique_ptr<QApplication> openProgramApplication(int& argc, char** argv);

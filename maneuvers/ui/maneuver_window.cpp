@@ -174,9 +174,10 @@ void ManeuverWindow::buildControls() {
         auto* b = tessmoor::placeNamed(new QPushButton(utf8(pushes[i].text), client),
                                        ("Command_Push" + std::to_string(i)).c_str(), pushes[i].x, pushes[i].y, 400, 300);
         b->setToolTip(utf8(" Импульс скорости "));
-        b->setFocusPolicy(Qt::NoFocus);
-        // A push with the panel open accepts it: a box being edited is checked first, since
-        // the button, taking no focus, never makes the box lose it.
+        // Tab reaches the button and Space pushes; a click leaves the focus where it was.
+        b->setFocusPolicy(Qt::TabFocus);
+        // A push with the panel open accepts it: a box being edited is checked first, since a
+        // click on the button never makes the box lose the focus.
         tessmoor::commitEditedEntriesOnPress(*b, [this, i] { Push(i); });
     }
 

@@ -11,6 +11,7 @@
 
 #include "common/testing/text_fit.h"
 #include "common/ui/app_context.h"
+#include "common/ui/named_menus.h"
 #include "common/ui/window_frame.h"
 #include "common/ui/window_showing.h"
 
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     tessmoor::holdEveryWindowAtItsLeast(app);
     tessmoor::keepEveryWindowsStateThroughItsHide(app);
+    tessmoor::giveMenuBarsTheirKeys(app);
     // The boxes fit with the buttons the programs show.
     QTranslator qtTexts;
     tessmoor::installQtRussianTexts(qtTexts);

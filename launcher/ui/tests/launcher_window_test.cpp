@@ -2,6 +2,7 @@
 // how, the frames under the mouse, help topics, its smallest size and the animation's tick.
 
 #include "common/testing/help_key_checks.h"
+#include "common/testing/menu_key_checks.h"
 #include "common/testing/named_child.h"
 #include "common/testing/patient_wait.h"
 #include "common/testing/test_app_context.h"
@@ -302,4 +303,8 @@ TESSMOOR_LEAST_SIZE_CHECKS(Form1, LauncherWindowTest, LauncherWindowShrunk,
                            tessmoor::LeastSizeWindow{&window, window.minimumSize()});
 
 }  // namespace
+TEST_F(LauncherWindowTest, KeysReachEveryCommandAndASharedKeyRunsNone) {
+    tessmoor::expectKeysReachEveryCommand({&ctx, &window});
+}
+
 }  // namespace zentaro

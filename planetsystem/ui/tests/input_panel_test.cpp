@@ -1,5 +1,7 @@
 #include "planetsystem/ui/input_panel.h"
 
+#include "common/testing/menu_key_checks.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -593,4 +595,8 @@ protected:
 TESSMOOR_BAR_RETURN_CHECKS(Form_Input, MorvaneBars, bars());
 
 }  // namespace
+TEST_F(InputPanelTest, KeysReachEveryCommandAndASharedKeyRunsNone) {
+    tessmoor::expectKeysReachEveryCommand({&host.ctx, panel.get(), [this] { return host.quits; }});
+}
+
 }  // namespace planetsystem

@@ -11,6 +11,7 @@
 
 #include "common/core/recording_canvas.h"
 #include "common/testing/message_numbers_checks.h"
+#include "common/testing/menu_key_checks.h"
 #include "threebody/draw/settings_preview.h"
 #include "threebody/lindaro/ui/lindaro_panel_profile.h"
 #include "threebody/lindaro/ui/tests/lindaro_test_support.h"
@@ -459,4 +460,8 @@ TEST_F(StartedLindaro, TimeMarksItemSetsTheFlagFromItsOwnCheckMark) {
 }
 
 }  // namespace
+TEST_F(StartedLindaro, KeysReachEveryCommandOfThePanelAndASharedKeyRunsNone) {
+    tessmoor::expectKeysReachEveryCommand({&ctx_, &panel()});
+}
+
 }  // namespace threebody::testing

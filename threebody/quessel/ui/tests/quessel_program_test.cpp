@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "common/testing/test_app_context.h"
+#include "common/testing/menu_key_checks.h"
 #include "common/ui/window_kit.h"
 #include "threebody/quessel/ui/quessel_program.h"
 #include "threebody/ui/views/magnified_window.h"
@@ -95,4 +96,8 @@ TEST_F(QuesselWithViews, ExamplesItemOfAViewOpensTheExampleManagerOnTheBasicSet)
 }
 
 }  // namespace
+TEST_F(QuesselWithViews, KeysReachEveryCommandOfThePanelAndASharedKeyRunsNone) {
+    tessmoor::expectKeysReachEveryCommand({&ctx_, &program_->settingsPanel()});
+}
+
 }  // namespace threebody

@@ -428,6 +428,9 @@ void ManeuverPanel::setUnits(bool isNatural) {
     for (PanelInput input : {PanelInput::height, PanelInput::maxHeight, PanelInput::deltaV, PanelInput::atmosphere}) {
         showDraftInUnits(input);
     }
+    // The time keeps its text, which now counts in the other units: every command that takes the
+    // panel's boxes checks it as typed in them.
+    if (!entry(PanelInput::time).text().isEmpty()) entry(PanelInput::time).checkAsTyped();
     refreshRows();
 }
 

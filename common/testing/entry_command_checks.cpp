@@ -1265,7 +1265,9 @@ void commandAfterASwitchChecksEachBox(EntryCommandWindow& w) {
             EXPECT_EQ(std8(shown.value_or(QStringLiteral("(no message)"))), std8(message))
                 << "the command did not check the box by the rules in force";
             EXPECT_EQ(std8(windowState(w)), std8(state)) << "the command went on with the refused value";
-            if (w.record) EXPECT_EQ(std8(w.record()), std8(record)) << "the refused value reached the record";
+            if (w.record) {
+                EXPECT_EQ(std8(w.record()), std8(record)) << "the refused value reached the record";
+            }
         };
         for (const EntryCommand& c : w.commands)
             refusedBy(std8(c.name), nullptr, [&] { invokeCommand(w, c); });

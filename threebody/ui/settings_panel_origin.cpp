@@ -1,6 +1,7 @@
 // The origin about which the planet's start is entered.
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 
 #include "common/ui/app_context.h"

@@ -24,6 +24,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace tessmoor {
 
@@ -1122,6 +1125,192 @@ void valueRefusedTypedIsRefusedWhenTheProgramWritesIt(EntryCommandWindow& w) {
     }
 }
 
+// The window's switches of what its boxes stand for (units, an origin, a quantity, a mode): its
+// shown, enabled radio buttons, found on the window itself.
+std::vector<QAbstractButton*> switchesOf(QWidget& window) {
+    std::vector<QAbstractButton*> found;
+    for (QAbstractButton* b : window.findChildren<QAbstractButton*>())
+        if (b->isCheckable() && b->autoExclusive() && b->isVisibleTo(&window) && b->isEnabled() &&
+            !b->objectName().isEmpty())
+            found.push_back(b);
+    return found;
+}
+
+// The window's numeric boxes the teacher can type into, found on the window itself.
+std::vector<NumericEntry*> typableEntriesOf(QWidget& window) {
+    std::vector<NumericEntry*> found;
+    for (NumericEntry* e : entriesIn(window))
+        if (e->box().isVisibleTo(&window) && e->box().isEnabled() && !e->box().isReadOnly() &&
+            !e->box().objectName().isEmpty())
+            found.push_back(e);
+    return found;
+}
+
+// One way through a switch: the window prepared, its switches and boxes as the check found them,
+// then the teacher's steps; each reports whether it went without a message.
+class SwitchCase {
+public:
+    SwitchCase(EntryCommandWindow& w, std::vector<QString> marked, std::vector<std::pair<QString, QString>> texts)
+        : w_(w), marked_(std::move(marked)), texts_(std::move(texts)) {}
+
+    // The window as found, through `elsewhere`'s preparing when the command lies in another window.
+    void start(const ElsewhereCommand* elsewhere) {
+        if (elsewhere) {
+            prepareForElsewhere(w_, *elsewhere);
+        } else if (w_.prepare) {
+            w_.prepare();
+        }
+        // The texts before the switches, which check them (an origin that takes no such mass), and
+        // after, as the switches convert them.
+        restoreTexts();
+        w_.ctx->scripted().answerEveryFurtherMessage(Dialogs::Answer::Ok);
+        for (const QString& name : marked_) {
+            auto* b = w_.window->findChild<QAbstractButton*>(name);
+            if (b && b->isVisible() && !b->isChecked()) teacherClick(w_, *b);
+        }
+        w_.ctx->scripted().answerEveryFurtherMessage(std::nullopt);
+        restoreTexts();
+        w_.ctx->scripted().clearCalls();
+    }
+    // `text` typed over the box's and Enter pressed, as the teacher enters a value.
+    bool enter(const QString& box, const QString& text) {
+        auto* edit = w_.window->findChild<QLineEdit*>(box);
+        if (!edit || !edit->isVisible() || !typeWithoutLeaving(*edit, text)) return false;
+        return quietly([edit] { QTest::keyClick(edit, Qt::Key_Return); });
+    }
+    // The switch clicked, unless it is marked.
+    bool click(const QString& name) {
+        auto* s = w_.window->findChild<QAbstractButton*>(name);
+        if (!s || !s->isVisible() || !s->isEnabled()) return false;
+        if (s->isChecked()) return true;
+        return quietly([&] { teacherClick(w_, *s); }) && s->isChecked();
+    }
+    // What `act` brought: the first message's text, or nothing.
+    std::optional<QString> messageOf(const std::function<void()>& act) {
+        w_.ctx->scripted().clearCalls();
+        w_.ctx->scripted().answerEveryFurtherMessage(Dialogs::Answer::Ok);
+        act();
+        w_.ctx->scripted().answerEveryFurtherMessage(std::nullopt);
+        const auto& calls = w_.ctx->scripted().calls();
+        if (calls.empty()) return std::nullopt;
+        return calls.front().text;
+    }
+
+private:
+    void restoreTexts() {
+        for (NumericEntry* e : entriesIn(*w_.window))
+            for (const auto& [name, text] : texts_)
+                if (e->box().objectName() == name && e->box().text() != text) e->setText(text);
+    }
+    bool quietly(const std::function<void()>& act) {
+        return !messageOf(act) && !::testing::Test::HasFatalFailure();
+    }
+
+    EntryCommandWindow& w_;
+    std::vector<QString> marked_;
+    std::vector<std::pair<QString, QString>> texts_;
+};
+
+// Values a box may take under one switch and refuse under another: a few orders of magnitude.
+std::vector<QString> switchCandidates(const EntryCommandWindow& w) {
+    std::vector<QString> texts;
+    for (double v : {0.005, 0.5, 5.0, 300000.0}) texts.push_back(typedText(w, v));
+    return texts;
+}
+
+// After a switch of units, origin, quantity or mode, every command checks what each box then
+// stands for by the rules then in force, whichever order brought the value there:
+//   - a value typed and checked, then the switch: where a click through the box refuses it, every
+//     declared command refuses it with the same message, and leaves the window's state and the
+//     record as they were;
+//   - a value the switch refuses when it is typed first, typed after the switch: every declared
+//     command refuses it with the switch's message, and leaves them as they were.
+// The boxes and switches are found on the window, not declared.
+void commandAfterASwitchChecksEachBox(EntryCommandWindow& w) {
+    ASSERT_TRUE(w.runState) << "the window declares no run state";
+    if (w.prepare) w.prepare();
+    // Each switch from each other of its group.
+    std::vector<std::pair<QString, QString>> ways;
+    std::vector<QString> marked;
+    for (QAbstractButton* to : switchesOf(*w.window)) {
+        if (to->isChecked()) marked.push_back(to->objectName());
+        for (QAbstractButton* from : switchesOf(*w.window))
+            if (from != to && from->parentWidget() == to->parentWidget() && from->group() == to->group())
+                ways.emplace_back(from->objectName(), to->objectName());
+    }
+    if (ways.empty()) return;
+    std::vector<QString> boxes;
+    std::vector<std::pair<QString, QString>> texts;
+    for (NumericEntry* e : typableEntriesOf(*w.window)) {
+        boxes.push_back(e->box().objectName());
+        texts.emplace_back(e->box().objectName(), e->box().text());
+    }
+    SwitchCase run(w, marked, texts);
+
+    // Every declared command after `steps`: `message` alone, the state and the record as they were.
+    const auto everyCommandRefuses = [&](const std::function<bool()>& steps, const QString& message) {
+        const auto refusedBy = [&](const std::string& name, const ElsewhereCommand* elsewhere,
+                                   const std::function<void()>& invoke) {
+            SCOPED_TRACE(name);
+            run.start(elsewhere);
+            if (::testing::Test::HasFatalFailure()) return;
+            if (!steps()) {
+                ADD_FAILURE() << "the steps that led to the message went otherwise this time";
+                return;
+            }
+            const QString state = windowState(w);
+            const QString record = w.record ? w.record() : QString();
+            const std::optional<QString> shown = run.messageOf(invoke);
+            if (::testing::Test::HasFatalFailure()) return;
+            EXPECT_EQ(std8(shown.value_or(QStringLiteral("(no message)"))), std8(message))
+                << "the command did not check the box by the rules in force";
+            EXPECT_EQ(std8(windowState(w)), std8(state)) << "the command went on with the refused value";
+            if (w.record) {
+                EXPECT_EQ(std8(w.record()), std8(record)) << "the refused value reached the record";
+            }
+        };
+        for (const EntryCommand& c : w.commands)
+            refusedBy(std8(c.name), nullptr, [&] { invokeCommand(w, c); });
+        for (const ElsewhereCommand& c : w.commandsElsewhere)
+            refusedBy(std8(c.command.name) + " of another window", &c, [&] { invokeElsewhere(w, c); });
+    };
+    const auto failed = [] { return ::testing::Test::HasFatalFailure() || ::testing::Test::HasNonfatalFailure(); };
+
+    for (const auto& [from, to] : ways) {
+        for (const QString& box : boxes) {
+            for (const QString& text : switchCandidates(w)) {
+                SCOPED_TRACE(std8(box) + " " + std8(text) + ", " + std8(from) + " to " + std8(to));
+                // The value typed and checked, then the switch: refused by a click through the box?
+                const auto valueThenSwitch = [&] { return run.click(from) && run.enter(box, text) && run.click(to); };
+                run.start(nullptr);
+                if (valueThenSwitch()) {
+                    auto* edit = w.window->findChild<QLineEdit*>(box);
+                    const std::optional<QString> refused =
+                        edit && edit->isVisible() ? run.messageOf([&] { clickThrough(w, *edit); }) : std::nullopt;
+                    if (refused) {
+                        SCOPED_TRACE("typed, checked, then the switch: " + std8(*refused));
+                        everyCommandRefuses(valueThenSwitch, *refused);
+                    }
+                }
+                if (failed()) return;
+                // The value typed and checked refused by the switch itself: typed after it instead?
+                run.start(nullptr);
+                if (!run.click(from) || !run.enter(box, text)) continue;
+                auto* sw = w.window->findChild<QAbstractButton*>(to);
+                const std::optional<QString> switchRefused = run.messageOf([&] { teacherClick(w, *sw); });
+                if (!switchRefused) continue;
+                SCOPED_TRACE("the switch, then the value it refuses: " + std8(*switchRefused));
+                const auto switchThenValue = [&] { return run.click(from) && run.click(to) && run.enter(box, text); };
+                // A value the box itself refuses after the switch is its own check's, not the commands'.
+                run.start(nullptr);
+                if (!switchThenValue()) continue;
+                everyCommandRefuses(switchThenValue, *switchRefused);
+                if (failed()) return;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void expectPrintStopsAtTheBoxsWarning(TestAppContext& ctx, QWidget& window, const QString& boxName,
@@ -1180,6 +1369,7 @@ const std::vector<EntryCommandCheck>& entryCommandChecks() {
         {"AKeystrokeInPassingChangesNoState", keystrokeInPassingChangesNoState},
         {"AKeyTypedAndErasedChangesNoState", keyTypedAndErasedChangesNoState},
         {"AValueRefusedTypedIsRefusedWhenTheProgramWritesIt", valueRefusedTypedIsRefusedWhenTheProgramWritesIt},
+        {"ACommandAfterASwitchChecksEachBoxByTheRulesThen", commandAfterASwitchChecksEachBox},
     };
     return checks;
 }

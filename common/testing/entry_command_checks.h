@@ -39,7 +39,12 @@
 //   - a value the box refuses typed, which the program wrote there by a route of its own (a
 //     conversion to another origin), is refused as a typed one by a click through the box and by
 //     every command (see writtenRefusals): as written, and after each way back to it (its bar
-//     moved one step and back, a key typed and erased, the same text typed over it).
+//     moved one step and back, a key typed and erased, the same text typed over it);
+//   - after a switch of what the boxes stand for (units, an origin, a quantity, a mode: the window's
+//     radio buttons, found on it with its boxes, not declared), every command checks each box by
+//     the rules then in force: a value typed and checked, then the switch, that a click through the
+//     box refuses, and a value the switch refuses typed first, typed after it, are refused by
+//     every declared command with that message, the window's state and the record as they were.
 // A case a box cannot be typed into fails unless the box declares it not applicable; a window
 // that declares no command of another window, no values refused together, no record, no route
 // that hides its panel or no cancel of it says why.

@@ -249,6 +249,12 @@ bool NumericEntry::validate() {
 
 bool NumericEntry::commit() { return !(edited_ || checkPending()) || validate(); }
 
+bool NumericEntry::checkFirst(NumericEntry& other) {
+    if (&other == this || other.commit()) return true;
+    if (validating_) warnedInValidation_ = true;
+    return false;
+}
+
 void NumericEntry::standardValidation() {
     const bool readable = value().has_value();
     if (!readable && !hooks_.storedValue) {

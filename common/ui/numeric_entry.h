@@ -220,6 +220,11 @@ public:
     // nothing for a box as it was last checked or written.
     // False when it warned.
     bool commit();
+    // Within this box's validation, before a rule between boxes uses `other`'s value: `other`'s own
+    // check runs first, as a commit runs it (a value typed or waiting for its check). Its refusal
+    // is this box's too, so that the command waiting on them stops at `other`'s message, never at
+    // one that takes a refused value as the rule's bound. False when `other` warned.
+    bool checkFirst(NumericEntry& other);
     // Whether the value the box stands for (standsFor) differs from the one it stood for when the
     // program last called markUsed(): a value the run has not yet taken. Keys typed and erased, a
     // value typed over and typed back, change nothing.

@@ -428,6 +428,9 @@ void ManeuverPanel::setUnits(bool isNatural) {
     for (PanelInput input : {PanelInput::height, PanelInput::maxHeight, PanelInput::deltaV, PanelInput::atmosphere}) {
         showDraftInUnits(input);
     }
+    // The time keeps its text, which now counts in the other units: every command that takes the
+    // panel's boxes checks it as typed in them.
+    if (!entry(PanelInput::time).text().isEmpty()) entry(PanelInput::time).checkAsTyped();
     refreshRows();
 }
 
@@ -477,7 +480,11 @@ void ManeuverPanel::open() {
 }
 
 void ManeuverPanel::add() {
-    const bool timed = !entry(PanelInput::time).text().isEmpty();
+    NumericEntry& time = entry(PanelInput::time);
+    const bool timed = !time.text().isEmpty();
+    // The time is read in the units the panel shows now, which may not be those it was typed and
+    // checked in: Add holds it to their limit, as leaving the box does.
+    if (timed && !time.validate()) return;
     const std::optional<std::int32_t> step = typedStep();
     if (timed && !step) return;
     // The list is the flight's: the heights and air it flies by are taken with it, checked as Ok

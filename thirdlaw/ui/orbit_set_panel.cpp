@@ -325,6 +325,8 @@ void OrbitSetPanel::chooseQuantity(InputQuantity q) {
     }
 }
 
+bool OrbitSetPanel::checkTypedValue() { return !mainBox_->isVisible() || mainEntry_->commit(); }
+
 void OrbitSetPanel::barChanged(int position) {
     if (settingBar_) return;
     const bool comma = ctx_.decimalComma();

@@ -31,6 +31,9 @@ public:
     // The quantity the panel edits: at the first choice, or when it changes, the captions
     // follow and (except in CPseq) the bar takes the quantity's range and start value.
     void chooseQuantity(InputQuantity quantity);
+    // A value typed in the open panel's box and not yet checked is one of the quantity it was typed
+    // as: checked as that before the teacher's choice of another. False when it was refused.
+    bool checkTypedValue();
     InputQuantity quantity() const { return quantity_; }
 
     // The values the panel would add, and whether Add would act.

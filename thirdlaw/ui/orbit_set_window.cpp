@@ -188,6 +188,16 @@ void OrbitSetForm::buildMenus() {
     for (QAction* a : {veloc, major, period})
         if (a) a->setCheckable(true);
     auto choose = [this, veloc, major, period](InputQuantity q, QAction* chosen) {
+        // Refused, the value typed keeps its quantity, and the marks name it.
+        if (q != panel_->quantity() && !panel_->checkTypedValue()) {
+            const InputQuantity kept = panel_->quantity();
+            const QAction* marked = kept == InputQuantity::speed           ? veloc
+                                    : kept == InputQuantity::semiMajorAxis ? major
+                                                                           : period;
+            for (QAction* a : {veloc, major, period})
+                if (a) a->setChecked(a == marked);
+            return;
+        }
         for (QAction* a : {veloc, major, period})
             if (a) a->setChecked(a == chosen);
         panel_->chooseQuantity(q);

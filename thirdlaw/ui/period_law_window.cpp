@@ -210,7 +210,7 @@ void PeriodLawWindow::buildMenus() {
                                                           {mnuPeriod_, InputQuantity::period}};
     for (auto [action, quantity] : choices) {
         action->setCheckable(true);
-        connect(action, &QAction::triggered, this, [this, q = quantity] { ChooseInput(q); });
+        connect(action, &QAction::triggered, this, [this, q = quantity] { ChooseInputFromMenu(q); });
     }
 
     QMenu* options = addNamedMenu(*this, nullptr, bar, "Mnu_Options", utf8("&Опции"));

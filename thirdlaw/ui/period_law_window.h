@@ -60,6 +60,9 @@ public:
     void ShowInputLabels();
     // Choosing the edited quantity from the menu "&Ввод".
     void ChooseInput(InputQuantity q);
+    // The teacher's choice: a value typed in the box and not yet checked is a value of the quantity
+    // it was typed as, checked as that first; refused, it keeps the quantity and its mark.
+    void ChooseInputFromMenu(InputQuantity q);
 
     bool running() const { return tessmoor::IsSet(state_.RunningFlag); }
     PeriodLawWindowState& state() { return state_; }

@@ -56,6 +56,18 @@ void PeriodLawWindow::ChooseInput(InputQuantity q) {
     ShowInputLabels();
 }
 
+void PeriodLawWindow::ChooseInputFromMenu(InputQuantity q) {
+    // The quantity already edited is no switch: the box's text keeps its meaning.
+    if ((inputChosen_ && q == state_.Input) || velocityEntry_->commit()) {
+        ChooseInput(q);
+        return;
+    }
+    // The item's own click moved its mark: the marks name the quantity the box still edits.
+    mnuVeloc_->setChecked(state_.Input == InputQuantity::speed);
+    mnuMajor_->setChecked(state_.Input == InputQuantity::semiMajorAxis);
+    mnuPeriod_->setChecked(state_.Input == InputQuantity::period);
+}
+
 void PeriodLawWindow::ShowInputLabels() {
     mnuStars_->setChecked(IsSet(shared_.StarsFlag));
     mnuDark_->setChecked(IsSet(shared_.DarkSkyFlag));

@@ -70,6 +70,10 @@ public:
     virtual void RestoreParameters();
     // A click of an origin option (origin::Light, origin::Heavy or origin::Centre).
     virtual void ConvertInputOrigin(int clickedOrigin);
+    // The check Ok and every command from outside the panel make of the mass ratio with the
+    // origin the draft is entered about: the light star takes none below the profile's least.
+    // False after the message, told over the mass box, which has the focus back.
+    bool OriginTakesMassRatio();
     void DrawSettingsPreview();
     void DrawSettingsStarField();
 
@@ -110,6 +114,7 @@ protected:
     bool OpenSelectedView();
     void ShowDistanceCaption();
     void SetOriginOption(int origin);
+    bool LightOriginTakesMassRatio(const ThreeBodyState& s) const;
 
     // The run's record.
     ThreeBodyState& state() { return host_.sim().state(); }

@@ -103,7 +103,11 @@ void SettingsPanel::BuildForm() {
     okButton_->setObjectName(QStringLiteral("Command_Ok"));
     okButton_->setToolTip(profile_.okTip);
     tessmoor::placeInTwips(*okButton_, 240, 5280, 975, 375);
-    tessmoor::commitEditedEntriesOnPress(*okButton_, [this] { ApplyParameters(); });
+    tessmoor::commitEditedEntriesOnPress(*okButton_, [this] {
+        if (OriginTakesMassRatio()) ApplyParameters();
+    });
+    tessmoor::declareValuesTogetherCheck(*this, tessmoor::ValuesCheckReach::OutsideThePanel,
+                                         [this] { return OriginTakesMassRatio(); });
 
     cancelButton_ = new QPushButton(profile_.cancelText, client_);
     cancelButton_->setObjectName(QStringLiteral("Command_Cancel"));

@@ -1,10 +1,12 @@
 // The origin about which the planet's start is entered.
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 
 #include "common/ui/app_context.h"
 #include "common/ui/message_numbers.h"
+#include "common/ui/numeric_entry.h"
 #include "threebody/ui/settings_panel.h"
 
 namespace threebody {
@@ -16,6 +18,22 @@ constexpr std::array<PanelField, 4> kOriginRows{PanelField::Distance, PanelField
                                                 PanelField::Direction};
 
 }  // namespace
+
+bool SettingsPanel::LightOriginTakesMassRatio(const ThreeBodyState& s) const {
+    return !IsSet(s.OriginLightFlag) || !(s.MassRatio < profile_.minLightOriginRatio);
+}
+
+bool SettingsPanel::OriginTakesMassRatio() {
+    // A ratio typed after the light star was chosen as the origin is held to the rule the choice
+    // itself keeps to: the command that takes the ratio checks it.
+    if (LightOriginTakesMassRatio(draftState())) return true;
+    tessmoor::NumericEntry& mass = Entry(PanelField::Mass);
+    tessmoor::messageAbout(host_.context(), mass.box(),
+                           tessmoor::numbersInLocale(profile_.lightOriginRefused, host_.context().decimalComma()),
+                           tessmoor::Dialogs::Icon::Critical);
+    mass.returnFocus();
+    return false;
+}
 
 void SettingsPanel::ConvertInputOrigin(int clickedOrigin) {
     ThreeBodyState& s = draftState();

@@ -2,7 +2,12 @@
 #include <QScreen>
 #include <QTest>
 
+#include <variant>
+#include <vector>
+
 #include "common/testing/example_route_checks.h"
+#include "common/testing/patient_wait.h"
+#include "common/testing/scripted_dialogs.h"
 #include "common/testing/unsaved_set_quit_checks.h"
 #include "common/ui/example_manager.h"
 #include "maneuvers/examples/pellizo_sets.h"
@@ -189,6 +194,61 @@ TEST_F(ManeuverExamplesTest, CreatingFromALongListTellsThatOnlyTheFirstTwentyAre
     }
     EXPECT_EQ(told, 1);
     EXPECT_EQ(s().ManeuverList, before);
+}
+
+}  // namespace
+}  // namespace maneuvers
+
+namespace maneuvers {
+namespace {
+
+// 300000 s typed and checked in km, km/s, then natural units chosen: the same text is now 300000
+// station periods, past the 100 the panel takes. Add refuses it as a click into the box does, and
+// neither the list nor a set saved from the flight holds the step it would name.
+TEST_F(ManeuverExamplesTest, AddRefusesATimeTypedInSecondsOnceTheUnitsAreNatural) {
+    start();
+    window().show();
+    window().activateWindow();
+    ASSERT_TRUE(tessmoor::testing::waitPatientlyForActive(&window()));
+    openPanel();
+    find<QRadioButton>("Option_SI")->click();
+    type("Text_Time", QStringLiteral("300000"));
+    tessmoor::clickAsTeacher(ctx_.scripted(), *find<QRadioButton>("Option_Natural"));
+    ASSERT_TRUE(ctx_.scripted().calls().empty());
+    ASSERT_EQ(find<QLineEdit>("Text_Time")->text(), QStringLiteral("300000"));
+    const std::vector<ManeuverEntry> flight = s().ManeuverList;
+    const QStringList listed = rows();
+
+    ctx_.scripted().answerMessage(Dialogs::Answer::Ok);
+    tessmoor::clickAsTeacher(ctx_.scripted(), *find<QPushButton>("Command_Add"));
+    ASSERT_EQ(ctx_.scripted().calls().size(), 1u);
+    EXPECT_EQ(ctx_.scripted().calls()[0].text, utf8("Допустимое время не должно превышать 100 периодов обращения."));
+    EXPECT_EQ(s().ManeuverList, flight);
+    EXPECT_EQ(rows(), listed);
+
+    find<QAction>("Mnu_Examples")->trigger();
+    tessmoor::ExampleManager& manager = program_->examples();
+    tessmoor::testing::requireChild<QAction>(manager, "Mnu_Custom").trigger();
+    ctx_.scripted().answerInput(utf8("Время в секундах"));
+    tessmoor::testing::requireChild<QAction>(manager, "Mnu_Create").trigger();
+    // The new example's name and comment are finished as the set is saved over its file.
+    ctx_.scripted().answerMessage(Dialogs::Answer::Yes);
+    ctx_.scripted().answerInput(utf8("Время в секундах"));
+    tessmoor::testing::requireChild<QAction>(manager, "Mnu_Save").trigger();
+    const tessmoor::ExampleSetLoad saved = tessmoor::loadExampleSet(
+        QFile::encodeName(ctx_.pathInProgramFolder(utf8(kSetFiles.custom))).toStdString(), ExampleFormat());
+    ASSERT_TRUE(std::holds_alternative<tessmoor::ExampleSet>(saved));
+    const tessmoor::ExampleSet& set = std::get<tessmoor::ExampleSet>(saved);
+    ASSERT_FALSE(set.examples.empty());
+    const ExampleRecord* record = tessmoor::exampleValues<ExampleRecord>(set.examples.back());
+    ASSERT_NE(record, nullptr);
+    // The steps due, which the file holds exactly.
+    const auto steps = [](const std::vector<ManeuverEntry>& list) {
+        std::vector<std::int32_t> out;
+        for (const ManeuverEntry& m : list) out.push_back(m.Time);
+        return out;
+    };
+    EXPECT_EQ(steps(record->Maneuvers), steps(flight));
 }
 
 }  // namespace

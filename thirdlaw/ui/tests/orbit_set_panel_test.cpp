@@ -122,6 +122,39 @@ TEST(PanelValues, ATypedPeriodShowsItsAxis) {
     EXPECT_EQ(Text(h, "Label_Up1"), "4.000");
 }
 
+// An axis typed and not yet checked, then the period chosen from "Ввод": the axis is checked as
+// an axis first. 9 lies past the axis's 8: its message comes, and the axis stays the quantity;
+// 4 is taken, and the period is chosen.
+TEST(PanelValues, ATypedAxisIsCheckedAsAnAxisBeforeThePeriodIsChosen) {
+    struct Case {
+        const char* typed;
+        const char* message;  // null when the axis is taken
+        const char* marked;
+        const char* caption;
+    };
+    for (const Case& c : {Case{"9", "Допустимые значения лежат в интервале от 0.55 до 8.0", "Mnu_major", "Большая полуось:"},
+                          Case{"4", nullptr, "Mnu_period", "Период обращения:"}}) {
+        SCOPED_TRACE(c.typed);
+        OrbitSetHarness h(OrbitSetKind::ARseq);
+        h.action("Mnu_Change").trigger();
+        auto& box = h.child<QLineEdit>("Text_Semiaxis");
+        box.setFocus(Qt::MouseFocusReason);
+        box.selectAll();
+        QTest::keyClicks(&box, QString::fromLatin1(c.typed));
+        if (c.message) h.ctx.scripted().answerMessage(Dialogs::Answer::Ok);
+        h.action("Mnu_period").trigger();
+        const auto& calls = h.ctx.scripted().calls();
+        if (c.message) {
+            ASSERT_EQ(calls.size(), 1u);
+            EXPECT_EQ(calls[0].text, QString::fromUtf8(c.message));
+        } else {
+            EXPECT_TRUE(calls.empty());
+        }
+        EXPECT_TRUE(h.action(c.marked).isChecked());
+        EXPECT_EQ(Text(h, "Label_Input1"), QString::fromUtf8(c.caption));
+    }
+}
+
 TEST(PanelValues, EmptyEccentricityIsZeroInARseqAndThePreviousValueInARsim) {
     for (OrbitSetKind kind : {OrbitSetKind::ARseq, OrbitSetKind::ARsim}) {
         OrbitSetHarness h(kind);

@@ -135,6 +135,42 @@ TEST_F(PeriodLawWindowTest, ChoosingTheQuantityAlreadyEditedChangesNothing) {
     EXPECT_EQ(text("LabelBB"), QStringLiteral("1.323"));
 }
 
+// A value typed as the semi-major axis and not yet checked, then another quantity chosen from
+// "Ввод": the value is checked as the axis it was typed as, taken or refused with its message, and
+// never lost without a word. Refused, the axis stays the edited quantity.
+TEST_F(PeriodLawWindowTest, ATypedValueIsCheckedAsItsQuantityBeforeAnotherIsChosen) {
+    struct Case {
+        const char* typed;
+        const char* message;  // null when the axis is taken
+        const char* markedAfter;
+        const char* boxAfter;
+        double axisAfter;
+    };
+    // An axis of 2 is a period of 2^1.5 = 2.828; 9 lies past the axis's 8.123, which it is held to.
+    for (const Case& c : {Case{"2", nullptr, "Mnu_period", "2.828", 2.0},
+                          Case{"9", "Admissible values are between 0.533 and 8.123", "Mnu_major", "8.123", 8.1235}}) {
+        SCOPED_TRACE(c.typed);
+        find<QAction>("Mnu_major")->trigger();
+        box().setFocus(Qt::MouseFocusReason);
+        box().selectAll();
+        QTest::keyClicks(&box(), QString::fromLatin1(c.typed));
+        ctx_.scripted().clearCalls();
+        if (c.message) ctx_.scripted().answerMessage(tessmoor::Dialogs::Answer::Ok);
+        find<QAction>("Mnu_period")->trigger();
+        const auto& calls = ctx_.scripted().calls();
+        if (c.message) {
+            ASSERT_EQ(calls.size(), 1u);
+            EXPECT_EQ(calls[0].text, QString::fromUtf8(c.message));
+        } else {
+            EXPECT_TRUE(calls.empty());
+        }
+        for (const char* item : {"Mnu_veloc", "Mnu_major", "Mnu_period"})
+            EXPECT_EQ(find<QAction>(item)->isChecked(), std::string_view(item) == c.markedAfter) << item;
+        EXPECT_EQ(box().text(), QString::fromLatin1(c.boxAfter));
+        EXPECT_NEAR(state().SemiMajorAxis, c.axisAfter, 1e-4);
+    }
+}
+
 struct KeyCase {
     const char* name;
     bool comma;

@@ -109,6 +109,11 @@ void LindaroSettingsPanel::ValidateDistanceInput() {
     }
     const bool aboutPlanet = IsSet(s.OriginLightFlag);
     const bool aboutStar = !aboutPlanet && !IsSet(s.OriginCentreFlag);
+    // The radius is the bound only once its own range has taken it.
+    if ((aboutPlanet || aboutStar) &&
+        !entry.checkFirst(Entry(aboutPlanet ? PanelField::LightRadius : PanelField::HeavyRadius))) {
+        return;
+    }
     const double radius = aboutPlanet ? s.LightRadius : s.HeavyRadius;
     if ((aboutPlanet || aboutStar) && d < radius) {
         const QString shown = QString::fromStdString(

@@ -227,6 +227,27 @@ TEST_F(PanelOrigin, LightStarOriginNeedsAMassRatioAboveOneHundredth) {
     }
 }
 
+// The light star chosen first and the ratio typed after it: Ok refuses the ratio as the choice of
+// the origin refuses it, told over the mass box, and the run keeps the ratio it had.
+TEST_F(PanelOrigin, OkRefusesARatioTypedBelowTheLightOriginsLeastAfterTheOriginWasChosen) {
+    choose("Option_Center");
+    choose("Option_Geo");
+    typeAndEnter("Text_Mass", QStringLiteral("0.005"));
+    ASSERT_TRUE(ctx_.scripted().calls().empty());
+    ASSERT_EQ(entered().OriginLightFlag, kTrue);
+    const double ratio = state().MassRatio;
+    views_->clear();
+    answerOk();
+    tessmoor::clickAsTeacher(ctx_.scripted(), find<QPushButton>("Command_Ok"));
+    ASSERT_EQ(ctx_.scripted().calls().size(), 1u);
+    expectMessage(QStringLiteral("You can use this frame of reference if the ratio of masses exceeds 0.01."),
+                  QStringLiteral("Reference Frame"), tessmoor::Dialogs::Icon::Critical);
+    EXPECT_DOUBLE_EQ(state().MassRatio, ratio);
+    EXPECT_TRUE(views_->calls().empty()) << "a view started with the refused ratio";
+    EXPECT_TRUE(panel().isVisible());
+    EXPECT_EQ(panel().focusWidget(), &box("Text_Mass"));
+}
+
 TEST_F(PanelOrigin, RefusedLightOriginFallsBackToTheCentre) {
     typeAndEnter("Text_Mass", QStringLiteral("0.005"));
     answerOk();

@@ -119,6 +119,16 @@ protected:
              .message = QString::fromUtf8(kNearText),
              .bound = 0.05},
         };
+        // The light star takes no ratio below a hundredth as its origin: typed after the origin was
+        // chosen, the ratio stops the view's commands at the message the choice itself gives.
+        u.refusedTogether = tessmoor::RefusedTogether{
+            .enter =
+                [this] {
+                    convertedStart("Option_Center", {{"Text_Mass", "0.5"}}, "Option_Geo")();
+                    enterRows({{"Text_Mass", "0.005"}});
+                },
+            .message = QStringLiteral("You can use this frame of reference if the ratio of masses exceeds 0.01."),
+            .commands = {QStringLiteral("Command_Restart"), QStringLiteral("Command_Go")}};
         return u;
     }
 };

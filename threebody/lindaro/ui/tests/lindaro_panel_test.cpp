@@ -459,6 +459,30 @@ TEST_F(StartedLindaro, TimeMarksItemSetsTheFlagFromItsOwnCheckMark) {
     EXPECT_EQ(own().TimeMarksFlag, kTrue);
 }
 
+// The run going, the planet's radius typed past its range and not left, then the view's Restart:
+// the radius's own message comes, not the distance's, which would take the refused radius as the
+// planet's; the run keeps its radius and the distance.
+TEST_F(LindaroBeforeStart, ARestartChecksThePlanetsRadiusBeforeTheDistanceThatKeepsClearOfIt) {
+    startLindaroWithItsViews();
+    ViewWindow& view = heavyStarViewWithThePanel();
+    view.ToggleRun();
+    ASSERT_TRUE(view.running());
+    const double radius = state().LightRadius;
+    const double distance = state().InputDistance;
+    QLineEdit& box = clickIntoAndSelectAll("Text_PlanetRadius");
+    QTest::keyClicks(&box, QStringLiteral("0.5"));
+    ctx_.scripted().clearCalls();
+    ctx_.scripted().answerEveryFurtherMessage(tessmoor::Dialogs::Answer::Ok);
+    tessmoor::clickAsTeacher(ctx_.scripted(), tessmoor::testing::requireChild<QPushButton>(view, "Command_Restart"));
+    ctx_.scripted().answerEveryFurtherMessage(std::nullopt);
+    const auto& calls = ctx_.scripted().calls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].text, QString::fromUtf8("Допустимые значения лежат в интервале от  0.005 до 0.1 "
+                                               "(в единицах расстояния планета - звезда)."));
+    EXPECT_DOUBLE_EQ(state().LightRadius, radius);
+    EXPECT_DOUBLE_EQ(state().InputDistance, distance);
+}
+
 }  // namespace
 TEST_F(StartedLindaro, KeysReachEveryCommandOfThePanelAndASharedKeyRunsNone) {
     tessmoor::expectKeysReachEveryCommand({&ctx_, &panel()});

@@ -124,8 +124,9 @@ Validation ValidateDeltaV(double value, bool natural, double initialHeight, bool
     Validation v;
     double dv = value;
     if (!DeltaVTaken(value)) {
-        // In km/s the end named is the largest of four decimals the box takes typed, so that the
-        // next one past it is refused: 7.8665 for h0 = 0.01, not the unit's 7.8658.
+        // In km/s the end named is the largest of four decimals the box takes typed, 1.0001 station
+        // speeds rounded down, so that the next one past it is refused; the station's own speed
+        // would leave the speeds between the two taken past the end named.
         const std::string highest = upperEndShown(kDeltaVHighest * unit, "0.0###", dc, [initialHeight](double typed) {
             return DeltaVTaken(DeltaVOfKmS(typed, initialHeight));
         });

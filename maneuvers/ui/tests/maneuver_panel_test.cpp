@@ -130,8 +130,8 @@ TEST_F(ManeuverWindowTest, RangeMessagesWriteTheirNumbersWithTheDecimalComma) {
 
 // A message naming a bound the panel works out in the units shown keeps its word: the number named
 // is taken typed, and one unit of its last digit past it is refused. The impulse in km/s at the
-// heights of one radius and of 0.01 (7.8665 km/s, where the station's own speed is 7.8658), and
-// the atmosphere in whole kilometres.
+// heights of one radius and of 63.7 km (where the station's own speed, 7.8656 km/s, was named and
+// the box took up to 7.8665), and the atmosphere in whole kilometres.
 TEST_F(ManeuverWindowTest, ComputedBoundsNamedInMessagesHoldWhenTypedBack) {
     for (const bool comma : {false, true}) {
         SCOPED_TRACE(comma ? "decimal comma" : "point");

@@ -203,13 +203,29 @@ std::string formatNumber(double value, std::string_view pattern, bool decimalCom
     return writeGeneral(value, 15, decimalComma);
 }
 
-std::string upperEndShown(double end, std::string_view pattern, bool decimalComma,
-                          const std::function<bool(double typed)>& takes) {
+namespace {
+
+// `end` written with `pattern`, or the pattern's next number towards the taken side (`inwards`
+// is -1 for an upper end, +1 for a lower one) when the box refuses the number written.
+std::string endShown(double end, std::string_view pattern, bool decimalComma, int inwards,
+                     const std::function<bool(double typed)>& takes) {
     const std::string text = formatNumber(end, pattern, decimalComma);
     const std::optional<NumberPattern> p = parseNumberPattern(pattern);
     const std::optional<double> shown = parseLocaleNumber(text, decimalComma);
     if (!p || !shown || takes(*shown)) return text;
-    return formatNumber(*shown - std::pow(10.0, -p->maxDecimals), pattern, decimalComma);
+    return formatNumber(*shown + inwards * std::pow(10.0, -p->maxDecimals), pattern, decimalComma);
+}
+
+}  // namespace
+
+std::string upperEndShown(double end, std::string_view pattern, bool decimalComma,
+                          const std::function<bool(double typed)>& takes) {
+    return endShown(end, pattern, decimalComma, -1, takes);
+}
+
+std::string lowerEndShown(double end, std::string_view pattern, bool decimalComma,
+                          const std::function<bool(double typed)>& takes) {
+    return endShown(end, pattern, decimalComma, +1, takes);
 }
 
 std::string numbersInLocale(std::string_view message, bool decimalComma) {

@@ -48,13 +48,17 @@ Int nearestInteger(double x, Int low, Int high) {
 // infinity gives "NaN", "Inf" or "-Inf".
 std::string formatNumber(double value, std::string_view pattern, bool decimalComma);
 
-// The upper end of a box's range as its message names it and the box shows it: `end` (in the
-// units shown) written with the number pattern `pattern`, unless that text rounds up past what
-// the box takes; then the pattern's next lower number, one unit of its last digit down. `takes`
-// tells whether the box accepts a value typed (read in the locale), so that the end named is
-// one the box accepts: 2 x 7.905 / sqrt(1.5) = 12.90881 km/s with "#0.0##" gives 12.908, not
-// 12.909.
+// The ends of a box's range as its message names them and the box shows them: `end` (in the
+// units shown) written with the number pattern `pattern`, unless the number written is one the
+// box refuses; then the pattern's next number inwards, one unit of its last digit down for an
+// upper end, up for a lower end. `takes` tells whether the box accepts a value typed (read in the
+// locale). The number named is then itself taken and the next one past it refused, so what a
+// message says of its bound holds at the pattern's precision:
+// 2 x 7.905 / sqrt(1.5) = 12.90881 km/s as an upper end with "#0.0##" gives 12.908, not 12.909;
+// a least speed of 1.01740 that only faster speeds pass gives 1.018 with "0.000", not 1.017.
 std::string upperEndShown(double end, std::string_view pattern, bool decimalComma,
+                          const std::function<bool(double typed)>& takes);
+std::string lowerEndShown(double end, std::string_view pattern, bool decimalComma,
                           const std::function<bool(double typed)>& takes);
 
 // A message that names numbers for the teacher to type ("от 0.35 до 1.35") written as the boxes

@@ -178,6 +178,11 @@ bool PageLayout::endsAboveTheFoot(std::int64_t startTwips, std::int64_t heightPi
     return end <= footTwips();
 }
 
+bool PageLayout::freshPageHolds(SizeBox box, std::int64_t pixels, FigureReach reach) const {
+    if (box == SizeBox::Width) return widthFitsThePage(pixels);
+    return endsAboveTheFoot(topMarginCursorTwips(), pixels, reach);
+}
+
 std::int64_t PageLayout::pixelsOf(SizeBox box, double value) const {
     return roundWide(value * (box == SizeBox::Width ? pixelsPerUnitX_ : pixelsPerUnitY_));
 }
@@ -205,10 +210,11 @@ std::optional<std::string> PageLayout::largestSizeText(SizeBox box, FigureReach 
                : footTwips() - static_cast<double>(topMarginCursorTwips() + onAFreshPage.aboveTwips + onAFreshPage.belowTwips);
     const double pixels = std::floor(roomTwips / (across ? metrics_.twipsPerPixelX : metrics_.twipsPerPixelY));
     if (pixels < 1) return std::nullopt;
-    // Rounded down to what the unit's boxes show, so that the value written fits when typed.
-    const double units = pixels / (across ? pixelsPerUnitX_ : pixelsPerUnitY_);
-    const double step = unit_ == LengthUnit::PrinterPixel ? 1 : 0.01;
-    return formatForUnit(std::floor(units / step + 1e-9) * step);
+    // A size typed is taken while it rounds to the pixels that fit, up to half a pixel past them;
+    // a step of the unit's boxes may be less than a pixel (0.01 cm at 300 dpi is 1.18 pixels).
+    const double units = (pixels + 0.5) / (across ? pixelsPerUnitX_ : pixelsPerUnitY_);
+    return upperEndShown(units, unitPattern(), run_.DecimalCommaFlag,
+                         [&](double typed) { return freshPageHolds(box, pixelsOf(box, typed), onAFreshPage); });
 }
 
 void PageLayout::beginNewPage() {
@@ -224,11 +230,9 @@ BoxVerdict PageLayout::checkBox(SizeBox box, std::string_view text, FigureReach 
     if (*value == 0) return BoxVerdict::AcceptWithoutLayout;
     switch (box) {
     case SizeBox::Width:
-        return widthFitsThePage(pixelsOf(box, *value)) ? BoxVerdict::Accept : BoxVerdict::BeyondAnyPage;
+        return freshPageHolds(box, pixelsOf(box, *value), onAFreshPage) ? BoxVerdict::Accept : BoxVerdict::BeyondAnyPage;
     case SizeBox::Height:
-        if (!endsAboveTheFoot(topMarginCursorTwips(), pixelsOf(box, *value), onAFreshPage)) {
-            return BoxVerdict::BeyondAnyPage;
-        }
+        if (!freshPageHolds(box, pixelsOf(box, *value), onAFreshPage)) return BoxVerdict::BeyondAnyPage;
         break;
     case SizeBox::TopMargin:
     case SizeBox::BottomMargin: break;
@@ -243,9 +247,10 @@ void PageLayout::storeText(SizeBox box, std::string_view text) {
     textOf(shown_, box) = std::string(text);
 }
 
+std::string_view PageLayout::unitPattern() const { return unit_ == LengthUnit::PrinterPixel ? "####0" : "###0.0#"; }
+
 std::string PageLayout::formatForUnit(double value) const {
-    return formatNumber(value, unit_ == LengthUnit::PrinterPixel ? "####0" : "###0.0#",
-                        run_.DecimalCommaFlag);
+    return formatNumber(value, unitPattern(), run_.DecimalCommaFlag);
 }
 
 std::string PageLayout::maxWidthLabel() const { return "max " + formatForUnit(maxWidth_); }

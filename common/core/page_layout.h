@@ -90,7 +90,8 @@ public:
     // fresh page holds it. The sizes are those the boxes hold, as the next layout takes them.
     std::optional<SizeBox> nextFigureBeyondAnyPage(FigureReach onAFreshPage) const;
     // The largest width, or height with `onAFreshPage` about it, that a page holds, written for the
-    // unit (rounded down); none when no height fits at all.
+    // unit as its box takes it typed, the next number of the unit's pattern being refused; none
+    // when no height fits at all.
     std::optional<std::string> largestSizeText(SizeBox box, FigureReach onAFreshPage) const;
     // The next figure begins a new page, at its top margin as on a fresh sheet; the figures before
     // it stay on the pages before.
@@ -152,10 +153,14 @@ private:
     double footTwips() const;
     bool widthFitsThePage(std::int64_t widthPixels) const;
     bool endsAboveTheFoot(std::int64_t startTwips, std::int64_t heightPixels, FigureReach reach) const;
+    // Whether a fresh page holds a width, or a height with `reach` about it from the top margin.
+    bool freshPageHolds(SizeBox box, std::int64_t pixels, FigureReach reach) const;
     // A size in the unit as the layout makes it printer pixels.
     std::int64_t pixelsOf(SizeBox box, double value) const;
     void placeCursorAtTopMargin();
     void updateAvailableHeight();
+    // The number pattern of the unit's boxes.
+    std::string_view unitPattern() const;
     std::string formatForUnit(double value) const;
     bool readBox(SizeBox box, std::string_view text, double& value) const;
 

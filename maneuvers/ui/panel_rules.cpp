@@ -77,8 +77,12 @@ TextReading ReadMaxHeight(double typed, bool natural, double initialHeight, bool
     return {v, formatNumber(v, "#0.0##", dc)};
 }
 
+double DeltaVOfKmS(double kmS, double initialHeight) {
+    return kmS / kSurfaceCircularSpeedKmS * std::sqrt(1 + initialHeight);
+}
+
 TextReading ReadDeltaV(double typed, bool natural, double initialHeight, bool dc) {
-    const double dv = natural ? typed : typed / kSurfaceCircularSpeedKmS * std::sqrt(1 + initialHeight);
+    const double dv = natural ? typed : DeltaVOfKmS(typed, initialHeight);
     if (dv >= 10) return {dv, {}};
     if (natural) return {dv, formatNumber(dv * StationSpeedKmS(initialHeight), "#0.0###", dc) + " km/s"};
     return {dv, formatNumber(dv, "#0.0###", dc)};
@@ -119,10 +123,15 @@ Validation ValidateDeltaV(double value, bool natural, double initialHeight, bool
     const double unit = StationSpeedKmS(initialHeight);
     Validation v;
     double dv = value;
-    if (value > 1.0001) {
+    if (!DeltaVTaken(value)) {
+        // In km/s the end named is the largest of four decimals the box takes typed, 1.0001 station
+        // speeds rounded down, so that the next one past it is refused; the station's own speed
+        // would leave the speeds between the two taken past the end named.
+        const std::string highest = upperEndShown(kDeltaVHighest * unit, "0.0###", dc, [initialHeight](double typed) {
+            return DeltaVTaken(DeltaVOfKmS(typed, initialHeight));
+        });
         v.warning = Warning(natural ? std::string("Допустимые значения лежат в интервале от  0.0 до 1.0")
-                                    : "Допустимые значения лежат в интервале от 0.0 до " +
-                                          formatNumber(unit, "0.0###", dc) + " км/с",
+                                    : "Допустимые значения лежат в интервале от 0.0 до " + highest + " км/с",
                             "Начальная скорость:", dc);
         v.barPosition = 20000;
         dv = 1;

@@ -50,6 +50,11 @@ struct HeightReading {
 HeightReading ReadHeight(double typed, bool natural, double deltaV, bool decimalComma);
 // Never below h0.
 TextReading ReadMaxHeight(double typed, bool natural, double initialHeight, bool decimalComma);
+// A delta-v typed in km/s in station circular speeds at `initialHeight`.
+double DeltaVOfKmS(double kmS, double initialHeight);
+// The delta-v box takes up to a station circular speed, with a margin for the last digit typed.
+inline constexpr double kDeltaVHighest = 1.0001;
+inline bool DeltaVTaken(double deltaV) { return !(deltaV > kDeltaVHighest); }
 // The label is empty for 10 or more.
 TextReading ReadDeltaV(double typed, bool natural, double initialHeight, bool decimalComma);
 // The label only below 1; kilometres of the station's orbit radius (`initialHeight` for it).

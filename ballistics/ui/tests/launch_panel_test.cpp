@@ -255,6 +255,9 @@ TEST_P(SpeedLimitInKmS, IsTheLimitTheBoxTakes) {
     retype(PanelRow::Speed, c.named);
     EXPECT_TRUE(ctx_.scripted().calls().empty()) << "the end the message named was refused";
     EXPECT_LE(value(PanelRow::Speed), 2);
+    // And one unit of its last digit past it is refused, with real keys and Enter.
+    tessmoor::expectNamedBoundHolds(ctx_, panel().entry(PanelRow::Speed).box(),
+                                    {"Text_Velocity", c.refused, tessmoor::NamedEnd::upper});
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -197,6 +197,43 @@ TEST(UpperEndShown, IsTheLargestTextOfThePatternTheBoxTakes) {
     }
 }
 
+// A lower end named is one the box takes while the number one unit below it is refused, whether
+// the box takes its end itself (a distance not less than a radius) or only what exceeds it (a
+// speed above the least one).
+TEST(LowerEndShown, IsTheSmallestTextOfThePatternTheBoxTakes) {
+    struct Case {
+        const char* name;
+        double end;
+        bool endTaken;  // the box takes `end` itself, else only values above it
+        const char* pattern;
+        const char* point;  // the text with a decimal point
+    };
+    const Case cases[] = {
+        {"rounded down past the end, so up", 1.01740, false, "0.000", "1.018"},
+        {"rounded up already", 1.01681, false, "0.000", "1.017"},
+        {"written exactly but not exceeding", 1.5, false, "0.000", "1.501"},
+        {"written exactly and taken", 1.5, true, "0.000", "1.500"},
+        {"a radius rounded down, so up", 0.0123449, true, "0.0####", "0.01235"},
+        {"a radius as it is", 0.01234, true, "0.0####", "0.01234"},
+    };
+    for (const Case& c : cases) {
+        for (const bool comma : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (comma ? ", decimal comma" : ""));
+            const double end = c.end;
+            const bool endTaken = c.endTaken;
+            const auto takes = [end, endTaken](double typed) { return endTaken ? typed >= end : typed > end; };
+            const std::string text = lowerEndShown(c.end, c.pattern, comma, takes);
+            std::string expected = c.point;
+            if (comma) std::replace(expected.begin(), expected.end(), '.', ',');
+            EXPECT_EQ(text, expected);
+            const double named = *parseLocaleNumber(text, comma);
+            const int decimals = static_cast<int>(std::string(c.pattern).size() - std::string(c.pattern).find('.') - 1);
+            EXPECT_TRUE(takes(named));
+            EXPECT_FALSE(takes(named - std::pow(10.0, -decimals)));
+        }
+    }
+}
+
 // A range message names its ends as the box takes them typed: both with the locale's separator.
 TEST(NumbersInLocale, WritesEveryDecimalNumberOfAMessageWithTheLocaleSeparator) {
     struct Case {

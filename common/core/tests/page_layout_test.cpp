@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <utility>
@@ -184,10 +185,35 @@ TEST(PageLayoutNextFigure, TheLargestSizeIsRoundedDownToWhatTheBoxShows) {
     LoadedLayout p(720);
     // (15258 - 1140 - 2500) / 2 = 5809 pixels, 20.454 cm.
     EXPECT_EQ(p.layout.largestSizeText(SizeBox::Height, {1000, 1500}), "20.45");
-    EXPECT_EQ(p.layout.largestSizeText(SizeBox::Width, {}), "20.67");  // 5873 pixels: 20.679 cm
+    // 5873 pixels: 20.680 cm, which rounds to them.
+    EXPECT_EQ(p.layout.largestSizeText(SizeBox::Width, {}), "20.68");
     EXPECT_EQ(p.layout.largestSizeText(SizeBox::Height, {14200, 0}), std::nullopt);
     p.layout.setUnits(LengthUnit::PrinterPixel);
     EXPECT_EQ(p.layout.largestSizeText(SizeBox::Height, {1000, 1500}), "5809");
+}
+
+// The largest size named is taken typed and the next number of the unit's pattern is refused,
+// whether a step of the pattern is several printer pixels or less than one (0.01 cm at 96 dpi).
+TEST(PageLayoutNextFigure, TheLargestSizeNamedIsTakenAndTheNextNumberRefused) {
+    const FigureReach reach{1000, 1500};
+    for (const double dpi : {96.0, 300.0, 600.0, 720.0}) {
+        for (const LengthUnit unit : {LengthUnit::Centimetre, LengthUnit::Inch, LengthUnit::PrinterPixel}) {
+            for (const SizeBox box : {SizeBox::Width, SizeBox::Height}) {
+                SCOPED_TRACE(std::to_string(dpi) + " dpi, unit " + std::to_string(static_cast<int>(unit)) +
+                             (box == SizeBox::Width ? ", width" : ", height"));
+                LoadedLayout p(dpi);
+                p.layout.setUnits(unit);
+                const std::optional<std::string> largest = p.layout.largestSizeText(box, reach);
+                ASSERT_TRUE(largest.has_value());
+                const double step = unit == LengthUnit::PrinterPixel ? 1 : 0.01;
+                const double named = std::stod(*largest);
+                char next[32];
+                std::snprintf(next, sizeof next, unit == LengthUnit::PrinterPixel ? "%.0f" : "%.2f", named + step);
+                EXPECT_NE(p.layout.checkBox(box, *largest, reach), BoxVerdict::BeyondAnyPage) << *largest;
+                EXPECT_EQ(p.layout.checkBox(box, next, reach), BoxVerdict::BeyondAnyPage) << next;
+            }
+        }
+    }
 }
 
 // A size typed where it just fits can grow past the page when another unit rounds it: 5878

@@ -1,7 +1,8 @@
 #include "common/ui/print_dialog.h"
 
-#include "common/testing/help_key_checks.h"
 #include "common/testing/frame_buttons.h"
+#include "common/testing/help_key_checks.h"
+#include "common/testing/message_numbers_checks.h"
 #include "common/testing/named_child.h"
 #include "common/testing/patient_wait.h"
 #include "common/testing/print_dialog_comma_checks.h"
@@ -277,6 +278,9 @@ TEST_F(PrintDialogTest, ASizeNoPageHoldsIsRefusedAndTheLargestItNamesIsTaken) {
         typeAndLeave(name, largest, other);
         EXPECT_TRUE(ctx.scripted().calls().empty()) << "the largest size named was questioned";
         EXPECT_EQ(box(name)->text(), largest);
+        // And the next number past it is refused, typed with real keys and the box left.
+        tessmoor::expectNamedBoundHolds(ctx, *box(name), {name, "99", tessmoor::NamedEnd::upper},
+                                        [&] { box(other)->setFocus(Qt::TabFocusReason); });
     }
 }
 

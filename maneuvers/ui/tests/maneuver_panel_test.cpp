@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         PanelCase{"DeltaVAboveOne", true, "Text_Velocity", "1.2", "Допустимые значения лежат в интервале от  0.0 до 1.0",
                   "Начальная скорость:", "1.0", "Scroll_Velocity", 20000},
         PanelCase{"DeltaVAboveTheStationsSpeed", false, "Text_Velocity", "6",
-                  "Допустимые значения лежат в интервале от 0.0 до 5.5897 км/с", "Начальная скорость:", "5.58967911",
+                  "Допустимые значения лежат в интервале от 0.0 до 5.5902 км/с", "Начальная скорость:", "5.58967911",
                   "Scroll_Velocity", 20000},
         PanelCase{"Time150Periods", true, "Text_Time", "150",
                   "Допустимое время не должно превышать 100 периодов обращения.", "Время маневра", "100.0", nullptr, 0},
@@ -115,7 +115,7 @@ TEST_F(ManeuverWindowTest, RangeMessagesWriteTheirNumbersWithTheDecimalComma) {
         tessmoor::RefusedTyping typing;
     } cases[] = {
         // The station's speed at its first height of one radius, before a height is held.
-        {false, {"Text_Velocity", "6", "Допустимые значения лежат в интервале от 0,0 до 5,5897 км/с"}},
+        {false, {"Text_Velocity", "6", "Допустимые значения лежат в интервале от 0,0 до 5,5902 км/с"}},
         {false, {"Text_Height", "20", "Допустимые значения лежат в интервале от 63,7 до 31 850"}},
         {true, {"Text_Height", "7", "Допустимые значения лежат в интервале от 0,01 до 5,0"}},
         {true, {"Text_MaxHeight", "11", "Допустимые значения лежат в интервале от 0,01 до 10"}},
@@ -125,6 +125,33 @@ TEST_F(ManeuverWindowTest, RangeMessagesWriteTheirNumbersWithTheDecimalComma) {
     for (const auto& c : cases) {
         find<QRadioButton>(c.natural ? "Option_Natural" : "Option_SI")->click();
         tessmoor::expectMessageNamesNumbersWithTheComma(ctx_, *find<QLineEdit>(c.typing.box), c.typing);
+    }
+}
+
+// A message naming a bound the panel works out in the units shown keeps its word: the number named
+// is taken typed, and one unit of its last digit past it is refused. The impulse in km/s at the
+// heights of one radius and of 63.7 km (where the station's own speed, 7.8656 km/s, was named and
+// the box took up to 7.8665), and the atmosphere in whole kilometres.
+TEST_F(ManeuverWindowTest, ComputedBoundsNamedInMessagesHoldWhenTypedBack) {
+    for (const bool comma : {false, true}) {
+        SCOPED_TRACE(comma ? "decimal comma" : "point");
+        ctx_.setDecimalComma(comma);
+        start();
+        openPanel();
+        find<QRadioButton>("Option_SI")->click();
+        const tessmoor::NamedBoundTyping upper[] = {
+            {"Text_Velocity", "6", tessmoor::NamedEnd::upper},
+            {"Text_Atmosphere", "1300", tessmoor::NamedEnd::upper},
+        };
+        for (const tessmoor::NamedBoundTyping& c : upper)
+            tessmoor::expectNamedBoundHolds(ctx_, *find<QLineEdit>(c.box), c);
+        // A station at 0.01 radii, 63.7 km.
+        QLineEdit& height = *find<QLineEdit>("Text_Height");
+        height.selectAll();
+        QTest::keyClicks(&height, comma ? QStringLiteral("63,7") : QStringLiteral("63.7"));
+        QTest::keyClick(&height, Qt::Key_Return);
+        tessmoor::expectNamedBoundHolds(ctx_, *find<QLineEdit>("Text_Velocity"),
+                                        {"Text_Velocity", "8", tessmoor::NamedEnd::upper});
     }
 }
 

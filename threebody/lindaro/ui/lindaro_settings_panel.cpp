@@ -115,9 +115,11 @@ void LindaroSettingsPanel::ValidateDistanceInput() {
         return;
     }
     const double radius = aboutPlanet ? s.LightRadius : s.HeavyRadius;
-    if ((aboutPlanet || aboutStar) && d < radius) {
-        const QString shown = QString::fromStdString(
-            tessmoor::formatNumber(radius, texts_.radiusFormat.toStdString(), host_.context().decimalComma()));
+    const auto outsideTheBody = [radius](double distance) { return !(distance < radius); };
+    if ((aboutPlanet || aboutStar) && !outsideTheBody(d)) {
+        // The radius named is one the box takes typed, so that "не может быть меньше" holds of it.
+        const QString shown = QString::fromStdString(tessmoor::lowerEndShown(
+            radius, texts_.radiusFormat.toStdString(), host_.context().decimalComma(), outsideTheBody));
         entry.warn({(aboutPlanet ? texts_.nearPlanetText : texts_.nearStarText) + shown + texts_.nearBodyTail,
                     aboutPlanet ? texts_.nearPlanetTitle : texts_.nearStarTitle});
         ShowField(PanelField::Distance, radius, profile_.distanceFormat);

@@ -23,7 +23,7 @@ PanelCheck CheckPanel(double b, double r0, double v0) {
         check.correctedSpeed = run.EscapeSpeed - 0.01;
         return check;
     }
-    if (run.MinimumSpeed >= v0) {
+    if (!AboveMinimumSpeed(v0, run.MinimumSpeed)) {
         check.verdict = PanelVerdict::belowMinimum;
         check.correctedSpeed = run.MinimumSpeed + 0.01;
         return check;
@@ -54,7 +54,10 @@ std::string_view PanelMessage(PanelVerdict verdict) {
 }
 
 std::string BelowMinimumMessage(double minimumSpeed, bool decimalComma) {
-    const std::string v = tessmoor::formatNumber(minimumSpeed, "0.000", decimalComma);
+    // Only a speed above v_min passes (CheckPanel): the speed named is the least of the pattern's
+    // that does, so that the message's "превышающую" holds for every speed past it.
+    const std::string v = tessmoor::lowerEndShown(minimumSpeed, "0.000", decimalComma,
+                                                  [minimumSpeed](double typed) { return AboveMinimumSpeed(typed, minimumSpeed); });
     return "Если начальная скорость меньше значения " + v + ", спутник упадет на силовой центр. " +
            "Но на малых расстояниях до силового центра " +
            "принятая математическая модель не соответствует реальности. " +

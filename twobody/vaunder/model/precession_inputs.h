@@ -41,7 +41,11 @@ struct PanelCheck {
 
 PanelCheck CheckPanel(double b, double r0, double v0);
 
-// The messages of the checks; the speed-dependent one takes v_min.
+// Only a start speed above v_min keeps the satellite off the centre of force.
+inline bool AboveMinimumSpeed(double v0, double minimumSpeed) { return v0 > minimumSpeed; }
+
+// The messages of the checks; the speed-dependent one names v_min as the least speed of three
+// decimals above it.
 std::string_view PanelMessage(PanelVerdict verdict);
 std::string BelowMinimumMessage(double minimumSpeed, bool decimalComma);
 inline constexpr std::string_view kPanelTitle = "Ввод параметров";

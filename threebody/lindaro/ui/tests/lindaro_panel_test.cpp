@@ -169,6 +169,20 @@ TEST_F(StartedLindaro, DistanceMessageNamesTheRadiusTheDistanceIsHeldTo) {
     EXPECT_TRUE(ctx_.scripted().calls().empty()) << "the radius the message named was refused";
 }
 
+// The radius a distance is held to, named in its message, is one the distance box takes typed,
+// and the distance one unit of its last digit below it is refused, with either separator.
+TEST_F(StartedLindaro, TheRadiusNamedInTheDistanceMessageHoldsTypedBack) {
+    for (const bool comma : {false, true}) {
+        SCOPED_TRACE(comma ? "decimal comma" : "point");
+        program_.reset();
+        ctx_.setDecimalComma(comma);
+        startLindaro();
+        typeAndEnter("Text_PlanetRadius", comma ? QStringLiteral("0,0123449") : QStringLiteral("0.0123449"));
+        tessmoor::expectNamedBoundHolds(ctx_, box("Text_Distance"),
+                                        {"Text_Distance", comma ? "0,01" : "0.01", tessmoor::NamedEnd::lower});
+    }
+}
+
 TEST_F(StartedLindaro, DistanceMessageShowsTheRadiusWithTheLocalesSeparator) {
     program_.reset();
     ctx_.setDecimalComma(true);

@@ -100,11 +100,12 @@ INSTANTIATE_TEST_SUITE_P(
                       PanelCase{"FallsOnPlanet", -1, 8, 0.35, PanelVerdict::fallsOnPlanet, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// v_min = 1.01744 at b = 1, r0 = 2: the speed named is the least of three decimals above it.
 TEST(PanelMessages, BelowMinimumNamesTheSpeedTwice) {
     EXPECT_EQ(BelowMinimumMessage(CheckPanel(1, 2, 1).minimumSpeed, false),
-              "Если начальная скорость меньше значения 1.017, спутник упадет на силовой центр. Но на малых "
+              "Если начальная скорость меньше значения 1.018, спутник упадет на силовой центр. Но на малых "
               "расстояниях до силового центра принятая математическая модель не соответствует реальности. "
-              "Следует выбрать начальную скорость, превышающую значение 1.017.");
+              "Следует выбрать начальную скорость, превышающую значение 1.018.");
 }
 
 struct CommandLineCase {

@@ -11,6 +11,7 @@
 #include "common/ui/numeric_entry.h"
 #include "twobody/vaunder/model/precession_inputs.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -138,6 +139,49 @@ TEST_F(PrecessionWindowTest, TheSpeedsMessageNamesItsRangeWithTheDecimalComma) {
         {"Text_Velocity", "2", "Допустимые значения лежат в интервале от 0,35 до 1,35"});
 }
 
+// At b = 1, r0 = 2 the least speed is 1.01744: 1.0172 is refused, and the message names 1.018,
+// which Enter in the speed box takes, as it does 1.019, while 1.017 is refused. With b = 0.997
+// (least speed 1.01673) the message names 1.017 and 1.0172 is taken.
+class LeastSpeedMessage : public PrecessionWindowTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LeastSpeedMessage, NamesASpeedThePanelTakesAndRefusesTheOneBelow) {
+    const bool comma = GetParam();
+    ctx_.setDecimalComma(comma);
+    start();
+    find<QAction>("Mnu_Input")->trigger();
+    const auto local = [comma](const char* text) {
+        QString t = QString::fromUtf8(text);
+        return comma ? t.replace(QLatin1Char('.'), QLatin1Char(',')) : t;
+    };
+    type("Text_Oblat", QStringLiteral("1"));
+    type("Text_Distance", QStringLiteral("2"));
+    QLineEdit& speed = *find<QLineEdit>("Text_Velocity");
+    // Enter in the speed box runs the panel's checks; a speed they take closes the panel, which
+    // opens again for the next speed.
+    const auto enter = [&] {
+        QTest::keyClick(&speed, Qt::Key_Return);
+        if (!panelShown()) find<QAction>("Mnu_Input")->trigger();
+    };
+    const std::string refused = local("1.0172").toStdString();
+    tessmoor::expectNamedBoundHolds(ctx_, speed, {"Text_Velocity", refused.c_str(), tessmoor::NamedEnd::lower},
+                                    enter);
+
+    type("Text_Oblat", local("0.997"));
+    ctx_.scripted().answerEveryFurtherMessage(Answer::Cancel);
+    QApplication::setActiveWindow(speed.window());
+    speed.setFocus();
+    speed.selectAll();
+    QTest::keyClicks(&speed, local("1.0172"));
+    ctx_.scripted().clearCalls();
+    QTest::keyClick(&speed, Qt::Key_Return);
+    for (const tessmoor::DialogCall& call : ctx_.scripted().calls())
+        EXPECT_FALSE(call.text.startsWith(QString::fromUtf8("Если начальная скорость меньше"))) << call.text.toStdString();
+    ctx_.scripted().answerEveryFurtherMessage(std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Precession, LeastSpeedMessage, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? std::string("DecimalComma") : std::string("Point"); });
+
 struct OkCase {
     const char* name;
     const char* b;
@@ -188,9 +232,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         OkCase{"Defaults", "0.5", "8", "0.55", nullptr, {}, Answer::Ok, false, 0},
         OkCase{"BelowMinimumSpeed", "1", "2", "1",
-               "Если начальная скорость меньше значения 1.017, спутник упадет на силовой центр. Но на малых "
+               "Если начальная скорость меньше значения 1.018, спутник упадет на силовой центр. Но на малых "
                "расстояниях до силового центра принятая математическая модель не соответствует реальности. "
-               "Следует выбрать начальную скорость, превышающую значение 1.017.",
+               "Следует выбрать начальную скорость, превышающую значение 1.018.",
                tessmoor::Dialogs::Icon::Critical, Answer::Ok, true, 10274},
         OkCase{"OrbitTooLarge", "0", "20", "1.35",
                "При заданном значении начальной скорости орбита слишком велика для правильного отображения "
@@ -231,7 +275,7 @@ TEST_P(PanelPaths, TakeTheValuesOnlyThroughTheChecks) {
     ctx_.scripted().answerMessage(Answer::Ok);
     GetParam().take(window());
     ASSERT_EQ(ctx_.scripted().calls().size(), 2u);
-    EXPECT_TRUE(ctx_.scripted().calls()[1].text.startsWith(QString::fromUtf8("Если начальная скорость меньше значения 0.866")));
+    EXPECT_TRUE(ctx_.scripted().calls()[1].text.startsWith(QString::fromUtf8("Если начальная скорость меньше значения 0.867")));
     EXPECT_TRUE(panelShown());
     EXPECT_FALSE(window().running());
     EXPECT_EQ(window().panelDraft().startDistance, 2);

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <string>
@@ -94,7 +96,6 @@ void PageLayout::setUnits(LengthUnit unit) {
         pixelsPerUnitX_ = twipsPerUnit_ / metrics_.twipsPerPixelX;
         pixelsPerUnitY_ = twipsPerUnit_ / metrics_.twipsPerPixelY;
     }
-    maxWidth_ = static_cast<double>(metrics_.pageWidthTwips) / twipsPerUnit_;
     if (oldTwipsPerUnit != 0) {
         topMargin_ *= oldTwipsPerUnit / twipsPerUnit_;
         bottomMargin_ *= oldTwipsPerUnit / twipsPerUnit_;
@@ -111,7 +112,7 @@ void PageLayout::setUnits(LengthUnit unit) {
 }
 
 bool PageLayout::readBox(SizeBox box, std::string_view text, double& value) const {
-    const BoxVerdict verdict = checkBox(box, text, {});
+    const BoxVerdict verdict = checkBox(box, text, {}, {});
     if (verdict == BoxVerdict::NotANumber || verdict == BoxVerdict::NotPositive) return false;
     value = parseLocaleNumber(text, run_.DecimalCommaFlag).value_or(0);
     return true;
@@ -178,11 +179,6 @@ bool PageLayout::endsAboveTheFoot(std::int64_t startTwips, std::int64_t heightPi
     return end <= footTwips();
 }
 
-bool PageLayout::freshPageHolds(SizeBox box, std::int64_t pixels, FigureReach reach) const {
-    if (box == SizeBox::Width) return widthFitsThePage(pixels);
-    return endsAboveTheFoot(topMarginCursorTwips(), pixels, reach);
-}
-
 std::int64_t PageLayout::pixelsOf(SizeBox box, double value) const {
     return roundWide(value * (box == SizeBox::Width ? pixelsPerUnitX_ : pixelsPerUnitY_));
 }
@@ -203,18 +199,54 @@ std::optional<SizeBox> PageLayout::nextFigureBeyondAnyPage(FigureReach onAFreshP
     return std::nullopt;
 }
 
-std::optional<std::string> PageLayout::largestSizeText(SizeBox box, FigureReach onAFreshPage) const {
+std::int64_t PageLayout::nextStartTwips() const { return sheetFresh_ ? topMarginCursorTwips() : cursorTwips_; }
+
+std::int64_t PageLayout::largestPixels(SizeBox box, std::int64_t startTwips, FigureReach reach) const {
     const bool across = box == SizeBox::Width;
+    const auto fits = [&](std::int64_t pixels) {
+        return across ? widthFitsThePage(pixels) : endsAboveTheFoot(startTwips, pixels, reach);
+    };
     const double roomTwips =
         across ? static_cast<double>(metrics_.pageWidthTwips)
-               : footTwips() - static_cast<double>(topMarginCursorTwips() + onAFreshPage.aboveTwips + onAFreshPage.belowTwips);
-    const double pixels = std::floor(roomTwips / (across ? metrics_.twipsPerPixelX : metrics_.twipsPerPixelY));
+               : footTwips() - static_cast<double>(startTwips + reach.aboveTwips + reach.belowTwips);
+    std::int64_t pixels =
+        std::max<std::int64_t>(0, truncWide(std::floor(roomTwips / (across ? metrics_.twipsPerPixelX : metrics_.twipsPerPixelY))));
+    // The division's last bit decides nothing: the pixels are those the box's own test takes.
+    while (pixels > 0 && !fits(pixels)) --pixels;
+    while (fits(pixels + 1)) ++pixels;
+    return pixels;
+}
+
+std::optional<double> PageLayout::largestValue(SizeBox box, std::int64_t pixels) const {
     if (pixels < 1) return std::nullopt;
-    // A size typed is taken while it rounds to the pixels that fit, up to half a pixel past them;
-    // a step of the unit's boxes may be less than a pixel (0.01 cm at 300 dpi is 1.18 pixels).
-    const double units = (pixels + 0.5) / (across ? pixelsPerUnitX_ : pixelsPerUnitY_);
-    return upperEndShown(units, unitPattern(), run_.DecimalCommaFlag,
-                         [&](double typed) { return freshPageHolds(box, pixelsOf(box, typed), onAFreshPage); });
+    const double perUnit = box == SizeBox::Width ? pixelsPerUnitX_ : pixelsPerUnitY_;
+    // Hundredths of the unit as the boxes show them, fewer where six characters hold no more.
+    constexpr double kStepsPerUnit[] = {100, 10, 1};
+    for (std::size_t i = unit_ == LengthUnit::PrinterPixel ? 2 : 0; i < std::size(kStepsPerUnit); ++i) {
+        const double steps = kStepsPerUnit[i];
+        // A value is taken while it rounds to no more pixels than fit.
+        auto count = truncWide(std::floor((static_cast<double>(pixels) + 0.5) / perUnit * steps));
+        while (count > 0 && pixelsOf(box, static_cast<double>(count) / steps) > pixels) --count;
+        while (pixelsOf(box, static_cast<double>(count + 1) / steps) <= pixels) ++count;
+        if (count < 1) return std::nullopt;
+        const double value = static_cast<double>(count) / steps;
+        if (formatForUnit(value).size() <= static_cast<std::size_t>(kBoxCharacters)) return value;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> PageLayout::largestSizeText(SizeBox box, FigureReach onAFreshPage) const {
+    const std::optional<double> value =
+        largestValue(box, largestPixels(box, topMarginCursorTwips(), box == SizeBox::Width ? FigureReach{} : onAFreshPage));
+    if (!value) return std::nullopt;
+    return formatForUnit(*value);
+}
+
+std::optional<double> PageLayout::largestHeightWithoutQuestion(FigureReach onAFreshPage,
+                                                               FigureReach atTheCursor) const {
+    const std::int64_t pixels = std::min(largestPixels(SizeBox::Height, topMarginCursorTwips(), onAFreshPage),
+                                         largestPixels(SizeBox::Height, nextStartTwips(), atTheCursor));
+    return largestValue(SizeBox::Height, pixels);
 }
 
 void PageLayout::beginNewPage() {
@@ -223,39 +255,38 @@ void PageLayout::beginNewPage() {
     updateAvailableHeight();
 }
 
-BoxVerdict PageLayout::checkBox(SizeBox box, std::string_view text, FigureReach onAFreshPage) const {
+BoxVerdict PageLayout::checkBox(SizeBox box, std::string_view text, FigureReach onAFreshPage,
+                                FigureReach atTheCursor) const {
     const std::optional<double> value = parseLocaleNumber(text, run_.DecimalCommaFlag);
     if (!value || !std::isfinite(*value)) return BoxVerdict::NotANumber;
     if (*value < 0 || (*value == 0 && !isMargin(box))) return BoxVerdict::NotPositive;
-    if (*value == 0) return BoxVerdict::AcceptWithoutLayout;
+    if (*value == 0) return BoxVerdict::Accept;
     switch (box) {
     case SizeBox::Width:
-        return freshPageHolds(box, pixelsOf(box, *value), onAFreshPage) ? BoxVerdict::Accept : BoxVerdict::BeyondAnyPage;
-    case SizeBox::Height:
-        if (!freshPageHolds(box, pixelsOf(box, *value), onAFreshPage)) return BoxVerdict::BeyondAnyPage;
-        break;
+        return widthFitsThePage(pixelsOf(box, *value)) ? BoxVerdict::Accept : BoxVerdict::BeyondAnyPage;
+    case SizeBox::Height: {
+        const std::int64_t pixels = pixelsOf(box, *value);
+        if (!endsAboveTheFoot(topMarginCursorTwips(), pixels, onAFreshPage)) return BoxVerdict::BeyondAnyPage;
+        return endsAboveTheFoot(nextStartTwips(), pixels, atTheCursor) ? BoxVerdict::Accept : BoxVerdict::OverLimit;
+    }
     case SizeBox::TopMargin:
     case SizeBox::BottomMargin: break;
     }
     return *value > availableHeight_ ? BoxVerdict::OverLimit : BoxVerdict::Accept;
 }
 
-void PageLayout::storeText(SizeBox box, std::string_view text) {
-    double value = 0;
-    if (!readBox(box, text, value)) return;
-    textOf(accepted_, box) = std::string(text);
-    textOf(shown_, box) = std::string(text);
-}
-
-std::string_view PageLayout::unitPattern() const { return unit_ == LengthUnit::PrinterPixel ? "####0" : "###0.0#"; }
-
 std::string PageLayout::formatForUnit(double value) const {
-    return formatNumber(value, unitPattern(), run_.DecimalCommaFlag);
+    return formatNumber(value, unit_ == LengthUnit::PrinterPixel ? "####0" : "###0.0#",
+                        run_.DecimalCommaFlag);
 }
 
-std::string PageLayout::maxWidthLabel() const { return "max " + formatForUnit(maxWidth_); }
+std::string PageLayout::maxWidthLabel() const {
+    return "max " + largestSizeText(SizeBox::Width, {}).value_or(formatForUnit(0));
+}
 
-std::string PageLayout::maxHeightLabel() const { return "max " + formatForUnit(availableHeight_); }
+std::string PageLayout::maxHeightLabel(FigureReach onAFreshPage, FigureReach atTheCursor) const {
+    return "max " + formatForUnit(largestHeightWithoutQuestion(onAFreshPage, atTheCursor).value_or(0));
+}
 
 std::int32_t PageLayout::pageWidthPixels() const {
     return clampToInt32(truncWide(static_cast<double>(metrics_.pageWidthTwips) / metrics_.twipsPerPixelX));

@@ -48,7 +48,6 @@ inline const std::string& textOf(const SizeTexts& texts, SizeBox box) {
 // What a box's text means when the box is left.
 enum class BoxVerdict {
     Accept,              // a usable value: lay the figure out with it
-    AcceptWithoutLayout, // a margin of 0: kept, laid out with the next layout
     OverLimit,           // beyond the room left on this sheet: ask before accepting
     BeyondAnyPage,       // no page holds the figure whole: refused
     NotPositive,         // a size of 0 or less, or a negative margin
@@ -64,6 +63,9 @@ struct FigureReach {
 
 class PageLayout {
 public:
+    // A size box holds at most this many characters.
+    static constexpr int kBoxCharacters = 6;
+
     // The layout sets the figure box; the run's state gives the locale's decimal separator.
     PageLayout(PrintFigureBox& figure, const PrintRunState& run, const PrinterMetrics& metrics);
 
@@ -89,9 +91,9 @@ public:
     // `onAFreshPage` about it and begun at the top margin, beyond the bottom margin; none when a
     // fresh page holds it. The sizes are those the boxes hold, as the next layout takes them.
     std::optional<SizeBox> nextFigureBeyondAnyPage(FigureReach onAFreshPage) const;
-    // The largest width, or height with `onAFreshPage` about it, that a page holds, written for the
-    // unit as its box takes it typed, the next number of the unit's pattern being refused; none
-    // when no height fits at all.
+    // The largest width, or height with `onAFreshPage` about it, that a page holds: the largest
+    // value the box takes, written as the box shows it (on the unit's steps of 0.01, or whole
+    // pixels, as many as the box's six characters hold); none when no size fits at all.
     std::optional<std::string> largestSizeText(SizeBox box, FigureReach onAFreshPage) const;
     // The next figure begins a new page, at its top margin as on a fresh sheet; the figures before
     // it stay on the pages before.
@@ -101,18 +103,19 @@ public:
     // the boxes and lays out the next figure, whose box the first layout after the hold takes.
     void holdFigureBox(bool held) { held_ = held; }
 
-    // Whether the text typed into a box is accepted (the over-limit question aside). A height is
-    // judged with the figure's reach about its box on a fresh page.
-    BoxVerdict checkBox(SizeBox box, std::string_view text, FigureReach onAFreshPage) const;
-    // The box's text was accepted without a new layout (a margin of 0, or an over-limit value the
-    // user let stand): it becomes the box's last accepted text.
-    void storeText(SizeBox box, std::string_view text);
+    // Whether the text typed into a box is accepted (the over-limit question aside). A height no
+    // page holds, with `onAFreshPage` about it from the top margin, is refused; one that would end
+    // below the bottom margin of this sheet, with `atTheCursor` about it, asks first.
+    BoxVerdict checkBox(SizeBox box, std::string_view text, FigureReach onAFreshPage,
+                        FigureReach atTheCursor) const;
 
-    // What the four boxes and the two "max" labels show now.
+    // What the four boxes and the two "max" labels show now. A label names the largest value its
+    // box takes without a word: the page's width, and the height that ends, with what the figure
+    // brings about its box, above the bottom margin of this sheet ("0" when none does).
     const SizeTexts& boxTexts() const { return shown_; }
     const SizeTexts& lastAccepted() const { return accepted_; }
     std::string maxWidthLabel() const;
-    std::string maxHeightLabel() const;
+    std::string maxHeightLabel(FigureReach onAFreshPage, FigureReach atTheCursor) const;
 
     LengthUnit unit() const { return unit_; }
     bool sheetFresh() const { return sheetFresh_; }
@@ -153,14 +156,19 @@ private:
     double footTwips() const;
     bool widthFitsThePage(std::int64_t widthPixels) const;
     bool endsAboveTheFoot(std::int64_t startTwips, std::int64_t heightPixels, FigureReach reach) const;
-    // Whether a fresh page holds a width, or a height with `reach` about it from the top margin.
-    bool freshPageHolds(SizeBox box, std::int64_t pixels, FigureReach reach) const;
+    // Where the next figure begins: the top margin on a fresh sheet, else the cursor.
+    std::int64_t nextStartTwips() const;
+    // The most printer pixels a width, or a height begun at `startTwips` with `reach` about it,
+    // may have; 0 when not one fits.
+    std::int64_t largestPixels(SizeBox box, std::int64_t startTwips, FigureReach reach) const;
+    // The largest value the box can show whose size is at most `pixels`; none below one step.
+    std::optional<double> largestValue(SizeBox box, std::int64_t pixels) const;
+    // The height the height box takes without a word, in the unit; none when no height does.
+    std::optional<double> largestHeightWithoutQuestion(FigureReach onAFreshPage, FigureReach atTheCursor) const;
     // A size in the unit as the layout makes it printer pixels.
     std::int64_t pixelsOf(SizeBox box, double value) const;
     void placeCursorAtTopMargin();
     void updateAvailableHeight();
-    // The number pattern of the unit's boxes.
-    std::string_view unitPattern() const;
     std::string formatForUnit(double value) const;
     bool readBox(SizeBox box, std::string_view text, double& value) const;
 
@@ -171,7 +179,6 @@ private:
     double twipsPerUnit_ = 0;  // 0 until the first unit is set
     double pixelsPerUnitX_ = 0;
     double pixelsPerUnitY_ = 0;
-    double maxWidth_ = 0;
     double figWidthUnits_ = 0;
     double figHeightUnits_ = 0;
     double topMargin_ = 0;

@@ -15,6 +15,7 @@
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRectF>
 #include <QRegularExpression>
 #include <QTextEdit>
@@ -110,6 +111,63 @@ void expectTheFrameOnPageTwo(PrintDialog& dialog, const QString& pdf) {
     EXPECT_TRUE(sideFound(left + width, top + height / 2, -1, 0)) << "no right side of the figure's frame on page 2";
     EXPECT_TRUE(sideFound(left + width / 2, top, 0, 1)) << "no top side of the figure's frame on page 2";
     EXPECT_TRUE(sideFound(left + width / 2, top + height, 0, -1)) << "no bottom side of the figure's frame on page 2";
+}
+
+// The number a "max" label names, as it writes it.
+QString largestShownBy(PrintDialog& dialog, const char* labelName) {
+    return testing::requireChild<QLabel>(dialog, labelName).text().section(QLatin1Char(' '), 1, 1);
+}
+
+// A size as the dialog writes it, a hundredth of its unit larger (a pixel where it writes no
+// decimals), with the separator it writes.
+QString oneStepAbove(const QString& size) {
+    const bool comma = size.contains(QLatin1Char(','));
+    const double value = QString(size).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    const bool whole = !size.contains(QLatin1Char(',')) && !size.contains(QLatin1Char('.'));
+    QString above = whole ? QString::number(value + 1, 'f', 0) : QString::number(value + 0.01, 'f', 2);
+    if (comma) above.replace(QLatin1Char('.'), QLatin1Char(','));
+    return above;
+}
+
+double sizeValue(const QString& size) { return QString(size).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); }
+
+// The messages `dialogs` showed since `before`, one a line.
+QString messagesSince(const ScriptedDialogs& dialogs, std::size_t before) {
+    QString words;
+    for (std::size_t i = before; i < dialogs.calls().size(); ++i) words += dialogs.calls()[i].text + QLatin1Char('\n');
+    return words;
+}
+
+// The value the label beside `boxName` names is taken without a word; one step more is refused as
+// no page holding it, the refusal naming the label's value, and the box gets the value back.
+void expectTheLabelsValueTakenAndNoMore(PrintDialog& dialog, ScriptedDialogs& dialogs, const char* boxName,
+                                        const char* labelName) {
+    auto& box = testing::requireChild<QLineEdit>(dialog, boxName);
+    const QString largest = largestShownBy(dialog, labelName);
+    SCOPED_TRACE(QStringLiteral("%1 beside %2").arg(testing::requireChild<QLabel>(dialog, labelName).text(),
+                                                    QString::fromLatin1(boxName)).toStdString());
+    ASSERT_FALSE(largest.isEmpty());
+    std::size_t before = dialogs.calls().size();
+    dialogs.answerEveryFurtherMessage(Dialogs::Answer::Ok);
+    typeASize(dialog, boxName, largest.toLatin1().constData());
+    dialogs.answerEveryFurtherMessage(std::nullopt);
+    EXPECT_EQ(dialogs.calls().size(), before) << "the label's own value was not taken: "
+                                              << messagesSince(dialogs, before).toStdString();
+    EXPECT_EQ(box.text(), largest);
+
+    const QString above = oneStepAbove(largest);
+    before = dialogs.calls().size();
+    dialogs.answerEveryFurtherMessage(Dialogs::Answer::Ok);
+    typeASize(dialog, boxName, above.toLatin1().constData());
+    dialogs.answerEveryFurtherMessage(std::nullopt);
+    ASSERT_EQ(dialogs.calls().size(), before + 1) << above.toStdString() << ": "
+                                                  << messagesSince(dialogs, before).toStdString();
+    const DialogCall& refusal = dialogs.calls().back();
+    EXPECT_EQ(refusal.icon, Dialogs::Icon::Critical) << refusal.text.toStdString();
+    EXPECT_EQ(refusal.buttons, Dialogs::Buttons::Ok) << refusal.text.toStdString();
+    EXPECT_TRUE(refusal.text.contains(largest + QLatin1Char('.')))
+        << above.toStdString() << " refused, not naming " << largest.toStdString() << ": " << refusal.text.toStdString();
+    EXPECT_EQ(box.text(), largest);
 }
 
 }  // namespace
@@ -237,15 +295,67 @@ void expectAFigureWhoseCaptionWouldPassTheFootBeginsTheNextPage(PrintDialog& dia
     // as tall as the room the dialog shows left, so only its caption would pass the foot.
     tickABox(testing::requireChild<QCheckBox>(dialog, "Check_Header"), false);
     if (auto* legend = dialog.findChild<QCheckBox*>(QStringLiteral("Check_Legend"))) tickABox(*legend, false);
-    const QString roomLeft =
-        testing::requireChild<QLabel>(dialog, "Label_maxY").text().section(QLatin1Char(' '), 1, 1);
+    const QString roomLeft = largestShownBy(dialog, "Label_maxY");
     ASSERT_FALSE(roomLeft.isEmpty());
-    const std::size_t before = dialogs.calls().size();
+    std::size_t before = dialogs.calls().size();
     typeASize(dialog, "Text_Height", roomLeft.toLatin1().constData());
     ASSERT_EQ(dialogs.calls().size(), before) << "a height within the room left was questioned";
+    // A step more and the box still fits the room, but not the caption below it: the height asks
+    // whether to go on (Yes).
+    before = dialogs.calls().size();
+    dialogs.answerMessage(Dialogs::Answer::Yes);
+    typeASize(dialog, "Text_Height", oneStepAbove(roomLeft).toLatin1().constData());
+    ASSERT_EQ(dialogs.pendingAnswers(), 0u) << "a height past the room left was not questioned";
+    EXPECT_EQ(dialogs.calls()[before].buttons, Dialogs::Buttons::YesNoCancel) << dialogs.calls()[before].text.toStdString();
     printAFigure();
     if (::testing::Test::HasFatalFailure()) return;
     sendAndExpectAFigureOnEachPage(dialog, pdf, firstWord, footPoints);
+}
+
+
+void expectEachMaxLabelNamesTheLargestSizeItsBoxTakes(PrintDialog& dialog, ScriptedDialogs& dialogs,
+                                                       const QString& pdf, const std::function<void()>& printAFigure) {
+    const QString firstWord = captionFirstWord(dialog);
+    ASSERT_FALSE(firstWord.isEmpty());
+    if (auto* values = dialog.findChild<QCheckBox*>(QStringLiteral("Check_Values"))) tickABox(*values);
+    ASSERT_NO_FATAL_FAILURE(expectTheLabelsValueTakenAndNoMore(dialog, dialogs, "Text_Width", "Label_maxX"));
+    ASSERT_NO_FATAL_FAILURE(expectTheLabelsValueTakenAndNoMore(dialog, dialogs, "Text_Height", "Label_maxY"));
+
+    // No bottom margin: the label follows at once, and the taller figure it names is taken.
+    const double tallestWithTheMargin = sizeValue(largestShownBy(dialog, "Label_maxY"));
+    const std::size_t before = dialogs.calls().size();
+    typeASize(dialog, "Text_MarginB", "0");
+    EXPECT_EQ(dialogs.calls().size(), before) << messagesSince(dialogs, before).toStdString();
+    EXPECT_GT(sizeValue(largestShownBy(dialog, "Label_maxY")), tallestWithTheMargin);
+    ASSERT_NO_FATAL_FAILURE(expectTheLabelsValueTakenAndNoMore(dialog, dialogs, "Text_Height", "Label_maxY"));
+
+    // Another unit and back: the labels follow it.
+    auto& inches = testing::requireChild<QRadioButton>(dialog, "Option_inch");
+    clickMouse(inches, Qt::LeftButton);
+    ASSERT_TRUE(inches.isChecked());
+    ASSERT_NO_FATAL_FAILURE(expectTheLabelsValueTakenAndNoMore(dialog, dialogs, "Text_Height", "Label_maxY"));
+    ASSERT_NO_FATAL_FAILURE(expectTheLabelsValueTakenAndNoMore(dialog, dialogs, "Text_Width", "Label_maxX"));
+    clickMouse(testing::requireChild<QRadioButton>(dialog, "Option_cm"), Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(expectTheLabelsValueTakenAndNoMore(dialog, dialogs, "Text_Height", "Label_maxY"));
+
+    // The tallest figure printed and sent is read back whole on the one page, down to its foot.
+    const double footPoints = bottomMarginLinePoints(dialog);
+    // After it the sheet has no room for another figure, which the dialog may say.
+    dialogs.answerEveryFurtherMessage(Dialogs::Answer::Ok);
+    printAFigure();
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_FALSE(dialog.hostState().PrintActive) << "the figure is not finished";
+    clickMouse(testing::requireChild<QPushButton>(dialog, "Command_Eject"), Qt::LeftButton);
+    dialogs.answerEveryFurtherMessage(std::nullopt);
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    int captions = 0;
+    constexpr double kSlackPoints = 1;
+    for (const testing::PdfWord& w : testing::PdfWordsOf(pdf)) {
+        EXPECT_EQ(w.page, 1) << "\"" << w.text.toStdString() << "\" on page " << w.page;
+        EXPECT_LE(w.yMax, footPoints + kSlackPoints) << "\"" << w.text.toStdString() << "\" ends below the page";
+        if (w.text == firstWord) ++captions;
+    }
+    EXPECT_EQ(captions, 1) << "the figure's caption";
 }
 
 }  // namespace tessmoor

@@ -73,13 +73,35 @@ void expectAFigureWithNoRoomLeftBeginsTheNextPage(PrintDialog& dialog, ScriptedD
 // The check that a figure whose box fits the room left on the sheet, but not its caption or values
 // line, begins the next page: the teacher prints a figure 8 cm high with its values line where the
 // dialog has one, comes back, unticks the header and the legend, and types as the next height the
-// room the dialog shows left ("max ..."), which it takes without a question; the second figure is
-// printed and the sheet sent. Read back, every word stands above the bottom margin, one caption on
+// room the dialog shows left ("max ..."), which it takes without a question, then a hundredth of a
+// centimetre more, which asks whether to go on (Yes); the second figure is printed and the sheet
+// sent. Read back, every word stands above the bottom margin, one caption on
 // the first page and the second figure's caption, whole, on the second. Same arguments as
 // expectAFigureWithNoRoomLeftBeginsTheNextPage.
 void expectAFigureWhoseCaptionWouldPassTheFootBeginsTheNextPage(PrintDialog& dialog, ScriptedDialogs& dialogs,
                                                                const QString& pdf,
                                                                const std::function<void()>& printAFigure,
                                                                const std::function<void()>& backToTheDialog);
+
+// The check that each "max" label beside the size boxes names the largest value its box takes,
+// from the margins, the unit and what the figure brings about its box (header, legend, caption,
+// values line) as the dialog shows them: on a fresh sheet, with the values line ticked where the
+// dialog has one, the width's and the height's label values are taken without a word, and a
+// hundredth more is refused as no page holding it, in words naming the label's value; a bottom
+// margin of 0 is taken without a word and the height label grows at once, its value taken and a
+// hundredth more refused; so in inches, and back in centimetres. That tallest figure is printed
+// and the sheet sent: read back, every word stands on the one page, above its foot, the caption
+// among them.
+//
+//   TEST_F(MyPrintTest, EachMaxLabelNamesTheLargestSizeItsBoxTakes) {
+//       tessmoor::expectEachMaxLabelNamesTheLargestSizeItsBoxTakes(*dialog, ctx.scripted(), pdf, [&] {
+//           ...Начать, the run, the end of the figure...
+//       });
+//   }
+//
+// `dialog` is shown and idle on a fresh sheet, loaded with a PDF printer writing `pdf`, its sizes in
+// centimetres written with a decimal point.
+void expectEachMaxLabelNamesTheLargestSizeItsBoxTakes(PrintDialog& dialog, ScriptedDialogs& dialogs,
+                                                       const QString& pdf, const std::function<void()>& printAFigure);
 
 }  // namespace tessmoor

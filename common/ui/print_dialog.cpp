@@ -292,9 +292,24 @@ void PrintDialog::showLayout() {
         const QString text = utf8(layout_->boxTexts()[i]);
         if (sizeEntries_[i]->text() != text || sizeEntries_[i]->lastValidText() != text) sizeEntries_[i]->setText(text);
     }
-    labelMaxX_->setText(utf8(layout_->maxWidthLabel()));
-    labelMaxY_->setText(utf8(layout_->maxHeightLabel()));
+    showLargestSizes();
     setMarginBoxEnabled(layout_->sheetFresh());
+}
+
+void PrintDialog::showLargestSizes() {
+    if (!loaded_ || !layout_) return;
+    const NextFigureReaches reaches = nextFigureReaches();
+    labelMaxX_->setText(utf8(layout_->maxWidthLabel()));
+    labelMaxY_->setText(utf8(layout_->maxHeightLabel(reaches.onAFreshPage, reaches.atTheCursor)));
+}
+
+void PrintDialog::followTheLargestSizes() {
+    const auto show = [this] { showLargestSizes(); };
+    for (QCheckBox* check : {checkHeader_, checkCaption_, checkLegend_, checkValues_, checkFrame_})
+        if (check) connect(check, &QCheckBox::toggled, this, show);
+    for (QTextEdit* text : {textHeader_, textCaption_}) connect(text, &QTextEdit::textChanged, this, show);
+    connect(spinThickness_, &SpinButton::upClicked, this, show);
+    connect(spinThickness_, &SpinButton::downClicked, this, show);
 }
 
 void PrintDialog::layoutFigure() {
@@ -328,10 +343,19 @@ void PrintDialog::beginNewPageUnlessTheFigureFits() {
     layout_->beginNewPage();
 }
 
-FigureReach PrintDialog::nextFigureReach(bool freshPage) {
+std::int64_t PrintDialog::twipsAboveTheNextBox(bool freshPage) const {
     std::optional<std::string> header;
     if (checkHeader_->isChecked()) header = textHeader_->toPlainText().toStdString();
-    return {PageComposer::headTwips(header, legendAboveTheBox(), freshPage), twipsBelowTheNextBox()};
+    return PageComposer::headTwips(header, legendAboveTheBox(), freshPage);
+}
+
+FigureReach PrintDialog::nextFigureReach(bool freshPage) {
+    return {twipsAboveTheNextBox(freshPage), twipsBelowTheNextBox()};
+}
+
+PrintDialog::NextFigureReaches PrintDialog::nextFigureReaches() {
+    const std::int64_t below = twipsBelowTheNextBox();
+    return {{twipsAboveTheNextBox(true), below}, {twipsAboveTheNextBox(layout_->sheetFresh()), below}};
 }
 
 // The figure's end is composed as its finish will compose it, with the texts and ticks the dialog
@@ -403,20 +427,16 @@ void PrintDialog::validateBox(SizeBox box, NumericEntry& entry) {
         entry.returnFocus();
     };
     // Only a height's room on a page depends on what the figure brings about its box.
-    const FigureReach reach = box == SizeBox::Height ? nextFigureReach(true) : FigureReach{};
-    switch (layout_->checkBox(box, text.toStdString(), reach)) {
+    const NextFigureReaches reaches = box == SizeBox::Height ? nextFigureReaches() : NextFigureReaches{};
+    switch (layout_->checkBox(box, text.toStdString(), reaches.onAFreshPage, reaches.atTheCursor)) {
     case BoxVerdict::BeyondAnyPage:
-        refuse(beyondAnyPageMessage(box, reach));
+        refuse(beyondAnyPageMessage(box, reaches.onAFreshPage));
         return;
     case BoxVerdict::NotANumber:
         refuse(config_.notANumberText);
         return;
     case BoxVerdict::NotPositive:
         refuse(config_.notPositiveText);
-        return;
-    case BoxVerdict::AcceptWithoutLayout:
-        layout_->storeText(box, text.toStdString());
-        entry.setText(text);
         return;
     case BoxVerdict::OverLimit: {
         const Dialogs::Answer answer = entry.ask(EntryMessage{config_.noSpaceOnSheetText, config_.boxesTitle},

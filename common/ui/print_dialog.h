@@ -267,6 +267,19 @@ private:
     void beginNewPageUnlessTheFigureFits();
     // How far the next figure reaches above and below its box, on a fresh page or a used one.
     FigureReach nextFigureReach(bool freshPage);
+    // What the next figure brings about its box begun on a fresh page and begun where it would now.
+    struct NextFigureReaches {
+        FigureReach onAFreshPage;
+        FigureReach atTheCursor;
+    };
+    NextFigureReaches nextFigureReaches();
+    // The "max" labels: the largest sizes the boxes take, from the margins, the sheet and what the
+    // figure brings about its box as the dialog shows them now.
+    void showLargestSizes();
+    // Every control that changes what the figure brings about its box rewrites the labels.
+    void followTheLargestSizes();
+    // How far a header and a legend above the box move the next figure's box down.
+    std::int64_t twipsAboveTheNextBox(bool freshPage) const;
     // The finish of the next figure rehearsed on a sheet of its own: how far below its box it ends.
     std::int64_t twipsBelowTheNextBox();
     // Start of a figure that no page holds whole: refused with the box's message, at the box.

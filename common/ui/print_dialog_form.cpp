@@ -191,7 +191,7 @@ void PrintDialog::connectControls() {
     }
     for (int i = 0; i < 4; ++i) {
         NumericEntryConfig entry;
-        entry.maxLength = 6;
+        entry.maxLength = PageLayout::kBoxCharacters;
         entry.firstDigitReplaces = true;
         entry.secondSeparatorWarning =
             EntryMessage{QStringLiteral("The decimal delimiter already present!"), QStringLiteral("Warning!")};
@@ -219,6 +219,7 @@ void PrintDialog::connectControls() {
     }
     connect(spinThickness_, &SpinButton::upClicked, this, [this] { spinUp(); });
     connect(spinThickness_, &SpinButton::downClicked, this, [this] { spinDown(); });
+    followTheLargestSizes();
     connect(commandPrinter_, &QPushButton::clicked, this, [this] { choosePrinter(); });
     // Start runs the host's figure from the program's values: a box being edited in any of its
     // windows (an input panel left open) is checked first, and its warning stops Start there.

@@ -473,6 +473,11 @@ TEST_F(VarnokPrintTest, AFigureWhoseCaptionWouldPassTheFootBeginsTheNextPage) {
         [this] { window().printing().ShowPrintDialog(); });
 }
 
+TEST_F(VarnokPrintTest, EachMaxLabelNamesTheLargestSizeItsBoxTakes) {
+    tessmoor::expectEachMaxLabelNamesTheLargestSizeItsBoxTakes(*dialog, ctx_.scripted(), pdfPath,
+                                                               [this] { printAFigure(); });
+}
+
 TEST_F(VarnokPrintTest, TabWalksThePrintDialogAndLeavesItsTextBoxes) {
     tessmoor::expectTabWalksThePrintDialog(
         *dialog, pdfPath, [this] { printAFigure(); }, [this] { window().printing().ShowPrintDialog(); });

@@ -44,8 +44,9 @@ TEST(PageLayoutLoad, BoxesShowTheDefaultsAndTheFigureIsLaidOutFromThem) {
     EXPECT_EQ(p.host.PrintFigLeft, 1232);  // round((11746 - 6816) / 2) = 2465 twips, 1232.5 dropped to 1232
     EXPECT_EQ(p.layout.cursorTwips(), 1140);  // 2.5 x 568 - 280
     EXPECT_EQ(p.host.PrintFigTop, 570);
-    EXPECT_EQ(p.layout.maxHeightLabel(), "max 24.5");  // (16678 - 1140) div 568 = 27, less 2.5
-    EXPECT_EQ(p.layout.maxWidthLabel(), "max 20.68");
+    // (16678 - 1420 - 1140) / 2 = 7059 pixels: 24.85 cm is 7057, 24.86 cm 7060.
+    EXPECT_EQ(p.layout.maxHeightLabel({}, {}), "max 24.85");
+    EXPECT_EQ(p.layout.maxWidthLabel(), "max 20.68");  // 5873.12 pixels, rounded to the page's 5873
 }
 
 // At 600 dpi a printer pixel is 2.4 twips; a rounded 2 would make everything 20 % larger.
@@ -61,7 +62,7 @@ TEST(PageLayoutLoad, TwipsPerPixelIsTheRealValueAt600Dpi) {
 TEST(PageLayoutLoad, DecimalCommaLocaleWritesCommas) {
     LoadedLayout p(720, true);
     EXPECT_EQ(p.layout.boxTexts(), (SizeTexts{"12,0", "10,0", "2,5", "2,5"}));
-    EXPECT_EQ(p.layout.maxHeightLabel(), "max 24,5");
+    EXPECT_EQ(p.layout.maxHeightLabel({}, {}), "max 24,85");
 }
 
 struct UnitCase {
@@ -87,8 +88,8 @@ TEST_P(PageLayoutUnits, SwitchingFromCentimetresRewritesBoxesAndLabels) {
 
 INSTANTIATE_TEST_SUITE_P(
     Units, PageLayoutUnits,
-    ::testing::Values(UnitCase{"inch", LengthUnit::Inch, {"4.73", "3.94", "0.99", "0.99"}, "max 8.16"},
-                      UnitCase{"point", LengthUnit::Point, {"340.8", "284.0", "71.0", "71.0"}, "max 587.3"},
+    ::testing::Values(UnitCase{"inch", LengthUnit::Inch, {"4.73", "3.94", "0.99", "0.99"}, "max 8.15"},
+                      UnitCase{"point", LengthUnit::Point, {"340.8", "284.0", "71.0", "71.0"}, "max 587.34"},
                       UnitCase{"pixel", LengthUnit::PrinterPixel, {"3408", "2840", "710", "710"}, "max 5873"}),
     [](const auto& info) { return info.param.name; });
 
@@ -124,7 +125,7 @@ TEST(PageLayoutFigure, NoRoomLeftIsReportedWhenTheCursorPassesTheBottomMargin) {
     SizeTexts typed = p.layout.boxTexts();
     typed[2] = "27.5";  // 15620 - 280 twips: (16678 - 15340) div 568 = 2, less 2.5
     EXPECT_TRUE(p.layout.layoutFigure(typed));
-    EXPECT_EQ(p.layout.maxHeightLabel(), "max -0.5");
+    EXPECT_EQ(p.layout.maxHeightLabel({}, {}), "max 0.0");
 }
 
 TEST(PageLayoutFigure, OnAUsedSheetTheTopMarginNoLongerMovesTheCursor) {
@@ -185,8 +186,7 @@ TEST(PageLayoutNextFigure, TheLargestSizeIsRoundedDownToWhatTheBoxShows) {
     LoadedLayout p(720);
     // (15258 - 1140 - 2500) / 2 = 5809 pixels, 20.454 cm.
     EXPECT_EQ(p.layout.largestSizeText(SizeBox::Height, {1000, 1500}), "20.45");
-    // 5873 pixels: 20.680 cm, which rounds to them.
-    EXPECT_EQ(p.layout.largestSizeText(SizeBox::Width, {}), "20.68");
+    EXPECT_EQ(p.layout.largestSizeText(SizeBox::Width, {}), "20.68");  // 5873 pixels: 20.68 cm rounds to them
     EXPECT_EQ(p.layout.largestSizeText(SizeBox::Height, {14200, 0}), std::nullopt);
     p.layout.setUnits(LengthUnit::PrinterPixel);
     EXPECT_EQ(p.layout.largestSizeText(SizeBox::Height, {1000, 1500}), "5809");
@@ -243,7 +243,7 @@ TEST(PageLayoutFigure, ANewPageStartsAtTheTopMarginLikeAFreshSheet) {
     EXPECT_TRUE(p.layout.sheetFresh());
     EXPECT_EQ(p.layout.cursorTwips(), 1140);
     EXPECT_EQ(p.host.PrintFigTop, 570);
-    EXPECT_EQ(p.layout.maxHeightLabel(), "max 24.5");
+    EXPECT_EQ(p.layout.maxHeightLabel({}, {}), "max 24.85");
 }
 
 TEST(PageLayoutCursor, HeaderMovesFromTheFirstCursorByAThousandTwips) {
@@ -296,7 +296,7 @@ class PageLayoutVerdicts : public ::testing::TestWithParam<VerdictCase> {};
 TEST_P(PageLayoutVerdicts, LeavingABoxJudgesItsText) {
     const VerdictCase& c = GetParam();
     LoadedLayout p(720);  // page 20.68 cm wide, 24.5 cm of room, a fresh page's figure ending by 15258 twips
-    EXPECT_EQ(p.layout.checkBox(c.box, c.text, c.reach), c.verdict);
+    EXPECT_EQ(p.layout.checkBox(c.box, c.text, c.reach, c.reach), c.verdict);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -305,18 +305,102 @@ INSTANTIATE_TEST_SUITE_P(
                       VerdictCase{"widthBeyondPage", SizeBox::Width, "20.7", BoxVerdict::BeyondAnyPage},
                       VerdictCase{"widthZero", SizeBox::Width, "0", BoxVerdict::NotPositive},
                       VerdictCase{"widthEmpty", SizeBox::Width, "", BoxVerdict::NotANumber},
-                      VerdictCase{"heightWithin", SizeBox::Height, "24.5", BoxVerdict::Accept},
-                      // 1140 + 6986 x 2 twips: a fresh page holds it, though the room is 24.5.
-                      VerdictCase{"heightBeyondRoom", SizeBox::Height, "24.6", BoxVerdict::OverLimit},
-                      VerdictCase{"heightBeyondAnyPage", SizeBox::Height, "25", BoxVerdict::BeyondAnyPage},
+                      VerdictCase{"heightWithin", SizeBox::Height, "24.85", BoxVerdict::Accept},
+                      VerdictCase{"heightBeyondAnyPage", SizeBox::Height, "24.86", BoxVerdict::BeyondAnyPage},
                       // 1140 + 13632 + 1000 twips: its caption would end below the margin.
                       VerdictCase{"heightWhoseCaptionNoPageHolds", SizeBox::Height, "24", BoxVerdict::BeyondAnyPage,
                                   {0, 1000}},
                       VerdictCase{"heightComma", SizeBox::Height, "1,5", BoxVerdict::NotANumber},
-                      VerdictCase{"topMarginZero", SizeBox::TopMargin, "0", BoxVerdict::AcceptWithoutLayout},
+                      VerdictCase{"topMarginZero", SizeBox::TopMargin, "0", BoxVerdict::Accept},
                       VerdictCase{"bottomMarginBeyondRoom", SizeBox::BottomMargin, "30", BoxVerdict::OverLimit},
                       VerdictCase{"marginLetters", SizeBox::BottomMargin, "x", BoxVerdict::NotANumber}),
     [](const auto& info) { return info.param.name; });
+
+// The number after "max " one step of the box further: a hundredth of the unit where the box
+// holds it, else a tenth; a pixel.
+std::string oneStepAbove(std::string text, LengthUnit unit, bool decimalComma) {
+    std::replace(text.begin(), text.end(), ',', '.');
+    const double value = std::stod(text);
+    char written[32];
+    if (unit == LengthUnit::PrinterPixel) {
+        std::snprintf(written, sizeof written, "%.0f", value + 1);
+    } else {
+        std::snprintf(written, sizeof written, "%.2f", value + 0.01);
+        if (std::string(written).size() > 6) std::snprintf(written, sizeof written, "%.1f", value + 0.1);
+    }
+    std::string above = written;
+    if (decimalComma) std::replace(above.begin(), above.end(), '.', ',');
+    return above;
+}
+
+struct LargestCase {
+    std::string name;
+    PrinterMetrics metrics;
+    LengthUnit unit;
+    bool decimalComma;
+    FigureReach reach;  // what the figure brings about its box
+};
+
+class PageLayoutLargestSizes : public ::testing::TestWithParam<LargestCase> {};
+
+// On a fresh sheet each "max" label names the value its box takes, one step more is refused as no
+// page holding it, and the refusal names the label's value.
+TEST_P(PageLayoutLargestSizes, EachLabelNamesTheLargestValueItsBoxTakes) {
+    const LargestCase& c = GetParam();
+    PrintHostState host;
+    host.DecimalCommaFlag = c.decimalComma;
+    PageLayout layout(host, host, c.metrics);
+    layout.load(12, 10, 2.5, 2.5);
+    layout.setUnits(c.unit);
+    for (const SizeBox box : {SizeBox::Width, SizeBox::Height}) {
+        const std::string label = box == SizeBox::Width ? layout.maxWidthLabel() : layout.maxHeightLabel(c.reach, c.reach);
+        SCOPED_TRACE(label);
+        ASSERT_EQ(label.rfind("max ", 0), 0u);
+        const std::string largest = label.substr(4);
+        EXPECT_LE(largest.size(), 6u) << "the box cannot hold it";
+        EXPECT_EQ(layout.checkBox(box, largest, c.reach, c.reach), BoxVerdict::Accept);
+        const std::string above = oneStepAbove(largest, c.unit, c.decimalComma);
+        EXPECT_EQ(layout.checkBox(box, above, c.reach, c.reach), BoxVerdict::BeyondAnyPage) << above;
+        EXPECT_EQ(layout.largestSizeText(box, c.reach), largest);
+    }
+}
+
+PrinterMetrics a3At(double dpi) {
+    PrinterMetrics m = a4At(dpi);
+    m.pageWidthTwips = 16838 - 160;
+    m.pageHeightTwips = 23811 - 160;
+    return m;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, PageLayoutLargestSizes,
+    ::testing::Values(LargestCase{"centimetres", a4At(720), LengthUnit::Centimetre, false, {}},
+                      LargestCase{"centimetresWithCaptionAndComma", a4At(600), LengthUnit::Centimetre, true, {1000, 1500}},
+                      LargestCase{"inches", a4At(600), LengthUnit::Inch, false, {400, 1300}},
+                      LargestCase{"points", a4At(720), LengthUnit::Point, false, {1000, 1500}},
+                      // 1130 points and more: six characters hold a tenth at most.
+                      LargestCase{"pointsOnA3", a3At(600), LengthUnit::Point, false, {1000, 1500}},
+                      LargestCase{"pixels", a4At(600), LengthUnit::PrinterPixel, false, {1000, 1500}}),
+    [](const auto& info) { return info.param.name; });
+
+// Below a first figure the height label names the room left, the figure's header, legend, caption
+// and values line included: that height is taken, one more asks, and one past what a fresh page
+// holds is refused.
+TEST(PageLayoutLargestSizes, OnAUsedSheetTheHeightLabelNamesTheRoomLeft) {
+    LoadedLayout p(720);
+    p.layout.setSheetFresh(false);
+    p.layout.moveCursorTwips(6000);  // 7140 twips
+    const FigureReach fresh{1000, 1500};
+    const FigureReach here{1400, 1500};
+    // (15258 - 7140 - 2900) / 2 = 2609 pixels: 9.18 cm is 2607, 9.19 cm 2610.
+    EXPECT_EQ(p.layout.maxHeightLabel(fresh, here), "max 9.18");
+    EXPECT_EQ(p.layout.checkBox(SizeBox::Height, "9.18", fresh, here), BoxVerdict::Accept);
+    EXPECT_EQ(p.layout.checkBox(SizeBox::Height, "9.19", fresh, here), BoxVerdict::OverLimit);
+    EXPECT_EQ(p.layout.checkBox(SizeBox::Height, "20.45", fresh, here), BoxVerdict::OverLimit);
+    EXPECT_EQ(p.layout.checkBox(SizeBox::Height, "20.46", fresh, here), BoxVerdict::BeyondAnyPage);
+    p.layout.moveCursorTwips(9000);  // no room at all
+    EXPECT_EQ(p.layout.maxHeightLabel(fresh, here), "max 0.0");
+}
 
 TEST(PageLayoutSheet, PositionRestoredAfterARemovedFigure) {
     LoadedLayout p(720);

@@ -129,5 +129,9 @@ TEST_F(PrintDialogPdfTest, AFigureWhoseCaptionWouldPassTheFootBeginsTheNextPage)
         [this] { replayAFigure(); }, [] {});
 }
 
+TEST_F(PrintDialogPdfTest, EachMaxLabelNamesTheLargestSizeItsBoxTakes) {
+    expectEachMaxLabelNamesTheLargestSizeItsBoxTakes(*dialog, ctx.scripted(), pdfPath, [this] { replayAFigure(); });
+}
+
 }  // namespace
 }  // namespace tessmoor

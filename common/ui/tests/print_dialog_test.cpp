@@ -301,7 +301,8 @@ TEST_F(PrintDialogTest, AMarginBeyondTheRoomLeftAsksAndOnlyYesTakesIt) {
         EXPECT_EQ(ctx.scripted().calls()[0].text, "Not sufficient space on the paper sheet. Proceed anyhow?");
         EXPECT_EQ(ctx.scripted().calls()[0].buttons, Dialogs::Buttons::YesNoCancel);
         EXPECT_EQ(box("Text_MarginB")->text(), c.shown);
-        EXPECT_EQ(child<QLabel>("Label_maxY")->text(), c.answer == Dialogs::Answer::Yes ? "max 1.0" : "max 22.5");
+        // With its caption no figure fits 1 cm of room; 19.6 cm is the tallest that fits 22.5.
+        EXPECT_EQ(child<QLabel>("Label_maxY")->text(), c.answer == Dialogs::Answer::Yes ? "max 0.0" : "max 19.6");
         if (c.answer == Dialogs::Answer::No) box("Text_MarginB")->setText("2.5");
     }
 }
@@ -946,6 +947,11 @@ TEST_F(LivePrintDialogTest, AFigureWhoseCaptionWouldPassTheFootBeginsTheNextPage
     expectAFigureWhoseCaptionWouldPassTheFootBeginsTheNextPage(
         *dialog, ctx.scripted(), pdfPath,
         [this] { printADiagonal(); }, [] {});
+}
+
+TEST_F(LivePrintDialogTest, EachMaxLabelNamesTheLargestSizeItsBoxTakes) {
+    load(testing::configWithTexts());
+    expectEachMaxLabelNamesTheLargestSizeItsBoxTakes(*dialog, ctx.scripted(), pdfPath, [this] { printADiagonal(); });
 }
 
 TEST_F(LivePrintDialogTest, LegendBoxFollowsTheLineWidth) {

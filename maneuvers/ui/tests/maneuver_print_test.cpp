@@ -123,6 +123,11 @@ TEST_F(ManeuverPrintTest, AFigureWhoseCaptionWouldPassTheFootBeginsTheNextPage) 
         [this] { find<QAction>("Mnu_Print")->trigger(); });
 }
 
+TEST_F(ManeuverPrintTest, EachMaxLabelNamesTheLargestSizeItsBoxTakes) {
+    tessmoor::expectEachMaxLabelNamesTheLargestSizeItsBoxTakes(program_->printDialog(), ctx_.scripted(), pdfPath,
+                                                               [this] { printAStretch(); });
+}
+
 TEST_F(ManeuverPrintTest, TabWalksThePrintDialogAndLeavesItsTextBoxes) {
     tessmoor::expectTabWalksThePrintDialog(
         program_->printDialog(), pdfPath, [this] { printAStretch(); },

@@ -603,6 +603,14 @@ TEST_F(MorvaneProgramTest, AFigureWhoseCaptionWouldPassTheFootBeginsTheNextPage)
         [&] { RunAWhileAndPrintAgain(*printedView); });
 }
 
+TEST_F(MorvaneProgramTest, EachMaxLabelNamesTheLargestSizeItsBoxTakes) {
+    tessmoor::PrintDialog* dialog = StartRunAndPrint("largest.pdf");
+    ASSERT_NE(dialog, nullptr);
+    tessmoor::expectEachMaxLabelNamesTheLargestSizeItsBoxTakes(
+        *dialog, ctx.scripted(), printedPdf,
+        [&] { QTest::mouseClick(&Child<QPushButton>(*dialog, "Command_Print"), Qt::LeftButton); });
+}
+
 // Файл > Печать opens the dialog on Начать, again after Закрыть; Tab walks it and leaves its text
 // boxes.
 TEST_F(MorvaneProgramTest, TabWalksThePrintDialogAndLeavesItsTextBoxes) {

@@ -46,6 +46,12 @@ TEST_P(SheetKeysAndPages, AFigureWhoseCaptionWouldPassTheFootBeginsTheNextPage) 
         [this] { CloseAndOpenAgain(); });
 }
 
+TEST_P(SheetKeysAndPages, EachMaxLabelNamesTheLargestSizeItsBoxTakes) {
+    OpenDialog(view::Cen, 100);
+    tessmoor::expectEachMaxLabelNamesTheLargestSizeItsBoxTakes(host->dialog(), ctx.scripted(), pdfPath,
+                                                               [this] { PrintAFigure(); });
+}
+
 // The locale writes a decimal comma, as the program's start reads it into the run's record.
 TEST_P(SheetKeysAndPages, ThePrintDialogWritesAndReadsTheDecimalComma) {
     ctx.setDecimalComma(true);

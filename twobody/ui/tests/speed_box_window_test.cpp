@@ -369,6 +369,11 @@ TYPED_TEST(SpeedBoxPrinting, AFigureWhoseCaptionWouldPassTheFootBeginsTheNextPag
         [this] { this->window().printing().ShowPrintDialog(); });
 }
 
+TYPED_TEST(SpeedBoxPrinting, EachMaxLabelNamesTheLargestSizeItsBoxTakes) {
+    tessmoor::expectEachMaxLabelNamesTheLargestSizeItsBoxTakes(*this->dialog, this->ctx_.scripted(), this->pdfPath,
+                                                               [this] { this->printAFigure(); });
+}
+
 TYPED_TEST(SpeedBoxPrinting, TabWalksThePrintDialogAndLeavesItsTextBoxes) {
     tessmoor::expectTabWalksThePrintDialog(
         *this->dialog, this->pdfPath, [this] { this->printAFigure(); },

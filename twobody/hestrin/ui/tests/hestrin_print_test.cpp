@@ -8,6 +8,7 @@
 #include "common/testing/data_file_start_checks.h"
 #include "common/testing/file_contents.h"
 #include "common/testing/failed_sheet_write_checks.h"
+#include "common/testing/patient_wait.h"
 #include "common/testing/pdf_page.h"
 #include "common/testing/pdf_words.h"
 #include "common/testing/print_dialog_comma_checks.h"
@@ -22,6 +23,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -55,7 +57,7 @@ protected:
             p.setResolution(600);
             p.setPageSize(QPageSize(QPageSize::A4));
             p.setPageOrientation(QPageLayout::Portrait);
-            p.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+            p.setPageMargins(QMarginsF(pageMarginMm, pageMarginMm, pageMarginMm, pageMarginMm), QPageLayout::Millimeter);
         });
         printMenu();
         ctx.scripted().clearCalls();
@@ -89,6 +91,7 @@ protected:
     tessmoor::TestAppContext ctx;
     std::unique_ptr<HestrinProgram> program;
     QString pdfPath;
+    double pageMarginMm = 10;  // the printer's page margins
 };
 
 TEST(HestrinPrintItem, WithoutAPrinterInstalledThePrinterIsChosenBeforeAnyFigure) {
@@ -133,6 +136,67 @@ TEST_F(HestrinPrintTest, AFigureWhoseCaptionWouldPassTheFootBeginsTheNextPage) {
     tessmoor::expectAFigureWhoseCaptionWouldPassTheFootBeginsTheNextPage(
         program->printDialog(), ctx.scripted(), pdfPath,
         [this] { printAFigure(); }, [this] { printMenu(); });
+}
+
+TEST_F(HestrinPrintTest, EachMaxLabelNamesTheLargestSizeItsBoxTakes) {
+    tessmoor::expectEachMaxLabelNamesTheLargestSizeItsBoxTakes(program->printDialog(), ctx.scripted(), pdfPath,
+                                                               [this] { printAFigure(); });
+}
+
+// The file printer's whole A4 sheet, without page margins of its own.
+class HestrinPrintOnAWholeSheetTest : public HestrinPrintTest {
+protected:
+    void SetUp() override {
+        pageMarginMm = 0;
+        HestrinPrintTest::SetUp();
+    }
+};
+
+// The teacher clears the bottom margin (Ctrl+A, 0, Tab) and types a height of 23 cm (Tab), which
+// only the page's whole foot holds: both are taken without a word, and the figure prints whole on
+// the one page, its caption below its box and above the page's foot.
+TEST_F(HestrinPrintOnAWholeSheetTest, WithNoBottomMarginA23CentimetreFigureIsTakenAndPrintsWhole) {
+    tessmoor::PrintDialog& dialog = program->printDialog();
+    dialog.activateWindow();
+    ASSERT_TRUE(tessmoor::testing::waitPatientlyForActive(&dialog));
+    const auto typeAndTab = [](QLineEdit* box, const char* text) {
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, QString::fromLatin1(text));
+        QTest::keyClick(box, Qt::Key_Tab);
+    };
+    // With the bottom margin of 2.5 cm no page holds it.
+    ctx.scripted().answerMessage(tessmoor::Dialogs::Answer::Ok);
+    typeAndTab(dialogChild<QLineEdit>("Text_Height"), "23");
+    ASSERT_EQ(ctx.scripted().calls().size(), 1u);
+    EXPECT_TRUE(ctx.scripted().calls()[0].text.startsWith("The figure does not fit on a paper sheet!"));
+    ctx.scripted().clearCalls();
+
+    typeAndTab(dialogChild<QLineEdit>("Text_MarginB"), "0");
+    typeAndTab(dialogChild<QLineEdit>("Text_Height"), "23");
+    for (const tessmoor::DialogCall& call : ctx.scripted().calls()) ADD_FAILURE() << call.text.toStdString();
+    EXPECT_EQ(dialogChild<QLineEdit>("Text_MarginB")->text(), "0");
+    EXPECT_EQ(dialogChild<QLineEdit>("Text_Height")->text(), "23.0");
+    EXPECT_EQ(dialog.hostFigure().PrintFigHeight, 5443);  // 23 x 568 / 2.4
+
+    ctx.scripted().answerEveryFurtherMessage(tessmoor::Dialogs::Answer::Ok);  // no room for a next one
+    QTest::mouseClick(dialogChild<QPushButton>("Command_Print"), Qt::LeftButton);
+    const tessmoor::PrintFigureBox box = dialog.hostFigure();
+    for (int i = 0; i < 20; ++i) program->window().Tick();
+    QTest::mouseClick(dialogChild<QPushButton>("Command_End"), Qt::LeftButton);
+    dialogChild<QPushButton>("Command_Eject")->click();
+    ASSERT_TRUE(QFile::exists(pdfPath));
+    // The sheet's printable top is its edge: printer pixels are 72 / 600 points from it.
+    const auto points = [](double pixels) { return pixels * 72.0 / 600.0; };
+    const double footPoints = dialog.layout()->metrics().pageHeightTwips / 20.0;
+    const auto words = tessmoor::testing::PdfWordsOf(pdfPath);
+    for (const tessmoor::testing::PdfWord& w : words) {
+        EXPECT_EQ(w.page, 1) << w.text.toStdString();
+        EXPECT_LE(w.yMax, footPoints + 1) << w.text.toStdString() << " ends below the page's foot";
+    }
+    const auto caption = tessmoor::testing::FindPdfWord(words, QStringLiteral("Траектории"));
+    ASSERT_TRUE(caption);
+    EXPECT_GT(caption->yMin, points(box.PrintFigTop + box.PrintFigHeight));
 }
 
 TEST_F(HestrinPrintTest, TabWalksThePrintDialogAndLeavesItsTextBoxes) {

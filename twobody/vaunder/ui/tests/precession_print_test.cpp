@@ -116,6 +116,11 @@ TEST_F(PrecessionPrintTest, AFigureWhoseCaptionWouldPassTheFootBeginsTheNextPage
         [this] { find<QAction>("Mnu_Print")->trigger(); });
 }
 
+TEST_F(PrecessionPrintTest, EachMaxLabelNamesTheLargestSizeItsBoxTakes) {
+    tessmoor::expectEachMaxLabelNamesTheLargestSizeItsBoxTakes(dialog(), ctx_.scripted(), pdfPath,
+                                                               [this] { printAFigure(); });
+}
+
 TEST_F(PrecessionPrintTest, TabWalksThePrintDialogAndLeavesItsTextBoxes) {
     tessmoor::expectTabWalksThePrintDialog(
         dialog(), pdfPath, [this] { printAFigure(); }, [this] { find<QAction>("Mnu_Print")->trigger(); });

@@ -209,8 +209,8 @@ TEST(PageLayoutNextFigure, TheLargestSizeNamedIsTakenAndTheNextNumberRefused) {
                 const double named = std::stod(*largest);
                 char next[32];
                 std::snprintf(next, sizeof next, unit == LengthUnit::PrinterPixel ? "%.0f" : "%.2f", named + step);
-                EXPECT_NE(p.layout.checkBox(box, *largest, reach), BoxVerdict::BeyondAnyPage) << *largest;
-                EXPECT_EQ(p.layout.checkBox(box, next, reach), BoxVerdict::BeyondAnyPage) << next;
+                EXPECT_NE(p.layout.checkBox(box, *largest, reach, reach), BoxVerdict::BeyondAnyPage) << *largest;
+                EXPECT_EQ(p.layout.checkBox(box, next, reach, reach), BoxVerdict::BeyondAnyPage) << next;
             }
         }
     }

@@ -356,6 +356,7 @@ private:
     bool running_ = false;    // a replay or an export inside Start
     bool sentAtProgramEnd_ = false;  // the host's end of the program has sent the sheet
     bool stopped_ = false;    // Close confirmed during the run
+    bool lastInFront_ = false;  // of the program's windows, the dialog was the last in front
     int progressSpan_ = 0;  // the status strip's inner width, in twips
     int progressStep_ = 0;
     int progressFill_ = 0;

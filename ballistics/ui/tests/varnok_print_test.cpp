@@ -450,6 +450,11 @@ TEST_F(VarnokPrintTest, ADataFileEndsWithTheDialogsCloseWhateverItsBoxShows) {
     tessmoor::expectADataFileEndsWithTheDialogsClose(ctx_, *dialog, ctx_.currentFolder(), [this] { runAWhile(); });
 }
 
+TEST_F(VarnokPrintTest, ADataFileEndsWithTheDialogsMinimiseWhateverTheMainWindowDoes) {
+    tessmoor::expectADataFileEndsWithTheDialogsMinimise(ctx_, *dialog, window(), ctx_.currentFolder(),
+                                                        [this] { runAWhile(); });
+}
+
 TEST_F(VarnokPrintTest, ADataFileEndedByAFullDiskFreesTheButtons) {
     tessmoor::expectADataFileEndedByAFullDiskFreesTheButtons(ctx_, *dialog, ctx_.currentFolder(),
                                                              [this] { runAWhile(); });

@@ -347,6 +347,11 @@ TYPED_TEST(SpeedBoxPrinting, ADataFileEndsWithTheDialogsCloseWhateverItsBoxShows
                                                      [this] { this->runAWhile(); });
 }
 
+TYPED_TEST(SpeedBoxPrinting, ADataFileEndsWithTheDialogsMinimiseWhateverTheMainWindowDoes) {
+    tessmoor::expectADataFileEndsWithTheDialogsMinimise(this->ctx_, *this->dialog, this->window(),
+                                                        this->ctx_.programFolder(), [this] { this->runAWhile(); });
+}
+
 TYPED_TEST(SpeedBoxPrinting, ADataFileEndedByAFullDiskFreesTheButtons) {
     tessmoor::expectADataFileEndedByAFullDiskFreesTheButtons(this->ctx_, *this->dialog, this->ctx_.programFolder(),
                                                              [this] { this->runAWhile(); });

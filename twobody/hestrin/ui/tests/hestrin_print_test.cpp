@@ -111,6 +111,11 @@ TEST_F(HestrinPrintTest, ADataFileEndsWithTheDialogsCloseWhateverItsBoxShows) {
                                                      [this] { runAWhile(); });
 }
 
+TEST_F(HestrinPrintTest, ADataFileEndsWithTheDialogsMinimiseWhateverTheMainWindowDoes) {
+    tessmoor::expectADataFileEndsWithTheDialogsMinimise(ctx, program->printDialog(), program->window(),
+                                                        ctx.currentFolder(), [this] { runAWhile(); });
+}
+
 TEST_F(HestrinPrintTest, ADataFileEndedByAFullDiskFreesTheButtons) {
     tessmoor::expectADataFileEndedByAFullDiskFreesTheButtons(ctx, program->printDialog(), ctx.currentFolder(),
                                                              [this] { runAWhile(); });

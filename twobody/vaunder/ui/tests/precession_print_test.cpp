@@ -83,6 +83,11 @@ TEST_F(PrecessionPrintTest, ADataFileEndsWithTheDialogsCloseWhateverItsBoxShows)
     tessmoor::expectADataFileEndsWithTheDialogsClose(ctx_, dialog(), ctx_.currentFolder(), [this] { runAWhile(); });
 }
 
+TEST_F(PrecessionPrintTest, ADataFileEndsWithTheDialogsMinimiseWhateverTheMainWindowDoes) {
+    tessmoor::expectADataFileEndsWithTheDialogsMinimise(ctx_, dialog(), window(), ctx_.currentFolder(),
+                                                        [this] { runAWhile(); });
+}
+
 TEST_F(PrecessionPrintTest, ADataFileEndedByAFullDiskFreesTheButtons) {
     tessmoor::expectADataFileEndedByAFullDiskFreesTheButtons(ctx_, dialog(), ctx_.currentFolder(),
                                                              [this] { runAWhile(); });

@@ -530,6 +530,16 @@ void PrintDialog::closeEvent(QCloseEvent* event) {
     if (config_.closeBoxUnloads && !running_ && !state_.PrintActive && !state_.PrintWriteData && isHidden()) unload();
 }
 
+// A control that turns itself off with the keyboard on it (Начать once pressed, Закончить,
+// Послать на принтер) leaves the keyboard on no control rather than passing it on to the next one
+// in the tab order, where the teacher's next key would end the figure, send the sheet or close the
+// dialog unasked. Tab and Shift+Tab from there start at the head of the tab order.
+bool PrintDialog::focusNextPrevChild(bool next) {
+    const QWidget* focused = focusWidget();
+    if (focused && !focused->isEnabled()) return false;
+    return QWidget::focusNextPrevChild(next);
+}
+
 void PrintDialog::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {

@@ -478,6 +478,13 @@ TEST_F(VarnokPrintTest, AFigureWhoseCaptionWouldPassTheFootBeginsTheNextPage) {
         [this] { window().printing().ShowPrintDialog(); });
 }
 
+TEST_F(VarnokPrintTest, NoKeyAfterStartActsUnasked) {
+    tessmoor::expectNoKeyAfterStartActsUnasked(*dialog, pdfPath, [this] {
+        runAWhile();
+        QTest::mouseClick(dialogChild<QPushButton>("Command_End"), Qt::LeftButton);
+    });
+}
+
 TEST_F(VarnokPrintTest, TabWalksThePrintDialogAndLeavesItsTextBoxes) {
     tessmoor::expectTabWalksThePrintDialog(
         *dialog, pdfPath, [this] { printAFigure(); }, [this] { window().printing().ShowPrintDialog(); });

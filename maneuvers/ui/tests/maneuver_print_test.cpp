@@ -123,6 +123,16 @@ TEST_F(ManeuverPrintTest, AFigureWhoseCaptionWouldPassTheFootBeginsTheNextPage) 
         [this] { find<QAction>("Mnu_Print")->trigger(); });
 }
 
+// The stretch marked from its beginning to its end finishes the figure.
+TEST_F(ManeuverPrintTest, NoKeyAfterStartActsUnasked) {
+    tessmoor::expectNoKeyAfterStartActsUnasked(program_->printDialog(), pdfPath, [this] {
+        runTicks(30);
+        QTest::mouseClick(find<QPushButton>("Command_Begin"), Qt::LeftButton);
+        runTicks(100);
+        QTest::mouseClick(find<QPushButton>("Command_Begin"), Qt::LeftButton);
+    });
+}
+
 TEST_F(ManeuverPrintTest, TabWalksThePrintDialogAndLeavesItsTextBoxes) {
     tessmoor::expectTabWalksThePrintDialog(
         program_->printDialog(), pdfPath, [this] { printAStretch(); },

@@ -374,6 +374,13 @@ TYPED_TEST(SpeedBoxPrinting, AFigureWhoseCaptionWouldPassTheFootBeginsTheNextPag
         [this] { this->window().printing().ShowPrintDialog(); });
 }
 
+TYPED_TEST(SpeedBoxPrinting, NoKeyAfterStartActsUnasked) {
+    tessmoor::expectNoKeyAfterStartActsUnasked(*this->dialog, this->pdfPath, [this] {
+        this->runAWhile();
+        QTest::mouseClick(&tessmoor::testing::requireChild<QPushButton>(*this->dialog, "Command_End"), Qt::LeftButton);
+    });
+}
+
 TYPED_TEST(SpeedBoxPrinting, TabWalksThePrintDialogAndLeavesItsTextBoxes) {
     tessmoor::expectTabWalksThePrintDialog(
         *this->dialog, this->pdfPath, [this] { this->printAFigure(); },

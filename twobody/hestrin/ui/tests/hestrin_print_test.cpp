@@ -140,6 +140,13 @@ TEST_F(HestrinPrintTest, AFigureWhoseCaptionWouldPassTheFootBeginsTheNextPage) {
         [this] { printAFigure(); }, [this] { printMenu(); });
 }
 
+TEST_F(HestrinPrintTest, NoKeyAfterStartActsUnasked) {
+    tessmoor::expectNoKeyAfterStartActsUnasked(program->printDialog(), pdfPath, [this] {
+        runAWhile();
+        QTest::mouseClick(dialogChild<QPushButton>("Command_End"), Qt::LeftButton);
+    });
+}
+
 TEST_F(HestrinPrintTest, TabWalksThePrintDialogAndLeavesItsTextBoxes) {
     tessmoor::expectTabWalksThePrintDialog(
         program->printDialog(), pdfPath, [this] { printAFigure(); }, [this] { printMenu(); });

@@ -121,6 +121,13 @@ TEST_F(PrecessionPrintTest, AFigureWhoseCaptionWouldPassTheFootBeginsTheNextPage
         [this] { find<QAction>("Mnu_Print")->trigger(); });
 }
 
+TEST_F(PrecessionPrintTest, NoKeyAfterStartActsUnasked) {
+    tessmoor::expectNoKeyAfterStartActsUnasked(dialog(), pdfPath, [this] {
+        runAWhile();
+        QTest::mouseClick(child<QPushButton>("Command_End"), Qt::LeftButton);
+    });
+}
+
 TEST_F(PrecessionPrintTest, TabWalksThePrintDialogAndLeavesItsTextBoxes) {
     tessmoor::expectTabWalksThePrintDialog(
         dialog(), pdfPath, [this] { printAFigure(); }, [this] { find<QAction>("Mnu_Print")->trigger(); });

@@ -5,8 +5,10 @@
 
 #include "ballistics/ui/launch_input_panel.h"
 #include "ballistics/ui/varnok_print.h"
+#include "common/ui/run_window_kit.h"
 
 #include <QAction>
+#include <QPushButton>
 
 namespace ballistics {
 
@@ -18,6 +20,7 @@ void BallisticWindow::buildPrinting() {
     side.prepare = [this] { prepareForPrinting(); };
     side.beforeDialogActs = [this] { page_.FlushTrace(); };
     print_ = std::make_unique<VarnokPrintHost>(ctx_, model_, *this, std::move(side));
+    print_->setStartControl([this]() -> QWidget* { return &kit_->goButton(); });
 }
 
 void BallisticWindow::ShowPrintDialog() { print_->ShowPrintDialog(); }

@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -71,6 +73,38 @@ const CloseRoute kCloseRoutes[] = {
     {"Закрыть, the box left ticked", false,
      [](PrintDialog& d) { clickMouse(testing::requireChild<QPushButton>(d, "Command_Cancel"), Qt::LeftButton); }},
 };
+
+struct MinimiseOrder {
+    const char* name;
+    bool mainWindowToo;
+    bool mainWindowFirst;
+};
+
+const MinimiseOrder kMinimiseOrders[] = {
+    {"the dialog minimised alone", false, false},
+    {"the main window minimised, then the dialog", true, true},
+    {"the dialog minimised, then the main window", true, false},
+};
+
+// The window system's word on the new state is taken in before the next step.
+void minimise(QWidget& window) {
+    window.setWindowState(window.windowState() | Qt::WindowMinimized);
+    QApplication::processEvents();
+}
+
+void restore(QWidget& window) {
+    if (window.isMinimized()) window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    QApplication::processEvents();
+}
+
+// The window in front, as a click on it or its frame puts it (where the offscreen window system
+// leaves a window shown again out of the front, the application is told directly).
+void bringToFront(QWidget& window) {
+    window.activateWindow();
+    QApplication::processEvents();
+    if (QApplication::activeWindow() != &window) QApplication::setActiveWindow(&window);
+    ASSERT_EQ(QApplication::activeWindow(), &window);
+}
 
 }  // namespace
 
@@ -155,6 +189,60 @@ void expectADataFileEndsWithTheDialogsClose(TestAppContext& ctx, PrintDialog& di
             << "a run after the dialog closed wrote into the file";
         ASSERT_TRUE(dialog.showDialog());
         expectReadyForTheNextStart(dialog, c);
+    }
+}
+
+void expectADataFileEndsWithTheDialogsMinimise(TestAppContext& ctx, PrintDialog& dialog, QWidget& mainWindow,
+                                               const QString& dataFolder, const std::function<void()>& runAWhile) {
+    const DataFileControls c(dialog);
+    int fileNumber = 0;
+    for (const MinimiseOrder& order : kMinimiseOrders) {
+        SCOPED_TRACE(order.name);
+        restore(mainWindow);
+        if (!dialog.isVisible()) {
+            ASSERT_TRUE(dialog.showDialog());
+        }
+        restore(dialog);
+        const QString path = QDir(dataFolder).filePath(QStringLiteral("minimised%1.dat").arg(++fileNumber));
+        const qsizetype written = startWritingAWhile(ctx, dialog, c, path, runAWhile);
+        // The press on its minimise button brings the dialog in front.
+        ASSERT_NO_FATAL_FAILURE(bringToFront(dialog));
+
+        if (order.mainWindowFirst) minimise(mainWindow);
+        minimise(dialog);
+        if (order.mainWindowToo && !order.mainWindowFirst) minimise(mainWindow);
+        EXPECT_FALSE(dialog.writingDataFile()) << "the file stayed open after the dialog's minimise";
+        const QByteArray closedWith = testing::FileContents(path);
+        EXPECT_GE(closedWith.count("\r\n"), written);
+        EXPECT_TRUE(closedWith.endsWith("\r\n")) << "the file's last row is not whole";
+
+        restore(mainWindow);
+        runAWhile();
+        EXPECT_EQ(testing::FileContents(path).count("\r\n"), closedWith.count("\r\n"))
+            << "a run after the dialog's minimise wrote into the file";
+        ASSERT_TRUE(dialog.showDialog());
+        expectReadyForTheNextStart(dialog, c);
+    }
+    {
+        SCOPED_TRACE("the main window minimised in front, the dialog taken along where it stands over it");
+        restore(dialog);
+        const QString path = QDir(dataFolder).filePath(QStringLiteral("kept.dat"));
+        startWritingAWhile(ctx, dialog, c, path, runAWhile);
+        ASSERT_NO_FATAL_FAILURE(bringToFront(mainWindow));
+        const QWindow* over = dialog.windowHandle() ? dialog.windowHandle()->transientParent() : nullptr;
+        const bool takenAlong = over && over == mainWindow.windowHandle();
+        minimise(mainWindow);
+        if (takenAlong) minimise(dialog);
+        EXPECT_TRUE(dialog.writingDataFile()) << "the main window's minimise ended the file";
+        restore(mainWindow);
+        restore(dialog);
+        runAWhile();
+        ASSERT_TRUE(c.end.isEnabled());
+        clickMouse(c.end, Qt::LeftButton);
+        EXPECT_FALSE(dialog.writingDataFile());
+        const qsizetype closedWith = dataFileLines(path);
+        runAWhile();
+        EXPECT_EQ(dataFileLines(path), closedWith);
     }
 }
 

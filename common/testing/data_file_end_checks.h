@@ -19,6 +19,8 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace tessmoor {
 
 class PrintDialog;
@@ -34,6 +36,15 @@ void expectADataFileEndsWithItsFigure(TestAppContext& ctx, PrintDialog& dialog, 
 // and the dialog shown again stands ready for the next Начать. The same arguments as above.
 void expectADataFileEndsWithTheDialogsClose(TestAppContext& ctx, PrintDialog& dialog, const QString& dataFolder,
                                             const std::function<void()>& runAWhile);
+
+// The teacher's minimise of the dialog, while a file is written, ends the file as Закрыть does,
+// whatever the window manager does with `mainWindow`, the program's window: the dialog minimised
+// alone, after the main window (openbox minimises a dialog's main window first) or before it, the
+// dialog in front as its minimise button puts it. The main window minimised while in front, the
+// window manager taking the dialog along where it stands over that window, keeps the file open
+// until Закончить. Each file is counted after a later run. The other arguments as above.
+void expectADataFileEndsWithTheDialogsMinimise(TestAppContext& ctx, PrintDialog& dialog, QWidget& mainWindow,
+                                               const QString& dataFolder, const std::function<void()>& runAWhile);
 
 // A file being written when the disk fills: the failure is told once, the file keeps its whole
 // rows, a later run adds none, and the dialog shows the file ended (Начать enabled, Закончить

@@ -4,7 +4,9 @@
 #include "common/testing/patient_wait.h"
 #include "common/testing/pdf_words.h"
 #include "common/ui/print_dialog.h"
+#include "common/ui/print_dialog_sheet.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileInfo>
 #include <QPushButton>
@@ -98,6 +100,15 @@ void expectEveryOpeningStartsOnStart(PrintDialog& dialog, const std::function<vo
         << "the dialog opened again with the focus on " << nameOf(dialog.focusWidget()).toStdString();
 }
 
+// A key pressed and released where the keyboard is: on the control that holds it, or on the window
+// in front when no control does.
+void pressWhereTheKeyboardIs(Qt::Key key) {
+    QWidget* target = QApplication::focusWidget();
+    if (!target) target = QApplication::activeWindow();
+    ASSERT_NE(target, nullptr) << "no window is in front to take the key";
+    QTest::keyClick(target, key);
+}
+
 }  // namespace
 
 void expectTabWalksThePrintDialog(PrintDialog& dialog, const QString& pdf, const std::function<void()>& printAFigure,
@@ -163,6 +174,47 @@ void expectTabWalksThePrintDialog(PrintDialog& dialog, const QString& pdf, const
     const std::optional<testing::PdfWord> first = testing::FindPdfWord(words, headerWords.front());
     ASSERT_TRUE(first.has_value()) << "no header \"" << headerText.toStdString() << "\" on the sheet";
     EXPECT_EQ(testing::PdfLineAt(words, first->yMin), headerWords) << "the header printed is not the one typed";
+}
+
+void expectNoKeyAfterStartActsUnasked(PrintDialog& dialog, const QString& pdf,
+                                      const std::function<void()>& finishTheFigure) {
+    auto& start = testing::requireChild<QPushButton>(dialog, "Command_Print");
+    auto& eject = testing::requireChild<QPushButton>(dialog, "Command_Eject");
+    const QString headerText = testing::requireChild<QTextEdit>(dialog, "Text_Header").toPlainText();
+    const QString captionText = testing::requireChild<QTextEdit>(dialog, "Text_Caption").toPlainText();
+    ASSERT_TRUE(testing::requireChild<QAbstractButton>(dialog, "Check_Caption").isChecked());
+    ASSERT_FALSE(headerText.trimmed().isEmpty());
+    ASSERT_FALSE(captionText.trimmed().isEmpty());
+    ASSERT_FALSE(QFileInfo::exists(pdf));
+    dialog.activateWindow();
+    ASSERT_TRUE(testing::waitPatientlyForActive(&dialog));
+    ASSERT_NO_FATAL_FAILURE(tabTo(start));
+
+    ASSERT_NO_FATAL_FAILURE(pressWhereTheKeyboardIs(Qt::Key_Space));
+    QApplication::processEvents();
+    ASSERT_FALSE(dialog.sheet()->empty()) << "Space on Начать put nothing on the sheet";
+    // A figure under way keeps Начать grey until it is finished or given up.
+    const bool underWay = !start.isEnabled();
+    const std::string keys = nameOf(QApplication::focusWidget()).toStdString();
+    ASSERT_NO_FATAL_FAILURE(pressWhereTheKeyboardIs(Qt::Key_Space));
+    QApplication::processEvents();
+    EXPECT_TRUE(dialog.isVisible()) << "the Space after Начать, on " << keys << ", closed the dialog";
+    EXPECT_FALSE(QFileInfo::exists(pdf)) << "the Space after Начать, on " << keys << ", sent the sheet";
+    EXPECT_FALSE(dialog.sheet()->empty()) << "the Space after Начать, on " << keys << ", took the figure off";
+    if (underWay) EXPECT_FALSE(start.isEnabled()) << "the Space after Начать, on " << keys << ", ended the figure";
+    if (::testing::Test::HasFailure()) return;
+
+    finishTheFigure();
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_TRUE(eject.isEnabled()) << "no finished figure waits on the sheet";
+    QTest::mouseClick(&eject, Qt::LeftButton);
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    const std::vector<testing::PdfWord> words = testing::PdfWordsOf(pdf);
+    for (const QString& text : {headerText, captionText}) {
+        const QString word = text.simplified().split(QLatin1Char(' ')).front();
+        EXPECT_TRUE(testing::FindPdfWord(words, word).has_value())
+            << "the sheet sent lacks \"" << text.toStdString() << "\"";
+    }
 }
 
 }  // namespace tessmoor

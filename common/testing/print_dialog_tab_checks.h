@@ -34,4 +34,14 @@ class PrintDialog;
 void expectTabWalksThePrintDialog(PrintDialog& dialog, const QString& pdf, const std::function<void()>& printAFigure,
                                   const std::function<void()>& openAgain);
 
+// No key acts unasked after Начать: the teacher Tabs to Начать and presses Space, then Space again
+// wherever the keyboard went (a live program's Пуск, or no control of the dialog). The second
+// Space neither ends the figure, nor sends the sheet, nor closes the dialog; the figure is then
+// finished the program's way and sent with Послать на принтер, and the PDF read back holds the
+// header and the caption. `dialog` and `pdf` as above, the caption box ticked; `finishTheFigure`
+// finishes the figure Начать began (the run a while and Закончить; nothing for a replay, which
+// Начать finishes itself).
+void expectNoKeyAfterStartActsUnasked(PrintDialog& dialog, const QString& pdf,
+                                      const std::function<void()>& finishTheFigure);
+
 }  // namespace tessmoor

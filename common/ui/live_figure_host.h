@@ -39,6 +39,9 @@ public:
     // The dialog, made on first use. It stands over the program's window, so that its End stays
     // in reach while the teacher works the window (Go pressed during a printed run).
     PrintDialog& printDialog();
+    // The window's start control, which takes the keyboard after the dialog's Начать (see
+    // PrintDialogConfig::startControl). Set before the dialog is first made.
+    void setStartControl(std::function<QWidget*()> control) { config_.startControl = std::move(control); }
     // Overrides the printer probe (tests without a printer set one).
     void setPrinterProbe(std::function<bool()> probe) { printerProbe_ = std::move(probe); }
 

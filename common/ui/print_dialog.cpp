@@ -13,6 +13,7 @@
 #include "common/ui/utf8_text.h"
 #include "common/ui/window_kit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
@@ -116,6 +117,11 @@ PrintDialog::PrintDialog(AppContext& ctx, PrintHost& host, PrintDialogConfig con
     // other window of the package.
     answerHelpKey(*this, [this] { ctx_.showHelp(kHowToHelpTopic); });
     if (liveHost_) liveHost_->listenForDataFileEnd([this] { leaveDataMode(); });
+    // Minimising takes the keyboard from every window of the program: the window that held it
+    // before is the one the teacher minimised.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now) lastInFront_ = now->window() == this;
+    });
 }
 
 // A program that ends with figures on the sheet sends them, as Eject would: what the teacher
@@ -544,9 +550,20 @@ void PrintDialog::closeEvent(QCloseEvent* event) {
     if (config_.closeBoxUnloads && !running_ && !state_.PrintActive && !state_.PrintWriteData && isHidden()) unload();
 }
 
+// A control that turns itself off with the keyboard on it (Начать once pressed, Закончить,
+// Послать на принтер) leaves the keyboard on no control rather than passing it on to the next one
+// in the tab order, where the teacher's next key would end the figure, send the sheet or close the
+// dialog unasked. Tab and Shift+Tab from there start at the head of the tab order.
+bool PrintDialog::focusNextPrevChild(bool next) {
+    const QWidget* focused = focusWidget();
+    if (focused && !focused->isEnabled()) return false;
+    return QWidget::focusNextPrevChild(next);
+}
+
 void PrintDialog::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        lastInFront_ = true;
         if (config_.nextFigureAtActivation) readyForNextFigure(kStatusGrey);
         // Just opened (or left with no control to hold the focus), the dialog's keyboard starts at
         // the head of its tab order; a control the teacher clicked on the way keeps it.
@@ -554,10 +571,15 @@ void PrintDialog::changeEvent(QEvent* event) {
         return;
     }
     if (event->type() != QEvent::WindowStateChange || !(windowState() & Qt::WindowMinimized)) return;
-    // Minimising the dialog cancels; the window manager minimising it with the program's window it
-    // stands over (and bringing it back with that window) does not.
+    // The teacher minimising the dialog cancels, whatever the window manager does with the program's
+    // window it stands over: openbox minimises that window first and the dialog after it. What
+    // tells the teacher's act is the window last in front: a window manager brings the dialog in
+    // front when its minimise button is pressed. A dialog minimised with the window it stands over
+    // while that window was the one in front (the teacher minimised it, and the window manager took
+    // the dialog along) is not cancelled, and comes back with that window.
     const QWindow* over = windowHandle() ? windowHandle()->transientParent() : nullptr;
-    if (over && (over->windowStates() & Qt::WindowMinimized)) return;
+    const bool takenAlong = over && (over->windowStates() & Qt::WindowMinimized) && !lastInFront_;
+    if (takenAlong) return;
     cancelPrinting();
 }
 

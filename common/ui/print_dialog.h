@@ -161,6 +161,11 @@ struct PrintDialogConfig {
     // Shown when Start finds no single-frame view selected (replay hosts whose
     // hasSelectedView() can say no).
     QString noViewText;
+    // The live flows: the host's start control (its Пуск), which takes the keyboard once Начать has
+    // rung the host or opened the data file, so that the teacher's next key works the run and never
+    // the dialog's Закончить, Послать на принтер or Закрыть. Asked at each Начать; without one, or
+    // with one that cannot take the keyboard now, the keyboard rests on no control.
+    std::function<QWidget*()> startControl;
 };
 
 // The two steps of the help text that tell how a figure is begun and ended, where a program's
@@ -245,6 +250,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -311,6 +317,8 @@ private:
     void replayStart();
     void exportStart();
     void liveStart();
+    // After a live Начать: the keyboard to the host's start control.
+    void keysToTheHostsStart();
     void printHeaderIfChecked();
     void printLegendIfChecked();
     void finishReplayFigure();
@@ -369,6 +377,7 @@ private:
     bool running_ = false;    // a replay or an export inside Start
     bool sentAtProgramEnd_ = false;  // the host's end of the program has sent the sheet
     bool stopped_ = false;    // Close confirmed during the run
+    bool lastInFront_ = false;  // of the program's windows, the dialog was the last in front
     int progressSpan_ = 0;  // the status strip's inner width, in twips
     int progressStep_ = 0;
     int progressFill_ = 0;

@@ -11,6 +11,7 @@
 #include "common/ui/printer_sheet.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -243,7 +244,10 @@ void PrintDialog::liveStart() {
     commandPrint_->setEnabled(false);
     if (commandEnd_) commandEnd_->setEnabled(true);
     setStatus(kBlue, QString());
-    if (dataFile) return;
+    if (dataFile) {
+        keysToTheHostsStart();
+        return;
+    }
     beginOpenFigure();
     beginNewPageUnlessTheFigureFits();
     printHeaderIfChecked();
@@ -259,6 +263,17 @@ void PrintDialog::liveStart() {
     }
     setStatus(kBlue, config_.armedStatus);
     liveHost_->ringStart();
+    keysToTheHostsStart();
+}
+
+// The host's start control takes the keyboard, its window brought in front, unless the host's
+// doorbell has put the keyboard in a window of its own.
+void PrintDialog::keysToTheHostsStart() {
+    QWidget* control = config_.startControl ? config_.startControl() : nullptr;
+    if (!control || !control->isVisible() || !control->isEnabled()) return;
+    if (const QWidget* focused = QApplication::focusWidget(); focused && focused->window() != this) return;
+    control->window()->activateWindow();
+    control->setFocus(Qt::OtherFocusReason);
 }
 
 // The file Start opened ends, and with it the data mode.

@@ -2,6 +2,7 @@
 
 #include <QLayout>
 #include <QPrinter>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -15,6 +16,7 @@
 #include "maneuvers/ui/pellizo_print.h"
 #include "maneuvers/ui/maneuver_window.h"
 #include "maneuvers/ui/relative_window.h"
+#include "common/ui/run_window_kit.h"
 
 namespace maneuvers {
 
@@ -37,6 +39,7 @@ ManeuverProgram::ManeuverProgram(tessmoor::AppContext& ctx) : WindowProgram(ctx)
         return tessmoor::keptWithTitleBarOnScreen(*printDialog_, QPoint(relative_->x(), window().y()),
                                                   printDialog_->size());
     };
+    printConfig.startControl = [this]() -> QWidget* { return &window().kit().goButton(); };
     printDialog_ = std::make_unique<tessmoor::PrintDialog>(ctx, *printHost_, std::move(printConfig));
     main.setPrinting(printDialog_.get(), &printHost_->printState(), [this] {
         return printerProbe_ ? printerProbe_() : printDialog_->printer().isValid();

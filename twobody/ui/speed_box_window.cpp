@@ -8,6 +8,7 @@
 #include "common/ui/picture_box.h"
 #include "twobody/ui/speed_box_parts.h"
 #include "twobody/ui/speed_box_printing.h"
+#include "common/ui/run_window_kit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QPushButton>
 
 namespace twobody {
 
@@ -140,6 +142,7 @@ QAction* SpeedBoxWindow::buildMenus(const SpeedBoxMenuTexts& texts, SpeedBoxPrin
     QAction* print = addNamedItem(*file, "Mnu_Print", texts.print);
     // The print dialog's Start runs afresh with the speed the box shows: a box's warning stops it.
     tessmoor::commitEditedEntriesOnTrigger(*print, [&printing] { printing.ShowPrintDialog(); });
+    printing.setStartControl([this]() -> QWidget* { return &kit_->goButton(); });
     connect(addNamedItem(*file, "Mnu_Exit", "&Выход"), &QAction::triggered, this, [this] { kit_->quitProgram(); });
 
     QMenu* optionMenu = addNamedMenu(*this, nullptr, bar, "Mnu_Options", QStringLiteral("&Опции"));

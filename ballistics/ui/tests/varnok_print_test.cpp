@@ -450,6 +450,11 @@ TEST_F(VarnokPrintTest, ADataFileEndsWithTheDialogsCloseWhateverItsBoxShows) {
     tessmoor::expectADataFileEndsWithTheDialogsClose(ctx_, *dialog, ctx_.currentFolder(), [this] { runAWhile(); });
 }
 
+TEST_F(VarnokPrintTest, ADataFileEndsWithTheDialogsMinimiseWhateverTheMainWindowDoes) {
+    tessmoor::expectADataFileEndsWithTheDialogsMinimise(ctx_, *dialog, window(), ctx_.currentFolder(),
+                                                        [this] { runAWhile(); });
+}
+
 TEST_F(VarnokPrintTest, ADataFileEndedByAFullDiskFreesTheButtons) {
     tessmoor::expectADataFileEndedByAFullDiskFreesTheButtons(ctx_, *dialog, ctx_.currentFolder(),
                                                              [this] { runAWhile(); });
@@ -476,6 +481,13 @@ TEST_F(VarnokPrintTest, AFigureWhoseCaptionWouldPassTheFootBeginsTheNextPage) {
 TEST_F(VarnokPrintTest, EachMaxLabelNamesTheLargestSizeItsBoxTakes) {
     tessmoor::expectEachMaxLabelNamesTheLargestSizeItsBoxTakes(*dialog, ctx_.scripted(), pdfPath,
                                                                [this] { printAFigure(); });
+}
+
+TEST_F(VarnokPrintTest, NoKeyAfterStartActsUnasked) {
+    tessmoor::expectNoKeyAfterStartActsUnasked(*dialog, pdfPath, [this] {
+        runAWhile();
+        QTest::mouseClick(dialogChild<QPushButton>("Command_End"), Qt::LeftButton);
+    });
 }
 
 TEST_F(VarnokPrintTest, TabWalksThePrintDialogAndLeavesItsTextBoxes) {

@@ -207,6 +207,13 @@ TEST_F(PrintDialogTest, TabWalksTheDialogFromStartAndLeavesItsTextBoxes) {
         *dialog, pdfPath, [this] { startReplay(30); }, [this] { ASSERT_TRUE(dialog->showDialog()); });
 }
 
+// Начать replays the figure to its end; the keyboard then rests on no control.
+TEST_F(PrintDialogTest, NoKeyAfterStartActsUnasked) {
+    load();
+    host.state.PrintTargetTime = RunTime{0, 3, 30};
+    expectNoKeyAfterStartActsUnasked(*dialog, pdfPath, [] {});
+}
+
 TEST_F(PrintDialogTest, UnitsCarryTheFigureThroughPrinterPixels) {
     load();
     child<QRadioButton>("Option_inch")->click();
@@ -932,6 +939,14 @@ TEST_F(LivePrintDialogTest, TabWalksTheDialogFromStartAndLeavesItsTextBoxes) {
             dialog->ringFinish();
         },
         [this] { ASSERT_TRUE(dialog->showDialog()); });
+}
+
+// A host without a start control: the keyboard rests on no control of the dialog.
+TEST_F(LivePrintDialogTest, NoKeyAfterStartActsUnasked) {
+    load(testing::configWithTexts());
+    expectNoKeyAfterStartActsUnasked(*dialog, pdfPath, [this] {
+        QTest::mouseClick(child<QPushButton>("Command_End"), Qt::LeftButton);
+    });
 }
 
 // A live figure started after the no-room message begins the next page, whole.

@@ -128,6 +128,16 @@ TEST_F(ManeuverPrintTest, EachMaxLabelNamesTheLargestSizeItsBoxTakes) {
                                                                [this] { printAStretch(); });
 }
 
+// The stretch marked from its beginning to its end finishes the figure.
+TEST_F(ManeuverPrintTest, NoKeyAfterStartActsUnasked) {
+    tessmoor::expectNoKeyAfterStartActsUnasked(program_->printDialog(), pdfPath, [this] {
+        runTicks(30);
+        QTest::mouseClick(find<QPushButton>("Command_Begin"), Qt::LeftButton);
+        runTicks(100);
+        QTest::mouseClick(find<QPushButton>("Command_Begin"), Qt::LeftButton);
+    });
+}
+
 TEST_F(ManeuverPrintTest, TabWalksThePrintDialogAndLeavesItsTextBoxes) {
     tessmoor::expectTabWalksThePrintDialog(
         program_->printDialog(), pdfPath, [this] { printAStretch(); },

@@ -622,6 +622,13 @@ TEST_F(MorvaneProgramTest, TabWalksThePrintDialogAndLeavesItsTextBoxes) {
         [&] { RunAWhileAndPrintAgain(*printedView); });
 }
 
+// Начать replays the figure to its end.
+TEST_F(MorvaneProgramTest, NoKeyAfterStartActsUnasked) {
+    tessmoor::PrintDialog* dialog = StartRunAndPrint("keys.pdf");
+    ASSERT_NE(dialog, nullptr);
+    tessmoor::expectNoKeyAfterStartActsUnasked(*dialog, printedPdf, [] {});
+}
+
 // Where the locale writes a decimal comma: a run, Файл > Печать.
 TEST_F(MorvaneProgramTest, ThePrintDialogWritesAndReadsTheDecimalComma) {
     ctx.setDecimalComma(true);

@@ -32,6 +32,12 @@ TEST_P(SheetKeysAndPages, TabWalksThePrintDialogAndLeavesItsTextBoxes) {
         host->dialog(), pdfPath, [this] { PrintAFigure(); }, [this] { OpenDialog(view::Cen, 100); });
 }
 
+// Начать replays the figure to its end.
+TEST_P(SheetKeysAndPages, NoKeyAfterStartActsUnasked) {
+    OpenDialog(view::Cen, 100);
+    tessmoor::expectNoKeyAfterStartActsUnasked(host->dialog(), pdfPath, [] {});
+}
+
 TEST_P(SheetKeysAndPages, AFigureWithNoRoomLeftBeginsTheNextPage) {
     OpenDialog(view::Cen, 100);
     tessmoor::expectAFigureWithNoRoomLeftBeginsTheNextPage(

@@ -3,15 +3,19 @@
 #include "common/core/command_line_value.h"
 #include "common/ui/app_context.h"
 #include "common/ui/live_print_entry.h"
+#include "common/ui/run_window_kit.h"
 
 #include <QAction>
 #include <QPrinter>
+#include <QPushButton>
 
 namespace hestrin {
 
 HestrinProgram::HestrinProgram(tessmoor::AppContext& ctx) : WindowProgram(ctx) {
     host_ = std::make_unique<HestrinPrintHost>(ctx, shared(), [this] { window().StartPrintRun(); });
-    dialog_ = std::make_unique<tessmoor::PrintDialog>(ctx, *host_, hestrinPrintConfig());
+    tessmoor::PrintDialogConfig config = hestrinPrintConfig();
+    config.startControl = [this]() -> QWidget* { return &window().kit().goButton(); };
+    dialog_ = std::make_unique<tessmoor::PrintDialog>(ctx, *host_, std::move(config));
     window().setPrinting(dialog_.get(), &host_->dataFile(), [this] { ShowPrintDialog(); });
 }
 

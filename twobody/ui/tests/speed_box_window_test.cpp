@@ -347,6 +347,11 @@ TYPED_TEST(SpeedBoxPrinting, ADataFileEndsWithTheDialogsCloseWhateverItsBoxShows
                                                      [this] { this->runAWhile(); });
 }
 
+TYPED_TEST(SpeedBoxPrinting, ADataFileEndsWithTheDialogsMinimiseWhateverTheMainWindowDoes) {
+    tessmoor::expectADataFileEndsWithTheDialogsMinimise(this->ctx_, *this->dialog, this->window(),
+                                                        this->ctx_.programFolder(), [this] { this->runAWhile(); });
+}
+
 TYPED_TEST(SpeedBoxPrinting, ADataFileEndedByAFullDiskFreesTheButtons) {
     tessmoor::expectADataFileEndedByAFullDiskFreesTheButtons(this->ctx_, *this->dialog, this->ctx_.programFolder(),
                                                              [this] { this->runAWhile(); });
@@ -372,6 +377,13 @@ TYPED_TEST(SpeedBoxPrinting, AFigureWhoseCaptionWouldPassTheFootBeginsTheNextPag
 TYPED_TEST(SpeedBoxPrinting, EachMaxLabelNamesTheLargestSizeItsBoxTakes) {
     tessmoor::expectEachMaxLabelNamesTheLargestSizeItsBoxTakes(*this->dialog, this->ctx_.scripted(), this->pdfPath,
                                                                [this] { this->printAFigure(); });
+}
+
+TYPED_TEST(SpeedBoxPrinting, NoKeyAfterStartActsUnasked) {
+    tessmoor::expectNoKeyAfterStartActsUnasked(*this->dialog, this->pdfPath, [this] {
+        this->runAWhile();
+        QTest::mouseClick(&tessmoor::testing::requireChild<QPushButton>(*this->dialog, "Command_End"), Qt::LeftButton);
+    });
 }
 
 TYPED_TEST(SpeedBoxPrinting, TabWalksThePrintDialogAndLeavesItsTextBoxes) {

@@ -38,13 +38,24 @@ tessmoor::PrintDialogConfig precessionPrintConfig() {
     return config;
 }
 
+namespace {
+
+tessmoor::PrintDialogConfig withStartControl(tessmoor::PrintDialogConfig config,
+                                             std::function<QWidget*()> startControl) {
+    config.startControl = std::move(startControl);
+    return config;
+}
+
+}  // namespace
+
 PrecessionPrintHost::PrecessionPrintHost(tessmoor::AppContext& ctx, PrecessionShared& shared,
-                                         std::function<void()> startFigure)
+                                         std::function<void()> startFigure, std::function<QWidget*()> startControl)
     : ctx_(ctx),
       shared_(shared),
       startFigure_(std::move(startFigure)),
       dataFile_(ctx, tessmoor::DataFileSettings{.header = {"X", "Y", "Vx", "Vy"}}, *this),
-      dialog_(std::make_unique<tessmoor::PrintDialog>(ctx, *this, precessionPrintConfig())) {}
+      dialog_(std::make_unique<tessmoor::PrintDialog>(
+          ctx, *this, withStartControl(precessionPrintConfig(), std::move(startControl)))) {}
 
 PrecessionPrintHost::~PrecessionPrintHost() = default;
 

@@ -17,8 +17,10 @@ tessmoor::PrintDialogConfig precessionPrintConfig();
 
 class PrecessionPrintHost final : public tessmoor::LivePrintHost {
 public:
-    // `startFigure` is the window's start of a printed figure.
-    PrecessionPrintHost(tessmoor::AppContext& ctx, PrecessionShared& shared, std::function<void()> startFigure);
+    // `startFigure` is the window's start of a printed figure; `startControl` its Пуск, which takes
+    // the keyboard after the dialog's Начать.
+    PrecessionPrintHost(tessmoor::AppContext& ctx, PrecessionShared& shared, std::function<void()> startFigure,
+                        std::function<QWidget*()> startControl);
     ~PrecessionPrintHost() override;
 
     tessmoor::PrintDialog& dialog() { return *dialog_; }

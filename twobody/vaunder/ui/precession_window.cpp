@@ -124,7 +124,8 @@ PrecessionWindow::PrecessionWindow(tessmoor::AppContext& ctx, PrecessionShared& 
     kit_->addContextTargets({centralWidget(), picture_});
     buildMenus();
     figure_ = std::make_unique<PrecessionPicture>(*picture_, shared_, run_);
-    print_ = std::make_unique<PrecessionPrintHost>(ctx_, shared_, [this] { StartPrintedFigure(); });
+    print_ = std::make_unique<PrecessionPrintHost>(ctx_, shared_, [this] { StartPrintedFigure(); },
+                                                   [this]() -> QWidget* { return &kit_->goButton(); });
     figure_->setPageSource([this] { return print_->dialog().activePage(); }, print_->printFigure());
     // An example's help topic lasts until the window is next turned to from another window.
     tessmoor::onActivation(*this, [this] { kit_->setHelpTopic(kPhysicsHelpTopic); });

@@ -209,6 +209,8 @@ TEST_F(OrbitShapePrintingTest, AHeaderLongerThanItsBoxScrolls) {
 TEST_F(OrbitShapePrintingTest, MinimisingTheWindowKeepsTheFigureArmed) {
     dialogChild<QPushButton>("Command_Print")->click();
     ASSERT_TRUE(state().PrintActive);
+    // The teacher minimises the window, which is in front.
+    QApplication::setActiveWindow(&window());
     window().showMinimized();
     dialog->showMinimized();
     QApplication::processEvents();

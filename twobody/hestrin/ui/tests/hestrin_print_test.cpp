@@ -114,6 +114,11 @@ TEST_F(HestrinPrintTest, ADataFileEndsWithTheDialogsCloseWhateverItsBoxShows) {
                                                      [this] { runAWhile(); });
 }
 
+TEST_F(HestrinPrintTest, ADataFileEndsWithTheDialogsMinimiseWhateverTheMainWindowDoes) {
+    tessmoor::expectADataFileEndsWithTheDialogsMinimise(ctx, program->printDialog(), program->window(),
+                                                        ctx.currentFolder(), [this] { runAWhile(); });
+}
+
 TEST_F(HestrinPrintTest, ADataFileEndedByAFullDiskFreesTheButtons) {
     tessmoor::expectADataFileEndedByAFullDiskFreesTheButtons(ctx, program->printDialog(), ctx.currentFolder(),
                                                              [this] { runAWhile(); });
@@ -197,6 +202,13 @@ TEST_F(HestrinPrintOnAWholeSheetTest, WithNoBottomMarginA23CentimetreFigureIsTak
     const auto caption = tessmoor::testing::FindPdfWord(words, QStringLiteral("Траектории"));
     ASSERT_TRUE(caption);
     EXPECT_GT(caption->yMin, points(box.PrintFigTop + box.PrintFigHeight));
+}
+
+TEST_F(HestrinPrintTest, NoKeyAfterStartActsUnasked) {
+    tessmoor::expectNoKeyAfterStartActsUnasked(program->printDialog(), pdfPath, [this] {
+        runAWhile();
+        QTest::mouseClick(dialogChild<QPushButton>("Command_End"), Qt::LeftButton);
+    });
 }
 
 TEST_F(HestrinPrintTest, TabWalksThePrintDialogAndLeavesItsTextBoxes) {

@@ -83,6 +83,11 @@ TEST_F(PrecessionPrintTest, ADataFileEndsWithTheDialogsCloseWhateverItsBoxShows)
     tessmoor::expectADataFileEndsWithTheDialogsClose(ctx_, dialog(), ctx_.currentFolder(), [this] { runAWhile(); });
 }
 
+TEST_F(PrecessionPrintTest, ADataFileEndsWithTheDialogsMinimiseWhateverTheMainWindowDoes) {
+    tessmoor::expectADataFileEndsWithTheDialogsMinimise(ctx_, dialog(), window(), ctx_.currentFolder(),
+                                                        [this] { runAWhile(); });
+}
+
 TEST_F(PrecessionPrintTest, ADataFileEndedByAFullDiskFreesTheButtons) {
     tessmoor::expectADataFileEndedByAFullDiskFreesTheButtons(ctx_, dialog(), ctx_.currentFolder(),
                                                              [this] { runAWhile(); });
@@ -119,6 +124,13 @@ TEST_F(PrecessionPrintTest, AFigureWhoseCaptionWouldPassTheFootBeginsTheNextPage
 TEST_F(PrecessionPrintTest, EachMaxLabelNamesTheLargestSizeItsBoxTakes) {
     tessmoor::expectEachMaxLabelNamesTheLargestSizeItsBoxTakes(dialog(), ctx_.scripted(), pdfPath,
                                                                [this] { printAFigure(); });
+}
+
+TEST_F(PrecessionPrintTest, NoKeyAfterStartActsUnasked) {
+    tessmoor::expectNoKeyAfterStartActsUnasked(dialog(), pdfPath, [this] {
+        runAWhile();
+        QTest::mouseClick(child<QPushButton>("Command_End"), Qt::LeftButton);
+    });
 }
 
 TEST_F(PrecessionPrintTest, TabWalksThePrintDialogAndLeavesItsTextBoxes) {

@@ -1,5 +1,7 @@
 #include "common/testing/scroll_bar_gestures.h"
 
+#include "common/ui/bar_gesture_origin.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -11,24 +13,6 @@ namespace tessmoor {
 
 namespace {
 
-// The style option the bar paints and hit-tests with (QScrollBar::initStyleOption is protected).
-QStyleOptionSlider styleOptionOf(const QScrollBar& bar) {
-    QStyleOptionSlider option;
-    option.initFrom(&bar);
-    option.subControls = QStyle::SC_None;
-    option.activeSubControls = QStyle::SC_None;
-    option.orientation = bar.orientation();
-    option.minimum = bar.minimum();
-    option.maximum = bar.maximum();
-    option.sliderPosition = bar.sliderPosition();
-    option.sliderValue = bar.value();
-    option.singleStep = bar.singleStep();
-    option.pageStep = bar.pageStep();
-    option.upsideDown = bar.invertedAppearance();
-    if (bar.orientation() == Qt::Horizontal) option.state |= QStyle::State_Horizontal;
-    return option;
-}
-
 void sendMouse(QScrollBar& bar, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
     QMouseEvent event(type, QPointF(at), QPointF(bar.mapToGlobal(at)), Qt::LeftButton, held, Qt::NoModifier);
     QApplication::sendEvent(&bar, &event);
@@ -37,7 +21,7 @@ void sendMouse(QScrollBar& bar, QEvent::Type type, QPoint at, Qt::MouseButtons h
 }  // namespace
 
 QRect scrollBarPartRect(const QScrollBar& bar, QStyle::SubControl part) {
-    const QStyleOptionSlider option = styleOptionOf(bar);
+    const QStyleOptionSlider option = scrollBarStyleOption(bar, bar.sliderPosition());
     return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
 }
 

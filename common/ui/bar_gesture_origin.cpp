@@ -26,22 +26,25 @@ BarGestureOrigin::BarGestureOrigin(QScrollBar& bar, std::function<Restore()> sav
     });
 }
 
-QPoint BarGestureOrigin::thumbPixelAt(int position) const {
-    // The option the bar paints and hit-tests with (QScrollBar::initStyleOption is protected),
-    // its thumb at `position`.
+QStyleOptionSlider scrollBarStyleOption(const QScrollBar& bar, int position) {
     QStyleOptionSlider option;
-    option.initFrom(&bar_);
+    option.initFrom(&bar);
     option.subControls = QStyle::SC_None;
     option.activeSubControls = QStyle::SC_None;
-    option.orientation = bar_.orientation();
-    option.minimum = bar_.minimum();
-    option.maximum = bar_.maximum();
+    option.orientation = bar.orientation();
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
     option.sliderPosition = position;
-    option.sliderValue = bar_.value();
-    option.singleStep = bar_.singleStep();
-    option.pageStep = bar_.pageStep();
-    option.upsideDown = bar_.invertedAppearance();
-    if (bar_.orientation() == Qt::Horizontal) option.state |= QStyle::State_Horizontal;
+    option.sliderValue = bar.value();
+    option.singleStep = bar.singleStep();
+    option.pageStep = bar.pageStep();
+    option.upsideDown = bar.invertedAppearance();
+    if (bar.orientation() == Qt::Horizontal) option.state |= QStyle::State_Horizontal;
+    return option;
+}
+
+QPoint BarGestureOrigin::thumbPixelAt(int position) const {
+    const QStyleOptionSlider option = scrollBarStyleOption(bar_, position);
     return bar_.style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, &bar_).topLeft();
 }
 

@@ -15,6 +15,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QStyleOptionSlider>
 
 #include <functional>
 #include <optional>
@@ -22,6 +23,10 @@
 class QScrollBar;
 
 namespace tessmoor {
+
+// The option a scroll bar paints and hit-tests with (QScrollBar::initStyleOption is protected),
+// its thumb at `position`.
+QStyleOptionSlider scrollBarStyleOption(const QScrollBar& bar, int position);
 
 class BarGestureOrigin final : public QObject {
 public:

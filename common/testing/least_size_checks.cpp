@@ -150,6 +150,28 @@ void expectMaximisedStateKeptThroughTheProgramsHideAndShow(QWidget& window, cons
     expectMaximisedThenRestoredTo(window, maximised, normal);
 }
 
+void expectMaximisedWindowShownNormalComesBackAtItsSizeBefore(QWidget& window,
+                                                              const std::function<void()>& programsOwnHide,
+                                                              const std::function<void()>& programsOwnShowNormal) {
+    ASSERT_TRUE(window.isVisible());
+    runWindowEvents();
+    const QSize normal = window.size();
+    maximisedByTheWindowManager(window);
+    const QRect stateGeometry = window.geometry();
+    programsOwnHide();
+    ASSERT_FALSE(window.isVisible()) << "the program hid the window";
+    // The withdrawal: normal again, at the state's geometry.
+    window.windowHandle()->setWindowStates(Qt::WindowNoState);
+    window.windowHandle()->setGeometry(stateGeometry);
+    runWindowEvents();
+    programsOwnShowNormal();
+    runWindowEvents();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(window.isMaximized()) << "the program's own show makes the window normal";
+    EXPECT_FALSE(window.windowHandle()->windowStates() & Qt::WindowMaximized) << "as the window manager holds it";
+    EXPECT_EQ(window.size(), normal) << "back at its size before the maximise, which nothing would restore else";
+}
+
 void expectWindowOpenedFromAMaximisedOneRestoresOnTheScreen(QWidget& from,
                                                            const std::function<QWidget*()>& programsOwnOpen) {
     ASSERT_TRUE(from.isVisible());

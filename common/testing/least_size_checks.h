@@ -65,6 +65,15 @@ void expectMaximisedStateKeptThroughTheProgramsShow(QWidget& window, const std::
 void expectMaximisedStateKeptThroughTheProgramsHideAndShow(QWidget& window, const std::function<void()>& programsOwnHide,
                                                            const std::function<void()>& programsOwnShow);
 
+// A window maximised by the window manager, hidden by the program (`programsOwnHide`) and shown
+// again by a later command that makes it normal (`programsOwnShowNormal`): it comes back normal at
+// the size it had before the maximise, whatever the window manager did with it meanwhile. The
+// window manager here withdraws the hidden window as metacity does: it takes the state away and
+// leaves the window at the state's size, where a window shown normal would then stand.
+void expectMaximisedWindowShownNormalComesBackAtItsSizeBefore(QWidget& window,
+                                                              const std::function<void()>& programsOwnHide,
+                                                              const std::function<void()>& programsOwnShowNormal);
+
 // A window the program opens (`programsOwnOpen`, which gives it) from `from`, maximised by the
 // window manager, then restored by it: the opened window is maximised as `from` was, and its
 // restore gives it `from`'s size before the maximise, held whole on the screen with its frame.

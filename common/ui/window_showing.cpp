@@ -142,7 +142,8 @@ void resizeXWindow(QWidget& window, QSize size) {
 // The states whose size and place are the window manager's, which a hide may cost a window.
 constexpr Qt::WindowStates kStatesKeptThroughHide = Qt::WindowMaximized | Qt::WindowFullScreen;
 
-// The geometry a window last had on the screen outside the window manager's states.
+// The geometry a window last had on the screen outside the window manager's states, and the one
+// it had before its last change of size there.
 class NormalGeometry final : public QObject {
 public:
     explicit NormalGeometry(QWidget& window) : QObject(&window) {}
@@ -152,7 +153,22 @@ public:
         return kept ? *kept : *new NormalGeometry(window);
     }
 
+    void take(QRect now) {
+        if (now.size() != geometry.size()) beforeLastResize = geometry;
+        geometry = now;
+    }
+
+    // The geometry before a state of `stateSize`: a window manager may give a window the state's
+    // size before it tells the state (icewm and fluxbox may), which is then taken for a normal
+    // one; the geometry before it is the one.
+    QRect before(QSize stateSize) const {
+        if (geometry.size() != stateSize || !beforeLastResize.isValid()) return geometry;
+        return beforeLastResize;
+    }
+
+private:
     QRect geometry;
+    QRect beforeLastResize;
 };
 
 // What a window the program hid had of the window manager's state, from its hide until it is
@@ -167,6 +183,8 @@ public:
     const Qt::WindowStates states;
     const QRect stateGeometry;
     const QRect normalGeometry;
+    // The program itself took the state away while the window was hidden: it comes back normal.
+    bool leftByTheProgram = false;
     // Shown normal at its size before the state; the state is asked once the window is mapped.
     bool stateAskedAfterMap = false;
 };
@@ -184,7 +202,7 @@ public:
         switch (event->type()) {
         case QEvent::Move:
         case QEvent::Resize:
-            if (!inAWindowManagersState(*window)) NormalGeometry::of(*window).geometry = window->geometry();
+            if (!inAWindowManagersState(*window)) NormalGeometry::of(*window).take(window->geometry());
             break;
         case QEvent::Hide:
             // The program's own hide; a window the window manager unmaps (minimised) keeps its
@@ -195,8 +213,8 @@ public:
             if (window->isVisible()) break;
             if (event->spontaneous()) {
                 setBack(*window);
-            } else {
-                forget(*window);
+            } else if (StateAtHide* kept = StateAtHide::of(*window)) {
+                kept->leftByTheProgram = (window->windowState() & kept->states) != kept->states;
             }
             break;
         case QEvent::Show:
@@ -224,7 +242,8 @@ private:
         const Qt::WindowStates states = window.windowState() & kStatesKeptThroughHide;
         if (!states) return;
         const NormalGeometry* normal = childOfType<NormalGeometry>(window);
-        new StateAtHide(window, states, window.geometry(), normal ? normal->geometry : window.normalGeometry());
+        new StateAtHide(window, states, window.geometry(),
+                        normal ? normal->before(window.size()) : window.normalGeometry());
     }
 
     static void forget(QWidget& window) { delete StateAtHide::of(window); }
@@ -234,21 +253,26 @@ private:
     // itself then sets is its own.
     void setBack(QWidget& window) {
         const StateAtHide* kept = StateAtHide::of(window);
-        if (!kept || (window.windowState() & kept->states) == kept->states) return;
+        if (!kept || kept->leftByTheProgram || (window.windowState() & kept->states) == kept->states) return;
         setState(window, window.windowState() | kept->states);
     }
 
-    // A window shown again in the state it was hidden in goes on the screen normal, at the
-    // geometry it had before the state; askStateAfterMap asks the state once it is mapped.
+    // A window shown again goes on the screen normal, at the geometry it had before the state:
+    // in the state it was hidden in, which askStateAfterMap asks once it is mapped, or normal
+    // for good where the program took the state away meanwhile. Qt leaves a hidden window at
+    // the state's geometry when its state is taken away, and a window manager maps a normal
+    // window where it stands (fluxbox, jwm and metacity): it would come back normal at the
+    // state's size, with no size before for the window manager's restore to bring back.
     void showNormalFirst(QWidget& window) {
         StateAtHide* kept = StateAtHide::of(window);
         if (!kept) return;
-        if ((window.windowState() & kept->states) != kept->states) {
+        const bool stateKept = (window.windowState() & kept->states) == kept->states;
+        if (!stateKept && !kept->leftByTheProgram) {
             forget(window);
             return;
         }
         const QRect normal = normalGeometryOf(window, *kept);
-        setState(window, window.windowState() & ~kept->states);
+        if (stateKept) setState(window, window.windowState() & ~kept->states);
         if (normal.isValid()) {
             window.setGeometry(normal);
             // metacity tells the window it withdraws the geometry it had before the state, in
@@ -256,7 +280,11 @@ private:
             // notice, would not size the X window to what it believes it holds already.
             resizeXWindow(window, normal.size());
         }
-        kept->stateAskedAfterMap = true;
+        if (stateKept) {
+            kept->stateAskedAfterMap = true;
+        } else {
+            forget(window);
+        }
     }
 
     void askStateAfterMap(QWidget& window) {
@@ -295,8 +323,9 @@ QRect geometryOutsideTheWindowManagersStates(QWidget& window) {
     if (!inAWindowManagersState(window)) return window.geometry();
     if (const StateAtHide* kept = StateAtHide::of(window); kept && kept->normalGeometry.isValid())
         return kept->normalGeometry;
-    if (const NormalGeometry* normal = childOfType<NormalGeometry>(window); normal && normal->geometry.isValid())
-        return normal->geometry;
+    if (const NormalGeometry* normal = childOfType<NormalGeometry>(window)) {
+        if (const QRect before = normal->before(window.size()); before.isValid()) return before;
+    }
     return window.normalGeometry();
 }
 

@@ -49,7 +49,9 @@ bool inAWindowManagersState(QWidget& window);
 // program hides, and may take its state away with it (metacity and xfwm4 do, and Qt then takes
 // the window for a normal one): the window would come back at the state's size but normal. Qt's
 // record of such a window gets its state back while it is hidden; a state the program itself
-// sets meanwhile is the program's choice and is kept. And a window shown again in such a state is
+// sets meanwhile is the program's choice and is kept, and a window the program makes normal
+// meanwhile comes back at the geometry it had before the state, which the window manager's
+// restore would have given it. And a window shown again in such a state is
 // mapped normal, at the geometry it had before the state, and the state is asked once it is
 // mapped, as the window manager's title bar asks it: mapped in the state, the window manager
 // would take the state's size for the size before (metacity, icewm and jwm do), and its restore

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QStyle>
 
+#include "common/testing/least_size_checks.h"
 #include "common/testing/scroll_bar_gestures.h"
 
 #include "threebody/ui/views/tests/quessel_views_fixture.h"
@@ -223,6 +224,13 @@ TEST_F(ViewWindowSetTest, AcceptingTheViewShownKeepsItOnTheScreenAndHidesTheOthe
     views().HideMainWindows(view::Helio);
     views().ShowMainWindow(view::Helio, false);
     EXPECT_FALSE(win(view::Helio).isMinimized());
+}
+
+TEST_F(ViewWindowSetTest, AMaximisedViewHiddenForTheExamplesComesBackNormalAtItsSizeBefore) {
+    Accept(view::Helio);
+    ViewWindow& w = win(view::Helio);
+    tessmoor::expectMaximisedWindowShownNormalComesBackAtItsSizeBefore(
+        w, [&w] { Find(w, "Mnu_Examples").trigger(); }, [this] { Accept(view::Helio); });
 }
 
 TEST_F(ViewWindowSetTest, SwitchingPausesTheOldWindowAndStartsTheNewOnePaused) {

@@ -1276,7 +1276,10 @@ void commandAfterASwitchChecksEachBox(EntryCommandWindow& w) {
     };
     const auto failed = [] { return ::testing::Test::HasFatalFailure() || ::testing::Test::HasNonfatalFailure(); };
 
-    for (const auto& [from, to] : ways) {
+    for (const auto& way : ways) {
+        // Plain names: clang 14 lets no lambda capture a structured binding.
+        const auto& from = way.first;
+        const auto& to = way.second;
         for (const QString& box : boxes) {
             for (const QString& text : switchCandidates(w)) {
                 SCOPED_TRACE(std8(box) + " " + std8(text) + ", " + std8(from) + " to " + std8(to));

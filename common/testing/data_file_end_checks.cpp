@@ -3,6 +3,7 @@
 #include "common/testing/file_contents.h"
 #include "common/testing/file_size_limit.h"
 #include "common/testing/named_child.h"
+#include "common/testing/patient_wait.h"
 #include "common/testing/window_behaviour_checks.h"
 #include "common/testing/test_app_context.h"
 #include "common/ui/print_dialog.h"
@@ -223,16 +224,26 @@ void expectADataFileEndsWithTheDialogsMinimise(TestAppContext& ctx, PrintDialog&
         ASSERT_TRUE(dialog.showDialog());
         expectReadyForTheNextStart(dialog, c);
     }
-    {
-        SCOPED_TRACE("the main window minimised in front, the dialog taken along where it stands over it");
+    const QWindow* over = dialog.windowHandle() ? dialog.windowHandle()->transientParent() : nullptr;
+    const bool takenAlong = over && over == mainWindow.windowHandle();
+    // The window managers take the dialog along in either order: openbox after the main window,
+    // icewm, fluxbox and jwm before it.
+    for (const bool dialogFirst : {false, true}) {
+        SCOPED_TRACE(dialogFirst ? "the main window minimised in front, the dialog taken along before it"
+                                 : "the main window minimised in front, the dialog taken along after it");
+        restore(mainWindow);
+        if (!dialog.isVisible()) {
+            ASSERT_TRUE(dialog.showDialog());
+        }
         restore(dialog);
-        const QString path = QDir(dataFolder).filePath(QStringLiteral("kept.dat"));
+        const QString path = QDir(dataFolder).filePath(QStringLiteral("kept%1.dat").arg(dialogFirst ? 2 : 1));
         startWritingAWhile(ctx, dialog, c, path, runAWhile);
         ASSERT_NO_FATAL_FAILURE(bringToFront(mainWindow));
-        const QWindow* over = dialog.windowHandle() ? dialog.windowHandle()->transientParent() : nullptr;
-        const bool takenAlong = over && over == mainWindow.windowHandle();
+        if (takenAlong && dialogFirst) minimise(dialog);
         minimise(mainWindow);
-        if (takenAlong) minimise(dialog);
+        if (takenAlong && !dialogFirst) minimise(dialog);
+        // Past the dialog's wait for the main window's minimise.
+        QTest::qWait(1500);
         EXPECT_TRUE(dialog.writingDataFile()) << "the main window's minimise ended the file";
         restore(mainWindow);
         restore(dialog);
@@ -243,6 +254,26 @@ void expectADataFileEndsWithTheDialogsMinimise(TestAppContext& ctx, PrintDialog&
         const qsizetype closedWith = dataFileLines(path);
         runAWhile();
         EXPECT_EQ(dataFileLines(path), closedWith);
+    }
+    if (takenAlong) {
+        SCOPED_TRACE("the dialog minimised alone while the main window was in front");
+        restore(mainWindow);
+        if (!dialog.isVisible()) {
+            ASSERT_TRUE(dialog.showDialog());
+        }
+        restore(dialog);
+        const QString path = QDir(dataFolder).filePath(QStringLiteral("alone.dat"));
+        startWritingAWhile(ctx, dialog, c, path, runAWhile);
+        ASSERT_NO_FATAL_FAILURE(bringToFront(mainWindow));
+        minimise(dialog);
+        EXPECT_TRUE(testing::waitPatientlyFor([&] { return !dialog.writingDataFile(); }))
+            << "the dialog's minimise left the file open";
+        const qsizetype closedWith = dataFileLines(path);
+        restore(mainWindow);
+        runAWhile();
+        EXPECT_EQ(dataFileLines(path), closedWith) << "a run after the dialog's minimise wrote into the file";
+        ASSERT_TRUE(dialog.showDialog());
+        expectReadyForTheNextStart(dialog, c);
     }
 }
 

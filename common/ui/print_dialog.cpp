@@ -572,15 +572,45 @@ void PrintDialog::changeEvent(QEvent* event) {
     }
     if (event->type() != QEvent::WindowStateChange || !(windowState() & Qt::WindowMinimized)) return;
     // The teacher minimising the dialog cancels, whatever the window manager does with the program's
-    // window it stands over: openbox minimises that window first and the dialog after it. What
-    // tells the teacher's act is the window last in front: a window manager brings the dialog in
-    // front when its minimise button is pressed. A dialog minimised with the window it stands over
-    // while that window was the one in front (the teacher minimised it, and the window manager took
-    // the dialog along) is not cancelled, and comes back with that window.
-    const QWindow* over = windowHandle() ? windowHandle()->transientParent() : nullptr;
-    const bool takenAlong = over && (over->windowStates() & Qt::WindowMinimized) && !lastInFront_;
-    if (takenAlong) return;
-    cancelPrinting();
+    // window it stands over. What tells the teacher's act is the window last in front: a window
+    // manager brings the dialog in front when its minimise button is pressed. A dialog minimised
+    // with the window it stands over while that window was the one in front (the teacher minimised
+    // it, and the window manager took the dialog along) is not cancelled, and comes back with that
+    // window. The managers take the two in either order: openbox minimises that window first,
+    // icewm, fluxbox and jwm the dialog first.
+    QWindow* over = windowHandle() ? windowHandle()->transientParent() : nullptr;
+    if (!over || lastInFront_) {
+        cancelPrinting();
+        return;
+    }
+    if (over->windowStates() & Qt::WindowMinimized) return;
+    cancelUnlessTheWindowOverIsMinimisedToo(*over);
+}
+
+void PrintDialog::cancelUnlessTheWindowOverIsMinimisedToo(QWindow& over) {
+    if (awaitingOversMinimise_) return;
+    // The window manager minimises the two in one act: the window's minimise comes with the
+    // dialog's, well within the wait. None by then, the teacher minimised the dialog alone (a
+    // manager that does not bring a window in front for its minimise button).
+    constexpr int kWaitMs = 1000;
+    auto* wait = new QTimer(this);
+    wait->setSingleShot(true);
+    const auto decided = [this, wait] {
+        disconnect(awaitingOversMinimise_);
+        awaitingOversMinimise_ = {};
+        wait->deleteLater();
+    };
+    awaitingOversMinimise_ = connect(&over, &QWindow::windowStateChanged, this, [this, wait, decided](Qt::WindowState s) {
+        if (s != Qt::WindowMinimized) return;
+        wait->stop();
+        decided();
+    });
+    connect(wait, &QTimer::timeout, this, [this, decided] {
+        decided();
+        // Brought back meanwhile, the dialog stays as the teacher sees it.
+        if (isMinimized()) cancelPrinting();
+    });
+    wait->start(kWaitMs);
 }
 
 }  // namespace tessmoor

@@ -341,6 +341,7 @@ private:
     void leaveDataMode();
     void finishRecordedFigure();
     void cancelPrinting();
+    void cancelUnlessTheWindowOverIsMinimisedToo(QWindow& over);
     void resetPrintDialog();
     void statusStripClicked();
     bool sendSheet();
@@ -378,6 +379,9 @@ private:
     bool sentAtProgramEnd_ = false;  // the host's end of the program has sent the sheet
     bool stopped_ = false;    // Close confirmed during the run
     bool lastInFront_ = false;  // of the program's windows, the dialog was the last in front
+    // A dialog minimised while the window it stands over was in front, that window not minimised
+    // yet: the window's minimise, if it follows at once, took the dialog along.
+    QMetaObject::Connection awaitingOversMinimise_;
     int progressSpan_ = 0;  // the status strip's inner width, in twips
     int progressStep_ = 0;
     int progressFill_ = 0;

@@ -26,7 +26,8 @@ TEST_F(PeriodLawWindowTest, AltVOpensTheInputMenuEveryTimeAndNeverEndsTheProgram
         EXPECT_FALSE(ctx_.quitRequested()) << "Alt+В pressed " << turn << " times";
         EXPECT_TRUE(window().isVisible());
     }
-    EXPECT_EQ(state().StepCount, steps) << "the run is where the keys found it";
+    // The window's timer may tick while the keys are handled: the run goes on from where it stood.
+    EXPECT_GE(state().StepCount, steps) << "the run was begun again";
     EXPECT_TRUE(tessmoor::IsSet(state().RunningFlag));
 }
 

@@ -205,7 +205,8 @@ TEST_F(OrbitShapePrintingTest, AHeaderLongerThanItsBoxScrolls) {
 }
 
 // The window manager minimises the dialog with the window it stands over: that is no Close, and
-// the figure being printed stays armed. Minimising the dialog alone still closes it.
+// the figure being printed stays armed. Minimising the dialog alone still closes it (once the
+// moment in which the window manager would minimise the window with it has passed).
 TEST_F(OrbitShapePrintingTest, MinimisingTheWindowKeepsTheFigureArmed) {
     dialogChild<QPushButton>("Command_Print")->click();
     ASSERT_TRUE(state().PrintActive);
@@ -219,8 +220,7 @@ TEST_F(OrbitShapePrintingTest, MinimisingTheWindowKeepsTheFigureArmed) {
     dialog->showNormal();
     QApplication::processEvents();
     dialog->showMinimized();
-    QApplication::processEvents();
-    EXPECT_FALSE(state().PrintActive);
+    EXPECT_TRUE(tessmoor::testing::waitPatientlyFor([this] { return !state().PrintActive; }));
 }
 
 struct SizeBoxCase {

@@ -506,7 +506,9 @@ TEST_P(PageLayoutSizesThroughUnits, ASizeTakenAtTheLabelStaysTakenInEveryUnitAnd
             EXPECT_EQ(pixelsOf(box), box == SizeBox::Width ? width : height);
             EXPECT_LE(valueOf(text), valueOf(labelOf(box)));
         }
-        if (to == from) EXPECT_EQ(layout.boxTexts(), taken) << "back in the first unit";
+        if (to == from) {
+            EXPECT_EQ(layout.boxTexts(), taken) << "back in the first unit";
+        }
     }
     // The labels of every unit agree on the page: typed, each lays out the largest pixels its steps reach.
     for (const LengthUnit to : {LengthUnit::Centimetre, LengthUnit::Inch, LengthUnit::Point}) {

@@ -74,6 +74,7 @@ bool PageLayout::load(double width, double height, double topMargin, double bott
     topMargin_ = topMargin;
     bottomMargin_ = bottomMargin;
     twipsPerUnit_ = 0;
+    carried_ = {};
     cursorTwips_ = 0;
     sheetFresh_ = true;
     setUnits(LengthUnit::Centimetre);
@@ -103,11 +104,14 @@ void PageLayout::setUnits(LengthUnit unit) {
     availableHeight_ =
         static_cast<double>(metrics_.pageHeightTwips - cursorTwips_) / twipsPerUnit_ - bottomMargin_;
     if (oldTwipsPerUnit != 0) {
-        textOf(shown_, SizeBox::Width) = formatForUnit(nextWidth_ / pixelsPerUnitX_);
-        textOf(shown_, SizeBox::Height) = formatForUnit(nextHeight_ / pixelsPerUnitY_);
+        textOf(shown_, SizeBox::Width) = sizeText(SizeBox::Width, nextWidth_);
+        textOf(shown_, SizeBox::Height) = sizeText(SizeBox::Height, nextHeight_);
         textOf(shown_, SizeBox::TopMargin) = formatForUnit(topMargin_);
         textOf(shown_, SizeBox::BottomMargin) = formatForUnit(bottomMargin_);
         accepted_ = shown_;
+        carried_ = shown_;
+        figWidthUnits_ = nextWidth_ / pixelsPerUnitX_;
+        figHeightUnits_ = nextHeight_ / pixelsPerUnitY_;
     }
 }
 
@@ -121,7 +125,15 @@ bool PageLayout::readBox(SizeBox box, std::string_view text, double& value) cons
 bool PageLayout::layoutFigure(const SizeTexts& shown) {
     double* const values[4] = {&figWidthUnits_, &figHeightUnits_, &topMargin_, &bottomMargin_};
     for (int i = 0; i < 4; ++i) {
-        if (readBox(static_cast<SizeBox>(i), shown[i], *values[i])) accepted_[i] = shown[i];
+        if (carried_[i].empty() || shown[i] != carried_[i]) {
+            if (readBox(static_cast<SizeBox>(i), shown[i], *values[i])) {
+                accepted_[i] = shown[i];
+                carried_[i].clear();
+            }
+        }
+        // Else the text a unit switch wrote, untouched since: it keeps the length it carried
+        // rather than the rounded figures it shows, so switching back and forth neither creeps a
+        // size or margin nor pushes a figure that was taken past the foot.
         shown_[i] = accepted_[i];
     }
 
@@ -141,10 +153,11 @@ bool PageLayout::layoutFigure(const SizeTexts& shown) {
     if (sheetFresh_ && !held_) placeCursorAtTopMargin();
     updateAvailableHeight();
 
-    textOf(shown_, SizeBox::Width) = formatForUnit(nextWidth_ / pixelsPerUnitX_);
-    textOf(shown_, SizeBox::Height) = formatForUnit(nextHeight_ / pixelsPerUnitY_);
-    textOf(accepted_, SizeBox::Width) = textOf(shown_, SizeBox::Width);
-    textOf(accepted_, SizeBox::Height) = textOf(shown_, SizeBox::Height);
+    for (const SizeBox box : {SizeBox::Width, SizeBox::Height}) {
+        if (!textOf(carried_, box).empty()) continue;  // already written for these pixels
+        textOf(shown_, box) = sizeText(box, box == SizeBox::Width ? nextWidth_ : nextHeight_);
+        textOf(accepted_, box) = textOf(shown_, box);
+    }
     return availableHeight_ <= 0;
 }
 
@@ -160,8 +173,10 @@ void PageLayout::updateAvailableHeight() {
         bottomMargin_;
 }
 
+// The allowance lifts the cursor above the top margin, but never above the sheet's printable top:
+// a header printed there is whole.
 std::int64_t PageLayout::topMarginCursorTwips() const {
-    return roundWide(topMargin_ * twipsPerUnit_ - kTopMarginAllowanceTwips);
+    return std::max<std::int64_t>(0, roundWide(topMargin_ * twipsPerUnit_ - kTopMarginAllowanceTwips));
 }
 
 double PageLayout::footTwips() const {
@@ -184,6 +199,8 @@ std::int64_t PageLayout::pixelsOf(SizeBox box, double value) const {
 }
 
 std::int32_t PageLayout::nextSizePixels(SizeBox box) const {
+    if (!textOf(carried_, box).empty() && textOf(carried_, box) == textOf(accepted_, box))
+        return box == SizeBox::Width ? nextWidth_ : nextHeight_;
     const std::optional<double> value = parseLocaleNumber(textOf(accepted_, box), run_.DecimalCommaFlag);
     if (!value) return box == SizeBox::Width ? nextWidth_ : nextHeight_;
     return clampToInt32(pixelsOf(box, *value));
@@ -233,6 +250,18 @@ std::optional<double> PageLayout::largestValue(SizeBox box, std::int64_t pixels)
         if (formatForUnit(value).size() <= static_cast<std::size_t>(kBoxCharacters)) return value;
     }
     return std::nullopt;
+}
+
+std::string PageLayout::sizeText(SizeBox box, std::int64_t pixels) const {
+    const std::string nearest =
+        formatForUnit(static_cast<double>(pixels) / (box == SizeBox::Width ? pixelsPerUnitX_ : pixelsPerUnitY_));
+    const std::optional<double> value = parseLocaleNumber(nearest, run_.DecimalCommaFlag);
+    if (value && nearest.size() <= static_cast<std::size_t>(kBoxCharacters) && pixelsOf(box, *value) == pixels)
+        return nearest;
+    // The nearest value on the steps rounds to other pixels (a larger figure, perhaps one no page
+    // holds): the largest value whose pixels stay within the figure's.
+    if (const std::optional<double> largest = largestValue(box, pixels)) return formatForUnit(*largest);
+    return nearest;
 }
 
 std::optional<std::string> PageLayout::largestSizeText(SizeBox box, FigureReach onAFreshPage) const {

@@ -76,7 +76,9 @@ public:
     bool load(double width, double height, double topMargin, double bottomMargin);
 
     // A unit chosen: sizes are carried over through printer pixels, margins by the ratio of the
-    // units; the boxes and the "max" labels are rewritten.
+    // units; the boxes and the "max" labels are rewritten. A box keeps the length carried while its
+    // text stays as written; the text a size shows lays out no more pixels than it carries, so it is
+    // taken when typed too.
     void setUnits(LengthUnit unit);
 
     // Lays the figure out from the boxes' texts: size, centred left edge, and on a fresh sheet the
@@ -170,6 +172,11 @@ private:
     void placeCursorAtTopMargin();
     void updateAvailableHeight();
     std::string formatForUnit(double value) const;
+    // A figure's width or height of `pixels` as its box shows it in the unit: the nearest value on
+    // the unit's steps where that lays out the same pixels, else the largest value laying out no
+    // more (so a size taken in one unit is taken in every other).
+    std::string sizeText(SizeBox box, std::int64_t pixels) const;
+
     bool readBox(SizeBox box, std::string_view text, double& value) const;
 
     PrintFigureBox& figure_;
@@ -192,6 +199,9 @@ private:
     std::int32_t nextHeight_ = 0;
     SizeTexts shown_;
     SizeTexts accepted_;
+    // The texts the last unit switch wrote, each standing for the length it carried (the size's
+    // pixels, the margin's exact value) until its box takes another text; empty after that.
+    SizeTexts carried_;
 };
 
 // How a caption too wide for its limit is set smaller (12, then 11, then 10 points): the limit is

@@ -18,10 +18,12 @@
 #include <QRadioButton>
 #include <QRectF>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -111,6 +113,14 @@ void expectTheFrameOnPageTwo(PrintDialog& dialog, const QString& pdf) {
     EXPECT_TRUE(sideFound(left + width, top + height / 2, -1, 0)) << "no right side of the figure's frame on page 2";
     EXPECT_TRUE(sideFound(left + width / 2, top, 0, 1)) << "no top side of the figure's frame on page 2";
     EXPECT_TRUE(sideFound(left + width / 2, top + height, 0, -1)) << "no bottom side of the figure's frame on page 2";
+}
+
+// The teacher clicks a unit's option on its mark and word: the middle of the widget, wider than
+// them, may be past what the option takes a click on.
+void clickTheOption(QRadioButton& option) {
+    const QPoint onTheWord(std::min(option.width(), option.sizeHint().width()) / 2, option.height() / 2);
+    QTest::mouseClick(&option, Qt::LeftButton, Qt::NoModifier, onTheWord);
+    ASSERT_TRUE(option.isChecked()) << option.objectName().toStdString() << " is not chosen";
 }
 
 // The number a "max" label names, as it writes it.
@@ -323,7 +333,7 @@ void expectEachMaxLabelNamesTheLargestSizeItsBoxTakes(PrintDialog& dialog, Scrip
 
     // No bottom margin: the label follows at once, and the taller figure it names is taken.
     const double tallestWithTheMargin = sizeValue(largestShownBy(dialog, "Label_maxY"));
-    const std::size_t before = dialogs.calls().size();
+    std::size_t before = dialogs.calls().size();
     typeASize(dialog, "Text_MarginB", "0");
     EXPECT_EQ(dialogs.calls().size(), before) << messagesSince(dialogs, before).toStdString();
     EXPECT_GT(sizeValue(largestShownBy(dialog, "Label_maxY")), tallestWithTheMargin);
@@ -331,15 +341,50 @@ void expectEachMaxLabelNamesTheLargestSizeItsBoxTakes(PrintDialog& dialog, Scrip
 
     // Another unit and back: the labels follow it.
     auto& inches = testing::requireChild<QRadioButton>(dialog, "Option_inch");
-    clickMouse(inches, Qt::LeftButton);
-    ASSERT_TRUE(inches.isChecked());
+    ASSERT_NO_FATAL_FAILURE(clickTheOption(inches));
     ASSERT_NO_FATAL_FAILURE(expectTheLabelsValueTakenAndNoMore(dialog, dialogs, "Text_Height", "Label_maxY"));
     ASSERT_NO_FATAL_FAILURE(expectTheLabelsValueTakenAndNoMore(dialog, dialogs, "Text_Width", "Label_maxX"));
-    clickMouse(testing::requireChild<QRadioButton>(dialog, "Option_cm"), Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(clickTheOption(testing::requireChild<QRadioButton>(dialog, "Option_cm")));
     ASSERT_NO_FATAL_FAILURE(expectTheLabelsValueTakenAndNoMore(dialog, dialogs, "Text_Height", "Label_maxY"));
 
-    // The tallest figure printed and sent is read back whole on the one page, down to its foot.
+    // No top margin, under a header: the teacher types the labels' values in points and switches
+    // back to centimetres. The sizes taken stay taken, within the centimetre labels, and the units
+    // switch freely.
+    auto& header = testing::requireChild<QCheckBox>(dialog, "Check_Header");
+    tickABox(header);
+    ASSERT_TRUE(header.isChecked());
+    auto& headerText = testing::requireChild<QTextEdit>(dialog, "Text_Header");
+    if (headerText.toPlainText().trimmed().isEmpty()) {
+        clickMouse(*headerText.viewport(), Qt::LeftButton);
+        QTest::keyClicks(&headerText, QStringLiteral("Header"));
+    }
+    const QString headerFirstWord = headerText.toPlainText().section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+    before = dialogs.calls().size();
+    typeASize(dialog, "Text_Margin", "0");
+    auto& points = testing::requireChild<QRadioButton>(dialog, "Option_point");
+    auto& centimetres = testing::requireChild<QRadioButton>(dialog, "Option_cm");
+    ASSERT_NO_FATAL_FAILURE(clickTheOption(points));
+    typeASize(dialog, "Text_Width", largestShownBy(dialog, "Label_maxX").toLatin1().constData());
+    typeASize(dialog, "Text_Height", largestShownBy(dialog, "Label_maxY").toLatin1().constData());
+    const PrintFigureBox takenInPoints = dialog.hostFigure();
+    int switchNumber = 0;
+    for (QRadioButton* unit : {&centimetres, &points, &centimetres}) {
+        SCOPED_TRACE(++switchNumber);
+        ASSERT_NO_FATAL_FAILURE(clickTheOption(*unit)) << messagesSince(dialogs, before).toStdString();
+        const QString width = testing::requireChild<QLineEdit>(dialog, "Text_Width").text();
+        const QString height = testing::requireChild<QLineEdit>(dialog, "Text_Height").text();
+        SCOPED_TRACE(QStringLiteral("%1: %2 x %3").arg(unit->objectName(), width, height).toStdString());
+        EXPECT_LE(sizeValue(width), sizeValue(largestShownBy(dialog, "Label_maxX")));
+        EXPECT_LE(sizeValue(height), sizeValue(largestShownBy(dialog, "Label_maxY")));
+        EXPECT_LE(dialog.hostFigure().PrintFigWidth, takenInPoints.PrintFigWidth);
+        EXPECT_LE(dialog.hostFigure().PrintFigHeight, takenInPoints.PrintFigHeight);
+    }
+    ASSERT_EQ(dialogs.calls().size(), before) << messagesSince(dialogs, before).toStdString();
+
+    // That figure, printed and sent, is read back whole on the one page, from the sheet's top (the
+    // header's words) down to its foot.
     const double footPoints = bottomMarginLinePoints(dialog);
+    const double topPoints = dialog.printer().pageLayout().paintRect(QPageLayout::Point).top();
     // After it the sheet has no room for another figure, which the dialog may say.
     dialogs.answerEveryFurtherMessage(Dialogs::Answer::Ok);
     printAFigure();
@@ -349,13 +394,17 @@ void expectEachMaxLabelNamesTheLargestSizeItsBoxTakes(PrintDialog& dialog, Scrip
     dialogs.answerEveryFurtherMessage(std::nullopt);
     ASSERT_TRUE(QFileInfo::exists(pdf));
     int captions = 0;
+    int headers = 0;
     constexpr double kSlackPoints = 1;
     for (const testing::PdfWord& w : testing::PdfWordsOf(pdf)) {
         EXPECT_EQ(w.page, 1) << "\"" << w.text.toStdString() << "\" on page " << w.page;
         EXPECT_LE(w.yMax, footPoints + kSlackPoints) << "\"" << w.text.toStdString() << "\" ends below the page";
+        EXPECT_GE(w.yMin, topPoints - kSlackPoints) << "\"" << w.text.toStdString() << "\" begins above the sheet";
         if (w.text == firstWord) ++captions;
+        if (w.text == headerFirstWord) ++headers;
     }
     EXPECT_EQ(captions, 1) << "the figure's caption";
+    EXPECT_GE(headers, 1) << "the figure's header";
 }
 
 }  // namespace tessmoor

@@ -89,9 +89,11 @@ void expectAFigureWhoseCaptionWouldPassTheFootBeginsTheNextPage(PrintDialog& dia
 // dialog has one, the width's and the height's label values are taken without a word, and a
 // hundredth more is refused as no page holding it, in words naming the label's value; a bottom
 // margin of 0 is taken without a word and the height label grows at once, its value taken and a
-// hundredth more refused; so in inches, and back in centimetres. That tallest figure is printed
-// and the sheet sent: read back, every word stands on the one page, above its foot, the caption
-// among them.
+// hundredth more refused; so in inches, and back in centimetres. With the header ticked and a top
+// margin of 0, the labels' values typed in points stay taken through switches to centimetres,
+// back to points and to centimetres again, within each unit's labels and never growing. That
+// figure is printed and the sheet sent: read back, every word stands on the one page, below its
+// printable top and above its foot, the caption and the header among them.
 //
 //   TEST_F(MyPrintTest, EachMaxLabelNamesTheLargestSizeItsBoxTakes) {
 //       tessmoor::expectEachMaxLabelNamesTheLargestSizeItsBoxTakes(*dialog, ctx.scripted(), pdf, [&] {

@@ -93,6 +93,23 @@ INSTANTIATE_TEST_SUITE_P(
                       UnitCase{"pixel", LengthUnit::PrinterPixel, {"3408", "2840", "710", "710"}, "max 5873"}),
     [](const auto& info) { return info.param.name; });
 
+// The margins a switch writes keep the length they carried while the teacher leaves them: laid
+// out in inches ("0.99", 0.986 inches) and back, they are 2.5 cm again, not 2.51.
+TEST(PageLayoutUnitsAndBack, MarginsLeftAsWrittenKeepTheirLength) {
+    LoadedLayout p(720);
+    p.layout.setUnits(LengthUnit::Inch);
+    p.layout.layoutFigure(p.layout.boxTexts());
+    EXPECT_EQ(p.host.PrintFigTop, 570);
+    p.layout.setUnits(LengthUnit::Centimetre);
+    p.layout.layoutFigure(p.layout.boxTexts());
+    EXPECT_EQ(p.layout.boxTexts(), (SizeTexts{"12.0", "10.0", "2.5", "2.5"}));
+    // Typed, a margin means what it says.
+    SizeTexts typed = p.layout.boxTexts();
+    typed[2] = "1.0";
+    p.layout.layoutFigure(typed);
+    EXPECT_EQ(p.layout.cursorTwips(), 288);  // 568 - 280
+}
+
 TEST(PageLayoutFigure, NonNumberOrZeroSizeKeepsTheLastLayout) {
     LoadedLayout p(720);
     for (const char* bad : {"", "abc", "0", ",", "1.2.3"}) {
@@ -216,23 +233,30 @@ TEST(PageLayoutNextFigure, TheLargestSizeNamedIsTakenAndTheNextNumberRefused) {
     }
 }
 
-// A size typed where it just fits can grow past the page when another unit rounds it: 5878
-// pixels at 600 dpi show as 9.8 inches, 5880 pixels, which the next layout takes. Laid out in
-// pixels, the margins are whole pixels, 592 of them: the box hangs from 1141 twips and the
-// figure ends by 15257.2.
-TEST(PageLayoutNextFigure, ASizeThatFitsInPixelsMayNotAfterTheUnitsRoundIt) {
+// A size typed where it just fits stays on the page when another unit shows it: 5878 pixels at
+// 600 dpi are 9.797 inches, whose nearest 9.8 would be 5880 pixels, past the page; the box shows
+// 9.79 (5874 pixels typed), the largest value within the figure's, and keeps the 5878 pixels it
+// carries until typed. The margins keep the 2.5 cm they carried: the box hangs from 1140 twips
+// and the figure ends by 15258.
+TEST(PageLayoutNextFigure, ASizeThatFitsInPixelsStillFitsWhenAnotherUnitShowsIt) {
     LoadedLayout p(600);
-    const FigureReach reach{0, 5};  // the largest box: (15257.2 - 1141 - 5) / 2.4 = 5879.7 pixels
+    const FigureReach reach{0, 9};  // the largest box: (15258 - 1140 - 9) / 2.4 = 5878.75 pixels
     p.layout.setUnits(LengthUnit::PrinterPixel);
     SizeTexts typed = p.layout.boxTexts();
     typed[1] = "5878";
     p.layout.layoutFigure(typed);
     EXPECT_EQ(p.layout.nextFigureBeyondAnyPage(reach), std::nullopt);
     p.layout.setUnits(LengthUnit::Inch);
-    EXPECT_EQ(p.layout.boxTexts()[1], "9.8");
-    EXPECT_EQ(p.layout.nextSizePixels(SizeBox::Height), 5880);
-    EXPECT_EQ(p.layout.nextFigureBeyondAnyPage(reach), SizeBox::Height);
-    EXPECT_EQ(p.layout.largestSizeText(SizeBox::Height, reach), "9.79");
+    EXPECT_EQ(p.layout.boxTexts()[1], "9.79");
+    EXPECT_EQ(p.layout.nextSizePixels(SizeBox::Height), 5878);
+    EXPECT_EQ(p.layout.nextFigureBeyondAnyPage(reach), std::nullopt);
+    p.layout.layoutFigure(p.layout.boxTexts());
+    EXPECT_EQ(p.host.PrintFigHeight, 5878);
+    SizeTexts typed9_79 = p.layout.boxTexts();
+    typed9_79[1] = "9.790";
+    p.layout.layoutFigure(typed9_79);
+    EXPECT_EQ(p.host.PrintFigHeight, 5874);
+    EXPECT_EQ(p.layout.nextFigureBeyondAnyPage(reach), std::nullopt);
 }
 
 TEST(PageLayoutFigure, ANewPageStartsAtTheTopMarginLikeAFreshSheet) {
@@ -428,6 +452,81 @@ namespace {
 
 // The composer draws on a recording canvas with fixed text metrics: at 2 twips per pixel a
 // character is 6 pixels wide per point of font size, and a line is 12 pixels high per point.
+// A size taken at its label's value in one unit stays taken through a switch to every other unit
+// and back: the figure keeps its pixels, each box the switch writes is taken when typed and stays
+// within its label, the first unit shows the texts taken, and each unit's labels name, within one
+// of its steps, the pixels the page holds.
+// A box's text written with a decimal comma, as a number.
+double valueOf(std::string text) {
+    std::replace(text.begin(), text.end(), ',', '.');
+    return std::stod(text);
+}
+
+std::string unitName(const ::testing::TestParamInfo<LengthUnit>& info) {
+    constexpr const char* kNames[] = {"", "centimetres", "inches", "points", "pixels"};
+    return kNames[static_cast<int>(info.param)];
+}
+
+class PageLayoutSizesThroughUnits : public ::testing::TestWithParam<LengthUnit> {};
+
+TEST_P(PageLayoutSizesThroughUnits, ASizeTakenAtTheLabelStaysTakenInEveryUnitAndBack) {
+    const LengthUnit from = GetParam();
+    PrintHostState host;
+    host.DecimalCommaFlag = true;
+    PageLayout layout(host, host, a4At(600));
+    layout.load(12, 10, 0, 0);
+    const FigureReach reach{1000, 1500};
+    const auto pixelsOf = [&](SizeBox box) { return box == SizeBox::Width ? host.PrintFigWidth : host.PrintFigHeight; };
+    const auto labelOf = [&](SizeBox box) {
+        return (box == SizeBox::Width ? layout.maxWidthLabel() : layout.maxHeightLabel(reach, reach)).substr(4);
+    };
+    // Each label typed into its box, the figure laid out from it: its pixels.
+    const auto typeTheLabels = [&] {
+        SizeTexts texts = layout.boxTexts();
+        textOf(texts, SizeBox::Width) = labelOf(SizeBox::Width);
+        textOf(texts, SizeBox::Height) = labelOf(SizeBox::Height);
+        layout.layoutFigure(texts);
+        return std::pair{host.PrintFigWidth, host.PrintFigHeight};
+    };
+    layout.setUnits(LengthUnit::PrinterPixel);
+    const auto [widestPixels, tallestPixels] = typeTheLabels();
+
+    layout.setUnits(from);
+    const auto [width, height] = typeTheLabels();
+    const SizeTexts taken = layout.boxTexts();
+    for (const LengthUnit to : {LengthUnit::Centimetre, LengthUnit::Inch, LengthUnit::Point, LengthUnit::PrinterPixel,
+                                from}) {
+        layout.setUnits(to);
+        layout.layoutFigure(layout.boxTexts());
+        for (const SizeBox box : {SizeBox::Width, SizeBox::Height}) {
+            const std::string& text = textOf(layout.boxTexts(), box);
+            SCOPED_TRACE("unit " + std::to_string(static_cast<int>(to)) + ", box " + std::to_string(static_cast<int>(box)) +
+                         ": " + text + " against the label " + labelOf(box));
+            EXPECT_EQ(layout.checkBox(box, text, reach, reach), BoxVerdict::Accept);
+            EXPECT_EQ(pixelsOf(box), box == SizeBox::Width ? width : height);
+            EXPECT_LE(valueOf(text), valueOf(labelOf(box)));
+        }
+        if (to == from) {
+            EXPECT_EQ(layout.boxTexts(), taken) << "back in the first unit";
+        }
+    }
+    // The labels of every unit agree on the page: typed, each lays out the largest pixels its steps reach.
+    for (const LengthUnit to : {LengthUnit::Centimetre, LengthUnit::Inch, LengthUnit::Point}) {
+        layout.setUnits(to);
+        const auto [w, h] = typeTheLabels();
+        const int stepPixels = to == LengthUnit::Inch ? 6 : to == LengthUnit::Centimetre ? 3 : 1;  // 0.01 at 600 dpi
+        EXPECT_LE(w, widestPixels);
+        EXPECT_GT(w, widestPixels - stepPixels);
+        EXPECT_LE(h, tallestPixels);
+        EXPECT_GT(h, tallestPixels - stepPixels);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FromEachUnit, PageLayoutSizesThroughUnits,
+                         ::testing::Values(LengthUnit::Centimetre, LengthUnit::Inch, LengthUnit::Point,
+                                           LengthUnit::PrinterPixel),
+                         unitName);
+
 struct ComposedSheet {
     ComposedSheet() : layout(host, host, a4At(720)), page(5873, 8339, 2.0), composer(layout, page) {
         layout.load(12, 10, 2.5, 2.5);
@@ -470,6 +569,28 @@ TEST(PageComposerHeader, EmptyHeaderPrintsNothingAndKeepsTheCursorOnAFreshSheet)
     s.composer.printHeader("", kHeaderFont);
     EXPECT_TRUE(s.texts().empty());
     EXPECT_EQ(s.layout.cursorTwips(), 1140);
+}
+
+// The cursor begins 280 twips above the top margin, but never above the sheet: with a top margin
+// under 280 twips the header stands at the sheet's top, whole, and the figure's room follows.
+TEST(PageComposerHeader, WithASmallTopMarginTheHeaderStillStandsOnTheSheet) {
+    struct Case {
+        double topMargin;
+        std::int64_t cursorTwips;
+        std::string maxHeight;  // (16678 - cursor) / 2 pixels, 284 pixels a centimetre
+    };
+    for (const Case& c : {Case{0, 0, "max 29.36"}, Case{0.4, 0, "max 29.36"}, Case{0.5, 4, "max 29.35"}}) {
+        SCOPED_TRACE(c.topMargin);
+        ComposedSheet s;
+        s.layout.load(12, 10, c.topMargin, 0);
+        const std::int64_t cursor = c.cursorTwips;
+        EXPECT_EQ(s.layout.cursorTwips(), cursor);
+        EXPECT_EQ(s.layout.maxHeightLabel({}, {}), c.maxHeight);
+        s.composer.printHeader("program", kHeaderFont);
+        ASSERT_EQ(s.texts().size(), 1u);
+        EXPECT_GE(s.texts()[0].points[0].y, 0);
+        EXPECT_EQ(s.layout.cursorTwips(), cursor + 1000);
+    }
 }
 
 LegendText twoSampleLegend() {

@@ -241,7 +241,11 @@ void expectADataFileEndsWithTheDialogsMinimise(TestAppContext& ctx, PrintDialog&
         ASSERT_NO_FATAL_FAILURE(bringToFront(mainWindow));
         if (takenAlong && dialogFirst) minimise(dialog);
         minimise(mainWindow);
-        if (takenAlong && !dialogFirst) minimise(dialog);
+        if (takenAlong && !dialogFirst) {
+            // fluxbox hands the keyboard to the dialog as the main window goes, then minimises it.
+            ASSERT_NO_FATAL_FAILURE(bringToFront(dialog));
+            minimise(dialog);
+        }
         // Past the dialog's wait for the main window's minimise.
         QTest::qWait(1500);
         EXPECT_TRUE(dialog.writingDataFile()) << "the main window's minimise ended the file";

@@ -120,8 +120,17 @@ PrintDialog::PrintDialog(AppContext& ctx, PrintHost& host, PrintDialogConfig con
     // Minimising takes the keyboard from every window of the program: the window that held it
     // before is the one the teacher minimised.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now) lastInFront_ = now->window() == this;
+        if (now) noteInFront(now->window() == this);
     });
+}
+
+void PrintDialog::noteInFront(bool dialog) {
+    // A window manager that minimises the window the dialog stands over hands the keyboard to the
+    // dialog as that window goes, before it minimises the dialog too (fluxbox): the teacher did not
+    // bring the dialog in front.
+    const QWindow* over = windowHandle() ? windowHandle()->transientParent() : nullptr;
+    if (dialog && over && ((over->windowStates() & Qt::WindowMinimized) || !over->isExposed())) return;
+    lastInFront_ = dialog;
 }
 
 // A program that ends with figures on the sheet sends them, as Eject would: what the teacher
@@ -563,7 +572,7 @@ bool PrintDialog::focusNextPrevChild(bool next) {
 void PrintDialog::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        lastInFront_ = true;
+        noteInFront(true);
         if (config_.nextFigureAtActivation) readyForNextFigure(kStatusGrey);
         // Just opened (or left with no control to hold the focus), the dialog's keyboard starts at
         // the head of its tab order; a control the teacher clicked on the way keeps it.

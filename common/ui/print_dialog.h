@@ -342,6 +342,8 @@ private:
     void finishRecordedFigure();
     void cancelPrinting();
     void cancelUnlessTheWindowOverIsMinimisedToo(QWindow& over);
+    // The dialog, or another window of the program, came in front.
+    void noteInFront(bool dialog);
     void resetPrintDialog();
     void statusStripClicked();
     bool sendSheet();

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
@@ -96,6 +97,20 @@ void minimise(QWidget& window) {
 void restore(QWidget& window) {
     if (window.isMinimized()) window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     QApplication::processEvents();
+}
+
+// The pointer on a window's title bar, where its minimise button is.
+void pointAtTheTitleOf(const QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    const QRect inside = window.geometry();
+    ASSERT_GT(inside.top(), frame.top()) << "the window has no title bar to point at";
+    QCursor::setPos(QPoint(inside.center().x(), (frame.top() + inside.top()) / 2));
+}
+
+// The pointer on neither window (a key, or the task bar, minimised it).
+void pointAwayFrom(const QWidget& a, const QWidget& b) {
+    QPoint away = a.frameGeometry().united(b.frameGeometry()).bottomRight() + QPoint(20, 20);
+    QCursor::setPos(away);
 }
 
 // The window in front, as a click on it or its frame puts it (where the offscreen window system
@@ -208,6 +223,7 @@ void expectADataFileEndsWithTheDialogsMinimise(TestAppContext& ctx, PrintDialog&
         const qsizetype written = startWritingAWhile(ctx, dialog, c, path, runAWhile);
         // The press on its minimise button brings the dialog in front.
         ASSERT_NO_FATAL_FAILURE(bringToFront(dialog));
+        ASSERT_NO_FATAL_FAILURE(pointAtTheTitleOf(dialog));
 
         if (order.mainWindowFirst) minimise(mainWindow);
         minimise(dialog);
@@ -239,13 +255,12 @@ void expectADataFileEndsWithTheDialogsMinimise(TestAppContext& ctx, PrintDialog&
         const QString path = QDir(dataFolder).filePath(QStringLiteral("kept%1.dat").arg(dialogFirst ? 2 : 1));
         startWritingAWhile(ctx, dialog, c, path, runAWhile);
         ASSERT_NO_FATAL_FAILURE(bringToFront(mainWindow));
+        ASSERT_NO_FATAL_FAILURE(pointAtTheTitleOf(mainWindow));
         if (takenAlong && dialogFirst) minimise(dialog);
+        // fluxbox hands the keyboard to the dialog as it begins to minimise the main window.
+        if (takenAlong && !dialogFirst) ASSERT_NO_FATAL_FAILURE(bringToFront(dialog));
         minimise(mainWindow);
-        if (takenAlong && !dialogFirst) {
-            // fluxbox hands the keyboard to the dialog as the main window goes, then minimises it.
-            ASSERT_NO_FATAL_FAILURE(bringToFront(dialog));
-            minimise(dialog);
-        }
+        if (takenAlong && !dialogFirst) minimise(dialog);
         // Past the dialog's wait for the main window's minimise.
         QTest::qWait(1500);
         EXPECT_TRUE(dialog.writingDataFile()) << "the main window's minimise ended the file";
@@ -259,19 +274,33 @@ void expectADataFileEndsWithTheDialogsMinimise(TestAppContext& ctx, PrintDialog&
         runAWhile();
         EXPECT_EQ(dataFileLines(path), closedWith);
     }
-    if (takenAlong) {
-        SCOPED_TRACE("the dialog minimised alone while the main window was in front");
+    // A window manager that leaves the main window in front as the dialog's own minimise button is
+    // pressed, and the dialog minimised by a key while the main window was in front (the dialog
+    // ends once the moment for the main window's minimise has passed).
+    for (const bool byTheButton : {true, false}) {
+        if (!takenAlong) break;
+        SCOPED_TRACE(byTheButton ? "the dialog's minimise button pressed, the main window in front"
+                                 : "the dialog minimised by a key while the main window was in front");
         restore(mainWindow);
         if (!dialog.isVisible()) {
             ASSERT_TRUE(dialog.showDialog());
         }
         restore(dialog);
-        const QString path = QDir(dataFolder).filePath(QStringLiteral("alone.dat"));
+        const QString path = QDir(dataFolder).filePath(QStringLiteral("alone%1.dat").arg(byTheButton ? 1 : 2));
         startWritingAWhile(ctx, dialog, c, path, runAWhile);
         ASSERT_NO_FATAL_FAILURE(bringToFront(mainWindow));
+        if (byTheButton) {
+            ASSERT_NO_FATAL_FAILURE(pointAtTheTitleOf(dialog));
+        } else {
+            pointAwayFrom(dialog, mainWindow);
+        }
         minimise(dialog);
-        EXPECT_TRUE(testing::waitPatientlyFor([&] { return !dialog.writingDataFile(); }))
-            << "the dialog's minimise left the file open";
+        if (byTheButton) {
+            EXPECT_FALSE(dialog.writingDataFile()) << "the dialog's minimise left the file open";
+        } else {
+            EXPECT_TRUE(testing::waitPatientlyFor([&] { return !dialog.writingDataFile(); }))
+                << "the dialog's minimise left the file open";
+        }
         const qsizetype closedWith = dataFileLines(path);
         restore(mainWindow);
         runAWhile();

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
@@ -120,18 +121,10 @@ PrintDialog::PrintDialog(AppContext& ctx, PrintHost& host, PrintDialogConfig con
     // Minimising takes the keyboard from every window of the program: the window that held it
     // before is the one the teacher minimised.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now) noteInFront(now->window() == this);
+        if (now) lastInFront_ = now->window() == this;
     });
 }
 
-void PrintDialog::noteInFront(bool dialog) {
-    // A window manager that minimises the window the dialog stands over hands the keyboard to the
-    // dialog as that window goes, before it minimises the dialog too (fluxbox): the teacher did not
-    // bring the dialog in front.
-    const QWindow* over = windowHandle() ? windowHandle()->transientParent() : nullptr;
-    if (dialog && over && ((over->windowStates() & Qt::WindowMinimized) || !over->isExposed())) return;
-    lastInFront_ = dialog;
-}
 
 // A program that ends with figures on the sheet sends them, as Eject would: what the teacher
 // drew is never dropped without a word. A figure still being drawn goes as far as it came.
@@ -572,7 +565,7 @@ bool PrintDialog::focusNextPrevChild(bool next) {
 void PrintDialog::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        noteInFront(true);
+        lastInFront_ = true;
         if (config_.nextFigureAtActivation) readyForNextFigure(kStatusGrey);
         // Just opened (or left with no control to hold the focus), the dialog's keyboard starts at
         // the head of its tab order; a control the teacher clicked on the way keeps it.
@@ -581,19 +574,30 @@ void PrintDialog::changeEvent(QEvent* event) {
     }
     if (event->type() != QEvent::WindowStateChange || !(windowState() & Qt::WindowMinimized)) return;
     // The teacher minimising the dialog cancels, whatever the window manager does with the program's
-    // window it stands over. What tells the teacher's act is the window last in front: a window
-    // manager brings the dialog in front when its minimise button is pressed. A dialog minimised
-    // with the window it stands over while that window was the one in front (the teacher minimised
-    // it, and the window manager took the dialog along) is not cancelled, and comes back with that
-    // window. The managers take the two in either order: openbox minimises that window first,
-    // icewm, fluxbox and jwm the dialog first.
+    // window it stands over. A dialog minimised with that window, because the teacher minimised
+    // the window, is not cancelled, and comes back with it. The managers take the two in either
+    // order (openbox minimises that window first, icewm, fluxbox and jwm the dialog first) and
+    // hand the keyboard about on the way (openbox to the dialog as its minimise button is pressed,
+    // fluxbox to the dialog as the window under it goes), so what tells the teacher's act is the
+    // frame the pointer stands on, a title bar's minimise button; minimised from elsewhere (a key,
+    // the task bar), it is the window last in front.
     QWindow* over = windowHandle() ? windowHandle()->transientParent() : nullptr;
-    if (!over || lastInFront_) {
+    if (!over || minimisedByItsOwnFrame(*over)) {
         cancelPrinting();
         return;
     }
     if (over->windowStates() & Qt::WindowMinimized) return;
     cancelUnlessTheWindowOverIsMinimisedToo(*over);
+}
+
+bool PrintDialog::minimisedByItsOwnFrame(const QWindow& over) const {
+    const QPoint pointer = QCursor::pos();
+    const auto onFrame = [&pointer](const QRect& frame, const QRect& inside) {
+        return frame.contains(pointer) && !inside.contains(pointer);
+    };
+    if (onFrame(frameGeometry(), geometry())) return true;
+    if (onFrame(over.frameGeometry(), over.geometry())) return false;
+    return lastInFront_;
 }
 
 void PrintDialog::cancelUnlessTheWindowOverIsMinimisedToo(QWindow& over) {

@@ -342,8 +342,8 @@ private:
     void finishRecordedFigure();
     void cancelPrinting();
     void cancelUnlessTheWindowOverIsMinimisedToo(QWindow& over);
-    // The dialog, or another window of the program, came in front.
-    void noteInFront(bool dialog);
+    // Whether the teacher minimised the dialog, not the window it stands over.
+    bool minimisedByItsOwnFrame(const QWindow& over) const;
     void resetPrintDialog();
     void statusStripClicked();
     bool sendSheet();

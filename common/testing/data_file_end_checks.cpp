@@ -242,19 +242,23 @@ void expectADataFileEndsWithTheDialogsMinimise(TestAppContext& ctx, PrintDialog&
     }
     const QWindow* over = dialog.windowHandle() ? dialog.windowHandle()->transientParent() : nullptr;
     const bool takenAlong = over && over == mainWindow.windowHandle();
-    // The window managers take the dialog along in either order: openbox after the main window,
-    // icewm, fluxbox and jwm before it.
-    for (const bool dialogFirst : {false, true}) {
-        SCOPED_TRACE(dialogFirst ? "the main window minimised in front, the dialog taken along before it"
-                                 : "the main window minimised in front, the dialog taken along after it");
+    // Both windows shown, the dialog writing `path` a while, the main window in front.
+    const auto writeWithTheMainWindowInFront = [&](const QString& path) {
         restore(mainWindow);
         if (!dialog.isVisible()) {
             ASSERT_TRUE(dialog.showDialog());
         }
         restore(dialog);
-        const QString path = QDir(dataFolder).filePath(QStringLiteral("kept%1.dat").arg(dialogFirst ? 2 : 1));
         startWritingAWhile(ctx, dialog, c, path, runAWhile);
         ASSERT_NO_FATAL_FAILURE(bringToFront(mainWindow));
+    };
+    // The window managers take the dialog along in either order: openbox after the main window,
+    // icewm, fluxbox and jwm before it.
+    for (const bool dialogFirst : {false, true}) {
+        SCOPED_TRACE(dialogFirst ? "the main window minimised in front, the dialog taken along before it"
+                                 : "the main window minimised in front, the dialog taken along after it");
+        const QString path = QDir(dataFolder).filePath(QStringLiteral("kept%1.dat").arg(dialogFirst ? 2 : 1));
+        ASSERT_NO_FATAL_FAILURE(writeWithTheMainWindowInFront(path));
         ASSERT_NO_FATAL_FAILURE(pointAtTheTitleOf(mainWindow));
         if (takenAlong && dialogFirst) minimise(dialog);
         // fluxbox hands the keyboard to the dialog as it begins to minimise the main window.
@@ -281,14 +285,8 @@ void expectADataFileEndsWithTheDialogsMinimise(TestAppContext& ctx, PrintDialog&
         if (!takenAlong) break;
         SCOPED_TRACE(byTheButton ? "the dialog's minimise button pressed, the main window in front"
                                  : "the dialog minimised by a key while the main window was in front");
-        restore(mainWindow);
-        if (!dialog.isVisible()) {
-            ASSERT_TRUE(dialog.showDialog());
-        }
-        restore(dialog);
         const QString path = QDir(dataFolder).filePath(QStringLiteral("alone%1.dat").arg(byTheButton ? 1 : 2));
-        startWritingAWhile(ctx, dialog, c, path, runAWhile);
-        ASSERT_NO_FATAL_FAILURE(bringToFront(mainWindow));
+        ASSERT_NO_FATAL_FAILURE(writeWithTheMainWindowInFront(path));
         if (byTheButton) {
             ASSERT_NO_FATAL_FAILURE(pointAtTheTitleOf(dialog));
         } else {

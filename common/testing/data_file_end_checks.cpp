@@ -253,18 +253,35 @@ void expectADataFileEndsWithTheDialogsMinimise(TestAppContext& ctx, PrintDialog&
         ASSERT_NO_FATAL_FAILURE(bringToFront(mainWindow));
     };
     // The window managers take the dialog along in either order: openbox after the main window,
-    // icewm, fluxbox and jwm before it.
-    for (const bool dialogFirst : {false, true}) {
-        SCOPED_TRACE(dialogFirst ? "the main window minimised in front, the dialog taken along before it"
-                                 : "the main window minimised in front, the dialog taken along after it");
-        const QString path = QDir(dataFolder).filePath(QStringLiteral("kept%1.dat").arg(dialogFirst ? 2 : 1));
+    // icewm, fluxbox and jwm before it; fluxbox hands the keyboard to the dialog as it begins to
+    // minimise the main window, from its title bar or its task-bar entry.
+    struct MainWindowsMinimise {
+        const char* name;
+        bool fromTheTaskBar;
+        bool dialogFirst;
+        bool keyboardHandedToTheDialog;
+    };
+    const MainWindowsMinimise kMainWindowsMinimises[] = {
+        {"by its title bar, the keyboard handed to the dialog, the dialog taken along after it", false, false, true},
+        {"by its title bar, the dialog taken along before it", false, true, false},
+        {"from the task bar, the keyboard handed to the dialog, the dialog taken along before it", true, true, true},
+        {"from the task bar, the keyboard handed to the dialog, the dialog taken along after it", true, false, true},
+        {"from the task bar, the dialog taken along before it", true, true, false},
+    };
+    int keptNumber = 0;
+    for (const MainWindowsMinimise& route : kMainWindowsMinimises) {
+        SCOPED_TRACE(std::string("the main window minimised in front ") + route.name);
+        const QString path = QDir(dataFolder).filePath(QStringLiteral("kept%1.dat").arg(++keptNumber));
         ASSERT_NO_FATAL_FAILURE(writeWithTheMainWindowInFront(path));
-        ASSERT_NO_FATAL_FAILURE(pointAtTheTitleOf(mainWindow));
-        if (takenAlong && dialogFirst) minimise(dialog);
-        // fluxbox hands the keyboard to the dialog as it begins to minimise the main window.
-        if (takenAlong && !dialogFirst) ASSERT_NO_FATAL_FAILURE(bringToFront(dialog));
+        if (route.fromTheTaskBar) {
+            pointAwayFrom(dialog, mainWindow);
+        } else {
+            ASSERT_NO_FATAL_FAILURE(pointAtTheTitleOf(mainWindow));
+        }
+        if (takenAlong && route.keyboardHandedToTheDialog) ASSERT_NO_FATAL_FAILURE(bringToFront(dialog));
+        if (takenAlong && route.dialogFirst) minimise(dialog);
         minimise(mainWindow);
-        if (takenAlong && !dialogFirst) minimise(dialog);
+        if (takenAlong && !route.dialogFirst) minimise(dialog);
         // Past the dialog's wait for the main window's minimise.
         QTest::qWait(1500);
         EXPECT_TRUE(dialog.writingDataFile()) << "the main window's minimise ended the file";

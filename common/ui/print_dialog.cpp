@@ -120,8 +120,8 @@ PrintDialog::PrintDialog(AppContext& ctx, PrintHost& host, PrintDialogConfig con
     if (liveHost_) liveHost_->listenForDataFileEnd([this] { leaveDataMode(); });
     // Minimising takes the keyboard from every window of the program: the window that held it
     // before is the one the teacher minimised.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now) lastInFront_ = now->window() == this;
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* now) {
+        if (now) noteInFront(now);
     });
 }
 
@@ -565,7 +565,7 @@ bool PrintDialog::focusNextPrevChild(bool next) {
 void PrintDialog::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        lastInFront_ = true;
+        noteInFront(windowHandle());
         if (config_.nextFigureAtActivation) readyForNextFigure(kStatusGrey);
         // Just opened (or left with no control to hold the focus), the dialog's keyboard starts at
         // the head of its tab order; a control the teacher clicked on the way keeps it.
@@ -597,7 +597,27 @@ bool PrintDialog::minimisedByItsOwnFrame(const QWindow& over) const {
     };
     if (onFrame(frameGeometry(), geometry())) return true;
     if (onFrame(over.frameGeometry(), over.geometry())) return false;
-    return lastInFront_;
+    if (!lastInFront_) return false;
+    // fluxbox hands the keyboard to the dialog as it takes away the window under it from its task
+    // bar, in the same moment as the dialog's minimise: a keyboard the dialog took from that window
+    // just now was still that window's. (A teacher's own click on the dialog and then its minimise
+    // take longer; were it that quick, the dialog minimised alone still cancels once its wait for
+    // the window's minimise has passed.)
+    constexpr qint64 kSameMomentMs = 300;
+    const bool takenFromTheWindowJustNow = inFrontBeforeDialog_ == &over &&
+                                           dialogInFrontSince_.isValid() &&
+                                           dialogInFrontSince_.elapsed() < kSameMomentMs;
+    return !takenFromTheWindowJustNow;
+}
+
+void PrintDialog::noteInFront(QWindow* window) {
+    const bool dialog = window && window == windowHandle();
+    if (dialog && inFront_ != window) {
+        inFrontBeforeDialog_ = inFront_;
+        dialogInFrontSince_.start();
+    }
+    inFront_ = window;
+    lastInFront_ = dialog;
 }
 
 void PrintDialog::cancelUnlessTheWindowOverIsMinimisedToo(QWindow& over) {

@@ -16,7 +16,9 @@
 #include "common/core/page_layout.h"
 #include "common/core/print_host.h"
 
+#include <QElapsedTimer>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -344,6 +346,7 @@ private:
     void cancelUnlessTheWindowOverIsMinimisedToo(QWindow& over);
     // Whether the teacher minimised the dialog, not the window it stands over.
     bool minimisedByItsOwnFrame(const QWindow& over) const;
+    void noteInFront(QWindow* window);
     void resetPrintDialog();
     void statusStripClicked();
     bool sendSheet();
@@ -381,6 +384,9 @@ private:
     bool sentAtProgramEnd_ = false;  // the host's end of the program has sent the sheet
     bool stopped_ = false;    // Close confirmed during the run
     bool lastInFront_ = false;  // of the program's windows, the dialog was the last in front
+    QPointer<QWindow> inFront_;             // the program's window that last held the keyboard
+    QPointer<QWindow> inFrontBeforeDialog_;  // and the one that held it before the dialog took it
+    QElapsedTimer dialogInFrontSince_;
     // A dialog minimised while the window it stands over was in front, that window not minimised
     // yet: the window's minimise, if it follows at once, took the dialog along.
     QMetaObject::Connection awaitingOversMinimise_;

@@ -160,6 +160,11 @@ public:
     // the rows written so far; a host whose finish does more than close the file says what Close
     // leaves out.
     virtual void abandonDataFile() { closeDataFile(); }
+    // The dialog minimised, not yet knowing whether by the teacher or with the window it stands over:
+    // the rows the run makes meanwhile are held back from the data file, and written once the file
+    // is kept, or dropped when the minimise ends it, so the file ends with the rows of that moment.
+    virtual void holdDataFileRows() {}
+    virtual void endDataFileRowsHold(bool writeTheRows) { (void)writeTheRows; }
     // The dialog's Close gave up the figure being drawn or recorded: a host that keeps printing
     // state of its own lets go of it, so that nothing of the figure is drawn, finished or sent later.
     virtual void printingCancelled() {}

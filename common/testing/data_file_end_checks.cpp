@@ -279,9 +279,17 @@ void expectADataFileEndsWithTheDialogsMinimise(TestAppContext& ctx, PrintDialog&
             ASSERT_NO_FATAL_FAILURE(pointAtTheTitleOf(mainWindow));
         }
         if (takenAlong && route.keyboardHandedToTheDialog) ASSERT_NO_FATAL_FAILURE(bringToFront(dialog));
-        if (takenAlong && route.dialogFirst) minimise(dialog);
+        const qsizetype atTheMinimise = dataFileLines(path);
+        if (takenAlong && route.dialogFirst) {
+            minimise(dialog);
+            // Rows the run makes before the main window's minimise follows are the file's too.
+            runAWhile();
+        }
         minimise(mainWindow);
         if (takenAlong && !route.dialogFirst) minimise(dialog);
+        if (takenAlong && route.dialogFirst) {
+            EXPECT_GT(dataFileLines(path), atTheMinimise) << "rows made as the two windows went were lost";
+        }
         // Past the dialog's wait for the main window's minimise.
         QTest::qWait(1500);
         EXPECT_TRUE(dialog.writingDataFile()) << "the main window's minimise ended the file";
@@ -309,14 +317,19 @@ void expectADataFileEndsWithTheDialogsMinimise(TestAppContext& ctx, PrintDialog&
         } else {
             pointAwayFrom(dialog, mainWindow);
         }
+        const qsizetype atTheMinimise = dataFileLines(path);
         minimise(dialog);
         if (byTheButton) {
             EXPECT_FALSE(dialog.writingDataFile()) << "the dialog's minimise left the file open";
         } else {
+            // The run goes on while the dialog waits to tell whose minimise it was.
+            if (dialog.writingDataFile()) runAWhile();
             EXPECT_TRUE(testing::waitPatientlyFor([&] { return !dialog.writingDataFile(); }))
                 << "the dialog's minimise left the file open";
         }
         const qsizetype closedWith = dataFileLines(path);
+        EXPECT_EQ(closedWith, atTheMinimise) << "rows the run made after the dialog's minimise went into the file";
+        EXPECT_TRUE(testing::FileContents(path).endsWith("\r\n")) << "the file's last row is not whole";
         restore(mainWindow);
         runAWhile();
         EXPECT_EQ(dataFileLines(path), closedWith) << "a run after the dialog's minimise wrote into the file";

@@ -76,9 +76,39 @@ bool LiveDataFile::open() {
     }
 }
 
-void LiveDataFile::writeRow(std::span<const double> values) { reportWriteFailure(file_.writeRow(values)); }
+void LiveDataFile::writeRow(std::span<const double> values) {
+    if (held_ && file_.isOpen()) {
+        held_->emplace_back(std::vector<double>(values.begin(), values.end()));
+        return;
+    }
+    reportWriteFailure(file_.writeRow(values));
+}
 
-void LiveDataFile::writeLine(std::string_view line) { reportWriteFailure(file_.writeLine(line)); }
+void LiveDataFile::writeLine(std::string_view line) {
+    if (held_ && file_.isOpen()) {
+        held_->emplace_back(std::string(line));
+        return;
+    }
+    reportWriteFailure(file_.writeLine(line));
+}
+
+void LiveDataFile::holdRows() {
+    if (!held_) held_.emplace();
+}
+
+void LiveDataFile::endHold(bool writeTheRows) {
+    if (!held_) return;
+    std::vector<HeldRow> rows = std::move(*held_);
+    held_.reset();
+    if (!writeTheRows) return;
+    for (const HeldRow& row : rows) {
+        if (const auto* values = std::get_if<std::vector<double>>(&row)) {
+            writeRow(*values);
+        } else {
+            writeLine(std::get<std::string>(row));
+        }
+    }
+}
 
 // The error's description, then what became of the file, in the language of the description it
 // follows ("Disk full" is followed by an English note, whatever language the name was asked in).
@@ -96,6 +126,7 @@ void LiveDataFile::reportWriteFailure(const std::optional<FileError>& error) {
 }
 
 void LiveDataFile::close() {
+    endHold(true);
     if (const std::optional<FileError> error = file_.close()) {
         ctx_.dialogs().message(QString::fromStdString(error->description), desc_.errorTitle, Dialogs::Icon::Warning);
     }

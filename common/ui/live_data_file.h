@@ -22,9 +22,11 @@
 
 #include <filesystem>
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace tessmoor {
@@ -71,8 +73,12 @@ public:
     void writeRow(std::span<const double> values);
     // A line of its own (an empty line between blocks of rows), only while the file is open.
     void writeLine(std::string_view line);
-    // Ends the file with the rows written; a failure shows its description.
+    // Ends the file with the rows written, rows held back too; a failure shows its description.
     void close();
+    // While held, the rows and lines wait in order instead of going into the file: ending the hold
+    // writes them, or drops them so that a file ended then ends with the rows it had at the hold.
+    void holdRows();
+    void endHold(bool writeTheRows);
     std::size_t rowsWritten() const { return file_.rowsWritten(); }
 
 private:
@@ -83,6 +89,8 @@ private:
     const LivePrintHost& host_;
     QString name_;  // as the user typed it
     TrajectoryDataFile file_;
+    using HeldRow = std::variant<std::vector<double>, std::string>;  // a row's values, or a line of its own
+    std::optional<std::vector<HeldRow>> held_;
 };
 
 }  // namespace tessmoor

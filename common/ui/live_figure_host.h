@@ -54,6 +54,8 @@ public:
     // Close, where it ends the data file, keeps the rows written so far: the file is closed whole
     // and no row follows.
     void abandonDataFile() override { dataFile_.close(); }
+    void holdDataFileRows() override { dataFile_.holdRows(); }
+    void endDataFileRowsHold(bool writeTheRows) override { dataFile_.endHold(writeTheRows); }
 
 protected:
     void writeDataRow(std::span<const double> values) { dataFile_.writeRow(values); }

@@ -592,11 +592,13 @@ void PrintDialog::changeEvent(QEvent* event) {
 
 bool PrintDialog::minimisedByItsOwnFrame(const QWindow& over) const {
     const QPoint pointer = QCursor::pos();
-    const auto onFrame = [&pointer](const QRect& frame, const QRect& inside) {
-        return frame.contains(pointer) && !inside.contains(pointer);
+    // fluxbox takes a window's frame away as it minimises it: the frame it had last stands for it.
+    const auto onFrame = [&pointer](const QRect& inside, QMargins frame, const QMargins& lastFrame) {
+        if (frame.isNull()) frame = lastFrame;
+        return inside.marginsAdded(frame).contains(pointer) && !inside.contains(pointer);
     };
-    if (onFrame(frameGeometry(), geometry())) return true;
-    if (onFrame(over.frameGeometry(), over.geometry())) return false;
+    if (windowHandle() && onFrame(geometry(), windowHandle()->frameMargins(), ownFrame_)) return true;
+    if (onFrame(over.geometry(), over.frameMargins(), overFrame_)) return false;
     if (!lastInFront_) return false;
     // fluxbox hands the keyboard to the dialog as it takes away the window under it from its task
     // bar, in the same moment as the dialog's minimise: a keyboard the dialog took from that window
@@ -611,6 +613,11 @@ bool PrintDialog::minimisedByItsOwnFrame(const QWindow& over) const {
 }
 
 void PrintDialog::noteInFront(QWindow* window) {
+    if (QWindow* own = windowHandle()) {
+        if (!own->frameMargins().isNull()) ownFrame_ = own->frameMargins();
+        const QWindow* over = own->transientParent();
+        if (over && !over->frameMargins().isNull()) overFrame_ = over->frameMargins();
+    }
     const bool dialog = window && window == windowHandle();
     if (dialog && inFront_ != window) {
         inFrontBeforeDialog_ = inFront_;
@@ -633,15 +640,29 @@ void PrintDialog::cancelUnlessTheWindowOverIsMinimisedToo(QWindow& over) {
         awaitingOversMinimise_ = {};
         wait->deleteLater();
     };
-    awaitingOversMinimise_ = connect(&over, &QWindow::windowStateChanged, this, [this, wait, decided](Qt::WindowState s) {
+    // Until it is told, the data file takes no row: a minimise of the dialog's own ends it with the
+    // rows it had at the minimise.
+    const auto holdRows = [this](bool hold, bool writeTheRows = true) {
+        if (!liveHost_) return;
+        if (hold) {
+            liveHost_->holdDataFileRows();
+        } else {
+            liveHost_->endDataFileRowsHold(writeTheRows);
+        }
+    };
+    holdRows(true);
+    awaitingOversMinimise_ = connect(&over, &QWindow::windowStateChanged, this, [wait, decided, holdRows](Qt::WindowState s) {
         if (s != Qt::WindowMinimized) return;
         wait->stop();
         decided();
+        holdRows(false);
     });
-    connect(wait, &QTimer::timeout, this, [this, decided] {
+    connect(wait, &QTimer::timeout, this, [this, decided, holdRows] {
         decided();
         // Brought back meanwhile, the dialog stays as the teacher sees it.
-        if (isMinimized()) cancelPrinting();
+        const bool minimised = isMinimized();
+        holdRows(false, !minimised);
+        if (minimised) cancelPrinting();
     });
     wait->start(kWaitMs);
 }

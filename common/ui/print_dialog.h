@@ -17,6 +17,7 @@
 #include "common/core/print_host.h"
 
 #include <QElapsedTimer>
+#include <QMargins>
 #include <QPoint>
 #include <QPointer>
 #include <QString>
@@ -387,6 +388,9 @@ private:
     QPointer<QWindow> inFront_;             // the program's window that last held the keyboard
     QPointer<QWindow> inFrontBeforeDialog_;  // and the one that held it before the dialog took it
     QElapsedTimer dialogInFrontSince_;
+    // The frames the window manager last gave the dialog and the window it stands over.
+    QMargins ownFrame_;
+    QMargins overFrame_;
     // A dialog minimised while the window it stands over was in front, that window not minimised
     // yet: the window's minimise, if it follows at once, took the dialog along.
     QMetaObject::Connection awaitingOversMinimise_;

@@ -229,6 +229,49 @@ TEST_F(LivePrintFlowTest, DataFileHoldsItsHeaderAndOneRowAStepInPrintZones) {
     EXPECT_EQ(writtenFiles(), QStringList{QStringLiteral("rows.dat")});
 }
 
+// Rows held back while the dialog cannot yet tell whose minimise it was: written in their order
+// once the file is kept, written when the program ends the file meanwhile, dropped only when the
+// dialog's own minimise ends the file.
+enum class HoldEnd { Kept, ClosedMeanwhile, Dropped };
+
+class HeldRowsTest : public LivePrintFlowTest, public ::testing::WithParamInterface<HoldEnd> {};
+
+TEST_P(HeldRowsTest, ReachTheFileInOrderUnlessTheHoldDropsThem) {
+    const QByteArray header("X1            Y1            X2            Y2\r\n");
+    const QByteArray firstRow(" .3333333      0             .3333333     -.5 \r\n");
+    const QByteArray heldRows(" 1.333333      0             .3333333     -1 \r\n"
+                              "\r\n"
+                              " 2.333333      0             .3333333     -1.5 \r\n");
+    startDataFile("held.dat");
+    run(1);
+    host.dataFile.holdRows();
+    run(1);
+    host.dataFile.writeLine("");
+    run(1);
+    EXPECT_EQ(contents(dataPath("held.dat")), header + firstRow) << "a held row went into the file";
+    switch (GetParam()) {
+        case HoldEnd::Kept: host.dataFile.endHold(true); break;
+        case HoldEnd::ClosedMeanwhile: host.dataFile.close(); break;
+        case HoldEnd::Dropped:
+            host.dataFile.endHold(false);
+            host.dataFile.close();
+            break;
+    }
+    EXPECT_EQ(contents(dataPath("held.dat")),
+              header + firstRow + (GetParam() == HoldEnd::Dropped ? QByteArray() : heldRows));
+    run(1);
+    dialog->ringFinish();
+    const QByteArray nextRow(" 3.333333      0             .3333333     -2 \r\n");
+    EXPECT_EQ(contents(dataPath("held.dat")),
+              header + firstRow + (GetParam() == HoldEnd::Kept ? heldRows + nextRow
+                                   : GetParam() == HoldEnd::Dropped ? QByteArray()
+                                                                    : heldRows))
+        << "after the hold a row is written at once, and none after the file ended";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachEndOfTheHold, HeldRowsTest,
+                         ::testing::Values(HoldEnd::Kept, HoldEnd::ClosedMeanwhile, HoldEnd::Dropped));
+
 TEST_F(LivePrintFlowTest, RowsOfARunBeforeTheFileIsOpenWriteNothing) {
     child<QCheckBox>("Check_Write")->click();
     ASSERT_TRUE(host.state.PrintWriteData);

@@ -303,6 +303,24 @@ void expectADataFileEndsWithTheDialogsMinimise(TestAppContext& ctx, PrintDialog&
         runAWhile();
         EXPECT_EQ(dataFileLines(path), closedWith);
     }
+    if (takenAlong) {
+        SCOPED_TRACE("the dialog minimised by a key while the main window was in front, and brought back at once");
+        const QString path = QDir(dataFolder).filePath(QStringLiteral("back.dat"));
+        ASSERT_NO_FATAL_FAILURE(writeWithTheMainWindowInFront(path));
+        pointAwayFrom(dialog, mainWindow);
+        const qsizetype atTheMinimise = dataFileLines(path);
+        minimise(dialog);
+        runAWhile();
+        restore(dialog);
+        EXPECT_GT(dataFileLines(path), atTheMinimise) << "the rows made while the dialog was minimised were lost";
+        // Past the dialog's wait for the main window's minimise.
+        QTest::qWait(1500);
+        EXPECT_TRUE(dialog.writingDataFile()) << "the dialog brought back ended its file";
+        runAWhile();
+        ASSERT_TRUE(c.end.isEnabled());
+        clickMouse(c.end, Qt::LeftButton);
+        EXPECT_TRUE(testing::FileContents(path).endsWith("\r\n")) << "the file's last row is not whole";
+    }
     // A window manager that leaves the main window in front as the dialog's own minimise button is
     // pressed, and the dialog minimised by a key while the main window was in front (the dialog
     // ends once the moment for the main window's minimise has passed).

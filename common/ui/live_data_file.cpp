@@ -126,7 +126,7 @@ void LiveDataFile::reportWriteFailure(const std::optional<FileError>& error) {
 }
 
 void LiveDataFile::close() {
-    endHold(true);
+    endHold(false);
     if (const std::optional<FileError> error = file_.close()) {
         ctx_.dialogs().message(QString::fromStdString(error->description), desc_.errorTitle, Dialogs::Icon::Warning);
     }

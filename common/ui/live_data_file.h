@@ -73,10 +73,11 @@ public:
     void writeRow(std::span<const double> values);
     // A line of its own (an empty line between blocks of rows), only while the file is open.
     void writeLine(std::string_view line);
-    // Ends the file with the rows written, rows held back too; a failure shows its description.
+    // Ends the file with the rows written; a failure shows its description.
     void close();
     // While held, the rows and lines wait in order instead of going into the file: ending the hold
     // writes them, or drops them so that a file ended then ends with the rows it had at the hold.
+    // A file closed while held ends without them: what they wait for can only end the file then.
     void holdRows();
     void endHold(bool writeTheRows);
     std::size_t rowsWritten() const { return file_.rowsWritten(); }

@@ -572,7 +572,13 @@ void PrintDialog::changeEvent(QEvent* event) {
         if (loaded_ && !focusWidget()) focusTheFirstControl();
         return;
     }
-    if (event->type() != QEvent::WindowStateChange || !(windowState() & Qt::WindowMinimized)) return;
+    if (event->type() != QEvent::WindowStateChange) return;
+    if (!(windowState() & Qt::WindowMinimized)) {
+        // Brought back while it waited to tell whose minimise it was: the file goes on as the
+        // dialog shows it, with the rows held meanwhile.
+        if (liveHost_) liveHost_->endDataFileRowsHold(true);
+        return;
+    }
     // The teacher minimising the dialog cancels, whatever the window manager does with the program's
     // window it stands over. A dialog minimised with that window, because the teacher minimised
     // the window, is not cancelled, and comes back with it. The managers take the two in either

@@ -230,8 +230,8 @@ TEST_F(LivePrintFlowTest, DataFileHoldsItsHeaderAndOneRowAStepInPrintZones) {
 }
 
 // Rows held back while the dialog cannot yet tell whose minimise it was: written in their order
-// once the file is kept, written when the program ends the file meanwhile, dropped only when the
-// dialog's own minimise ends the file.
+// once the file is kept; dropped when the dialog's own minimise ends the file, or the program ends
+// it meanwhile (the rows were made after the teacher's minimise).
 enum class HoldEnd { Kept, ClosedMeanwhile, Dropped };
 
 class HeldRowsTest : public LivePrintFlowTest, public ::testing::WithParamInterface<HoldEnd> {};
@@ -257,15 +257,12 @@ TEST_P(HeldRowsTest, ReachTheFileInOrderUnlessTheHoldDropsThem) {
             host.dataFile.close();
             break;
     }
-    EXPECT_EQ(contents(dataPath("held.dat")),
-              header + firstRow + (GetParam() == HoldEnd::Dropped ? QByteArray() : heldRows));
+    EXPECT_EQ(contents(dataPath("held.dat")), header + firstRow + (GetParam() == HoldEnd::Kept ? heldRows : QByteArray()));
     run(1);
     dialog->ringFinish();
     const QByteArray nextRow(" 3.333333      0             .3333333     -2 \r\n");
     EXPECT_EQ(contents(dataPath("held.dat")),
-              header + firstRow + (GetParam() == HoldEnd::Kept ? heldRows + nextRow
-                                   : GetParam() == HoldEnd::Dropped ? QByteArray()
-                                                                    : heldRows))
+              header + firstRow + (GetParam() == HoldEnd::Kept ? heldRows + nextRow : QByteArray()))
         << "after the hold a row is written at once, and none after the file ended";
 }
 

@@ -254,40 +254,59 @@ void expectADataFileEndsWithTheDialogsMinimise(TestAppContext& ctx, PrintDialog&
     };
     // The window managers take the dialog along in either order: openbox after the main window,
     // icewm, fluxbox and jwm before it; fluxbox hands the keyboard to the dialog as it begins to
-    // minimise the main window, from its title bar or its task-bar entry.
+    // minimise the main window, from its title bar or its task-bar entry. A teacher who clicked on
+    // the dialog and then minimised the main window from outside it (a task bar, a pager) left the
+    // dialog in front a good while before; "show the desktop" minimises every window, the dialog
+    // too where it stands over no window, in either order.
+    enum class InFront { MainWindow, DialogJustNow, DialogAWhile };
     struct MainWindowsMinimise {
         const char* name;
-        bool fromTheTaskBar;
+        bool fromItsTitleBar;
         bool dialogFirst;
-        bool keyboardHandedToTheDialog;
+        InFront inFront;
+        bool everyWindow;
     };
     const MainWindowsMinimise kMainWindowsMinimises[] = {
-        {"by its title bar, the keyboard handed to the dialog, the dialog taken along after it", false, false, true},
-        {"by its title bar, the dialog taken along before it", false, true, false},
-        {"from the task bar, the keyboard handed to the dialog, the dialog taken along before it", true, true, true},
-        {"from the task bar, the keyboard handed to the dialog, the dialog taken along after it", true, false, true},
-        {"from the task bar, the dialog taken along before it", true, true, false},
+        {"by its title bar, the keyboard handed to the dialog, the dialog taken along after it", true, false,
+         InFront::DialogJustNow, false},
+        {"by its title bar, the dialog taken along before it", true, true, InFront::MainWindow, false},
+        {"from the task bar, the keyboard handed to the dialog, the dialog taken along before it", false, true,
+         InFront::DialogJustNow, false},
+        {"from the task bar, the keyboard handed to the dialog, the dialog taken along after it", false, false,
+         InFront::DialogJustNow, false},
+        {"from the task bar, the dialog taken along before it", false, true, InFront::MainWindow, false},
+        {"from outside it or with every window (show the desktop), the dialog clicked a while before and minimised "
+         "first",
+         false, true, InFront::DialogAWhile, true},
+        {"from outside it or with every window (show the desktop), the dialog clicked a while before and minimised "
+         "after it",
+         false, false, InFront::DialogAWhile, true},
     };
     int keptNumber = 0;
     for (const MainWindowsMinimise& route : kMainWindowsMinimises) {
-        SCOPED_TRACE(std::string("the main window minimised in front ") + route.name);
+        SCOPED_TRACE(std::string("the main window minimised ") + route.name);
         const QString path = QDir(dataFolder).filePath(QStringLiteral("kept%1.dat").arg(++keptNumber));
         ASSERT_NO_FATAL_FAILURE(writeWithTheMainWindowInFront(path));
-        if (route.fromTheTaskBar) {
-            pointAwayFrom(dialog, mainWindow);
-        } else {
+        if (route.fromItsTitleBar) {
             ASSERT_NO_FATAL_FAILURE(pointAtTheTitleOf(mainWindow));
+        } else {
+            pointAwayFrom(dialog, mainWindow);
         }
-        if (takenAlong && route.keyboardHandedToTheDialog) ASSERT_NO_FATAL_FAILURE(bringToFront(dialog));
+        const bool dialogGoes = takenAlong || route.everyWindow;
+        if (route.inFront == InFront::DialogAWhile || (takenAlong && route.inFront == InFront::DialogJustNow)) {
+            ASSERT_NO_FATAL_FAILURE(bringToFront(dialog));
+        }
+        // The teacher's click on the dialog, then the way to the task bar, a pager or a key.
+        if (route.inFront == InFront::DialogAWhile) QTest::qWait(700);
         const qsizetype atTheMinimise = dataFileLines(path);
-        if (takenAlong && route.dialogFirst) {
+        if (dialogGoes && route.dialogFirst) {
             minimise(dialog);
             // Rows the run makes before the main window's minimise follows are the file's too.
             runAWhile();
         }
         minimise(mainWindow);
-        if (takenAlong && !route.dialogFirst) minimise(dialog);
-        if (takenAlong && route.dialogFirst) {
+        if (dialogGoes && !route.dialogFirst) minimise(dialog);
+        if (dialogGoes && route.dialogFirst) {
             EXPECT_GT(dataFileLines(path), atTheMinimise) << "rows made as the two windows went were lost";
         }
         // Past the dialog's wait for the main window's minimise.
@@ -295,7 +314,13 @@ void expectADataFileEndsWithTheDialogsMinimise(TestAppContext& ctx, PrintDialog&
         EXPECT_TRUE(dialog.writingDataFile()) << "the main window's minimise ended the file";
         restore(mainWindow);
         restore(dialog);
-        runAWhile();
+        {
+            SCOPED_TRACE("Рестарт and Старт after the windows came back");
+            const qsizetype beforeTheRun = dataFileLines(path);
+            testing::requireChild<QAction>(mainWindow, "Menu_Restart").trigger();
+            runAWhile();
+            EXPECT_GT(dataFileLines(path), beforeTheRun) << "the run after the windows came back wrote no row";
+        }
         ASSERT_TRUE(c.end.isEnabled());
         clickMouse(c.end, Qt::LeftButton);
         EXPECT_FALSE(dialog.writingDataFile());

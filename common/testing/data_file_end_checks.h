@@ -40,9 +40,11 @@ void expectADataFileEndsWithTheDialogsClose(TestAppContext& ctx, PrintDialog& di
 // The teacher's minimise of the dialog, while a file is written, ends the file as Закрыть does,
 // whatever the window manager does with `mainWindow`, the program's window: the dialog minimised
 // alone, after the main window (openbox minimises a dialog's main window first) or before it, the
-// dialog in front as its minimise button puts it. The main window minimised while in front, the
-// window manager taking the dialog along where it stands over that window, keeps the file open
-// until Закончить. Each file is counted after a later run. The other arguments as above.
+// dialog in front as its minimise button puts it. The main window minimised by its title bar, a
+// task bar or a pager, the window manager taking the dialog along where it stands over that window
+// (whichever window was in front), and every window minimised ("show the desktop"), keep the file
+// open: Рестарт and Старт once the windows are back write into it until Закончить. Each file is
+// counted after a later run. The other arguments as above.
 void expectADataFileEndsWithTheDialogsMinimise(TestAppContext& ctx, PrintDialog& dialog, QWidget& mainWindow,
                                                const QString& dataFolder, const std::function<void()>& runAWhile);
 

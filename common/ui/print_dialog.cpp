@@ -118,11 +118,9 @@ PrintDialog::PrintDialog(AppContext& ctx, PrintHost& host, PrintDialogConfig con
     // other window of the package.
     answerHelpKey(*this, [this] { ctx_.showHelp(kHowToHelpTopic); });
     if (liveHost_) liveHost_->listenForDataFileEnd([this] { leaveDataMode(); });
-    // Minimising takes the keyboard from every window of the program: the window that held it
-    // before is the one the teacher minimised.
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* now) {
-        if (now) noteInFront(now);
-    });
+    // fluxbox takes a window's frame away as it minimises it: the frame the dialog had when the
+    // keyboard last moved among the program's windows stands for it then.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { noteOwnFrame(); });
 }
 
 
@@ -565,7 +563,7 @@ bool PrintDialog::focusNextPrevChild(bool next) {
 void PrintDialog::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        noteInFront(windowHandle());
+        noteOwnFrame();
         if (config_.nextFigureAtActivation) readyForNextFigure(kStatusGrey);
         // Just opened (or left with no control to hold the focus), the dialog's keyboard starts at
         // the head of its tab order; a control the teacher clicked on the way keeps it.
@@ -579,16 +577,16 @@ void PrintDialog::changeEvent(QEvent* event) {
         if (liveHost_) liveHost_->endDataFileRowsHold(true);
         return;
     }
-    // The teacher minimising the dialog cancels, whatever the window manager does with the program's
-    // window it stands over. A dialog minimised with that window, because the teacher minimised
-    // the window, is not cancelled, and comes back with it. The managers take the two in either
-    // order (openbox minimises that window first, icewm, fluxbox and jwm the dialog first) and
-    // hand the keyboard about on the way (openbox to the dialog as its minimise button is pressed,
-    // fluxbox to the dialog as the window under it goes), so what tells the teacher's act is the
-    // frame the pointer stands on, a title bar's minimise button; minimised from elsewhere (a key,
-    // the task bar), it is the window last in front.
+    // The teacher's minimise of the dialog cancels; a minimise that takes down the program's window
+    // the dialog stands over (its own minimise button, a task bar, a pager, "show the desktop")
+    // takes the dialog along, keeps what it prints, and the dialog comes back with that window.
+    // What the window ends up as tells the two apart: minimised already (openbox takes it down
+    // first), or within a moment after the dialog (icewm, fluxbox and jwm take the dialog first),
+    // it keeps; left as it was, the dialog was minimised alone. Only openbox takes the whole group
+    // down for the dialog's own minimise button too, the window first: there the title bar the
+    // pointer stands on, the dialog's own, tells the teacher's press.
     QWindow* over = windowHandle() ? windowHandle()->transientParent() : nullptr;
-    if (!over || minimisedByItsOwnFrame(*over)) {
+    if (!over || minimisedByItsOwnTitleBar()) {
         cancelPrinting();
         return;
     }
@@ -596,48 +594,24 @@ void PrintDialog::changeEvent(QEvent* event) {
     cancelUnlessTheWindowOverIsMinimisedToo(*over);
 }
 
-bool PrintDialog::minimisedByItsOwnFrame(const QWindow& over) const {
+bool PrintDialog::minimisedByItsOwnTitleBar() const {
+    const QWindow* own = windowHandle();
+    if (!own) return false;
+    QMargins frame = own->frameMargins();
+    if (frame.isNull()) frame = ownFrame_;
     const QPoint pointer = QCursor::pos();
-    // fluxbox takes a window's frame away as it minimises it: the frame it had last stands for it.
-    const auto onFrame = [&pointer](const QRect& inside, QMargins frame, const QMargins& lastFrame) {
-        if (frame.isNull()) frame = lastFrame;
-        return inside.marginsAdded(frame).contains(pointer) && !inside.contains(pointer);
-    };
-    if (windowHandle() && onFrame(geometry(), windowHandle()->frameMargins(), ownFrame_)) return true;
-    if (onFrame(over.geometry(), over.frameMargins(), overFrame_)) return false;
-    if (!lastInFront_) return false;
-    // fluxbox hands the keyboard to the dialog as it takes away the window under it from its task
-    // bar, in the same moment as the dialog's minimise: a keyboard the dialog took from that window
-    // just now was still that window's. (A teacher's own click on the dialog and then its minimise
-    // take longer; were it that quick, the dialog minimised alone still cancels once its wait for
-    // the window's minimise has passed.)
-    constexpr qint64 kSameMomentMs = 300;
-    const bool takenFromTheWindowJustNow = inFrontBeforeDialog_ == &over &&
-                                           dialogInFrontSince_.isValid() &&
-                                           dialogInFrontSince_.elapsed() < kSameMomentMs;
-    return !takenFromTheWindowJustNow;
+    return geometry().marginsAdded(frame).contains(pointer) && !geometry().contains(pointer);
 }
 
-void PrintDialog::noteInFront(QWindow* window) {
-    if (QWindow* own = windowHandle()) {
-        if (!own->frameMargins().isNull()) ownFrame_ = own->frameMargins();
-        const QWindow* over = own->transientParent();
-        if (over && !over->frameMargins().isNull()) overFrame_ = over->frameMargins();
-    }
-    const bool dialog = window && window == windowHandle();
-    if (dialog && inFront_ != window) {
-        inFrontBeforeDialog_ = inFront_;
-        dialogInFrontSince_.start();
-    }
-    inFront_ = window;
-    lastInFront_ = dialog;
+void PrintDialog::noteOwnFrame() {
+    if (const QWindow* own = windowHandle(); own && !own->frameMargins().isNull()) ownFrame_ = own->frameMargins();
 }
 
 void PrintDialog::cancelUnlessTheWindowOverIsMinimisedToo(QWindow& over) {
     if (awaitingOversMinimise_) return;
     // The window manager minimises the two in one act: the window's minimise comes with the
-    // dialog's, well within the wait. None by then, the teacher minimised the dialog alone (a
-    // manager that does not bring a window in front for its minimise button).
+    // dialog's, well within the wait. None by then, the teacher minimised the dialog alone (its
+    // minimise button where the manager took its frame first, the window menu, a key).
     constexpr int kWaitMs = 1000;
     auto* wait = new QTimer(this);
     wait->setSingleShot(true);

@@ -16,10 +16,8 @@
 #include "common/core/page_layout.h"
 #include "common/core/print_host.h"
 
-#include <QElapsedTimer>
 #include <QMargins>
 #include <QPoint>
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -345,9 +343,9 @@ private:
     void finishRecordedFigure();
     void cancelPrinting();
     void cancelUnlessTheWindowOverIsMinimisedToo(QWindow& over);
-    // Whether the teacher minimised the dialog, not the window it stands over.
-    bool minimisedByItsOwnFrame(const QWindow& over) const;
-    void noteInFront(QWindow* window);
+    // The pointer stands on the dialog's own title bar, where its minimise button is.
+    bool minimisedByItsOwnTitleBar() const;
+    void noteOwnFrame();
     void resetPrintDialog();
     void statusStripClicked();
     bool sendSheet();
@@ -384,13 +382,8 @@ private:
     bool running_ = false;    // a replay or an export inside Start
     bool sentAtProgramEnd_ = false;  // the host's end of the program has sent the sheet
     bool stopped_ = false;    // Close confirmed during the run
-    bool lastInFront_ = false;  // of the program's windows, the dialog was the last in front
-    QPointer<QWindow> inFront_;             // the program's window that last held the keyboard
-    QPointer<QWindow> inFrontBeforeDialog_;  // and the one that held it before the dialog took it
-    QElapsedTimer dialogInFrontSince_;
-    // The frames the window manager last gave the dialog and the window it stands over.
+    // The frame the window manager last gave the dialog.
     QMargins ownFrame_;
-    QMargins overFrame_;
     // A dialog minimised while the window it stands over was in front, that window not minimised
     // yet: the window's minimise, if it follows at once, took the dialog along.
     QMetaObject::Connection awaitingOversMinimise_;

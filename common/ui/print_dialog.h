@@ -384,8 +384,8 @@ private:
     bool stopped_ = false;    // Close confirmed during the run
     // The frame the window manager last gave the dialog.
     QMargins ownFrame_;
-    // A dialog minimised while the window it stands over was in front, that window not minimised
-    // yet: the window's minimise, if it follows at once, took the dialog along.
+    // A dialog minimised from elsewhere than its own title bar, the window it stands over not
+    // minimised yet: the window's minimise, if it follows at once, took the dialog along.
     QMetaObject::Connection awaitingOversMinimise_;
     int progressSpan_ = 0;  // the status strip's inner width, in twips
     int progressStep_ = 0;

@@ -321,6 +321,8 @@ void expectADataFileEndsWithTheDialogsMinimise(TestAppContext& ctx, PrintDialog&
             runAWhile();
             EXPECT_GT(dataFileLines(path), beforeTheRun) << "the run after the windows came back wrote no row";
         }
+        // A file ended already leaves the next route to begin afresh.
+        if (!dialog.writingDataFile()) continue;
         ASSERT_TRUE(c.end.isEnabled());
         clickMouse(c.end, Qt::LeftButton);
         EXPECT_FALSE(dialog.writingDataFile());

@@ -582,9 +582,9 @@ void PrintDialog::changeEvent(QEvent* event) {
     // takes the dialog along, keeps what it prints, and the dialog comes back with that window.
     // What the window ends up as tells the two apart: minimised already (openbox takes it down
     // first), or within a moment after the dialog (icewm, fluxbox and jwm take the dialog first),
-    // it keeps; left as it was, the dialog was minimised alone. Only openbox takes the whole group
-    // down for the dialog's own minimise button too, the window first: there the title bar the
-    // pointer stands on, the dialog's own, tells the teacher's press.
+    // it keeps; left as it was, the dialog was minimised alone. Except for the dialog's own
+    // minimise button, which openbox answers by taking the whole group down, the window first:
+    // the pointer on the dialog's own title bar tells that press, under every manager, at once.
     QWindow* over = windowHandle() ? windowHandle()->transientParent() : nullptr;
     if (!over || minimisedByItsOwnTitleBar()) {
         cancelPrinting();

@@ -340,7 +340,13 @@ void ManeuverWindow::ApplyExample() {
     s_.InputsChanged = kFalse;
     SyncOptionMarks();
     kit_->setHelpTopic(s_.CurrentHelpContext);
-    if (relative_) relative_->setVisible(relativeShown());
+    // The example's view comes in its normal state: a window the window manager maximised before
+    // Примеры put it away comes back at the size it had before.
+    if (relativeShown()) {
+        relative_->showNormal();
+    } else if (relative_) {
+        relative_->hide();
+    }
     restartFlight(RestartScale::FromExtents);
     kit_->goButton().setFocus();
 }

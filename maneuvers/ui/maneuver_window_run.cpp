@@ -340,8 +340,10 @@ void ManeuverWindow::ApplyExample() {
     s_.InputsChanged = kFalse;
     SyncOptionMarks();
     kit_->setHelpTopic(s_.CurrentHelpContext);
-    // The example's view comes in its normal state: a window the window manager maximised before
-    // Примеры put it away comes back at the size it had before.
+    // The example's windows come in their normal state, each at the size it had before a
+    // maximise: the main window as the window manager restores it, the relative window, which
+    // Примеры put away, as the program shows it again.
+    if (isMaximized() || isMinimized()) showNormal();
     if (relativeShown()) {
         relative_->showNormal();
     } else if (relative_) {

@@ -106,6 +106,22 @@ TEST_F(ManeuverExamplesTest, AMaximisedRelativeWindowComesBackNormalAtItsSizeBef
         [this] { QTest::mouseClick(&inManager<QPushButton>("Command_OK"), Qt::LeftButton); });
 }
 
+TEST_F(ManeuverExamplesTest, AMaximisedMainWindowComesBackNormalAtItsSizeBeforeWithAnAppliedExample) {
+    start();
+    const auto settle = [] {
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    };
+    const QSize normal = window().size();
+    window().setWindowState(window().windowState() | Qt::WindowMaximized);
+    settle();
+    ASSERT_TRUE(window().isMaximized());
+    find<QAction>("Mnu_Examples")->trigger();
+    QTest::mouseClick(&inManager<QPushButton>("Command_OK"), Qt::LeftButton);
+    settle();
+    EXPECT_FALSE(window().isMaximized());
+    EXPECT_EQ(window().size(), normal);
+}
+
 TEST_F(ManeuverExamplesTest, AMaximisedRelativeWindowStaysMaximisedThroughTheManagersCloseAndThePanelsOk) {
     start();
     window().ShowRelative(true);

@@ -100,7 +100,9 @@ endfunction()
 # Every test runs on the offscreen platform.
 # QT marks a test that needs a QApplication: it gets the package's test main. SMALL_SCREEN
 # marks one whose windows must fit the smallest screen: its main makes the offscreen screen
-# 800 x 600.
+# 800 x 600, and it runs once under each default sans-serif font of TESSMOOR_TEXT_FONTS, its
+# tests named with the font (`.dejavu_sans`), so that its verdict is the same whichever font the
+# machine makes its default.
 function(tessmoor_test name)
   cmake_parse_arguments(T "QT;SMALL_SCREEN" "" "SOURCES;LIBS" ${ARGN})
   if(T_SMALL_SCREEN)
@@ -116,14 +118,30 @@ function(tessmoor_test name)
   endif()
   target_compile_definitions(${name} PRIVATE
       TESSMOOR_SOURCE_DIR="${PROJECT_SOURCE_DIR}" TESSMOOR_BIN_DIR="${TESSMOOR_BIN_DIR}")
+  if(NOT T_SMALL_SCREEN)
+    tessmoor_register_test(${name} "" "")
+    return()
+  endif()
+  foreach(family IN LISTS TESSMOOR_TEXT_FONTS)
+    string(TOLOWER "${family}" font)
+    string(REPLACE " " "_" font "${font}")
+    tessmoor_register_test(${name} ".${font}" "--sans-serif=${family}")
+  endforeach()
+endfunction()
+
+# Registers the tests of executable `name` with CTest, each name ending in `suffix`, the
+# executable given `argument` (none where it is empty). An executable that cannot make the run
+# it is asked for here (a font not installed) ends with 77, which CTest reports as a skip.
+function(tessmoor_register_test name suffix argument)
+  set(arguments ${argument})
   if(TESSMOOR_TEST_SHARDS GREATER 0)
     # Each shard is one process running its share of the executable's tests (GoogleTest's own
     # sharding), so the cost of starting a process (a QApplication, the sanitizers' runtime) is
     # paid a few times per executable instead of once per test.
     math(EXPR last "${TESSMOOR_TEST_SHARDS} - 1")
     foreach(shard RANGE ${last})
-      add_test(NAME ${name}.shard${shard} COMMAND ${name})
-      set_tests_properties(${name}.shard${shard} PROPERTIES TIMEOUT 1800
+      add_test(NAME ${name}${suffix}.shard${shard} COMMAND ${name} ${arguments})
+      set_tests_properties(${name}${suffix}.shard${shard} PROPERTIES TIMEOUT 1800 SKIP_RETURN_CODE 77
           ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${TESSMOOR_TEST_SHARDS};GTEST_SHARD_INDEX=${shard}")
     endforeach()
     return()
@@ -132,7 +150,9 @@ function(tessmoor_test name)
       DISCOVERY_MODE PRE_TEST
       NO_PRETTY_VALUES
       DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 300)
+      TEST_SUFFIX "${suffix}"
+      EXTRA_ARGS ${arguments}
+      PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 300 SKIP_RETURN_CODE 77)
 endfunction()
 
 # A libFuzzer target, run by hand (see the README); built only with TESSMOOR_FUZZ on, which

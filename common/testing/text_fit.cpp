@@ -1,21 +1,16 @@
 #include "common/testing/text_fit.h"
 
 #include "common/testing/text_contrast.h"
+#include "common/testing/text_ink.h"
 
 #include "common/ui/window_kit.h"
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QCheckBox>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QWidget>
 
 #include <algorithm>
@@ -24,21 +19,12 @@ namespace tessmoor {
 
 namespace {
 
-// What a push button's bevel and focus frame take on each side of its text.
-constexpr int kPushButtonPadding = 4;
-
 QString shownText(QString text) {
     // A single "&" marks the mnemonic and is not drawn; "&&" draws one "&".
     text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
     text.remove(QLatin1Char('&'));
     text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
     return text;
-}
-
-int widestLine(const QFontMetrics& fm, const QString& text) {
-    int widest = 0;
-    for (const QString& line : text.split(QLatin1Char('\n'))) widest = std::max(widest, fm.horizontalAdvance(line));
-    return widest;
 }
 
 QString nameOf(const QWidget& w) {
@@ -57,25 +43,32 @@ public:
                          .arg(given);
     }
 
+    // The letters past the part of the control the screen shows them in: `across` names a cut at
+    // a side, `down` one at the top or bottom, each with the room the letters would need
+    // there, counted from the shown part's edge they do not pass.
+    void letters(const QWidget& w, const QString& text, const TextInk& t, const QString& across, const QString& down) {
+        if (t.ink.isEmpty()) return;
+        if (t.ink.left() < t.shown.left() || t.ink.right() > t.shown.right()) {
+            fault(w, text, across, std::max(t.ink.right(), t.shown.right()) - std::min(t.ink.left(), t.shown.left()) + 1,
+                  t.shown.width());
+        }
+        if (t.ink.top() < t.shown.top() || t.ink.bottom() > t.shown.bottom()) {
+            fault(w, text, down, std::max(t.ink.bottom(), t.shown.bottom()) - std::min(t.ink.top(), t.shown.top()) + 1,
+                  t.shown.height());
+        }
+    }
+
     void label(const QLabel& l) {
         if (l.text().isEmpty() || l.textFormat() == Qt::RichText) return;
         const QString text = l.buddy() ? shownText(l.text()) : l.text();
-        const QRect room = l.contentsRect().adjusted(l.margin(), l.margin(), -l.margin(), -l.margin());
-        const QFontMetrics fm = l.fontMetrics();
+        const TextInk t = labelInk(l);
         if (l.wordWrap()) {
-            const QRect needed =
-                fm.boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap | int(l.alignment()), text);
-            if (needed.width() > room.width()) fault(l, text, QStringLiteral("a word"), needed.width(), room.width());
-            if (needed.height() > room.height()) fault(l, text, QStringLiteral("its lines"), needed.height(), room.height());
+            letters(l, text, t, QStringLiteral("a word"), QStringLiteral("its lines"));
             return;
         }
-        const int width = widestLine(fm, text);
-        if (width > room.width()) fault(l, text, QStringLiteral("its width"), width, room.width());
-        const int height = fm.height() * int(text.count(QLatin1Char('\n')) + 1);
-        if (height > room.height()) fault(l, text, QStringLiteral("its height"), height, room.height());
-        // Where the text is drawn must not run under another control beside it.
-        const QRect drawn = QStyle::alignedRect(l.layoutDirection(), l.alignment(), QSize(width, height), room)
-                                .translated(l.pos());
+        letters(l, text, t, QStringLiteral("its width"), QStringLiteral("its height"));
+        // Where the letters stand must not run under another control beside it.
+        const QRect drawn = t.ink.translated(l.pos());
         for (const QObject* o : l.parentWidget()->children()) {
             const auto* other = qobject_cast<const QWidget*>(o);
             if (!other || other == &l || other->isWindow() || other->isHidden() || other->size().isEmpty()) continue;
@@ -88,28 +81,13 @@ public:
 
     void button(const QAbstractButton& b) {
         if (b.text().isEmpty()) return;
-        const QString text = shownText(b.text());
-        const QFontMetrics fm = b.fontMetrics();
-        int needed = widestLine(fm, text);
-        if (qobject_cast<const QCheckBox*>(&b) || qobject_cast<const QRadioButton*>(&b)) {
-            const bool check = qobject_cast<const QCheckBox*>(&b) != nullptr;
-            const QStyle* style = b.style();
-            needed += style->pixelMetric(check ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth, nullptr, &b) +
-                      style->pixelMetric(check ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing,
-                                         nullptr, &b);
-        } else if (qobject_cast<const QPushButton*>(&b)) {
-            needed += 2 * kPushButtonPadding;
-        }
-        if (needed > b.width()) fault(b, text, QStringLiteral("its width"), needed, b.width());
-        if (fm.height() > b.height()) fault(b, text, QStringLiteral("its height"), fm.height(), b.height());
+        letters(b, shownText(b.text()), buttonInk(b), QStringLiteral("its width"), QStringLiteral("its height"));
     }
 
     void groupBox(const QGroupBox& g) {
         if (g.title().isEmpty()) return;
         const QString text = shownText(g.title());
-        // The caption stands in the frame's top line, indented from each corner.
-        const int needed = g.fontMetrics().horizontalAdvance(text) + 2 * g.fontMetrics().averageCharWidth();
-        if (needed > g.width()) fault(g, text, QStringLiteral("its caption"), needed, g.width());
+        letters(g, text, captionInk(g), QStringLiteral("its caption"), QStringLiteral("its caption's height"));
     }
 
     void menuBar(const QMenuBar& bar) {

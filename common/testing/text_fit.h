@@ -1,9 +1,10 @@
 #pragma once
 // The check every program's window tests run over its windows and dialogs: each text that a
-// label, check box, option button, push button, frame caption, menu bar or window caption
-// shows has the room it needs, each text of a control with colours of its own reads against its
-// ground (text_contrast.h), and each window, with its frame, fits an 800 x 600 screen and stands
-// on it.
+// label, check box, option button, push button or frame caption shows has its letters whole where
+// Qt lays them out (text_ink.h: the letters, not the font's line, so the verdict is the screen's in
+// any font), each item of a menu bar and each window caption has the room it needs, each text of
+// a control with colours of its own reads against its ground (text_contrast.h), and each window,
+// with its frame, fits an 800 x 600 screen and stands on it.
 
 #include <QList>
 #include <QSize>

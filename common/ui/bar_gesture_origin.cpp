@@ -51,8 +51,8 @@ QPoint BarGestureOrigin::thumbPixelAt(int position) const {
 void BarGestureOrigin::keepTheThumbsPixels() {
     // A dragged thumb takes the position its pixel reads back as; where the bar holds more
     // positions than it has pixels, the pixel a position is drawn at reads back as another
-    // position (calmoth's 1360 comes back as 1355). The thumb brought back to where it was
-    // pressed, or else to where the gestures began, stands there again.
+    // position (with six positions to a pixel, 1360 may come back as 1355). The thumb brought
+    // back to where it was pressed, or else to where the gestures began, stands there again.
     const int position = bar_.sliderPosition();
     for (const std::optional<int>& kept : {pressPosition_, originPosition_}) {
         if (!kept) continue;

@@ -107,7 +107,8 @@ public:
     void ShowRelative(bool global);
     void Examples();
     // An example was taken into the record: the flight restarted with its list, options and
-    // scales, both pictures drawn anew, the relative window by the example's view.
+    // scales, both pictures drawn anew, the relative window by the example's view, both windows
+    // in their normal state.
     void ApplyExample();
     // The panel written from the record, the current maneuver then the list's first entry.
     void FillPanel();

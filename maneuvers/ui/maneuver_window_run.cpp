@@ -340,7 +340,15 @@ void ManeuverWindow::ApplyExample() {
     s_.InputsChanged = kFalse;
     SyncOptionMarks();
     kit_->setHelpTopic(s_.CurrentHelpContext);
-    if (relative_) relative_->setVisible(relativeShown());
+    // The example's windows come in their normal state, each at the size it had before a
+    // maximise: the main window as the window manager restores it, the relative window, which
+    // Примеры put away, as the program shows it again.
+    if (isMaximized() || isMinimized()) showNormal();
+    if (relativeShown()) {
+        relative_->showNormal();
+    } else if (relative_) {
+        relative_->hide();
+    }
     restartFlight(RestartScale::FromExtents);
     kit_->goButton().setFocus();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/testing/example_route_checks.h"
+#include "common/testing/least_size_checks.h"
 #include "common/testing/patient_wait.h"
 #include "common/testing/scripted_dialogs.h"
 #include "common/testing/unsaved_set_quit_checks.h"
@@ -91,6 +92,46 @@ TEST_F(ManeuverExamplesTest, CloseOnlyHidesTheManagerAndTheFlightGoesOn) {
     EXPECT_FALSE(window().panel().isVisible());
     EXPECT_TRUE(window().running());
     EXPECT_EQ(goCaption(), utf8("&Пауза"));
+}
+
+// The relative window maximised by the window manager, put away by Примеры: an applied example
+// shows it normal, at the size it had before the maximise; Закрыть and the panel's Ok bring it
+// back as the window manager left it.
+TEST_F(ManeuverExamplesTest, AMaximisedRelativeWindowComesBackNormalAtItsSizeBeforeWithAnAppliedExample) {
+    start();
+    window().ShowRelative(true);
+    ASSERT_NE(basic(1).record.RelativeViewCode, 1) << "the example shows the relative window";
+    tessmoor::expectMaximisedWindowShownNormalComesBackAtItsSizeBefore(
+        relative(), [this] { find<QAction>("Mnu_Examples")->trigger(); },
+        [this] { QTest::mouseClick(&inManager<QPushButton>("Command_OK"), Qt::LeftButton); });
+}
+
+TEST_F(ManeuverExamplesTest, AMaximisedMainWindowComesBackNormalAtItsSizeBeforeWithAnAppliedExample) {
+    start();
+    const auto settle = [] {
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    };
+    const QSize normal = window().size();
+    window().setWindowState(window().windowState() | Qt::WindowMaximized);
+    settle();
+    ASSERT_TRUE(window().isMaximized());
+    find<QAction>("Mnu_Examples")->trigger();
+    QTest::mouseClick(&inManager<QPushButton>("Command_OK"), Qt::LeftButton);
+    settle();
+    EXPECT_FALSE(window().isMaximized());
+    EXPECT_EQ(window().size(), normal);
+}
+
+TEST_F(ManeuverExamplesTest, AMaximisedRelativeWindowStaysMaximisedThroughTheManagersCloseAndThePanelsOk) {
+    start();
+    window().ShowRelative(true);
+    tessmoor::expectMaximisedStateKeptThroughTheProgramsHideAndShow(
+        relative(), [this] { find<QAction>("Mnu_Examples")->trigger(); },
+        [this] {
+            QTest::mouseClick(&inManager<QPushButton>("Command_Cancel"), Qt::LeftButton);
+            openPanel();
+            QTest::mouseClick(find<QPushButton>("Command_OK"), Qt::LeftButton);
+        });
 }
 
 TEST_F(ManeuverExamplesTest, LeavingWithAChangedCustomSetOffersToSaveIt) {

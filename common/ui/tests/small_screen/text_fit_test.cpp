@@ -27,6 +27,7 @@ namespace tessmoor {
 namespace {
 
 const QString kLong = QStringLiteral("Расширенный набор примеров");
+const QString kCapitals = QStringLiteral("ПУСК");
 
 struct FitCase {
     const char* name;
@@ -45,6 +46,28 @@ const FitCase kCases[] = {
      },
      nullptr},
     {"NarrowLabel", [](QWidget& w) { (new QLabel(kLong, &w))->setGeometry(10, 10, 60, 30); }, "its width"},
+    // A font's line stands taller than its capitals by a measure of its own (Noto Sans more than
+    // DejaVu Sans): the capitals in a label lower than the line, with a pixel above and below,
+    // show whole; in a label lower than they are, they are cut.
+    {"LabelLowerThanItsFontsLineWithItsCapitalsWhole",
+     [](QWidget& w) {
+         auto* l = new QLabel(kCapitals, &w);
+         l->setGeometry(10, 10, 400, l->fontMetrics().tightBoundingRect(kCapitals).height() + 2);
+         EXPECT_LT(l->height(), l->fontMetrics().height()) << "the label is lower than its font's line";
+     },
+     nullptr},
+    {"LabelLowerThanItsCapitals",
+     [](QWidget& w) {
+         auto* l = new QLabel(kCapitals, &w);
+         l->setGeometry(10, 10, 400, l->fontMetrics().tightBoundingRect(kCapitals).height() / 2);
+     },
+     "its height"},
+    {"ButtonLowerThanItsText",
+     [](QWidget& w) {
+         auto* b = new QPushButton(kLong, &w);
+         b->setGeometry(10, 10, 400, b->fontMetrics().tightBoundingRect(kLong).height() / 2);
+     },
+     "its height"},
     {"ShortWrappedLabel",
      [](QWidget& w) {
          auto* l = new QLabel(kLong + QLatin1Char(' ') + kLong, &w);

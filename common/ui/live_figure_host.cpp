@@ -1,10 +1,10 @@
 #include "common/ui/live_figure_host.h"
 
 #include "common/ui/app_context.h"
+#include "common/ui/dialog_over_window.h"
 
 #include <QAbstractButton>
 #include <QPrinter>
-#include <QWindow>
 
 namespace tessmoor {
 
@@ -27,12 +27,7 @@ PrintDialog& LiveFigureHost::printDialog() {
         PrintDialogConfig config = config_;
         configureDialog(config);
         dialog_ = std::make_unique<PrintDialog>(ctx_, *this, std::move(config));
-        // The window manager keeps a dialog above the window it is transient for.
-        dialog_->setWindowFlags((dialog_->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
-        dialog_->winId();
-        QWidget& hostWindow = *window_.window();
-        hostWindow.winId();
-        dialog_->windowHandle()->setTransientParent(hostWindow.windowHandle());
+        standOver(*dialog_, window_);
         for (const char* name : {"Command_End", "Command_Eject", "Command_Cancel", "Command_Print"}) {
             if (auto* button = dialog_->findChild<QAbstractButton*>(QString::fromUtf8(name)))
                 QObject::connect(button, &QAbstractButton::pressed, dialog_.get(), [this] { beforeDialogActs(); });

@@ -9,6 +9,7 @@
 #include "common/ui/app_context.h"
 #include "common/ui/busy_cursor.h"
 #include "common/ui/command_line.h"
+#include "common/ui/dialog_over_window.h"
 #include "common/ui/example_manager.h"
 #include "maneuvers/examples/pellizo_example_manager.h"
 #include "maneuvers/model/maneuver_list.h"
@@ -41,6 +42,9 @@ ManeuverProgram::ManeuverProgram(tessmoor::AppContext& ctx) : WindowProgram(ctx)
     };
     printConfig.startControl = [this]() -> QWidget* { return &window().kit().goButton(); };
     printDialog_ = std::make_unique<tessmoor::PrintDialog>(ctx, *printHost_, std::move(printConfig));
+    // Over the main window, whose Пуск takes the keyboard after Начать and whose recording frame
+    // the teacher works next.
+    tessmoor::standOver(*printDialog_, main);
     main.setPrinting(printDialog_.get(), &printHost_->printState(), [this] {
         return printerProbe_ ? printerProbe_() : printDialog_->printer().isValid();
     });

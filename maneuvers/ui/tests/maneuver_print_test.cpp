@@ -1,6 +1,7 @@
 // Printing a stretch of a flight, offscreen, read back from a 600 dpi PDF.
 
 #include <QCheckBox>
+#include <QCursor>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -508,7 +509,13 @@ TEST_P(AStretchGivenUp, EndsTheRecordingAndNothingOfItIsSentLater) {
     switch (giveUp) {
     case GiveUp::CloseItem: dialogChild<QAction>("Mnu_Close").trigger(); break;
     case GiveUp::CloseBox: dialog.close(); break;
-    case GiveUp::Minimise: dialog.setWindowState(Qt::WindowMinimized); break;
+    case GiveUp::Minimise:
+        // The dialog's own minimise button, on its title bar: the dialog stands over the main
+        // window, whose minimise would take the dialog along and keep the figure.
+        QCursor::setPos(QPoint(dialog.geometry().center().x(),
+                               (dialog.frameGeometry().top() + dialog.geometry().top()) / 2));
+        dialog.setWindowState(Qt::WindowMinimized);
+        break;
     case GiveUp::FrameCancel: QTest::mouseClick(find<QPushButton>("Command_Cancel"), Qt::LeftButton); break;
     case GiveUp::PrintMenuBeforeTheFirstPress: find<QAction>("Mnu_Print")->trigger(); break;
     }

@@ -32,6 +32,8 @@ public:
     bool openDataFile() override { return dataFile_.open(); }
     void closeDataFile() override { dataFile_.close(); }
     bool dataFileOpen() const override { return dataFile_.isOpen(); }
+    void holdDataFileRows() override { dataFile_.holdRows(); }
+    void endDataFileRowsHold(bool writeTheRows) override { dataFile_.endHold(writeTheRows); }
 
     tessmoor::LiveDataFile& dataFile() { return dataFile_; }
 

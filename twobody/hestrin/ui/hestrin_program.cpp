@@ -2,6 +2,7 @@
 
 #include "common/core/command_line_value.h"
 #include "common/ui/app_context.h"
+#include "common/ui/dialog_over_window.h"
 #include "common/ui/live_print_entry.h"
 #include "common/ui/run_window_kit.h"
 
@@ -16,6 +17,9 @@ HestrinProgram::HestrinProgram(tessmoor::AppContext& ctx) : WindowProgram(ctx) {
     tessmoor::PrintDialogConfig config = hestrinPrintConfig();
     config.startControl = [this]() -> QWidget* { return &window().kit().goButton(); };
     dialog_ = std::make_unique<tessmoor::PrintDialog>(ctx, *host_, std::move(config));
+    // Over the main window, whose Пуск takes the keyboard after Начать; the relative window takes
+    // none.
+    tessmoor::standOver(*dialog_, window());
     window().setPrinting(dialog_.get(), &host_->dataFile(), [this] { ShowPrintDialog(); });
 }
 

@@ -38,6 +38,8 @@ public:
     // A row of the satellite's state; written only while the data file is open.
     void writeRow(const tessmoor::KeplerBody& satellite);
     bool dataFileOpen() const override { return dataFile_.isOpen(); }
+    void holdDataFileRows() override { dataFile_.holdRows(); }
+    void endDataFileRowsHold(bool writeTheRows) override { dataFile_.endHold(writeTheRows); }
 
     // File > Print: the dialog shown (Eject disabled at its first load), a figure or data file in
     // progress finished, the dialog back to idle.

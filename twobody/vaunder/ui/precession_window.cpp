@@ -3,6 +3,7 @@
 #include "twobody/vaunder/ui/precession_window.h"
 
 #include "common/ui/app_context.h"
+#include "common/ui/dialog_over_window.h"
 #include "common/ui/entry_row.h"
 #include "common/ui/fonts.h"
 #include "common/ui/named_controls.h"
@@ -126,6 +127,8 @@ PrecessionWindow::PrecessionWindow(tessmoor::AppContext& ctx, PrecessionShared& 
     figure_ = std::make_unique<PrecessionPicture>(*picture_, shared_, run_);
     print_ = std::make_unique<PrecessionPrintHost>(ctx_, shared_, [this] { StartPrintedFigure(); },
                                                    [this]() -> QWidget* { return &kit_->goButton(); });
+    // Пуск takes the keyboard after the dialog's Начать: the dialog stays over this window.
+    tessmoor::standOver(print_->dialog(), *this);
     figure_->setPageSource([this] { return print_->dialog().activePage(); }, print_->printFigure());
     // An example's help topic lasts until the window is next turned to from another window.
     tessmoor::onActivation(*this, [this] { kit_->setHelpTopic(kPhysicsHelpTopic); });

@@ -1,5 +1,6 @@
 #include "common/testing/print_dialog_tab_checks.h"
 
+#include "common/testing/menu_key_checks.h"
 #include "common/testing/named_child.h"
 #include "common/testing/patient_wait.h"
 #include "common/testing/pdf_words.h"
@@ -206,6 +207,13 @@ void expectTabWalksThePrintDialog(PrintDialog& dialog, const QString& pdf, const
     EXPECT_EQ(header.toPlainText(), headerText);
 
     ASSERT_NO_FATAL_FAILURE(expectEveryOpeningStartsOnStart(dialog, openAgain));
+
+    // The dialog's menu bar and buttons are keyed as every window's: Alt shows where Return goes,
+    // and Return runs it (Закрыть: the dialog is opened again).
+    ASSERT_NO_FATAL_FAILURE(expectKeysReachEveryCommand({.window = &dialog}));
+    if (dialog.isHidden()) openAgain();
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_TRUE(dialog.isVisible()) << "the dialog did not open again";
 
     printAFigure();
     if (::testing::Test::HasFatalFailure()) return;

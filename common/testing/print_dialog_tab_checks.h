@@ -8,7 +8,9 @@
 // after a Tab in the header box goes to the next control, and the header printed (the PDF read
 // back) is the text the box shows. Every opening starts on Начать: the teacher clicks into the
 // caption box, closes the dialog with Закрыть and opens it again the program's way, and the
-// keyboard is back on Начать.
+// keyboard is back on Начать. Then the dialog's keys are held to the check of every window's
+// (menu_key_checks.h): its menu bar's items reached by keys, and Alt alone showing the item that
+// Return then runs (Закрыть, after which the dialog is opened again).
 //
 //   TEST_F(MyPrintTest, TabWalksThePrintDialogAndLeavesItsTextBoxes) {
 //       ...the dialog opened the program's way, loaded with a PDF printer...

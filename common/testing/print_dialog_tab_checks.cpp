@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QWindow>
 #include <QPushButton>
 #include <QStringList>
@@ -136,9 +137,15 @@ void expectInFrontWithTheKeysOnGo(PrintDialog& dialog, bool drawnByTheRun, const
         }
     }
     if (goes.isEmpty()) return;
-    EXPECT_TRUE(goes.contains(QApplication::focusWidget()))
-        << how << ": the keyboard is on " << nameOf(QApplication::focusWidget()).toStdString() << " of \""
-        << keys->title().toStdString() << "\", not on Пуск";
+    QWidget* go = QApplication::focusWidget();
+    ASSERT_TRUE(goes.contains(go)) << how << ": the keyboard is on " << nameOf(go).toStdString() << " of \""
+                                   << keys->title().toStdString() << "\", not on Пуск";
+    // And Пуск shows it: drawn otherwise than without the keyboard.
+    const QImage holding = go->grab().toImage();
+    go->clearFocus();
+    const QImage without = go->grab().toImage();
+    go->setFocus(Qt::OtherFocusReason);
+    EXPECT_NE(holding, without) << how << ": Пуск holds the keyboard and shows nothing of it";
 }
 
 // Послать на принтер clicked: the PDF read back holds the first word of each of `texts`.

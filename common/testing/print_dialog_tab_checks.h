@@ -39,7 +39,7 @@ void expectTabWalksThePrintDialog(PrintDialog& dialog, const QString& pdf, const
 // No key acts unasked after Начать, and the dialog stays in reach: the teacher Tabs to Начать and
 // presses Space. The window that takes the keyboard is the dialog or the window it stands over,
 // which the window manager then keeps under it; a figure the program's run draws (a live one)
-// puts the keyboard on the program's Пуск. Space again there pauses or starts the run (Пуск's
+// puts the keyboard on the program's Пуск, which shows it. Space again there pauses or starts the run (Пуск's
 // caption changes) and neither ends the figure, nor sends the sheet, nor closes the dialog; the
 // figure is then finished the program's way and sent with Послать на принтер, and the PDF read
 // back holds the header and the caption. Then, for a live figure, the mouse's way: Начать clicked,

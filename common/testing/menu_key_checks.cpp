@@ -7,6 +7,9 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
+#include <QGuiApplication>
+#include <QImage>
 #include <QComboBox>
 #include <QKeySequence>
 #include <QMenu>
@@ -85,19 +88,38 @@ void closeMenus(QWidget& window, const std::vector<QMenuBar*>& bars) {
     }
 }
 
+// Of an exclusive group of choices Qt gives Tab to the chosen one alone; the arrows reach the
+// others from it.
+bool reachedThroughItsGroup(const QAbstractButton& b) {
+    if (!b.isCheckable()) return false;
+    QList<QAbstractButton*> group;
+    if (b.group()) {
+        group = b.group()->buttons();
+    } else if (b.autoExclusive() && b.parentWidget()) {
+        group = b.parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
+    }
+    return std::any_of(group.begin(), group.end(), [&b](const QAbstractButton* other) {
+        return other != &b && other->isCheckable() && (other->focusPolicy() & Qt::TabFocus);
+    });
+}
+
 void everyButtonTakesTheFocusOrHasAMnemonic(QWidget& window) {
     for (QAbstractButton* b : buttonsOf(window)) {
-        EXPECT_TRUE((b->focusPolicy() & Qt::TabFocus) || !b->shortcut().isEmpty())
+        EXPECT_TRUE((b->focusPolicy() & Qt::TabFocus) || !b->shortcut().isEmpty() || reachedThroughItsGroup(*b))
             << named(*b) << " in " << named(window) << " is reached by no key: no Tab, no mnemonic";
     }
+}
+
+void pressAlt(QWidget& window) {
+    QTest::keyPress(window.windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(window.windowHandle(), Qt::Key_Alt, Qt::NoModifier);
 }
 
 void altAndRightLightEveryItemOfTheBar(QWidget& window, const std::vector<QMenuBar*>& bars) {
     for (QMenuBar* bar : bars) {
         const QList<QAction*> items = itemsOf(*bar);
         if (items.isEmpty()) continue;
-        QTest::keyPress(window.windowHandle(), Qt::Key_Alt, Qt::AltModifier);
-        QTest::keyRelease(window.windowHandle(), Qt::Key_Alt, Qt::NoModifier);
+        pressAlt(window);
         QSet<QAction*> lit;
         for (int i = 0; i <= items.size(); ++i) {
             if (bar->activeAction()) lit.insert(bar->activeAction());
@@ -144,7 +166,7 @@ void aSharedMnemonicRunsNoCommandOfTheBar(const KeyedWindow& w, const std::vecto
                                           << named(window) << ", which " << named(*item) << " shares, ran a command of the bar";
                 if (w.quits) {
                     EXPECT_EQ(w.quits(), quitsBefore) << key.toString().toStdString() << " ended the program";
-                } else {
+                } else if (w.ctx) {
                     EXPECT_FALSE(w.ctx->quitRequested()) << key.toString().toStdString() << " ended the program";
                 }
                 EXPECT_TRUE(window.isVisible()) << key.toString().toStdString() << " closed " << named(window);
@@ -155,12 +177,47 @@ void aSharedMnemonicRunsNoCommandOfTheBar(const KeyedWindow& w, const std::vecto
     for (const QMetaObject::Connection& c : watches) QObject::disconnect(c);
 }
 
+// Alt pressed and released alone puts the keyboard on an item of the bar: the bar draws that item
+// otherwise than before, and Return then does what it shows: opens its menu on the screen, or
+// runs its command (the last keys of the check: a command may close the window).
+void altShowsWhatReturnDoes(QWidget& window, const std::vector<QMenuBar*>& bars) {
+    for (QMenuBar* bar : bars) {
+        if (itemsOf(*bar).isEmpty()) continue;
+        const QImage before = bar->grab().toImage();
+        pressAlt(window);
+        QAction* item = bar->activeAction();
+        if (!item) continue;  // Alt alone took the keyboard nowhere: Return goes where it was
+        const QRect place = bar->actionGeometry(item);
+        EXPECT_NE(bar->grab().toImage().copy(place), before.copy(place))
+            << "Alt put the keyboard on " << named(*item) << " of the menu bar of " << named(window)
+            << ", and the bar shows nothing of it";
+        int runs = 0;
+        const QMetaObject::Connection watch = QObject::connect(item, &QAction::triggered, [&runs] { ++runs; });
+        pressKey(window, Qt::Key_Return);
+        QObject::disconnect(watch);
+        if (QMenu* menu = item->menu()) {
+            EXPECT_TRUE(menu->isVisible()) << "Return after Alt did not open " << named(*item) << ", which was lit";
+            closeMenus(window, bars);
+            continue;
+        }
+        EXPECT_EQ(runs, 1) << "Return after Alt did not run " << named(*item) << ", which was lit";
+        return;
+    }
+}
+
 }  // namespace
 
+// The keyboard in the window itself: a dialog that stands over another window reads as active
+// while that window is. The offscreen window system may leave the application's word that a
+// window shown again is in front unsaid, its own word being said already; it is then said here.
 void showActiveForKeys(QWidget& window) {
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window)) << named(window) << " did not become the active window";
+    ASSERT_TRUE(QTest::qWaitFor([&window] { return QGuiApplication::focusWindow() == window.windowHandle(); }))
+        << named(window) << " did not take the keyboard";
+    if (QApplication::activeWindow() != &window) QApplication::setActiveWindow(&window);
+    ASSERT_EQ(QApplication::activeWindow(), &window) << named(window) << " did not take the keyboard";
 }
 
 // The text goes with the key, as the keyboard gives it: QTest knows no text of a Cyrillic key.
@@ -170,13 +227,14 @@ void pressKey(QWidget& window, int key, Qt::KeyboardModifiers modifiers) {
 }
 
 void expectKeysReachEveryCommand(const KeyedWindow& w) {
-    ASSERT_TRUE(w.ctx && w.window);
+    ASSERT_TRUE(w.window);
     everyButtonTakesTheFocusOrHasAMnemonic(*w.window);
     showActiveForKeys(*w.window);
     if (::testing::Test::HasFatalFailure()) return;
     const std::vector<QMenuBar*> bars = barsOf(*w.window);
     altAndRightLightEveryItemOfTheBar(*w.window, bars);
     aSharedMnemonicRunsNoCommandOfTheBar(w, bars);
+    altShowsWhatReturnDoes(*w.window, bars);
 }
 
 void keysReachEveryCommand(WindowUnderTest& w) { expectKeysReachEveryCommand({w.ctx, w.window, w.quits}); }

@@ -20,6 +20,8 @@ class TestAppContext;
 struct WindowUnderTest;
 
 struct KeyedWindow {
+    // Where neither this nor `quits` is given (a dialog of the program), the program's end is not
+    // watched.
     TestAppContext* ctx = nullptr;
     QWidget* window = nullptr;
     // How many times the program was asked to end, where it does not ask the test context.
@@ -32,6 +34,8 @@ struct KeyedWindow {
 // - Each mnemonic of a bar that another item of the bar or a button of the window shares, pressed
 //   three times with Escape after each: no command on the bar runs, the program is not asked to
 //   end and the window stays shown.
+// - Alt pressed and released alone: the item of the bar it puts the keyboard on is drawn lit, and
+//   Return then opens that item's menu or runs its command (last: a command may close the window).
 void expectKeysReachEveryCommand(const KeyedWindow& w);
 
 // The same over a run window of the behaviour checks.

@@ -1,5 +1,6 @@
 #include "common/testing/print_dialog_tab_checks.h"
 
+#include "common/testing/menu_key_checks.h"
 #include "common/testing/named_child.h"
 #include "common/testing/patient_wait.h"
 #include "common/testing/pdf_words.h"
@@ -8,7 +9,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QWindow>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
@@ -109,6 +114,53 @@ void pressWhereTheKeyboardIs(Qt::Key key) {
     QTest::keyClick(target, key);
 }
 
+// After Начать, the window that takes the keyboard is the dialog, or one the dialog stands over, so
+// that the window manager keeps the dialog's buttons in front of it (the offscreen window system
+// has no manager: what the program asks of one is seen). A figure the program's run draws puts the
+// keyboard on the program's start control, its Пуск.
+void expectInFrontWithTheKeysOnGo(PrintDialog& dialog, bool drawnByTheRun, const char* how) {
+    EXPECT_TRUE(dialog.isVisible()) << how << " hid the dialog";
+    QWindow* keys = QGuiApplication::focusWindow();
+    ASSERT_NE(keys, nullptr) << how << ": no window holds the keyboard";
+    const QWindow* over = dialog.windowHandle() ? dialog.windowHandle()->transientParent() : nullptr;
+    if (keys != dialog.windowHandle()) {
+        EXPECT_EQ(over, keys) << how << ": the keyboard went to \"" << keys->title().toStdString()
+                              << "\", which the dialog does not stand over, so that window covers it";
+    }
+    if (!drawnByTheRun) return;
+    // The program's Пуск, wherever its windows hold one that can take the keyboard now.
+    QList<QWidget*> goes;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top == &dialog || !top->isVisible()) continue;
+        for (QAbstractButton* go : top->findChildren<QAbstractButton*>(QStringLiteral("Command_Go"))) {
+            if (go->isVisible() && go->isEnabled()) goes << go;
+        }
+    }
+    if (goes.isEmpty()) return;
+    QWidget* go = QApplication::focusWidget();
+    ASSERT_TRUE(goes.contains(go)) << how << ": the keyboard is on " << nameOf(go).toStdString() << " of \""
+                                   << keys->title().toStdString() << "\", not on Пуск";
+    // And Пуск shows it: drawn otherwise than without the keyboard.
+    const QImage holding = go->grab().toImage();
+    go->clearFocus();
+    const QImage without = go->grab().toImage();
+    go->setFocus(Qt::OtherFocusReason);
+    EXPECT_NE(holding, without) << how << ": Пуск holds the keyboard and shows nothing of it";
+}
+
+// Послать на принтер clicked: the PDF read back holds the first word of each of `texts`.
+void expectTheSheetSentHolds(QPushButton& eject, const QString& pdf, const QStringList& texts) {
+    ASSERT_TRUE(eject.isEnabled()) << "no finished figure waits on the sheet";
+    QTest::mouseClick(&eject, Qt::LeftButton);
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << "Послать на принтер wrote no PDF";
+    const std::vector<testing::PdfWord> words = testing::PdfWordsOf(pdf);
+    for (const QString& text : texts) {
+        const QString word = text.simplified().split(QLatin1Char(' ')).front();
+        EXPECT_TRUE(testing::FindPdfWord(words, word).has_value())
+            << "the sheet sent lacks \"" << text.toStdString() << "\"";
+    }
+}
+
 }  // namespace
 
 void expectTabWalksThePrintDialog(PrintDialog& dialog, const QString& pdf, const std::function<void()>& printAFigure,
@@ -163,6 +215,13 @@ void expectTabWalksThePrintDialog(PrintDialog& dialog, const QString& pdf, const
 
     ASSERT_NO_FATAL_FAILURE(expectEveryOpeningStartsOnStart(dialog, openAgain));
 
+    // The dialog's menu bar and buttons are keyed as every window's: Alt shows where Return goes,
+    // and Return runs it (Закрыть: the dialog is opened again).
+    ASSERT_NO_FATAL_FAILURE(expectKeysReachEveryCommand({.window = &dialog}));
+    if (dialog.isHidden()) openAgain();
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_TRUE(dialog.isVisible()) << "the dialog did not open again";
+
     printAFigure();
     if (::testing::Test::HasFatalFailure()) return;
     auto& eject = testing::requireChild<QPushButton>(dialog, "Command_Eject");
@@ -195,26 +254,45 @@ void expectNoKeyAfterStartActsUnasked(PrintDialog& dialog, const QString& pdf,
     ASSERT_FALSE(dialog.sheet()->empty()) << "Space on Начать put nothing on the sheet";
     // A figure under way keeps Начать grey until it is finished or given up.
     const bool underWay = !start.isEnabled();
+    // A live figure is drawn by the program's run, which Пуск works; a replay is drawn already.
+    const bool drawnByTheRun = dialog.hostState().PrintActive;
+    ASSERT_NO_FATAL_FAILURE(expectInFrontWithTheKeysOnGo(dialog, drawnByTheRun, "Space on Начать"));
     const std::string keys = nameOf(QApplication::focusWidget()).toStdString();
+    const auto* go = qobject_cast<const QAbstractButton*>(QApplication::focusWidget());
+    const QString goCaption = go ? go->text() : QString();
     ASSERT_NO_FATAL_FAILURE(pressWhereTheKeyboardIs(Qt::Key_Space));
     QApplication::processEvents();
     EXPECT_TRUE(dialog.isVisible()) << "the Space after Начать, on " << keys << ", closed the dialog";
     EXPECT_FALSE(QFileInfo::exists(pdf)) << "the Space after Начать, on " << keys << ", sent the sheet";
     EXPECT_FALSE(dialog.sheet()->empty()) << "the Space after Начать, on " << keys << ", took the figure off";
     if (underWay) EXPECT_FALSE(start.isEnabled()) << "the Space after Начать, on " << keys << ", ended the figure";
+    // Пуск toggles the run: a run going pauses, a run waiting starts, and its caption says which.
+    if (drawnByTheRun && go) {
+        EXPECT_NE(go->text(), goCaption) << "the Space after Начать, on " << keys << " \"" << goCaption.toStdString()
+                                         << "\", neither paused nor started the run";
+    }
     if (::testing::Test::HasFailure()) return;
 
     finishTheFigure();
     if (::testing::Test::HasFatalFailure()) return;
-    ASSERT_TRUE(eject.isEnabled()) << "no finished figure waits on the sheet";
-    QTest::mouseClick(&eject, Qt::LeftButton);
-    ASSERT_TRUE(QFileInfo::exists(pdf));
-    const std::vector<testing::PdfWord> words = testing::PdfWordsOf(pdf);
-    for (const QString& text : {headerText, captionText}) {
-        const QString word = text.simplified().split(QLatin1Char(' ')).front();
-        EXPECT_TRUE(testing::FindPdfWord(words, word).has_value())
-            << "the sheet sent lacks \"" << text.toStdString() << "\"";
-    }
+    ASSERT_NO_FATAL_FAILURE(expectTheSheetSentHolds(eject, pdf, {headerText, captionText}));
+    if (!drawnByTheRun) return;
+
+    // The mouse's way: Начать clicked, then Закончить and Послать на принтер clicked where the
+    // dialog shows them, in front of the window that took the keyboard.
+    ASSERT_TRUE(QFile::remove(pdf));
+    // The teacher turns to the dialog: the keyboard comes to it (a dialog standing over a window
+    // reads as active while that window is).
+    dialog.activateWindow();
+    ASSERT_TRUE(testing::waitPatientlyFor([&dialog] { return QGuiApplication::focusWindow() == dialog.windowHandle(); }))
+        << "the keyboard did not come to the dialog";
+    ASSERT_TRUE(start.isEnabled()) << "Начать is grey after the figure was sent";
+    QTest::mouseClick(&start, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(expectInFrontWithTheKeysOnGo(dialog, dialog.hostState().PrintActive, "Начать clicked"));
+    finishTheFigure();
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(expectTheSheetSentHolds(eject, pdf, {captionText}));
 }
 
 }  // namespace tessmoor

@@ -8,7 +8,9 @@
 // after a Tab in the header box goes to the next control, and the header printed (the PDF read
 // back) is the text the box shows. Every opening starts on Начать: the teacher clicks into the
 // caption box, closes the dialog with Закрыть and opens it again the program's way, and the
-// keyboard is back on Начать.
+// keyboard is back on Начать. Then the dialog's keys are held to the check of every window's
+// (menu_key_checks.h): its menu bar's items reached by keys, and Alt alone showing the item that
+// Return then runs (Закрыть, after which the dialog is opened again).
 //
 //   TEST_F(MyPrintTest, TabWalksThePrintDialogAndLeavesItsTextBoxes) {
 //       ...the dialog opened the program's way, loaded with a PDF printer...
@@ -34,13 +36,17 @@ class PrintDialog;
 void expectTabWalksThePrintDialog(PrintDialog& dialog, const QString& pdf, const std::function<void()>& printAFigure,
                                   const std::function<void()>& openAgain);
 
-// No key acts unasked after Начать: the teacher Tabs to Начать and presses Space, then Space again
-// wherever the keyboard went (a live program's Пуск, or no control of the dialog). The second
-// Space neither ends the figure, nor sends the sheet, nor closes the dialog; the figure is then
-// finished the program's way and sent with Послать на принтер, and the PDF read back holds the
-// header and the caption. `dialog` and `pdf` as above, the caption box ticked; `finishTheFigure`
-// finishes the figure Начать began (the run a while and Закончить; nothing for a replay, which
-// Начать finishes itself).
+// No key acts unasked after Начать, and the dialog stays in reach: the teacher Tabs to Начать and
+// presses Space. The window that takes the keyboard is the dialog or the window it stands over,
+// which the window manager then keeps under it; a figure the program's run draws (a live one)
+// puts the keyboard on the program's Пуск, which shows it. Space again there pauses or starts the run (Пуск's
+// caption changes) and neither ends the figure, nor sends the sheet, nor closes the dialog; the
+// figure is then finished the program's way and sent with Послать на принтер, and the PDF read
+// back holds the header and the caption. Then, for a live figure, the mouse's way: Начать clicked,
+// the dialog again over the window holding the keyboard, the keyboard on Пуск, the figure finished
+// and sent by clicks, the caption read back. `dialog` and `pdf` as
+// above, the caption box ticked; `finishTheFigure` finishes the figure Начать began (the run a
+// while and Закончить clicked; nothing for a replay, which Начать finishes itself).
 void expectNoKeyAfterStartActsUnasked(PrintDialog& dialog, const QString& pdf,
                                       const std::function<void()>& finishTheFigure);
 

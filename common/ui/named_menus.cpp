@@ -1,11 +1,14 @@
 #include "common/ui/named_menus.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QShortcutEvent>
+#include <QStyleOptionMenuItem>
 
 namespace tessmoor {
 
@@ -83,8 +86,32 @@ protected:
     }
 };
 
+// Alt alone puts the keyboard on a bar's first item, where Return then opens its menu or runs
+// its command, but a style may draw that item as it draws it under the pointer, not at all
+// (Fusion lights an item only while its menu is open). The item the keyboard is on is drawn lit,
+// as an open menu's is, so that what Return will do shows.
+class KeyboardItemShownStyle final : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuBarItem && item && (item->state & State_Selected) && qobject_cast<const QMenuBar*>(widget) &&
+            widget->hasFocus()) {
+            QStyleOptionMenuItem lit = *item;
+            lit.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &lit, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
 }  // namespace
 
-void giveMenuBarsTheirKeys(QCoreApplication& app) { app.installEventFilter(new SharedMnemonicGuard(&app)); }
+void giveMenuBarsTheirKeys(QCoreApplication& app) {
+    app.installEventFilter(new SharedMnemonicGuard(&app));
+    // Over the style the platform or the teacher chose, which stays the base of every other look.
+    if (qobject_cast<QApplication*>(&app)) QApplication::setStyle(new KeyboardItemShownStyle);
+}
 
 }  // namespace tessmoor

@@ -31,6 +31,8 @@ void markNamedItems(QWidget& owner, std::initializer_list<const char*> names, bo
 // of one bar, or an item of the bar and a button of its window) opens the bar's first menu of that
 // letter, or nothing, and never runs a command of the bar: Qt would take turns among the owners
 // of a shared key, so that the same key pressed again ends the program by the bar's "&Выход".
+// And the bar's item that Alt alone puts the keyboard on is drawn lit, whatever the style, so
+// that the screen shows what Return will open or run.
 void giveMenuBarsTheirKeys(QCoreApplication& app);
 
 }  // namespace tessmoor

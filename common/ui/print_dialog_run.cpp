@@ -267,11 +267,13 @@ void PrintDialog::liveStart() {
 }
 
 // The host's start control takes the keyboard, its window brought in front, unless the host's
-// doorbell has put the keyboard in a window of its own.
+// doorbell has put the keyboard in a window of its own. The control shows that it has the
+// keyboard (its focus frame), as a control Tab reaches does: Space and Return work it now.
 void PrintDialog::keysToTheHostsStart() {
     QWidget* control = config_.startControl ? config_.startControl() : nullptr;
     if (!control || !control->isVisible() || !control->isEnabled()) return;
     if (const QWidget* focused = QApplication::focusWidget(); focused && focused->window() != this) return;
+    control->window()->setAttribute(Qt::WA_KeyboardFocusChange);
     control->window()->activateWindow();
     control->setFocus(Qt::OtherFocusReason);
 }

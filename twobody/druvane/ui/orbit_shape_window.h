@@ -59,6 +59,8 @@ public:
 
 private:
     void resized() override { RestartRun(); }
+    // The run started (its timer, Пуск's caption "Пауза") or paused where it is.
+    void setRunning(bool start);
     void validateSpeed(tessmoor::NumericEntry& entry) override;
     void speedTyped(const QString& text) override;
     double storedSpeed() const override { return speedDraft_; }

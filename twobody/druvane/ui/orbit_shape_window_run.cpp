@@ -89,13 +89,18 @@ void OrbitShapeWindow::ResetOrbitShape() {
 }
 
 void OrbitShapeWindow::ToggleRun() {
-    // A finished run, a run in the last unmarked interval of an open half, a start with a speed
-    // the box shows and the run has not taken, and every start or pause while a figure is
-    // printed begin afresh and run.
-    if (print_->printState().PrintActive || run_.MarkCount == run_.MarksPerRun || run_.Finished ||
-        (!running() && speedNotYetUsed()))
+    // A finished run, a run in the last unmarked interval of an open half, and a start with a
+    // speed the box shows and the run has not taken begin afresh and run. While a figure is
+    // printed every press begins afresh: a run going then pauses at its start, as Пуск's "Пауза"
+    // said, and a run waiting runs.
+    const bool printing = print_->printState().PrintActive;
+    const bool pausesAtItsStart = printing && running();
+    if (printing || run_.MarkCount == run_.MarksPerRun || run_.Finished || (!running() && speedNotYetUsed()))
         RestartRun();
-    const bool start = !running();
+    setRunning(!pausesAtItsStart && !running());
+}
+
+void OrbitShapeWindow::setRunning(bool start) {
     kit_->showRunCaption(start);
     run_.Running = start ? kTrue : kFalse;
     if (start) {
@@ -123,7 +128,9 @@ void OrbitShapeWindow::RestartRun() {
 void OrbitShapeWindow::StartPrintRun() {
     // Only the ellipse is printed: the dialog is put away when another shape is chosen.
     if (!print_->printState().PrintActive || run_.Mode != OrbitMode::ellipse) return;
-    ToggleRun();
+    // The printed run starts from its beginning and runs, whether a run was going or not.
+    RestartRun();
+    setRunning(true);
 }
 
 void OrbitShapeWindow::Tick() {

@@ -88,12 +88,16 @@ void moveOnScreenInTwips(QWidget& window, double left, double top, const TwipsSc
     moveOnScreen(window, QPoint(toInt(scale.toPixelsX(left)), toInt(scale.toPixelsY(top))));
 }
 
+QSize sizeAsPlaced(const QWidget& window) {
+    // A window never shown nor resized has no size of its own yet: its layout's size stands for it.
+    const bool sized = window.isVisible() || window.testAttribute(Qt::WA_Resized);
+    return sized ? window.size() : window.sizeHint();
+}
+
 void moveOnScreen(QWidget& window, QPoint at) {
     if (const QScreen* screen = screenOrPrimary(window.screen())) {
         const QRect area = screen->availableGeometry();
-        // A window never shown nor resized has no size of its own yet: its layout's size stands for it.
-        const bool sized = window.isVisible() || window.testAttribute(Qt::WA_Resized);
-        const QSize size = (sized ? window.size() : window.sizeHint()) + frameAllowance(window);
+        const QSize size = sizeAsPlaced(window) + frameAllowance(window);
         at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - size.width())));
         at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - size.height())));
     }

@@ -91,6 +91,9 @@ QSize frameAllowance(const QWidget& window);
 void moveOnScreenInTwips(QWidget& window, double left, double top, const TwipsScale& scale = TwipsScale::ofScreen());
 // The same with the place in screen pixels.
 void moveOnScreen(QWidget& window, QPoint at);
+// The size a window will show at: its own once shown or sized, else its layout's (a window never
+// shown still has Qt's default size, far larger than a dialog of fixed size).
+QSize sizeAsPlaced(const QWidget& window);
 // `at` held so that a window of `size` placed there keeps its title bar, and as much of the rest
 // as the screen holds, on the available area. A shown window moves by its frame's corner; one
 // not yet shown may be put by its own corner, and the desktop then sets its title bar above it.

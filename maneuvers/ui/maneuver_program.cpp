@@ -38,7 +38,7 @@ ManeuverProgram::ManeuverProgram(tessmoor::AppContext& ctx) : WindowProgram(ctx)
     // The dialog stands under the relative window's left edge, level with the main window's top.
     printConfig.placeAtLoad = [this] {
         return tessmoor::keptWithTitleBarOnScreen(*printDialog_, QPoint(relative_->x(), window().y()),
-                                                  printDialog_->size());
+                                                  tessmoor::sizeAsPlaced(*printDialog_));
     };
     printConfig.startControl = [this]() -> QWidget* { return &window().kit().goButton(); };
     printDialog_ = std::make_unique<tessmoor::PrintDialog>(ctx, *printHost_, std::move(printConfig));
@@ -64,7 +64,7 @@ tessmoor::ExampleManager& ManeuverProgram::examples() {
 
 void ManeuverProgram::placeExamples() {
     // The manager stands at the relative window's corner, as far as the screen lets it.
-    examples_->move(tessmoor::keptWithTitleBarOnScreen(*examples_, relative_->pos(), examples_->size()));
+    examples_->move(tessmoor::keptWithTitleBarOnScreen(*examples_, relative_->pos(), tessmoor::sizeAsPlaced(*examples_)));
 }
 
 void ManeuverProgram::showExamples() {

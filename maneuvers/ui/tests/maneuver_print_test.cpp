@@ -139,6 +139,23 @@ TEST_F(ManeuverPrintTest, NoKeyAfterStartActsUnasked) {
     });
 }
 
+// The dialog stands over the main window once Начать рисунок is pressed: placed at the relative
+// window's left edge by its own size (not by the size Qt gives a window never shown), as far as
+// the screen lets it, it leaves the recording frame's buttons in sight.
+TEST_F(ManeuverPrintTest, TheDialogOpensOnTheScreenBesideTheRecordingFrame) {
+    const tessmoor::PrintDialog& dialog = program_->printDialog();
+    EXPECT_TRUE(dialog.screen()->availableGeometry().contains(dialog.frameGeometry()));
+    QTest::mouseClick(&dialogChild<QPushButton>("Command_Print"), Qt::LeftButton);
+    for (const char* name : {"Command_Begin", "Command_Cancel"}) {
+        const auto* button = find<QPushButton>(name);
+        ASSERT_TRUE(button->isVisible()) << name;
+        const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
+        EXPECT_FALSE(dialog.frameGeometry().intersects(onScreen))
+            << name << " at " << onScreen.x() << "," << onScreen.y() << " lies under the dialog at "
+            << dialog.frameGeometry().x() << "," << dialog.frameGeometry().y();
+    }
+}
+
 TEST_F(ManeuverPrintTest, TabWalksThePrintDialogAndLeavesItsTextBoxes) {
     tessmoor::expectTabWalksThePrintDialog(
         program_->printDialog(), pdfPath, [this] { printAStretch(); },

@@ -20,6 +20,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 namespace tessmoor {
 
@@ -107,8 +108,9 @@ bool netWmStateHasAnyOf(QWidget& window, std::initializer_list<const char*> stat
 
 bool shaded(QWidget& window) { return netWmStateHasAnyOf(window, {"_NET_WM_STATE_SHADED"}); }
 
-// Asks the window manager to unroll `window` (EWMH _NET_WM_STATE, remove, from an application).
-void unshade(QWidget& window) {
+// Asks the window manager to add (or remove) states of `window` (EWMH _NET_WM_STATE, from an
+// application), as its title bar or a pager asks it; the window manager tells Qt what it did.
+void askWindowManagersState(QWidget& window, bool add, const char* one, const char* two = nullptr) {
     xcb_connection_t* connection = xConnection();
     QWindow* handle = madeXWindow(window);
     if (!connection || !handle) return;
@@ -117,14 +119,18 @@ void unshade(QWidget& window) {
     message.format = 32;
     message.window = static_cast<xcb_window_t>(handle->winId());
     message.type = atomNamed(connection, "_NET_WM_STATE");
-    message.data.data32[0] = 0;  // remove
-    message.data.data32[1] = atomNamed(connection, "_NET_WM_STATE_SHADED");
+    message.data.data32[0] = add ? 1 : 0;
+    message.data.data32[1] = atomNamed(connection, one);
+    message.data.data32[2] = two ? atomNamed(connection, two) : 0;
     message.data.data32[3] = 1;  // asked by an application
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
 }
+
+// Asks the window manager to unroll `window`.
+void unshade(QWidget& window) { askWindowManagersState(window, false, "_NET_WM_STATE_SHADED"); }
 
 // Sizes `window`'s X window to `size` (device-independent pixels), as the X server holds it.
 void resizeXWindow(QWidget& window, QSize size) {
@@ -189,18 +195,41 @@ public:
     bool stateAskedAfterMap = false;
 };
 
+// Where a window the program hid stood on the screen, from its hide until it is shown again,
+// unless the program places it meanwhile. A window manager withdrawing the window may put it
+// elsewhere: metacity and marco leave the withdrawn window where its frame stood, though its size
+// hints ask that it keep its own place (static gravity), and Qt, told so, would show it there,
+// its frame as much higher and further left as the frame is high and wide, at every opening.
+class PlaceAtHide final : public QObject {
+public:
+    PlaceAtHide(QWidget& window, QPoint at) : QObject(&window), at(at) {}
+
+    static PlaceAtHide* of(QWidget& window) { return childOfType<PlaceAtHide>(window); }
+
+    const QPoint at;
+};
+
 class StateKeeper final : public QObject {
 public:
     explicit StateKeeper(QObject* parent) : QObject(parent) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!watched->isWidgetType() || settingState_) return false;
+        if (settingState_) return false;
+        if (event->type() == QEvent::Expose) {
+            if (auto* handle = qobject_cast<QWindow*>(watched); handle && handle->isExposed()) askStateOnceMapped(*handle);
+            return false;
+        }
+        if (!watched->isWidgetType()) return false;
         auto* window = static_cast<QWidget*>(watched);
         // Menus and tool tips are the program's own, never the window manager's.
         if (!window->isWindow() || window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip)
             return false;
         switch (event->type()) {
         case QEvent::Move:
+            // A move while hidden: the window manager's, as it withdraws the window, or the
+            // program's own placing, which stands.
+            if (!window->isVisible() && !event->spontaneous()) delete PlaceAtHide::of(*window);
+            [[fallthrough]];
         case QEvent::Resize:
             if (!inAWindowManagersState(*window)) NormalGeometry::of(*window).take(window->geometry());
             break;
@@ -218,6 +247,7 @@ public:
             }
             break;
         case QEvent::Show:
+            showWhereItWas(*window);
             showNormalFirst(*window);
             break;
         case QEvent::ShowToParent:
@@ -239,6 +269,8 @@ private:
 
     static void remember(QWidget& window) {
         forget(window);
+        delete PlaceAtHide::of(window);
+        new PlaceAtHide(window, window.geometry().topLeft());
         const Qt::WindowStates states = window.windowState() & kStatesKeptThroughHide;
         if (!states) return;
         const NormalGeometry* normal = childOfType<NormalGeometry>(window);
@@ -255,6 +287,18 @@ private:
         const StateAtHide* kept = StateAtHide::of(window);
         if (!kept || kept->leftByTheProgram || (window.windowState() & kept->states) == kept->states) return;
         setState(window, window.windowState() | kept->states);
+    }
+
+    // A window shown again goes on the screen where it was hidden, unless the program placed it
+    // meanwhile: its own area where it stood, which keeps its frame where it stood (static
+    // gravity). A window hidden in a state comes back at its geometry before the state instead.
+    static void showWhereItWas(QWidget& window) {
+        const PlaceAtHide* place = PlaceAtHide::of(window);
+        if (!place) return;
+        const QPoint at = place->at;
+        delete place;
+        if (StateAtHide::of(window) || window.geometry().topLeft() == at) return;
+        window.setGeometry(QRect(at, window.size()));
     }
 
     // A window shown again goes on the screen normal, at the geometry it had before the state:
@@ -287,11 +331,45 @@ private:
         }
     }
 
+    // The state is asked once the window manager has put the window on the screen, as its title
+    // bar would ask it: asked as the window is being mapped, it may reach a window manager that
+    // has not taken the window yet, which sizes the window for the state but keeps no record of
+    // it (pekwm does), so that nothing restores the window and Qt's own record is not told. A
+    // window held off the screen is never put there: its state is asked at once.
     void askStateAfterMap(QWidget& window) {
+        const StateAtHide* kept = StateAtHide::of(window);
+        if (!kept || !kept->stateAskedAfterMap) return;
+        QWindow* handle = window.windowHandle();
+        if (handle && !handle->isExposed() && !window.testAttribute(Qt::WA_DontShowOnScreen)) {
+            waitingForMap_.emplace_back(&window);
+            return;
+        }
+        askState(window);
+    }
+
+    void askStateOnceMapped(QWindow& handle) {
+        for (auto it = waitingForMap_.begin(); it != waitingForMap_.end();) {
+            QWidget* window = it->data();
+            if (window && window->windowHandle() != &handle) {
+                ++it;
+                continue;
+            }
+            it = waitingForMap_.erase(it);
+            if (window && window->isVisible()) askState(*window);
+        }
+    }
+
+    void askState(QWidget& window) {
         const StateAtHide* kept = StateAtHide::of(window);
         if (!kept || !kept->stateAskedAfterMap) return;
         const Qt::WindowStates states = kept->states;
         forget(window);
+        if (xConnection() && !window.testAttribute(Qt::WA_DontShowOnScreen)) {
+            if (states & Qt::WindowMaximized)
+                askWindowManagersState(window, true, "_NET_WM_STATE_MAXIMIZED_HORZ", "_NET_WM_STATE_MAXIMIZED_VERT");
+            if (states & Qt::WindowFullScreen) askWindowManagersState(window, true, "_NET_WM_STATE_FULLSCREEN");
+            return;
+        }
         setState(window, window.windowState() | states);
     }
 
@@ -307,6 +385,8 @@ private:
     }
 
     bool settingState_ = false;
+    // Windows shown whose state is asked once the window manager has mapped them.
+    std::vector<QPointer<QWidget>> waitingForMap_;
 };
 
 }  // namespace
@@ -339,6 +419,19 @@ void showInState(QWidget& window, Qt::WindowStates states) {
         new StateAtHide(window, states, QRect(), normal);
     }
     window.show();
+}
+
+void showNormalThroughTheWindowManager(QWidget& window) {
+    const Qt::WindowStates states = window.windowState();
+    const bool onTheScreen = window.isVisible() && !window.testAttribute(Qt::WA_DontShowOnScreen) &&
+                             window.windowHandle() && window.windowHandle()->isExposed();
+    if (!xConnection() || !onTheScreen || (states & Qt::WindowMinimized) || !(states & kStatesKeptThroughHide)) {
+        window.showNormal();
+        return;
+    }
+    if (states & Qt::WindowMaximized)
+        askWindowManagersState(window, false, "_NET_WM_STATE_MAXIMIZED_HORZ", "_NET_WM_STATE_MAXIMIZED_VERT");
+    if (states & Qt::WindowFullScreen) askWindowManagersState(window, false, "_NET_WM_STATE_FULLSCREEN");
 }
 
 void WindowsShownAtEnd::hold(QWidget& window) {

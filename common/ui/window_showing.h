@@ -68,6 +68,13 @@ QRect geometryOutsideTheWindowManagersStates(QWidget& window);
 // brings back a window it hid in such a state: the window manager's restore gives that geometry.
 void showInState(QWidget& window, Qt::WindowStates states);
 
+// Brings `window` out of the maximised or full-screen state as the window manager's own restore
+// does, and shows it: a window on the screen has the window manager asked, which then tells Qt,
+// so that both agree (Qt's own request sizes the window and leaves pekwm holding it maximised).
+// A minimised window, or one not on the screen (hidden, or no window manager), is made normal by
+// Qt, which keeps its state while the window is off the screen.
+void showNormalThroughTheWindowManager(QWidget& window);
+
 // Brings `window` to the front: out of the minimised state, shown, raised and activated. A window
 // that the window manager unmapped after it had been on the screen, while Qt still believes it
 // shown, is shown anew, which asks the window manager to map it again.

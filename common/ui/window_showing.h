@@ -55,8 +55,10 @@ bool inAWindowManagersState(QWidget& window);
 // mapped normal, at the geometry it had before the state, and the state is asked once it is
 // mapped, as the window manager's title bar asks it: mapped in the state, the window manager
 // would take the state's size for the size before (metacity, icewm and jwm do), and its restore
-// would not bring that size back. Every program's application keeps its windows so, and so does
-// every test's.
+// would not bring that size back; the state is asked of the window manager once it has mapped the
+// window, as its title bar asks it. And a window the program hides comes back where it stood,
+// unless the program places it meanwhile: metacity and marco leave a window they withdraw where
+// its frame stood. Every program's application keeps its windows so, and so does every test's.
 void keepEveryWindowsStateThroughItsHide(QCoreApplication& app);
 
 // The geometry `window` has outside the window manager's states: its own while it is in none,

@@ -129,6 +129,45 @@ void askWindowManagersState(QWidget& window, bool add, const char* one, const ch
     xcb_flush(connection);
 }
 
+// The states whose size and place are the window manager's, which a hide may cost a window.
+constexpr Qt::WindowStates kStatesKeptThroughHide = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+// Takes out of a withdrawn window's own record of its state (EWMH _NET_WM_STATE, which the window
+// manager reads as it maps the window) the maximised and full-screen states Qt no longer holds: Qt
+// writes a state asked while the window is withdrawn there, and adds to that record as it maps the
+// window but never takes out of it, so a window shown normal would be mapped in the state (pekwm
+// then sizes it for the state and drops the state at Qt's next request, leaving it screen-sized).
+void clearStatesQtLeft(QWidget& window) {
+    xcb_connection_t* connection = xConnection();
+    QWindow* handle = madeXWindow(window);
+    if (!connection || !handle) return;
+    // The platform window is told too: it writes its own states into the record as it maps.
+    const Qt::WindowStates widgetStates = window.windowState() & kStatesKeptThroughHide;
+    if ((handle->windowStates() & kStatesKeptThroughHide) != widgetStates)
+        handle->setWindowStates((handle->windowStates() & ~kStatesKeptThroughHide) | widgetStates);
+    const auto id = static_cast<xcb_window_t>(handle->winId());
+    const xcb_atom_t state = atomNamed(connection, "_NET_WM_STATE");
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(connection, xcb_get_property(connection, 0, id, state, XCB_ATOM_ATOM, 0, 1024), nullptr),
+        &std::free);
+    if (!reply || reply->format != 32) return;
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    std::vector<xcb_atom_t> left;
+    const Qt::WindowStates held = window.windowState();
+    for (const xcb_atom_t atom : std::vector<xcb_atom_t>(atoms, atoms + count)) {
+        const bool maximised = atom == atomNamed(connection, "_NET_WM_STATE_MAXIMIZED_HORZ") ||
+                               atom == atomNamed(connection, "_NET_WM_STATE_MAXIMIZED_VERT");
+        const bool fullScreen = atom == atomNamed(connection, "_NET_WM_STATE_FULLSCREEN");
+        if ((maximised && !(held & Qt::WindowMaximized)) || (fullScreen && !(held & Qt::WindowFullScreen))) continue;
+        left.push_back(atom);
+    }
+    if (static_cast<int>(left.size()) == count) return;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
+                        static_cast<std::uint32_t>(left.size()), left.data());
+    xcb_flush(connection);
+}
+
 // Asks the window manager to unroll `window`.
 void unshade(QWidget& window) { askWindowManagersState(window, false, "_NET_WM_STATE_SHADED"); }
 
@@ -145,8 +184,6 @@ void resizeXWindow(QWidget& window, QSize size) {
     xcb_flush(connection);
 }
 
-// The states whose size and place are the window manager's, which a hide may cost a window.
-constexpr Qt::WindowStates kStatesKeptThroughHide = Qt::WindowMaximized | Qt::WindowFullScreen;
 
 // The geometry a window last had on the screen outside the window manager's states, and the one
 // it had before its last change of size there.
@@ -249,6 +286,7 @@ public:
         case QEvent::Show:
             showWhereItWas(*window);
             showNormalFirst(*window);
+            clearStatesQtLeft(*window);
             break;
         case QEvent::ShowToParent:
             askStateAfterMap(*window);
@@ -311,11 +349,16 @@ private:
         StateAtHide* kept = StateAtHide::of(window);
         if (!kept) return;
         const bool stateKept = (window.windowState() & kept->states) == kept->states;
-        if (!stateKept && !kept->leftByTheProgram) {
+        // Qt takes the state away, telling no one, from a hidden window the program places
+        // (setGeometry): the window keeps the state the teacher left it in, and the place the
+        // program gave it is the one the window manager's restore brings back.
+        const bool placedInTheState =
+            !stateKept && !kept->leftByTheProgram && window.geometry() != kept->stateGeometry;
+        if (!stateKept && !kept->leftByTheProgram && !placedInTheState) {
             forget(window);
             return;
         }
-        const QRect normal = normalGeometryOf(window, *kept);
+        const QRect normal = placedInTheState ? window.geometry() : normalGeometryOf(window, *kept);
         if (stateKept) setState(window, window.windowState() & ~kept->states);
         if (normal.isValid()) {
             window.setGeometry(normal);
@@ -324,7 +367,7 @@ private:
             // notice, would not size the X window to what it believes it holds already.
             resizeXWindow(window, normal.size());
         }
-        if (stateKept) {
+        if (stateKept || placedInTheState) {
             kept->stateAskedAfterMap = true;
         } else {
             forget(window);

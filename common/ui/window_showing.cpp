@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -154,14 +155,15 @@ void clearStatesQtLeft(QWidget& window) {
     const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
     const int count = xcb_get_property_value_length(reply.get()) / 4;
     std::vector<xcb_atom_t> left;
-    const Qt::WindowStates held = window.windowState();
-    for (const xcb_atom_t atom : std::vector<xcb_atom_t>(atoms, atoms + count)) {
-        const bool maximised = atom == atomNamed(connection, "_NET_WM_STATE_MAXIMIZED_HORZ") ||
-                               atom == atomNamed(connection, "_NET_WM_STATE_MAXIMIZED_VERT");
-        const bool fullScreen = atom == atomNamed(connection, "_NET_WM_STATE_FULLSCREEN");
-        if ((maximised && !(held & Qt::WindowMaximized)) || (fullScreen && !(held & Qt::WindowFullScreen))) continue;
-        left.push_back(atom);
+    std::vector<xcb_atom_t> notHeld;
+    if (!(widgetStates & Qt::WindowMaximized)) {
+        notHeld.push_back(atomNamed(connection, "_NET_WM_STATE_MAXIMIZED_HORZ"));
+        notHeld.push_back(atomNamed(connection, "_NET_WM_STATE_MAXIMIZED_VERT"));
     }
+    if (!(widgetStates & Qt::WindowFullScreen)) notHeld.push_back(atomNamed(connection, "_NET_WM_STATE_FULLSCREEN"));
+    std::copy_if(atoms, atoms + count, std::back_inserter(left), [&notHeld](xcb_atom_t atom) {
+        return std::find(notHeld.begin(), notHeld.end(), atom) == notHeld.end();
+    });
     if (static_cast<int>(left.size()) == count) return;
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
                         static_cast<std::uint32_t>(left.size()), left.data());

@@ -3,6 +3,7 @@
 #include "ballistics/model/ballistic_example.h"
 #include "ballistics/ui/ballistic_window.h"
 #include "common/ui/example_host.h"
+#include "common/ui/window_showing.h"
 
 #include <QPushButton>
 
@@ -98,7 +99,7 @@ std::optional<std::string> VarnokExamples::applyRecord(const ExampleRecord& reco
     // A figure being printed keeps the scene it shows: it is finished before the example's.
     window_.FinishPrinting();
     if (std::optional<std::string> fault = ApplyExampleRecord(window_.model(), record)) return fault;
-    if (window_.isMaximized() || window_.isMinimized()) window_.showNormal();
+    if (window_.isMaximized() || window_.isMinimized()) tessmoor::showNormalThroughTheWindowManager(window_);
     if (trigger == ApplyTrigger::commandLine) window_.show();
     window_.ApplyExampleOrPrintStart();
     window_.kit().goButton().setFocus();

@@ -1,6 +1,8 @@
 #include "common/testing/least_size_checks.h"
 
 #include <QApplication>
+#include <QMoveEvent>
+#include <QtTest/qtestspontaneevent.h>
 #include <QRect>
 #include <QScreen>
 #include <QSize>
@@ -191,6 +193,39 @@ void expectWindowOpenedFromAMaximisedOneRestoresOnTheScreen(QWidget& from,
                                         << outer.width() << "x" << outer.height();
     EXPECT_EQ(opened->size(), normal)
         << "the restore gives the size the window it came from had before the maximise";
+}
+
+void expectWindowShownAgainWhereItWasHidden(QWidget& window, const std::function<void()>& programsOwnHide,
+                                            const std::function<void()>& programsOwnShow) {
+    ASSERT_TRUE(window.isVisible());
+    runWindowEvents();
+    // Where the teacher put it: away from the place the program gave it.
+    window.move(window.pos() + QPoint(30, 20));
+    runWindowEvents();
+    const QRect shown = window.geometry();
+    for (int opening = 1; opening <= 5; ++opening) {
+        programsOwnHide();
+        ASSERT_FALSE(window.isVisible()) << "the program hid the window";
+        // The withdrawal: the window left where its frame stood, as the platform tells Qt.
+        const QPoint withdrawnAt = shown.topLeft() - QPoint(5, 42);
+        window.windowHandle()->setPosition(withdrawnAt);
+        QMoveEvent moved(withdrawnAt, shown.topLeft());
+        // Delivered as the platform delivers it (sendEvent would make it the program's own).
+        QSpontaneKeyEvent::setSpontaneous(&moved);
+        QCoreApplication::instance()->notify(window.windowHandle(), &moved);
+        runWindowEvents();
+        ASSERT_EQ(window.geometry().topLeft(), withdrawnAt) << "Qt holds the window where the withdrawal left it";
+        programsOwnShow();
+        runWindowEvents();
+        ASSERT_TRUE(window.isVisible());
+        EXPECT_EQ(window.geometry(), shown) << "opening " << opening << " came back where the window stood";
+    }
+    programsOwnHide();
+    const QPoint placed = shown.topLeft() + QPoint(-20, 10);
+    window.move(placed);
+    programsOwnShow();
+    runWindowEvents();
+    EXPECT_EQ(window.pos(), placed) << "the program's own place while hidden stands";
 }
 
 }  // namespace tessmoor

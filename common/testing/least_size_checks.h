@@ -80,6 +80,13 @@ void expectMaximisedWindowShownNormalComesBackAtItsSizeBefore(QWidget& window,
 void expectWindowOpenedFromAMaximisedOneRestoresOnTheScreen(QWidget& from,
                                                            const std::function<QWidget*()>& programsOwnOpen);
 
+// A window the program hides (`programsOwnHide`) and shows again (`programsOwnShow`) comes back
+// where it stood, its frame where the teacher left it, whatever place the window manager gave it
+// as it withdrew it (metacity and marco leave it where its frame stood); and a window the program
+// itself places while it is hidden comes back at that place.
+void expectWindowShownAgainWhereItWasHidden(QWidget& window, const std::function<void()>& programsOwnHide,
+                                            const std::function<void()>& programsOwnShow);
+
 }  // namespace tessmoor
 
 // The checks over one window as the tests prefix/Suite.EndsAt...: `Fixture` makes the window, and

@@ -3,6 +3,7 @@
 #include "common/ui/dialogs.h"
 #include "common/ui/print_dialog.h"
 #include "common/ui/print_entry.h"
+#include "common/ui/window_showing.h"
 
 #include <QWidget>
 
@@ -10,7 +11,7 @@ namespace tessmoor {
 
 LivePrintEntryOutcome RunLivePrintEntry(Dialogs& dialogs, PrintDialog& dialog, QWidget& hostWindow,
                                         bool printerAvailable, HostWindowOnEntry host) {
-    if (host == HostWindowOnEntry::Restore && hostWindow.isMaximized()) hostWindow.showNormal();
+    if (host == HostWindowOnEntry::Restore && hostWindow.isMaximized()) showNormalThroughTheWindowManager(hostWindow);
     if (!printerAvailable) {
         TellNoPrinter(dialogs);
         return LivePrintEntryOutcome::NoPrinter;

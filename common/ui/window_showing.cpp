@@ -19,7 +19,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
+#include <vector>
 
 namespace tessmoor {
 
@@ -107,8 +109,9 @@ bool netWmStateHasAnyOf(QWidget& window, std::initializer_list<const char*> stat
 
 bool shaded(QWidget& window) { return netWmStateHasAnyOf(window, {"_NET_WM_STATE_SHADED"}); }
 
-// Asks the window manager to unroll `window` (EWMH _NET_WM_STATE, remove, from an application).
-void unshade(QWidget& window) {
+// Asks the window manager to add (or remove) states of `window` (EWMH _NET_WM_STATE, from an
+// application), as its title bar or a pager asks it; the window manager tells Qt what it did.
+void askWindowManagersState(QWidget& window, bool add, const char* one, const char* two = nullptr) {
     xcb_connection_t* connection = xConnection();
     QWindow* handle = madeXWindow(window);
     if (!connection || !handle) return;
@@ -117,14 +120,58 @@ void unshade(QWidget& window) {
     message.format = 32;
     message.window = static_cast<xcb_window_t>(handle->winId());
     message.type = atomNamed(connection, "_NET_WM_STATE");
-    message.data.data32[0] = 0;  // remove
-    message.data.data32[1] = atomNamed(connection, "_NET_WM_STATE_SHADED");
+    message.data.data32[0] = add ? 1 : 0;
+    message.data.data32[1] = atomNamed(connection, one);
+    message.data.data32[2] = two ? atomNamed(connection, two) : 0;
     message.data.data32[3] = 1;  // asked by an application
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
 }
+
+// The states whose size and place are the window manager's, which a hide may cost a window.
+constexpr Qt::WindowStates kStatesKeptThroughHide = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+// Takes out of a withdrawn window's own record of its state (EWMH _NET_WM_STATE, which the window
+// manager reads as it maps the window) the maximised and full-screen states Qt no longer holds: Qt
+// writes a state asked while the window is withdrawn there, and adds to that record as it maps the
+// window but never takes out of it, so a window shown normal would be mapped in the state (pekwm
+// then sizes it for the state and drops the state at Qt's next request, leaving it screen-sized).
+void clearStatesQtLeft(QWidget& window) {
+    xcb_connection_t* connection = xConnection();
+    QWindow* handle = madeXWindow(window);
+    if (!connection || !handle) return;
+    // The platform window is told too: it writes its own states into the record as it maps.
+    const Qt::WindowStates widgetStates = window.windowState() & kStatesKeptThroughHide;
+    if ((handle->windowStates() & kStatesKeptThroughHide) != widgetStates)
+        handle->setWindowStates((handle->windowStates() & ~kStatesKeptThroughHide) | widgetStates);
+    const auto id = static_cast<xcb_window_t>(handle->winId());
+    const xcb_atom_t state = atomNamed(connection, "_NET_WM_STATE");
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(connection, xcb_get_property(connection, 0, id, state, XCB_ATOM_ATOM, 0, 1024), nullptr),
+        &std::free);
+    if (!reply || reply->format != 32) return;
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    std::vector<xcb_atom_t> left;
+    std::vector<xcb_atom_t> notHeld;
+    if (!(widgetStates & Qt::WindowMaximized)) {
+        notHeld.push_back(atomNamed(connection, "_NET_WM_STATE_MAXIMIZED_HORZ"));
+        notHeld.push_back(atomNamed(connection, "_NET_WM_STATE_MAXIMIZED_VERT"));
+    }
+    if (!(widgetStates & Qt::WindowFullScreen)) notHeld.push_back(atomNamed(connection, "_NET_WM_STATE_FULLSCREEN"));
+    std::copy_if(atoms, atoms + count, std::back_inserter(left), [&notHeld](xcb_atom_t atom) {
+        return std::find(notHeld.begin(), notHeld.end(), atom) == notHeld.end();
+    });
+    if (static_cast<int>(left.size()) == count) return;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
+                        static_cast<std::uint32_t>(left.size()), left.data());
+    xcb_flush(connection);
+}
+
+// Asks the window manager to unroll `window`.
+void unshade(QWidget& window) { askWindowManagersState(window, false, "_NET_WM_STATE_SHADED"); }
 
 // Sizes `window`'s X window to `size` (device-independent pixels), as the X server holds it.
 void resizeXWindow(QWidget& window, QSize size) {
@@ -139,8 +186,6 @@ void resizeXWindow(QWidget& window, QSize size) {
     xcb_flush(connection);
 }
 
-// The states whose size and place are the window manager's, which a hide may cost a window.
-constexpr Qt::WindowStates kStatesKeptThroughHide = Qt::WindowMaximized | Qt::WindowFullScreen;
 
 // The geometry a window last had on the screen outside the window manager's states, and the one
 // it had before its last change of size there.
@@ -189,18 +234,41 @@ public:
     bool stateAskedAfterMap = false;
 };
 
+// Where a window the program hid stood on the screen, from its hide until it is shown again,
+// unless the program places it meanwhile. A window manager withdrawing the window may put it
+// elsewhere: metacity and marco leave the withdrawn window where its frame stood, though its size
+// hints ask that it keep its own place (static gravity), and Qt, told so, would show it there,
+// its frame as much higher and further left as the frame is high and wide, at every opening.
+class PlaceAtHide final : public QObject {
+public:
+    PlaceAtHide(QWidget& window, QPoint at) : QObject(&window), at(at) {}
+
+    static PlaceAtHide* of(QWidget& window) { return childOfType<PlaceAtHide>(window); }
+
+    const QPoint at;
+};
+
 class StateKeeper final : public QObject {
 public:
     explicit StateKeeper(QObject* parent) : QObject(parent) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!watched->isWidgetType() || settingState_) return false;
+        if (settingState_) return false;
+        if (event->type() == QEvent::Expose) {
+            if (auto* handle = qobject_cast<QWindow*>(watched); handle && handle->isExposed()) askStateOnceMapped(*handle);
+            return false;
+        }
+        if (!watched->isWidgetType()) return false;
         auto* window = static_cast<QWidget*>(watched);
         // Menus and tool tips are the program's own, never the window manager's.
         if (!window->isWindow() || window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip)
             return false;
         switch (event->type()) {
         case QEvent::Move:
+            // A move while hidden: the window manager's, as it withdraws the window, or the
+            // program's own placing, which stands.
+            if (!window->isVisible() && !event->spontaneous()) delete PlaceAtHide::of(*window);
+            [[fallthrough]];
         case QEvent::Resize:
             if (!inAWindowManagersState(*window)) NormalGeometry::of(*window).take(window->geometry());
             break;
@@ -218,7 +286,9 @@ public:
             }
             break;
         case QEvent::Show:
+            showWhereItWas(*window);
             showNormalFirst(*window);
+            clearStatesQtLeft(*window);
             break;
         case QEvent::ShowToParent:
             askStateAfterMap(*window);
@@ -239,6 +309,8 @@ private:
 
     static void remember(QWidget& window) {
         forget(window);
+        delete PlaceAtHide::of(window);
+        new PlaceAtHide(window, window.geometry().topLeft());
         const Qt::WindowStates states = window.windowState() & kStatesKeptThroughHide;
         if (!states) return;
         const NormalGeometry* normal = childOfType<NormalGeometry>(window);
@@ -257,6 +329,18 @@ private:
         setState(window, window.windowState() | kept->states);
     }
 
+    // A window shown again goes on the screen where it was hidden, unless the program placed it
+    // meanwhile: its own area where it stood, which keeps its frame where it stood (static
+    // gravity). A window hidden in a state comes back at its geometry before the state instead.
+    static void showWhereItWas(QWidget& window) {
+        const PlaceAtHide* place = PlaceAtHide::of(window);
+        if (!place) return;
+        const QPoint at = place->at;
+        delete place;
+        if (StateAtHide::of(window) || window.geometry().topLeft() == at) return;
+        window.setGeometry(QRect(at, window.size()));
+    }
+
     // A window shown again goes on the screen normal, at the geometry it had before the state:
     // in the state it was hidden in, which askStateAfterMap asks once it is mapped, or normal
     // for good where the program took the state away meanwhile. Qt leaves a hidden window at
@@ -267,11 +351,16 @@ private:
         StateAtHide* kept = StateAtHide::of(window);
         if (!kept) return;
         const bool stateKept = (window.windowState() & kept->states) == kept->states;
-        if (!stateKept && !kept->leftByTheProgram) {
+        // Qt takes the state away, telling no one, from a hidden window the program places
+        // (setGeometry): the window keeps the state the teacher left it in, and the place the
+        // program gave it is the one the window manager's restore brings back.
+        const bool placedInTheState =
+            !stateKept && !kept->leftByTheProgram && window.geometry() != kept->stateGeometry;
+        if (!stateKept && !kept->leftByTheProgram && !placedInTheState) {
             forget(window);
             return;
         }
-        const QRect normal = normalGeometryOf(window, *kept);
+        const QRect normal = placedInTheState ? window.geometry() : normalGeometryOf(window, *kept);
         if (stateKept) setState(window, window.windowState() & ~kept->states);
         if (normal.isValid()) {
             window.setGeometry(normal);
@@ -280,18 +369,52 @@ private:
             // notice, would not size the X window to what it believes it holds already.
             resizeXWindow(window, normal.size());
         }
-        if (stateKept) {
+        if (stateKept || placedInTheState) {
             kept->stateAskedAfterMap = true;
         } else {
             forget(window);
         }
     }
 
+    // The state is asked once the window manager has put the window on the screen, as its title
+    // bar would ask it: asked as the window is being mapped, it may reach a window manager that
+    // has not taken the window yet, which sizes the window for the state but keeps no record of
+    // it (pekwm does), so that nothing restores the window and Qt's own record is not told. A
+    // window held off the screen is never put there: its state is asked at once.
     void askStateAfterMap(QWidget& window) {
+        const StateAtHide* kept = StateAtHide::of(window);
+        if (!kept || !kept->stateAskedAfterMap) return;
+        QWindow* handle = window.windowHandle();
+        if (handle && !handle->isExposed() && !window.testAttribute(Qt::WA_DontShowOnScreen)) {
+            waitingForMap_.emplace_back(&window);
+            return;
+        }
+        askState(window);
+    }
+
+    void askStateOnceMapped(QWindow& handle) {
+        for (auto it = waitingForMap_.begin(); it != waitingForMap_.end();) {
+            QWidget* window = it->data();
+            if (window && window->windowHandle() != &handle) {
+                ++it;
+                continue;
+            }
+            it = waitingForMap_.erase(it);
+            if (window && window->isVisible()) askState(*window);
+        }
+    }
+
+    void askState(QWidget& window) {
         const StateAtHide* kept = StateAtHide::of(window);
         if (!kept || !kept->stateAskedAfterMap) return;
         const Qt::WindowStates states = kept->states;
         forget(window);
+        if (xConnection() && !window.testAttribute(Qt::WA_DontShowOnScreen)) {
+            if (states & Qt::WindowMaximized)
+                askWindowManagersState(window, true, "_NET_WM_STATE_MAXIMIZED_HORZ", "_NET_WM_STATE_MAXIMIZED_VERT");
+            if (states & Qt::WindowFullScreen) askWindowManagersState(window, true, "_NET_WM_STATE_FULLSCREEN");
+            return;
+        }
         setState(window, window.windowState() | states);
     }
 
@@ -307,6 +430,8 @@ private:
     }
 
     bool settingState_ = false;
+    // Windows shown whose state is asked once the window manager has mapped them.
+    std::vector<QPointer<QWidget>> waitingForMap_;
 };
 
 }  // namespace
@@ -339,6 +464,19 @@ void showInState(QWidget& window, Qt::WindowStates states) {
         new StateAtHide(window, states, QRect(), normal);
     }
     window.show();
+}
+
+void showNormalThroughTheWindowManager(QWidget& window) {
+    const Qt::WindowStates states = window.windowState();
+    const bool onTheScreen = window.isVisible() && !window.testAttribute(Qt::WA_DontShowOnScreen) &&
+                             window.windowHandle() && window.windowHandle()->isExposed();
+    if (!xConnection() || !onTheScreen || (states & Qt::WindowMinimized) || !(states & kStatesKeptThroughHide)) {
+        window.showNormal();
+        return;
+    }
+    if (states & Qt::WindowMaximized)
+        askWindowManagersState(window, false, "_NET_WM_STATE_MAXIMIZED_HORZ", "_NET_WM_STATE_MAXIMIZED_VERT");
+    if (states & Qt::WindowFullScreen) askWindowManagersState(window, false, "_NET_WM_STATE_FULLSCREEN");
 }
 
 void WindowsShownAtEnd::hold(QWidget& window) {

@@ -55,8 +55,10 @@ bool inAWindowManagersState(QWidget& window);
 // mapped normal, at the geometry it had before the state, and the state is asked once it is
 // mapped, as the window manager's title bar asks it: mapped in the state, the window manager
 // would take the state's size for the size before (metacity, icewm and jwm do), and its restore
-// would not bring that size back. Every program's application keeps its windows so, and so does
-// every test's.
+// would not bring that size back; the state is asked of the window manager once it has mapped the
+// window, as its title bar asks it. And a window the program hides comes back where it stood,
+// unless the program places it meanwhile: metacity and marco leave a window they withdraw where
+// its frame stood. Every program's application keeps its windows so, and so does every test's.
 void keepEveryWindowsStateThroughItsHide(QCoreApplication& app);
 
 // The geometry `window` has outside the window manager's states: its own while it is in none,
@@ -67,6 +69,13 @@ QRect geometryOutsideTheWindowManagersStates(QWidget& window);
 // full-screen state of `states` (the other states are left out), as the program's own show
 // brings back a window it hid in such a state: the window manager's restore gives that geometry.
 void showInState(QWidget& window, Qt::WindowStates states);
+
+// Brings `window` out of the maximised or full-screen state as the window manager's own restore
+// does, and shows it: a window on the screen has the window manager asked, which then tells Qt,
+// so that both agree (Qt's own request sizes the window and leaves pekwm holding it maximised).
+// A minimised window, or one not on the screen (hidden, or no window manager), is made normal by
+// Qt, which keeps its state while the window is off the screen.
+void showNormalThroughTheWindowManager(QWidget& window);
 
 // Brings `window` to the front: out of the minimised state, shown, raised and activated. A window
 // that the window manager unmapped after it had been on the screen, while Qt still believes it

@@ -2,6 +2,7 @@
 
 #include "common/core/shipped_set_files.h"
 
+#include "common/testing/least_size_checks.h"
 #include "common/testing/named_child.h"
 #include "common/testing/patient_wait.h"
 #include "common/testing/test_app_context.h"
@@ -292,6 +293,13 @@ TEST_F(ExampleManagerTest, ShowsTheBasicSetWithItsFirstComment) {
 
 // A program that forgets a text is stopped when its manager is made, instead of showing an
 // empty caption or question (or another program's).
+TEST_F(ExampleManagerTest, ClosedAndOpenedAgainItComesBackWhereItStood) {
+    writeShippedSets();
+    shown();
+    expectWindowShownAgainWhereItWasHidden(
+        *manager, [this] { click("Command_Cancel"); }, [this] { manager->showManager(); });
+}
+
 TEST_F(ExampleManagerTest, IsNotMadeWithATextOrASizeTheProgramDidNotState) {
     for (QString ExampleManagerTexts::*text :
          {&ExampleManagerTexts::caption, &ExampleManagerTexts::helpText, &ExampleManagerTexts::commentPlaceholder}) {

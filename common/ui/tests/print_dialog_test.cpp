@@ -2,6 +2,7 @@
 
 #include "common/testing/frame_buttons.h"
 #include "common/testing/help_key_checks.h"
+#include "common/testing/least_size_checks.h"
 #include "common/testing/message_numbers_checks.h"
 #include "common/testing/named_child.h"
 #include "common/testing/patient_wait.h"
@@ -188,6 +189,13 @@ TEST_F(PrintDialogTest, OpensAtItsPlaceRightOfTheViewsMenuBar) {
     const QPoint place = TwipsScale::ofScreen().toPixels(6360, 1848, 0, 0).topLeft();
     EXPECT_EQ(dialog->pos(), place);
     EXPECT_TRUE(dialog->screen()->availableGeometry().contains(dialog->frameGeometry()));
+}
+
+TEST_F(PrintDialogTest, ClosedAndOpenedAgainItComesBackWhereItStood) {
+    load();
+    expectWindowShownAgainWhereItWasHidden(
+        *dialog, [this] { child<QAction>("Mnu_Close")->trigger(); },
+        [this] { ASSERT_TRUE(dialog->showDialog()); });
 }
 
 TEST_F(PrintDialogTest, CancellingThePrinterChoiceAtLoadShowsNothing) {

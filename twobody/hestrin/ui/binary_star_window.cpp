@@ -10,6 +10,7 @@
 #include "common/ui/numeric_entry.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/window_activation.h"
+#include "common/ui/window_showing.h"
 
 #include <QAction>
 #include <QEvent>
@@ -246,7 +247,7 @@ void BinaryStarWindow::ShowRelativeFrame(bool frameOfM) {
     // The restart takes the panel's boxes as they show; a box's warning stops the item.
     if (!tessmoor::commitEditedEntries(*this)) return;
     shared_.RelWindowShown = tessmoor::kTrue;
-    if (isMaximized()) showNormal();
+    if (isMaximized()) tessmoor::showNormalThroughTheWindowManager(*this);
     const bool already = tessmoor::IsSet(frameOfM ? shared_.Star1Frame : shared_.Star2Frame);
     if (already && rel_->isVisible()) {
         rel_->showNormal();
@@ -264,7 +265,7 @@ void BinaryStarWindow::ShowRelativeFrame(bool frameOfM) {
 
 void BinaryStarWindow::relativeClosed() {
     shared_.RelWindowShown = shared_.Star1Frame = shared_.Star2Frame = tessmoor::kFalse;
-    if (isMinimized() || isMaximized()) showNormal();
+    if (isMinimized() || isMaximized()) tessmoor::showNormalThroughTheWindowManager(*this);
     if (panel_->isVisible()) StartPrintRun();
 }
 

@@ -9,6 +9,7 @@
 #include "ballistics/ui/varnok_examples.h"
 #include "ballistics/ui/varnok_print.h"
 #include "common/ui/app_context.h"
+#include "common/ui/window_showing.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/run_window_kit.h"
 
@@ -53,7 +54,7 @@ void BallisticWindow::OpenMagnifier() {
     if (!magnifier_->isVisible()) {
         magnifier_->show();
     }
-    magnifier_->setWindowState(Qt::WindowNoState);
+    tessmoor::showNormalThroughTheWindowManager(*magnifier_);
     magnifier_->raise();
     print_->KeepDialogInFront();
     magnifier_->Redraw(figure_->geometry(), random_, starPairs(magnifier_->picture().width()), ctx_.decimalComma());

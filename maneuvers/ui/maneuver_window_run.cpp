@@ -3,6 +3,7 @@
 
 #include "maneuvers/ui/maneuver_window.h"
 #include "common/ui/utf8_text.h"
+#include "common/ui/window_showing.h"
 
 #include <QAction>
 #include <QLabel>
@@ -299,7 +300,7 @@ void ManeuverWindow::ShowRelative(bool global) {
     if (!relative_) return;
     s_.RelativeViewOn = kTrue;
     s_.RelativeViewGlobal = tessmoor::AsFlag(global);
-    relative_->showNormal();
+    tessmoor::showNormalThroughTheWindowManager(*relative_);
     if (global && IsSet(s_.ExtentsRecordedFlag)) {
         relative_->ScaleFromExtents();
     } else {
@@ -343,9 +344,9 @@ void ManeuverWindow::ApplyExample() {
     // The example's windows come in their normal state, each at the size it had before a
     // maximise: the main window as the window manager restores it, the relative window, which
     // Примеры put away, as the program shows it again.
-    if (isMaximized() || isMinimized()) showNormal();
+    if (isMaximized() || isMinimized()) tessmoor::showNormalThroughTheWindowManager(*this);
     if (relativeShown()) {
-        relative_->showNormal();
+        tessmoor::showNormalThroughTheWindowManager(*relative_);
     } else if (relative_) {
         relative_->hide();
     }

@@ -12,6 +12,7 @@
 #include <QScrollBar>
 
 #include "common/ui/app_context.h"
+#include "common/ui/window_showing.h"
 #include "common/ui/fonts.h"
 #include "common/ui/named_controls.h"
 #include "common/ui/named_menus.h"
@@ -280,7 +281,7 @@ void ViewWindow::ShowWindow(bool normalState) {
         setGeometry(at.left(), at.top(), clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
     }
     if (normalState) {
-        setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+        tessmoor::showNormalThroughTheWindowManager(*this);
     } else if (isMinimized()) {
         // Left on the screen by the panel's Ok (not hidden and shown again), a minimised view
         // comes back: it holds the run's only buttons.

@@ -1,6 +1,7 @@
 #include "twobody/hestrin/ui/binary_relative_window.h"
 
 #include "common/ui/named_menus.h"
+#include "common/ui/window_showing.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/window_kit.h"
 
@@ -42,7 +43,7 @@ void BinaryRelativeWindow::layoutPicture() {
 
 void BinaryRelativeWindow::showNormalAndRing(bool mainShown) {
     showing_ = true;
-    showNormal();
+    tessmoor::showNormalThroughTheWindowManager(*this);
     layoutPicture();
     showing_ = false;
     if (mainShown) ringDoorbell_();

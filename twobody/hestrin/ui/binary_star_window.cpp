@@ -228,7 +228,7 @@ void BinaryStarWindow::windowStateChanged() {
         rel_->hide();
         shared_.RelWindowShown = shared_.Star1Frame = shared_.Star2Frame = tessmoor::kFalse;
     } else if (!rel_->isVisible()) {
-        rel_->showNormal();
+        tessmoor::showNormalThroughTheWindowManager(*rel_);
     }
 }
 
@@ -250,7 +250,7 @@ void BinaryStarWindow::ShowRelativeFrame(bool frameOfM) {
     if (isMaximized()) tessmoor::showNormalThroughTheWindowManager(*this);
     const bool already = tessmoor::IsSet(frameOfM ? shared_.Star1Frame : shared_.Star2Frame);
     if (already && rel_->isVisible()) {
-        rel_->showNormal();
+        tessmoor::showNormalThroughTheWindowManager(*rel_);
         RestartAndRedraw();
         return;
     }

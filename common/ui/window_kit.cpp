@@ -104,6 +104,25 @@ void moveOnScreen(QWidget& window, QPoint at) {
     window.move(at);
 }
 
+void moveClearOf(QWidget& window, const QRect& area) {
+    const QRect frame = window.frameGeometry();
+    if (!frame.intersects(area)) return;
+    const QScreen* screen = screenOrPrimary(window.screen());
+    if (!screen) return;
+    const QRect room = screen->availableGeometry();
+    // The frame's corner at each side of `area`; move() places the window by its frame's corner.
+    const QPoint sides[] = {{area.right() + 1, frame.top()},
+                            {area.left() - frame.width(), frame.top()},
+                            {frame.left(), area.bottom() + 1},
+                            {frame.left(), area.top() - frame.height()}};
+    for (const QPoint corner : sides) {
+        if (room.contains(QRect(corner, frame.size()))) {
+            window.move(corner);
+            return;
+        }
+    }
+}
+
 QPoint keptWithTitleBarOnScreen(const QWidget& window, QPoint at, QSize size) {
     const QScreen* screen = screenOrPrimary(window.screen());
     if (!screen) return at;

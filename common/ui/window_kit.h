@@ -99,6 +99,12 @@ QSize sizeAsPlaced(const QWidget& window);
 // not yet shown may be put by its own corner, and the desktop then sets its title bar above it.
 QPoint keptWithTitleBarOnScreen(const QWidget& window, QPoint at, QSize size);
 
+// Moves a shown window whose frame covers `area` (screen pixels) beside it, to its right, left,
+// below or above, the first side where the whole frame stays on the screen's available area: a
+// dialog that stands over a window keeps clear of the controls the teacher works next. A window
+// clear of `area` already, or with no side it fits on, stays where it is.
+void moveClearOf(QWidget& window, const QRect& area);
+
 // `geometry` (the window's own area, its frame out) held whole on the screen's available area with
 // its frame: a size the area cannot hold shrinks to it (never below the window's least size), and
 // the place follows keptWithTitleBarOnScreen.

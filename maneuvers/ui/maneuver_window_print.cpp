@@ -11,6 +11,7 @@
 #include "common/ui/live_print_entry.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/print_dialog.h"
+#include "common/ui/window_kit.h"
 #include "common/ui/app_context.h"
 #include "maneuvers/draw/flight_print.h"
 #include "maneuvers/model/print_replay.h"
@@ -53,6 +54,11 @@ void ManeuverWindow::armRecording() {
     beginButton_->setText(utf8("Начать"));
     printFrame_->show();
     printFrame_->raise();
+    // The dialog stands over this window: it leaves Старт and the frame's buttons in sight.
+    if (printDialog_ && printDialog_->isVisible()) {
+        const auto onScreen = [](const QWidget& w) { return QRect(w.mapToGlobal(QPoint(0, 0)), w.size()); };
+        tessmoor::moveClearOf(*printDialog_, onScreen(*printFrame_).united(onScreen(kit_->goButton())));
+    }
     printStartStep_ = printEndStep_ = 0;
     setPrintActive(false);
 }

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 #include "common/testing/failed_sheet_write_checks.h"
@@ -139,20 +140,33 @@ TEST_F(ManeuverPrintTest, NoKeyAfterStartActsUnasked) {
     });
 }
 
-// The dialog stands over the main window once Начать рисунок is pressed: placed at the relative
-// window's left edge by its own size (not by the size Qt gives a window never shown), as far as
-// the screen lets it, it leaves the recording frame's buttons in sight.
-TEST_F(ManeuverPrintTest, TheDialogOpensOnTheScreenBesideTheRecordingFrame) {
-    const tessmoor::PrintDialog& dialog = program_->printDialog();
-    EXPECT_TRUE(dialog.screen()->availableGeometry().contains(dialog.frameGeometry()));
-    QTest::mouseClick(&dialogChild<QPushButton>("Command_Print"), Qt::LeftButton);
-    for (const char* name : {"Command_Begin", "Command_Cancel"}) {
-        const auto* button = find<QPushButton>(name);
-        ASSERT_TRUE(button->isVisible()) << name;
-        const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
-        EXPECT_FALSE(dialog.frameGeometry().intersects(onScreen))
-            << name << " at " << onScreen.x() << "," << onScreen.y() << " lies under the dialog at "
-            << dialog.frameGeometry().x() << "," << dialog.frameGeometry().y();
+// The dialog stands over the main window once Начать рисунок is pressed: wherever it stood, where
+// it opened (placed by its own size, not the size Qt gives a window never shown) or dragged over
+// the main window, it leaves Старт and the recording frame's buttons in sight.
+TEST_F(ManeuverPrintTest, TheDialogLeavesStartAndTheRecordingFrameInSight) {
+    tessmoor::PrintDialog& dialog = program_->printDialog();
+    const QRect screen = dialog.screen()->availableGeometry();
+    struct Case {
+        const char* where;
+        std::function<void()> place;
+    };
+    const Case cases[] = {{"where it opened", [] {}},
+                          {"dragged over the main window", [&] { dialog.move(window().frameGeometry().topLeft()); }}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        c.place();
+        QTest::mouseClick(&dialogChild<QPushButton>("Command_Print"), Qt::LeftButton);
+        EXPECT_TRUE(screen.contains(dialog.frameGeometry()));
+        for (QWidget* control : {static_cast<QWidget*>(&window().kit().goButton()),
+                                 static_cast<QWidget*>(find<QPushButton>("Command_Begin")),
+                                 static_cast<QWidget*>(find<QPushButton>("Command_Cancel"))}) {
+            ASSERT_TRUE(control->isVisible()) << control->objectName().toStdString();
+            const QRect onScreen(control->mapToGlobal(QPoint(0, 0)), control->size());
+            EXPECT_FALSE(dialog.frameGeometry().intersects(onScreen))
+                << control->objectName().toStdString() << " at " << onScreen.x() << "," << onScreen.y()
+                << " lies under the dialog at " << dialog.frameGeometry().x() << "," << dialog.frameGeometry().y();
+        }
+        QTest::mouseClick(find<QPushButton>("Command_Cancel"), Qt::LeftButton);
     }
 }
 

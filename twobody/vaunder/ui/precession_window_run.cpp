@@ -77,10 +77,9 @@ void PrecessionWindow::Load(const tessmoor::ScreenTwips& screen) {
     writeRecord(draft_);
     checkedDraft_ = draft_;
     screen_ = screen;
-    tessmoor::placeByScreenFraction(*this, 0.02, 0.02, 0.55, 0.90, screen);
-    // The place is the outer window's: the title bar stands on the screen, 2 % below its top.
-    tessmoor::moveOnScreenInTwips(*this, 0.02 * static_cast<double>(screen.width),
-                                  0.02 * static_cast<double>(screen.height));
+    // 2 % of the screen from its top is less than a title bar: the window goes down as far as its
+    // title bar needs to stay on the screen.
+    tessmoor::placeByScreenFractionWithTitleBar(*this, 0.02, 0.02, 0.55, 0.90, screen);
     updateCharacteristicSpeeds();
     loaded_ = true;
     // The timer runs from the start; its event does nothing while the run is paused.

@@ -1,5 +1,8 @@
 // Start-up, the command line and the five examples.
 
+#include <algorithm>
+
+#include "common/ui/window_kit.h"
 #include "twobody/vaunder/ui/tests/precession_test_support.h"
 #include "common/testing/least_size_checks.h"
 
@@ -22,12 +25,18 @@ TEST_F(PrecessionWindowTest, StartsReadyAtTheDefaults) {
     EXPECT_EQ(run().SubstepsPerCall, 6);
 }
 
-TEST_F(PrecessionWindowTest, IsPlacedAtTwoPercentOfTheScreenWithItsShareOfTheSize) {
+TEST_F(PrecessionWindowTest, IsPlacedAtTwoPercentOfTheScreenWithItsShareOfTheSizeItsTitleBarOnTheScreen) {
     const tessmoor::TwipsScale scale = tessmoor::TwipsScale::ofScreen();
     const QRect place = scale.toPixels(0.02 * 15360, 0.02 * 11520, 0.55 * 15360, 0.90 * 11520);
     EXPECT_EQ(window().size(), place.size());
-    // The place is the frame's, title bar included.
-    EXPECT_EQ(window().frameGeometry().topLeft(), place.topLeft());
+    // A desktop puts a window not yet shown by its own corner and sets its title bar above it:
+    // 2 % of the screen's height is less than a title bar, so the window stands lower.
+    // (The frame's few pixels aside.)
+    constexpr int frame = 5;
+    const int title = tessmoor::kWindowFrame.height() - tessmoor::kWindowFrame.width() / 2;
+    EXPECT_NEAR(window().frameGeometry().left(), place.left(), frame);
+    EXPECT_NEAR(window().frameGeometry().top(), std::max(place.top(), title), frame);
+    EXPECT_GE(window().geometry().top(), title);
 }
 
 TEST_F(PrecessionWindowTest, OptionItemsStartWithTheMarksOfTheirFlags) {

@@ -252,7 +252,9 @@ void expectHeldToBound(EntryCommandWindow& w, const EntryBox& box, const EntryCo
     expectStoppedAt(w, message, before, "the box's");
     if (::testing::Test::HasFatalFailure()) return;
     // The box is where the window's focus is (the window itself may not be the active one).
-    if (box.takesFocusBack) EXPECT_EQ(edit.window()->focusWidget(), &edit) << "the box has not the focus back";
+    if (box.takesFocusBack) {
+        EXPECT_EQ(edit.window()->focusWidget(), &edit) << "the box has not the focus back";
+    }
     w.ctx->scripted().clearCalls();
     invokeActing(w, command);
     for (const DialogCall& call : w.ctx->scripted().calls())
@@ -317,8 +319,9 @@ void typedValueIsWhatTheCommandRuns(EntryCommandWindow& w) {
         ASSERT_TRUE(typeWithoutLeaving(edit, text)) << "the box refuses a value in its range";
         w.ctx->scripted().clearCalls();
         invokeActing(w, command);
-        if (!w.commandsCheckFurther)
+        if (!w.commandsCheckFurther) {
             EXPECT_TRUE(w.ctx->scripted().calls().empty()) << "a message for a value in range";
+        }
         const double expected = expectedAfterCommand(w, box, value);
         EXPECT_TRUE(nearEnough(box.model(), expected, box.tolerance)) << "the model holds " << box.model() << ", not "
                                                                       << expected;
@@ -360,7 +363,9 @@ void emptiedBoxGivesWhatItsRuleGives(EntryCommandWindow& w) {
         if (!typedOrNotApplicable(box, edit, QString(), EntryCase::Emptied)) return;
         w.ctx->scripted().clearCalls();
         invokeActing(w, command);
-        if (!w.commandsCheckFurther) EXPECT_TRUE(w.ctx->scripted().calls().empty()) << "a message for an emptied box";
+        if (!w.commandsCheckFurther) {
+            EXPECT_TRUE(w.ctx->scripted().calls().empty()) << "a message for an emptied box";
+        }
         const double expected = box.emptyGives ? expectedAfterCommand(w, box, *box.emptyGives) : before;
         EXPECT_TRUE(nearEnough(box.model(), expected, box.tolerance)) << "the model holds " << box.model() << ", not "
                                                                       << expected;
@@ -782,8 +787,9 @@ void keystrokeInPassingChangesNoState(EntryCommandWindow& w) {
         w.ctx->scripted().clearCalls();
         route.take();
         if (::testing::Test::HasFatalFailure()) return;
-        if (!w.commandsCheckFurther)
+        if (!w.commandsCheckFurther) {
             EXPECT_TRUE(w.ctx->scripted().calls().empty()) << "a message for a value in range";
+        }
         EXPECT_TRUE(nearEnough(box.model(), model, box.tolerance))
             << "the model holds " << box.model() << ", typed at once " << model;
         EXPECT_EQ(std8(w.record()), std8(record)) << "the texts on the way to " << std8(text) << " reached the record";
@@ -809,8 +815,9 @@ void keyTypedAndErasedChangesNoState(EntryCommandWindow& w) {
         w.ctx->scripted().clearCalls();
         route.take();
         if (::testing::Test::HasFatalFailure()) return;
-        if (!w.commandsCheckFurther)
+        if (!w.commandsCheckFurther) {
             EXPECT_TRUE(w.ctx->scripted().calls().empty()) << "a message for a key typed and erased";
+        }
         EXPECT_EQ(box.model(), model) << "the model holds another value than the command alone left";
         EXPECT_EQ(std8(w.record()), std8(record)) << "the key typed and erased reached the record";
     });
@@ -965,9 +972,13 @@ bool expectRefusedAtTheBox(EntryCommandWindow& w, const WrittenRefusal& route, Q
     expectStoppedAt(w, route.message, state, "the box's");
     EXPECT_EQ(calls.front().about, &edit) << "the message is told about another control";
     const EntryBox* box = declaredBox(w, route.box);
-    if (!box || box->takesFocusBack) EXPECT_EQ(edit.window()->focusWidget(), &edit) << "the box has not the focus back";
+    if (!box || box->takesFocusBack) {
+        EXPECT_EQ(edit.window()->focusWidget(), &edit) << "the box has not the focus back";
+    }
     EXPECT_TRUE(testing::waitPatientlyForActive(edit.window())) << "the box's window is not in front";
-    if (w.record) EXPECT_EQ(std8(w.record()), std8(record)) << "the refused value reached the record";
+    if (w.record) {
+        EXPECT_EQ(std8(w.record()), std8(record)) << "the refused value reached the record";
+    }
     return true;
 }
 

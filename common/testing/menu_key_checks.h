@@ -25,7 +25,7 @@ struct KeyedWindow {
     TestAppContext* ctx = nullptr;
     QWidget* window = nullptr;
     // How many times the program was asked to end, where it does not ask the test context.
-    std::function<int()> quits;
+    std::function<int()> quits = {};
 };
 
 // - Every button of the window (its panels' too, shown or hidden) takes the focus by Tab or has a

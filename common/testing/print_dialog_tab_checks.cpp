@@ -265,7 +265,9 @@ void expectNoKeyAfterStartActsUnasked(PrintDialog& dialog, const QString& pdf,
     EXPECT_TRUE(dialog.isVisible()) << "the Space after Начать, on " << keys << ", closed the dialog";
     EXPECT_FALSE(QFileInfo::exists(pdf)) << "the Space after Начать, on " << keys << ", sent the sheet";
     EXPECT_FALSE(dialog.sheet()->empty()) << "the Space after Начать, on " << keys << ", took the figure off";
-    if (underWay) EXPECT_FALSE(start.isEnabled()) << "the Space after Начать, on " << keys << ", ended the figure";
+    if (underWay) {
+        EXPECT_FALSE(start.isEnabled()) << "the Space after Начать, on " << keys << ", ended the figure";
+    }
     // Пуск toggles the run: a run going pauses, a run waiting starts, and its caption says which.
     if (drawnByTheRun && go) {
         EXPECT_NE(go->text(), goCaption) << "the Space after Начать, on " << keys << " \"" << goCaption.toStdString()

@@ -50,7 +50,7 @@ void SettingsPanel::ShowField(PanelField field, double value, const QString& for
     TakeFieldValue(field, value);
 }
 
-void SettingsPanel::OnBoxChanged(PanelField field, const QString& text) {
+void SettingsPanel::OnBoxChanged(PanelField field, const QString& /*text*/) {
     // An empty box, a lone "-" or separator, leaves the stored value as it was, and the text as
     // the teacher left it for the keys that follow; leaving the box shows the value again. A box
     // back at the text the panel showed stands for the value shown, every digit.

@@ -129,8 +129,9 @@ TEST(PictureLine, AFanOfRadiiDrawnAsOneBoundedDrawingAsksForOneRepaintCoveringIt
     const QImage after = picture.snapshot();
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
-            if (after.pixel(x, y) != before.pixel(x, y))
+            if (after.pixel(x, y) != before.pixel(x, y)) {
                 EXPECT_TRUE(picture.requested[0].contains(x, y)) << x << ", " << y;
+            }
         }
     }
     picture.requested.clear();

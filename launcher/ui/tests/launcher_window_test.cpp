@@ -302,9 +302,10 @@ TEST_F(LauncherWindowTest, TheTitleAnimationAdvancesEachTick) {
 TESSMOOR_LEAST_SIZE_CHECKS(Form1, LauncherWindowTest, LauncherWindowShrunk,
                            tessmoor::LeastSizeWindow{&window, window.minimumSize()});
 
-}  // namespace
 TEST_F(LauncherWindowTest, KeysReachEveryCommandAndASharedKeyRunsNone) {
     tessmoor::expectKeysReachEveryCommand({&ctx, &window});
 }
+
+}  // namespace
 
 }  // namespace zentaro

@@ -64,10 +64,11 @@ TEST_F(ManeuverKeysTest, TabReachesEachPushButtonAndSpacePushesTheShip) {
     }
 }
 
-}  // namespace
 TEST_F(ManeuverKeysTest, KeysReachEveryCommandOfTheRelativeWindowAndASharedKeyRunsNone) {
     relative().show();
     tessmoor::expectKeysReachEveryCommand({&ctx_, &relative()});
 }
+
+}  // namespace
 
 }  // namespace maneuvers

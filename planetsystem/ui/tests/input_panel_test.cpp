@@ -594,9 +594,10 @@ protected:
 
 TESSMOOR_BAR_RETURN_CHECKS(Form_Input, MorvaneBars, bars());
 
-}  // namespace
 TEST_F(InputPanelTest, KeysReachEveryCommandAndASharedKeyRunsNone) {
     tessmoor::expectKeysReachEveryCommand({&host.ctx, panel.get(), [this] { return host.quits; }});
 }
+
+}  // namespace
 
 }  // namespace planetsystem

@@ -95,9 +95,10 @@ TEST_F(QuesselWithViews, ExamplesItemOfAViewOpensTheExampleManagerOnTheBasicSet)
     EXPECT_TRUE(manager->isVisible());
 }
 
-}  // namespace
 TEST_F(QuesselWithViews, KeysReachEveryCommandOfThePanelAndASharedKeyRunsNone) {
     tessmoor::expectKeysReachEveryCommand({&ctx_, &program_->settingsPanel()});
 }
+
+}  // namespace
 
 }  // namespace threebody
